@@ -1,0 +1,145 @@
+#include "model/HexAndFiles.h"
+
+#include <fstream>
+#include <iomanip>
+#include <limits>
+#include <locale>
+#include <sstream>
+
+namespace NS_KVX {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+template <typename TString>
+TString BytesToHex(const void* bytes, std::uint32_t count)
+{
+    if (bytes == nullptr || count == 0)
+        return {};
+    const auto* data = static_cast<const std::uint8_t*>(bytes);
+    TString text(std::size_t(count) * 2, 0);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        text[2 * std::size_t(i)] = HexDigits[data[i] >> 4];
+        text[2 * std::size_t(i) + 1] = HexDigits[data[i] & 15];
+    }
+    return text;
+}
+
+// -1 for anything that is not a hex digit.
+int HexDigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
+
+// Unchecked text decodes a stray character as 0.
+std::uint8_t NibbleOrZero(char16_t c)
+{
+    const int v = HexDigitValue(c);
+    return v < 0 ? 0 : std::uint8_t(v);
+}
+
+} // namespace
+
+std::string BytesToHexString(const void* bytes, std::uint32_t count)
+{
+    return BytesToHex<std::string>(bytes, count);
+}
+
+std::u16string BytesToHexWString(const void* bytes, std::uint32_t count)
+{
+    return BytesToHex<std::u16string>(bytes, count);
+}
+
+bool HexWStringToBytes(const char16_t* text, std::uint32_t length, std::uint8_t* output,
+                       std::uint32_t outputSize, bool checkDigits)
+{
+    if (length == 0 || output == nullptr || length % 2 != 0 || text == nullptr)
+        return false;
+    if (length / 2 > outputSize)
+        return false;
+    if (checkDigits) {
+        for (std::uint32_t i = 0; i < length; ++i)
+            if (HexDigitValue(text[i]) < 0)
+                return false;
+    }
+    for (std::uint32_t i = 0; i < length; i += 2)
+        output[i / 2] = std::uint8_t(NibbleOrZero(text[i]) * 16 + NibbleOrZero(text[i + 1]));
+    return true;
+}
+
+std::string FormatFixed(double value, std::int32_t decimals)
+{
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << std::fixed << std::setprecision(decimals < 0 ? 0 : decimals) << value;
+    return stream.str();
+}
+
+std::string ToLowerString(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text;
+}
+
+bool CanCreateFile(const std::filesystem::path& path) noexcept
+{
+    try {
+        std::ofstream file(path, std::ios::out | std::ios::trunc);
+        return file.is_open();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool WriteBytesToFile(const std::filesystem::path& path, const std::uint8_t* bytes, std::uint32_t count) noexcept
+{
+    if (bytes == nullptr || count == 0)
+        return false;
+    try {
+        std::ofstream file(path, std::ios::out | std::ios::binary | std::ios::trunc);
+        if (!file.is_open())
+            return false;
+        file.write(reinterpret_cast<const char*>(bytes), std::streamsize(count));
+        file.close();
+        return !file.fail();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool WriteBytesToFile(const std::filesystem::path& path, const char* text, std::uint32_t count) noexcept
+{
+    return WriteBytesToFile(path, reinterpret_cast<const std::uint8_t*>(text), count);
+}
+
+TByteBuffer ReadFileBytes(const std::filesystem::path& path)
+{
+    try {
+        std::ifstream file(path, std::ios::in | std::ios::binary);
+        if (!file.is_open())
+            return {};
+        file.seekg(0, std::ios::end);
+        const std::streamoff size = file.tellg();
+        if (size <= 0 || size > std::streamoff(std::numeric_limits<std::uint32_t>::max()))
+            return {};
+        file.seekg(0, std::ios::beg);
+        TByteBuffer buffer(static_cast<std::uint32_t>(size));
+        file.read(reinterpret_cast<char*>(buffer.Data.get()), size);
+        if (file.gcount() != size)
+            return {};
+        return buffer;
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace NS_KVX

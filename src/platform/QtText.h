@@ -1,0 +1,16 @@
+#pragma once
+// Conversions between the model's UTF-16 text and Qt's.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+inline QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+inline std::u16string ToU16String(const QString& text)
+{
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+}

@@ -1,0 +1,42 @@
+# Sourced by run.sh and test.sh: installs what the build needs, then configures and builds.
+set -euo pipefail
+
+KVX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+KVX_BUILD="$KVX_ROOT/build"
+
+KVX_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-svg-dev libgl-dev
+  zlib1g-dev libgtest-dev
+  python3 python3-fonttools
+)
+
+kvx_missing_packages() {
+  local missing=()
+  for pkg in "${KVX_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  echo "${missing[@]:-}"
+}
+
+kvx_install_packages() {
+  local missing
+  missing="$(kvx_missing_packages)"
+  [ -z "$missing" ] && return 0
+  echo "Installing: $missing"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+kvx_build() {
+  cmake -S "$KVX_ROOT" -B "$KVX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$KVX_BUILD" --parallel "$(nproc)"
+}
+
+kvx_install_packages
+kvx_build
