@@ -3,13 +3,15 @@
 
 #include "model/ProgramTexts.h"
 #include "platform/QtText.h"
+#include "shell/U_About.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(ToQString(NS_KVX::ProgramCaption));
-    window.resize(1024, 720);
+    window.setCentralWidget(new TF_About(&window));
+    window.resize(1280, 720);
     window.show();
     return app.exec();
 }
