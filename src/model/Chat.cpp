@@ -15,7 +15,10 @@ const char16_t* ChatPositionPresetName(TChatPositionPreset preset)
     return preset < ChatPositionPresetCount ? ChatPositionPresetNames[preset] : u"Error!";
 }
 
-void TChatSettings::ResetToDefaults() { *this = TChatSettings(); }
+void TChatSettings::ResetToDefaults()
+{
+    *this = TChatSettings();
+}
 
 const TChatPositionRect& ChatPositionRect(const TChatSettings& chat)
 {
@@ -24,6 +27,9 @@ const TChatPositionRect& ChatPositionRect(const TChatSettings& chat)
     return ChatPositionPresets[std::min<std::size_t>(chat.PositionPreset, ChatPositionPresetCount - 1)];
 }
 
-void TConsoleFilterSettings::ResetToDefaults() { *this = TConsoleFilterSettings(); }
+void TConsoleFilterSettings::ResetToDefaults()
+{
+    *this = TConsoleFilterSettings();
+}
 
 } // namespace NS_KVX

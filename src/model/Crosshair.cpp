@@ -1,5 +1,7 @@
 #include "model/Crosshair.h"
 
+#include <algorithm>
+
 namespace NS_KVX {
 
 namespace {
@@ -18,8 +20,8 @@ static_assert(SecondFontDisplayChars.size() == CrosshairSymbolCount - LastSymbol
 constexpr std::array<TCrosshairSymbol, 9> OnePixelThickSymbols = {4, 6, 8, 12, 14, 16, 18, 20, 22};
 
 constexpr std::array<std::string_view, CrosshairWeaponCount> WeaponNames = {
-    "Physcannon", "Crowbar", "Stunstick", "Pistol", "SMG",      "AR2",      "Magnum",        "Shotgun",
-    "Crossbow",   "Grenade", "RPG",       "Bugbait", "Slam",   "MMOD_EMG", "MMOD_GaussGun", "MMOD_GluonGun"};
+    "Physcannon", "Crowbar", "Stunstick", "Pistol",  "SMG",  "AR2",      "Magnum",        "Shotgun",
+    "Crossbow",   "Grenade", "RPG",       "Bugbait", "Slam", "MMOD_EMG", "MMOD_GaussGun", "MMOD_GluonGun"};
 
 constexpr std::array<std::string_view, HitMarkerCount> HitMarkerNames = {"Common", "AR2", "Magnum", "Shotgun"};
 
@@ -30,8 +32,8 @@ struct TSwitches {
 
 constexpr TCrosshairElement MakeElement(TCrosshairSymbol symbol, TRgbColor color, std::uint16_t tall, TSwitches s)
 {
-    return TCrosshairElement{symbol,          color, tall, s.Outline, s.OutlineAntialias, s.Antialias,
-                             s.Transparency, s.Scanlines};
+    return TCrosshairElement{symbol,      color,          tall,       s.Outline, s.OutlineAntialias,
+                             s.Antialias, s.Transparency, s.Scanlines};
 }
 
 constexpr TSwitches OutlineOnly{true, false, false, false, false};
@@ -120,10 +122,10 @@ constexpr std::array<TPresetGlyph, CrosshairWeaponCount> MmodWeaponGlyphs = {{
 constexpr TRgbColor HitMarkerRed{255, 0, 0};
 
 constexpr std::array<TPresetGlyph, HitMarkerCount> KvxHitMarkerGlyphs = {{
-    {66, 40, {false, false, true, true, false}}, // Common
+    {66, 40, {false, false, true, true, false}},  // Common
     {107, 56, {false, false, true, true, false}}, // AR2
-    {68, 62, {false, false, true, true, false}}, // Magnum
-    {65, 46, {false, false, true, true, false}}, // Shotgun
+    {68, 62, {false, false, true, true, false}},  // Magnum
+    {65, 46, {false, false, true, true, false}},  // Shotgun
 }};
 
 constexpr std::array<TPresetGlyph, HitMarkerCount> MmodHitMarkerGlyphs = {{
@@ -203,8 +205,7 @@ TCrosshairSymbolFlags CrosshairSymbolFlags(TCrosshairSymbol symbol)
     TCrosshairSymbolFlags flags;
     if (symbol >= CrosshairSymbolCount)
         return flags;
-    for (TCrosshairSymbol thin : OnePixelThickSymbols)
-        flags.OnePixelThick = flags.OnePixelThick || symbol == thin;
+    flags.OnePixelThick = std::ranges::find(OnePixelThickSymbols, symbol) != OnePixelThickSymbols.end();
     flags.OutlineRecommended = symbol <= 31 || (symbol >= 34 && symbol <= 45);
     flags.AntialiasRecommended = symbol >= 48;
     return flags;
@@ -220,7 +221,10 @@ bool TCrosshairElement_IsOutlineAntialiased(const TCrosshairElement& element)
     return TCrosshairElement_IsOutlineDrawn(element) && element.OutlineAntialias;
 }
 
-TCrosshairSettings::TCrosshairSettings() { ResetToDefaults(); }
+TCrosshairSettings::TCrosshairSettings()
+{
+    ResetToDefaults();
+}
 
 void TCrosshairSettings::ResetToDefaults()
 {

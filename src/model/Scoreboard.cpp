@@ -14,13 +14,10 @@ constexpr std::array<const char16_t*, ScoreboardStyleCount> StyleNames = {
 constexpr std::array<const char16_t*, ScoreboardStyleCount> StyleShortNames = {
     u"Classic (HUD Builder)", u"RezedIdo (Textured)", u"Energy (Textured)", u"DavizovIriro (Textured)"};
 
-constexpr std::array<const char16_t*, ScoreboardFontSizeCount> SizeNames = {u"Small", u"Medium (Default)",
-                                                                            u"Large"};
+constexpr std::array<const char16_t*, ScoreboardFontSizeCount> SizeNames = {u"Small", u"Medium (Default)", u"Large"};
 
 constexpr std::array<const char16_t*, ScoreboardPositionPresetCount> PositionPresetNames = {
-    u"Maxed",        u"Top-Big",
-    u"Top-Medium",   u"Top-Small",
-    u"Centered-Big", u"Centered-Medium (Default)",
+    u"Maxed",         u"Top-Big", u"Top-Medium", u"Top-Small", u"Centered-Big", u"Centered-Medium (Default)",
     u"Centered-Small"};
 
 constexpr std::array<std::uint16_t, ScoreboardFontSizeCount> FontTalls = {8, 10, 12};
@@ -37,8 +34,7 @@ constexpr std::array<TRgbaColor, ScoreboardStyleCount> AccentColors = {{
     {255, 235, 225, 255},
 }};
 
-template <typename T, std::size_t N>
-T ValueOr(const std::array<T, N>& table, std::uint16_t index, T fallback)
+template <typename T, std::size_t N> T ValueOr(const std::array<T, N>& table, std::uint16_t index, T fallback)
 {
     return index < N ? table[index] : fallback;
 }
@@ -54,14 +50,20 @@ TRgbaColor WithAlpha(TRgbaColor color, std::uint8_t alpha)
 
 } // namespace
 
-const char16_t* ScoreboardStyleName(TScoreboardStyle style) { return ValueOr(StyleNames, style, u"Error!"); }
+const char16_t* ScoreboardStyleName(TScoreboardStyle style)
+{
+    return ValueOr(StyleNames, style, u"Error!");
+}
 
 const char16_t* ScoreboardStyleShortName(TScoreboardStyle style)
 {
     return ValueOr(StyleShortNames, style, u"Error!");
 }
 
-const char16_t* ScoreboardFontSizeName(TScoreboardFontSize size) { return ValueOr(SizeNames, size, u"Error!"); }
+const char16_t* ScoreboardFontSizeName(TScoreboardFontSize size)
+{
+    return ValueOr(SizeNames, size, u"Error!");
+}
 
 const char16_t* ScoreboardLineHeightName(TScoreboardLineHeight height)
 {
@@ -73,7 +75,10 @@ const char16_t* ScoreboardPositionPresetName(TScoreboardPositionPreset preset)
     return ValueOr(PositionPresetNames, preset, u"Error!");
 }
 
-std::uint16_t ScoreboardFontTall(TScoreboardFontSize size) { return ValueOr(FontTalls, size, std::uint16_t(0)); }
+std::uint16_t ScoreboardFontTall(TScoreboardFontSize size)
+{
+    return ValueOr(FontTalls, size, std::uint16_t(0));
+}
 
 std::uint16_t ScoreboardLineHeightValue(TScoreboardLineHeight height)
 {
@@ -82,10 +87,13 @@ std::uint16_t ScoreboardLineHeightValue(TScoreboardLineHeight height)
 
 bool TScoreboardSize_IsCenteredOrMaxed(const TScoreboardSize& size)
 {
-    return size.Centered || size.Tall == ScoreboardCustomTallMax;
+    return size.Centered || size.Tall == VirtualScreenHeight;
 }
 
-void TScoreboardColors::ResetToDefaults() { *this = DefaultScoreboardColors; }
+void TScoreboardColors::ResetToDefaults()
+{
+    *this = DefaultScoreboardColors;
+}
 
 void TScoreboardColors::ResetBackgrounds()
 {
@@ -110,7 +118,10 @@ void TScoreboardColors_FromGuiTheme(TScoreboardColors& colors, const TGuiThemeCo
     colors.Color_Ping = theme.Color_TextSelected;
 }
 
-void TScoreboardSettings::ResetToDefaults() { *this = TScoreboardSettings(); }
+void TScoreboardSettings::ResetToDefaults()
+{
+    *this = TScoreboardSettings();
+}
 
 TScoreboardStyle EffectiveScoreboardStyle(const TScoreboardSettings& scoreboard, std::uint16_t hudStyle)
 {

@@ -33,7 +33,10 @@ void ResetLabel(THl2FontExt& font, bool& hide, std::uint16_t& offset, const TLab
 
 } // namespace
 
-TSpectatorSettings::TSpectatorSettings() { ResetToDefaults(); }
+TSpectatorSettings::TSpectatorSettings()
+{
+    ResetToDefaults();
+}
 
 void TSpectatorSettings::ResetToDefaults()
 {
@@ -46,6 +49,9 @@ void TSpectatorSettings::ResetPlayerName()
     ResetLabel(PlayerName, PlayerName_Hide, PlayerName_Offset, PlayerNameDefaults);
 }
 
-void TSpectatorSettings::ResetMapName() { ResetLabel(MapName, MapName_Hide, MapName_Offset, MapNameDefaults); }
+void TSpectatorSettings::ResetMapName()
+{
+    ResetLabel(MapName, MapName_Hide, MapName_Offset, MapNameDefaults);
+}
 
 } // namespace NS_KVX

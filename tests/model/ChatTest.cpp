@@ -16,9 +16,11 @@ TEST(Chat, PresetTable)
         {ChatPositions::Default, u"Default", {{2, PosAnchors::Default}, {235, PosAnchors::Default}, 280, 160}},
         {ChatPositions::TopLeft, u"Top Left", {{2, PosAnchors::Default}, {28, PosAnchors::Default}, 350, 160}},
         {ChatPositions::BottomLeft, u"Bottom Left", {{2, PosAnchors::Default}, {208, PosAnchors::Reverse}, 350, 160}},
-        {ChatPositions::BottomCenter, u"Bottom Center",
+        {ChatPositions::BottomCenter,
+         u"Bottom Center",
          {{-175, PosAnchors::Center}, {208, PosAnchors::Reverse}, 350, 160}},
-        {ChatPositions::BottomRight, u"Bottom Right",
+        {ChatPositions::BottomRight,
+         u"Bottom Right",
          {{352, PosAnchors::Reverse}, {208, PosAnchors::Reverse}, 350, 160}},
     };
     for (const auto& c : cases) {

@@ -90,11 +90,11 @@ TEST(Crosshair, SymbolCharactersAndFonts)
         std::string_view Font;
         char16_t Display;
     } cases[] = {
-        {0, u'A', "KVX_HUD_Crosshairs_Part1", u'A'},   {25, u'Z', "KVX_HUD_Crosshairs_Part1", u'Z'},
-        {26, u'a', "KVX_HUD_Crosshairs_Part1", u'a'},  {51, u'z', "KVX_HUD_Crosshairs_Part1", u'z'},
-        {52, u'0', "KVX_HUD_Crosshairs_Part1", u'0'},  {61, u'9', "KVX_HUD_Crosshairs_Part1", u'9'},
-        {62, u'(', "KVX_HUD_Crosshairs_Part1", u'('},  {69, u'\\', "KVX_HUD_Crosshairs_Part1", u'\\'},
-        {90, u'%', "KVX_HUD_Crosshairs_Part1", u'%'},  {91, u'A', "KVX_HUD_Crosshairs_Part2", u'\u00B1'},
+        {0, u'A', "KVX_HUD_Crosshairs_Part1", u'A'},        {25, u'Z', "KVX_HUD_Crosshairs_Part1", u'Z'},
+        {26, u'a', "KVX_HUD_Crosshairs_Part1", u'a'},       {51, u'z', "KVX_HUD_Crosshairs_Part1", u'z'},
+        {52, u'0', "KVX_HUD_Crosshairs_Part1", u'0'},       {61, u'9', "KVX_HUD_Crosshairs_Part1", u'9'},
+        {62, u'(', "KVX_HUD_Crosshairs_Part1", u'('},       {69, u'\\', "KVX_HUD_Crosshairs_Part1", u'\\'},
+        {90, u'%', "KVX_HUD_Crosshairs_Part1", u'%'},       {91, u'A', "KVX_HUD_Crosshairs_Part2", u'\u00B1'},
         {116, u'Z', "KVX_HUD_Crosshairs_Part2", u'\u00E3'}, {117, u'a', "KVX_HUD_Crosshairs_Part2", u'\u00E1'},
         {129, u'm', "KVX_HUD_Crosshairs_Part2", u'\u00FB'}, {130, u' ', "KVX_HUD_Crosshairs_Part2", u' '},
         {0xFFFF, u' ', "KVX_HUD_Crosshairs_Part2", u' '},
@@ -141,10 +141,10 @@ TEST(Crosshair, SymbolHints)
         TCrosshairSymbol Symbol;
         TCrosshairSymbolFlags Flags;
     } cases[] = {
-        {0, {false, true, false}},  {4, {true, true, false}},    {5, {false, true, false}},
-        {22, {true, true, false}},  {31, {false, true, false}},  {32, {false, false, false}},
-        {33, {false, false, false}}, {34, {false, true, false}}, {45, {false, true, false}},
-        {46, {false, false, false}}, {47, {false, false, false}}, {48, {false, false, true}},
+        {0, {false, true, false}},   {4, {true, true, false}},     {5, {false, true, false}},
+        {22, {true, true, false}},   {31, {false, true, false}},   {32, {false, false, false}},
+        {33, {false, false, false}}, {34, {false, true, false}},   {45, {false, true, false}},
+        {46, {false, false, false}}, {47, {false, false, false}},  {48, {false, false, true}},
         {129, {false, false, true}}, {130, {false, false, false}}, {0xFFFF, {false, false, false}},
     };
     for (const auto& c : cases)
@@ -294,8 +294,7 @@ TEST(Crosshair, SinglePresetsSetOnlyTheSingleCrosshair)
         {"Shotgun Massacre",
          LoadShotgunMassacreSingleCrosshairPreset,
          {true, true, false, false},
-         {Element({39, 64, 1, 0, 0, 0, 0}, KvxRed), Element({0, 40, 1, 0, 0, 0, 0}, KvxRed), UnusedLayer,
-          UnusedLayer}},
+         {Element({39, 64, 1, 0, 0, 0, 0}, KvxRed), Element({0, 40, 1, 0, 0, 0, 0}, KvxRed), UnusedLayer, UnusedLayer}},
     };
     for (const auto& p : presets) {
         SCOPED_TRACE(p.Name);
@@ -326,8 +325,8 @@ TEST(Crosshair, CommonWeaponColourReachesOnlyTheWeapons)
 TEST(Crosshair, NamesFollowTheElementsPlaceInTheBlock)
 {
     const TCrosshairSettings c;
-    const char* weapons[] = {"Physcannon", "Crowbar", "Stunstick", "Pistol",  "SMG",  "AR2",
-                             "Magnum",     "Shotgun", "Crossbow",  "Grenade", "RPG",  "Bugbait",
+    const char* weapons[] = {"Physcannon", "Crowbar",  "Stunstick",     "Pistol",       "SMG", "AR2",
+                             "Magnum",     "Shotgun",  "Crossbow",      "Grenade",      "RPG", "Bugbait",
                              "Slam",       "MMOD_EMG", "MMOD_GaussGun", "MMOD_GluonGun"};
     for (std::size_t i = 0; i < CrosshairWeaponCount; ++i) {
         EXPECT_EQ(CrosshairWeaponName(c, c.MultiCrosshairs[i]), weapons[i]);

@@ -123,10 +123,18 @@ TEST(GuiTheme, NamesAndKeys)
     const struct {
         TGuiThemePreset Preset;
         std::u16string Name;
-    } cases[] = {{0, u"Steam Default"},  {1, u"Steam Early"},           {2, u"RezedIdo Original"},
-                 {13, u"RezedIdo White"}, {14, u"Energy Original"},      {25, u"Energy White"},
-                 {26, u"DavizovIriro Original"}, {37, u"DavizovIriro White"}, {38, u"OldSchool"},
-                 {39, u"LambdaDrop"},     {40, u"Error!"},               {0xFFFF, u"Error!"}};
+    } cases[] = {{0, u"Steam Default"},
+                 {1, u"Steam Early"},
+                 {2, u"RezedIdo Original"},
+                 {13, u"RezedIdo White"},
+                 {14, u"Energy Original"},
+                 {25, u"Energy White"},
+                 {26, u"DavizovIriro Original"},
+                 {37, u"DavizovIriro White"},
+                 {38, u"OldSchool"},
+                 {39, u"LambdaDrop"},
+                 {40, u"Error!"},
+                 {0xFFFF, u"Error!"}};
     for (const auto& c : cases)
         EXPECT_EQ(GuiThemePresetName(c.Preset), c.Name) << c.Preset;
 

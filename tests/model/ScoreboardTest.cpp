@@ -8,8 +8,8 @@ using namespace NS_KVX;
 
 namespace {
 
-const TScoreboardColors EditedColors{
-    {1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}, {17, 18, 19, 20}, {21, 22, 23, 24}};
+const TScoreboardColors EditedColors{{1, 2, 3, 4},     {5, 6, 7, 8},     {9, 10, 11, 12},
+                                     {13, 14, 15, 16}, {17, 18, 19, 20}, {21, 22, 23, 24}};
 
 } // namespace
 
@@ -48,9 +48,9 @@ TEST(Scoreboard, PositionPresets)
         std::u16string Name;
         TScoreboardSize Size;
     } cases[] = {
-        {0, u"Maxed", {false, 480}},        {1, u"Top-Big", {false, 440}},
-        {2, u"Top-Medium", {false, 380}},   {3, u"Top-Small", {false, 280}},
-        {4, u"Centered-Big", {true, 440}},  {5, u"Centered-Medium (Default)", {true, 380}},
+        {0, u"Maxed", {false, 480}},         {1, u"Top-Big", {false, 440}},
+        {2, u"Top-Medium", {false, 380}},    {3, u"Top-Small", {false, 280}},
+        {4, u"Centered-Big", {true, 440}},   {5, u"Centered-Medium (Default)", {true, 380}},
         {6, u"Centered-Small", {true, 280}},
     };
     for (const auto& c : cases) {
@@ -85,8 +85,8 @@ TEST(Scoreboard, CenteredOrMaxed)
     const struct {
         TScoreboardSize Size;
         bool Expected;
-    } cases[] = {{{true, 280}, true}, {{false, 480}, true}, {{false, 479}, false}, {{false, 440}, false},
-                 {{true, 480}, true}};
+    } cases[] = {
+        {{true, 280}, true}, {{false, 480}, true}, {{false, 479}, false}, {{false, 440}, false}, {{true, 480}, true}};
     for (const auto& c : cases)
         EXPECT_EQ(TScoreboardSize_IsCenteredOrMaxed(c.Size), c.Expected) << c.Size.Centered << " " << c.Size.Tall;
 }
