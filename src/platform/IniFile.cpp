@@ -31,12 +31,10 @@ struct TCaseRange {
 };
 
 constexpr TCaseRange CaseRanges[] = {
-    {u'A', u'Z', 32, false},       {0x00C0, 0x00D6, 32, false}, {0x00D8, 0x00DE, 32, false},
-    {0x0100, 0x012F, 1, true},     {0x0132, 0x0137, 1, true},   {0x0139, 0x0148, 1, true},
-    {0x014A, 0x0177, 1, true},     {0x0179, 0x017E, 1, true},   {0x0391, 0x03A1, 32, false},
-    {0x03A3, 0x03AB, 32, false},   {0x0400, 0x040F, 80, false}, {0x0410, 0x042F, 32, false},
-    {0x0460, 0x0481, 1, true},     {0x048A, 0x04BF, 1, true},   {0x04C1, 0x04CE, 1, true},
-    {0x04D0, 0x052F, 1, true},
+    {u'A', u'Z', 32, false},     {0x00C0, 0x00D6, 32, false}, {0x00D8, 0x00DE, 32, false}, {0x0100, 0x012F, 1, true},
+    {0x0132, 0x0137, 1, true},   {0x0139, 0x0148, 1, true},   {0x014A, 0x0177, 1, true},   {0x0179, 0x017E, 1, true},
+    {0x0391, 0x03A1, 32, false}, {0x03A3, 0x03AB, 32, false}, {0x0400, 0x040F, 80, false}, {0x0410, 0x042F, 32, false},
+    {0x0460, 0x0481, 1, true},   {0x048A, 0x04BF, 1, true},   {0x04C1, 0x04CE, 1, true},   {0x04D0, 0x052F, 1, true},
 };
 
 char16_t FoldLetter(char16_t c)
@@ -198,9 +196,18 @@ std::u16string DecimalText(std::int32_t value)
 constexpr char16_t EscapedByteBase = 0xDC00;
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-bool IsEscapedByte(char32_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+bool IsHighSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+bool IsEscapedByte(char32_t c)
+{
+    return c >= 0xDC80 && c <= 0xDCFF;
+}
 
 void AppendCodePoint(char32_t c, std::u16string& out)
 {
@@ -476,8 +483,8 @@ void TIniFile::Load()
 const TIniFile::TSection* TIniFile::FindSection(std::u16string_view section) const
 {
     const std::u16string folded = Fold(section);
-    const auto found = std::find_if(sections_.begin() + 1, sections_.end(),
-                                    [&](const TSection& s) { return s.foldedName == folded; });
+    const auto found =
+        std::find_if(sections_.begin() + 1, sections_.end(), [&](const TSection& s) { return s.foldedName == folded; });
     return found == sections_.end() ? nullptr : &*found;
 }
 
@@ -604,9 +611,8 @@ void TIniFile::EraseSection(std::u16string_view section)
 {
     CallTestHook(TIniAccess::Write, section, {});
     const std::u16string folded = Fold(section);
-    const auto removed = std::erase_if(sections_, [&](const TSection& s) {
-        return !s.header.empty() && s.foldedName == folded;
-    });
+    const auto removed =
+        std::erase_if(sections_, [&](const TSection& s) { return !s.header.empty() && s.foldedName == folded; });
     dirty_ = dirty_ || removed != 0;
 }
 

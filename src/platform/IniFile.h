@@ -28,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace NS_KVX {
@@ -43,9 +44,8 @@ enum class TIniAccess : std::uint8_t { Read, Write, Flush };
 
 // Called before every read, write and flush of every TIniFile; a hook that
 // throws makes that access fail. Section and key are empty where the access
-// has none. For tests only.
-using TIniTestHook =
-    std::function<void(TIniAccess access, std::u16string_view section, std::u16string_view key)>;
+// has none. For tests only: set it while no TIniFile is in use on another thread.
+using TIniTestHook = std::function<void(TIniAccess access, std::u16string_view section, std::u16string_view key)>;
 
 class TIniFile {
 public:
@@ -65,8 +65,7 @@ public:
     // Delphi StrToIntDef: optional sign, then decimal or "$"/"0x" hexadecimal
     // (a 32-bit pattern, so "$FFFFFFFF" is -1); anything else, a missing key
     // or an out-of-range number gives the default.
-    std::int32_t ReadInteger(std::u16string_view section, std::u16string_view key,
-                             std::int32_t defaultValue) const;
+    std::int32_t ReadInteger(std::u16string_view section, std::u16string_view key, std::int32_t defaultValue) const;
     // ReadInteger with 1 or 0 as the default; every number but 0 is true.
     bool ReadBool(std::u16string_view section, std::u16string_view key, bool defaultValue) const;
 
@@ -101,7 +100,7 @@ private:
         std::u16string foldedKey; // empty for anything but a key line
     };
     struct TSection {
-        std::u16string header;       // the "[...]" line; empty for the lines before the first section
+        std::u16string header; // the "[...]" line; empty for the lines before the first section
         std::u16string foldedName;
         std::vector<TLine> lines;
     };

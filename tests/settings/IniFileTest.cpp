@@ -23,8 +23,7 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("kvx_ini_" + std::to_string(::getpid()) + "_" + info->name());
+        folder_ = fs::temp_directory_path() / ("kvx_ini_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         path_ = folder_ / "Config.ini";
@@ -32,7 +31,6 @@ protected:
     void TearDown() override
     {
         std::error_code ec;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(folder_, ec);
     }
 
@@ -58,22 +56,23 @@ protected:
 };
 
 // A hand-edited file with everything the reader has to cope with.
-constexpr std::string_view HandMadeFile = "; kept comment\r\n"
-                                          "[Chat]\r\n"
-                                          "PositionPreset = 3\r\n"
-                                          "positionpreset=4\r\n"
-                                          "; Hidden=1\r\n"
-                                          "Quoted=\"  spaced  \"\r\n"
-                                          "Single='x'\r\n"
-                                          "Unbalanced=\"abc\r\n"
-                                          "Empty=\r\n"
-                                          "NoEquals\r\n"
-                                          "\r\n"
-                                          "[chat]\r\n"
-                                          "Other=1\r\n"
-                                          "[\xD0\xA1onfigFiles] ; Cyrillic first letter\r\n"
-                                          "EnableConsoleFilter=1\r\n"
-                                          "\xD0\x9F\xD1\x83\xD1\x82\xD1\x8C=\xD0\x9C\xD0\xBE\xD0\xB9 \xD0\xBF\xD1\x83\xD1\x82\xD1\x8C\r\n";
+constexpr std::string_view HandMadeFile =
+    "; kept comment\r\n"
+    "[Chat]\r\n"
+    "PositionPreset = 3\r\n"
+    "positionpreset=4\r\n"
+    "; Hidden=1\r\n"
+    "Quoted=\"  spaced  \"\r\n"
+    "Single='x'\r\n"
+    "Unbalanced=\"abc\r\n"
+    "Empty=\r\n"
+    "NoEquals\r\n"
+    "\r\n"
+    "[chat]\r\n"
+    "Other=1\r\n"
+    "[\xD0\xA1onfigFiles] ; Cyrillic first letter\r\n"
+    "EnableConsoleFilter=1\r\n"
+    "\xD0\x9F\xD1\x83\xD1\x82\xD1\x8C=\xD0\x9C\xD0\xBE\xD0\xB9 \xD0\xBF\xD1\x83\xD1\x82\xD1\x8C\r\n";
 
 TEST_F(IniFileTest, ReadsLikeAWindowsProfile)
 {
@@ -83,16 +82,16 @@ TEST_F(IniFileTest, ReadsLikeAWindowsProfile)
         std::u16string_view section, key, expected;
     };
     const Case cases[] = {
-        {u"CHAT", u"POSITIONPRESET", u"3"},        // any letter case, first key wins
-        {u"Chat", u"Other", u"default"},           // only the first "Chat" section counts
-        {u"Chat", u"Quoted", u"  spaced  "},       // one pair of quotes removed, inside kept
+        {u"CHAT", u"POSITIONPRESET", u"3"},  // any letter case, first key wins
+        {u"Chat", u"Other", u"default"},     // only the first "Chat" section counts
+        {u"Chat", u"Quoted", u"  spaced  "}, // one pair of quotes removed, inside kept
         {u"Chat", u"Single", u"x"},
         {u"Chat", u"Unbalanced", u"\"abc"},
-        {u"Chat", u"Empty", u""},                  // present but empty is not the default
-        {u"Chat", u"Hidden", u"default"},          // a comment is not a key
+        {u"Chat", u"Empty", u""},         // present but empty is not the default
+        {u"Chat", u"Hidden", u"default"}, // a comment is not a key
         {u"Chat", u"NoEquals", u"default"},
         {u"Missing", u"PositionPreset", u"default"},
-        {u"сonfigfiles", u"EnableConsoleFilter", u"1"}, // Cyrillic letters fold too
+        {u"сonfigfiles", u"EnableConsoleFilter", u"1"},       // Cyrillic letters fold too
         {u"ConfigFiles", u"EnableConsoleFilter", u"default"}, // Latin C is another section
         {u"СonfigFiles", u"ПУТЬ", u"Мой путь"},
     };
@@ -120,15 +119,15 @@ TEST_F(IniFileTest, IntegersAndBooleansFollowStrToIntDef)
         {"-17", -17},
         {"+5", 5},
         {"007", 7},
-        {" 9 ", 9},               // values are trimmed
-        {"\"12\"", 12},           // and unquoted
+        {" 9 ", 9},     // values are trimmed
+        {"\"12\"", 12}, // and unquoted
         {"0x1F", 31},
         {"0X1f", 31},
         {"$1F", 31},
         {"$ff", 255},
         {"-$10", -16},
         {"-0x10", -16},
-        {"0xFFFFFFFF", -1},       // hexadecimal is a 32-bit pattern
+        {"0xFFFFFFFF", -1}, // hexadecimal is a 32-bit pattern
         {"$80000000", INT32_MIN},
         {"2147483647", INT32_MAX},
         {"-2147483648", INT32_MIN},
@@ -197,8 +196,8 @@ TEST_F(IniFileTest, FreshFileIsUtf8WithCrLf)
 TEST_F(IniFileTest, TextsComeBackAsWritten)
 {
     const std::u16string texts[] = {
-        u"plain", u"", u" leading", u"trailing\t", u"\"quoted\"", u"'single'", u"\"", u"a = b ; c",
-        u"Кириллица", u"emoji \U0001F600", u"[not a section]",
+        u"plain", u"",          u" leading",  u"trailing\t",       u"\"quoted\"",      u"'single'",
+        u"\"",    u"a = b ; c", u"Кириллица", u"emoji \U0001F600", u"[not a section]",
     };
     {
         TIniFile ini(path_);
@@ -216,33 +215,34 @@ TEST_F(IniFileTest, SavingKeepsTheUsersLinesAndAddsInPlace)
     Put(path_, HandMadeFile);
     {
         TIniFile ini(path_);
-        ini.WriteInteger(u"chat", u"POSITIONPRESET", 3); // unchanged: the line keeps its spacing
-        ini.WriteString(u"Chat", u"Single", u"y");        // changed in place, key as spelt in the file
+        ini.WriteInteger(u"chat", u"POSITIONPRESET", 3);    // unchanged: the line keeps its spacing
+        ini.WriteString(u"Chat", u"Single", u"y");          // changed in place, key as spelt in the file
         ini.WriteBool(u"Chat", u"UseCustomPosition", true); // new key: end of its section, before the blank line
         ini.WriteInteger(u"СONFIGFILES", u"New", 1);
         ini.WriteString(u"Scoreboard", u"Color", u"FF0000FF"); // new section: end of the file
         ini.UpdateFile();
     }
-    const std::string expected = "; kept comment\r\n"
-                                 "[Chat]\r\n"
-                                 "PositionPreset = 3\r\n"
-                                 "positionpreset=4\r\n"
-                                 "; Hidden=1\r\n"
-                                 "Quoted=\"  spaced  \"\r\n"
-                                 "Single=y\r\n"
-                                 "Unbalanced=\"abc\r\n"
-                                 "Empty=\r\n"
-                                 "NoEquals\r\n"
-                                 "UseCustomPosition=1\r\n"
-                                 "\r\n"
-                                 "[chat]\r\n"
-                                 "Other=1\r\n"
-                                 "[\xD0\xA1onfigFiles] ; Cyrillic first letter\r\n"
-                                 "EnableConsoleFilter=1\r\n"
-                                 "\xD0\x9F\xD1\x83\xD1\x82\xD1\x8C=\xD0\x9C\xD0\xBE\xD0\xB9 \xD0\xBF\xD1\x83\xD1\x82\xD1\x8C\r\n"
-                                 "New=1\r\n"
-                                 "[Scoreboard]\r\n"
-                                 "Color=FF0000FF\r\n";
+    const std::string expected =
+        "; kept comment\r\n"
+        "[Chat]\r\n"
+        "PositionPreset = 3\r\n"
+        "positionpreset=4\r\n"
+        "; Hidden=1\r\n"
+        "Quoted=\"  spaced  \"\r\n"
+        "Single=y\r\n"
+        "Unbalanced=\"abc\r\n"
+        "Empty=\r\n"
+        "NoEquals\r\n"
+        "UseCustomPosition=1\r\n"
+        "\r\n"
+        "[chat]\r\n"
+        "Other=1\r\n"
+        "[\xD0\xA1onfigFiles] ; Cyrillic first letter\r\n"
+        "EnableConsoleFilter=1\r\n"
+        "\xD0\x9F\xD1\x83\xD1\x82\xD1\x8C=\xD0\x9C\xD0\xBE\xD0\xB9 \xD0\xBF\xD1\x83\xD1\x82\xD1\x8C\r\n"
+        "New=1\r\n"
+        "[Scoreboard]\r\n"
+        "Color=FF0000FF\r\n";
     EXPECT_EQ(Bytes(path_), expected);
 
     // The same save again leaves the file byte for byte as it was.
@@ -302,7 +302,8 @@ TEST_F(IniFileTest, ReadsBomAndUtf16AndWritesPlainUtf8)
 TEST_F(IniFileTest, BytesThatAreNotUtf8SurviveASave)
 {
     // A comment in Windows-1251 and a stray byte in an unknown value.
-    const std::string foreign = "; \xCF\xF0\xE8\xE2\xE5\xF2\r\n[Other]\r\nName=ab\xFF" "c\r\n";
+    const std::string foreign = "; \xCF\xF0\xE8\xE2\xE5\xF2\r\n[Other]\r\nName=ab\xFF"
+                                "c\r\n";
     Put(path_, foreign);
     {
         TIniFile ini(path_);
