@@ -1,0 +1,19 @@
+#pragma once
+// Replacing a file that holds the user's data so that it is either the old
+// file or the complete new one, whatever happens in between.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace NS_KVX {
+
+// Writes bytes to a new file beside path, syncs it to the disk and renames it
+// over path; the new file keeps the old one's permissions, and a symbolic link
+// at path keeps pointing at the file it names. Refuses to replace a file the
+// user may not write. On any failure the temporary file is removed, path is
+// left as it was, false is returned and error (when given) says why.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         std::string* error = nullptr) noexcept;
+
+} // namespace NS_KVX

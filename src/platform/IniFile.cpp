@@ -1,0 +1,655 @@
+#include "platform/IniFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/AtomicFile.h"
+
+namespace NS_KVX {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::u16string_view LineEnd = u"\r\n";
+
+// ---- Letter case ------------------------------------------------------------
+
+// Upper-case letters and how far their lower case lies; a paired range
+// alternates upper and lower case, starting with upper case at first.
+struct TCaseRange {
+    char16_t first;
+    char16_t last;
+    char16_t offset;
+    bool paired;
+};
+
+constexpr TCaseRange CaseRanges[] = {
+    {u'A', u'Z', 32, false},     {0x00C0, 0x00D6, 32, false}, {0x00D8, 0x00DE, 32, false}, {0x0100, 0x012F, 1, true},
+    {0x0132, 0x0137, 1, true},   {0x0139, 0x0148, 1, true},   {0x014A, 0x0177, 1, true},   {0x0179, 0x017E, 1, true},
+    {0x0391, 0x03A1, 32, false}, {0x03A3, 0x03AB, 32, false}, {0x0400, 0x040F, 80, false}, {0x0410, 0x042F, 32, false},
+    {0x0460, 0x0481, 1, true},   {0x048A, 0x04BF, 1, true},   {0x04C1, 0x04CE, 1, true},   {0x04D0, 0x052F, 1, true},
+};
+
+char16_t FoldLetter(char16_t c)
+{
+    for (const TCaseRange& range : CaseRanges) {
+        if (c < range.first || c > range.last)
+            continue;
+        if (range.paired && (c - range.first) % 2 != 0)
+            return c;
+        return char16_t(c + range.offset);
+    }
+    return c;
+}
+
+std::u16string Fold(std::u16string_view text)
+{
+    std::u16string folded(text);
+    std::transform(folded.begin(), folded.end(), folded.begin(), FoldLetter);
+    return folded;
+}
+
+// ---- Line syntax ------------------------------------------------------------
+
+bool IsBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+std::u16string_view Trim(std::u16string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsQuote(char16_t c)
+{
+    return c == u'"' || c == u'\'';
+}
+
+bool IsQuoted(std::u16string_view text)
+{
+    return text.size() >= 2 && IsQuote(text.front()) && text.back() == text.front();
+}
+
+bool IsHeaderLine(std::u16string_view line)
+{
+    const std::u16string_view trimmed = Trim(line);
+    return !trimmed.empty() && trimmed.front() == u'[';
+}
+
+// "[Name]" gives "Name"; text after the first "]" is not part of it.
+std::u16string_view SectionNameOf(std::u16string_view headerLine)
+{
+    std::u16string_view body = Trim(headerLine).substr(1);
+    return Trim(body.substr(0, body.find(u']')));
+}
+
+bool IsCommentStart(char16_t c)
+{
+    return c == u';' || c == u'#';
+}
+
+// The key of a "key=value" line; empty for every other line.
+std::u16string_view KeyOf(std::u16string_view line)
+{
+    const std::u16string_view trimmed = Trim(line);
+    if (trimmed.empty() || IsCommentStart(trimmed.front()))
+        return {};
+    const std::size_t equals = trimmed.find(u'=');
+    return equals == std::u16string_view::npos ? std::u16string_view{} : Trim(trimmed.substr(0, equals));
+}
+
+std::u16string_view ValueOf(std::u16string_view keyLine)
+{
+    std::u16string_view value = Trim(keyLine.substr(keyLine.find(u'=') + 1));
+    if (IsQuoted(value))
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+// A value the reader would trim or unquote goes in quotes so it reads back unchanged.
+std::u16string StoredValue(std::u16string_view value)
+{
+    const bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+    if (!needsQuotes)
+        return std::u16string(value);
+    return u"\"" + std::u16string(value) + u"\"";
+}
+
+bool HasLineBreakOrNul(std::u16string_view text)
+{
+    return text.find_first_of(std::u16string_view(u"\r\n\0", 3)) != std::u16string_view::npos;
+}
+
+// ---- Numbers ----------------------------------------------------------------
+
+int DigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return 99;
+}
+
+// Delphi's StrToIntDef: optional sign, then decimal digits, or "$" or "0x"
+// and hexadecimal digits standing for a 32-bit pattern.
+std::optional<std::int32_t> ParseInteger(std::u16string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == u'+' || text.front() == u'-')) {
+        negative = text.front() == u'-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (text.starts_with(u"$")) {
+        base = 16;
+        text.remove_prefix(1);
+    } else if (text.starts_with(u"0x") || text.starts_with(u"0X")) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty())
+        return std::nullopt;
+    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
+    std::uint64_t magnitude = 0;
+    for (const char16_t c : text) {
+        const int digit = DigitValue(c);
+        if (digit >= base)
+            return std::nullopt;
+        magnitude = magnitude * std::uint64_t(base) + std::uint64_t(digit);
+        if (magnitude > limit)
+            return std::nullopt;
+    }
+    const std::uint32_t pattern = negative ? 0u - std::uint32_t(magnitude) : std::uint32_t(magnitude);
+    return std::int32_t(pattern);
+}
+
+std::int32_t IntegerOrDefault(std::optional<std::u16string_view> text, std::int32_t defaultValue)
+{
+    return text ? ParseInteger(*text).value_or(defaultValue) : defaultValue;
+}
+
+std::u16string DecimalText(std::int32_t value)
+{
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+// ---- Encodings --------------------------------------------------------------
+
+// A byte that is not part of valid UTF-8 becomes U+DC80..U+DCFF and is written
+// back as the same byte, so a file in another encoding is never mangled.
+constexpr char16_t EscapedByteBase = 0xDC00;
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+bool IsHighSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+bool IsEscapedByte(char32_t c)
+{
+    return c >= 0xDC80 && c <= 0xDCFF;
+}
+
+void AppendCodePoint(char32_t c, std::u16string& out)
+{
+    if (c < 0x10000) {
+        out += char16_t(c);
+        return;
+    }
+    c -= 0x10000;
+    out += char16_t(0xD800 + (c >> 10));
+    out += char16_t(0xDC00 + (c & 0x3FF));
+}
+
+// Length, payload bits of the lead byte and smallest code point of a sequence.
+struct TUtf8Lead {
+    int length;
+    char32_t bits;
+    char32_t minimum;
+};
+
+TUtf8Lead Utf8Lead(unsigned char b)
+{
+    if ((b & 0xE0) == 0xC0)
+        return {2, char32_t(b & 0x1F), 0x80};
+    if ((b & 0xF0) == 0xE0)
+        return {3, char32_t(b & 0x0F), 0x800};
+    if ((b & 0xF8) == 0xF0)
+        return {4, char32_t(b & 0x07), 0x10000};
+    return {0, 0, 0};
+}
+
+// The code point of the sequence at bytes[0], or nothing when it is not valid UTF-8.
+std::optional<char32_t> DecodeSequence(std::string_view bytes, int length, char32_t codePoint, char32_t minimum)
+{
+    if (length == 0 || bytes.size() < std::size_t(length))
+        return std::nullopt;
+    for (int i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[std::size_t(i)]);
+        if ((b & 0xC0) != 0x80)
+            return std::nullopt;
+        codePoint = (codePoint << 6) | (b & 0x3F);
+    }
+    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return std::nullopt;
+    return codePoint;
+}
+
+std::u16string DecodeUtf8(std::string_view bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const auto b = static_cast<unsigned char>(bytes.front());
+        if (b < 0x80) {
+            text += char16_t(b);
+            bytes.remove_prefix(1);
+            continue;
+        }
+        const TUtf8Lead lead = Utf8Lead(b);
+        if (const auto codePoint = DecodeSequence(bytes, lead.length, lead.bits, lead.minimum)) {
+            AppendCodePoint(*codePoint, text);
+            bytes.remove_prefix(std::size_t(lead.length));
+        } else {
+            text += char16_t(EscapedByteBase + b);
+            bytes.remove_prefix(1);
+        }
+    }
+    return text;
+}
+
+std::u16string DecodeUtf16Le(std::string_view bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text += char16_t(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+}
+
+std::u16string DecodeFileText(std::string_view bytes)
+{
+    constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+    constexpr std::string_view Utf16LeBom = "\xFF\xFE";
+    if (bytes.starts_with(Utf16LeBom))
+        return DecodeUtf16Le(bytes.substr(Utf16LeBom.size()));
+    if (bytes.starts_with(Utf8Bom))
+        bytes.remove_prefix(Utf8Bom.size());
+    return DecodeUtf8(bytes);
+}
+
+void AppendUtf8(char32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+void AppendEncoded(std::u16string_view text, std::string& out)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (IsEscapedByte(c)) {
+            out += char(c - EscapedByteBase);
+            continue;
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+            c = ReplacementCharacter;
+        }
+        AppendUtf8(c, out);
+    }
+}
+
+std::string Utf8(std::u16string_view text)
+{
+    std::string out;
+    AppendEncoded(text, out);
+    return out;
+}
+
+// ---- File access ------------------------------------------------------------
+
+[[noreturn]] void ThrowFileError(const char* what, const fs::path& path, int code)
+{
+    throw EIniFileException(std::string(what) + " \"" + path.string() + "\": " + std::strerror(code));
+}
+
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : fd_(fd) {}
+    ~TFileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The file's bytes; nothing when neither it nor its folder exists.
+std::optional<std::string> ReadExistingFile(const fs::path& path)
+{
+    // Non-blocking, so that a pipe at the path cannot hang the program.
+    TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.Get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        ThrowFileError("Cannot read", path, errno);
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        ThrowFileError("Cannot read", path, errno);
+    if (!S_ISREG(info.st_mode))
+        throw EIniFileException("Cannot read \"" + path.string() + "\": it is not a regular file");
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count == 0)
+            return bytes;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowFileError("Cannot read", path, errno);
+        }
+        bytes.append(buffer, std::size_t(count));
+    }
+}
+
+// ---- Test hook --------------------------------------------------------------
+
+TIniTestHook& TestHook()
+{
+    static TIniTestHook hook;
+    return hook;
+}
+
+void CallTestHook(TIniAccess access, std::u16string_view section, std::u16string_view key)
+{
+    if (const TIniTestHook& hook = TestHook())
+        hook(access, section, key);
+}
+
+// ---- Name checks ------------------------------------------------------------
+
+[[noreturn]] void ThrowRefused(const char* what, std::u16string_view text)
+{
+    throw EIniFileException(std::string("Cannot store ") + what + " \"" + Utf8(text) + "\" in an ini file");
+}
+
+bool ReadsBackAsItself(std::u16string_view name)
+{
+    return !name.empty() && Trim(name) == name && !HasLineBreakOrNul(name);
+}
+
+void CheckSectionName(std::u16string_view section)
+{
+    if (!ReadsBackAsItself(section) || section.find(u']') != std::u16string_view::npos)
+        ThrowRefused("the section name", section);
+}
+
+void CheckKey(std::u16string_view key)
+{
+    if (!ReadsBackAsItself(key) || key.find(u'=') != std::u16string_view::npos || key.front() == u'[' ||
+        IsCommentStart(key.front()))
+        ThrowRefused("the key", key);
+}
+
+void CheckValue(std::u16string_view value)
+{
+    if (HasLineBreakOrNul(value))
+        ThrowRefused("a line break or NUL in the value", value);
+}
+
+} // namespace
+
+// ---- TIniFile ---------------------------------------------------------------
+
+TIniFile::TIniFile(std::filesystem::path fileName) : fileName_(std::move(fileName))
+{
+    Load();
+}
+
+TIniFile::~TIniFile()
+{
+    if (!dirty_)
+        return;
+    try {
+        CallTestHook(TIniAccess::Flush, {}, {});
+        Flush();
+    } catch (...) {
+        // Nobody is left to tell; callers that care have called UpdateFile.
+    }
+}
+
+void TIniFile::Load()
+{
+    sections_.assign(1, TSection{}); // the lines before the first section
+    const std::optional<std::string> bytes = ReadExistingFile(fileName_);
+    if (!bytes || bytes->empty())
+        return;
+    const std::u16string decoded = DecodeFileText(*bytes);
+    std::u16string_view text = decoded;
+    while (!text.empty()) {
+        const std::size_t end = text.find(u'\n');
+        std::u16string_view line = text.substr(0, end);
+        text = end == std::u16string_view::npos ? std::u16string_view{} : text.substr(end + 1);
+        if (line.ends_with(u'\r'))
+            line.remove_suffix(1);
+        if (IsHeaderLine(line)) {
+            sections_.push_back(TSection{std::u16string(line), Fold(SectionNameOf(line)), {}});
+            continue;
+        }
+        sections_.back().lines.push_back(TLine{std::u16string(line), Fold(KeyOf(line))});
+    }
+}
+
+const TIniFile::TSection* TIniFile::FindSection(std::u16string_view section) const
+{
+    const std::u16string folded = Fold(section);
+    const auto found =
+        std::find_if(sections_.begin() + 1, sections_.end(), [&](const TSection& s) { return s.foldedName == folded; });
+    return found == sections_.end() ? nullptr : &*found;
+}
+
+TIniFile::TSection* TIniFile::FindSection(std::u16string_view section)
+{
+    return const_cast<TSection*>(std::as_const(*this).FindSection(section));
+}
+
+std::optional<std::u16string_view> TIniFile::FindValue(std::u16string_view section, std::u16string_view key) const
+{
+    const TSection* found = FindSection(section);
+    if (found == nullptr || key.empty())
+        return std::nullopt;
+    const std::u16string folded = Fold(key);
+    for (const TLine& line : found->lines)
+        if (line.foldedKey == folded)
+            return ValueOf(line.text);
+    return std::nullopt;
+}
+
+std::u16string TIniFile::ReadString(std::u16string_view section, std::u16string_view key,
+                                    std::u16string_view defaultValue) const
+{
+    CallTestHook(TIniAccess::Read, section, key);
+    return std::u16string(FindValue(section, key).value_or(defaultValue));
+}
+
+std::int32_t TIniFile::ReadInteger(std::u16string_view section, std::u16string_view key,
+                                   std::int32_t defaultValue) const
+{
+    CallTestHook(TIniAccess::Read, section, key);
+    return IntegerOrDefault(FindValue(section, key), defaultValue);
+}
+
+bool TIniFile::ReadBool(std::u16string_view section, std::u16string_view key, bool defaultValue) const
+{
+    CallTestHook(TIniAccess::Read, section, key);
+    return IntegerOrDefault(FindValue(section, key), defaultValue ? 1 : 0) != 0;
+}
+
+bool TIniFile::SectionExists(std::u16string_view section) const
+{
+    return !ReadSection(section).empty();
+}
+
+bool TIniFile::ValueExists(std::u16string_view section, std::u16string_view key) const
+{
+    CallTestHook(TIniAccess::Read, section, key);
+    return FindValue(section, key).has_value();
+}
+
+std::vector<std::u16string> TIniFile::ReadSection(std::u16string_view section) const
+{
+    CallTestHook(TIniAccess::Read, section, {});
+    std::vector<std::u16string> keys;
+    const TSection* found = FindSection(section);
+    if (found == nullptr)
+        return keys;
+    std::vector<std::u16string_view> seen;
+    for (const TLine& line : found->lines) {
+        if (line.foldedKey.empty() || std::find(seen.begin(), seen.end(), line.foldedKey) != seen.end())
+            continue;
+        seen.push_back(line.foldedKey);
+        keys.emplace_back(KeyOf(line.text));
+    }
+    return keys;
+}
+
+TIniFile::TSection& TIniFile::SectionForWrite(std::u16string_view section)
+{
+    if (TSection* found = FindSection(section))
+        return *found;
+    sections_.push_back(TSection{u"[" + std::u16string(section) + u"]", Fold(section), {}});
+    dirty_ = true;
+    return sections_.back();
+}
+
+void TIniFile::WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value)
+{
+    CallTestHook(TIniAccess::Write, section, key);
+    CheckSectionName(section);
+    CheckKey(key);
+    CheckValue(value);
+    if (FindValue(section, key) == value)
+        return;
+    TSection& target = SectionForWrite(section);
+    const std::u16string folded = Fold(key);
+    const auto existing = std::find_if(target.lines.begin(), target.lines.end(),
+                                       [&](const TLine& line) { return line.foldedKey == folded; });
+    if (existing != target.lines.end()) {
+        existing->text = std::u16string(KeyOf(existing->text)) + u"=" + StoredValue(value);
+    } else {
+        // After the section's last line that is not blank, so blank lines before the next section stay there.
+        auto position = target.lines.end();
+        while (position != target.lines.begin() && Trim(std::prev(position)->text).empty())
+            --position;
+        target.lines.insert(position, TLine{std::u16string(key) + u"=" + StoredValue(value), folded});
+    }
+    dirty_ = true;
+}
+
+void TIniFile::WriteInteger(std::u16string_view section, std::u16string_view key, std::int32_t value)
+{
+    WriteString(section, key, DecimalText(value));
+}
+
+void TIniFile::WriteBool(std::u16string_view section, std::u16string_view key, bool value)
+{
+    WriteString(section, key, value ? u"1" : u"0");
+}
+
+void TIniFile::DeleteKey(std::u16string_view section, std::u16string_view key)
+{
+    CallTestHook(TIniAccess::Write, section, key);
+    TSection* found = FindSection(section);
+    if (found == nullptr || key.empty())
+        return;
+    const std::u16string folded = Fold(key);
+    const auto removed = std::erase_if(found->lines, [&](const TLine& line) { return line.foldedKey == folded; });
+    dirty_ = dirty_ || removed != 0;
+}
+
+void TIniFile::EraseSection(std::u16string_view section)
+{
+    CallTestHook(TIniAccess::Write, section, {});
+    const std::u16string folded = Fold(section);
+    const auto removed =
+        std::erase_if(sections_, [&](const TSection& s) { return !s.header.empty() && s.foldedName == folded; });
+    dirty_ = dirty_ || removed != 0;
+}
+
+std::string TIniFile::Serialize() const
+{
+    std::string bytes;
+    const auto appendLine = [&bytes](std::u16string_view line) {
+        AppendEncoded(line, bytes);
+        AppendEncoded(LineEnd, bytes);
+    };
+    for (const TSection& section : sections_) {
+        if (!section.header.empty())
+            appendLine(section.header);
+        for (const TLine& line : section.lines)
+            appendLine(line.text);
+    }
+    return bytes;
+}
+
+void TIniFile::Flush()
+{
+    std::string error;
+    if (!WriteFileAtomically(fileName_, Serialize(), &error))
+        throw EIniFileException(error);
+    dirty_ = false;
+}
+
+void TIniFile::UpdateFile()
+{
+    CallTestHook(TIniAccess::Flush, {}, {});
+    if (dirty_)
+        Flush();
+}
+
+TIniTestHook TIniFile::SetTestHook(TIniTestHook hook)
+{
+    return std::exchange(TestHook(), std::move(hook));
+}
+
+} // namespace NS_KVX

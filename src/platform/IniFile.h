@@ -1,0 +1,133 @@
+#pragma once
+// TIniFile: a Windows profile (.ini) file, read and written the way the
+// settings files of the Windows build were.
+//
+// Reading: sections and keys match without regard to letter case (Latin,
+// Greek and Cyrillic letters), the first matching section and, in it, the
+// first matching key win; values are trimmed and lose one pair of enclosing
+// quotes. Files in UTF-8 (with or without BOM) and UTF-16LE with BOM are read;
+// bytes that are not UTF-8 come back unchanged when the file is written.
+//
+// Writing: the whole file lives in memory. Write*, DeleteKey and EraseSection
+// change that copy only; UpdateFile writes the file in one piece (UTF-8
+// without BOM, CR LF line ends) to a temporary file beside it and renames it
+// over the old one, so a crash or a full disk leaves the old file whole, and
+// throws EIniFileException when that fails. A save of a few thousand keys
+// thus costs one file write per UpdateFile instead of one per key. Lines the
+// program does not know (other sections and keys, comments, blank lines) stay
+// where they are; a new key goes after the last line of its section, a new
+// section at the end of the file. A key whose value does not change keeps its
+// line as it was, so saving the same settings twice gives the same file.
+// Destruction writes pending changes once more and swallows a failure there:
+// callers that need to know call UpdateFile.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace NS_KVX {
+
+// A file that cannot be read or written, or a section, key or value that
+// cannot be stored in an ini line.
+class EIniFileException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class TIniAccess : std::uint8_t { Read, Write, Flush };
+
+// Called before every read, write and flush of every TIniFile; a hook that
+// throws makes that access fail. Section and key are empty where the access
+// has none. For tests only: set it while no TIniFile is in use on another thread.
+using TIniTestHook = std::function<void(TIniAccess access, std::u16string_view section, std::u16string_view key)>;
+
+class TIniFile {
+public:
+    // Reads the file when it exists; a missing file (or folder) is an empty
+    // file. Throws EIniFileException when the path exists but cannot be read,
+    // so that a later save can never replace a file it did not see.
+    explicit TIniFile(std::filesystem::path fileName);
+    ~TIniFile();
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+
+    const std::filesystem::path& FileName() const noexcept { return fileName_; }
+
+    // The default when the section or key is missing; an empty value is "".
+    std::u16string ReadString(std::u16string_view section, std::u16string_view key,
+                              std::u16string_view defaultValue) const;
+    // Delphi StrToIntDef: optional sign, then decimal or "$"/"0x" hexadecimal
+    // (a 32-bit pattern, so "$FFFFFFFF" is -1); anything else, a missing key
+    // or an out-of-range number gives the default.
+    std::int32_t ReadInteger(std::u16string_view section, std::u16string_view key, std::int32_t defaultValue) const;
+    // ReadInteger with 1 or 0 as the default; every number but 0 is true.
+    bool ReadBool(std::u16string_view section, std::u16string_view key, bool defaultValue) const;
+
+    // True when the section holds at least one key (Delphi's rule).
+    bool SectionExists(std::u16string_view section) const;
+    bool ValueExists(std::u16string_view section, std::u16string_view key) const;
+    // The keys of the section in file order, each once, as spelt in the file.
+    std::vector<std::u16string> ReadSection(std::u16string_view section) const;
+
+    // Throws EIniFileException for a value holding CR, LF or NUL and for a
+    // section or key that would not read back as itself. A value that the
+    // reader would trim or unquote is stored in quotes, so it reads back as
+    // written.
+    void WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value);
+    void WriteInteger(std::u16string_view section, std::u16string_view key, std::int32_t value);
+    void WriteBool(std::u16string_view section, std::u16string_view key, bool value);
+    // Every matching key of the first matching section.
+    void DeleteKey(std::u16string_view section, std::u16string_view key);
+    // Every section of that name, with all its lines.
+    void EraseSection(std::u16string_view section);
+
+    // Writes the changes made since the last successful flush; throws
+    // EIniFileException when the file cannot be replaced.
+    void UpdateFile();
+
+    // Installs the hook every TIniFile calls; returns the one it replaces.
+    static TIniTestHook SetTestHook(TIniTestHook hook);
+
+private:
+    struct TLine {
+        std::u16string text;
+        std::u16string foldedKey; // empty for anything but a key line
+    };
+    struct TSection {
+        std::u16string header; // the "[...]" line; empty for the lines before the first section
+        std::u16string foldedName;
+        std::vector<TLine> lines;
+    };
+
+    void Load();
+    void Flush();
+    const TSection* FindSection(std::u16string_view section) const;
+    TSection* FindSection(std::u16string_view section);
+    std::optional<std::u16string_view> FindValue(std::u16string_view section, std::u16string_view key) const;
+    TSection& SectionForWrite(std::u16string_view section);
+    std::string Serialize() const;
+
+    std::filesystem::path fileName_;
+    std::vector<TSection> sections_;
+    bool dirty_ = false;
+};
+
+// Installs a test hook for the lifetime of the scope.
+class TIniTestHookScope {
+public:
+    explicit TIniTestHookScope(TIniTestHook hook) : previous_(TIniFile::SetTestHook(std::move(hook))) {}
+    ~TIniTestHookScope() { TIniFile::SetTestHook(std::move(previous_)); }
+    TIniTestHookScope(const TIniTestHookScope&) = delete;
+    TIniTestHookScope& operator=(const TIniTestHookScope&) = delete;
+
+private:
+    TIniTestHook previous_;
+};
+
+} // namespace NS_KVX
