@@ -1,8 +1,5 @@
 #include "model/MenuCommandLibrary.h"
 
-#include <array>
-#include <initializer_list>
-
 #include "model/Language.h"
 #include "model/SharedConstants.h"
 
@@ -61,30 +58,36 @@ constexpr std::size_t FirstRealCommand = 3; // after the two empty rows
 struct TGroupRow {
     std::u16string_view NameEn;
     std::u16string_view NameRu;
-    std::initializer_list<std::size_t> Numbers;
+    std::vector<std::size_t> Numbers; // catalogue numbers, top entry first
 };
 
-const std::array<TGroupRow, MenuFullPresetCount> FullPresetRows = {{
-    {u"Default", u"Стандартные", {28, 29, 15, 2, 30, 31, 32, 34}},
-    {u"Popular", u"Популярные", {12, 13, 14, 2, 2, 6, 15, 2, 2, 28, 29, 2, 30, 31, 32, 33, 1, 34}},
-    {u"Many: Variant 1", u"Много: Вариант 1",
-     {3, 4, 5, 6, 2, 7, 8, 9, 10, 11, 2, 12, 13, 14, 2, 15, 16, 2, 28, 29, 2, 30, 31, 32, 33, 17, 18, 1, 34}},
-    {u"Many: Variant 2", u"Много: Вариант 2",
-     {3,  4,  5,  6,  2,  2,  7,  8,  9,  10, 11, 2,  2,  12, 13, 14, 2,
-      2,  15, 16, 2,  2,  28, 29, 2,  30, 31, 32, 33, 17, 18, 1,  34}},
-}};
+// Built inside the library's first use, never during static initialisation.
+std::vector<TGroupRow> FullPresetRows()
+{
+    return {
+        {u"Default", u"Стандартные", {28, 29, 15, 2, 30, 31, 32, 34}},
+        {u"Popular", u"Популярные", {12, 13, 14, 2, 2, 6, 15, 2, 2, 28, 29, 2, 30, 31, 32, 33, 1, 34}},
+        {u"Many: Variant 1", u"Много: Вариант 1",
+         {3, 4, 5, 6, 2, 7, 8, 9, 10, 11, 2, 12, 13, 14, 2, 15, 16, 2, 28, 29, 2, 30, 31, 32, 33, 17, 18, 1, 34}},
+        {u"Many: Variant 2", u"Много: Вариант 2",
+         {3,  4,  5,  6,  2,  2,  7,  8,  9,  10, 11, 2,  2,  12, 13, 14, 2,
+          2,  15, 16, 2,  2,  28, 29, 2,  30, 31, 32, 33, 17, 18, 1,  34}},
+    };
+}
 
-const std::array<TGroupRow, MenuCommandGroupCount> GroupRows = {{
-    {u"Sound volume", u"Громкость звука", {3, 4, 5, 6}},
-    {u"Match servers commands", u"Управление матч-серверами", {7, 8, 9, 10, 11}},
-    {u"Switch Team", u"Смена команды", {12, 13, 14}},
-    {u"Mute and SteamId", u"Заглушить и SteamId", {15, 16}},
-    {u"Demo Read-Write", u"Записи игры", {17, 18}},
-    {u"Main (Find game, Quit...", u"Основа (Найти игру, Выйти...)", {28, 29, 30, 31, 32, 33, 34}},
-}};
+std::vector<TGroupRow> GroupRows()
+{
+    return {
+        {u"Sound volume", u"Громкость звука", {3, 4, 5, 6}},
+        {u"Match servers commands", u"Управление матч-серверами", {7, 8, 9, 10, 11}},
+        {u"Switch Team", u"Смена команды", {12, 13, 14}},
+        {u"Mute and SteamId", u"Заглушить и SteamId", {15, 16}},
+        {u"Demo Read-Write", u"Записи игры", {17, 18}},
+        {u"Main (Find game, Quit...", u"Основа (Найти игру, Выйти...)", {28, 29, 30, 31, 32, 33, 34}},
+    };
+}
 
-template <std::size_t N>
-std::vector<TMenuCommandGroup> MakeGroups(const std::array<TGroupRow, N>& rows, const TMenuCommandList& catalogue)
+std::vector<TMenuCommandGroup> MakeGroups(const std::vector<TGroupRow>& rows, const TMenuCommandList& catalogue)
 {
     std::vector<TMenuCommandGroup> groups;
     for (const TGroupRow& row : rows) {
@@ -120,8 +123,8 @@ TMenuCommandLibrary BuildMenuCommandLibrary()
 {
     const TMenuCommandList catalogue = MakeCatalogue();
     TMenuCommandLibrary library;
-    library.FullPresets = MakeGroups(FullPresetRows, catalogue);
-    library.Groups = MakeGroups(GroupRows, catalogue);
+    library.FullPresets = MakeGroups(FullPresetRows(), catalogue);
+    library.Groups = MakeGroups(GroupRows(), catalogue);
     AppendSingleCommandHalf(library.SingleCommands, catalogue, 0);
     AppendSingleCommandHalf(library.SingleCommands, catalogue, 1);
     return library;
