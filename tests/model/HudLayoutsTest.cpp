@@ -21,7 +21,7 @@ TAuxBarMetrics Bar(std::uint16_t inset, std::uint16_t width, std::uint16_t chunk
 
 // # | HealthX | HealthY | ArmorX | ArmorY | AuxX | AuxY | AuxPanelWide / AuxPanelWideLong |
 //   AnimatedAuxAllowed / LongAuxAllowed | FlashlightX | FlashlightY | FaceX, FaceY
-constexpr std::string_view PanelsTable = R"(
+constexpr std::string_view PanelsTable = R"table(
     | 0 | 1 | r32 | 134 | r32 | 1 | r45 | 112 / 245 | 1 / 1 | 267 | r25 | - |
     | 1 | 1 | r45 | 134 | r45 | 1 | r11 | 112 / 245 | 0 / 1 | 267 | r38 | - |
     | 2 | 1 | r32 | 134 | r32 | 1 | r45 | 112 / 245 | 1 / 1 | 267 | r25 | - |
@@ -44,11 +44,11 @@ constexpr std::string_view PanelsTable = R"(
     | 19 | c-106 | r45 | c34 | r45 | c-106 | r11 | 72 / 0 | 0 / 0 | c-145 | r38 | c-24, r49 |
     | 20 | c-166 | r32 | c-26 | r32 | c-166 | r45 | 72 / 0 | 0 / 0 | c-205 | r25 | c-84, r49 |
     | 21 | c-166 | r45 | c-26 | r45 | c-166 | r11 | 72 / 0 | 0 / 0 | c-205 | r38 | c-84, r49 |
-)";
+)table";
 
 // # | AmmoX | AmmoY | AmmoX_AmmoIcons | AmmoY_AmmoIcons | AmmoSecX | AmmoSecY | AmmoSecX_AmmoIcons |
 //   AmmoSecY_AmmoIcons | AmmoIconsFont | AmmoIconsX | AmmoIconsY
-constexpr std::string_view AmmoTable = R"(
+constexpr std::string_view AmmoTable = R"table(
     | 0 | r136 | r32 | r156 | r45 | r32 | r32 | r52 | r32 | 2 | c-65 | r265 |
     | 1 | r136 | r45 | r156 | r45 | r32 | r45 | r52 | r45 | 3 | c-65 | r268 |
     | 2 | r102 | r32 | r102 | r45 | r32 | r66 | r52 | r79 | 0 | c-24 | r288 |
@@ -71,7 +71,7 @@ constexpr std::string_view AmmoTable = R"(
     | 19 | r136 | r45 | r156 | r45 | r32 | r45 | r52 | r45 | 3 | c-65 | r268 |
     | 20 | c66 | r32 | c66 | r45 | c170 | r32 | c170 | r32 | 2 | 157 | r265 |
     | 21 | c66 | r45 | c66 | r45 | c170 | r45 | c170 | r45 | 3 | 157 | r268 |
-)";
+)table";
 
 } // namespace
 

@@ -15,7 +15,7 @@ namespace {
 // # | Name | Layout | Swap | Health icon | Health pick-up | Armor icon | Armor pick-up | Face | Icons Tall |
 // Icons AA | Icons Outline | Numbers font | Numbers Tall | Numbers TallSecond | Numbers AA | Numbers Outline |
 // Scanlines | Bar style | Animated | Long | AmmoIcons | RoundCorners
-constexpr std::string_view PresetValuesTable = R"(
+constexpr std::string_view PresetValuesTable = R"table(
     | 0 | Default | 0 | 0 | 0 | 1 | 0 | 1 | 0 | 26 | 1 | 0 | 0 | 27 | 13 | 1 | 0 | 1 | 1 | 1 | 0 | 0 | 1 |
     | 1 | Default-Orange | 0 | 0 | 0 | 1 | 0 | 1 | 0 | 26 | 1 | 0 | 1 | 27 | 13 | 1 | 0 | 1 | 1 | 1 | 0 | 1 | 1 |
     | 2 | Default-Red | 0 | 0 | 0 | 1 | 0 | 1 | 0 | 26 | 1 | 0 | 1 | 27 | 13 | 1 | 0 | 1 | 1 | 1 | 0 | 1 | 1 |
@@ -55,10 +55,10 @@ constexpr std::string_view PresetValuesTable = R"(
     | 36 | Unhuman | 9 | 0 | 24 | 23 | 25 | 26 | 8 | 26 | 1 | 1 | 5 | 27 | 13 | 1 | 1 | 1 | 2 | 1 | 0 | 1 | 1 |
     | 37 | Bones | 17 | 0 | 10 | 3 | 21 | 21 | 10 | 26 | 1 | 0 | 22 | 27 | 13 | 1 | 0 | 1 | 3 | 1 | 0 | 1 | 1 |
     | 38 | Spartan 2012 | 21 | 0 | 19 | 19 | 3 | 3 | 11 | 26 | 1 | 0 | 18 | 27 | 13 | 1 | 0 | 0 | 3 | 1 | 0 | 1 | 1 |
-)";
+)table";
 
 // # | key | "Default" | "Default-Orange" | "RezedIdo"
-constexpr std::string_view FullColorsTable = R"(
+constexpr std::string_view FullColorsTable = R"table(
     | 0 | Color_Health | FFDC0064 | FF8000FF | B40000FF |
     | 1 | Color_HealthIncr | FFDC00FF | FFB474FF | B40000FF |
     | 2 | Color_HealthDmg | FFDC00FF | E12A2AFF | B40000FF |
@@ -133,11 +133,11 @@ constexpr std::string_view FullColorsTable = R"(
     | 71 | Color_DamageIndicators | FF0000C8 | FF000080 | FF000080 |
     | 72 | Color_DamageScreenFill | FF0000C8 | FF000023 | FF000023 |
     | 73 | Color_ZoomWidgets | FFDC0080 | FF800080 | B4000080 |
-)";
+)table";
 
 // # | Name | Color_Health | Color_HealthPanel | Color_Armor | Color_Ammo | Color_WpnIconSelected |
 // Color_DamageIndicators
-constexpr std::string_view KeyColorsTable = R"(
+constexpr std::string_view KeyColorsTable = R"table(
     | 0 | Default | FFDC0064 | 0000004C | FFDC0064 | FFDC0064 | FFDC00FF | FF0000C8 |
     | 1 | Default-Orange | FF8000FF | 54200050 | FF8000FF | FF8000FF | FF8000FF | FF000080 |
     | 2 | Default-Red | C00000FF | 54141450 | C00000FF | C00000FF | C00000FF | FF000080 |
@@ -177,7 +177,7 @@ constexpr std::string_view KeyColorsTable = R"(
     | 36 | Unhuman | F09696FF | 280000C8 | 96D2F0FF | F0E6C8FF | F09696FF | FF000080 |
     | 37 | Bones | 00FFD4FF | 000000A4 | 00FFD4FF | 00FFD4FF | DCF2FFFF | FF3C3C80 |
     | 38 | Spartan 2012 | 901212FF | 564C4684 | C8C8C8FF | C8C8C8FF | 901212FF | C8000080 |
-)";
+)table";
 
 int Int(const std::string& cell) { return std::stoi(cell); }
 
