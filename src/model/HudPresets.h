@@ -33,8 +33,10 @@ struct THudPresetKeyColors {
 THudPresetKeyColors HudPresetKeyColors(THudBuilderPreset preset);
 
 // The full colour set of a preset drawn in the manner of "Default-Orange":
-// each of its colours either stays, or follows one key colour (the same
-// colour, its hue with the pattern's alpha, or the same tint of it).
+// each of that preset's colours either stays as it is or follows one key
+// colour - the key colour itself, its red, green and blue with the
+// pattern's alpha, the pattern's colour with the key's alpha, or the key
+// colour tinted as the pattern's colour is tinted from the pattern's key.
 THudColors HudColorsFromKeyColors(const THudPresetKeyColors& keys);
 
 } // namespace NS_KVX

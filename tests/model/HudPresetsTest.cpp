@@ -222,8 +222,9 @@ TEST(HudPresets, NamesAndValuesOtherThanColours)
 TEST(HudPresets, ValuesAlikeInEveryPreset)
 {
     const THudBuilderSettings defaults;
-    for (const THudBuilderSettings& p : HudPresets()) {
-        SCOPED_TRACE(p.HudLayoutType);
+    for (THudBuilderPreset i = 0; i < HudBuilderPresetCount; ++i) {
+        const THudBuilderSettings& p = HudPresets()[i];
+        SCOPED_TRACE("preset " + std::to_string(i));
         EXPECT_EQ(p.UseDoubleFaceIcon, 1);
         EXPECT_EQ(p.Icons.TallSecond, 8);
         EXPECT_EQ(p.Icons.Weight, 0);
