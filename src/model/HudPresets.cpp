@@ -210,8 +210,8 @@ enum class TKey : std::uint8_t { None, Health, Panel, Armor, Ammo, Weapon, Damag
 //  Same  - the key colour itself, alpha included;
 //  Hue   - the key colour's red, green and blue with the pattern's alpha;
 //  Alpha - the pattern's red, green and blue with the key colour's alpha;
-//  Tint  - lighter or darker than the key colour by as much, channel by
-//          channel, as the pattern's colour is than the pattern's key colour.
+//  Tint  - lighter or darker than the key colour by as much as the
+//          pattern's colour is than the pattern's key colour.
 enum class TFollow : std::uint8_t { Keep, Same, Hue, Alpha, Tint };
 
 struct TColorRule {
@@ -328,23 +328,43 @@ const TRgbaColor& KeyColor(const THudPresetKeyColors& keys, TKey key)
     }
 }
 
-// A channel lightened keeps its share of the way to 255; one darkened keeps
-// its ratio to the key. Exact when the key is the pattern's own.
-std::uint8_t TintChannel(int patternKey, int pattern, int key)
+// A lightened channel keeps its share of the way to 255, a darkened one its
+// ratio to the key. A channel the pattern's key already has at 255 shows
+// no share of its own: it takes the mean share of the channels that did
+// lighten, so a tint of a dark key lightens all three. Exact when the key
+// is the pattern's own.
+bool ShowsLightening(int patternKey, int pattern) { return pattern >= patternKey && patternKey < 255; }
+
+double LighteningShare(int patternKey, int pattern)
 {
-    if (pattern >= patternKey) {
-        if (patternKey == 255)
-            return std::uint8_t(key);
-        const int room = 255 - patternKey;
-        return std::uint8_t(key + ((pattern - patternKey) * (255 - key) + room / 2) / room);
-    }
-    return std::uint8_t((pattern * key + patternKey / 2) / patternKey);
+    return double(pattern - patternKey) / double(255 - patternKey);
+}
+
+std::uint8_t TintChannel(int patternKey, int pattern, int key, double meanShare)
+{
+    if (pattern < patternKey)
+        return std::uint8_t((pattern * key + patternKey / 2) / patternKey);
+    if (patternKey == 255)
+        return std::uint8_t(key + int(meanShare * (255 - key) + 0.5));
+    const int room = 255 - patternKey;
+    return std::uint8_t(key + ((pattern - patternKey) * (255 - key) + room / 2) / room);
 }
 
 TRgbaColor Tint(const TRgbaColor& patternKey, const TRgbaColor& pattern, const TRgbaColor& key)
 {
-    return {TintChannel(patternKey.R, pattern.R, key.R), TintChannel(patternKey.G, pattern.G, key.G),
-            TintChannel(patternKey.B, pattern.B, key.B), pattern.A};
+    const std::array<int, 3> from = {patternKey.R, patternKey.G, patternKey.B};
+    const std::array<int, 3> to = {pattern.R, pattern.G, pattern.B};
+    double shareSum = 0;
+    int shares = 0;
+    for (std::size_t c = 0; c < 3; ++c) {
+        if (ShowsLightening(from[c], to[c])) {
+            shareSum += LighteningShare(from[c], to[c]);
+            ++shares;
+        }
+    }
+    const double meanShare = shares > 0 ? shareSum / shares : 0.0;
+    return {TintChannel(from[0], to[0], key.R, meanShare), TintChannel(from[1], to[1], key.G, meanShare),
+            TintChannel(from[2], to[2], key.B, meanShare), pattern.A};
 }
 
 TRgbaColor FollowRule(const TColorRule& rule, const TRgbaColor& pattern, const THudPresetKeyColors& patternKeys,

@@ -347,7 +347,9 @@ TEST(HudPresets, DerivedColoursFollowTheirKeyColours)
     EXPECT_EQ(HexText(c.Color_WpnBoxPanelSelected), "628000C8");
     EXPECT_EQ(HexText(c.Color_HealthPanelPulse), "80000050");
     // The pick-up flash is the green lightened as the orange pattern's is.
-    EXPECT_EQ(HexText(c.Color_HealthIncr), "80EF74FF");
+    EXPECT_EQ(HexText(c.Color_HealthIncr), "B7EF74FF");
+    // A black key ("Joker") lightens in every channel, not only where orange had room.
+    EXPECT_EQ(HexText(HudPresets()[28].Colors.Color_HealthIncr), "6E6874FF");
     // Warning colours stay the pattern's.
     EXPECT_EQ(HexText(c.Color_HealthDmg), "E12A2AFF");
     // White cannot get lighter.
