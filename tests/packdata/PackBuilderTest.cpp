@@ -19,11 +19,15 @@ protected:
     fs::path Manifest() const { return Folder / "pack.manifest"; }
     fs::path Output() const { return Folder / "out" / "Test.kelmsdata"; }
 
+    fs::path Depfile() const { return Folder / "deps" / "Test.d"; }
+
     int Build()
     {
         fs::create_directories(Output().parent_path());
+        fs::create_directories(Depfile().parent_path());
         const std::string command = std::string("\"") + KVX_PACKBUILDER + "\" \"" + Manifest().string() + "\" \"" +
-                                    Output().string() + "\" \"" + (Folder / "base").string() + "\" 2>/dev/null";
+                                    Output().string() + "\" \"" + (Folder / "base").string() + "\" \"" +
+                                    Depfile().string() + "\" 2>/dev/null";
         return std::system(command.c_str());
     }
 
@@ -51,7 +55,7 @@ TEST_F(PackBuilderTest, PacksTheManifestEntriesInOrder)
     EXPECT_TRUE(Reader.ReadEntryFromFile(Output(), 3).Empty());
 
     // The build system learns every input from the dependency file.
-    const std::string depfile = ReadFile(Output().string() + ".d");
+    const std::string depfile = ReadFile(Depfile());
     EXPECT_NE(depfile.find("one.txt"), std::string::npos);
     EXPECT_NE(depfile.find("sub\\ dir/two.bin"), std::string::npos);
     EXPECT_NE(depfile.find("pack.manifest"), std::string::npos);

@@ -1,10 +1,11 @@
-// kvx_packbuilder <manifest> <output.kelmsdata> <base-dir>
+// kvx_packbuilder <manifest> <output.kelmsdata> <base-dir> [<depfile>]
 //
 // Builds a packed data file: each entry listed in the manifest (one path a
 // line, relative to base-dir; blank lines and '#' lines skipped) compressed on
 // its own as a zlib stream, in manifest order, then the index of 16-byte
 // records (packed size, unpacked size, offset; little-endian), then the entry
-// count. Also writes <output>.d, the list of inputs for the build system.
+// count. With a depfile path it also writes there the list of inputs, for the
+// build system.
 //
 // The pack appears only when every entry was packed: it is written beside the
 // output and renamed over it at the end.
@@ -150,7 +151,7 @@ std::string Depfile(const fs::path& output, const fs::path& manifest, const std:
     return text + "\n";
 }
 
-void Run(const fs::path& manifest, const fs::path& output, const fs::path& baseDir)
+void Run(const fs::path& manifest, const fs::path& output, const fs::path& baseDir, const fs::path& depfile)
 {
     std::vector<fs::path> entryPaths;
     for (const std::string& entry : ReadManifest(manifest))
@@ -167,21 +168,20 @@ void Run(const fs::path& manifest, const fs::path& output, const fs::path& baseD
         fs::remove(temporary, ignored);
         throw;
     }
-    fs::path depfile = output;
-    depfile += ".d";
-    WriteAll(depfile, Depfile(fs::absolute(output), fs::absolute(manifest), entryPaths));
+    if (!depfile.empty())
+        WriteAll(depfile, Depfile(fs::absolute(output), fs::absolute(manifest), entryPaths));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: kvx_packbuilder <manifest> <output.kelmsdata> <base-dir>\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: kvx_packbuilder <manifest> <output.kelmsdata> <base-dir> [<depfile>]\n";
         return 2;
     }
     try {
-        Run(argv[1], argv[2], argv[3]);
+        Run(argv[1], argv[2], argv[3], argc == 5 ? argv[4] : "");
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "kvx_packbuilder: " << error.what() << "\n";
