@@ -161,7 +161,7 @@ TByteBuffer TPackedFileReader::ReadEntryFromFile(const std::filesystem::path& pa
         std::ifstream file(packPath, std::ios::in | std::ios::binary);
         if (!file.is_open())
             return {};
-        // The size is taken from the open file: it may have changed since.
+        // A file that changed since its size was taken is not read.
         file.seekg(0, std::ios::end);
         if (std::streamoff(file.tellg()) != std::streamoff(size))
             return {};
