@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "model/AppSettings.h"
 #include "model/ByteBuffer.h"
 #include "model/PreviewOptions.h"
 #include "packdata/PackedFileReader.h"
@@ -26,7 +27,7 @@ public:
     TPackedFileReader Reader;
     // The whole interface image pack, read once by the start-up.
     TByteBuffer ImgResources;
-    // Settings: added with the settings record.
+    TAppSettings Settings;
     TPreviewOptions PreviewOptions;
     // Set during the start-up and while a long task runs; the page bar and the
     // main window's close wait for it.
