@@ -246,8 +246,9 @@ void FitPreviewToControl(QWidget* parent, QWidget* preview, NS_KVX::TAspectRatio
     const int clientHeight = parent->height();
     if (clientWidth <= margin || clientHeight <= margin)
         return;
-    // Single precision on purpose: the sizes must match what users have seen.
+    // The scale is single precision and the sizes are taken from it in double
+    // precision: 16:9 in 680 x 380 gives 675 x 379, as the program always had.
     const float scale = std::min(float(clientWidth - margin) / ratioWidth, float(clientHeight - margin) / ratioHeight);
-    preview->resize(int(scale * ratioWidth), int(scale * ratioHeight));
+    preview->resize(int(double(scale) * ratioWidth), int(double(scale) * ratioHeight));
     preview->move((clientWidth - preview->width()) / 2, (clientHeight - preview->height()) / 2);
 }
