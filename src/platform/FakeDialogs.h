@@ -12,6 +12,7 @@
 // counted in Unanswered(), so a test sees an unexpected dialog.
 
 #include <deque>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/Dialogs.h"
@@ -22,7 +23,7 @@ struct TDialogCall {
     TDialogKind Kind;
     QString Caption;
     QString Text;      // message boxes
-    TFileDialogOptions Options; // file and folder dialogs (Folder only for folders)
+    TFileDialogOptions Options; // file and folder dialogs (only Folder for folders)
     bool Answered = true;
 };
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -232,8 +233,8 @@ void RestrictToNumericInput(QSpinBox* edit, bool allowMinus)
 
 void RestrictToCharacters(QLineEdit* edit, std::u16string_view list)
 {
-    InstallCharacterFilter(edit, nullptr, [list](char16_t c) {
-        return c != 0 && list.find(c) != std::u16string_view::npos;
+    InstallCharacterFilter(edit, nullptr, [allowed = std::u16string(list)](char16_t c) {
+        return c != 0 && allowed.find(c) != std::u16string::npos;
     });
 }
 
