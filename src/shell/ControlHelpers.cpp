@@ -1,6 +1,9 @@
 #include "shell/ControlHelpers.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -252,4 +255,21 @@ void FitPreviewToControl(QWidget* parent, QWidget* preview, NS_KVX::TAspectRatio
     const float scale = std::min(float(clientWidth - margin) / ratioWidth, float(clientHeight - margin) / ratioHeight);
     preview->resize(int(double(scale) * ratioWidth), int(double(scale) * ratioHeight));
     preview->move((clientWidth - preview->width()) / 2, (clientHeight - preview->height()) / 2);
+}
+
+QIcon ThemeIconFromSvg(std::string_view svg)
+{
+    QSvgRenderer renderer(QByteArray(svg.data(), qsizetype(svg.size())));
+    if (!renderer.isValid())
+        return {};
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }

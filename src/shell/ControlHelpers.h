@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <QColor>
+#include <QIcon>
 
 #include "model/Colors.h"
 #include "model/Games.h"
@@ -62,3 +63,7 @@ void RestrictToCharacters(QLineEdit* edit, std::u16string_view list);
 // Makes the preview the largest rectangle of the ratio that fits the parent
 // less its left and right padding, centred in the parent.
 void FitPreviewToControl(QWidget* parent, QWidget* preview, NS_KVX::TAspectRatio ratio);
+
+// The icon of a GUI colour theme drawn from its SVG text, crisp at every list
+// size; a null icon when the text is not a picture.
+QIcon ThemeIconFromSvg(std::string_view svg);

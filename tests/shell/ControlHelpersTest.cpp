@@ -267,3 +267,23 @@ TEST(FitPreviewToControl, TheLargestRectangleOfTheRatioCentredInTheParent)
         EXPECT_EQ(preview.geometry(), c.Expected) << c.Client.width() << "x" << c.Client.height();
     }
 }
+
+TEST(ThemeIconFromSvg, DrawsTheFourQuartersAtListSizes)
+{
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512">)"
+        R"(<path d="M48.5 152.25V48.5H256V256H48.5Zm0 0" fill="#FF0000"/>)"
+        R"(<path d="M256 152.25V48.5h207.5V256H256Zm0 0" fill="#00FF00"/>)"
+        R"(<path d="M48.5 359.75V256H256v207.5H48.5Zm0 0" fill="#0000FF"/>)"
+        R"(<path d="M256 359.75V256h207.5v207.5H256Zm0 0" fill="#FFFFFF"/></svg>)";
+    const QIcon icon = ThemeIconFromSvg(svg);
+    ASSERT_FALSE(icon.isNull());
+    const QImage image = icon.pixmap(32, 32).toImage();
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(22, 10), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(10, 22), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(22, 22), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0); // the margin stays clear
+
+    EXPECT_TRUE(ThemeIconFromSvg("not a picture").isNull());
+}
