@@ -99,8 +99,8 @@ QImage DrawInstallGlyph(const std::string& variant, QSize size)
             QColor glow = colour;
             glow.setAlpha(14);
             p.setPen(QPen(glow, 18 + i * 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPath(tray);
             p.setBrush(Qt::NoBrush);
+            p.drawPath(tray);
             p.drawPath(arrow);
         }
     }
@@ -115,6 +115,7 @@ QImage DrawInstallGlyph(const std::string& variant, QSize size)
     shade.setColorAt(0, colour.lighter(118));
     shade.setColorAt(1, colour.darker(118));
     p.setPen(QPen(QBrush(shade), 18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
     p.drawPath(tray);
     p.setPen(Qt::NoPen);
     p.setBrush(shade);
