@@ -9,6 +9,7 @@ KVX_PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev
   zlib1g-dev libgtest-dev
   python3 python3-fonttools
+  fonts-dejavu-core
 )
 
 kvx_missing_packages() {
