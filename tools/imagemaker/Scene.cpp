@@ -29,7 +29,8 @@ TRgb Concrete(float u, float v, float fp, const TNoise& n)
     const float seams = std::max(LineMask(u, 1.5f, 0.012f, fp), LineMask(v, 1.5f, 0.012f, fp));
     c = c * (1.0f - 0.5f * seams);
     const float crack = 1.0f - std::fabs(n.Fbm(u * 0.9f + 21.0f, v * 0.9f, 4, fp * 0.9f) - 0.5f) * 2.0f;
-    c = c * (1.0f - 0.3f * SmoothStep(0.982f, 0.996f, crack) * Clamp01(1.0f - fp * 20.0f));
+    const float cracked = SmoothStep(0.6f, 0.7f, n.Fbm(u * 0.35f - 13.0f, v * 0.35f, 3, fp * 0.35f));
+    c = c * (1.0f - 0.35f * cracked * SmoothStep(0.982f, 0.996f, crack) * Clamp01(1.0f - fp * 20.0f));
     const float stain = SmoothStep(0.6f, 0.75f, n.Fbm(u * 0.3f + 5.0f, v * 0.3f, 3, fp * 0.3f));
     return Mix(c, c * Rgb(150, 130, 100) * 1.1f, stain * 0.6f);
 }
@@ -49,7 +50,7 @@ TRgb Water(float u, float v, float fp, const TNoise& n)
 {
     const float warp = n.Fbm(u * 0.4f, v * 0.4f, 3, fp * 0.4f) * 6.0f;
     const float wave = 0.5f * std::sin(u * 1.3f + v * 2.1f + warp) + 0.5f * std::sin(u * -2.2f + v * 1.6f + warp * 1.3f);
-    const float fine = n.Fbm(u * 12.0f, v * 6.0f, 3, fp * 12.0f);
+    const float fine = n.Fbm(u * 26.0f, v * 12.0f, 3, fp * 26.0f);
     TRgb c = Mix(Rgb(16, 46, 54), Rgb(38, 88, 92), 0.5f + 0.3f * wave + 0.3f * (fine - 0.5f));
     const float glint = SmoothStep(0.7f, 0.78f, fine) * SmoothStep(0.2f, 0.8f, wave) * Clamp01(1.0f - fp * 5.0f);
     return c + Rgb(150, 180, 175) * (glint * 0.3f);
@@ -73,7 +74,8 @@ TRgb Asphalt(float u, float v, float fp, const TNoise& n)
     const float speckle = n.Fbm(u * 40.0f, v * 40.0f, 2, fp * 40.0f);
     c = c * (0.85f + 0.3f * speckle);
     const float crack = 1.0f - std::fabs(n.Fbm(u * 0.7f + 3.0f, v * 0.7f, 4, fp * 0.7f) - 0.5f) * 2.0f;
-    c = c * (1.0f - 0.35f * SmoothStep(0.975f, 0.995f, crack));
+    const float cracked = SmoothStep(0.55f, 0.65f, n.Fbm(u * 0.3f - 13.0f, v * 0.3f, 3, fp * 0.3f));
+    c = c * (1.0f - 0.35f * cracked * SmoothStep(0.975f, 0.995f, crack));
     const float worn = SmoothStep(0.3f, 0.6f, n.Fbm(u * 4.0f, v * 4.0f, 3, fp * 4.0f));
     const float dash = LineMask(u, 1000.0f, 0.05f, fp) * SmoothStep(0.42f, 0.4f, Fract(v / 3.0f));
     const float edges = LineMask(u - 3.5f, 7.0f, 0.05f, fp);
