@@ -325,8 +325,9 @@ TRgb SampleWall(const TSceneSpec& spec, float px, float sy, float aspect, float 
 TRgb SurfaceColor(TSurface surface, float u, float v, float fp, const TNoise& noise)
 {
     using Fn = TRgb (*)(float, float, float, const TNoise&);
-    static constexpr std::array<Fn, 14> table = {Concrete, LabTiles, Water, Grass, Asphalt, Sand, MetalPlate,
-                                                 Snow, Wood, Brick, Rock, Slime, Grate, Panels};
+    // In the order of TSurface.
+    static constexpr std::array<Fn, std::size_t(TSurface::Count)> table = {
+        Concrete, LabTiles, Water, Grass, Asphalt, Sand, MetalPlate, Snow, Wood, Brick, Rock, Slime, Grate, Panels};
     return table.at(std::size_t(surface))(u, v, fp, noise);
 }
 

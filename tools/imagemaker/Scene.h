@@ -12,7 +12,8 @@
 namespace NS_KVX::ImageMaker {
 
 enum class TSurface {
-    Concrete, LabTiles, Water, Grass, Asphalt, Sand, MetalPlate, Snow, Wood, Brick, Rock, Slime, Grate, Panels
+    Concrete, LabTiles, Water, Grass, Asphalt, Sand, MetalPlate, Snow, Wood, Brick, Rock, Slime, Grate, Panels,
+    Count
 };
 enum class TView { Outdoor, Corridor, Wall };
 enum class TSky { Day, Sunset, Night, Overcast, Dusk };
