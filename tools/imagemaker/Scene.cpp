@@ -326,9 +326,10 @@ TRgb SurfaceColor(TSurface surface, float u, float v, float fp, const TNoise& no
 {
     using Fn = TRgb (*)(float, float, float, const TNoise&);
     // In the order of TSurface.
-    static constexpr std::array<Fn, std::size_t(TSurface::Count)> table = {
-        Concrete, LabTiles, Water, Grass, Asphalt, Sand, MetalPlate, Snow, Wood, Brick, Rock, Slime, Grate, Panels};
-    return table.at(std::size_t(surface))(u, v, fp, noise);
+    static constexpr Fn table[] = {Concrete, LabTiles, Water, Grass, Asphalt, Sand, MetalPlate,
+                                   Snow,     Wood,     Brick, Rock,  Slime,   Grate, Panels};
+    static_assert(std::size(table) == std::size_t(TSurface::Count));
+    return table[std::min(std::size_t(surface), std::size(table) - 1)](u, v, fp, noise);
 }
 
 QImage RenderScene(const TSceneSpec& spec, int width, int height, int fullHeight, int yOffset)
