@@ -404,10 +404,10 @@ TEST(FontPacks, GlyphListsHoldTheCharactersTheTablesName)
     EXPECT_TRUE(contains(ReadGlyphList("menu-icons"), U"±«»¬¯°ÆÅÃ¢£¥©®¶æ¡¿ÍÏÉËØøÜÚúüáãå"));
     EXPECT_EQ(ReadGlyphList("menu-icons").size(), 31u);
     EXPECT_EQ(ReadGlyphList("crosshairs-all").size(), 130u);
-    EXPECT_EQ(ReadGlyphList("crosshairs-part1").size(), 91u);
-    EXPECT_EQ(ReadGlyphList("crosshairs-part2").size(), 39u);
-    EXPECT_TRUE(contains(ReadGlyphList("crosshairs-part1"), U"AZaz09()[]{}|\\_.,:;!?`~^+-*/=<>@#$%"));
-    EXPECT_TRUE(contains(ReadGlyphList("crosshairs-part2"), U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm"));
+    EXPECT_EQ(ReadGlyphList("crosshairs-first").size(), 91u);
+    EXPECT_EQ(ReadGlyphList("crosshairs-second").size(), 39u);
+    EXPECT_TRUE(contains(ReadGlyphList("crosshairs-first"), U"AZaz09()[]{}|\\_.,:;!?`~^+-*/=<>@#$%"));
+    EXPECT_TRUE(contains(ReadGlyphList("crosshairs-second"), U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm"));
     EXPECT_TRUE(contains(ReadGlyphList("crosshairs-all"), U"AZaz09%±«»ûùü"));
 }
 
