@@ -17,7 +17,6 @@
 
 namespace NS_KVX {
 
-
 bool ExportCrosshairToFile(const TCrosshairSettings& crosshair, const std::filesystem::path& path);
 bool ImportCrosshairFromFile(TCrosshairSettings& crosshair, const std::filesystem::path& path);
 bool SaveGuiThemeToFile(const TGuiThemeColors& theme, const std::filesystem::path& path, std::u16string_view section);
