@@ -1,10 +1,13 @@
-// GUI tests run on the offscreen platform, with one application for the whole program.
+// The main of every GUI test program: one QApplication for all tests, on the
+// offscreen platform unless the caller chose another one.
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
+int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -9,6 +9,12 @@ KVX_PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev
   zlib1g-dev libgtest-dev
   python3 python3-fonttools
+  # free fonts that data/fonts renames into the shipped faces (data/LICENSES.md)
+  fonts-dejavu-core fonts-dejavu-extra fonts-roboto-unhinted fonts-open-sans
+  fonts-comfortaa fonts-play fonts-okolaks fonts-ocr-a fonts-f500 fonts-dseg
+  fonts-staypuft fonts-engadget fonts-blankenburg fonts-sixtyfour fonts-3270
+  fonts-averia-sans-gwf fonts-quicksand fonts-routed-gothic fonts-opendin
+  fonts-roadgeek fonts-tuffy
 )
 
 kvx_missing_packages() {

@@ -1,0 +1,92 @@
+#include "platform/Dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace Dialogs {
+namespace {
+
+class TQtDialogs final : public TDialogBackend {
+public:
+    void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) override
+    {
+        const auto icon = kind == TDialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
+        QMessageBox box(icon, caption.toString(), text.toString(), QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text) override
+    {
+        QMessageBox box(QMessageBox::Question, caption.toString(), text.toString(),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
+                     const TFileDialogOptions& options) override
+    {
+        QFileDialog dialog(parent, caption.toString(), options.Folder, options.Filter);
+        const bool save = kind == TDialogKind::SaveFile;
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(options.DefaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+
+    QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption.toString(), folder);
+    }
+};
+
+TQtDialogs QtDialogs;
+TDialogBackend* Installed = nullptr;
+
+} // namespace
+
+TDialogBackend* SetBackend(TDialogBackend* backend)
+{
+    TDialogBackend* previous = Installed;
+    Installed = backend;
+    return previous;
+}
+
+TDialogBackend& Backend()
+{
+    return Installed ? *Installed : QtDialogs;
+}
+
+void ShowWarning(QWidget* parent, QStringView caption, QStringView text)
+{
+    Backend().ShowMessage(parent, TDialogKind::Warning, caption, text);
+}
+
+void ShowInformation(QWidget* parent, QStringView caption, QStringView text)
+{
+    Backend().ShowMessage(parent, TDialogKind::Information, caption, text);
+}
+
+bool AskYesNo(QWidget* parent, QStringView caption, QStringView text)
+{
+    return Backend().AskYesNo(parent, caption, text);
+}
+
+QString GetOpenFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options)
+{
+    return Backend().PickFile(parent, TDialogKind::OpenFile, caption, options);
+}
+
+QString GetSaveFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options)
+{
+    return Backend().PickFile(parent, TDialogKind::SaveFile, caption, options);
+}
+
+QString GetExistingFolder(QWidget* parent, QStringView caption, const QString& folder)
+{
+    return Backend().PickFolder(parent, caption, folder);
+}
+
+} // namespace Dialogs

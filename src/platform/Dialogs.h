@@ -1,0 +1,59 @@
+#pragma once
+// The one way the program shows message boxes and file or folder dialogs.
+//
+// Forms call the free functions below with their caption and text exactly as
+// the user must read them (QString, u"..." and std::u16string all pass). The functions hand the call to the installed
+// backend: by default real QMessageBox/QFileDialog windows; in tests a
+// TFakeDialogs (platform/FakeDialogs.h) that answers from a queue and records
+// every call, so no modal window ever blocks a test.
+
+#include <QString>
+#include <QStringView>
+
+class QWidget;
+
+namespace Dialogs {
+
+// Captions the forms use for their three kinds of message box.
+inline constexpr QStringView ErrorCaption = u"Error!";
+inline constexpr QStringView ConfirmationCaption = u"Confirmation";
+inline constexpr QStringView SuccessCaption = u"Success";
+
+enum class TDialogKind { Warning, YesNo, Information, OpenFile, SaveFile, Folder };
+
+// What a file dialog shows first and what it offers.
+struct TFileDialogOptions {
+    QString Folder;        // the folder it opens in; empty: the last one used
+    QString Filter;        // "Ini files (*.ini);;All files (*)"
+    QString DefaultSuffix; // save dialogs: appended to a name typed without one
+};
+
+class TDialogBackend {
+public:
+    virtual ~TDialogBackend() = default;
+    virtual void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) = 0;
+    virtual bool AskYesNo(QWidget* parent, QStringView caption, QStringView text) = 0;
+    // An empty result means the user cancelled.
+    virtual QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
+                             const TFileDialogOptions& options) = 0;
+    virtual QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) = 0;
+};
+
+// Installs a backend (not owned) and returns the one it replaces; null
+// restores the real dialogs.
+TDialogBackend* SetBackend(TDialogBackend* backend);
+TDialogBackend& Backend();
+
+// Warning icon, OK button.
+void ShowWarning(QWidget* parent, QStringView caption, QStringView text);
+// Information icon, OK button.
+void ShowInformation(QWidget* parent, QStringView caption, QStringView text);
+// Question icon, Yes and No buttons; true for Yes.
+bool AskYesNo(QWidget* parent, QStringView caption, QStringView text);
+
+// The chosen path, or an empty text when the user cancelled.
+QString GetOpenFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options = {});
+QString GetSaveFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options = {});
+QString GetExistingFolder(QWidget* parent, QStringView caption, const QString& folder = {});
+
+} // namespace Dialogs

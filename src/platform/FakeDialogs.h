@@ -1,0 +1,84 @@
+#pragma once
+// A dialog backend for tests: answers from a queue and records every call.
+//
+//     TFakeDialogsScope dialogs;              // installed until the scope ends
+//     dialogs->QueueYes();                    // the next yes/no question
+//     dialogs->QueueFileName("/tmp/a.ini");   // the next open or save dialog
+//     ... click ...
+//     EXPECT_EQ(dialogs->Calls().at(0).Caption, "Confirmation");
+//
+// Answers are taken in the order they were queued. A question whose next
+// answer does not fit it (or with nothing queued) gets No or Cancel and is
+// counted in Unanswered(), so a test sees an unexpected dialog.
+
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/Dialogs.h"
+
+namespace Dialogs {
+
+struct TDialogCall {
+    TDialogKind Kind;
+    QString Caption;
+    QString Text;      // message boxes
+    TFileDialogOptions Options; // file and folder dialogs (only Folder for folders)
+    bool Answered = true;
+};
+
+class TFakeDialogs final : public TDialogBackend {
+public:
+    void QueueYes() { Queue(TAnswerKind::Yes); }
+    void QueueNo() { Queue(TAnswerKind::No); }
+    void QueueFileName(const QString& path) { Queue(TAnswerKind::File, path); }
+    void QueueFolder(const QString& path) { Queue(TAnswerKind::Folder, path); }
+    // The next question or dialog of any kind: No, or cancelled.
+    void QueueCancel() { Queue(TAnswerKind::Cancel); }
+
+    const std::vector<TDialogCall>& Calls() const { return CallList; }
+    const TDialogCall& LastCall() const { return CallList.back(); }
+    int Unanswered() const;
+    std::size_t PendingAnswers() const { return Answers.size(); }
+    void Clear();
+
+    void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) override;
+    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text) override;
+    QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
+                     const TFileDialogOptions& options) override;
+    QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override;
+
+private:
+    enum class TAnswerKind { Yes, No, File, Folder, Cancel };
+    struct TAnswer {
+        TAnswerKind Kind;
+        QString Path;
+    };
+
+    void Queue(TAnswerKind kind, const QString& path = {}) { Answers.push_back({kind, path}); }
+    // The next answer when it is one of the accepted kinds or Cancel; else null.
+    const TAnswer* TakeAnswer(std::initializer_list<TAnswerKind> accepted);
+    TDialogCall& Record(TDialogKind kind, QStringView caption, QStringView text = {});
+
+    std::deque<TAnswer> Answers;
+    TAnswer Taken{};
+    std::vector<TDialogCall> CallList;
+};
+
+// Installs a fresh TFakeDialogs for its lifetime and puts back what was there.
+class TFakeDialogsScope {
+public:
+    TFakeDialogsScope() : Previous(SetBackend(&Fake)) {}
+    ~TFakeDialogsScope() { SetBackend(Previous); }
+    TFakeDialogsScope(const TFakeDialogsScope&) = delete;
+    TFakeDialogsScope& operator=(const TFakeDialogsScope&) = delete;
+
+    TFakeDialogs* operator->() { return &Fake; }
+    TFakeDialogs& operator*() { return Fake; }
+
+private:
+    TFakeDialogs Fake;
+    TDialogBackend* Previous;
+};
+
+} // namespace Dialogs

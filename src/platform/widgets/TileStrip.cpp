@@ -1,0 +1,329 @@
+#include "platform/widgets/TileStrip.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+constexpr int ScrollButtonWidth = 28;
+constexpr int FrameWidth = 3;
+constexpr int TextMargin = 8;
+const QString CheckMark = QStringLiteral("\u2714");
+} // namespace
+
+TileStrip::TileStrip(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TileStrip::clear()
+{
+    Tiles.clear();
+    Current = Checked = Hovered = -1;
+    Scroll = 0;
+    updateGeometry();
+    update();
+}
+
+int TileStrip::addTile(const QPixmap& picture, const QString& caption)
+{
+    Tiles.push_back({picture, caption});
+    updateGeometry();
+    update();
+    return count() - 1;
+}
+
+QString TileStrip::caption(int index) const
+{
+    return index >= 0 && index < count() ? Tiles[std::size_t(index)].Caption : QString();
+}
+
+void TileStrip::setTileSize(const QSize& size)
+{
+    TileSize = size;
+    Scroll = std::clamp(Scroll, 0, maxScroll());
+    updateGeometry();
+    update();
+}
+
+void TileStrip::setSpacing(int gap, int indent)
+{
+    Gap = std::max(0, gap);
+    Indent = std::max(0, indent);
+    Scroll = std::clamp(Scroll, 0, maxScroll());
+    updateGeometry();
+    update();
+}
+
+void TileStrip::setTextColor(const QColor& color)
+{
+    TextColor = color;
+    update();
+}
+
+void TileStrip::setHighlightColor(const QColor& color)
+{
+    HighlightColor = color;
+    update();
+}
+
+void TileStrip::setCurrentIndex(int index)
+{
+    if (index < -1 || index >= count() || index == Current)
+        return;
+    Current = index;
+    ensureVisible(index);
+    update();
+    emit currentChanged(index);
+}
+
+void TileStrip::setCheckedIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return;
+    Checked = index;
+    update();
+}
+
+int TileStrip::contentWidth() const
+{
+    if (Tiles.empty())
+        return 0;
+    return 2 * Indent + count() * TileSize.width() + (count() - 1) * Gap;
+}
+
+int TileStrip::maxScroll() const
+{
+    return std::max(0, contentWidth() - width());
+}
+
+// Tiles that fit are centred; tiles that do not start at the left edge and scroll.
+int TileStrip::contentLeft() const
+{
+    const int spare = width() - contentWidth();
+    return spare > 0 ? spare / 2 : -Scroll;
+}
+
+QRect TileStrip::tileRect(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    const int left = contentLeft() + Indent + index * (TileSize.width() + Gap);
+    const int top = (height() - TileSize.height()) / 2;
+    return {QPoint(left, top), TileSize};
+}
+
+int TileStrip::tileAt(const QPoint& pos) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (tileRect(i).contains(pos))
+            return i;
+    return -1;
+}
+
+bool TileStrip::canScrollLeft() const
+{
+    return Scroll > 0 && maxScroll() > 0;
+}
+
+bool TileStrip::canScrollRight() const
+{
+    return Scroll < maxScroll();
+}
+
+void TileStrip::scrollBy(int pixels)
+{
+    const int scroll = std::clamp(Scroll + pixels, 0, maxScroll());
+    if (scroll == Scroll)
+        return;
+    Scroll = scroll;
+    update();
+}
+
+QRect TileStrip::leftButtonRect() const
+{
+    return canScrollLeft() ? QRect(0, 0, ScrollButtonWidth, height()) : QRect();
+}
+
+QRect TileStrip::rightButtonRect() const
+{
+    return canScrollRight() ? QRect(width() - ScrollButtonWidth, 0, ScrollButtonWidth, height()) : QRect();
+}
+
+void TileStrip::ensureVisible(int index)
+{
+    const QRect tile = tileRect(index);
+    if (tile.isNull() || maxScroll() == 0)
+        return;
+    const int margin = ScrollButtonWidth + FrameWidth;
+    if (tile.left() < margin)
+        scrollBy(tile.left() - margin);
+    else if (tile.right() > width() - 1 - margin)
+        scrollBy(tile.right() - (width() - 1 - margin));
+}
+
+void TileStrip::activateCurrent()
+{
+    if (Current < 0)
+        return;
+    setCheckedIndex(Current);
+    emit activated(Current);
+}
+
+QSize TileStrip::sizeHint() const
+{
+    const int width = Tiles.empty() ? TileSize.width() + 2 * Indent : contentWidth();
+    return {width, TileSize.height() + 2 * FrameWidth + 2};
+}
+
+void TileStrip::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    setFocus(Qt::MouseFocusReason);
+    if (leftButtonRect().contains(pos)) {
+        scrollBy(-(TileSize.width() + Gap));
+        return;
+    }
+    if (rightButtonRect().contains(pos)) {
+        scrollBy(TileSize.width() + Gap);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        const int tile = tileAt(pos);
+        if (tile >= 0)
+            setCurrentIndex(tile);
+    }
+    activateCurrent();
+}
+
+void TileStrip::mouseMoveEvent(QMouseEvent* event)
+{
+    const int tile = tileAt(event->position().toPoint());
+    if (tile != Hovered) {
+        Hovered = tile;
+        update();
+    }
+}
+
+void TileStrip::leaveEvent(QEvent*)
+{
+    Hovered = -1;
+    update();
+}
+
+void TileStrip::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        setCurrentIndex(std::max(0, Current - 1));
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        setCurrentIndex(std::min(count() - 1, Current + 1));
+        break;
+    case Qt::Key_Home:
+        setCurrentIndex(count() > 0 ? 0 : -1);
+        break;
+    case Qt::Key_End:
+        setCurrentIndex(count() - 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        activateCurrent();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TileStrip::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    const int steps = (delta.x() != 0 ? delta.x() : delta.y()) / 120;
+    if (steps == 0 || maxScroll() == 0) {
+        event->ignore();
+        return;
+    }
+    scrollBy(-steps * (TileSize.width() + Gap) / 2);
+    event->accept();
+}
+
+void TileStrip::resizeEvent(QResizeEvent*)
+{
+    Scroll = std::clamp(Scroll, 0, maxScroll());
+    ensureVisible(Current);
+}
+
+void TileStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < count(); ++i)
+        if (tileRect(i).adjusted(-FrameWidth, 0, FrameWidth, 0).intersects(rect()))
+            paintTile(painter, i);
+    if (canScrollLeft())
+        paintScrollButton(painter, leftButtonRect(), true);
+    if (canScrollRight())
+        paintScrollButton(painter, rightButtonRect(), false);
+}
+
+void TileStrip::paintTile(QPainter& painter, int index) const
+{
+    const TTile& tile = Tiles[std::size_t(index)];
+    const QRect area = tileRect(index);
+    if (tile.Picture.isNull())
+        painter.fillRect(area, palette().color(QPalette::Dark));
+    else
+        painter.drawPixmap(area, tile.Picture);
+
+    QFont textFont = font();
+    painter.setFont(textFont);
+    painter.setPen(TextColor);
+    const QRect textArea = area.adjusted(TextMargin, TextMargin, -TextMargin, -TextMargin);
+    if (!tile.Caption.isEmpty())
+        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, tile.Caption);
+    if (index == Checked) {
+        textFont.setPointSizeF(textFont.pointSizeF() * 1.5);
+        painter.setFont(textFont);
+        painter.drawText(textArea, Qt::AlignRight | Qt::AlignTop, CheckMark);
+    }
+
+    painter.setBrush(Qt::NoBrush);
+    if (index == Current) {
+        QPen frame(HighlightColor, FrameWidth);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        painter.drawRect(QRectF(area).adjusted(-FrameWidth / 2.0, -FrameWidth / 2.0, FrameWidth / 2.0,
+                                               FrameWidth / 2.0));
+    } else if (index == Hovered) {
+        QColor hover = HighlightColor;
+        hover.setAlpha(140);
+        painter.setPen(QPen(hover, 1));
+        painter.drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void TileStrip::paintScrollButton(QPainter& painter, const QRect& rect, bool left) const
+{
+    QColor face = palette().color(QPalette::Window);
+    face.setAlpha(200);
+    painter.fillRect(rect, face);
+    const QPointF centre = QRectF(rect).center();
+    const qreal half = 7;
+    const qreal tip = left ? -half : half;
+    const QPointF arrow[] = {{centre.x() + tip, centre.y()},
+                             {centre.x() - tip, centre.y() - 2 * half},
+                             {centre.x() - tip, centre.y() + 2 * half}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::WindowText));
+    painter.drawPolygon(arrow, 3);
+}

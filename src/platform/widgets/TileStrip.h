@@ -1,0 +1,91 @@
+#pragma once
+// One row of picture tiles with captions, of which one is checked.
+//
+// The current tile wears a frame in the highlight colour; the checked tile
+// wears a check mark. The arrow keys (and Home, End) move the current tile
+// without checking it. A selection gesture checks the current tile and
+// raises activated(index):
+//   - a left press on a tile (the tile becomes current first),
+//   - any other press inside the strip (the current tile stays current),
+//   - Space or Enter.
+// When the tiles are wider than the strip, arrow buttons at its ends and the
+// mouse wheel scroll it, and the current tile is kept in view.
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class TileStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TileStrip(QWidget* parent = nullptr);
+
+    void clear();
+    // Returns the new tile's index.
+    int addTile(const QPixmap& picture, const QString& caption);
+    int count() const { return int(Tiles.size()); }
+    QString caption(int index) const;
+
+    void setTileSize(const QSize& size);
+    QSize tileSize() const { return TileSize; }
+    // Space between tiles, and before the first and after the last tile.
+    void setSpacing(int gap, int indent);
+    void setTextColor(const QColor& color);
+    void setHighlightColor(const QColor& color);
+
+    int currentIndex() const { return Current; }
+    void setCurrentIndex(int index);
+    int checkedIndex() const { return Checked; }
+    void setCheckedIndex(int index);
+
+    // Where tile index is drawn now, in the strip's coordinates.
+    QRect tileRect(int index) const;
+    int tileAt(const QPoint& pos) const;
+    bool canScrollLeft() const;
+    bool canScrollRight() const;
+    void scrollBy(int pixels);
+
+    QSize sizeHint() const override;
+
+signals:
+    void currentChanged(int index);
+    void activated(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct TTile {
+        QPixmap Picture;
+        QString Caption;
+    };
+
+    int contentWidth() const;
+    int maxScroll() const;
+    int contentLeft() const;
+    QRect leftButtonRect() const;
+    QRect rightButtonRect() const;
+    void ensureVisible(int index);
+    void activateCurrent();
+    void paintTile(QPainter& painter, int index) const;
+    void paintScrollButton(QPainter& painter, const QRect& rect, bool left) const;
+
+    std::vector<TTile> Tiles;
+    QSize TileSize{398, 224};
+    int Gap = 32;
+    int Indent = 40;
+    int Scroll = 0;
+    int Current = -1;
+    int Checked = -1;
+    int Hovered = -1;
+    QColor TextColor{255, 168, 0};
+    QColor HighlightColor{255, 168, 0};
+};

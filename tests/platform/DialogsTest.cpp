@@ -1,0 +1,164 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/Dialogs.h"
+#include "platform/FakeDialogs.h"
+
+using namespace Dialogs;
+
+TEST(FakeDialogs, RecordsEveryMessageWithItsKindCaptionAndText)
+{
+    TFakeDialogsScope dialogs;
+    ShowWarning(nullptr, ErrorCaption, u"Settings could not be saved.");
+    ShowInformation(nullptr, SuccessCaption, u"All files successfully unpacked.");
+    dialogs->QueueYes();
+    EXPECT_TRUE(AskYesNo(nullptr, ConfirmationCaption, u"Quit the program?"));
+
+    const std::vector<TDialogCall>& calls = dialogs->Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].Kind, TDialogKind::Warning);
+    EXPECT_EQ(calls[0].Caption, "Error!");
+    EXPECT_EQ(calls[0].Text, "Settings could not be saved.");
+    EXPECT_EQ(calls[1].Kind, TDialogKind::Information);
+    EXPECT_EQ(calls[1].Caption, "Success");
+    EXPECT_EQ(calls[2].Kind, TDialogKind::YesNo);
+    EXPECT_EQ(calls[2].Caption, "Confirmation");
+    EXPECT_EQ(calls[2].Text, "Quit the program?");
+    EXPECT_EQ(dialogs->Unanswered(), 0);
+}
+
+TEST(FakeDialogs, AnswersInTheOrderQueued)
+{
+    TFakeDialogsScope dialogs;
+    dialogs->QueueNo();
+    dialogs->QueueFileName("/tmp/hud.ini");
+    dialogs->QueueYes();
+    dialogs->QueueFolder("/games/hl2mp");
+
+    EXPECT_FALSE(AskYesNo(nullptr, ConfirmationCaption, u"Replace?"));
+    EXPECT_EQ(GetSaveFileName(nullptr, u"Export", {"/home", "Ini files (*.ini)", "ini"}), "/tmp/hud.ini");
+    EXPECT_TRUE(AskYesNo(nullptr, ConfirmationCaption, u"Sure?"));
+    EXPECT_EQ(GetExistingFolder(nullptr, u"Game folder", "/start"), "/games/hl2mp");
+
+    EXPECT_EQ(dialogs->Calls()[1].Kind, TDialogKind::SaveFile);
+    EXPECT_EQ(dialogs->Calls()[1].Options.Filter, "Ini files (*.ini)");
+    EXPECT_EQ(dialogs->Calls()[1].Options.Folder, "/home");
+    EXPECT_EQ(dialogs->LastCall().Options.Folder, "/start");
+    EXPECT_EQ(dialogs->PendingAnswers(), 0u);
+    EXPECT_EQ(dialogs->Unanswered(), 0);
+}
+
+TEST(FakeDialogs, CancelAnswersAnyDialog)
+{
+    TFakeDialogsScope dialogs;
+    dialogs->QueueCancel();
+    dialogs->QueueCancel();
+    dialogs->QueueCancel();
+    EXPECT_TRUE(GetOpenFileName(nullptr, u"Import").isEmpty());
+    EXPECT_TRUE(GetExistingFolder(nullptr, u"Folder").isEmpty());
+    EXPECT_FALSE(AskYesNo(nullptr, ConfirmationCaption, u"Quit the program?"));
+    EXPECT_EQ(dialogs->Unanswered(), 0);
+}
+
+TEST(FakeDialogs, AnUnexpectedDialogIsCancelledAndCountedWithoutTakingTheAnswer)
+{
+    TFakeDialogsScope dialogs;
+    EXPECT_FALSE(AskYesNo(nullptr, ConfirmationCaption, u"Nothing queued"));
+    dialogs->QueueFolder("/games");
+    EXPECT_TRUE(GetOpenFileName(nullptr, u"Import").isEmpty());
+    EXPECT_FALSE(AskYesNo(nullptr, ConfirmationCaption, u"Wrong kind"));
+
+    EXPECT_EQ(dialogs->Unanswered(), 3);
+    EXPECT_FALSE(dialogs->Calls()[1].Answered);
+    EXPECT_EQ(dialogs->PendingAnswers(), 1u);
+    EXPECT_EQ(GetExistingFolder(nullptr, u"Folder"), "/games");
+}
+
+TEST(FakeDialogs, ScopesNestAndPutBackWhatWasInstalled)
+{
+    TDialogBackend* real = &Backend();
+    {
+        TFakeDialogsScope outer;
+        {
+            TFakeDialogsScope inner;
+            ShowWarning(nullptr, ErrorCaption, u"inner");
+            EXPECT_EQ(inner->Calls().size(), 1u);
+        }
+        ShowWarning(nullptr, ErrorCaption, u"outer");
+        ASSERT_EQ(outer->Calls().size(), 1u);
+        EXPECT_EQ(outer->LastCall().Text, "outer");
+    }
+    EXPECT_EQ(&Backend(), real);
+}
+
+// The real dialogs: a timer answers the modal window the call opens.
+class RealDialogs : public ::testing::Test {
+protected:
+    void AnswerNextModal(std::function<void(QWidget*)> answer)
+    {
+        auto* timer = new QTimer(qApp);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                timer->stop();
+                timer->deleteLater();
+                answer(modal);
+            }
+        });
+        timer->start();
+    }
+};
+
+TEST_F(RealDialogs, MessageBoxesShowTheCaptionTextAndIconAsGiven)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(AskYesNo(nullptr, ConfirmationCaption, u"Quit the program?"));
+    EXPECT_EQ(title, "Confirmation");
+    EXPECT_EQ(text, "Quit the program?");
+    EXPECT_EQ(icon, QMessageBox::Question);
+
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowWarning(nullptr, ErrorCaption, u"Initialization error.\n\nThe program is not ready for work.");
+    EXPECT_EQ(title, "Error!");
+    EXPECT_EQ(text, "Initialization error.\n\nThe program is not ready for work.");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+TEST_F(RealDialogs, SaveDialogOffersTheFilterAndAddsTheDefaultSuffix)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList filters;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        dialog->selectFile(folder.filePath("export"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const QString chosen = GetSaveFileName(nullptr, u"Export", {folder.path(), "Ini files (*.ini)", "ini"});
+    EXPECT_EQ(filters, QStringList{"Ini files (*.ini)"});
+    EXPECT_EQ(chosen, folder.filePath("export.ini"));
+}

@@ -1,0 +1,109 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/widgets/TileStrip.h"
+
+namespace {
+
+class TileStripTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        strip.setTileSize({100, 50});
+        strip.setSpacing(10, 20);
+        for (int i = 0; i < 7; ++i) {
+            QPixmap picture(100, 50);
+            picture.fill(Qt::darkGray);
+            strip.addTile(picture, QString("Game %1").arg(i));
+        }
+        strip.resize(1000, 80); // 7 tiles need 20 + 7 * 100 + 6 * 10 + 20 = 800
+        strip.show();
+        strip.setCurrentIndex(2);
+        strip.setCheckedIndex(2);
+    }
+
+    void Press(Qt::MouseButton button, const QPoint& pos) { QTest::mouseClick(&strip, button, {}, pos); }
+
+    QList<int> Activations() const
+    {
+        QList<int> list;
+        for (const QList<QVariant>& call : activated)
+            list << call[0].toInt();
+        return list;
+    }
+
+    TileStrip strip;
+    QSignalSpy activated{&strip, &TileStrip::activated};
+};
+
+} // namespace
+
+TEST_F(TileStripTest, ALeftClickChecksTheClickedTileEvenWhenItIsCheckedAlready)
+{
+    Press(Qt::LeftButton, strip.tileRect(5).center());
+    Press(Qt::LeftButton, strip.tileRect(5).center());
+    EXPECT_EQ(strip.currentIndex(), 5);
+    EXPECT_EQ(strip.checkedIndex(), 5);
+    EXPECT_EQ(Activations(), (QList<int>{5, 5}));
+}
+
+TEST_F(TileStripTest, OtherPressesReactivateTheCurrentTile)
+{
+    Press(Qt::RightButton, strip.tileRect(5).center());
+    Press(Qt::LeftButton, QPoint(strip.tileRect(0).left() - 5, 2)); // beside every tile
+    EXPECT_EQ(strip.currentIndex(), 2);
+    EXPECT_EQ(strip.checkedIndex(), 2);
+    EXPECT_EQ(Activations(), (QList<int>{2, 2}));
+}
+
+TEST_F(TileStripTest, ArrowKeysMoveTheCurrentTileAndSpaceOrEnterCheckIt)
+{
+    strip.setFocus();
+    QTest::keyClick(&strip, Qt::Key_Right);
+    QTest::keyClick(&strip, Qt::Key_Right);
+    EXPECT_EQ(strip.currentIndex(), 4);
+    EXPECT_EQ(strip.checkedIndex(), 2);
+    EXPECT_TRUE(activated.isEmpty());
+
+    QTest::keyClick(&strip, Qt::Key_Space);
+    EXPECT_EQ(strip.checkedIndex(), 4);
+    QTest::keyClick(&strip, Qt::Key_Home);
+    QTest::keyClick(&strip, Qt::Key_Left); // no wrap to the last tile
+    QTest::keyClick(&strip, Qt::Key_Return);
+    EXPECT_EQ(strip.checkedIndex(), 0);
+    EXPECT_EQ(Activations(), (QList<int>{4, 0}));
+}
+
+TEST_F(TileStripTest, TilesThatFitAreCentred)
+{
+    EXPECT_EQ(strip.tileRect(0).left(), (1000 - 800) / 2 + 20);
+    EXPECT_EQ(strip.tileRect(0).top(), (80 - 50) / 2);
+    EXPECT_FALSE(strip.canScrollLeft());
+    EXPECT_FALSE(strip.canScrollRight());
+}
+
+TEST_F(TileStripTest, ANarrowStripScrollsByItsButtonsAndKeepsTheCurrentTileInView)
+{
+    strip.resize(300, 80);
+    EXPECT_TRUE(strip.canScrollRight());
+    const int before = strip.tileRect(0).left();
+    Press(Qt::LeftButton, QPoint(strip.width() - 5, 40)); // the right scroll button
+    EXPECT_LT(strip.tileRect(0).left(), before);
+    EXPECT_TRUE(activated.isEmpty());
+
+    strip.setFocus();
+    QTest::keyClick(&strip, Qt::Key_End);
+    EXPECT_EQ(strip.currentIndex(), 6);
+    EXPECT_TRUE(strip.rect().contains(strip.tileRect(6)));
+    EXPECT_FALSE(strip.canScrollRight());
+}
+
+TEST_F(TileStripTest, TheCurrentTileWearsAFrameInTheHighlightColour)
+{
+    const QImage image = strip.grab().toImage();
+    const QRect current = strip.tileRect(2);
+    const QRect other = strip.tileRect(3);
+    EXPECT_EQ(image.pixelColor(current.left() - 1, current.center().y()), QColor(255, 168, 0));
+    EXPECT_NE(image.pixelColor(other.left() - 1, other.center().y()), QColor(255, 168, 0));
+}

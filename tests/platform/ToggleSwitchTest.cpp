@@ -1,0 +1,73 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/widgets/ToggleSwitch.h"
+
+namespace {
+
+bool HasColorNear(const QImage& image, const QColor& color)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) < 8 && std::abs(c.green() - color.green()) < 8 &&
+                std::abs(c.blue() - color.blue()) < 8)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+TEST(ToggleSwitch, MouseAndSpaceFlipItAndReportTheNewState)
+{
+    ToggleSwitch toggle;
+    toggle.show();
+    QSignalSpy toggled(&toggle, &ToggleSwitch::toggled);
+
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, toggle.rect().center());
+    EXPECT_TRUE(toggle.isChecked());
+    toggle.setFocus();
+    QTest::keyClick(&toggle, Qt::Key_Space);
+    EXPECT_FALSE(toggle.isChecked());
+
+    ASSERT_EQ(toggled.count(), 2);
+    EXPECT_TRUE(toggled[0][0].toBool());
+    EXPECT_FALSE(toggled[1][0].toBool());
+}
+
+TEST(ToggleSwitch, ADisabledSwitchIgnoresTheUserButNotTheCode)
+{
+    ToggleSwitch toggle;
+    toggle.show();
+    toggle.setEnabled(false);
+    QSignalSpy toggled(&toggle, &ToggleSwitch::toggled);
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, toggle.rect().center());
+    EXPECT_FALSE(toggle.isChecked());
+    EXPECT_EQ(toggled.count(), 0);
+
+    // Pages set switches from code while they are disabled: the event still
+    // comes, and the pages' handlers ignore it by the sender's state.
+    toggle.setChecked(true);
+    EXPECT_TRUE(toggle.isChecked());
+    EXPECT_EQ(toggled.count(), 1);
+}
+
+TEST(ToggleSwitch, TheOnColourShowsOnlyWhenOn)
+{
+    ToggleSwitch toggle;
+    toggle.resize(toggle.sizeHint());
+    const QColor orange(255, 168, 0);
+    EXPECT_FALSE(HasColorNear(toggle.grab().toImage(), orange));
+    toggle.setChecked(true);
+    EXPECT_TRUE(HasColorNear(toggle.grab().toImage(), orange));
+}
+
+TEST(ToggleSwitch, StateTextsMakeRoomForTheLongerText)
+{
+    ToggleSwitch plain, texts;
+    texts.setStateTexts("Color", "Image");
+    EXPECT_GT(texts.sizeHint().width(), plain.sizeHint().width());
+    EXPECT_EQ(texts.onText(), "Image");
+}
