@@ -4,6 +4,7 @@
 
 #include "settings/CrosshairKeys.h"
 #include "settings/GuiThemeKeys.h"
+#include "settings/HudBuildKeys.h"
 #include "settings/SettingsNames.h"
 
 namespace NS_KVX {
@@ -45,6 +46,11 @@ bool ReadIniFile(const std::filesystem::path& path, std::u16string_view section,
     } catch (...) {
         return false;
     }
+}
+
+bool SaveHudToFile(const THudBuilderSettings& hud, const std::filesystem::path& path, std::u16string_view section)
+{
+    return WriteIniFile(path, [&](TIniFile& ini) { return WriteHudBuilderSettings(ini, section, hud); });
 }
 
 bool ExportCrosshairToFile(const TCrosshairSettings& crosshair, const std::filesystem::path& path)

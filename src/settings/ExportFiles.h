@@ -13,10 +13,14 @@
 
 #include "model/Crosshair.h"
 #include "model/GuiTheme.h"
+#include "model/HudBuild.h"
 #include "platform/IniFile.h"
 
 namespace NS_KVX {
 
+// The import counterpart of a HUD build goes with its reader:
+// ImportIniRecord(path, section, hud, <reader of the build>).
+bool SaveHudToFile(const THudBuilderSettings& hud, const std::filesystem::path& path, std::u16string_view section);
 bool ExportCrosshairToFile(const TCrosshairSettings& crosshair, const std::filesystem::path& path);
 bool ImportCrosshairFromFile(TCrosshairSettings& crosshair, const std::filesystem::path& path);
 bool SaveGuiThemeToFile(const TGuiThemeColors& theme, const std::filesystem::path& path, std::u16string_view section);

@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "settings/FontKeys.h"
 #include "settings/GuiThemeKeys.h"
+#include "settings/HudBuildKeys.h"
 #include "settings/SettingsValues.h"
 
 namespace NS_KVX {
@@ -31,6 +32,22 @@ std::u16string SlotSectionName(std::u16string_view base, std::size_t slotIndex)
 {
     const std::string number = std::to_string(slotIndex + 1);
     return std::u16string(base) + std::u16string(number.begin(), number.end());
+}
+
+bool WriteHudSections(TIniFile& ini, const THudSettings& hud)
+{
+    bool slotsWritten = true;
+    for (std::size_t slot = 0; slot < hud.CustomVeze.size(); ++slot)
+        slotsWritten &=
+            WriteHudBuilderSettings(ini, SlotSectionName(SettingsSections::HudSlotBase, slot), hud.CustomVeze[slot]);
+    constexpr std::u16string_view section = SettingsSections::Hud;
+    ini.WriteInteger(section, u"HudStyle", hud.HudStyle);
+    ini.WriteInteger(section, u"CustomHudIndex", hud.CustomHudIndex);
+    ini.WriteBool(section, u"UseCustomHud", hud.UseCustomHud != 0);
+    ini.WriteInteger(section, u"PredefinedHudIndex", hud.PredefinedHudIndex);
+    ini.WriteInteger(section, u"TooltipsStyle", hud.TooltipsStyle);
+    ini.UpdateFile();
+    return slotsWritten;
 }
 
 bool WriteMainMenuSection(TIniFile& ini, const TMenuSettings& menu)

@@ -14,6 +14,7 @@
 
 #include "model/Chat.h"
 #include "model/GuiTheme.h"
+#include "model/HudBuild.h"
 #include "model/Language.h"
 #include "model/MenuCommands.h"
 #include "model/MenuSettings.h"
@@ -38,6 +39,8 @@ inline constexpr std::array<TScoreboardColorKey, 6> ScoreboardColorKeys = {{
     {u"Color_Ping", &TScoreboardColors::Color_Ping},
 }};
 
+// The 16 HUD build slots, then "HudBuilder".
+bool WriteHudSections(TIniFile& ini, const THudSettings& hud);
 // "MainMenu": its plain keys, then the fonts "MenuFont_", "DefaultFontsGroup_", "ConsoleFont_".
 bool WriteMainMenuSection(TIniFile& ini, const TMenuSettings& menu);
 // The command list file: a u32 count and the packed records, or no bytes at
