@@ -24,10 +24,18 @@ TEST_F(ExportFilesTest, OnlyALowerCaseIniExtensionIsAccepted)
         bool accepted;
     };
     const Case cases[] = {
-        {"/x/theme.ini", true},  {"/x/.ini", true},          {"theme.ini", true},
-        {"/x/theme.INI", false}, {"/x/theme.Ini", false},    {"/x/theme", false},
-        {"/x/theme.ini.bak", false}, {"/x.ini/theme", false}, {"/x/theme.ini/", false},
-        {"/x/..", false},        {"/x/.", false},            {"", false},
+        {"/x/theme.ini", true},
+        {"/x/.ini", true},
+        {"theme.ini", true},
+        {"/x/theme.INI", false},
+        {"/x/theme.Ini", false},
+        {"/x/theme", false},
+        {"/x/theme.ini.bak", false},
+        {"/x.ini/theme", false},
+        {"/x/theme.ini/", false},
+        {"/x/..", false},
+        {"/x/.", false},
+        {"", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsIniFileName(c.path), c.accepted) << c.path;

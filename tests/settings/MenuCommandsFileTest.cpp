@@ -45,7 +45,10 @@ TEST_F(MenuCommandsFileTest, LongListIsWrittenWholeInOrder)
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x37\x00\x00\x00", 4));
     // Records follow each other in list order: the last one is command 54.
     EXPECT_EQ(bytes.substr(bytes.size() - 16 - 6, 3), std::string("\x16\x00\x00", 3));
-    EXPECT_EQ(bytes.substr(bytes.size() - 16 - 6 + 7, 6), std::string("C\x00" "5\x00" "4\x00", 6));
+    EXPECT_EQ(bytes.substr(bytes.size() - 16 - 6 + 7, 6), std::string("C\x00"
+                                                                      "5\x00"
+                                                                      "4\x00",
+                                                                      6));
 }
 
 TEST_F(MenuCommandsFileTest, EmptyListLeavesAnEmptyFile)

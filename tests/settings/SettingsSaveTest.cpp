@@ -27,8 +27,7 @@ std::vector<std::string> SectionOrder()
     order.insert(order.end(), {"HudBuilder", "Crosshair", "MainMenu"});
     for (int n = 1; n <= 8; ++n)
         order.push_back("GUI_CustomGuiTheme" + std::to_string(n));
-    order.insert(order.end(),
-                 {"GUI", "Chat", "Scoreboard", "SpectatorMode", "\xD0\xA1onfigFiles", "Installation"});
+    order.insert(order.end(), {"GUI", "Chat", "Scoreboard", "SpectatorMode", "\xD0\xA1onfigFiles", "Installation"});
     return order;
 }
 
@@ -87,18 +86,16 @@ TEST_F(SettingsSaveTest, FreshSaveWritesEverySectionInOrderWithExactTexts)
     EXPECT_EQ(section("GUI_CustomGuiTheme8")[13], "Color_Text=D5B42AFF");
     EXPECT_EQ(section("GUI"), (std::vector<std::string>{"CustomGuiThemeIndex=65535", "UseCustomGuiTheme=1",
                                                         "PredefinedGuiThemeIndex=45", "RoundCorners=0"}));
-    EXPECT_EQ(section("Chat"),
-              (std::vector<std::string>{"PositionPreset=3", "UseCustomPosition=1", "CustomPosition_X_Value=-175",
-                                        "CustomPosition_X_Anchor=1", "CustomPosition_Y_Value=208",
-                                        "CustomPosition_Y_Anchor=2", "CustomPosition_Width=280",
-                                        "CustomPosition_Height=160"}));
+    EXPECT_EQ(section("Chat"), (std::vector<std::string>{"PositionPreset=3", "UseCustomPosition=1",
+                                                         "CustomPosition_X_Value=-175", "CustomPosition_X_Anchor=1",
+                                                         "CustomPosition_Y_Value=208", "CustomPosition_Y_Anchor=2",
+                                                         "CustomPosition_Width=280", "CustomPosition_Height=160"}));
     EXPECT_EQ(section("Scoreboard"),
-              (std::vector<std::string>{"OverrideStyleFromHud=1", "CustomStyle=7", "FontSize=1", "FontBold=0",
-                                        "LineHeight=1", "PositionPreset=5", "UseCustomPosition=0",
-                                        "CustomPosition_Centered=1", "CustomPosition_Height=-5", "UseOutline=1",
-                                        "Color_Outline=B4000040", "Color_PlayerLineBg=90201080",
-                                        "Color_GeneralBg=000000C0", "Color_Frags=D5B42AFF",
-                                        "Color_Deaths=B40000FF", "Color_Ping=DDDDDDFF"}));
+              (std::vector<std::string>{
+                  "OverrideStyleFromHud=1", "CustomStyle=7", "FontSize=1", "FontBold=0", "LineHeight=1",
+                  "PositionPreset=5", "UseCustomPosition=0", "CustomPosition_Centered=1", "CustomPosition_Height=-5",
+                  "UseOutline=1", "Color_Outline=B4000040", "Color_PlayerLineBg=90201080", "Color_GeneralBg=000000C0",
+                  "Color_Frags=D5B42AFF", "Color_Deaths=B40000FF", "Color_Ping=DDDDDDFF"}));
     const std::vector<std::string> spectator = section("SpectatorMode");
     ASSERT_EQ(spectator.size(), 26u);
     EXPECT_EQ(spectator[11], "PlayerName_Hide=0");
