@@ -1,0 +1,19 @@
+#pragma once
+// Saving every setting: "Config.ini" and "Config_MainMenuCommands.bin" in the
+// data folder, once, when the main window closes.
+
+#include <filesystem>
+
+#include "model/AppSettings.h"
+
+namespace NS_KVX {
+
+// Writes every section of "Config.ini" in its fixed order, keeping sections,
+// keys and comments it does not write, and rewrites the command-list file
+// right after "MainMenu". Each section is written on its own: a failure ends
+// that section and the save goes on with the next. Files are replaced whole
+// or not at all. True only when everything was written; false when the data
+// folder cannot be reached or any part failed. Never throws.
+bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dataFolder);
+
+} // namespace NS_KVX
