@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "model/AppSettings.h"
 #include "model/ByteBuffer.h"
@@ -36,7 +37,13 @@ public:
     TAppData() = default;
     TAppData(const TAppData&) = delete;
     TAppData& operator=(const TAppData&) = delete;
+
+    // Reads the whole image pack of the data folder into ImgResources,
+    // replacing what it held. False when the pack is missing, unreadable or empty.
+    bool LoadImageResources();
 };
+
+inline constexpr std::string_view ImgResourcesPackName = "ImgResources.kelmsdata";
 
 extern TAppData AppData;
 

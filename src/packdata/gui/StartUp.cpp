@@ -1,0 +1,119 @@
+#include "packdata/gui/StartUp.h"
+
+#include <QString>
+
+#include <clocale>
+#include <string>
+#include <system_error>
+
+#include "model/HudEnums.h"
+#include "model/MenuSettings.h"
+#include "packdata/AppData.h"
+#include "packdata/HudConfigParts.h"
+#include "packdata/gui/PrivateFonts.h"
+#include "platform/Dialogs.h"
+
+namespace NS_KVX {
+namespace {
+
+// The first one the system has is taken: the run time then reads and writes
+// text as UTF-8.
+constexpr const char* ProcessLocales[] = {"en_US.UTF-8", "C.UTF-8"};
+
+void SetProcessLocale()
+{
+    for (const char* locale : ProcessLocales)
+        if (std::setlocale(LC_ALL, locale) != nullptr)
+            break;
+    // Numbers in files and texts never take the user's decimal separator.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+std::filesystem::path WithTrailingSlash(const std::filesystem::path& folder)
+{
+    std::string text = folder.native();
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+// The data folder is the current directory, whatever folder the program lives in.
+bool SetDataFolder(QWidget* ownerWindow)
+{
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    if (error || current.empty()) {
+        if (!error)
+            error = std::make_error_code(std::errc::no_such_file_or_directory);
+        Dialogs::ShowWarning(ownerWindow, Dialogs::ErrorCaption,
+                             InitializationErrorPrefix.toString() + QString::fromLocal8Bit(error.message()));
+        return false;
+    }
+    AppData.DataFolder = WithTrailingSlash(current);
+    return true;
+}
+
+bool LoadPrivateFonts()
+{
+    const TFontResourceNames names = MakeFontResourceNames();
+    for (TStartUpFont& font : StartUpFonts(AppData.Settings))
+        if (!LoadPrivateFont(names, font.Name, font.Family) && font.Required)
+            return false;
+    return true;
+}
+
+bool RunStartUp(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
+{
+    SetProcessLocale();
+    return SetDataFolder(ownerWindow) && AppData.Reader.LoadZlib() && AppData.LoadImageResources() &&
+           LoadHudConfigParts(AppData.DataFolder) && loadSettings(AppData.Settings, AppData.DataFolder) &&
+           LoadPrivateFonts();
+}
+
+} // namespace
+
+bool LoadStoredSettings(TAppSettings& settings, const std::filesystem::path& dataFolder)
+{
+    // Until the settings storage is linked in, no start-up may succeed: a
+    // program running on defaults would save them over the user's settings.
+    (void)settings;
+    (void)dataFolder;
+    return false;
+}
+
+std::vector<TStartUpFont> StartUpFonts(TAppSettings& settings)
+{
+    std::vector<TStartUpFont> fonts;
+    fonts.reserve(FontResourceCount);
+    auto add = [&fonts](std::u16string_view name, TFontFamilyHandle* family = nullptr, bool required = true) {
+        fonts.push_back({std::u16string(name), family, required});
+    };
+    add(MainIconsFontResource);
+    add(FaceIconsFontResource);
+    add(Ep2FontResource);
+    add(WeaponIconsFontResource, &settings.HudBuilder.WeaponIconsFontFamily);
+    for (TKvxNumbersFont font = 0; font < KvxNumbersFontCount; ++font)
+        add(KvxNumbersFontResource(font));
+    add(MenuIconsFontResource, &settings.MainMenu.MenuIconsFontFamily);
+    for (TKvxMenuFont font = 0; font < KvxMenuFontCount; ++font)
+        add(KvxMenuFontResource(font));
+    add(CrosshairsFontResource, &settings.Crosshair.CrosshairFontFamily);
+    for (std::uint16_t index = 0; index < AmmoIconsFontCount; ++index)
+        add(AmmoIconsFontResource(index));
+    // The interface painters' face; without it they fall back to another face.
+    add(GuiFontResource, nullptr, false);
+    return fonts;
+}
+
+bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
+{
+    // An exception is a failed start-up like any other: the caller reports it
+    // and closes, instead of the exception leaving the window busy.
+    try {
+        return RunStartUp(ownerWindow, loadSettings);
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace NS_KVX
