@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "settings/SettingsValues.h"
 
@@ -20,8 +21,8 @@ constexpr TElementGroup WeaponGroup{false, false};
 constexpr TElementGroup HitMarkerGroup{true, false};
 
 constexpr std::array<std::u16string_view, CrosshairWeaponCount> WeaponPrefixes = {
-    u"Physcannon_", u"Crowbar_", u"Stunstick_", u"Pistol_",   u"SMG_",          u"AR2_",
-    u"Magnum_",     u"Shotgun_", u"Crossbow_",  u"Grenade_",  u"RPG_",          u"Bugbait_",
+    u"Physcannon_", u"Crowbar_",  u"Stunstick_",     u"Pistol_",       u"SMG_", u"AR2_",
+    u"Magnum_",     u"Shotgun_",  u"Crossbow_",      u"Grenade_",      u"RPG_", u"Bugbait_",
     u"Slam_",       u"MMOD_EMG_", u"MMOD_GaussGun_", u"MMOD_GluonGun_"};
 
 constexpr std::array<std::u16string_view, HitMarkerCount> HitMarkerPrefixes = {
@@ -107,8 +108,8 @@ bool ReadCrosshairElement(const TIniFile& ini, std::u16string_view section, std:
         element.Tall = std::uint16_t(ReadClampedInteger(ini, section, PrefixedKey(prefix, u"Tall"), element.Tall,
                                                         CrosshairTallMin, CrosshairTallMax));
         try {
-            element.Symbol = ReadIndex(ini, section, PrefixedKey(prefix, u"Symbol"), CrosshairSymbolCount,
-                                       element.Symbol);
+            element.Symbol =
+                ReadIndex(ini, section, PrefixedKey(prefix, u"Symbol"), CrosshairSymbolCount, element.Symbol);
         } catch (...) {
             // A symbol that cannot be read stays as it is; the switches are still read.
         }
@@ -136,7 +137,10 @@ bool WriteCrosshairSettings(TIniFile& ini, const TCrosshairSettings& crosshair)
                 allWritten &= WriteCrosshairElement(ini, SettingsSections::Crosshair, prefix, element, group.WithColor,
                                                     group.WithOutlineAntialias);
             },
-            [&] { ini.WriteString(SettingsSections::Crosshair, MultiCrosshairsColorKey, ColorText(crosshair.MultiCrosshairsColor)); });
+            [&] {
+                ini.WriteString(SettingsSections::Crosshair, MultiCrosshairsColorKey,
+                                ColorText(crosshair.MultiCrosshairsColor));
+            });
         ini.UpdateFile();
         return allWritten;
     } catch (...) {

@@ -43,8 +43,7 @@ bool WriteHl2Font(TIniFile& ini, std::u16string_view section, std::u16string_vie
     }
 }
 
-bool WriteHl2FontExt(TIniFile& ini, std::u16string_view section, std::u16string_view prefix,
-                     const THl2FontExt& font)
+bool WriteHl2FontExt(TIniFile& ini, std::u16string_view section, std::u16string_view prefix, const THl2FontExt& font)
 {
     if (!WriteHl2Font(ini, section, prefix, font))
         return false;
@@ -80,9 +79,8 @@ bool ReadHl2Font(const TIniFile& ini, std::u16string_view section, std::u16strin
     }
 }
 
-bool ReadHl2FontExt(const TIniFile& ini, std::u16string_view section, std::u16string_view prefix,
-                    THl2FontExt& font, const THl2FontDefaults& defaults, bool customFontUse,
-                    std::u16string_view customFontName)
+bool ReadHl2FontExt(const TIniFile& ini, std::u16string_view section, std::u16string_view prefix, THl2FontExt& font,
+                    const THl2FontDefaults& defaults, bool customFontUse, std::u16string_view customFontName)
 {
     if (!ReadHl2Font(ini, section, prefix, font, defaults)) {
         font.Reset();
@@ -92,8 +90,7 @@ bool ReadHl2FontExt(const TIniFile& ini, std::u16string_view section, std::u16st
         font.CustomFont_Use = ini.ReadBool(section, PrefixedKey(prefix, u"CustomFont_Use"), customFontUse);
         font.CustomFont_Name = ini.ReadString(section, PrefixedKey(prefix, u"CustomFont_Name"), customFontName);
         font.CustomFont_Tall = ReadFontTall(ini, section, prefix, u"CustomFont_Tall", defaults.Tall);
-        font.CustomFont_TallSecond =
-            ReadFontTall(ini, section, prefix, u"CustomFont_TallSecond", defaults.TallSecond);
+        font.CustomFont_TallSecond = ReadFontTall(ini, section, prefix, u"CustomFont_TallSecond", defaults.TallSecond);
         return true;
     } catch (...) {
         font.Reset();

@@ -33,16 +33,14 @@ struct THl2FontDefaults {
 bool WriteHl2Font(TIniFile& ini, std::u16string_view section, std::u16string_view prefix, const THl2Font& font);
 // The seven keys and a flush, then, only when those succeeded, the four
 // custom-font keys and a second flush. False when any of it failed.
-bool WriteHl2FontExt(TIniFile& ini, std::u16string_view section, std::u16string_view prefix,
-                     const THl2FontExt& font);
+bool WriteHl2FontExt(TIniFile& ini, std::u16string_view section, std::u16string_view prefix, const THl2FontExt& font);
 
 // Talls held to 8..72; a weight past 9 or an alignment or outline past 2
 // gives its default. When a read fails the font is Reset() and the result is false.
 bool ReadHl2Font(const TIniFile& ini, std::u16string_view section, std::u16string_view prefix, THl2Font& font,
                  const THl2FontDefaults& defaults);
 // ReadHl2Font, then the custom-font keys; the name is taken as stored.
-bool ReadHl2FontExt(const TIniFile& ini, std::u16string_view section, std::u16string_view prefix,
-                    THl2FontExt& font, const THl2FontDefaults& defaults, bool customFontUse,
-                    std::u16string_view customFontName);
+bool ReadHl2FontExt(const TIniFile& ini, std::u16string_view section, std::u16string_view prefix, THl2FontExt& font,
+                    const THl2FontDefaults& defaults, bool customFontUse, std::u16string_view customFontName);
 
 } // namespace NS_KVX

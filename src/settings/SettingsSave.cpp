@@ -16,13 +16,11 @@ bool IsReachableFolder(const fs::path& folder)
 {
     std::error_code error;
     const fs::file_type type = fs::status(folder, error).type();
-    return !error && type != fs::file_type::not_found && type != fs::file_type::none &&
-           type != fs::file_type::unknown;
+    return !error && type != fs::file_type::not_found && type != fs::file_type::none && type != fs::file_type::unknown;
 }
 
 // Runs one section writer under its own guard; false when it failed in any way.
-template <typename TWrite>
-bool Guarded(TWrite write) noexcept
+template <typename TWrite> bool Guarded(TWrite write) noexcept
 {
     try {
         if constexpr (std::is_void_v<decltype(write())>) {
@@ -49,8 +47,7 @@ bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dat
         allWritten &= Guarded([&] {
             // The command file only follows a "MainMenu" section that reached the disk.
             const bool fontsWritten = WriteMainMenuSection(ini, settings.MainMenu);
-            return WriteMenuCommandsFile(dataFolder / MenuCommandsFileName, settings.MainMenu.Commands) &&
-                   fontsWritten;
+            return WriteMenuCommandsFile(dataFolder / MenuCommandsFileName, settings.MainMenu.Commands) && fontsWritten;
         });
         allWritten &= Guarded([&] { return WriteGuiSections(ini, settings.GUI); });
         allWritten &= Guarded([&] { return WriteChatSection(ini, settings.Chat); });

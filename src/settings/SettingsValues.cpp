@@ -12,29 +12,38 @@ namespace {
 inline constexpr std::int32_t AnchoredValueLimit = 1000;
 inline constexpr std::int16_t PrefixedShortLimit = 32;
 
-template <std::size_t N>
-std::u16string BytesText(const std::array<std::uint8_t, N>& bytes)
+template <std::size_t N> std::u16string BytesText(const std::array<std::uint8_t, N>& bytes)
 {
     return BytesToHexWString(bytes.data(), std::uint32_t(N));
 }
 
 // Digits beyond the bytes are refused before the decoder sees them, so
 // nothing is ever written past the colour.
-template <std::size_t N>
-bool DecodeBytes(std::u16string_view text, std::array<std::uint8_t, N>& bytes)
+template <std::size_t N> bool DecodeBytes(std::u16string_view text, std::array<std::uint8_t, N>& bytes)
 {
     if (text.size() > 2 * N)
         return false;
     return HexWStringToBytes(text.data(), std::uint32_t(text.size()), bytes.data(), std::uint32_t(N), true);
 }
 
-std::array<std::uint8_t, 4> BytesOf(const TRgbaColor& c) { return {c.R, c.G, c.B, c.A}; }
-std::array<std::uint8_t, 3> BytesOf(const TRgbColor& c) { return {c.R, c.G, c.B}; }
-TRgbaColor ColorOf(const std::array<std::uint8_t, 4>& b) { return {b[0], b[1], b[2], b[3]}; }
-TRgbColor ColorOf(const std::array<std::uint8_t, 3>& b) { return {b[0], b[1], b[2]}; }
+std::array<std::uint8_t, 4> BytesOf(const TRgbaColor& c)
+{
+    return {c.R, c.G, c.B, c.A};
+}
+std::array<std::uint8_t, 3> BytesOf(const TRgbColor& c)
+{
+    return {c.R, c.G, c.B};
+}
+TRgbaColor ColorOf(const std::array<std::uint8_t, 4>& b)
+{
+    return {b[0], b[1], b[2], b[3]};
+}
+TRgbColor ColorOf(const std::array<std::uint8_t, 3>& b)
+{
+    return {b[0], b[1], b[2]};
+}
 
-template <typename TColor>
-bool DecodeInto(std::u16string_view text, TColor& color)
+template <typename TColor> bool DecodeInto(std::u16string_view text, TColor& color)
 {
     auto bytes = BytesOf(color);
     if (!DecodeBytes(text, bytes))
@@ -122,8 +131,8 @@ std::int32_t ReadClampedInteger(const TIniFile& ini, std::u16string_view section
     return std::max(minimum, std::min(value, maximum));
 }
 
-std::uint16_t ReadIndex(const TIniFile& ini, std::u16string_view section, std::u16string_view key,
-                        std::uint16_t count, std::uint16_t defaultValue)
+std::uint16_t ReadIndex(const TIniFile& ini, std::u16string_view section, std::u16string_view key, std::uint16_t count,
+                        std::uint16_t defaultValue)
 {
     const auto value = std::uint32_t(ini.ReadInteger(section, key, defaultValue));
     return value < count ? std::uint16_t(value) : defaultValue;

@@ -66,8 +66,8 @@ std::int32_t ReadClampedInteger(const TIniFile& ini, std::u16string_view section
 
 // An enumeration value or index: the key's integer when it lies below count
 // as an unsigned number, else the default (a negative number too).
-std::uint16_t ReadIndex(const TIniFile& ini, std::u16string_view section, std::u16string_view key,
-                        std::uint16_t count, std::uint16_t defaultValue);
+std::uint16_t ReadIndex(const TIniFile& ini, std::u16string_view section, std::u16string_view key, std::uint16_t count,
+                        std::uint16_t defaultValue);
 
 // Prefix + "Value" (signed) and prefix + "Anchor", then a flush. False when
 // any of it failed; never throws.

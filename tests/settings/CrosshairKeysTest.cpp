@@ -27,14 +27,26 @@ TCrosshairSettings SampleSet()
     set.MMOD_HitMarkersEnabled = false;
     set.SingleEnabled = {false, true, false, true};
     for (std::size_t i = 0; i < set.Single.size(); ++i)
-        set.Single[i] = TCrosshairElement{std::uint16_t(10 + i), {std::uint8_t(i), 0x57, 0xB7}, std::uint16_t(41 + i),
-                                          false, true, true, false, true};
+        set.Single[i] = TCrosshairElement{std::uint16_t(10 + i),
+                                          {std::uint8_t(i), 0x57, 0xB7},
+                                          std::uint16_t(41 + i),
+                                          false,
+                                          true,
+                                          true,
+                                          false,
+                                          true};
     for (std::size_t i = 0; i < set.MultiCrosshairs.size(); ++i)
-        set.MultiCrosshairs[i] = TCrosshairElement{std::uint16_t(100 + i), {}, std::uint16_t(50 + i), true,
-                                                   false, false, true, false};
+        set.MultiCrosshairs[i] =
+            TCrosshairElement{std::uint16_t(100 + i), {}, std::uint16_t(50 + i), true, false, false, true, false};
     for (std::size_t i = 0; i < set.HitMarkers.size(); ++i)
-        set.HitMarkers[i] = TCrosshairElement{std::uint16_t(120 + i), {0xAA, std::uint8_t(i), 0x01},
-                                              std::uint16_t(60 + i), true, false, true, true, true};
+        set.HitMarkers[i] = TCrosshairElement{std::uint16_t(120 + i),
+                                              {0xAA, std::uint8_t(i), 0x01},
+                                              std::uint16_t(60 + i),
+                                              true,
+                                              false,
+                                              true,
+                                              true,
+                                              true};
     SetMultiCrosshairsColor(set, TRgbColor{0x12, 0xAB, 0xEF});
     return set;
 }
@@ -46,12 +58,12 @@ TEST_F(CrosshairKeysTest, ExportOfTheDefaultsIsOneSectionOf164KeysInOrder)
     const std::vector<std::string> lines = SectionLines(File("cross.ini"), "Crosshair");
     ASSERT_EQ(lines.size(), 164u);
     const std::vector<std::string> head(lines.begin(), lines.begin() + 15);
-    EXPECT_EQ(head, (std::vector<std::string>{
-                        "AmmoIconsDisabledOrHiRes=0", "DifferentCrosshairs=0", "MMOD_HitMarkersEnabled=1",
-                        "SingleEnabled1=1", "SingleEnabled2=0", "SingleEnabled3=0", "SingleEnabled4=0",
-                        "Single1_Symbol=29", "Single1_Color=B40000", "Single1_Tall=40", "Single1_Outline=1",
-                        "Single1_OutlineAntialias=0", "Single1_Antialias=0", "Single1_Transparency=0",
-                        "Single1_Scanlines=0"}));
+    EXPECT_EQ(head, (std::vector<std::string>{"AmmoIconsDisabledOrHiRes=0", "DifferentCrosshairs=0",
+                                              "MMOD_HitMarkersEnabled=1", "SingleEnabled1=1", "SingleEnabled2=0",
+                                              "SingleEnabled3=0", "SingleEnabled4=0", "Single1_Symbol=29",
+                                              "Single1_Color=B40000", "Single1_Tall=40", "Single1_Outline=1",
+                                              "Single1_OutlineAntialias=0", "Single1_Antialias=0",
+                                              "Single1_Transparency=0", "Single1_Scanlines=0"}));
     EXPECT_EQ(lines[38].substr(0, 18), "Single4_Scanlines=");
     EXPECT_EQ(lines[39].substr(0, 21), "MultiCrosshairsColor=");
     const std::vector<std::string> physcannon(lines.begin() + 40, lines.begin() + 46);
@@ -152,10 +164,9 @@ TEST_F(CrosshairKeysTest, ElementGroupsCarryTheirOptionalKeysOnly)
         WriteCrosshairElement(ini, u"S", u"B_", element, true, true);
     }
     EXPECT_EQ(SectionLines(File("e.ini"), "S"),
-              (std::vector<std::string>{"A_Symbol=7", "A_Tall=30", "A_Outline=0", "A_Antialias=0",
-                                        "A_Transparency=0", "A_Scanlines=0", "B_Symbol=7", "B_Color=010203",
-                                        "B_Tall=30", "B_Outline=0", "B_OutlineAntialias=1", "B_Antialias=0",
-                                        "B_Transparency=0", "B_Scanlines=0"}));
+              (std::vector<std::string>{"A_Symbol=7", "A_Tall=30", "A_Outline=0", "A_Antialias=0", "A_Transparency=0",
+                                        "A_Scanlines=0", "B_Symbol=7", "B_Color=010203", "B_Tall=30", "B_Outline=0",
+                                        "B_OutlineAntialias=1", "B_Antialias=0", "B_Transparency=0", "B_Scanlines=0"}));
 }
 
 TEST_F(CrosshairKeysTest, SectionWithoutKeysKeepsTheSetButTheLayerSwitches)
@@ -181,17 +192,17 @@ TEST_F(CrosshairKeysTest, CommonColourRulesAndHandEditedKeys)
         TRgbColor expected; // from the common colour 12ABEF
     };
     const Case cases[] = {
-        {"a0b0c0", {0xA0, 0xB0, 0xC0}}, {"A0B0", {0xA0, 0xB0, 0xEF}}, {"A0B0C", {0x12, 0xAB, 0xEF}},
+        {"a0b0c0", {0xA0, 0xB0, 0xC0}}, {"A0B0", {0xA0, 0xB0, 0xEF}},   {"A0B0C", {0x12, 0xAB, 0xEF}},
         {"", {0x12, 0xAB, 0xEF}},       {"A0B0CX", {0x12, 0xAB, 0xEF}}, {"A0B0C0FF", {0x12, 0xAB, 0xEF}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const TIniFile ini = IniWith(std::string("MultiCrosshairsColor=") + c.value +
-                                     "\r\nPistol_Color=FFFFFF\r\nSingleEnabled1=0\r\n");
+        const TIniFile ini =
+            IniWith(std::string("MultiCrosshairsColor=") + c.value + "\r\nPistol_Color=FFFFFF\r\nSingleEnabled1=0\r\n");
         TCrosshairSettings set = SampleSet();
         EXPECT_TRUE(ReadCrosshairSettings(ini, set));
         EXPECT_EQ(set.MultiCrosshairsColor, c.expected);
-        EXPECT_EQ(set.MultiCrosshairs[CrosshairWeapons::Pistol].Color, c.expected); // its own key is ignored
+        EXPECT_EQ(set.MultiCrosshairs[CrosshairWeapons::Pistol].Color, c.expected);      // its own key is ignored
         EXPECT_EQ(set.SingleEnabled, (std::array<bool, 4>{false, false, false, false})); // no layer comes back on
     }
 }

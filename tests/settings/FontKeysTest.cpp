@@ -12,8 +12,8 @@ class FontKeysTest : public SettingsFolderTest {};
 
 THl2FontExt SampleFont()
 {
-    return THl2FontExt(72, 7, 9, false, true, FontAligns::Right, FontOutlines::Dropshadow, true,
-                       u"Пример Sans", 30, 12);
+    return THl2FontExt(72, 7, 9, false, true, FontAligns::Right, FontOutlines::Dropshadow, true, u"Пример Sans", 30,
+                       12);
 }
 
 TEST_F(FontKeysTest, ExtendedGroupIsElevenKeysInOrder)

@@ -100,8 +100,9 @@ TEST_F(HudBuildKeysTest, ValuesAreWrittenAsTheyStand)
     EXPECT_EQ(ValueOf(lines, "Color_DamageScreenFill"), "AB0CDE01");
     EXPECT_EQ(ValueOf(lines, "LinesGap"), "0");
     for (const std::string& line : lines) {
-        if (line.starts_with("Color_"))
+        if (line.starts_with("Color_")) {
             EXPECT_EQ(line.size() - line.find('=') - 1, 8u) << line;
+        }
     }
 }
 

@@ -38,8 +38,8 @@ TEST_F(SettingsValuesTest, ColorReadsTakeLeadingBytesOrFallBack)
     const TRgbaColor start{1, 2, 3, 4};
     struct Case {
         const char16_t* key;
-        TRgbaColor black;   // fallback opaque black
-        TRgbaColor red;     // fallback opaque red
+        TRgbaColor black; // fallback opaque black
+        TRgbaColor red;   // fallback opaque red
     };
     const Case cases[] = {
         {u"Full", {255, 128, 0, 255}, {255, 128, 0, 255}},
@@ -132,10 +132,7 @@ TEST_F(SettingsValuesTest, AnchoredPositionsAreAKeyPair)
         TAnchoredPosition expected;
     };
     const Case cases[] = {
-        {u"A_", {1000, 0}},
-        {u"B_", {-1000, 0}},
-        {u"C_", {12, 2}},
-        {u"Missing_", {1000, 0}}, // default 1500 clamped
+        {u"A_", {1000, 0}}, {u"B_", {-1000, 0}}, {u"C_", {12, 2}}, {u"Missing_", {1000, 0}}, // default 1500 clamped
     };
     for (const Case& c : cases) {
         TAnchoredPosition position{7, 1};
