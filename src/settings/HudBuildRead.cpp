@@ -13,9 +13,9 @@ namespace {
 
 // Colour entries (key order) where the groups the reader visits on their own begin.
 inline constexpr std::size_t FlashlightPanelColor = HudColorGroups::Ammo - 1; // "Color_FlashlightPanel"
-inline constexpr std::size_t WeaponSlotColors = 64;                          // "Color_WpnIcon"
-inline constexpr std::size_t DamageColors = 71;                              // "Color_DamageIndicators"
-inline constexpr std::size_t ZoomColor = HudColorCount - 1;                  // "Color_ZoomWidgets"
+inline constexpr std::size_t WeaponSlotColors = 64;                           // "Color_WpnIcon"
+inline constexpr std::size_t DamageColors = 71;                               // "Color_DamageIndicators"
+inline constexpr std::size_t ZoomColor = HudColorCount - 1;                   // "Color_ZoomWidgets"
 
 // The three "Vavudo Duzor" layouts draw smaller numbers and icons.
 bool IsCompactLayout(THudLayoutType layout)
@@ -114,8 +114,8 @@ private:
     // The font reader falls back on its own; the heights are the layout's in every case.
     void NumbersFont(const TLayoutFontSizes& sizes)
     {
-        const THl2FontDefaults defaults{sizes.NumbersTall, sizes.NumbersTallSecond, 0, true, FontAligns::Center,
-                                        FontOutlines::None};
+        const THl2FontDefaults defaults{sizes.NumbersTall,  sizes.NumbersTallSecond, 0, true,
+                                        FontAligns::Center, FontOutlines::None};
         ReadHl2FontExt(ini_, section_, u"Numbers_", hud_.Numbers, defaults, false, u"");
         hud_.Numbers.Tall = sizes.NumbersTall;
         hud_.Numbers.TallSecond = sizes.NumbersTallSecond;
@@ -123,8 +123,8 @@ private:
 
     void IconsFont(const TLayoutFontSizes& sizes)
     {
-        const THl2FontDefaults defaults{sizes.IconsTall, sizes.IconsTall, 0, true, FontAligns::Center,
-                                        FontOutlines::None};
+        const THl2FontDefaults defaults{sizes.IconsTall,    sizes.IconsTall,   0, true,
+                                        FontAligns::Center, FontOutlines::None};
         ReadHl2Font(ini_, section_, u"Icons_", hud_.Icons, defaults);
         hud_.Icons.Tall = sizes.IconsTall;
     }

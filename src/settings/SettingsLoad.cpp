@@ -13,8 +13,7 @@ namespace NS_KVX {
 namespace {
 
 // Runs one part of the load; a failure inside it skips the rest of that part only.
-template <typename TPart>
-void ReadGuarded(TPart readPart) noexcept
+template <typename TPart> void ReadGuarded(TPart readPart) noexcept
 {
     try {
         readPart();

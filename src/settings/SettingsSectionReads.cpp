@@ -94,10 +94,10 @@ void ReadHudSections(const TIniFile& ini, THudSettings& hud)
     hud.HudStyle = ReadIndexOrDefault(ini, section, u"HudStyle", HudStyleCount, HudStyles::HudBuilder);
     hud.CustomHudIndex = ReadClampedOrDefault(ini, section, u"CustomHudIndex", 0, 0, CustomHudSlotCount - 1);
     ReadSwitch(ini, section, u"UseCustomHud", hud.UseCustomHud);
-    hud.PredefinedHudIndex = ReadIndexOrDefault(ini, section, u"PredefinedHudIndex", HudBuilderPresetCount,
-                                                HudBuilderPresets::Freeman20);
-    hud.TooltipsStyle = ReadIndexOrDefault(ini, section, u"TooltipsStyle", TooltipsStyleCount,
-                                           TooltipsStyles::WithoutBackground);
+    hud.PredefinedHudIndex =
+        ReadIndexOrDefault(ini, section, u"PredefinedHudIndex", HudBuilderPresetCount, HudBuilderPresets::Freeman20);
+    hud.TooltipsStyle =
+        ReadIndexOrDefault(ini, section, u"TooltipsStyle", TooltipsStyleCount, TooltipsStyles::WithoutBackground);
 }
 
 void ReadMainMenuSection(const TIniFile& ini, TMenuSettings& menu)
@@ -109,8 +109,8 @@ void ReadMainMenuSection(const TIniFile& ini, TMenuSettings& menu)
     ReadSwitch(ini, section, u"UseIcons", menu.UseIcons);
     menu.KvxMenuFont = ReadIndexOrDefault(ini, section, u"KvxMenuFont", KvxMenuFontCount, 0);
     ReadHl2FontExt(ini, section, u"MenuFont_", menu.MenuFont, MenuFontDefaults, false, u"");
-    ReadHl2FontExt(ini, section, u"DefaultFontsGroup_", menu.DefaultFontsGroup,
-                   DefaultFontsGroupDefaults, true, DefaultCustomUiFontName);
+    ReadHl2FontExt(ini, section, u"DefaultFontsGroup_", menu.DefaultFontsGroup, DefaultFontsGroupDefaults, true,
+                   DefaultCustomUiFontName);
     ReadHl2Font(ini, section, u"ConsoleFont_", menu.ConsoleFont, ConsoleFontDefaults);
 }
 
@@ -140,16 +140,16 @@ void ReadGuiSections(const TIniFile& ini, TGuiSettings& gui)
     constexpr std::u16string_view section = SettingsSections::Gui;
     gui.CustomGuiThemeIndex = ReadClampedOrDefault(ini, section, u"CustomGuiThemeIndex", 0, 0, CustomGuiThemeCount - 1);
     ReadSwitch(ini, section, u"UseCustomGuiTheme", gui.UseCustomGuiTheme);
-    gui.PredefinedGuiThemeIndex = ReadIndexOrDefault(ini, section, u"PredefinedGuiThemeIndex", GuiThemePresetCount,
-                                                     GuiThemes::LambdaDrop);
+    gui.PredefinedGuiThemeIndex =
+        ReadIndexOrDefault(ini, section, u"PredefinedGuiThemeIndex", GuiThemePresetCount, GuiThemes::LambdaDrop);
     ReadSwitch(ini, section, u"RoundCorners", gui.RoundCorners);
 }
 
 void ReadChatSection(const TIniFile& ini, TChatSettings& chat)
 {
     constexpr std::u16string_view section = SettingsSections::Chat;
-    chat.PositionPreset = ReadIndexOrDefault(ini, section, u"PositionPreset", ChatPositionPresetCount,
-                                             ChatPositions::Default);
+    chat.PositionPreset =
+        ReadIndexOrDefault(ini, section, u"PositionPreset", ChatPositionPresetCount, ChatPositions::Default);
     ReadSwitch(ini, section, u"UseCustomPosition", chat.UseCustomPosition);
     ReadAnchoredPosition(ini, section, u"CustomPosition_X_", chat.CustomPosition.X, ChatXDefault);
     ReadAnchoredPosition(ini, section, u"CustomPosition_Y_", chat.CustomPosition.Y, ChatYDefault);

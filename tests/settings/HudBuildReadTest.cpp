@@ -125,7 +125,8 @@ TEST_F(HudBuildReadTest, RangeAndGarbageValues)
         {"UseBlur", "yes", 1, [](auto& h) { return std::int64_t(h.UseBlur); }},
         {"Numbers_Weight", "10", 0, [](auto& h) { return std::int64_t(h.Numbers.Weight); }},
         {"Icons_OutlineType", "2", 2, [](auto& h) { return std::int64_t(h.Icons.OutlineType); }},
-        {"Numbers_CustomFont_TallSecond", "80", 72, [](auto& h) { return std::int64_t(h.Numbers.CustomFont_TallSecond); }},
+        {"Numbers_CustomFont_TallSecond", "80", 72,
+         [](auto& h) { return std::int64_t(h.Numbers.CustomFont_TallSecond); }},
     };
     for (const THudValueCase& c : cases) {
         SCOPED_TRACE(std::string(c.Key) + "=" + c.Text);

@@ -88,7 +88,8 @@ TEST_F(MenuCommandsLoadTest, CountDecidesOnlyWhetherRecordsAreRead)
 
 TEST_F(MenuCommandsLoadTest, FilesTooShortForTheirCountChangeNothing)
 {
-    for (const std::string& bytes : {std::string("\x01", 1), std::string("\x01\x00", 2), std::string("\x01\x00\x00", 3)}) {
+    for (const std::string& bytes :
+         {std::string("\x01", 1), std::string("\x01\x00", 2), std::string("\x01\x00\x00", 3)}) {
         SCOPED_TRACE(bytes.size());
         EXPECT_EQ(Load(bytes), before_);
     }

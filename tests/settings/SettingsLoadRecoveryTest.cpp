@@ -32,7 +32,8 @@ const char* const StoredConfig =
     "Color_Frags=01020304\r\nColor_Deaths=01020304\r\nColor_Ping=01020304\r\n"
     "[SpectatorMode]\r\nPlayerName_Tall=30\r\nPlayerName_Hide=1\r\nPlayerName_Offset=40\r\nMapName_Tall=30\r\n"
     "MapName_Hide=1\r\nMapName_Offset=40\r\n"
-    "[\xD0\xA1onfigFiles]\r\nEnableConsoleFilter=0\r\nFilterPlayingSequenceErrors=0\r\nFilterAsyncInputOutputErrors=0\r\n"
+    "[\xD0\xA1onfigFiles]\r\nEnableConsoleFilter=0\r\nFilterPlayingSequenceErrors=0\r\nFilterAsyncInputOutputErrors="
+    "0\r\n"
     "[Installation]\r\nGame=4\r\nAspectRatio=2\r\nLanguage=1\r\nUnpackPath=/games/hl2 mp\r\n";
 
 class SettingsLoadRecoveryTest : public SettingsFolderTest {

@@ -36,8 +36,8 @@ std::vector<std::filesystem::path> FolderEntries(const std::filesystem::path& fo
     return entries;
 }
 
-void ExpectFont(const THl2Font& font, std::uint16_t tall, std::uint16_t tallSecond, TFontWeight weight,
-                bool antialias, TFontHorzAlignment align, TFontOutlineType outline)
+void ExpectFont(const THl2Font& font, std::uint16_t tall, std::uint16_t tallSecond, TFontWeight weight, bool antialias,
+                TFontHorzAlignment align, TFontOutlineType outline)
 {
     EXPECT_EQ(font.Tall, tall);
     EXPECT_EQ(font.TallSecond, tallSecond);
@@ -208,6 +208,8 @@ struct TValueCase {
     std::function<std::int64_t(const TAppSettings&)> Field;
 };
 
+// One line per field read, so the table below stays readable.
+// clang-format off
 std::int64_t HudStyle(const TAppSettings& s) { return s.HudBuilder.HudStyle; }
 std::int64_t CustomHudIndex(const TAppSettings& s) { return s.HudBuilder.CustomHudIndex; }
 std::int64_t UseCustomHud(const TAppSettings& s) { return s.HudBuilder.UseCustomHud; }
@@ -251,6 +253,7 @@ std::int64_t ConsoleFilter(const TAppSettings& s) { return s.ConsoleFilters.Enab
 std::int64_t Game(const TAppSettings& s) { return s.Installation.Game; }
 std::int64_t AspectRatio(const TAppSettings& s) { return s.Installation.AspectRatio; }
 std::int64_t Language(const TAppSettings& s) { return s.Installation.Language; }
+// clang-format on
 
 // "\u0421onfigFiles" in UTF-8.
 #define CONSOLE_SECTION "\xD0\xA1onfigFiles"
@@ -368,10 +371,10 @@ TEST_F(SettingsLoadTest, ColourTexts)
     const TRgbaColor fragsDefault{213, 180, 42, 255};
     const std::vector<TColorCase> cases = {
         {"D5B42AFF", {213, 180, 42, 255}},
-        {"ff8000ff", {255, 128, 0, 255}},  // lower case
-        {"FF00", {255, 0, 42, 255}},       // short: only the leading bytes
-        {"FF8000FF00", fragsDefault},      // longer than the colour
-        {"FF800", fragsDefault},           // odd
+        {"ff8000ff", {255, 128, 0, 255}}, // lower case
+        {"FF00", {255, 0, 42, 255}},      // short: only the leading bytes
+        {"FF8000FF00", fragsDefault},     // longer than the colour
+        {"FF800", fragsDefault},          // odd
         {"", fragsDefault},
         {"FF80G0FF", fragsDefault},
         {"0x1F", fragsDefault},
@@ -394,8 +397,8 @@ TEST_F(SettingsLoadTest, OnlyTheSixteenSlotSectionsAreRead)
     std::string config;
     for (int slot = 1; slot <= 16; ++slot)
         if (slot != 5)
-            config += "[HudBuilder_CustomHud" + std::to_string(slot) + "]\r\nHudLayoutType=" + std::to_string(slot) +
-                      "\r\n";
+            config +=
+                "[HudBuilder_CustomHud" + std::to_string(slot) + "]\r\nHudLayoutType=" + std::to_string(slot) + "\r\n";
     config += "[HudBuilder_CustomHud0]\r\nFaceIcon=3\r\n[HudBuilder_CustomHud17]\r\nFaceIcon=3\r\n"
               "[HudBuilder_CustomHud01]\r\nFaceIcon=3\r\n";
     TAppSettings s;
