@@ -1,6 +1,5 @@
 #include "settings/SettingsLoad.h"
 
-#include <optional>
 #include <system_error>
 
 #include "platform/IniFile.h"
@@ -32,10 +31,10 @@ bool DataFolderExists(const std::filesystem::path& dataFolder) noexcept
 
 bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolder) noexcept
 {
-    settings.ResetToDefaults();
-    if (!DataFolderExists(dataFolder))
-        return false;
     try {
+        settings.ResetToDefaults();
+        if (!DataFolderExists(dataFolder))
+            return false;
         const TIniFile ini(dataFolder / SettingsFileName);
         ReadGuarded([&] { ReadHudSections(ini, settings.HudBuilder); });
         // The crosshair part has no guard of its own: its reader catches
