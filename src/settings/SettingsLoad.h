@@ -1,0 +1,20 @@
+#pragma once
+// Brings every stored setting back at start-up from "Config.ini" and
+// "Config_MainMenuCommands.bin" in the data folder.
+
+#include <filesystem>
+
+#include "model/AppSettings.h"
+
+namespace NS_KVX {
+
+// Resets the record's choices to their defaults, then reads both files into
+// it part by part, in the order the save writes them. A failure inside one
+// part costs only the rest of that part; the parts after it are still read.
+// False when the data folder does not exist, when "Config.ini" exists but
+// cannot be read, or when the crosshair part fails; the record then holds
+// what was read before. Only reads: creates, changes and flushes no file.
+// Never throws.
+bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolder) noexcept;
+
+} // namespace NS_KVX
