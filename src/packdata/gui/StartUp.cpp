@@ -72,15 +72,6 @@ bool RunStartUp(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
 
 } // namespace
 
-bool LoadStoredSettings(TAppSettings& settings, const std::filesystem::path& dataFolder)
-{
-    // Until the settings storage is linked in, no start-up may succeed: a
-    // program running on defaults would save them over the user's settings.
-    (void)settings;
-    (void)dataFolder;
-    return false;
-}
-
 std::vector<TStartUpFont> StartUpFonts(TAppSettings& settings)
 {
     std::vector<TStartUpFont> fonts;

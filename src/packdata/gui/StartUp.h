@@ -12,6 +12,8 @@
 #include "model/AppSettings.h"
 #include "model/GameFonts.h"
 
+#include "settings/SettingsLoad.h"
+
 class QWidget;
 
 namespace NS_KVX {
@@ -21,9 +23,6 @@ inline constexpr QStringView InitializationErrorPrefix = u"Initialization error.
 // Resets the record and loads the stored settings of the data folder into it.
 using TSettingsLoader = std::function<bool(TAppSettings& settings, const std::filesystem::path& dataFolder)>;
 
-// The settings load the program starts with.
-bool LoadStoredSettings(TAppSettings& settings, const std::filesystem::path& dataFolder);
-
 // Runs once, on the user-interface thread, before any page exists. In order:
 // the process locale (LC_NUMERIC always "C"), the data folder (the current
 // directory with "/"), the zlib binding, the image pack, the template parts,
@@ -32,7 +31,7 @@ bool LoadStoredSettings(TAppSettings& settings, const std::filesystem::path& dat
 // shows a message of its own (owned by `ownerWindow`); for every other
 // failure, an exception included, it just answers false and the caller
 // reports it. Nothing done before a failure is undone.
-bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings = LoadStoredSettings);
+bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings = LoadSettings);
 
 // One private font the start-up installs, and the settings field that
 // receives its family, if any.
