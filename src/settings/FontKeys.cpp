@@ -10,11 +10,7 @@ namespace {
 std::uint16_t ReadFontEnum(const TIniFile& ini, std::u16string_view section, std::u16string_view prefix,
                            std::u16string_view key, std::uint16_t count, std::uint16_t defaultValue) noexcept
 {
-    try {
-        return ReadIndex(ini, section, PrefixedKey(prefix, key), count, defaultValue);
-    } catch (...) {
-        return defaultValue;
-    }
+    return ReadIndexOrDefault(ini, section, PrefixedKey(prefix, key), count, defaultValue);
 }
 
 std::uint16_t ReadFontTall(const TIniFile& ini, std::u16string_view section, std::u16string_view prefix,

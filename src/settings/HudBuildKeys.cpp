@@ -97,11 +97,7 @@ private:
 std::uint16_t ReadIconNumber(const TIniFile& ini, std::u16string_view section, std::u16string_view key,
                              std::uint16_t count) noexcept
 {
-    try {
-        return ReadIndex(ini, section, key, count, 0);
-    } catch (...) {
-        return 0;
-    }
+    return ReadIndexOrDefault(ini, section, key, count, 0);
 }
 
 } // namespace

@@ -88,11 +88,7 @@ private:
     // An enumeration whose failed read gives its fallback, as a bad value does.
     std::uint16_t Index(std::u16string_view key, std::uint16_t count, std::uint16_t defaultValue) noexcept
     {
-        try {
-            return ReadIndex(ini_, section_, key, count, defaultValue);
-        } catch (...) {
-            return defaultValue;
-        }
+        return ReadIndexOrDefault(ini_, section_, key, count, defaultValue);
     }
 
     // The low 16 bits of the number, held to minimum..maximum.

@@ -17,30 +17,6 @@ namespace NS_KVX {
 
 namespace {
 
-// An enumeration or index with a guard of its own: a failed read stores the
-// default, exactly as a number out of range does, and reading goes on.
-std::uint16_t ReadIndexOrDefault(const TIniFile& ini, std::u16string_view section, std::u16string_view key,
-                                 std::uint16_t count, std::uint16_t defaultValue) noexcept
-{
-    try {
-        return ReadIndex(ini, section, key, count, defaultValue);
-    } catch (...) {
-        return defaultValue;
-    }
-}
-
-// A number held to a range that never ends its part: a failed read gives the
-// default, held to the range like any number read.
-std::uint16_t ReadClampedOrDefault(const TIniFile& ini, std::u16string_view section, std::u16string_view key,
-                                   std::int32_t defaultValue, std::int32_t minimum, std::int32_t maximum) noexcept
-{
-    try {
-        return std::uint16_t(ReadClampedInteger(ini, section, key, defaultValue, minimum, maximum));
-    } catch (...) {
-        return std::uint16_t(std::max(minimum, std::min(defaultValue, maximum)));
-    }
-}
-
 // A switch keeps its current value when its key is missing or is no number.
 template <typename TFlag>
 void ReadSwitch(const TIniFile& ini, std::u16string_view section, std::u16string_view key, TFlag& flag)

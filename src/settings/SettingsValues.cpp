@@ -169,4 +169,24 @@ void ReadAnchoredPosition(const TIniFile& ini, std::u16string_view section, std:
     }
 }
 
+std::uint16_t ReadIndexOrDefault(const TIniFile& ini, std::u16string_view section, std::u16string_view key,
+                                 std::uint16_t count, std::uint16_t defaultValue) noexcept
+{
+    try {
+        return ReadIndex(ini, section, key, count, defaultValue);
+    } catch (...) {
+        return defaultValue;
+    }
+}
+
+std::uint16_t ReadClampedOrDefault(const TIniFile& ini, std::u16string_view section, std::u16string_view key,
+                                   std::int32_t defaultValue, std::int32_t minimum, std::int32_t maximum) noexcept
+{
+    try {
+        return std::uint16_t(ReadClampedInteger(ini, section, key, defaultValue, minimum, maximum));
+    } catch (...) {
+        return std::uint16_t(std::max(minimum, std::min(defaultValue, maximum)));
+    }
+}
+
 } // namespace NS_KVX

@@ -68,6 +68,14 @@ std::int32_t ReadClampedInteger(const TIniFile& ini, std::u16string_view section
 // as an unsigned number, else the default (a negative number too).
 std::uint16_t ReadIndex(const TIniFile& ini, std::u16string_view section, std::u16string_view key, std::uint16_t count,
                         std::uint16_t defaultValue);
+// ReadIndex for a key with a guard of its own: a failed read gives the
+// default, exactly as a number out of range does. Never throws.
+std::uint16_t ReadIndexOrDefault(const TIniFile& ini, std::u16string_view section, std::u16string_view key,
+                                 std::uint16_t count, std::uint16_t defaultValue) noexcept;
+// ReadClampedInteger that never ends its part: a failed read gives the
+// default, held to the range like any number read. Never throws.
+std::uint16_t ReadClampedOrDefault(const TIniFile& ini, std::u16string_view section, std::u16string_view key,
+                                   std::int32_t defaultValue, std::int32_t minimum, std::int32_t maximum) noexcept;
 
 // Prefix + "Value" (signed) and prefix + "Anchor", then a flush. False when
 // any of it failed; never throws.
