@@ -136,4 +136,20 @@ TEST_F(ImageTest, ReplacesTheGlyphItHeld)
     EXPECT_EQ(glyph.size(), QSize(8, 8));
 }
 
+// The shipped image pack: every image the pages ask for decodes.
+TEST_F(DataFolderTest, EveryShippedImageDecodes)
+{
+    CopyBuiltPack("ImgResources.kelmsdata");
+    AppData.DataFolder = FolderText();
+    ASSERT_TRUE(AppData.LoadImageResources());
+    constexpr std::uint16_t ShippedImageCount = 41;
+    for (std::uint16_t index = 0; index < ShippedImageCount; ++index) {
+        QPixmap glyph;
+        EXPECT_TRUE(LoadImage(index, glyph)) << index;
+        EXPECT_FALSE(glyph.isNull()) << index;
+    }
+    QPixmap past;
+    EXPECT_FALSE(LoadImage(ShippedImageCount, past));
+}
+
 } // namespace
