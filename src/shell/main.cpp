@@ -1,17 +1,59 @@
-#include <QApplication>
-#include <QMainWindow>
+// The program: builds the built-in tables, creates the one main window and
+// runs until it closes. Every error that escapes is shown before the end.
 
-#include "model/ProgramTexts.h"
-#include "platform/QtText.h"
-#include "shell/U_About.h"
+#include <QApplication>
+#include <exception>
+
+#include "model/AppSettings.h"
+#include "platform/Dialogs.h"
+#include "shell/ShellServices.h"
+#include "shell/ShellTexts.h"
+#include "shell/U_Main.h"
+
+namespace {
+
+// The services of other parts of the program that the shell calls. Until a
+// part is wired here, the shell's stand-in serves (see ShellServices.h).
+void InstallShellServices()
+{
+    [[maybe_unused]] TShellServices& services = ShellServices();
+}
+
+void ShowError(const std::exception_ptr& error)
+{
+    QString text = ShellTexts::UnknownError.toString();
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        if (*e.what())
+            text = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    Dialogs::ShowWarning(nullptr, Dialogs::ErrorCaption, text);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // The tables come first; a failure is shown once a box can be.
+    std::exception_ptr error;
+    try {
+        NS_KVX::InitGlobalDefaults();
+    } catch (...) {
+        error = std::current_exception();
+    }
+
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(ToQString(NS_KVX::ProgramCaption));
-    window.setCentralWidget(new TF_About(&window));
-    window.resize(1280, 720);
-    window.show();
-    return app.exec();
+    try {
+        if (error)
+            std::rethrow_exception(error);
+        InstallShellServices();
+        TF_Main window;
+        window.show();
+        app.exec();
+    } catch (...) {
+        ShowError(std::current_exception());
+    }
+    return 0;
 }
