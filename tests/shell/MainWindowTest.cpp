@@ -320,3 +320,21 @@ TEST_F(MainWindow, EditorsMenuHoldsTheSevenEditorPages)
                                   "Chat Position and Size ", "Scoreboard ", "Spectator Mode Editor ", "Tooltips "}));
     EXPECT_EQ(window.BSI_Editors->text(), QStringLiteral("Editors "));
 }
+
+// The program as it ships: the start-up runs in the built data folder.
+TEST_F(MainWindow, StartsInTheBuiltDataFolder)
+{
+    const std::filesystem::path dataFolder = KVX_DATA_DIR;
+    if (!std::filesystem::is_regular_file(dataFolder / "KVX_GuiSkin.bin"))
+        GTEST_SKIP() << "the build has not made the skin yet";
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dataFolder);
+    services->InitApplicationResources = TShellServices::Defaults().InitApplicationResources;
+    TF_Main& window = Start();
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(dialogs->Calls().empty());
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("Game ")));
+    EXPECT_EQ(std::filesystem::equivalent(AppData.DataFolder, dataFolder), true);
+    EXPECT_EQ(AppData.DataFolder.filename(), std::filesystem::path());
+    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+}
