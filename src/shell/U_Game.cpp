@@ -175,7 +175,8 @@ QWidget* TF_Game::BuildFeatureColumn()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName("Pnl_Settings_Left");
-    panel->setFixedWidth(480);
+    // Wide enough for the longest caption and game name in the fonts of this system.
+    panel->setFixedWidth(580);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(10, 0, 0, 10);
     column->setSpacing(0);

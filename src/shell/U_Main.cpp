@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -139,14 +139,24 @@ bool GameOffers(const TOffer& offer, TGame game)
     return false;
 }
 
-// The items of the "Editors " menu show their glyphs at the menu's large size.
-class TLargeMenuIcons : public QProxyStyle {
+// An item of the "Editors " menu: a button as wide as the menu with the
+// large glyph, pressed while its page is shown, closing the menu on a click.
+class TLargeMenuItem : public QWidgetAction {
 public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    explicit TLargeMenuItem(QObject* parent) : QWidgetAction(parent) {}
+
+protected:
+    QWidget* createWidget(QWidget* parent) override
     {
-        if (metric == PM_SmallIconSize)
-            return MenuGlyphSize;
-        return QProxyStyle::pixelMetric(metric, option, widget);
+        auto* button = new QToolButton(parent);
+        button->setDefaultAction(this);
+        button->setIconSize(QSize(MenuGlyphSize, MenuGlyphSize));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        if (auto* menu = qobject_cast<QMenu*>(parent))
+            QObject::connect(button, &QToolButton::clicked, menu, &QMenu::close);
+        return button;
     }
 };
 
@@ -170,10 +180,6 @@ TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
     setObjectName("F_Main");
     F_Main = this;
     setWindowTitle(ToQString(ProgramCaption));
-    QFont windowFont = font();
-    windowFont.setPixelSize(16);
-    setFont(windowFont);
-
     BuildPageBar();
 
     Pnl_Main = new QWidget(this);
@@ -216,11 +222,12 @@ std::array<QAction*, TF_Main::PageButtonCount> TF_Main::PageButtons() const
 }
 
 QAction* TF_Main::AddPageButton(const QString& objectName, const QString& caption, const QString& glyph,
-                                int glyphSize)
+                                bool inEditorsMenu)
 {
-    auto* button = new QAction(ShellIcon(QStringLiteral(":/shell/bar/%1.svg").arg(glyph),
-                                         QSize(glyphSize, glyphSize)),
-                               caption, this);
+    const int glyphSize = inEditorsMenu ? MenuGlyphSize : BarGlyphSize;
+    QAction* button = inEditorsMenu ? new TLargeMenuItem(this) : new QAction(this);
+    button->setIcon(ShellIcon(QStringLiteral(":/shell/bar/%1.svg").arg(glyph), QSize(glyphSize, glyphSize)));
+    button->setText(caption);
     button->setObjectName(objectName);
     button->setCheckable(true);
     button->setEnabled(false);
@@ -234,7 +241,7 @@ void TF_Main::BuildPageBar()
         const bool inEditorsMenu =
             std::find(EditorsMenuItems.begin(), EditorsMenuItems.end(), row.Button) != EditorsMenuItems.end();
         this->*row.Button = AddPageButton(QString::fromUtf8(row.Name), ToQString(row.Caption),
-                                          QString::fromUtf8(row.Glyph), inEditorsMenu ? MenuGlyphSize : BarGlyphSize);
+                                          QString::fromUtf8(row.Glyph), inEditorsMenu);
     }
 
     BarManager_MainBar = new QToolBar(QStringLiteral("MainMenuBar"), this);
@@ -249,9 +256,6 @@ void TF_Main::BuildPageBar()
 
     auto* editors = new QMenu(this);
     editors->setObjectName("Menu_Editors");
-    auto* largeIcons = new TLargeMenuIcons;
-    largeIcons->setParent(editors);
-    editors->setStyle(largeIcons);
     for (QAction* TF_Main::*item : EditorsMenuItems)
         editors->addAction(this->*item);
 

@@ -74,7 +74,8 @@ private slots:
 
 private:
     void BuildPageBar();
-    QAction* AddPageButton(const QString& objectName, const QString& caption, const QString& glyph, int glyphSize);
+    QAction* AddPageButton(const QString& objectName, const QString& caption, const QString& glyph,
+                           bool inEditorsMenu);
     void PressTabButton(QAction* button);
     void UpdateCaption(QAction* button);
     std::unique_ptr<QWidget> CreatePageForm(QAction* button);

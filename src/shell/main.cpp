@@ -2,6 +2,7 @@
 // runs until it closes. Every error that escapes is shown before the end.
 
 #include <QApplication>
+#include <QFont>
 #include <exception>
 
 #include "model/AppSettings.h"
@@ -45,6 +46,9 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    QFont font = QApplication::font();
+    font.setPixelSize(16);
+    QApplication::setFont(font);
     try {
         if (error)
             std::rethrow_exception(error);

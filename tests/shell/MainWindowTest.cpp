@@ -319,6 +319,20 @@ TEST_F(MainWindow, EditorsMenuHoldsTheSevenEditorPages)
     EXPECT_EQ(items, (QStringList{"HUD Builder", "GUI Theme Editor ", "Menu Commands and Fonts ",
                                   "Chat Position and Size ", "Scoreboard ", "Spectator Mode Editor ", "Tooltips "}));
     EXPECT_EQ(window.BSI_Editors->text(), QStringLiteral("Editors "));
+
+    // A click on an item opens its page and closes the menu.
+    QMenu* menu = window.BSI_Editors->menu();
+    menu->popup(window.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QToolButton* scoreboard = nullptr;
+    for (auto* item : menu->findChildren<QToolButton*>())
+        if (item->defaultAction() == window.BarBtn_Scoreboard)
+            scoreboard = item;
+    ASSERT_NE(scoreboard, nullptr);
+    QTest::mouseClick(scoreboard, Qt::LeftButton);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("Scoreboard ")));
+    EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Scoreboard"});
 }
 
 // The program as it ships: the start-up runs in the built data folder.
