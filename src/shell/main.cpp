@@ -7,18 +7,10 @@
 
 #include "model/AppSettings.h"
 #include "platform/Dialogs.h"
-#include "shell/ShellServices.h"
 #include "shell/ShellTexts.h"
 #include "shell/U_Main.h"
 
 namespace {
-
-// The services of other parts of the program that the shell calls. Until a
-// part is wired here, the shell's stand-in serves (see ShellServices.h).
-void InstallShellServices()
-{
-    [[maybe_unused]] TShellServices& services = ShellServices();
-}
 
 void ShowError(const std::exception_ptr& error)
 {
@@ -52,7 +44,9 @@ int main(int argc, char* argv[])
     try {
         if (error)
             std::rethrow_exception(error);
-        InstallShellServices();
+        // ShellServices() holds the start-up, settings save, image and preview
+        // services the shell calls; the shell's stand-ins serve until each
+        // part assigns its own here.
         TF_Main window;
         window.show();
         app.exec();
