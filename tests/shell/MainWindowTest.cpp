@@ -7,6 +7,10 @@
 #include <QToolBar>
 #include <stdexcept>
 
+#if __has_include("packdata/gui/StartUp.h")
+#include "packdata/gui/StartUp.h"
+#endif
+
 #include "editors/U_GuiThemeEditor.h"
 #include "hudbuilder/U_HudBuilder.h"
 #include "platform/widgets/TileStrip.h"
@@ -335,7 +339,8 @@ TEST_F(MainWindow, EditorsMenuHoldsTheSevenEditorPages)
     EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Scoreboard"});
 }
 
-// The program as it ships: the start-up runs in the built data folder.
+// The program as it ships: the start-up runs in the built data folder, with
+// the real start-up once it is part of the program.
 TEST_F(MainWindow, StartsInTheBuiltDataFolder)
 {
     const std::filesystem::path dataFolder = KVX_DATA_DIR;
@@ -343,7 +348,11 @@ TEST_F(MainWindow, StartsInTheBuiltDataFolder)
         GTEST_SKIP() << "the build has not made the skin yet";
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dataFolder);
+#if __has_include("packdata/gui/StartUp.h")
+    services->InitApplicationResources = [](QWidget* owner) { return InitApplicationResources(owner); };
+#else
     services->InitApplicationResources = TShellServices::Defaults().InitApplicationResources;
+#endif
     TF_Main& window = Start();
     std::filesystem::current_path(previous);
     EXPECT_TRUE(dialogs->Calls().empty());
