@@ -8,13 +8,13 @@
 
 namespace {
 
-const QString AboutGameRenderText = QStringLiteral(
-    "The game HUD render is slightly different from the preview render:\n"
-    "1) With anti-aliasing enabled, the game renders the outline ugly.\n"
-    "2) Without anti-aliasing the game cannot render the icons clearly and proportionally.\n"
-    "Check it out with your in-game screen resolution, maybe you're lucky.\n"
-    "3) The rendered text on the preview sometimes loses its weight when the preview sizes change.\n"
-    "In the game all screen resolutions are fixed and this shouldn't be.");
+const QString AboutGameRenderText =
+    QStringLiteral("The game HUD render is slightly different from the preview render:\n"
+                   "1) With anti-aliasing enabled, the game renders the outline ugly.\n"
+                   "2) Without anti-aliasing the game cannot render the icons clearly and proportionally.\n"
+                   "Check it out with your in-game screen resolution, maybe you're lucky.\n"
+                   "3) The rendered text on the preview sometimes loses its weight when the preview sizes change.\n"
+                   "In the game all screen resolutions are fixed and this shouldn't be.");
 
 constexpr QSize HudWindowSize(660, 144);
 constexpr QSize GuiThemeWindowSize(452, 254);

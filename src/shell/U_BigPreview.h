@@ -50,8 +50,7 @@ private:
 
 // A new, hidden window for a HUD build over background (null: the plain
 // preview colour); the caller owns it.
-TF_BigPreview* ShowHudBigPreview(QWidget* owner, const NS_KVX::THudBuilderSettings* hud,
-                                 const QPixmap* background);
+TF_BigPreview* ShowHudBigPreview(QWidget* owner, const NS_KVX::THudBuilderSettings* hud, const QPixmap* background);
 // A new, hidden window for a GUI theme; the caller owns it.
 TF_BigPreview* ShowGuiThemeBigPreview(QWidget* owner, const NS_KVX::TGuiThemeColors* theme);
 

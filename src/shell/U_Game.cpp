@@ -15,6 +15,7 @@
 #include "platform/QtText.h"
 #include "platform/widgets/TileStrip.h"
 #include "shell/ControlHelpers.h"
+#include "shell/GameGroups.h"
 #include "shell/ShellResources.h"
 #include "shell/ShellServices.h"
 
@@ -48,18 +49,16 @@ constexpr int RowHeight = 44;
 struct TFeatureRow {
     const char* ButtonName;
     const char* Caption;
-    bool Deathmatch;
-    bool SinglePlayerHl2;
-    bool Portal;
+    TGameGroups Groups;
 };
 
 constexpr std::array<TFeatureRow, TF_Game::FeatureCount> FeatureRows{{
-    {"Btn_CustomHud", "Custom VEZe:", true, true, false},
-    {"Btn_SolidCrosshair", "Custom solid crosshairs:", true, true, false},
-    {"Btn_MultiCrosshairs", "Different custom crosshairs per weapon:", true, true, false},
-    {"Btn_MenuBgAndCmd", "Menu backgrounds and commands:", true, false, false},
-    {"Btn_GuiThemesAndFonts", "Menu GUI Themes and fonts:", true, true, true},
-    {"Btn_SpecAndOnline", "Scoreboard, Spectator and other online improvements:", true, false, false},
+    {"Btn_CustomHud", "Custom VEZe:", {true, true, false}},
+    {"Btn_SolidCrosshair", "Custom solid crosshairs:", {true, true, false}},
+    {"Btn_MultiCrosshairs", "Different custom crosshairs per weapon:", {true, true, false}},
+    {"Btn_MenuBgAndCmd", "Menu backgrounds and commands:", {true, false, false}},
+    {"Btn_GuiThemesAndFonts", "Menu GUI Themes and fonts:", {true, true, true}},
+    {"Btn_SpecAndOnline", "Scoreboard, Spectator and other online improvements:", {true, false, false}},
 }};
 
 QLabel* BoldLabel(const QString& objectName, const QString& text, QWidget* parent)
@@ -100,14 +99,7 @@ bool TF_Game::FeatureAvailable(TGame game, int feature)
 {
     if (feature < 0 || feature >= FeatureCount)
         return false;
-    const TFeatureRow& row = FeatureRows[std::size_t(feature)];
-    if (game == Games::Hl2Deathmatch)
-        return row.Deathmatch;
-    if (IsHl2SinglePlayerGame(game))
-        return row.SinglePlayerHl2;
-    if (IsPortalGame(game))
-        return row.Portal;
-    return false;
+    return FeatureRows[std::size_t(feature)].Groups.OfferedFor(game);
 }
 
 TF_Game::TF_Game(QWidget* owner, std::function<void()> gameChanged)

@@ -32,6 +32,7 @@
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
+#include "shell/GameGroups.h"
 #include "shell/ShellResources.h"
 #include "shell/ShellServices.h"
 #include "shell/ShellTexts.h"
@@ -51,21 +52,18 @@ constexpr int TabSwitchDelayMs = 1000;
 
 using TPageFactory = std::unique_ptr<QWidget> (*)(TF_Main&);
 
-template <typename TPage>
-std::unique_ptr<QWidget> MakePage(TF_Main& main)
+template <typename TPage> std::unique_ptr<QWidget> MakePage(TF_Main& main)
 {
     return std::make_unique<TPage>(&main);
 }
 
 // Which games offer a page; the Game, Install To Game and About pages are
-// always offered (when nothing is busy).
+// offered to every game (whenever nothing is busy).
 struct TOffer {
     bool Always;
-    bool Deathmatch;
-    bool SinglePlayerHl2;
-    bool Portal;
+    TGameGroups Groups;
 };
-constexpr TOffer AlwaysOffered{true, true, true, true};
+constexpr TOffer AlwaysOffered{true, {true, true, true}};
 
 // One page button: its bar item, the page it opens and the games that offer it.
 struct TPageRow {
@@ -86,36 +84,87 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
          return std::make_unique<TF_Game>(&main, [&main] { main.EnableTabsForGame(); });
      },
      AlwaysOffered},
-    {&TF_Main::BarBtn_HudSelection, "BarBtn_HudSelection", u"HUD ", "hud", &TF_HudSelection::staticMetaObject,
+    {&TF_Main::BarBtn_HudSelection,
+     "BarBtn_HudSelection",
+     u"HUD ",
+     "hud",
+     &TF_HudSelection::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
          return std::make_unique<TF_HudSelection>(&main, [&main] { main.RequestPageSwitch(); });
      },
-     {false, true, true, false}},
-    {&TF_Main::BarBtn_Crosshair, "BarBtn_Crosshair", u"Crosshair ", "crosshair", &TF_Crosshair::staticMetaObject,
-     &MakePage<TF_Crosshair>, {false, true, true, false}},
-    {&TF_Main::BarBtn_Background, "BarBtn_Background", u"Background ", "background",
-     &TF_Background::staticMetaObject, &MakePage<TF_Background>, {false, true, false, false}},
-    {&TF_Main::BarBtn_GuiThemeSelection, "BarBtn_GuiThemeSelection", u"GUI Theme ", "guitheme",
+     {false, {true, true, false}}},
+    {&TF_Main::BarBtn_Crosshair,
+     "BarBtn_Crosshair",
+     u"Crosshair ",
+     "crosshair",
+     &TF_Crosshair::staticMetaObject,
+     &MakePage<TF_Crosshair>,
+     {false, {true, true, false}}},
+    {&TF_Main::BarBtn_Background,
+     "BarBtn_Background",
+     u"Background ",
+     "background",
+     &TF_Background::staticMetaObject,
+     &MakePage<TF_Background>,
+     {false, {true, false, false}}},
+    {&TF_Main::BarBtn_GuiThemeSelection,
+     "BarBtn_GuiThemeSelection",
+     u"GUI Theme ",
+     "guitheme",
      &TF_GuiThemeSelection::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
          return std::make_unique<TF_GuiThemeSelection>(&main, [&main] { main.RequestPageSwitch(); });
      },
-     {false, true, true, true}},
-    {&TF_Main::BarBtn_HudBuilder, "BarBtn_HudBuilder", u"HUD Builder", "hudbuilder",
-     &TF_HudBuilder::staticMetaObject, &MakePage<TF_HudBuilder>, {false, true, true, false}},
-    {&TF_Main::BarBtn_GuiThemeEditor, "BarBtn_GuiThemeEditor", u"GUI Theme Editor ", "guithemeeditor",
-     &TF_GuiThemeEditor::staticMetaObject, &MakePage<TF_GuiThemeEditor>, {false, true, true, true}},
-    {&TF_Main::BarBtn_MainCommandsAndFonts, "BarBtn_MainCommandsAndFonts", u"Menu Commands and Fonts ",
-     "menucommands", &TF_MenuCommandsAndFonts::staticMetaObject, &MakePage<TF_MenuCommandsAndFonts>,
-     {false, true, true, true}},
-    {&TF_Main::BarBtn_ChatPositionAndSize, "BarBtn_ChatPositionAndSize", u"Chat Position and Size ", "chat",
-     &TF_ChatPositionAndSize::staticMetaObject, &MakePage<TF_ChatPositionAndSize>, {false, true, false, false}},
-    {&TF_Main::BarBtn_SpectatorModeEditor, "BarBtn_SpectatorModeEditor", u"Spectator Mode Editor ", "spectator",
-     &TF_SpectatorModeEditor::staticMetaObject, &MakePage<TF_SpectatorModeEditor>, {false, true, false, false}},
-    {&TF_Main::BarBtn_Scoreboard, "BarBtn_Scoreboard", u"Scoreboard ", "scoreboard",
-     &TF_Scoreboard::staticMetaObject, &MakePage<TF_Scoreboard>, {false, true, false, false}},
-    {&TF_Main::BarBtn_Tooltips, "BarBtn_Tooltips", u"Tooltips ", "tooltips", &TF_Tooltips::staticMetaObject,
-     &MakePage<TF_Tooltips>, {false, true, true, false}},
+     {false, {true, true, true}}},
+    {&TF_Main::BarBtn_HudBuilder,
+     "BarBtn_HudBuilder",
+     u"HUD Builder",
+     "hudbuilder",
+     &TF_HudBuilder::staticMetaObject,
+     &MakePage<TF_HudBuilder>,
+     {false, {true, true, false}}},
+    {&TF_Main::BarBtn_GuiThemeEditor,
+     "BarBtn_GuiThemeEditor",
+     u"GUI Theme Editor ",
+     "guithemeeditor",
+     &TF_GuiThemeEditor::staticMetaObject,
+     &MakePage<TF_GuiThemeEditor>,
+     {false, {true, true, true}}},
+    {&TF_Main::BarBtn_MainCommandsAndFonts,
+     "BarBtn_MainCommandsAndFonts",
+     u"Menu Commands and Fonts ",
+     "menucommands",
+     &TF_MenuCommandsAndFonts::staticMetaObject,
+     &MakePage<TF_MenuCommandsAndFonts>,
+     {false, {true, true, true}}},
+    {&TF_Main::BarBtn_ChatPositionAndSize,
+     "BarBtn_ChatPositionAndSize",
+     u"Chat Position and Size ",
+     "chat",
+     &TF_ChatPositionAndSize::staticMetaObject,
+     &MakePage<TF_ChatPositionAndSize>,
+     {false, {true, false, false}}},
+    {&TF_Main::BarBtn_SpectatorModeEditor,
+     "BarBtn_SpectatorModeEditor",
+     u"Spectator Mode Editor ",
+     "spectator",
+     &TF_SpectatorModeEditor::staticMetaObject,
+     &MakePage<TF_SpectatorModeEditor>,
+     {false, {true, false, false}}},
+    {&TF_Main::BarBtn_Scoreboard,
+     "BarBtn_Scoreboard",
+     u"Scoreboard ",
+     "scoreboard",
+     &TF_Scoreboard::staticMetaObject,
+     &MakePage<TF_Scoreboard>,
+     {false, {true, false, false}}},
+    {&TF_Main::BarBtn_Tooltips,
+     "BarBtn_Tooltips",
+     u"Tooltips ",
+     "tooltips",
+     &TF_Tooltips::staticMetaObject,
+     &MakePage<TF_Tooltips>,
+     {false, {true, true, false}}},
     {&TF_Main::BarBtn_InstallToGame, "BarBtn_InstallToGame", u"Install To Game ", "install",
      &TF_InstallToGame::staticMetaObject, &MakePage<TF_InstallToGame>, AlwaysOffered},
     {&TF_Main::BarBtn_About, "BarBtn_About", u"About ", "about", &TF_About::staticMetaObject, &MakePage<TF_About>,
@@ -123,21 +172,13 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
 }};
 
 // The items of the "Editors " menu, in its order.
-constexpr std::array<QAction* TF_Main::*, 7> EditorsMenuItems{
-    &TF_Main::BarBtn_HudBuilder,          &TF_Main::BarBtn_GuiThemeEditor,      &TF_Main::BarBtn_MainCommandsAndFonts,
-    &TF_Main::BarBtn_ChatPositionAndSize, &TF_Main::BarBtn_Scoreboard,          &TF_Main::BarBtn_SpectatorModeEditor,
-    &TF_Main::BarBtn_Tooltips};
-
-bool GameOffers(const TOffer& offer, TGame game)
-{
-    if (game == Games::Hl2Deathmatch)
-        return offer.Deathmatch;
-    if (IsHl2SinglePlayerGame(game))
-        return offer.SinglePlayerHl2;
-    if (IsPortalGame(game))
-        return offer.Portal;
-    return false;
-}
+constexpr std::array<QAction * TF_Main::*, 7> EditorsMenuItems{&TF_Main::BarBtn_HudBuilder,
+                                                               &TF_Main::BarBtn_GuiThemeEditor,
+                                                               &TF_Main::BarBtn_MainCommandsAndFonts,
+                                                               &TF_Main::BarBtn_ChatPositionAndSize,
+                                                               &TF_Main::BarBtn_Scoreboard,
+                                                               &TF_Main::BarBtn_SpectatorModeEditor,
+                                                               &TF_Main::BarBtn_Tooltips};
 
 // An item of the "Editors " menu: a button as wide as the menu with the
 // large glyph, pressed while its page is shown, closing the menu on a click.
@@ -159,18 +200,6 @@ protected:
         return button;
     }
 };
-
-QString ErrorText(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        if (*e.what())
-            return QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    return ShellTexts::UnknownError.toString();
-}
 
 } // namespace
 
@@ -315,7 +344,7 @@ bool TF_Main::RunStartUp()
     } catch (...) {
         // Whatever broke, the user hears why and the program does not hang busy.
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption,
-                             ShellTexts::InitErrorPrefix.toString() + ErrorText(std::current_exception()));
+                             ShellTexts::InitErrorPrefix.toString() + ExceptionText(std::current_exception()));
         return false;
     }
 }
@@ -373,7 +402,7 @@ void TF_Main::EnableTabsForGame()
     const TGame game = AppData.Settings.Installation.Game;
     for (const TPageRow& row : PageRows)
         if (!row.Offer.Always)
-            (this->*row.Button)->setEnabled(GameOffers(row.Offer, game));
+            (this->*row.Button)->setEnabled(row.Offer.Groups.OfferedFor(game));
 }
 
 void TF_Main::PressTabButton(QAction* button)
@@ -434,7 +463,7 @@ void TF_Main::BarBtn_Click(QAction* button)
         page = CreatePageForm(button);
     } catch (...) {
         PressTabButton(PageButton);
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ErrorText(std::current_exception()));
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ExceptionText(std::current_exception()));
         return;
     }
     ShowPage(std::move(page), button);
@@ -449,14 +478,9 @@ void TF_Main::RequestPageSwitch()
 void TF_Main::Timer_TabSwitcherTimer()
 {
     switch (AppData.PageSwitchRequest) {
-    case PageSwitchRequests::GuiThemeEditor:
-        BarBtn_Click(BarBtn_GuiThemeEditor);
-        break;
-    case PageSwitchRequests::HudBuilder:
-        BarBtn_Click(BarBtn_HudBuilder);
-        break;
-    default:
-        break;
+    case PageSwitchRequests::GuiThemeEditor: BarBtn_Click(BarBtn_GuiThemeEditor); break;
+    case PageSwitchRequests::HudBuilder: BarBtn_Click(BarBtn_HudBuilder); break;
+    default: break;
     }
     AppData.PageSwitchRequest = PageSwitchRequests::None;
     Timer_TabSwitcher.stop();
@@ -469,8 +493,7 @@ void TF_Main::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (!ForceClose &&
-        !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ShellTexts::QuitQuestion)) {
+    if (!ForceClose && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ShellTexts::QuitQuestion)) {
         event->ignore();
         return;
     }
@@ -493,6 +516,18 @@ void TF_Main::SaveSettingsOnClose()
     }
     if (!saved)
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::SettingsNotSaved);
+}
+
+QString ExceptionText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        if (*e.what())
+            return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return ShellTexts::UnknownError.toString();
 }
 
 void EnableTabsForGame()

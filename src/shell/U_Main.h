@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <exception>
 #include <memory>
 
 class QLabel;
@@ -74,8 +75,7 @@ private slots:
 
 private:
     void BuildPageBar();
-    QAction* AddPageButton(const QString& objectName, const QString& caption, const QString& glyph,
-                           bool inEditorsMenu);
+    QAction* AddPageButton(const QString& objectName, const QString& caption, const QString& glyph, bool inEditorsMenu);
     void PressTabButton(QAction* button);
     void UpdateCaption(QAction* button);
     std::unique_ptr<QWidget> CreatePageForm(QAction* button);
@@ -98,6 +98,10 @@ private:
 
 // The one main window; null while none exists.
 extern TF_Main* F_Main;
+
+// The text that tells the user of an error that escaped: its message, or
+// "Unknown error." when it has none.
+QString ExceptionText(const std::exception_ptr& error);
 
 // The callbacks the pages receive; they act on F_Main.
 void EnableTabsForGame();

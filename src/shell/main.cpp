@@ -7,25 +7,7 @@
 
 #include "model/AppSettings.h"
 #include "platform/Dialogs.h"
-#include "shell/ShellTexts.h"
 #include "shell/U_Main.h"
-
-namespace {
-
-void ShowError(const std::exception_ptr& error)
-{
-    QString text = ShellTexts::UnknownError.toString();
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        if (*e.what())
-            text = QString::fromUtf8(e.what());
-    } catch (...) {
-    }
-    Dialogs::ShowWarning(nullptr, Dialogs::ErrorCaption, text);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -51,7 +33,7 @@ int main(int argc, char* argv[])
         window.show();
         app.exec();
     } catch (...) {
-        ShowError(std::current_exception());
+        Dialogs::ShowWarning(nullptr, Dialogs::ErrorCaption, ExceptionText(std::current_exception()));
     }
     return 0;
 }

@@ -67,20 +67,33 @@ TEST_F(MainWindow, PageButtonsFollowTheStoredGame)
     const std::array<bool, 11> singlePlayer{1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 1};
     const std::array<bool, 11> portal{0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0};
     const Case cases[] = {
-        {0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}, {1, singlePlayer}, {2, singlePlayer},
-        {3, singlePlayer}, {4, singlePlayer}, {5, portal}, {6, portal},
-        {7, {}}, {0xFFFF, {}},
+        {0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {1, singlePlayer},
+        {2, singlePlayer},
+        {3, singlePlayer},
+        {4, singlePlayer},
+        {5, portal},
+        {6, portal},
+        {7, {}},
+        {0xFFFF, {}},
     };
     for (const Case& c : cases) {
         AppData.Settings.Installation.Game = c.game;
         TF_Main& window = Start();
-        const std::array<QAction*, 11> features{
-            window.BarBtn_HudSelection,         window.BarBtn_Crosshair,          window.BarBtn_Background,
-            window.BarBtn_GuiThemeSelection,    window.BarBtn_HudBuilder,         window.BarBtn_GuiThemeEditor,
-            window.BarBtn_MainCommandsAndFonts, window.BarBtn_ChatPositionAndSize, window.BarBtn_SpectatorModeEditor,
-            window.BarBtn_Scoreboard,           window.BarBtn_Tooltips};
+        const std::array<QAction*, 11> features{window.BarBtn_HudSelection,
+                                                window.BarBtn_Crosshair,
+                                                window.BarBtn_Background,
+                                                window.BarBtn_GuiThemeSelection,
+                                                window.BarBtn_HudBuilder,
+                                                window.BarBtn_GuiThemeEditor,
+                                                window.BarBtn_MainCommandsAndFonts,
+                                                window.BarBtn_ChatPositionAndSize,
+                                                window.BarBtn_SpectatorModeEditor,
+                                                window.BarBtn_Scoreboard,
+                                                window.BarBtn_Tooltips};
         for (std::size_t i = 0; i < features.size(); ++i)
-            EXPECT_EQ(features[i]->isEnabled(), c.enabled[i]) << "game " << c.game << ", " << features[i]->objectName().toStdString();
+            EXPECT_EQ(features[i]->isEnabled(), c.enabled[i])
+                << "game " << c.game << ", " << features[i]->objectName().toStdString();
         for (QAction* always : {window.BarBtn_Game, window.BarBtn_InstallToGame, window.BarBtn_About})
             EXPECT_TRUE(always->isEnabled()) << "game " << c.game;
     }
@@ -196,9 +209,8 @@ TEST_F(MainWindow, AFailedSaveOnQuitIsReported)
     };
     const Case cases[] = {
         {"returns false", [](const TAppSettings&, const std::filesystem::path&) { return false; }},
-        {"throws", [](const TAppSettings&, const std::filesystem::path&) -> bool {
-             throw std::runtime_error("disk full");
-         }},
+        {"throws",
+         [](const TAppSettings&, const std::filesystem::path&) -> bool { throw std::runtime_error("disk full"); }},
     };
     for (const Case& c : cases) {
         TF_Main& window = Start();
@@ -232,7 +244,8 @@ TEST_F(MainWindow, EachStartUpFailureIsToldAndNothingIsSaved)
              };
          },
          {QStringLiteral("Initialization error.\n\noperation not permitted"), NotReady}},
-        {"skin missing", [](ShellFixture& f) { QFile::remove(f.Folder.filePath("KVX_GuiSkin.bin")); },
+        {"skin missing",
+         [](ShellFixture& f) { QFile::remove(f.Folder.filePath("KVX_GuiSkin.bin")); },
          {skinNotFound, NotReady}},
         {"skin is a folder",
          [](ShellFixture& f) {
