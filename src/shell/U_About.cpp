@@ -12,16 +12,7 @@
 #include "model/Colors.h"
 #include "platform/QtText.h"
 #include "shell/AboutTexts.h"
-
-// The library is static: its resources register only when referenced.
-static void EnsureShellResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(shell);
-        return true;
-    }();
-    (void)registered;
-}
+#include "shell/ShellResources.h"
 
 namespace {
 

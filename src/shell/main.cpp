@@ -1,20 +1,36 @@
+// The program: builds the built-in tables, creates the one main window and
+// runs until it closes. Every error that escapes is shown before the end.
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QFont>
+#include <exception>
 
 #include "model/AppSettings.h"
-#include "model/ProgramTexts.h"
-#include "platform/QtText.h"
-#include "shell/U_About.h"
+#include "platform/Dialogs.h"
+#include "shell/U_Main.h"
 
 int main(int argc, char* argv[])
 {
-    // The built-in tables exist before anything reads a settings record.
-    NS_KVX::InitGlobalDefaults();
+    // The tables come first; a failure is shown once a box can be.
+    std::exception_ptr error;
+    try {
+        NS_KVX::InitGlobalDefaults();
+    } catch (...) {
+        error = std::current_exception();
+    }
+
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(ToQString(NS_KVX::ProgramCaption));
-    window.setCentralWidget(new TF_About(&window));
-    window.resize(1280, 720);
-    window.show();
-    return app.exec();
+    QFont font = QApplication::font();
+    font.setPixelSize(16);
+    QApplication::setFont(font);
+    try {
+        if (error)
+            std::rethrow_exception(error);
+        TF_Main window;
+        window.show();
+        app.exec();
+    } catch (...) {
+        Dialogs::ShowWarning(nullptr, Dialogs::ErrorCaption, ExceptionText(std::current_exception()));
+    }
+    return 0;
 }

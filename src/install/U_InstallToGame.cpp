@@ -1,0 +1,6 @@
+#include "install/U_InstallToGame.h"
+
+TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
+{
+    setObjectName("F_InstallToGame");
+}

@@ -1,0 +1,55 @@
+#include "shell/ShellServices.h"
+
+#include <QPainter>
+
+#include "model/AppSettings.h"
+#include "packdata/AppData.h"
+#include "packdata/gui/Images.h"
+#include "packdata/gui/StartUp.h"
+#include "settings/SettingsSave.h"
+
+namespace {
+
+using namespace NS_KVX;
+
+QColor ToQColor(const TRgbaColor& color)
+{
+    return QColor(color.R, color.G, color.B, color.A);
+}
+
+void PaintHudBackground(QPainter& painter, const QRect& bounds, const THudBuilderSettings*, const QPixmap* background)
+{
+    if (background && !background->isNull())
+        painter.drawPixmap(bounds, *background);
+    else
+        painter.fillRect(bounds, ToQColor(AppData.Settings.HudBuilder.PreviewBackgroundColor));
+}
+
+void PaintThemeBackground(QPainter& painter, const QRect& bounds, const TRgbaColor* background, const TGuiThemeColors*)
+{
+    if (background)
+        painter.fillRect(bounds, ToQColor(*background));
+}
+
+} // namespace
+
+TShellServices TShellServices::Defaults()
+{
+    TShellServices services;
+    services.InitApplicationResources = [](QWidget* owner) { return InitApplicationResources(owner); };
+    services.SaveSettings = &SaveSettings;
+    services.LoadImage = [](std::uint16_t index) {
+        QPixmap image;
+        LoadImage(index, image);
+        return image;
+    };
+    services.DrawHudPreview = &PaintHudBackground;
+    services.DrawGuiThemePreview = &PaintThemeBackground;
+    return services;
+}
+
+TShellServices& ShellServices()
+{
+    static TShellServices services = TShellServices::Defaults();
+    return services;
+}

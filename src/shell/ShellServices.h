@@ -1,0 +1,63 @@
+#pragma once
+// The services the shell calls on other parts of the program, held as
+// replaceable functions so that tests can install fakes that fail on purpose:
+//
+//     TShellServicesScope services;
+//     services->InitApplicationResources = [](QWidget*) { return false; };
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include <QPixmap>
+
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace NS_KVX {
+struct TAppSettings;
+struct TGuiThemeColors;
+struct THudBuilderSettings;
+struct TRgbaColor;
+} // namespace NS_KVX
+
+struct TShellServices {
+    // The whole start-up: data folder, packs, settings load, fonts. owner
+    // owns any message box it shows. False: the program cannot work.
+    std::function<bool(QWidget* owner)> InitApplicationResources;
+    // Writes every setting into the data folder; false when it could not.
+    // Left empty, nothing is saved.
+    std::function<bool(const NS_KVX::TAppSettings&, const std::filesystem::path&)> SaveSettings;
+    // Image index of the interface image pack; a null pixmap when it has none.
+    std::function<QPixmap(std::uint16_t index)> LoadImage;
+    // Paints a HUD build into bounds, over the picture when there is one.
+    std::function<void(QPainter&, const QRect& bounds, const NS_KVX::THudBuilderSettings* hud,
+                       const QPixmap* background)>
+        DrawHudPreview;
+    // Paints a mock-up of the game's menus in the theme's colours on background.
+    std::function<void(QPainter&, const QRect& bounds, const NS_KVX::TRgbaColor* background,
+                       const NS_KVX::TGuiThemeColors* theme)>
+        DrawGuiThemePreview;
+
+    // The program's own services; the previews paint their background only
+    // until the painters are installed.
+    static TShellServices Defaults();
+};
+
+// The services in use; starts with TShellServices::Defaults().
+TShellServices& ShellServices();
+
+// Installs a copy of the services in use for its lifetime and puts the old ones back.
+class TShellServicesScope {
+public:
+    TShellServicesScope() : Saved(ShellServices()) {}
+    ~TShellServicesScope() { ShellServices() = Saved; }
+    TShellServicesScope(const TShellServicesScope&) = delete;
+    TShellServicesScope& operator=(const TShellServicesScope&) = delete;
+
+    TShellServices* operator->() { return &ShellServices(); }
+
+private:
+    TShellServices Saved;
+};

@@ -1,0 +1,543 @@
+#include "shell/U_Main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "editors/U_Background.h"
+#include "editors/U_ChatPositionAndSize.h"
+#include "editors/U_Crosshair.h"
+#include "editors/U_GuiThemeEditor.h"
+#include "editors/U_GuiThemeSelection.h"
+#include "editors/U_MenuCommandsAndFonts.h"
+#include "editors/U_Scoreboard.h"
+#include "editors/U_SpectatorModeEditor.h"
+#include "editors/U_Tooltips.h"
+#include "hudbuilder/U_HudBuilder.h"
+#include "hudbuilder/U_HudSelection.h"
+#include "install/U_InstallToGame.h"
+#include "model/Games.h"
+#include "model/ProgramTexts.h"
+#include "packdata/AppData.h"
+#include "platform/Dialogs.h"
+#include "platform/QtText.h"
+#include "shell/GameGroups.h"
+#include "shell/ShellResources.h"
+#include "shell/ShellServices.h"
+#include "shell/ShellTexts.h"
+#include "shell/U_About.h"
+#include "shell/U_Game.h"
+
+using namespace NS_KVX;
+
+TF_Main* F_Main = nullptr;
+
+namespace {
+
+constexpr char SkinFileName[] = "KVX_GuiSkin.bin";
+constexpr int BarGlyphSize = 32;
+constexpr int MenuGlyphSize = 48;
+constexpr int TabSwitchDelayMs = 1000;
+
+using TPageFactory = std::unique_ptr<QWidget> (*)(TF_Main&);
+
+template <typename TPage> std::unique_ptr<QWidget> MakePage(TF_Main& main)
+{
+    return std::make_unique<TPage>(&main);
+}
+
+// Which games offer a page; the Game, Install To Game and About pages are
+// offered to every game (whenever nothing is busy).
+struct TOffer {
+    bool Always;
+    TGameGroups Groups;
+};
+constexpr TOffer AlwaysOffered{true, {true, true, true}};
+
+// One page button: its bar item, the page it opens and the games that offer it.
+struct TPageRow {
+    QAction* TF_Main::*Button;
+    const char* Name;
+    const char16_t* Caption;
+    const char* Glyph;
+    const QMetaObject* PageClass;
+    TPageFactory Create;
+    TOffer Offer;
+};
+
+// In the order every operation tests the buttons. The last row (About)
+// also stands for any item that is not in the table.
+const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
+    {&TF_Main::BarBtn_Game, "BarBtn_Game", u"Game ", "game", &TF_Game::staticMetaObject,
+     [](TF_Main& main) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TF_Game>(&main, [&main] { main.EnableTabsForGame(); });
+     },
+     AlwaysOffered},
+    {&TF_Main::BarBtn_HudSelection,
+     "BarBtn_HudSelection",
+     u"HUD ",
+     "hud",
+     &TF_HudSelection::staticMetaObject,
+     [](TF_Main& main) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TF_HudSelection>(&main, [&main] { main.RequestPageSwitch(); });
+     },
+     {false, {true, true, false}}},
+    {&TF_Main::BarBtn_Crosshair,
+     "BarBtn_Crosshair",
+     u"Crosshair ",
+     "crosshair",
+     &TF_Crosshair::staticMetaObject,
+     &MakePage<TF_Crosshair>,
+     {false, {true, true, false}}},
+    {&TF_Main::BarBtn_Background,
+     "BarBtn_Background",
+     u"Background ",
+     "background",
+     &TF_Background::staticMetaObject,
+     &MakePage<TF_Background>,
+     {false, {true, false, false}}},
+    {&TF_Main::BarBtn_GuiThemeSelection,
+     "BarBtn_GuiThemeSelection",
+     u"GUI Theme ",
+     "guitheme",
+     &TF_GuiThemeSelection::staticMetaObject,
+     [](TF_Main& main) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TF_GuiThemeSelection>(&main, [&main] { main.RequestPageSwitch(); });
+     },
+     {false, {true, true, true}}},
+    {&TF_Main::BarBtn_HudBuilder,
+     "BarBtn_HudBuilder",
+     u"HUD Builder",
+     "hudbuilder",
+     &TF_HudBuilder::staticMetaObject,
+     &MakePage<TF_HudBuilder>,
+     {false, {true, true, false}}},
+    {&TF_Main::BarBtn_GuiThemeEditor,
+     "BarBtn_GuiThemeEditor",
+     u"GUI Theme Editor ",
+     "guithemeeditor",
+     &TF_GuiThemeEditor::staticMetaObject,
+     &MakePage<TF_GuiThemeEditor>,
+     {false, {true, true, true}}},
+    {&TF_Main::BarBtn_MainCommandsAndFonts,
+     "BarBtn_MainCommandsAndFonts",
+     u"Menu Commands and Fonts ",
+     "menucommands",
+     &TF_MenuCommandsAndFonts::staticMetaObject,
+     &MakePage<TF_MenuCommandsAndFonts>,
+     {false, {true, true, true}}},
+    {&TF_Main::BarBtn_ChatPositionAndSize,
+     "BarBtn_ChatPositionAndSize",
+     u"Chat Position and Size ",
+     "chat",
+     &TF_ChatPositionAndSize::staticMetaObject,
+     &MakePage<TF_ChatPositionAndSize>,
+     {false, {true, false, false}}},
+    {&TF_Main::BarBtn_SpectatorModeEditor,
+     "BarBtn_SpectatorModeEditor",
+     u"Spectator Mode Editor ",
+     "spectator",
+     &TF_SpectatorModeEditor::staticMetaObject,
+     &MakePage<TF_SpectatorModeEditor>,
+     {false, {true, false, false}}},
+    {&TF_Main::BarBtn_Scoreboard,
+     "BarBtn_Scoreboard",
+     u"Scoreboard ",
+     "scoreboard",
+     &TF_Scoreboard::staticMetaObject,
+     &MakePage<TF_Scoreboard>,
+     {false, {true, false, false}}},
+    {&TF_Main::BarBtn_Tooltips,
+     "BarBtn_Tooltips",
+     u"Tooltips ",
+     "tooltips",
+     &TF_Tooltips::staticMetaObject,
+     &MakePage<TF_Tooltips>,
+     {false, {true, true, false}}},
+    {&TF_Main::BarBtn_InstallToGame, "BarBtn_InstallToGame", u"Install To Game ", "install",
+     &TF_InstallToGame::staticMetaObject, &MakePage<TF_InstallToGame>, AlwaysOffered},
+    {&TF_Main::BarBtn_About, "BarBtn_About", u"About ", "about", &TF_About::staticMetaObject, &MakePage<TF_About>,
+     AlwaysOffered},
+}};
+
+// The items of the "Editors " menu, in its order.
+constexpr std::array<QAction * TF_Main::*, 7> EditorsMenuItems{&TF_Main::BarBtn_HudBuilder,
+                                                               &TF_Main::BarBtn_GuiThemeEditor,
+                                                               &TF_Main::BarBtn_MainCommandsAndFonts,
+                                                               &TF_Main::BarBtn_ChatPositionAndSize,
+                                                               &TF_Main::BarBtn_Scoreboard,
+                                                               &TF_Main::BarBtn_SpectatorModeEditor,
+                                                               &TF_Main::BarBtn_Tooltips};
+
+// An item of the "Editors " menu: a button as wide as the menu with the
+// large glyph, pressed while its page is shown, closing the menu on a click.
+class TLargeMenuItem : public QWidgetAction {
+public:
+    explicit TLargeMenuItem(QObject* parent) : QWidgetAction(parent) {}
+
+protected:
+    QWidget* createWidget(QWidget* parent) override
+    {
+        auto* button = new QToolButton(parent);
+        button->setDefaultAction(this);
+        button->setIconSize(QSize(MenuGlyphSize, MenuGlyphSize));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        if (auto* menu = qobject_cast<QMenu*>(parent))
+            QObject::connect(button, &QToolButton::clicked, menu, &QMenu::close);
+        return button;
+    }
+};
+
+} // namespace
+
+TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
+{
+    EnsureShellResources();
+    setObjectName("F_Main");
+    F_Main = this;
+    setWindowTitle(ToQString(ProgramCaption));
+    BuildPageBar();
+
+    Pnl_Main = new QWidget(this);
+    Pnl_Main->setObjectName("Pnl_Main");
+    auto* layout = new QVBoxLayout(Pnl_Main);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Lbl_Loading = new QLabel(ShellTexts::Loading.toString(), Pnl_Main);
+    Lbl_Loading->setObjectName("Lbl_Loading");
+    Lbl_Loading->setAlignment(Qt::AlignCenter);
+    QFont loadingFont = Lbl_Loading->font();
+    loadingFont.setPixelSize(27);
+    Lbl_Loading->setFont(loadingFont);
+    layout->addWidget(Lbl_Loading);
+    setCentralWidget(Pnl_Main);
+
+    Timer_TabSwitcher.setSingleShot(true);
+    Timer_TabSwitcher.setInterval(TabSwitchDelayMs);
+    connect(&Timer_TabSwitcher, &QTimer::timeout, this, &TF_Main::Timer_TabSwitcherTimer);
+
+    setMinimumSize(1268, 682);
+    resize(1268, 682);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TF_Main::~TF_Main()
+{
+    Timer_TabSwitcher.stop();
+    PageForm.reset();
+    if (F_Main == this)
+        F_Main = nullptr;
+}
+
+std::array<QAction*, TF_Main::PageButtonCount> TF_Main::PageButtons() const
+{
+    std::array<QAction*, PageButtonCount> buttons{};
+    for (std::size_t i = 0; i < PageButtonCount; ++i)
+        buttons[i] = this->*PageRows[i].Button;
+    return buttons;
+}
+
+QAction* TF_Main::AddPageButton(const QString& objectName, const QString& caption, const QString& glyph,
+                                bool inEditorsMenu)
+{
+    const int glyphSize = inEditorsMenu ? MenuGlyphSize : BarGlyphSize;
+    QAction* button = inEditorsMenu ? new TLargeMenuItem(this) : new QAction(this);
+    button->setIcon(ShellIcon(QStringLiteral(":/shell/bar/%1.svg").arg(glyph), QSize(glyphSize, glyphSize)));
+    button->setText(caption);
+    button->setObjectName(objectName);
+    button->setCheckable(true);
+    button->setEnabled(false);
+    connect(button, &QAction::triggered, this, [this, button] { BarBtn_Click(button); });
+    return button;
+}
+
+void TF_Main::BuildPageBar()
+{
+    for (const TPageRow& row : PageRows) {
+        const bool inEditorsMenu =
+            std::find(EditorsMenuItems.begin(), EditorsMenuItems.end(), row.Button) != EditorsMenuItems.end();
+        this->*row.Button = AddPageButton(QString::fromUtf8(row.Name), ToQString(row.Caption),
+                                          QString::fromUtf8(row.Glyph), inEditorsMenu);
+    }
+
+    BarManager_MainBar = new QToolBar(QStringLiteral("MainMenuBar"), this);
+    BarManager_MainBar->setObjectName("BarManager_MainBar");
+    BarManager_MainBar->setMovable(false);
+    BarManager_MainBar->setFloatable(false);
+    BarManager_MainBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    BarManager_MainBar->toggleViewAction()->setVisible(false);
+    BarManager_MainBar->setIconSize(QSize(BarGlyphSize, BarGlyphSize));
+    BarManager_MainBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(Qt::TopToolBarArea, BarManager_MainBar);
+
+    auto* editors = new QMenu(this);
+    editors->setObjectName("Menu_Editors");
+    for (QAction* TF_Main::*item : EditorsMenuItems)
+        editors->addAction(this->*item);
+
+    BSI_Editors = new QToolButton(BarManager_MainBar);
+    BSI_Editors->setObjectName("BSI_Editors");
+    BSI_Editors->setText(QStringLiteral("Editors "));
+    BSI_Editors->setIcon(ShellIcon(QStringLiteral(":/shell/bar/editors.svg"), QSize(BarGlyphSize, BarGlyphSize)));
+    BSI_Editors->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    BSI_Editors->setPopupMode(QToolButton::InstantPopup);
+    BSI_Editors->setMenu(editors);
+
+    BarManager_MainBar->addAction(BarBtn_Game);
+    BarManager_MainBar->addSeparator();
+    for (QAction* item : {BarBtn_HudSelection, BarBtn_Crosshair, BarBtn_Background, BarBtn_GuiThemeSelection})
+        BarManager_MainBar->addAction(item);
+    BarManager_MainBar->addSeparator();
+    BarManager_MainBar->addWidget(BSI_Editors);
+    BarManager_MainBar->addSeparator();
+    BarManager_MainBar->addAction(BarBtn_InstallToGame);
+    BarManager_MainBar->addSeparator();
+    BarManager_MainBar->addAction(BarBtn_About);
+}
+
+void TF_Main::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (StartUpStarted)
+        return;
+    StartUpStarted = true;
+    SetBusyMode(true);
+    // Runs once the window is on screen, so "Loading..." shows meanwhile.
+    QMetaObject::invokeMethod(this, &TF_Main::FormShow, Qt::QueuedConnection);
+}
+
+void TF_Main::FormShow()
+{
+    if (!RunStartUp()) {
+        FailStartUp();
+        return;
+    }
+    PressTabButton(BarBtn_Game);
+    SetBusyMode(false);
+    SettingsReady = true;
+    StartUpFinished = true;
+}
+
+bool TF_Main::RunStartUp()
+{
+    try {
+        const auto& init = ShellServices().InitApplicationResources;
+        if (!init || !init(this))
+            return false;
+        if (!ApplySkin())
+            return false;
+        ShowPage(CreatePageForm(BarBtn_Game), BarBtn_Game);
+        return true;
+    } catch (...) {
+        // Whatever broke, the user hears why and the program does not hang busy.
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption,
+                             ShellTexts::InitErrorPrefix.toString() + ExceptionText(std::current_exception()));
+        return false;
+    }
+}
+
+// The skin must be a file that can be read: a folder of that name or an
+// unreadable file would leave the program unskinned without a word.
+bool TF_Main::ApplySkin()
+{
+    const std::filesystem::path path = AppData.DataFolder / SkinFileName;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        qApp->setStyleSheet(QString());
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::SkinNotFound);
+        return false;
+    }
+    QFile file(path);
+    QByteArray skin;
+    if (file.open(QIODevice::ReadOnly))
+        skin = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        qApp->setStyleSheet(QString());
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::SkinUnreadable);
+        return false;
+    }
+    qApp->setStyleSheet(QString::fromUtf8(skin));
+    return true;
+}
+
+void TF_Main::FailStartUp()
+{
+    Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::NotReadyForWork);
+    AppData.Busy = false;
+    ForceClose = true;
+    StartUpFinished = true;
+    close();
+}
+
+void TF_Main::SetBusyMode(bool busy)
+{
+    for (QAction* button : {BarBtn_Game, BarBtn_InstallToGame, BarBtn_About})
+        button->setEnabled(!busy);
+    if (busy) {
+        for (const TPageRow& row : PageRows)
+            if (!row.Offer.Always)
+                (this->*row.Button)->setEnabled(false);
+    } else {
+        EnableTabsForGame();
+    }
+    Pnl_Main->setEnabled(!busy);
+    AppData.Busy = busy;
+}
+
+void TF_Main::EnableTabsForGame()
+{
+    const TGame game = AppData.Settings.Installation.Game;
+    for (const TPageRow& row : PageRows)
+        if (!row.Offer.Always)
+            (this->*row.Button)->setEnabled(row.Offer.Groups.OfferedFor(game));
+}
+
+void TF_Main::PressTabButton(QAction* button)
+{
+    for (QAction* each : PageButtons())
+        each->setChecked(each == button);
+}
+
+void TF_Main::UpdateCaption(QAction* button)
+{
+    setWindowTitle(ToQString(ProgramCaption) + QStringLiteral(" - ") + button->text());
+}
+
+std::unique_ptr<QWidget> TF_Main::CreatePageForm(QAction* button)
+{
+    for (const TPageRow& row : PageRows)
+        if (this->*row.Button == button)
+            return row.Create(*this);
+    return PageRows.back().Create(*this);
+}
+
+// The new page exists before the old one goes: a page that cannot be built
+// leaves everything as it was.
+void TF_Main::ShowPage(std::unique_ptr<QWidget> page, QAction* button)
+{
+    std::unique_ptr<QWidget> old = std::move(PageForm);
+    if (old)
+        old->close();
+    UpdateCaption(button);
+    Lbl_Loading->hide();
+    page->setParent(Pnl_Main);
+    Pnl_Main->layout()->addWidget(page.get());
+    PageForm = std::move(page);
+    PageButton = button;
+    old.reset();
+    PageForm->show();
+}
+
+void TF_Main::BarBtn_Click(QAction* button)
+{
+    if (!button)
+        return;
+    if (AppData.Busy) {
+        button->setChecked(button == PageButton);
+        return;
+    }
+    PressTabButton(button);
+    if (!PageForm)
+        return;
+    const QMetaObject* pageClass = PageRows.back().PageClass;
+    for (const TPageRow& row : PageRows)
+        if (this->*row.Button == button)
+            pageClass = row.PageClass;
+    if (PageForm->metaObject() == pageClass)
+        return;
+    std::unique_ptr<QWidget> page;
+    try {
+        page = CreatePageForm(button);
+    } catch (...) {
+        PressTabButton(PageButton);
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ExceptionText(std::current_exception()));
+        return;
+    }
+    ShowPage(std::move(page), button);
+}
+
+void TF_Main::RequestPageSwitch()
+{
+    setEnabled(false);
+    Timer_TabSwitcher.start();
+}
+
+void TF_Main::Timer_TabSwitcherTimer()
+{
+    switch (AppData.PageSwitchRequest) {
+    case PageSwitchRequests::GuiThemeEditor: BarBtn_Click(BarBtn_GuiThemeEditor); break;
+    case PageSwitchRequests::HudBuilder: BarBtn_Click(BarBtn_HudBuilder); break;
+    default: break;
+    }
+    AppData.PageSwitchRequest = PageSwitchRequests::None;
+    Timer_TabSwitcher.stop();
+    setEnabled(true);
+}
+
+void TF_Main::closeEvent(QCloseEvent* event)
+{
+    if (AppData.Busy) {
+        event->ignore();
+        return;
+    }
+    if (!ForceClose && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ShellTexts::QuitQuestion)) {
+        event->ignore();
+        return;
+    }
+    if (PageForm)
+        PageForm->close();
+    SaveSettingsOnClose();
+    event->accept();
+}
+
+void TF_Main::SaveSettingsOnClose()
+{
+    const auto& save = ShellServices().SaveSettings;
+    if (!SettingsReady || !save)
+        return;
+    bool saved = false;
+    try {
+        saved = save(AppData.Settings, AppData.DataFolder);
+    } catch (...) {
+        saved = false;
+    }
+    if (!saved)
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::SettingsNotSaved);
+}
+
+QString ExceptionText(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        if (*e.what())
+            return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return ShellTexts::UnknownError.toString();
+}
+
+void EnableTabsForGame()
+{
+    if (F_Main)
+        F_Main->EnableTabsForGame();
+}
+
+void RequestPageSwitch()
+{
+    if (F_Main)
+        F_Main->RequestPageSwitch();
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The main window: the page bar, one page at a time below it, the start-up
+// on its first show, busy mode, and the close that saves the settings.
+//
+// Pages never switch pages themselves. The Game page calls
+// EnableTabsForGame after a game change; the two selection pages store a
+// page request in AppData and call RequestPageSwitch, and the main window's
+// one-shot timer performs the switch through the page bar's own click path.
+
+#include <QAction>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <exception>
+#include <memory>
+
+class QLabel;
+class QToolBar;
+class QToolButton;
+
+class TF_Main : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TF_Main(QWidget* owner = nullptr);
+    ~TF_Main() override;
+
+    // The bar's page buttons, in the order every operation tests them.
+    QAction* BarBtn_Game = nullptr;
+    QAction* BarBtn_HudSelection = nullptr;
+    QAction* BarBtn_Crosshair = nullptr;
+    QAction* BarBtn_Background = nullptr;
+    QAction* BarBtn_GuiThemeSelection = nullptr;
+    QAction* BarBtn_HudBuilder = nullptr;
+    QAction* BarBtn_GuiThemeEditor = nullptr;
+    QAction* BarBtn_MainCommandsAndFonts = nullptr;
+    QAction* BarBtn_ChatPositionAndSize = nullptr;
+    QAction* BarBtn_SpectatorModeEditor = nullptr;
+    QAction* BarBtn_Scoreboard = nullptr;
+    QAction* BarBtn_Tooltips = nullptr;
+    QAction* BarBtn_InstallToGame = nullptr;
+    QAction* BarBtn_About = nullptr;
+    static constexpr std::size_t PageButtonCount = 14;
+
+    QToolBar* BarManager_MainBar = nullptr;
+    QToolButton* BSI_Editors = nullptr;
+    QWidget* Pnl_Main = nullptr;
+    QLabel* Lbl_Loading = nullptr;
+    QTimer Timer_TabSwitcher;
+
+    // The page shown now (null until the start-up opens the Game page) and its button.
+    QWidget* Page() const { return PageForm.get(); }
+    QAction* PageButtonShown() const { return PageButton; }
+    std::array<QAction*, PageButtonCount> PageButtons() const;
+
+    // Locks (true) or unlocks the page bar and the page, and sets AppData.Busy.
+    void SetBusyMode(bool busy);
+    // Enables the feature buttons that the selected game allows.
+    void EnableTabsForGame();
+    // Disables the window and switches to the requested page a second later.
+    void RequestPageSwitch();
+
+    // The click of every page button; also used by the page request timer.
+    void BarBtn_Click(QAction* button);
+
+    // True once the start-up has run (successfully or not).
+    bool StartUpDone() const { return StartUpFinished; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void FormShow();
+    void Timer_TabSwitcherTimer();
+
+private:
+    void BuildPageBar();
+    QAction* AddPageButton(const QString& objectName, const QString& caption, const QString& glyph, bool inEditorsMenu);
+    void PressTabButton(QAction* button);
+    void UpdateCaption(QAction* button);
+    std::unique_ptr<QWidget> CreatePageForm(QAction* button);
+    void ShowPage(std::unique_ptr<QWidget> page, QAction* button);
+    bool RunStartUp();
+    bool ApplySkin();
+    void FailStartUp();
+    void SaveSettingsOnClose();
+
+    std::unique_ptr<QWidget> PageForm;
+    QAction* PageButton = nullptr;
+    // Set when the start-up failed: the close then asks nothing.
+    bool ForceClose = false;
+    // Set only when the whole start-up succeeded: only then are the settings
+    // the user's own and worth saving.
+    bool SettingsReady = false;
+    bool StartUpStarted = false;
+    bool StartUpFinished = false;
+};
+
+// The one main window; null while none exists.
+extern TF_Main* F_Main;
+
+// The text that tells the user of an error that escaped: its message, or
+// "Unknown error." when it has none.
+QString ExceptionText(const std::exception_ptr& error);
+
+// The callbacks the pages receive; they act on F_Main.
+void EnableTabsForGame();
+void RequestPageSwitch();

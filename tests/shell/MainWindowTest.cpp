@@ -1,0 +1,368 @@
+#include "ShellTestSupport.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+#include <QToolBar>
+#include <stdexcept>
+
+#include "packdata/gui/StartUp.h"
+
+#include "editors/U_GuiThemeEditor.h"
+#include "hudbuilder/U_HudBuilder.h"
+#include "platform/widgets/TileStrip.h"
+#include "shell/U_About.h"
+#include "shell/U_Game.h"
+
+namespace {
+
+using namespace NS_KVX;
+
+const QString NotReady = QStringLiteral("Initialization error.\n\nThe program is not ready for work.");
+
+QString Title(const QString& page)
+{
+    return QStringLiteral("HL2 Kelm's VEZe v2.3 - ") + page;
+}
+
+// The buttons that are pressed, by name.
+QStringList PressedButtons(const TF_Main& window)
+{
+    QStringList pressed;
+    for (QAction* button : window.PageButtons())
+        if (button->isChecked())
+            pressed << button->objectName();
+    return pressed;
+}
+
+} // namespace
+
+using MainWindow = ShellFixture;
+
+TEST_F(MainWindow, StartsOnTheGamePageWithTheSkinApplied)
+{
+    TF_Main& window = Start();
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("Game ")));
+    EXPECT_NE(qobject_cast<TF_Game*>(window.Page()), nullptr);
+    EXPECT_TRUE(window.Page()->isVisible());
+    EXPECT_FALSE(window.Lbl_Loading->isVisible());
+    EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
+    EXPECT_FALSE(AppData.Busy);
+    EXPECT_TRUE(window.Pnl_Main->isEnabled());
+    EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(TestSkin));
+    EXPECT_TRUE(dialogs->Calls().empty());
+}
+
+TEST_F(MainWindow, PageButtonsFollowTheStoredGame)
+{
+    // Columns: HUD, Crosshair, Background, GUI Theme, HUD Builder, GUI Theme
+    // Editor, Menu Commands and Fonts, Chat, Spectator, Scoreboard, Tooltips.
+    struct Case {
+        TGame game;
+        std::array<bool, 11> enabled;
+    };
+    const std::array<bool, 11> singlePlayer{1, 1, 0, 1, 1, 1, 1, 0, 0, 0, 1};
+    const std::array<bool, 11> portal{0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0};
+    const Case cases[] = {
+        {0, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {1, singlePlayer},
+        {2, singlePlayer},
+        {3, singlePlayer},
+        {4, singlePlayer},
+        {5, portal},
+        {6, portal},
+        {7, {}},
+        {0xFFFF, {}},
+    };
+    for (const Case& c : cases) {
+        AppData.Settings.Installation.Game = c.game;
+        TF_Main& window = Start();
+        const std::array<QAction*, 11> features{window.BarBtn_HudSelection,
+                                                window.BarBtn_Crosshair,
+                                                window.BarBtn_Background,
+                                                window.BarBtn_GuiThemeSelection,
+                                                window.BarBtn_HudBuilder,
+                                                window.BarBtn_GuiThemeEditor,
+                                                window.BarBtn_MainCommandsAndFonts,
+                                                window.BarBtn_ChatPositionAndSize,
+                                                window.BarBtn_SpectatorModeEditor,
+                                                window.BarBtn_Scoreboard,
+                                                window.BarBtn_Tooltips};
+        for (std::size_t i = 0; i < features.size(); ++i)
+            EXPECT_EQ(features[i]->isEnabled(), c.enabled[i])
+                << "game " << c.game << ", " << features[i]->objectName().toStdString();
+        for (QAction* always : {window.BarBtn_Game, window.BarBtn_InstallToGame, window.BarBtn_About})
+            EXPECT_TRUE(always->isEnabled()) << "game " << c.game;
+    }
+}
+
+TEST_F(MainWindow, ChoosingAGameOnTheGamePageUpdatesTheBar)
+{
+    TF_Main& window = Start();
+    auto* page = qobject_cast<TF_Game*>(window.Page());
+    ASSERT_NE(page, nullptr);
+    page->TC_Games->setCurrentIndex(Games::Portal);
+    QTest::keyClick(page->TC_Games, Qt::Key_Space);
+    EXPECT_EQ(AppData.Settings.Installation.Game, Games::Portal);
+    EXPECT_FALSE(window.BarBtn_HudSelection->isEnabled());
+    EXPECT_TRUE(window.BarBtn_GuiThemeSelection->isEnabled());
+    EXPECT_TRUE(window.BarBtn_MainCommandsAndFonts->isEnabled());
+    EXPECT_TRUE(window.BarBtn_InstallToGame->isEnabled());
+}
+
+TEST_F(MainWindow, ClickOnTheShownPageKeepsIt)
+{
+    TF_Main& window = Start();
+    QWidget* page = window.Page();
+    window.BarBtn_Game->trigger();
+    EXPECT_EQ(window.Page(), page);
+    EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("Game ")));
+}
+
+TEST_F(MainWindow, SwitchingPagesReplacesThePageAndTheTitle)
+{
+    TF_Main& window = Start();
+    QPointer<QWidget> game = window.Page();
+    window.BarBtn_About->trigger();
+    EXPECT_TRUE(game.isNull());
+    EXPECT_NE(qobject_cast<TF_About*>(window.Page()), nullptr);
+    EXPECT_TRUE(window.Page()->isVisible());
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("About ")));
+    EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_About"});
+
+    window.BarBtn_HudBuilder->trigger();
+    EXPECT_NE(qobject_cast<TF_HudBuilder*>(window.Page()), nullptr);
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("HUD Builder")));
+}
+
+TEST_F(MainWindow, ClicksWhileBusySpringBack)
+{
+    TF_Main& window = Start();
+    QWidget* page = window.Page();
+    AppData.Busy = true;
+    window.BarBtn_About->trigger();
+    window.BarBtn_Game->trigger();
+    EXPECT_EQ(window.Page(), page);
+    EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("Game ")));
+}
+
+TEST_F(MainWindow, APageThatCannotBeBuiltLeavesTheShownOne)
+{
+    TF_Main& window = Start();
+    window.BarBtn_About->trigger();
+    QWidget* about = window.Page();
+    // The Game page loads its marks while it is built.
+    services->LoadImage = [](std::uint16_t) -> QPixmap { throw std::runtime_error("image pack damaged"); };
+    window.BarBtn_Game->trigger();
+    EXPECT_EQ(window.Page(), about);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("About ")));
+    EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_About"});
+    ASSERT_EQ(dialogs->Calls().size(), 1u);
+    EXPECT_EQ(dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(dialogs->LastCall().Text, QStringLiteral("image pack damaged"));
+}
+
+TEST_F(MainWindow, CloseIsRefusedSilentlyWhileBusy)
+{
+    TF_Main& window = Start();
+    AppData.Busy = true;
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(dialogs->Calls().empty());
+    EXPECT_TRUE(SavedGames.empty());
+}
+
+TEST_F(MainWindow, CloseAsksAndOnlyYesSavesAndQuits)
+{
+    TF_Main& window = Start();
+    QWidget* page = window.Page();
+    dialogs->QueueNo();
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(dialogs->Calls().size(), 1u);
+    EXPECT_EQ(dialogs->LastCall().Kind, Dialogs::TDialogKind::YesNo);
+    EXPECT_EQ(dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
+    EXPECT_EQ(dialogs->LastCall().Text, QStringLiteral("Quit the program?"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(SavedGames.empty());
+
+    AppData.Settings.Installation.Game = Games::Hl2Update;
+    dialogs->QueueYes();
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(SavedGames, std::vector<TGame>{Games::Hl2Update});
+    EXPECT_EQ(SavedFolders, std::vector<std::filesystem::path>{DataFolder()});
+    EXPECT_EQ(dialogs->Calls().size(), 2u);
+}
+
+TEST_F(MainWindow, AFailedSaveOnQuitIsReported)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const TAppSettings&, const std::filesystem::path&)> save;
+    };
+    const Case cases[] = {
+        {"returns false", [](const TAppSettings&, const std::filesystem::path&) { return false; }},
+        {"throws",
+         [](const TAppSettings&, const std::filesystem::path&) -> bool { throw std::runtime_error("disk full"); }},
+    };
+    for (const Case& c : cases) {
+        TF_Main& window = Start();
+        services->SaveSettings = c.save;
+        dialogs->Clear();
+        dialogs->QueueYes();
+        EXPECT_TRUE(window.close()) << c.name;
+        ASSERT_EQ(dialogs->Calls().size(), 2u) << c.name;
+        EXPECT_EQ(dialogs->LastCall().Kind, Dialogs::TDialogKind::Warning);
+        EXPECT_EQ(dialogs->LastCall().Caption, QStringLiteral("Error!"));
+        EXPECT_EQ(dialogs->LastCall().Text, QStringLiteral("Settings could not be saved."));
+    }
+}
+
+TEST_F(MainWindow, EachStartUpFailureIsToldAndNothingIsSaved)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ShellFixture&)> arrange;
+        QStringList messages;
+    };
+    const QString skinNotFound = QStringLiteral("Initialization error.\n\n\"KVX_GuiSkin.bin\" not found.");
+    const Case cases[] = {
+        {"start-up initialisation fails",
+         [](ShellFixture& f) { f.services->InitApplicationResources = [](QWidget*) { return false; }; },
+         {NotReady}},
+        {"start-up initialisation throws",
+         [](ShellFixture& f) {
+             f.services->InitApplicationResources = [](QWidget*) -> bool {
+                 throw std::runtime_error("operation not permitted");
+             };
+         },
+         {QStringLiteral("Initialization error.\n\noperation not permitted"), NotReady}},
+        {"skin missing",
+         [](ShellFixture& f) { QFile::remove(f.Folder.filePath("KVX_GuiSkin.bin")); },
+         {skinNotFound, NotReady}},
+        {"skin is a folder",
+         [](ShellFixture& f) {
+             QFile::remove(f.Folder.filePath("KVX_GuiSkin.bin"));
+             QDir(f.Folder.path()).mkdir("KVX_GuiSkin.bin");
+         },
+         {skinNotFound, NotReady}},
+        {"Game page cannot be built",
+         [](ShellFixture& f) {
+             f.services->LoadImage = [](std::uint16_t) -> QPixmap { throw std::runtime_error("no images"); };
+         },
+         {QStringLiteral("Initialization error.\n\nno images"), NotReady}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        qApp->setStyleSheet(QStringLiteral("QWidget { color: red; }"));
+        dialogs->Clear();
+        c.arrange(*this);
+        TF_Main& window = Start();
+        QStringList shown;
+        for (const Dialogs::TDialogCall& call : dialogs->Calls()) {
+            EXPECT_EQ(call.Kind, Dialogs::TDialogKind::Warning) << c.name;
+            EXPECT_EQ(call.Caption, QStringLiteral("Error!")) << c.name;
+            shown << call.Text;
+        }
+        EXPECT_EQ(shown, c.messages) << c.name;
+        EXPECT_FALSE(window.isVisible()) << c.name;
+        EXPECT_FALSE(AppData.Busy) << c.name;
+        EXPECT_TRUE(SavedGames.empty()) << c.name;
+        EXPECT_FALSE(window.BarBtn_Game->isEnabled()) << c.name;
+        EXPECT_FALSE(window.Pnl_Main->isEnabled()) << c.name;
+        if (c.messages.first() == skinNotFound) {
+            EXPECT_TRUE(qApp->styleSheet().isEmpty()) << c.name;
+        }
+    }
+}
+
+TEST_F(MainWindow, PageRequestTimerOpensTheRequestedPage)
+{
+    struct Case {
+        TPageSwitchRequest request;
+        const QMetaObject* page;
+        QString title;
+        QString button;
+    };
+    const Case cases[] = {
+        {PageSwitchRequests::HudBuilder, &TF_HudBuilder::staticMetaObject, Title(QStringLiteral("HUD Builder")),
+         QStringLiteral("BarBtn_HudBuilder")},
+        {PageSwitchRequests::GuiThemeEditor, &TF_GuiThemeEditor::staticMetaObject,
+         Title(QStringLiteral("GUI Theme Editor ")), QStringLiteral("BarBtn_GuiThemeEditor")},
+        {7, &TF_Game::staticMetaObject, Title(QStringLiteral("Game ")), QStringLiteral("BarBtn_Game")},
+    };
+    for (const Case& c : cases) {
+        TF_Main& window = Start();
+        AppData.PageSwitchRequest = c.request;
+        RequestPageSwitch();
+        EXPECT_FALSE(window.isEnabled());
+        EXPECT_EQ(window.Timer_TabSwitcher.interval(), 1000);
+        EXPECT_TRUE(window.Timer_TabSwitcher.isActive());
+        EXPECT_EQ(window.Page()->metaObject(), &TF_Game::staticMetaObject) << "switched before the timer";
+        QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 3000);
+        EXPECT_EQ(window.Page()->metaObject(), c.page) << c.request;
+        EXPECT_EQ(window.windowTitle(), c.title);
+        EXPECT_EQ(PressedButtons(window), QStringList{c.button});
+        EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::None);
+        EXPECT_FALSE(window.Timer_TabSwitcher.isActive());
+    }
+}
+
+TEST_F(MainWindow, PageRequestWhileBusyIsDropped)
+{
+    TF_Main& window = Start();
+    AppData.PageSwitchRequest = PageSwitchRequests::HudBuilder;
+    window.RequestPageSwitch();
+    AppData.Busy = true;
+    QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 3000);
+    EXPECT_EQ(window.Page()->metaObject(), &TF_Game::staticMetaObject);
+    EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
+    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::None);
+}
+
+TEST_F(MainWindow, EditorsMenuHoldsTheSevenEditorPages)
+{
+    TF_Main& window = Start();
+    QStringList items;
+    for (QAction* item : window.BSI_Editors->menu()->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{"HUD Builder", "GUI Theme Editor ", "Menu Commands and Fonts ",
+                                  "Chat Position and Size ", "Scoreboard ", "Spectator Mode Editor ", "Tooltips "}));
+    EXPECT_EQ(window.BSI_Editors->text(), QStringLiteral("Editors "));
+
+    // A click on an item opens its page and closes the menu.
+    QMenu* menu = window.BSI_Editors->menu();
+    menu->popup(window.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QToolButton* scoreboard = nullptr;
+    for (auto* item : menu->findChildren<QToolButton*>())
+        if (item->defaultAction() == window.BarBtn_Scoreboard)
+            scoreboard = item;
+    ASSERT_NE(scoreboard, nullptr);
+    QTest::mouseClick(scoreboard, Qt::LeftButton);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("Scoreboard ")));
+    EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Scoreboard"});
+}
+
+// The program as it ships: the real start-up runs in the built data folder.
+TEST_F(MainWindow, StartsInTheBuiltDataFolder)
+{
+    const std::filesystem::path dataFolder = KVX_DATA_DIR;
+    ASSERT_TRUE(std::filesystem::is_regular_file(dataFolder / "KVX_GuiSkin.bin"));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dataFolder);
+    services->InitApplicationResources = [](QWidget* owner) { return InitApplicationResources(owner); };
+    TF_Main& window = Start();
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(dialogs->Calls().empty());
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("Game ")));
+    EXPECT_EQ(std::filesystem::equivalent(AppData.DataFolder, dataFolder), true);
+    EXPECT_EQ(AppData.DataFolder.filename(), std::filesystem::path());
+    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+}

@@ -1,0 +1,88 @@
+#pragma once
+// A main window started on a data folder of the test's own, with fake
+// dialogs and shell services that record what the window asks of them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "model/AppSettings.h"
+#include "packdata/AppData.h"
+#include "platform/FakeDialogs.h"
+#include "shell/ShellServices.h"
+#include "shell/U_Main.h"
+
+// Readable failure messages for texts and lists of texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline constexpr char TestSkin[] = "QToolBar { spacing: 3px; }";
+
+class ShellFixture : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Folder.isValid());
+        QApplication::setQuitOnLastWindowClosed(false);
+        NS_KVX::AppData.Busy = false;
+        NS_KVX::AppData.PageSwitchRequest = NS_KVX::PageSwitchRequests::None;
+        NS_KVX::AppData.Settings.Installation.Game = NS_KVX::Games::Hl2Deathmatch;
+        NS_KVX::AppData.Settings.Installation.Language = NS_KVX::Languages::English;
+        WriteSkin(TestSkin);
+        services->InitApplicationResources = [this](QWidget*) {
+            NS_KVX::AppData.DataFolder = DataFolder();
+            return true;
+        };
+        services->SaveSettings = [this](const NS_KVX::TAppSettings& settings, const std::filesystem::path& folder) {
+            SavedGames.push_back(settings.Installation.Game);
+            SavedFolders.push_back(folder);
+            return SaveResult;
+        };
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        qApp->setStyleSheet(QString());
+        NS_KVX::AppData.Busy = false;
+        NS_KVX::AppData.PageSwitchRequest = NS_KVX::PageSwitchRequests::None;
+    }
+
+    std::filesystem::path DataFolder() const { return std::filesystem::path(Folder.path().toStdString()) / ""; }
+
+    void WriteSkin(const QByteArray& text)
+    {
+        QDir(Folder.path()).rmdir("KVX_GuiSkin.bin");
+        QFile skin(Folder.filePath("KVX_GuiSkin.bin"));
+        ASSERT_TRUE(skin.open(QIODevice::WriteOnly));
+        skin.write(text);
+    }
+
+    // Shows a new main window and waits until its start-up has run.
+    TF_Main& Start()
+    {
+        Window = std::make_unique<TF_Main>();
+        Window->show();
+        for (int i = 0; i < 100 && !Window->StartUpDone(); ++i)
+            QTest::qWait(5);
+        EXPECT_TRUE(Window->StartUpDone());
+        return *Window;
+    }
+
+    QTemporaryDir Folder;
+    Dialogs::TFakeDialogsScope dialogs;
+    TShellServicesScope services;
+    std::unique_ptr<TF_Main> Window;
+    std::vector<NS_KVX::TGame> SavedGames;
+    std::vector<std::filesystem::path> SavedFolders;
+    bool SaveResult = true;
+};
