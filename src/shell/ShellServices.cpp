@@ -36,11 +36,11 @@ void PaintThemeBackground(QPainter& painter, const QRect& bounds, const TRgbaCol
 TShellServices TShellServices::Defaults()
 {
     TShellServices services;
-    services.InitApplicationResources = [](QWidget* owner) { return InitApplicationResources(owner); };
-    services.SaveSettings = &SaveSettings;
+    services.InitApplicationResources = [](QWidget* owner) { return NS_KVX::InitApplicationResources(owner); };
+    services.SaveSettings = &NS_KVX::SaveSettings;
     services.LoadImage = [](std::uint16_t index) {
         QPixmap image;
-        LoadImage(index, image);
+        NS_KVX::LoadImage(index, image);
         return image;
     };
     services.DrawHudPreview = &PaintHudBackground;
