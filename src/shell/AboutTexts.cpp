@@ -218,10 +218,20 @@ std::u16string ThanksText()
         u"Everyone in the HL2 community who tested VEZe and sent ideas.",
     }});
     text += u'\n';
-    AppendGroup(text, {u"Fonts used or modified:", {
-        u"DejaVu fonts: the DejaVu authors (Bitstream Vera derivative).",
-        u"Liberation fonts: Red Hat, Inc.",
-        u"DSEG fonts: Keshikan.",
+    AppendGroup(text, {u"Fonts used or modified (from Debian's font packages):", {
+        u"Roboto: Christian Robertson.",
+        u"Open Sans: Steve Matteson.",
+        u"Comfortaa: Johan Aakerlund.",
+        u"Play: Jonas Hecksher.",
+        u"DejaVu: the DejaVu fonts team, after Bitstream Vera.",
+        u"DSEG: Keshikan.",
+        u"Quicksand: Andrew Paglinawan.",
+        u"Tuffy: Thatcher Ulrich.",
+        u"Routed Gothic: Darren Embry.",
+        u"OSP-DIN: Open Source Publishing.",
+        u"3270: Ricardo B\u00e1nffy and contributors.",
+        u"Averia Sans: Dan Sayers.",
+        u"Okolaks, OCR-A, F500, Stay Puft, Engadget, Blankenburg, C-64 and RoadGeek 2014:\nthe authors named in each font's copyright notice.",
     }});
     return text;
 }
