@@ -121,15 +121,15 @@ TEST_F(SettingsLoadTest, NoFilesGiveEveryDefaultAndTheDefaultCommands)
     EXPECT_TRUE(s.Scoreboard.UseOutline);
     EXPECT_EQ(s.Scoreboard.Colors, DefaultScoreboardColors);
 
-    const TSpectatorSettings& spec = s.SpectatorMode;
-    ExpectFont(spec.PlayerName, 18, 8, 7, true, FontAligns::Left, FontOutlines::None);
-    ExpectCustomFont(spec.PlayerName, false, u"", 18, 8);
-    EXPECT_FALSE(spec.PlayerName_Hide);
-    EXPECT_EQ(spec.PlayerName_Offset, 12);
-    ExpectFont(spec.MapName, 8, 8, 7, true, FontAligns::Left, FontOutlines::Dropshadow);
-    ExpectCustomFont(spec.MapName, false, u"", 8, 8);
-    EXPECT_FALSE(spec.MapName_Hide);
-    EXPECT_EQ(spec.MapName_Offset, 0);
+    const TSpectatorSettings& spectator = s.SpectatorMode;
+    ExpectFont(spectator.PlayerName, 18, 8, 7, true, FontAligns::Left, FontOutlines::None);
+    ExpectCustomFont(spectator.PlayerName, false, u"", 18, 8);
+    EXPECT_FALSE(spectator.PlayerName_Hide);
+    EXPECT_EQ(spectator.PlayerName_Offset, 12);
+    ExpectFont(spectator.MapName, 8, 8, 7, true, FontAligns::Left, FontOutlines::Dropshadow);
+    ExpectCustomFont(spectator.MapName, false, u"", 8, 8);
+    EXPECT_FALSE(spectator.MapName_Hide);
+    EXPECT_EQ(spectator.MapName_Offset, 0);
 
     EXPECT_TRUE(s.ConsoleFilters.EnableConsoleFilter);
     EXPECT_TRUE(s.ConsoleFilters.FilterPlayingSequenceErrors);

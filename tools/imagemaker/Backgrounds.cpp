@@ -10,12 +10,12 @@ namespace NS_KVX::ImageMaker {
 
 namespace {
 
-using TSceneTable = std::map<std::string, TSceneSpec>;
+using TSceneTable = std::map<std::string, TSceneLayout>;
 
-TSceneSpec Outdoor(TSurface ground, TSky sky, TSkyline skyline, float horizon, TRgb fog, float fogDensity,
+TSceneLayout Outdoor(TSurface ground, TSky sky, TSkyline skyline, float horizon, TRgb fog, float fogDensity,
                    std::uint32_t seed)
 {
-    TSceneSpec s;
+    TSceneLayout s;
     s.View = TView::Outdoor;
     s.Floor = ground;
     s.Sky = sky;
@@ -27,9 +27,9 @@ TSceneSpec Outdoor(TSurface ground, TSky sky, TSkyline skyline, float horizon, T
     return s;
 }
 
-TSceneSpec Corridor(TSurface floor, TSurface walls, TSurface ceiling, TRgb light, TRgb fog, std::uint32_t seed)
+TSceneLayout Corridor(TSurface floor, TSurface walls, TSurface ceiling, TRgb light, TRgb fog, std::uint32_t seed)
 {
-    TSceneSpec s;
+    TSceneLayout s;
     s.View = TView::Corridor;
     s.Floor = floor;
     s.Walls = walls;
@@ -44,9 +44,9 @@ TSceneSpec Corridor(TSurface floor, TSurface walls, TSurface ceiling, TRgb light
     return s;
 }
 
-TSceneSpec Wall(TSurface surface, TRgb light, std::uint32_t seed)
+TSceneLayout Wall(TSurface surface, TRgb light, std::uint32_t seed)
 {
-    TSceneSpec s;
+    TSceneLayout s;
     s.View = TView::Wall;
     s.Floor = surface;
     s.Light = light;
@@ -54,7 +54,7 @@ TSceneSpec Wall(TSurface surface, TRgb light, std::uint32_t seed)
     return s;
 }
 
-TSceneSpec WithLight(TSceneSpec s, TRgb light)
+TSceneLayout WithLight(TSceneLayout s, TRgb light)
 {
     s.Light = light;
     return s;
@@ -140,7 +140,7 @@ QImage DrawScoreboardBackdrop(const std::string& variant, QSize size)
 {
     if (variant != "plaza")
         return {};
-    TSceneSpec plaza = Outdoor(TSurface::Concrete, TSky::Dusk, TSkyline::City, 0.52f, Rgb(70, 64, 78), 0.035f, 51);
+    TSceneLayout plaza = Outdoor(TSurface::Concrete, TSky::Dusk, TSkyline::City, 0.52f, Rgb(70, 64, 78), 0.035f, 51);
     plaza.Light = Rgb(210, 196, 200);
     return RenderScene(plaza, size.width(), size.height(), size.height(), 0);
 }

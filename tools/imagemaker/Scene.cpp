@@ -232,60 +232,60 @@ float SkylineHeight(TSkyline skyline, float px, const TNoise& n)
     return 0;
 }
 
-TRgb SkylineColor(const TSceneSpec& spec, float px, float height, const TNoise& n)
+TRgb SkylineColor(const TSceneLayout& layout, float px, float height, const TNoise& n)
 {
-    switch (spec.Skyline) {
+    switch (layout.Skyline) {
     case TSkyline::City: {
         TRgb c = Rgb(26, 29, 38);
         const float wx = Fract(px * 120.0f), wy = Fract(height * 90.0f);
         const bool window = wx > 0.3f && wx < 0.75f && wy > 0.35f && wy < 0.75f;
         const bool lit = n.Hash(int(std::floor(px * 120.0f)), int(std::floor(height * 90.0f))) > 0.62f;
-        const bool night = spec.Sky == TSky::Night || spec.Sky == TSky::Dusk;
+        const bool night = layout.Sky == TSky::Night || layout.Sky == TSky::Dusk;
         if (window)
             c = lit && night ? Rgb(255, 196, 110) : c * 1.35f;
-        return Mix(c, spec.Fog, night ? 0.15f : 0.45f);
+        return Mix(c, layout.Fog, night ? 0.15f : 0.45f);
     }
     case TSkyline::Hills:
-        return Mix(spec.Floor == TSurface::Snow ? Rgb(150, 160, 178) : Rgb(40, 58, 46), spec.Fog, 0.55f);
+        return Mix(layout.Floor == TSurface::Snow ? Rgb(150, 160, 178) : Rgb(40, 58, 46), layout.Fog, 0.55f);
     case TSkyline::Dunes:
-        return Mix(Rgb(170, 130, 84), spec.Fog, 0.35f);
+        return Mix(Rgb(170, 130, 84), layout.Fog, 0.35f);
     case TSkyline::None:
         break;
     }
-    return spec.Fog;
+    return layout.Fog;
 }
 
-TRgb ApplyFog(const TSceneSpec& spec, TRgb c, float depth)
+TRgb ApplyFog(const TSceneLayout& layout, TRgb c, float depth)
 {
-    return Mix(c, spec.Fog, 1.0f - std::exp(-depth * spec.FogDensity));
+    return Mix(c, layout.Fog, 1.0f - std::exp(-depth * layout.FogDensity));
 }
 
-TRgb SampleSurface(const TSceneSpec& spec, TSurface s, float u, float v, float fp, const TNoise& n)
+TRgb SampleSurface(const TSceneLayout& layout, TSurface s, float u, float v, float fp, const TNoise& n)
 {
-    const float k = 1.0f / spec.TextureScale;
-    return SurfaceColor(s, u * k, v * k, fp * k, n) * spec.Light;
+    const float k = 1.0f / layout.TextureScale;
+    return SurfaceColor(s, u * k, v * k, fp * k, n) * layout.Light;
 }
 
-TRgb SampleOutdoor(const TSceneSpec& spec, float px, float sy, float pixel, const TNoise& n)
+TRgb SampleOutdoor(const TSceneLayout& layout, float px, float sy, float pixel, const TNoise& n)
 {
-    const float dy = sy - spec.Horizon;
+    const float dy = sy - layout.Horizon;
     if (dy <= 0.0f) {
         const float height = -dy;
-        const float skyline = SkylineHeight(spec.Skyline, px, n);
+        const float skyline = SkylineHeight(layout.Skyline, px, n);
         if (height < skyline)
-            return SkylineColor(spec, px, height, n);
-        return SkyColor(spec.Sky, px, height, std::max(spec.Horizon, 0.1f), n);
+            return SkylineColor(layout, px, height, n);
+        return SkyColor(layout.Sky, px, height, std::max(layout.Horizon, 0.1f), n);
     }
     const float depth = EyeHeight / dy;
     const float fp = std::max(depth * pixel, EyeHeight * pixel / (dy * dy));
     const float u = px * depth, v = depth;
     const float patches = 0.78f + 0.4f * n.Fbm(u * 0.06f + 31.0f, v * 0.06f, 3);
-    return ApplyFog(spec, SampleSurface(spec, spec.Floor, u, v, fp, n) * patches, depth);
+    return ApplyFog(layout, SampleSurface(layout, layout.Floor, u, v, fp, n) * patches, depth);
 }
 
-TRgb SampleCorridor(const TSceneSpec& spec, float px, float sy, float pixel, const TNoise& n)
+TRgb SampleCorridor(const TSceneLayout& layout, float px, float sy, float pixel, const TNoise& n)
 {
-    const float py = sy - spec.Horizon;
+    const float py = sy - layout.Horizon;
     const float inf = 1e9f;
     const float tFloor = py > 0 ? CorridorFloorDrop / py : inf;
     const float tCeiling = py < 0 ? CorridorCeilingRise / -py : inf;
@@ -295,27 +295,27 @@ TRgb SampleCorridor(const TSceneSpec& spec, float px, float sy, float pixel, con
     const float fp = t * pixel * 2.0f;
     TRgb c;
     if (t == tFloor)
-        c = SampleSurface(spec, spec.Floor, x, t, fp, n);
+        c = SampleSurface(layout, layout.Floor, x, t, fp, n);
     else if (t == tCeiling)
-        c = SampleSurface(spec, spec.Ceiling, x, t, fp, n);
+        c = SampleSurface(layout, layout.Ceiling, x, t, fp, n);
     else if (t == tWall)
-        c = SampleSurface(spec, spec.Walls, t, y, fp, n);
+        c = SampleSurface(layout, layout.Walls, t, y, fp, n);
     else
-        c = spec.Fog;
-    if (spec.CeilingLights) {
+        c = layout.Fog;
+    if (layout.CeilingLights) {
         const float phase = Fract(t / LightSpacing);
         const float pool = 0.45f + 0.75f * std::pow(std::cos((phase - 0.5f) * std::numbers::pi_v<float>), 2.0f);
         c = c * pool;
         if (t == tCeiling && std::fabs(x) < 0.3f && phase > 0.4f && phase < 0.6f)
-            c = spec.Light * 1.6f;
+            c = layout.Light * 1.6f;
     }
-    return ApplyFog(spec, c, t);
+    return ApplyFog(layout, c, t);
 }
 
-TRgb SampleWall(const TSceneSpec& spec, float px, float sy, float aspect, float pixel, const TNoise& n)
+TRgb SampleWall(const TSceneLayout& layout, float px, float sy, float aspect, float pixel, const TNoise& n)
 {
     constexpr float across = 3.0f; // world units across the view height
-    TRgb c = SampleSurface(spec, spec.Floor, px * across, sy * across, pixel * across, n);
+    TRgb c = SampleSurface(layout, layout.Floor, px * across, sy * across, pixel * across, n);
     const float r2 = (px - 0.1f * aspect) * (px - 0.1f * aspect) + (sy - 0.3f) * (sy - 0.3f);
     return c * (1.2f - 0.55f * r2);
 }
@@ -332,9 +332,9 @@ TRgb SurfaceColor(TSurface surface, float u, float v, float fp, const TNoise& no
     return table[std::min(std::size_t(surface), std::size(table) - 1)](u, v, fp, noise);
 }
 
-QImage RenderScene(const TSceneSpec& spec, int width, int height, int fullHeight, int yOffset)
+QImage RenderScene(const TSceneLayout& layout, int width, int height, int fullHeight, int yOffset)
 {
-    const TNoise noise(spec.Seed);
+    const TNoise noise(layout.Seed);
     const float aspect = float(width) / float(fullHeight);
     const float pixel = 1.0f / float(fullHeight);
     static constexpr std::array<std::array<float, 2>, 4> offsets = {{{0.25f, 0.25f}, {0.75f, 0.25f},
@@ -347,10 +347,10 @@ QImage RenderScene(const TSceneSpec& spec, int width, int height, int fullHeight
             for (const auto& [ox, oy] : offsets) {
                 const float px = ((x + ox) / float(width) - 0.5f) * aspect;
                 const float sy = (yOffset + y + oy) / float(fullHeight);
-                switch (spec.View) {
-                case TView::Outdoor: sum = sum + SampleOutdoor(spec, px, sy, pixel, noise); break;
-                case TView::Corridor: sum = sum + SampleCorridor(spec, px, sy, pixel, noise); break;
-                case TView::Wall: sum = sum + SampleWall(spec, px, sy, aspect, pixel, noise); break;
+                switch (layout.View) {
+                case TView::Outdoor: sum = sum + SampleOutdoor(layout, px, sy, pixel, noise); break;
+                case TView::Corridor: sum = sum + SampleCorridor(layout, px, sy, pixel, noise); break;
+                case TView::Wall: sum = sum + SampleWall(layout, px, sy, aspect, pixel, noise); break;
                 }
             }
             TRgb c = sum * 0.25f;

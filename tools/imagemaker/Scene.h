@@ -19,7 +19,7 @@ enum class TView { Outdoor, Corridor, Wall };
 enum class TSky { Day, Sunset, Night, Overcast, Dusk };
 enum class TSkyline { None, City, Hills, Dunes };
 
-struct TSceneSpec {
+struct TSceneLayout {
     TView View = TView::Outdoor;
     TSurface Floor = TSurface::Concrete;    // ground, corridor floor or the wall
     TSurface Walls = TSurface::Concrete;    // corridor walls
@@ -37,7 +37,7 @@ struct TSceneSpec {
 
 // Renders rows [yOffset, yOffset + height) of a view `fullHeight` pixels high
 // and `width` wide, with 2 x 2 supersampling and a soft vignette.
-QImage RenderScene(const TSceneSpec& spec, int width, int height, int fullHeight, int yOffset);
+QImage RenderScene(const TSceneLayout& layout, int width, int height, int fullHeight, int yOffset);
 
 // The colour of a surface at world point (u, v); fp is the pixel footprint.
 TRgb SurfaceColor(TSurface surface, float u, float v, float fp, const TNoise& noise);

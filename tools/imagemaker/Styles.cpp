@@ -23,13 +23,13 @@ struct TStyleTheme {
     TRgb Accent;        // text and accents
     TRgb Glow;          // edge light
     TRgb TextureTint;   // metal colour of the textured look
-    TSceneSpec Background;
+    TSceneLayout Background;
 };
 
-TSceneSpec StyleScene(TView view, TSurface floor, TSurface walls, TSky sky, TSkyline skyline, float horizon,
+TSceneLayout StyleScene(TView view, TSurface floor, TSurface walls, TSky sky, TSkyline skyline, float horizon,
                       TRgb light, TRgb fog, float fogDensity, std::uint32_t seed)
 {
-    TSceneSpec s;
+    TSceneLayout s;
     s.View = view;
     s.Floor = floor;
     s.Walls = walls;
