@@ -40,9 +40,10 @@ bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolde
         // The crosshair part has no guard of its own: its reader catches
         // everything it can, and what escapes it fails the load.
         ReadCrosshairSettings(ini, settings.Crosshair);
+        bool commandsRead = true;
         ReadGuarded([&] {
             ReadMainMenuSection(ini, settings.MainMenu);
-            LoadMenuCommandsFile(dataFolder / MenuCommandsFileName, settings.MainMenu.Commands);
+            commandsRead = LoadMenuCommandsFile(dataFolder / MenuCommandsFileName, settings.MainMenu.Commands);
         });
         ReadGuarded([&] { ReadGuiSections(ini, settings.GUI); });
         ReadGuarded([&] { ReadChatSection(ini, settings.Chat); });
@@ -50,7 +51,9 @@ bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolde
         ReadGuarded([&] { ReadSpectatorSection(ini, settings.SpectatorMode); });
         ReadGuarded([&] { ReadConsoleFilterSection(ini, settings.ConsoleFilters); });
         ReadInstallationSection(ini, settings.Installation);
-        return true;
+        // Like an unreadable "Config.ini": the program must not run, and so
+        // never save, on a command list it could not see.
+        return commandsRead;
     } catch (...) {
         return false;
     }

@@ -11,9 +11,9 @@ namespace NS_KVX {
 // Resets the record's choices to their defaults, then reads both files into
 // it part by part, in the order the save writes them. A failure inside one
 // part costs only the rest of that part; the parts after it are still read.
-// False when the data folder does not exist, when "Config.ini" exists but
-// cannot be read, or when the crosshair part fails; the record then holds
-// what was read before. Only reads: creates, changes and flushes no file.
+// False when the data folder does not exist, or when "Config.ini" or the
+// command-list file exists but cannot be read; the record then holds what
+// was read. Only reads: creates, changes and flushes no file.
 // Never throws.
 bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolder) noexcept;
 

@@ -90,22 +90,32 @@ void ReadMainMenuSection(const TIniFile& ini, TMenuSettings& menu)
     ReadHl2Font(ini, section, u"ConsoleFont_", menu.ConsoleFont, ConsoleFontDefaults);
 }
 
-void LoadMenuCommandsFile(const std::filesystem::path& path, TMenuCommandList& commands)
+bool LoadMenuCommandsFile(const std::filesystem::path& path, TMenuCommandList& commands)
 {
     constexpr std::size_t countSize = 4;
     const TByteBuffer bytes = ReadFileBytes(path);
     if (bytes.Empty()) {
+        // A file that is there but cannot be read is not "no list": taking the
+        // default list would let the next save replace the user's commands.
+        std::error_code error;
+        const auto status = std::filesystem::status(path, error);
+        const bool missingOrEmpty = status.type() == std::filesystem::file_type::not_found ||
+                                    (std::filesystem::is_regular_file(status) &&
+                                     std::filesystem::file_size(path, error) == 0 && !error);
+        if (!missingOrEmpty)
+            return false;
         commands = DefaultMenuCommands();
-        return;
+        return true;
     }
     // Too short to hold its count: as damaged as a count out of range.
     if (bytes.Size < countSize)
-        return;
+        return true;
     const std::uint32_t count = LittleEndianU32(bytes.begin());
     if (count == 0 || count > MenuCommandsFileMaxCount)
-        return;
+        return true;
     // The records are read up to the real end of the data, not up to the count.
     commands = ReadMenuCommandRecords(bytes.begin() + countSize, bytes.Size - countSize);
+    return true;
 }
 
 void ReadGuiSections(const TIniFile& ini, TGuiSettings& gui)

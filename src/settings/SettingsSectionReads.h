@@ -27,7 +27,8 @@ void ReadMainMenuSection(const TIniFile& ini, TMenuSettings& menu);
 // a count that cannot be read or lies outside 1..50 leaves the list as it
 // is; otherwise the records read up to the end or to the first damaged one
 // replace the list, however many the count said.
-void LoadMenuCommandsFile(const std::filesystem::path& path, TMenuCommandList& commands);
+// False, with the list unchanged, when the file is there but cannot be read.
+bool LoadMenuCommandsFile(const std::filesystem::path& path, TMenuCommandList& commands);
 // The eight theme slots ("GUI_CustomGuiTheme1".."8"), then "GUI".
 void ReadGuiSections(const TIniFile& ini, TGuiSettings& gui);
 void ReadChatSection(const TIniFile& ini, TChatSettings& chat);

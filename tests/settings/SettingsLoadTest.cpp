@@ -165,6 +165,19 @@ TEST_F(SettingsLoadTest, UnreadableConfigFailsTheLoad)
     EXPECT_EQ(s.HudBuilder.CustomVeze[0].HudLayoutType, 5) << "nothing may be read";
 }
 
+// The user's commands must not be replaced by the default list on the next
+// save just because their file could not be read this time.
+TEST_F(SettingsLoadTest, UnreadableCommandFileFailsTheLoadAndKeepsTheList)
+{
+    Put(File("Config.ini"), "[HudBuilder]\r\nHudStyle=2\r\n");
+    std::filesystem::create_directory(File("Config_MainMenuCommands.bin"));
+    TAppSettings s;
+    s.MainMenu.Commands.assign(2, TMenuCommand(1, 0, u"MINE", u"", 0, u"quit"));
+    EXPECT_FALSE(LoadSettings(s, folder_));
+    EXPECT_EQ(s.MainMenu.Commands.size(), 2u);
+    EXPECT_EQ(s.HudBuilder.HudStyle, 2) << "the rest is still read";
+}
+
 TEST_F(SettingsLoadTest, DataFolderWithOrWithoutTrailingSlashFindsTheFile)
 {
     Put(File("Config.ini"), "[HudBuilder]\r\nHudStyle=2\r\n");
