@@ -467,11 +467,17 @@ void TIniFile::Load()
     const std::u16string decoded = DecodeFileText(*bytes);
     std::u16string_view text = decoded;
     while (!text.empty()) {
-        const std::size_t end = text.find(u'\n');
-        std::u16string_view line = text.substr(0, end);
-        text = end == std::u16string_view::npos ? std::u16string_view{} : text.substr(end + 1);
-        if (line.ends_with(u'\r'))
-            line.remove_suffix(1);
+        // CR LF, LF or a lone CR ends a line, so no value read here can hold
+        // a line break that a later write would refuse.
+        const std::size_t end = text.find_first_of(u"\r\n");
+        const std::u16string_view rawLine = text.substr(0, end);
+        std::size_t next = end == std::u16string_view::npos ? text.size() : end + 1;
+        if (end != std::u16string_view::npos && text[end] == u'\r' && next < text.size() && text[next] == u'\n')
+            ++next;
+        text.remove_prefix(next);
+        std::u16string kept(rawLine);
+        std::erase(kept, u'\0');
+        const std::u16string_view line = kept;
         if (IsHeaderLine(line)) {
             sections_.push_back(TSection{std::u16string(line), Fold(SectionNameOf(line)), {}});
             continue;

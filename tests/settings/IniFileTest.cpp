@@ -313,6 +313,18 @@ TEST_F(IniFileTest, BytesThatAreNotUtf8SurviveASave)
     EXPECT_EQ(Bytes(path_), foreign + "[Chat]\r\nPositionPreset=1\r\n");
 }
 
+// A hand-damaged file never holds a value that the next save would refuse to write back.
+TEST_F(IniFileTest, LoneCarriageReturnsEndLinesAndNulsAreDropped)
+{
+    Put(path_, std::string("[S]\r\nname=Ar\rial\r\nnul=a\0b\r\n", 28));
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString(u"S", u"name", u"-"), u"Ar");
+    EXPECT_EQ(ini.ReadString(u"S", u"nul", u"-"), u"ab");
+    for (const std::u16string& key : ini.ReadSection(u"S"))
+        EXPECT_NO_THROW(ini.WriteString(u"S", key, ini.ReadString(u"S", key, u""))) << std::string(key.begin(), key.end());
+    EXPECT_NO_THROW(ini.UpdateFile());
+}
+
 TEST_F(IniFileTest, RefusesTextsThatWouldNotReadBack)
 {
     Put(path_, "[S]\r\nk=old\r\n");
