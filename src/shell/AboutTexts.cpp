@@ -141,7 +141,7 @@ std::u16string ChangelogText()
             {u"Background:", {u"Main-menu backgrounds for every aspect ratio."}}}},
         {u"1.9", u"2023.03.04", {
             {u"HUD Builder:", {u"Damage indicators with adjustable width and time.",
-                               u"Aux power bar styles:\n  * big, medium and small blocks\n  * one row"}}}},
+                               u"Aux power bar styles:\n* big, medium and small blocks\n* one row"}}}},
         {u"1.8", u"2023.01.14", {
             {u"Install:", {u"Russian texts and images for the installed interface."}}}},
         {u"1.7", u"2022.11.05", {
@@ -166,7 +166,7 @@ std::u16string ChangelogText()
     bool first = true;
     for (const TChangelogEntry& entry : Entries) {
         if (!first)
-            text += u"\n\n";
+            text += u"\n\n\n"; // two empty lines between entries
         first = false;
         text += Header(entry.Version) + u'\n';
         text += u"Build date: " + std::u16string(entry.Date) + u'\n';

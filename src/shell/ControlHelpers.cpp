@@ -33,8 +33,13 @@ void SetHighlightStyle(QWidget* widget, const QString& declarations)
         const qsizetype end = sheet.indexOf(HighlightEnd, begin);
         sheet.remove(begin, end < 0 ? sheet.size() - begin : end + HighlightEnd.size() - begin);
     }
-    if (!declarations.isEmpty())
-        sheet += HighlightBegin.toString() + declarations + HighlightEnd.toString();
+    if (!declarations.isEmpty()) {
+        // Qt parses a sheet of bare declarations or a sheet of rules, never a
+        // mix: the highlight takes the form of what the widget already has.
+        const bool hasRules = sheet.contains(u'{');
+        const QString highlight = hasRules ? QStringLiteral("* { %1 }").arg(declarations) : declarations;
+        sheet += HighlightBegin.toString() + highlight + HighlightEnd.toString();
+    }
     if (sheet != widget->styleSheet())
         widget->setStyleSheet(sheet);
 }

@@ -466,7 +466,13 @@ void TF_Main::BarBtn_Click(QAction* button)
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ExceptionText(std::current_exception()));
         return;
     }
-    ShowPage(std::move(page), button);
+    // A page's close or show handler may throw too; nothing may reach the event loop.
+    try {
+        ShowPage(std::move(page), button);
+    } catch (...) {
+        PressTabButton(PageButton);
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ExceptionText(std::current_exception()));
+    }
 }
 
 void TF_Main::RequestPageSwitch()
@@ -497,8 +503,12 @@ void TF_Main::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (PageForm)
-        PageForm->close();
+    try {
+        if (PageForm)
+            PageForm->close();
+    } catch (...) {
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ExceptionText(std::current_exception()));
+    }
     SaveSettingsOnClose();
     event->accept();
 }

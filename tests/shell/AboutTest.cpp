@@ -43,6 +43,10 @@ TEST(About, ChangelogHeadersAreFiftyOneCharacters)
         start = end + 1;
     }
     EXPECT_EQ(headers, 20u);
+    // Entries stand apart by two empty lines; sub-items are indented by two spaces.
+    EXPECT_NE(text.find(std::u16string(51, u'=') + u"\n\n\n===== HL2 Kelm's VEZe v2.2 "), std::u16string::npos);
+    EXPECT_NE(text.find(u"\n  * one row\n"), std::u16string::npos);
+    EXPECT_EQ(text.find(u"\n   "), std::u16string::npos);
     EXPECT_EQ(text.rfind(u"===== HL2 Kelm's VEZe v2.3 =", 0), 0u);
 }
 

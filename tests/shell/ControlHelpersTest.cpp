@@ -216,12 +216,18 @@ TEST(TrackBarAndSpinEdit, LinkingPutsBothAtTheMinimumWithoutChangeEvents)
     EXPECT_EQ(spinChanges.count(), 0);
 }
 
-TEST(HighlightLabelAndEdit, MarksLabelAndSwatchAndUndoesItCleanly)
+class HighlightedSwatch : public ::testing::TestWithParam<const char*> {};
+
+// A swatch's own sheet may be bare declarations or rules; either keeps its colour.
+INSTANTIATE_TEST_SUITE_P(SwatchSheets, HighlightedSwatch,
+                         ::testing::Values("background-color: #0000ff;", "QLabel { background-color: #0000ff; }"));
+
+TEST_P(HighlightedSwatch, MarksLabelAndSwatchAndUndoesItCleanly)
 {
     QWidget page;
     auto* label = new QLabel("Health:", &page);
     auto* swatch = new QLabel(&page);
-    swatch->setStyleSheet("background-color: #0000ff;");
+    swatch->setStyleSheet(GetParam());
     label->setGeometry(0, 0, 120, 30);
     swatch->setGeometry(0, 40, 40, 30);
     page.show();
