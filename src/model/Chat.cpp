@@ -1,4 +1,5 @@
 #include "model/Chat.h"
+#include "model/TableLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,7 @@ constexpr std::array<const char16_t*, ChatPositionPresetCount> ChatPositionPrese
 
 const char16_t* ChatPositionPresetName(TChatPositionPreset preset)
 {
-    return preset < ChatPositionPresetCount ? ChatPositionPresetNames[preset] : u"Error!";
+    return NameOrError(ChatPositionPresetNames, preset);
 }
 
 void TChatSettings::ResetToDefaults()

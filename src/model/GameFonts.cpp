@@ -1,4 +1,5 @@
 #include "model/GameFonts.h"
+#include "model/TableLookup.h"
 
 #include <array>
 
@@ -14,12 +15,6 @@ constexpr std::array<const char16_t*, FontHorzAlignmentCount> HorzAlignmentNames
 
 constexpr std::array<const char16_t*, FontOutlineTypeCount> OutlineTypeNames = {u"None", u"Outline",
                                                                                 u"Dropshadow"};
-
-template <std::size_t N>
-const char16_t* NameOrError(const std::array<const char16_t*, N>& names, std::uint16_t value)
-{
-    return value < N ? names[value] : u"Error!";
-}
 
 } // namespace
 

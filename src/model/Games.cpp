@@ -1,4 +1,5 @@
 #include "model/Games.h"
+#include "model/TableLookup.h"
 
 #include <array>
 
@@ -45,7 +46,7 @@ constexpr bool InRange(std::uint16_t value, std::uint16_t first, std::uint16_t c
 
 } // namespace
 
-const char16_t* GameName(TGame game) { return game < GameCount ? GameNames[game] : u"Error!"; }
+const char16_t* GameName(TGame game) { return NameOrError(GameNames, game); }
 
 bool IsHl2SinglePlayerGame(TGame game) { return InRange(game, Games::Hl2Classic, 4); }
 
@@ -67,7 +68,7 @@ std::pair<float, float> AspectRatioSize(TAspectRatio ratio)
 
 const char16_t* ResolutionName(TResolution resolution)
 {
-    return resolution < ResolutionCount ? ResolutionNames[resolution] : u"Error!";
+    return NameOrError(ResolutionNames, resolution);
 }
 
 } // namespace NS_KVX

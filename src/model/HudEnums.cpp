@@ -1,4 +1,5 @@
 #include "model/HudEnums.h"
+#include "model/TableLookup.h"
 
 #include <array>
 #include <string_view>
@@ -185,17 +186,6 @@ constexpr TPreviewStateNames SuitPowerPreviewStateNames = {u"Preview state: 100 
 constexpr TPreviewStateNames AmmoPreviewStateNames = {u"Preview state: Main", u"Preview state: Increased",
                                                       u"Preview state: Decreased", u"Preview state: Empty"};
 
-template <typename T, std::size_t N>
-T NameOr(const std::array<T, N>& names, std::uint16_t value, T fallback)
-{
-    return value < N ? names[value] : fallback;
-}
-
-const char16_t* NameOrError(const auto& names, std::uint16_t value)
-{
-    return NameOr<const char16_t*>(names, value, u"Error!");
-}
-
 char16_t GlyphOrSpace(std::u16string_view glyphs, std::uint16_t value)
 {
     return value < glyphs.size() ? glyphs[value] : u' ';
@@ -268,7 +258,7 @@ const char16_t* AmmoSecPreviewStateName(TAmmoSecPreviewState state)
 const char* AmmoIconsFontFace(THudStyle style, std::uint16_t index)
 {
     if (style != HudStyles::HudBuilder)
-        return NameOr<const char*>(TexturedStyleAmmoIconsFaces, style, "Error!");
+        return ValueOr<const char*>(TexturedStyleAmmoIconsFaces, style, "Error!");
     return index < AmmoIconsFonts.size() ? AmmoIconsFonts[index].Face : "Error!";
 }
 

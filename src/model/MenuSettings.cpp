@@ -1,4 +1,5 @@
 #include "model/MenuSettings.h"
+#include "model/TableLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +64,7 @@ constexpr std::uint16_t MaxMenuFontTall = 72;
 
 const char16_t* MenuThemePresetName(TMenuThemePreset theme)
 {
-    return theme < MenuThemePresetCount ? MenuThemePresetNames[theme] : u"Error!";
+    return NameOrError(MenuThemePresetNames, theme);
 }
 
 bool IsTexturedMenuTheme(TMenuThemePreset theme) { return theme >= 2 && theme <= 4; }

@@ -1,4 +1,5 @@
 #include "model/Scoreboard.h"
+#include "model/TableLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -34,11 +35,6 @@ constexpr std::array<TRgbaColor, ScoreboardStyleCount> AccentColors = {{
     {255, 235, 225, 255},
 }};
 
-template <typename T, std::size_t N> T ValueOr(const std::array<T, N>& table, std::uint16_t index, T fallback)
-{
-    return index < N ? table[index] : fallback;
-}
-
 constexpr std::uint8_t ImportedPlayerLineBgAlpha = 128;
 constexpr std::uint8_t ImportedGeneralBgAlpha = 192;
 
@@ -52,27 +48,27 @@ TRgbaColor WithAlpha(TRgbaColor color, std::uint8_t alpha)
 
 const char16_t* ScoreboardStyleName(TScoreboardStyle style)
 {
-    return ValueOr(StyleNames, style, u"Error!");
+    return NameOrError(StyleNames, style);
 }
 
 const char16_t* ScoreboardStyleShortName(TScoreboardStyle style)
 {
-    return ValueOr(StyleShortNames, style, u"Error!");
+    return NameOrError(StyleShortNames, style);
 }
 
 const char16_t* ScoreboardFontSizeName(TScoreboardFontSize size)
 {
-    return ValueOr(SizeNames, size, u"Error!");
+    return NameOrError(SizeNames, size);
 }
 
 const char16_t* ScoreboardLineHeightName(TScoreboardLineHeight height)
 {
-    return ValueOr(SizeNames, height, u"Error!");
+    return NameOrError(SizeNames, height);
 }
 
 const char16_t* ScoreboardPositionPresetName(TScoreboardPositionPreset preset)
 {
-    return ValueOr(PositionPresetNames, preset, u"Error!");
+    return NameOrError(PositionPresetNames, preset);
 }
 
 std::uint16_t ScoreboardFontTall(TScoreboardFontSize size)
