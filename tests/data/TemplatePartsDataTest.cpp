@@ -74,6 +74,31 @@ TEST(TemplatePartsData, EveryPartTheInstallerLooksUpIsShipped)
         {"MAIN_MENU_TEXTURES__BACKGROUND_WIDESCREEN_VMT", {"###BG_VMT_BG_NUMBER###", "###BG_VMT_BG_ANIM###"}},
         // Only its name placeholder is filled before it is inserted.
         {"SOURCE_SCHEME__CUSTOM_UI_FONT", {"###DEFAULT_UI_FONT_NAME###"}},
+        {"CLIENT_SCHEME__FACE_ICONS_FONT", {"###FACE_ICONS_FONT_TALL###"}},
+        {"CLIENT_SCHEME__AMMO_ICONS_FONT", {"###AMMO_ICONS_FONT_NAME###"}},
+        {"CLIENT_SCHEME__DEATH_LOG_FONTS", {}},
+        {"CLIENT_SCHEME__SCOREBOARD_TEXT_FONT_OVERRIDE", {}},
+        {"CLIENT_SCHEME__SCOREBOARD_TEXT_FONT", {"###SCOREBOARD_FONT_TALL###", "###SCOREBOARD_FONT_WEIGHT###"}},
+        {"CLIENT_SCHEME__SCOREBOARD_LABELS_FONT", {}},
+        {"CLIENT_SCHEME__SPEC_FONTS",
+         {"###SPEC_PLAYER_NAME_FONT_NAME###", "###SPEC_PLAYER_NAME_FONT_TALL###", "###SPEC_PLAYER_NAME_FONT_WEIGHT###",
+          "###SPEC_PLAYER_NAME_FONT_ANTIALIAS###", "###SPEC_PLAYER_NAME_FONT_OUTLINE###",
+          "###SPEC_PLAYER_NAME_FONT_DROPSHADOW###", "###SPEC_MAP_NAME_FONT_NAME###", "###SPEC_MAP_NAME_FONT_TALL###",
+          "###SPEC_MAP_NAME_FONT_WEIGHT###", "###SPEC_MAP_NAME_FONT_ANTIALIAS###", "###SPEC_MAP_NAME_FONT_OUTLINE###",
+          "###SPEC_MAP_NAME_FONT_DROPSHADOW###"}},
+        {"CLIENT_SCHEME__CROSSHAIR_FONT",
+         {"###CROSSHAIR_FONT_SECTION_NAME###", "###CROSSHAIR_FONT_NAME###", "###CROSSHAIR_FONT_TALL###",
+          "###CROSSHAIR_FONT_ANTIALIAS###", "###CROSSHAIR_FONT_ADDITIVE###", "###CROSSHAIR_FONT_OUTLINE###",
+          "###CROSSHAIR_FONT_SCANLINES###"}},
+        {"CLIENT_SCHEME__CROSSHAIR_OUTLINE_FONT",
+         {"###CROSSHAIR_OUTLINE_FONT_SECTION_NAME###", "###CROSSHAIR_OUTLINE_FONT_NAME###",
+          "###CROSSHAIR_OUTLINE_FONT_TALL###", "###CROSSHAIR_OUTLINE_FONT_BLUR###"}},
+        // The server name's row is filled by the scoreboard's own list after the header is inserted.
+        {"SCOREBOARD__TEXT_LABELS",
+         {"###SERVER_NAME_YPOS###", "###LABEL_FRAGS_TEXT###", "###LABEL_FRAGS_COLOR###", "###LABEL_DEATHS_TEXT###",
+          "###LABEL_DEATHS_COLOR###", "###LABEL_PING_TEXT###", "###LABEL_PING_COLOR###"}},
+        {"SCOREBOARD__COMBINE_ELITE_HEADER_GLASS", {}},
+        {"SCOREBOARD__COMMON_TEXTURED_HEADER", {"###SCOREBOARD_HEADER_TEXTURE_NAME###"}},
     };
     for (const auto& [name, placeholders] : expected) {
         const std::string& text = HudConfigParts[name];
