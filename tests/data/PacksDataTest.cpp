@@ -40,4 +40,5 @@ TEST(PacksData, EveryShippedPackReadsEntryByEntry)
         EXPECT_TRUE(AppData.Reader.ReadEntryFromFile(item.path(), count).Empty()) << name;
     }
     EXPECT_EQ(counts["HudConfigsParts.kelmsdata"], 1u);
+    EXPECT_EQ(counts["HudScripts.kelmsdata"], 42u);
 }

@@ -1,0 +1,31 @@
+#include "generators/GeneratorFrame.h"
+
+#include "packdata/HudConfigParts.h"
+#include "packdata/PackedTemplates.h"
+
+namespace NS_KVX {
+
+std::string GetHudConfigPart(const std::string& name)
+{
+    return HudConfigParts[name];
+}
+
+std::string FilledHudConfigPart(const std::string& name, TPartFill fills)
+{
+    std::string part = GetHudConfigPart(name);
+    for (const auto& [placeholder, value] : fills)
+        ReplaceAll(part, placeholder, value);
+    return part;
+}
+
+std::string GlyphText(char16_t glyph)
+{
+    return std::string(1, glyph < 0x80 ? static_cast<char>(glyph) : ' ');
+}
+
+std::filesystem::path GameFilePath(const std::filesystem::path& folder, std::string_view fileName)
+{
+    return folder / std::filesystem::path(fileName);
+}
+
+} // namespace NS_KVX

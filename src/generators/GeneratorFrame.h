@@ -1,0 +1,36 @@
+#pragma once
+// What every writer of a game file shares: the named template parts and how a
+// copy of one is filled, the text of a section the HUD does not have, and
+// where a generated file goes.
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace NS_KVX {
+
+// In the game's scripts a line that starts with "//" is a comment.
+inline constexpr std::string_view NotUsedInThisHud = "// Not used in this HUD";
+
+// A copy of the template part of that name; empty when the parts hold none
+// (a missing part leaves its section empty, it is no error).
+std::string GetHudConfigPart(const std::string& name);
+
+// (part placeholder, value) pairs, replaced on the copy in the order given.
+using TPartFill = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+// A copy of the part with its own placeholders filled. Filling the copy, not
+// leaving it to the template's list, is what reaches placeholders whose pair
+// comes earlier in that list.
+std::string FilledHudConfigPart(const std::string& name, TPartFill fills);
+
+// One glyph of a HUD or crosshair font as a one-character game-file text; a
+// glyph outside ASCII, which no font table holds, becomes a blank.
+std::string GlyphText(char16_t glyph);
+
+// The folder joined with a generated file's name.
+std::filesystem::path GameFilePath(const std::filesystem::path& folder, std::string_view fileName);
+
+} // namespace NS_KVX

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "GeneratorTestSupport.h"
+#include "generators/GeneratorFrame.h"
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+namespace {
+
+// Swaps in a parts dictionary of the test's own and puts the shipped one back.
+class GeneratorFrameTest : public GeneratorTest {
+protected:
+    void UseParts(const std::string& text) { ASSERT_TRUE(HudConfigParts.LoadFromText(text)); }
+    void TearDown() override
+    {
+        ASSERT_TRUE(LoadHudConfigParts(KVX_DATA_DIR));
+        GeneratorTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(GeneratorFrameTest, PartLookupCopiesAndMissingNamesGiveEmptyText)
+{
+    UseParts("{BEGIN__PART\r\nline 1\r\nline 2\r\n}END__PART\r\n");
+    EXPECT_EQ(GetHudConfigPart("PART"), "line 1\r\nline 2");
+    EXPECT_EQ(GetHudConfigPart("part"), "");
+    EXPECT_EQ(GetHudConfigPart("MISSING"), "");
+    std::string copy = GetHudConfigPart("PART");
+    copy.clear();
+    EXPECT_EQ(GetHudConfigPart("PART"), "line 1\r\nline 2");
+}
+
+TEST_F(GeneratorFrameTest, PartPlaceholdersAreFilledInTheOrderGiven)
+{
+    UseParts("{BEGIN__PART\r\n[###A###] [###B###] [###A###]\r\n}END__PART\r\n");
+    // A value that brings in a later placeholder has it filled too; one that
+    // brings in an earlier one keeps it.
+    EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "a ###B###"}, {"###B###", "b"}}), "[a b] [b] [a b]");
+    EXPECT_EQ(FilledHudConfigPart("PART", {{"###B###", "###A###"}, {"###A###", "a"}}), "[a] [a] [a]");
+    EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "x"}, {"###B###", "###A###"}}), "[x] [###A###] [x]");
+    EXPECT_EQ(FilledHudConfigPart("MISSING", {{"###A###", "x"}}), "");
+    EXPECT_EQ(GetHudConfigPart("PART"), "[###A###] [###B###] [###A###]");
+}
+
+TEST(GeneratorFrame, GlyphsAreOneCharacterAndFilePathsJoinTheFolder)
+{
+    EXPECT_EQ(GlyphText(u'A'), "A");
+    EXPECT_EQ(GlyphText(u'~'), "~");
+    EXPECT_EQ(GlyphText(u'\u00e9'), " ");
+    EXPECT_EQ(GameFilePath("/game/scripts", "HudLayout.res"), std::filesystem::path("/game/scripts/HudLayout.res"));
+    EXPECT_EQ(GameFilePath("/game/scripts/", "HudLayout.res"), std::filesystem::path("/game/scripts/HudLayout.res"));
+    EXPECT_EQ(NotUsedInThisHud, "// Not used in this HUD");
+}
