@@ -2,10 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +20,12 @@ namespace fs = std::filesystem;
 
 constexpr mode_t NewFileMode = 0666; // narrowed by the umask, as for any new file
 constexpr int TempNameAttempts = 100;
+
+// Temporary files are named "<name>.tmp<pid>-<n>" beside the file they replace.
+std::string TempFilePrefix(const fs::path& target)
+{
+    return target.filename().string() + ".tmp";
+}
 
 // Closes the descriptor and removes the temporary file unless the rename took it.
 class TTempFile {
@@ -30,7 +40,7 @@ public:
     bool Create(const fs::path& target)
     {
         static std::atomic<unsigned> counter{0};
-        const std::string stem = target.string() + ".tmp" + std::to_string(::getpid()) + "-";
+        const std::string stem = (target.parent_path() / TempFilePrefix(target)).string() + std::to_string(::getpid()) + "-";
         for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
             std::string candidate = stem + std::to_string(counter++);
             fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
@@ -94,6 +104,46 @@ void SyncFolder(const fs::path& folder)
     }
 }
 
+// The process that made a temporary file of ours: "<name>.tmp<pid>-<n>".
+std::optional<pid_t> TempFileOwner(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix))
+        return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size() ||
+        name.find_first_not_of("0123456789-") != std::string_view::npos || name.find('-', dash + 1) != std::string_view::npos)
+        return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+    if (error != std::errc() || end != name.data() + dash)
+        return std::nullopt;
+    return pid;
+}
+
+bool IsRunning(pid_t pid)
+{
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+// Temporary files that an earlier save of ours left when it was killed before
+// its rename; a save still running in another process keeps its own.
+void RemoveStaleTempFiles(const fs::path& target) noexcept
+{
+    try {
+        const std::string prefix = TempFilePrefix(target);
+        std::error_code ec;
+        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+            const std::optional<pid_t> owner = TempFileOwner(entry.path().filename().native(), prefix);
+            if (owner && (*owner == ::getpid() || !IsRunning(*owner)))
+                ::unlink(entry.path().c_str());
+        }
+    } catch (...) {
+        // Left for the next save.
+    }
+}
+
 bool Fail(std::string* error, const fs::path& path, const char* what, const char* reason)
 {
     if (error != nullptr)
@@ -134,6 +184,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
             return Fail(error, path, "Cannot replace", errno);
         temp.Release();
         SyncFolder(target.parent_path());
+        RemoveStaleTempFiles(target);
         return true;
     } catch (const std::exception& e) {
         if (error != nullptr)
