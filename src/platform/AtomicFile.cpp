@@ -2,14 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +43,7 @@ public:
             std::string candidate = stem + std::to_string(counter++);
             fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
             if (fd_ >= 0) {
+                ::flock(fd_, LOCK_EX); // a new file: nobody else holds it
                 path_ = std::move(candidate);
                 return true;
             }
@@ -104,43 +103,45 @@ void SyncFolder(const fs::path& folder)
     }
 }
 
-// The process that made a temporary file of ours: "<name>.tmp<pid>-<n>".
-std::optional<pid_t> TempFileOwner(std::string_view name, std::string_view prefix)
+// "<name>.tmp<pid>-<n>": the names our temporary files of target take.
+bool IsTempFileName(std::string_view name, std::string_view prefix)
 {
     if (!name.starts_with(prefix))
-        return std::nullopt;
+        return false;
     name.remove_prefix(prefix.size());
     const std::size_t dash = name.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size() ||
-        name.find_first_not_of("0123456789-") != std::string_view::npos || name.find('-', dash + 1) != std::string_view::npos)
-        return std::nullopt;
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
-    if (error != std::errc() || end != name.data() + dash)
-        return std::nullopt;
-    return pid;
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
 }
 
-bool IsRunning(pid_t pid)
+// A write holds a lock on its temporary file until the rename, so a file
+// nobody holds is what a killed write left behind.
+void RemoveIfAbandoned(const fs::path& path)
 {
-    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.c_str());
+    ::close(fd);
 }
 
-// Temporary files that an earlier save of ours left when it was killed before
-// its rename; a save still running in another process keeps its own.
-void RemoveStaleTempFiles(const fs::path& target) noexcept
+// Temporary files that earlier writes of ours left when they were killed
+// before their rename; a write still running in another process keeps its own.
+void RemoveAbandonedTempFiles(const fs::path& target) noexcept
 {
     try {
         const std::string prefix = TempFilePrefix(target);
-        std::error_code ec;
         const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-            const std::optional<pid_t> owner = TempFileOwner(entry.path().filename().native(), prefix);
-            if (owner && (*owner == ::getpid() || !IsRunning(*owner)))
-                ::unlink(entry.path().c_str());
-        }
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+            if (IsTempFileName(entry.path().filename().native(), prefix))
+                RemoveIfAbandoned(entry.path());
     } catch (...) {
-        // Left for the next save.
+        // Left for the next write.
     }
 }
 
@@ -184,7 +185,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
             return Fail(error, path, "Cannot replace", errno);
         temp.Release();
         SyncFolder(target.parent_path());
-        RemoveStaleTempFiles(target);
+        RemoveAbandonedTempFiles(target);
         return true;
     } catch (const std::exception& e) {
         if (error != nullptr)

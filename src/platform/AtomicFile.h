@@ -13,8 +13,8 @@ namespace NS_KVX {
 // at path keeps pointing at the file it names. Refuses to replace a file the
 // user may not write. On any failure the temporary file is removed, path is
 // left as it was, false is returned and error (when given) says why. After a
-// replacement, the temporary files of path that a killed earlier write left
-// ("<name>.tmp<pid>-<n>", by a process that is no longer running) are removed.
+// replacement, the temporary files of path that killed earlier writes left
+// ("<name>.tmp<pid>-<n>" that no running write holds) are removed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr) noexcept;
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/AtomicFile.h"
@@ -50,35 +51,28 @@ protected:
     fs::path folder_;
 };
 
-// The id of a process that has ended.
-pid_t EndedProcess()
+TEST_F(AtomicFileTest, AWriteRemovesOnlyTheTemporaryFilesOfKilledWrites)
 {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
-TEST_F(AtomicFileTest, AWriteRemovesOnlyTheTemporaryFilesOfEndedWrites)
-{
-    const std::string ended = std::to_string(EndedProcess());
-    const std::string running = std::to_string(::getppid());
-    const std::string leftovers[] = {"Config.ini.tmp" + ended + "-0", "Config.ini.tmp" + std::to_string(::getpid()) + "-7"};
+    const std::string leftovers[] = {"Config.ini.tmp4242-0", "Config.ini.tmp" + std::to_string(::getpid()) + "-7"};
+    const std::string running = "Config.ini.tmp77-3";
     const std::string kept[] = {
-        "Config.ini.tmp" + running + "-3", // a save still running elsewhere
-        "Config.ini.tmp" + ended,          // not our pattern
-        "Config.ini.tmp" + ended + "-1x",  // nor this
-        "Other.ini.tmp" + ended + "-0",    // another file's
+        running,
+        "Config.ini.tmp4242",    // not our pattern
+        "Config.ini.tmp4242-1x", // nor this
+        "Other.ini.tmp4242-0",   // another file's
         "Config.ini.bak",
     };
     for (const std::string& name : leftovers)
         Put(name, "half a save");
     for (const std::string& name : kept)
         Put(name, "someone else's");
+    // A write in progress holds its temporary file.
+    const int held = ::open((folder_ / running).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(folder_ / "Config.ini", "[S]\r\n", &error)) << error;
+    ::close(held);
     EXPECT_EQ(Bytes("Config.ini"), "[S]\r\n");
     std::vector<std::string> expected(std::begin(kept), std::end(kept));
     expected.push_back("Config.ini");
