@@ -1,5 +1,5 @@
-// Writes the client scheme, the chat, scoreboard and spectator files and the
-// weapon scripts for many kinds of settings, reads them back with a KeyValues
+// Writes the client scheme, the chat, scoreboard and spectator files, the
+// weapon scripts and the HUD layout for many kinds of settings, reads them back with a KeyValues
 // reader that is not ours, and checks that they hold together: every font and
 // colour a file names is defined by the client scheme, and every font file the
 // scheme loads is one we ship, under that exact name.
@@ -14,8 +14,10 @@
 
 #include "GeneratorTestSupport.h"
 #include "KeyValuesProbe.h"
+#include "SchemeNamesUsedByHudFiles.h"
 #include "generators/ChatScoreboardSpectator.h"
 #include "generators/ClientScheme.h"
+#include "generators/HudLayoutFile.h"
 #include "generators/WeaponScripts.h"
 #include "model/HexAndFiles.h"
 
@@ -179,6 +181,7 @@ TEST_F(GameFilesMatrix, EveryFileParsesAndNamesOnlyWhatTheSchemeDefines)
             ASSERT_TRUE(WriteChatScoreboardSpectatorRes(root / "resource/ui")) << Describe(c);
         }
         ASSERT_TRUE(WriteWeaponScripts(root / "scripts")) << Describe(c);
+        ASSERT_TRUE(GenerateHudLayout(root / "scripts")) << Describe(c);
         TWritten entry{c, root / "resource/ClientScheme.res", {}};
         for (const char* folder : {"resource/ui", "scripts"})
             for (const auto& file : fs::directory_iterator(root / folder))
@@ -260,4 +263,32 @@ TEST_F(GameFilesMatrix, UserFontNamesEnterTheSchemeAsCleanUtf8)
               std::vector<std::string>{"\xd0\xa8\xd1\x80\xd0\xb8\xd1\x84\xd1\x82 ABC"});
     EXPECT_EQ(scheme.ValuesAt("Scheme/Fonts/KVX_SpecMapName/1/name"), std::vector<std::string>{"Q"});
     EXPECT_EQ(scheme.ValuesAt("Scheme/Fonts/KVX_SpecPlayerName/1/name"), std::vector<std::string>{"Verdana"});
+}
+
+TEST_F(GameFilesMatrix, DefinesEveryNameTheHudFilesAskFor)
+{
+    // Settings under which the HUD files use every name of the table at once.
+    Settings().Installation.Game = Games::Hl2Mmod;
+    Settings().HudBuilder.HudStyle = HudStyles::HudBuilder;
+    Settings().HudBuilder.UseCustomHud = 1;
+    THudBuilderSettings& hud = Settings().HudBuilder.GetCustomHud();
+    hud.HudLayoutType = 16; // Face View
+    hud.FaceIcon = 5;
+    hud.UseDoubleFaceIcon = 1;
+    TCrosshairSettings& crosshair = Settings().Crosshair;
+    crosshair.DifferentCrosshairs = false;
+    crosshair.MMOD_HitMarkersEnabled = true;
+    crosshair.SingleEnabled = {true, true, true, true};
+    for (TCrosshairElement& layer : crosshair.Single) {
+        layer.Outline = true;
+        layer.Transparency = false;
+    }
+    ASSERT_TRUE(WriteClientScheme(Output));
+    const auto parsed = ProbeKeyValues({Output / "ClientScheme.res"}, Output);
+    ASSERT_EQ(parsed.begin()->second.Error, "");
+    const TSchemeNames names = SchemeNames(parsed.begin()->second);
+    for (const std::string& font : HudFileFontNames())
+        EXPECT_TRUE(names.Fonts.contains(font)) << font;
+    for (const std::string& colour : HudFileColorNames())
+        EXPECT_TRUE(names.Colours.contains(colour) || names.Settings.contains(colour)) << colour;
 }
