@@ -20,9 +20,15 @@ std::vector<std::string> ValuesOf(const TPlaceholderList& list)
     return values;
 }
 
-std::vector<std::string> Tail(const std::vector<std::string>& values) { return {values.begin() + 1, values.end()}; }
+std::vector<std::string> Tail(const std::vector<std::string>& values)
+{
+    return {values.begin() + 1, values.end()};
+}
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Holds(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 const std::vector<std::string> FileOrder = {"BaseChat.res",   "BottomSpectator.res", "ChatFilters.res",
                                             "ScoreBoard.res", "Spectator.res",       "TextWindow.res"};
@@ -69,8 +75,8 @@ TEST_F(ChatScoreboardSpectatorTest, ClassicScoreboardFollowingTheHud)
     Scoreboard.Colors.Color_Frags = {1, 2, 3, 4};
     const std::vector<std::string> values = ScoreboardValues(HudStyles::HudBuilder);
     const std::string& header = values[0];
-    for (const char* text : {"\"FRAGS\"", "\"DEATHS\"", "\"PING\"", "\"213 180 42 255\"", "\"180 0 0 255\"",
-                             "\"221 221 221 255\""})
+    for (const char* text :
+         {"\"FRAGS\"", "\"DEATHS\"", "\"PING\"", "\"213 180 42 255\"", "\"180 0 0 255\"", "\"221 221 221 255\""})
         EXPECT_TRUE(Holds(header, text)) << text;
     // The labels' own row placeholder is left to the template's later pair.
     EXPECT_TRUE(Holds(header, "###SERVER_NAME_YPOS###"));
@@ -91,11 +97,12 @@ TEST_F(ChatScoreboardSpectatorTest, TexturedScoreboardsFromTheHudStyle)
     Scoreboard.UseOutline = true;
     Scoreboard.LineHeight = ScoreboardSizes::Small;
     const std::vector<std::string> values = ScoreboardValues(HudStyles::DavizovIriro);
-    EXPECT_EQ(values[0], GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") +
-                             FilledHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER",
-                                                 {{"###SCOREBOARD_HEADER_TEXTURE_NAME###",
-                                                   "DavizovIriro_ScoreboardHeader"}}));
-    EXPECT_EQ(Tail(values), (std::vector<std::string>{"0", "0 0 0 192", "12", "380", "0", "27", "2", "255 235 225 255"}));
+    EXPECT_EQ(values[0],
+              GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") +
+                  FilledHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER",
+                                      {{"###SCOREBOARD_HEADER_TEXTURE_NAME###", "DavizovIriro_ScoreboardHeader"}}));
+    EXPECT_EQ(Tail(values),
+              (std::vector<std::string>{"0", "0 0 0 192", "12", "380", "0", "27", "2", "255 235 225 255"}));
     EXPECT_TRUE(Holds(ScoreboardValues(HudStyles::RezedIdo)[0], "RezedIdo_ScoreboardHeader"));
 }
 
@@ -182,15 +189,10 @@ TEST_F(ChatScoreboardSpectatorTest, SpectatorLabelsPlacedAlignedAndHidden)
 TEST_F(ChatScoreboardSpectatorTest, SixFilesAndTheFixedOnesAsShipped)
 {
     ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Output));
-    std::vector<std::string> names;
-    for (const auto& file : fs::directory_iterator(Output))
-        names.push_back(file.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, FileOrder);
-    for (auto [name, entry] : {std::pair{"BottomSpectator.res", 65}, std::pair{"ChatFilters.res", 61},
-                               std::pair{"TextWindow.res", 62}})
-        EXPECT_EQ(ReadText(Output / name), ReadPackedEntryWithReplacements(entry, "HudResource.kelmsdata", {}))
-            << name;
+    EXPECT_EQ(FileNamesIn(Output), FileOrder);
+    for (auto [name, entry] :
+         {std::pair{"BottomSpectator.res", 65}, std::pair{"ChatFilters.res", 61}, std::pair{"TextWindow.res", 62}})
+        EXPECT_EQ(ReadText(Output / name), ReadPackedEntryWithReplacements(entry, "HudResource.kelmsdata", {})) << name;
     EXPECT_TRUE(Holds(ReadText(Output / "BaseChat.res"), "\"xpos\"                \"2\""));
 }
 

@@ -38,11 +38,15 @@ protected:
     }
 };
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Holds(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 const std::vector<std::string> DeathmatchOnlyRows = {
-    "###REPLACE_ME__DEATH_LOG_SECTION###", "###SCOREBOARD_TEXT_FONT_OVERRIDE###", "###SCOREBOARD_TEXT_FONT###",
-    "###REPLACE_ME__SPEC_LABELS_SECTION###", "###REPLACE_ME__HL2DM_FONTS###", "###REPLACE_ME__KVX_HL2DM_FONTS###"};
+    "###REPLACE_ME__DEATH_LOG_SECTION###", "###SCOREBOARD_TEXT_FONT_OVERRIDE###",
+    "###SCOREBOARD_TEXT_FONT###",          "###REPLACE_ME__SPEC_LABELS_SECTION###",
+    "###REPLACE_ME__HL2DM_FONTS###",       "###REPLACE_ME__KVX_HL2DM_FONTS###"};
 
 } // namespace
 
@@ -71,10 +75,9 @@ TEST_F(ClientSchemeTest, DeathmatchGetsItsFontsTitleAndSubtitleSizes)
     EXPECT_EQ(values["###SUBTITLES_FONT_TALL_SMALL###"], "10");
     EXPECT_EQ(values["###HL2RTX_FONTS###"], "");
     EXPECT_EQ(values["###REPLACE_ME__HL2DM_FONTS###"], "\n\t\t// HL2DM fonts\n\t\t\"0\"  \"resource/HL2EP2.ttf\"\n");
-    EXPECT_EQ(values["###REPLACE_ME__KVX_HL2DM_FONTS###"],
-              "\n\t\t// KVX HL2DM fonts\n"
-              "\t\t\"0\"  \"resource/fonts/kvx_hud_deathicons.ttf\"\n"
-              "\t\t\"0\"  \"resource/fonts/kvx_hud_scoreboard.ttf\"\n");
+    EXPECT_EQ(values["###REPLACE_ME__KVX_HL2DM_FONTS###"], "\n\t\t// KVX HL2DM fonts\n"
+                                                           "\t\t\"0\"  \"resource/fonts/kvx_hud_deathicons.ttf\"\n"
+                                                           "\t\t\"0\"  \"resource/fonts/kvx_hud_scoreboard.ttf\"\n");
 }
 
 TEST_F(ClientSchemeTest, OtherGamesLeaveTheDeathmatchRowsEmpty)
@@ -85,9 +88,9 @@ TEST_F(ClientSchemeTest, OtherGamesLeaveTheDeathmatchRowsEmpty)
         const char* Subtitles;
         const char* SubtitlesSmall;
     };
-    for (const TRow& row : {TRow{Games::Hl2Classic, "KVX_Menu_Titles", "12", "10"},
-                            TRow{Games::Hl2Rtx, "K12HL2", "28", "26"}, TRow{Games::Hl2Update, "KVX_Menu_Titles", "28", "26"},
-                            TRow{Games::Hl2Mmod, "KVX_Menu_Titles", "28", "26"}}) {
+    for (const TRow& row :
+         {TRow{Games::Hl2Classic, "KVX_Menu_Titles", "12", "10"}, TRow{Games::Hl2Rtx, "K12HL2", "28", "26"},
+          TRow{Games::Hl2Update, "KVX_Menu_Titles", "28", "26"}, TRow{Games::Hl2Mmod, "KVX_Menu_Titles", "28", "26"}}) {
         SCOPED_TRACE(row.Game);
         Settings().Installation.Game = row.Game;
         auto values = Values();

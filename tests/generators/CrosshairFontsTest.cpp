@@ -53,9 +53,9 @@ TEST_F(CrosshairFontsTest, WeaponCrosshairsAreSixteenFontsInWeaponOrderWhateverT
     Crosshair.SingleEnabled = {true, true, true, true};
     Crosshair.MultiCrosshairs[CrosshairWeapons::Crowbar].Tall = 48;
     std::string expected;
-    for (const char* weapon : {"Physcannon", "Crowbar", "Stunstick", "Pistol", "SMG", "AR2", "Magnum", "Shotgun",
-                               "Crossbow", "Grenade", "RPG", "Bugbait", "Slam", "MMOD_EMG", "MMOD_GaussGun",
-                               "MMOD_GluonGun"}) {
+    for (const char* weapon :
+         {"Physcannon", "Crowbar", "Stunstick", "Pistol", "SMG", "AR2", "Magnum", "Shotgun", "Crossbow", "Grenade",
+          "RPG", "Bugbait", "Slam", "MMOD_EMG", "MMOD_GaussGun", "MMOD_GluonGun"}) {
         const std::string tall = std::string(weapon) == "Crowbar" ? "48" : "40";
         expected += std::string("[KVX_HUD_Crosshair_") + weapon + " KVX_HUD_Crosshairs_Part1 " + tall + " a0 d0 o0 s0]";
     }
@@ -79,8 +79,9 @@ TEST_F(CrosshairFontsTest, SingleLayersPutTheirOutlineFontFirst)
               "[KVX_HUD_SingleCrosshair3 KVX_HUD_Crosshairs_Part2 64 a1 d0 o0 s2]");
 
     Crosshair.Single[2].OutlineAntialias = false;
-    EXPECT_NE(WriteCrosshairFontDefinitions(Crosshair, Games::Hl2Classic).find("Outline KVX_HUD_Crosshairs_Part2 64 b0]"),
-              std::string::npos);
+    EXPECT_NE(
+        WriteCrosshairFontDefinitions(Crosshair, Games::Hl2Classic).find("Outline KVX_HUD_Crosshairs_Part2 64 b0]"),
+        std::string::npos);
 }
 
 TEST_F(CrosshairFontsTest, ATransparentCrosshairShowsNoOutline)

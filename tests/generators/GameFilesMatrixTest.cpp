@@ -59,9 +59,9 @@ std::vector<TCase> Cases()
     std::vector<TCase> cases;
     for (std::uint16_t i = 0; i < 20; ++i) {
         const std::uint16_t scoreboard = i % 5; // 4: the style follows the HUD
-        cases.push_back({TGame(i % 5), THudStyle((i / 5 + i) % 4), scoreboard != 4, scoreboard,
-                         TLanguage((i / 2) % 2), (i / 3) % 2 == 0, names[(i / 4) % 2],
-                         THudLayoutType((i * 7) % HudLayoutTypeCount), i % 3 == 1, i % 4 == 2});
+        cases.push_back({TGame(i % 5), THudStyle((i / 5 + i) % 4), scoreboard != 4, scoreboard, TLanguage((i / 2) % 2),
+                         (i / 3) % 2 == 0, names[(i / 4) % 2], THudLayoutType((i * 7) % HudLayoutTypeCount), i % 3 == 1,
+                         i % 4 == 2});
     }
     return cases;
 }
@@ -109,7 +109,10 @@ std::map<std::string, std::string> ShippedFonts()
     return fonts;
 }
 
-std::string LastKey(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string LastKey(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
 
 std::string Lower(std::string text)
 {
@@ -233,8 +236,8 @@ TEST_F(GameFilesMatrix, EveryFileParsesAndNamesOnlyWhatTheSchemeDefines)
                 const std::string key = LastKey(kv.Path);
                 // With the ammo icons off the weapons' crosshair font is left
                 // undefined on purpose: a font the game does not know draws nothing.
-                const bool disabledAmmoIcons = kv.Value == "KVX_HUD_AmmoIcons" && w.Case.AmmoIconsDisabled &&
-                                               !w.Case.DifferentCrosshairs;
+                const bool disabledAmmoIcons =
+                    kv.Value == "KVX_HUD_AmmoIcons" && w.Case.AmmoIconsDisabled && !w.Case.DifferentCrosshairs;
                 if (Lower(key) == "font" && !disabledAmmoIcons) {
                     EXPECT_TRUE(names.Fonts.contains(kv.Value)) << file << ": " << kv.Value;
                 }

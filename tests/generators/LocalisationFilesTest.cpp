@@ -16,15 +16,6 @@ namespace {
 
 class LocalisationFilesTest : public GeneratorTest {
 protected:
-    std::vector<std::string> Written(const fs::path& folder)
-    {
-        std::vector<std::string> names;
-        for (const auto& file : fs::directory_iterator(folder))
-            names.push_back(file.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     std::vector<std::string> Expected(bool withHl2mp)
     {
         std::vector<std::string> names;
@@ -50,7 +41,7 @@ TEST_F(LocalisationFilesTest, ValveFilesAlwaysAndHl2mpFilesForTheRezedIdoHud)
             const fs::path folder = Output / (std::to_string(style) + "_" + std::to_string(language));
             fs::create_directories(folder);
             ASSERT_TRUE(WriteLocalisationFiles(folder));
-            EXPECT_EQ(Written(folder), Expected(style == HudStyles::RezedIdo));
+            EXPECT_EQ(FileNamesIn(folder), Expected(style == HudStyles::RezedIdo));
         }
     }
 }
@@ -59,7 +50,8 @@ TEST_F(LocalisationFilesTest, FilesAreThePackEntriesInTheGamesLayout)
 {
     Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
     ASSERT_TRUE(WriteLocalisationFiles(Output));
-    EXPECT_EQ(ReadText(Output / "hl2mp_brazilian.txt"), ReadPackedEntryWithReplacements(0, "HudResource.kelmsdata", {}));
+    EXPECT_EQ(ReadText(Output / "hl2mp_brazilian.txt"),
+              ReadPackedEntryWithReplacements(0, "HudResource.kelmsdata", {}));
     EXPECT_EQ(ReadText(Output / "valve_vietnamese.txt"),
               ReadPackedEntryWithReplacements(56, "HudResource.kelmsdata", {}));
 
@@ -112,7 +104,7 @@ TEST_F(LocalisationFilesTest, TheFirstFileThatFailsEndsTheCopy)
     Settings().HudBuilder.HudStyle = HudStyles::HudBuilder;
     fs::create_directory(Output / "valve_czech.txt");
     EXPECT_FALSE(WriteLocalisationFiles(Output));
-    EXPECT_EQ(Written(Output),
+    EXPECT_EQ(FileNamesIn(Output),
               (std::vector<std::string>{"valve_brazilian.txt", "valve_bulgarian.txt", "valve_czech.txt"}));
 
     NS_KVX::AppData.DataFolder = Output / "no-data/";
@@ -120,5 +112,5 @@ TEST_F(LocalisationFilesTest, TheFirstFileThatFailsEndsTheCopy)
     const fs::path other = Output / "other";
     fs::create_directory(other);
     EXPECT_FALSE(WriteLocalisationFiles(other));
-    EXPECT_TRUE(Written(other).empty());
+    EXPECT_TRUE(FileNamesIn(other).empty());
 }

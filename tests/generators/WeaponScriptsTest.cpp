@@ -15,22 +15,22 @@ namespace {
 // What the HUD draws for each weapon, by script.
 struct TExpected {
     const char* File;
-    const char* Icon;       // "" where the script has no small icon
+    const char* Icon; // "" where the script has no small icon
     const char* IconBoreal;
     const char* Ammo;
     const char* AmmoBoreal;
-    const char* Crosshair;  // with the ammo icons as crosshairs
+    const char* Crosshair; // with the ammo icons as crosshairs
 };
 
 const std::vector<TExpected> Weapons = {
-    {"weapon_357.txt", "E", "O", "O", " ", "E"},        {"weapon_ar2.txt", "G", "G", "R", " ", "G"},
-    {"weapon_bugbait.txt", "", "", "", "", "M"},        {"weapon_crossbow.txt", "I", "U", "U", " ", "I"},
-    {"weapon_crowbar.txt", "", "", "", "", "B"},        {"weapon_frag.txt", "J", "V", "V", " ", "J"},
-    {"weapon_physcannon.txt", "", "", "", "", "A"},     {"weapon_pistol.txt", "D", "N", "N", " ", "D"},
-    {"weapon_rpg.txt", "K", "W", "W", " ", "K"},        {"weapon_shotgun.txt", "H", "T", "T", " ", "H"},
-    {"weapon_slam.txt", "", "", "", "", "L"},           {"weapon_smg1.txt", "F", "F", "P", " ", "F"},
-    {"weapon_stunstick.txt", "", "", "", "", "C"},      {"weapon_ar3.txt", "Z", "c", "c", " ", "N"},
-    {"weapon_egon.txt", "b", "e", "e", " ", "P"},       {"weapon_gauss.txt", "a", "d", "d", " ", "O"},
+    {"weapon_357.txt", "E", "O", "O", " ", "E"},    {"weapon_ar2.txt", "G", "G", "R", " ", "G"},
+    {"weapon_bugbait.txt", "", "", "", "", "M"},    {"weapon_crossbow.txt", "I", "U", "U", " ", "I"},
+    {"weapon_crowbar.txt", "", "", "", "", "B"},    {"weapon_frag.txt", "J", "V", "V", " ", "J"},
+    {"weapon_physcannon.txt", "", "", "", "", "A"}, {"weapon_pistol.txt", "D", "N", "N", " ", "D"},
+    {"weapon_rpg.txt", "K", "W", "W", " ", "K"},    {"weapon_shotgun.txt", "H", "T", "T", " ", "H"},
+    {"weapon_slam.txt", "", "", "", "", "L"},       {"weapon_smg1.txt", "F", "F", "P", " ", "F"},
+    {"weapon_stunstick.txt", "", "", "", "", "C"},  {"weapon_ar3.txt", "Z", "c", "c", " ", "N"},
+    {"weapon_egon.txt", "b", "e", "e", " ", "P"},   {"weapon_gauss.txt", "a", "d", "d", " ", "O"},
 };
 
 std::string Only(const std::vector<std::string>& values)
@@ -40,15 +40,6 @@ std::string Only(const std::vector<std::string>& values)
 
 class WeaponScriptsTest : public GeneratorTest {
 protected:
-    std::vector<std::string> WrittenFiles(const fs::path& folder)
-    {
-        std::vector<std::string> names;
-        for (const auto& file : fs::directory_iterator(folder))
-            names.push_back(file.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     std::map<std::string, TParsedFile> WriteAndRead(TGame game)
     {
         Settings().Installation.Game = game;
@@ -144,7 +135,7 @@ TEST_F(WeaponScriptsTest, EveryWeaponItsOwnCrosshair)
     const auto crosshairOf = [&scripts](const char* file) {
         const TParsedFile& script = scripts.at(file);
         return TCrosshair{Only(script.ValuesAt("WeaponData/TextureData/crosshair/font")),
-                         Only(script.ValuesAt("WeaponData/TextureData/crosshair/character"))};
+                          Only(script.ValuesAt("WeaponData/TextureData/crosshair/character"))};
     };
     EXPECT_EQ(crosshairOf("weapon_frag.txt"), TCrosshair("KVX_HUD_Crosshair_Grenade", "A"));
     EXPECT_EQ(crosshairOf("weapon_357.txt"), TCrosshair("KVX_HUD_Crosshair_Magnum", "a"));
@@ -161,7 +152,7 @@ TEST_F(WeaponScriptsTest, AScriptThatCannotBeWrittenStopsTheRest)
     Settings().Installation.Game = Games::Hl2Mmod;
     fs::create_directory(Output / "weapon_bugbait.txt");
     EXPECT_FALSE(WriteWeaponScripts(Output));
-    EXPECT_EQ(WrittenFiles(Output),
+    EXPECT_EQ(FileNamesIn(Output),
               (std::vector<std::string>{"weapon_357.txt", "weapon_ar2.txt", "weapon_bugbait.txt"}));
 
     // A failure before the call: nothing is tried.
@@ -169,5 +160,5 @@ TEST_F(WeaponScriptsTest, AScriptThatCannotBeWrittenStopsTheRest)
     fs::create_directory(other);
     bool failed = true;
     GenerateWeaponScripts(Settings(), other, ChooseWeaponScriptTables(Settings()), failed);
-    EXPECT_TRUE(WrittenFiles(other).empty());
+    EXPECT_TRUE(FileNamesIn(other).empty());
 }
