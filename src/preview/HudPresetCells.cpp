@@ -19,7 +19,10 @@ constexpr float CaptionSize = 30.0f;
 constexpr double PresetCaptionBand = 0.33;
 constexpr double ImageCaptionBand = 0.12;
 
-QRect Deflated(const QRect& bounds, int margin) { return bounds.adjusted(margin, margin, -margin, -margin); }
+QRect Deflated(const QRect& bounds, int margin)
+{
+    return bounds.adjusted(margin, margin, -margin, -margin);
+}
 
 // The caption, outlined, centred across the cell and on the middle of its top band.
 void DrawCellCaption(QPainter& painter, const QRect& bounds, float scale, double band, std::u16string_view caption)

@@ -36,13 +36,13 @@ protected:
 TEST_F(HudPresetCellsTest, HudCellHasItsMarginPreviewAndCaptionOverTheTopThird)
 {
     const THudBuilderSettings build;
-    const QImage image =
-        PaintCell([&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, u"Freeman", build, nullptr); });
-    EXPECT_EQ(PixelAt(image, 11, 100), CellBackground);          // 3-pixel margin
-    EXPECT_EQ(PixelAt(image, 13, 100), QColor(0, 0, 0));         // the preview's frame
+    const QImage image = PaintCell(
+        [&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, u"Freeman", build, nullptr); });
+    EXPECT_EQ(PixelAt(image, 11, 100), CellBackground);  // 3-pixel margin
+    EXPECT_EQ(PixelAt(image, 13, 100), QColor(0, 0, 0)); // the preview's frame
     EXPECT_EQ(PixelAt(image, 878, 100), QColor(64, 64, 64));
     EXPECT_EQ(PixelAt(image, 880, 100), CellBackground);
-    EXPECT_EQ(PixelAt(image, 5, 5), QColor(Qt::white));          // nothing outside the cell
+    EXPECT_EQ(PixelAt(image, 5, 5), QColor(Qt::white)); // nothing outside the cell
 
     // The caption's middle is on the middle of the 60-pixel band, centred across the cell.
     const QRect caption = OrangeInk(image);
@@ -84,8 +84,8 @@ TEST_F(HudPresetCellsTest, ImageCellFramesThePictureAndWritesItsNameOnTop)
 {
     QPixmap picture(16, 16);
     picture.fill(Qt::green);
-    const QImage image = PaintCell(
-        [&](QPainter& p, const QRect& cell) { DrawPresetImageCell(p, cell, 1.0f, u"Energy", &picture); });
+    const QImage image =
+        PaintCell([&](QPainter& p, const QRect& cell) { DrawPresetImageCell(p, cell, 1.0f, u"Energy", &picture); });
     // 4-pixel margin; the frame is the ring just outside the picture.
     EXPECT_EQ(PixelAt(image, 12, 100), CellBackground);
     EXPECT_EQ(PixelAt(image, 13, 100), QColor(0, 0, 0));
@@ -112,8 +112,8 @@ TEST_F(HudPresetCellsTest, CaptionWiderThanTheCellIsCentredAndCutAtTheCell)
 {
     const THudBuilderSettings build;
     const std::u16string caption(60, u'W');
-    const QImage image = PaintCell(
-        [&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, caption, build, nullptr); });
+    const QImage image =
+        PaintCell([&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, caption, build, nullptr); });
     const QRect ink = OrangeInk(image);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_LE(ink.left(), 12);
