@@ -1,5 +1,14 @@
 #include "preview/DamageZoomPreview.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include "model/AppSettings.h"
+#include "packdata/AppData.h"
+#include "preview/DrawingPrimitives.h"
+#include "preview/PainterScope.h"
+
 namespace NS_KVX {
 
 TDamageIndicatorsLayout DamageIndicatorsLayout(const QRect& bounds, std::uint16_t indicatorsWide)
@@ -79,6 +88,80 @@ TZoomLayout ZoomLayout(const QRect& bounds, float zoom, const TZoomSettings& siz
         layout.Circles.emplace_back(layout.Center.x() - r, layout.Center.y() - r, 2 * r, 2 * r);
     }
     return layout;
+}
+
+} // namespace NS_KVX
+
+// --- drawing ---------------------------------------------------------------------------
+
+namespace NS_KVX {
+
+namespace {
+
+QColor ToQColor(const TRgbaColor& color)
+{
+    return QColor::fromRgba(RgbaToArgb(color));
+}
+
+// Both damage previews: the button's frame, then the effect when the alpha rule shows it.
+template <typename PaintEffect>
+void DrawDamagePreview(QPainter& painter, const QRect& bounds, const TRgbaColor& color, std::uint8_t animatedAlpha,
+                       bool animatedMode, bool animating, PaintEffect paintEffect)
+{
+    const TPainterScope scope(painter, bounds);
+    PaintButtonWithFrame(painter, bounds, false);
+    if (const auto shown = DamageEffectColor(color, animatedAlpha, animatedMode, animating))
+        paintEffect(ToQColor(*shown));
+}
+
+} // namespace
+
+void DrawDamageIndicatorsPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
+                                 bool animatedMode, bool animating)
+{
+    const THudBuilderSettings& hud = *GetActiveHud(AppData.Settings);
+    DrawDamagePreview(painter, bounds, hud.Colors.Color_DamageIndicators, animatedAlpha, animatedMode, animating,
+                      [&](const QColor& color) {
+                          const TDamageIndicatorsLayout layout =
+                              DamageIndicatorsLayout(bounds, hud.Damage.DamageIndicatorsWide);
+                          QPainterPath bands;
+                          bands.setFillRule(Qt::OddEvenFill);
+                          bands.addPolygon(layout.Left);
+                          bands.closeSubpath();
+                          bands.addPolygon(layout.Right);
+                          bands.closeSubpath();
+                          painter.fillPath(bands, color);
+                      });
+}
+
+void DrawDamageScreenFillPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
+                                 bool animatedMode, bool animating)
+{
+    const THudBuilderSettings& hud = *GetActiveHud(AppData.Settings);
+    DrawDamagePreview(painter, bounds, hud.Colors.Color_DamageScreenFill, animatedAlpha, animatedMode, animating,
+                      [&](const QColor& color) { painter.fillRect(bounds.adjusted(1, 1, -1, -1), color); });
+}
+
+void DrawZoomPreview(QPainter& painter, const QRect& bounds, float zoom, const QPixmap* background)
+{
+    const THudBuilderSettings& hud = *GetActiveHud(AppData.Settings);
+    const TPainterScope scope(painter, bounds);
+    // The page's background colour is shown opaque.
+    const TRgbaColor backgroundColor = AppData.Settings.HudBuilder.PreviewBackgroundColor;
+    painter.fillRect(bounds, QColor(backgroundColor.R, backgroundColor.G, backgroundColor.B));
+    if (background != nullptr && !background->isNull() && hud.Zoom.UseZoomVignette)
+        painter.drawPixmap(bounds, *background);
+
+    const TZoomLayout layout = ZoomLayout(bounds, zoom, hud.Zoom);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setPen(QPen(ToQColor(hud.Colors.Color_ZoomWidgets), zoom));
+    painter.setBrush(Qt::NoBrush);
+    for (const QLine& line : layout.Lines)
+        painter.drawLine(line);
+    for (const QRect& circle : layout.Circles)
+        painter.drawEllipse(circle);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
+    DrawBevelFrame(painter, bounds, FrameLightColor, FrameDarkColor);
 }
 
 } // namespace NS_KVX

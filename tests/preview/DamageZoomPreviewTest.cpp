@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QPixmap>
+
 #include "preview/DamageZoomPreview.h"
+#include "PreviewSettingsFixture.h"
+#include "PreviewTestSupport.h"
 
 namespace {
 
@@ -91,6 +95,114 @@ TEST(ZoomLayoutTest, ScalesWithZoomNotWithTheControl)
     const TZoomSettings sizes;
     EXPECT_EQ(ZoomLayout(QRect(0, 0, 800, 400), 1.0f, sizes).Circles[0].width(), 80);
     EXPECT_EQ(ZoomLayout(QRect(0, 0, 400, 200), 2.0f, sizes).Circles[0].width(), 2 * int(2 * 0.62f * 66));
+}
+
+using KvxTest::Canvas;
+using KvxTest::InkBounds;
+using KvxTest::IsColor;
+using KvxTest::Near;
+using KvxTest::PaintOn;
+
+class DamagePreviewPaintTest : public KvxTest::PreviewSettingsFixture {
+protected:
+    void SetUp() override
+    {
+        THudBuilderSettings& hud = ActiveHud();
+        hud.Colors.Color_DamageIndicators = {255, 0, 0, 255};
+        hud.Colors.Color_DamageScreenFill = {0, 0, 255, 200};
+        hud.Damage.DamageIndicatorsWide = 36;
+    }
+
+    static QImage Indicators(QSize size, std::uint8_t alpha, bool animatedMode, bool animating)
+    {
+        QImage image = Canvas(size.width(), size.height());
+        PaintOn(image, [&](QPainter& p) {
+            DrawDamageIndicatorsPreview(p, QRect(QPoint(0, 0), size), alpha, animatedMode, animating);
+        });
+        return image;
+    }
+};
+
+TEST_F(DamagePreviewPaintTest, IndicatorsStandInProportionToTheControl)
+{
+    for (const QSize size : {QSize(402, 202), QSize(802, 302)}) {
+        const QImage image = Indicators(size, 0, false, false);
+        const QRect red = InkBounds(image, IsColor(Qt::red, 10));
+        const double w = size.width() - 2;
+        const double h = size.height() - 2;
+        EXPECT_NEAR(red.left(), 1 + 0.15 * w, 2) << size.width();
+        EXPECT_NEAR(red.right(), size.width() - 2 - 0.15 * w, 2) << size.width();
+        EXPECT_NEAR(red.top(), 1 + 0.18 * h, 2) << size.width();
+        EXPECT_NEAR(red.bottom(), size.height() - 2 - 0.18 * h, 2) << size.width();
+        EXPECT_TRUE(Near(image.pixelColor(size.width() / 2, size.height() / 2), Qt::white)); // the middle stays clear
+        EXPECT_TRUE(Near(image.pixelColor(0, 0), Qt::black));
+        EXPECT_TRUE(Near(image.pixelColor(size.width() - 1, size.height() - 1), QColor(64, 64, 64)));
+    }
+}
+
+TEST_F(DamagePreviewPaintTest, AnimatedModeDrawsAtTheAnimationAlphaOrOnlyTheFrame)
+{
+    const QPoint band(70, 101);
+    EXPECT_TRUE(Near(Indicators({402, 202}, 0, false, false).pixelColor(band), Qt::red));
+    EXPECT_TRUE(Near(Indicators({402, 202}, 0, true, false).pixelColor(band), Qt::white));
+    EXPECT_TRUE(Near(Indicators({402, 202}, 128, true, true).pixelColor(band), QColor(255, 127, 127), 3));
+}
+
+TEST_F(DamagePreviewPaintTest, ScreenFillCoversTheInsideOfTheFrame)
+{
+    QImage image = Canvas(200, 100);
+    PaintOn(image, [](QPainter& p) { DrawDamageScreenFillPreview(p, QRect(0, 0, 200, 100), 0, false, false); });
+    const QColor blended(55, 55, 255); // 200 / 255 of blue over white
+    EXPECT_TRUE(Near(image.pixelColor(1, 1), blended, 3));
+    EXPECT_TRUE(Near(image.pixelColor(198, 98), blended, 3));
+    EXPECT_TRUE(Near(image.pixelColor(0, 50), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(199, 50), QColor(64, 64, 64)));
+}
+
+class ZoomPreviewPaintTest : public KvxTest::PreviewSettingsFixture {
+protected:
+    void SetUp() override
+    {
+        ActiveHud().Colors.Color_ZoomWidgets = {255, 220, 0, 255};
+        Settings().HudBuilder.PreviewBackgroundColor = {128, 128, 128, 255};
+    }
+
+    static QImage Zoom(QSize size, float zoom, const QPixmap* background = nullptr)
+    {
+        QImage image = Canvas(size.width(), size.height());
+        PaintOn(image, [&](QPainter& p) { DrawZoomPreview(p, QRect(QPoint(0, 0), size), zoom, background); });
+        return image;
+    }
+};
+
+TEST_F(ZoomPreviewPaintTest, CirclesAndLinesAroundTheCentre)
+{
+    const QImage image = Zoom({800, 400}, 3.0f); // s 1.86: radii 122 and 137, lines 7 high every 29
+    const QColor yellow(255, 220, 0);
+    EXPECT_TRUE(Near(image.pixelColor(400, 200 - 122), yellow, 30));
+    EXPECT_TRUE(Near(image.pixelColor(400 + 137, 200), yellow, 30));
+    EXPECT_TRUE(Near(image.pixelColor(400 - 58, 200), yellow, 30));
+    EXPECT_TRUE(Near(image.pixelColor(400, 200), QColor(128, 128, 128)));
+    EXPECT_TRUE(Near(image.pixelColor(400 - 29, 200), QColor(128, 128, 128)));
+    EXPECT_TRUE(Near(image.pixelColor(0, 0), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(799, 399), QColor(64, 64, 64)));
+}
+
+TEST_F(ZoomPreviewPaintTest, VignetteOnlyWhenTheBuildUsesIt)
+{
+    QPixmap vignette(10, 10);
+    vignette.fill(Qt::red);
+    EXPECT_TRUE(Near(Zoom({400, 200}, 1.0f, &vignette).pixelColor(20, 20), QColor(128, 128, 128)));
+    ActiveHud().Zoom.UseZoomVignette = 1;
+    EXPECT_TRUE(Near(Zoom({400, 200}, 1.0f, &vignette).pixelColor(20, 20), Qt::red));
+    EXPECT_TRUE(Near(Zoom({400, 200}, 1.0f, nullptr).pixelColor(20, 20), QColor(128, 128, 128)));
+}
+
+TEST_F(ZoomPreviewPaintTest, DrawsNothingOutsideItsBounds)
+{
+    QImage image = Canvas(300, 300);
+    PaintOn(image, [](QPainter& p) { DrawZoomPreview(p, QRect(100, 100, 60, 40), 3.0f, nullptr); });
+    EXPECT_EQ(InkBounds(image, [](QColor c) { return c != Qt::white; }), QRect(100, 100, 60, 40));
 }
 
 } // namespace
