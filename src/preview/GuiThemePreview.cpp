@@ -1,5 +1,13 @@
 #include "preview/GuiThemePreview.h"
 
+#include <QPainter>
+
+#include "packdata/AppData.h"
+#include "platform/QtText.h"
+#include "preview/DrawingPrimitives.h"
+#include "preview/PainterScope.h"
+#include "preview/PreviewFonts.h"
+
 namespace NS_KVX {
 
 namespace {
@@ -255,6 +263,86 @@ TGuiThemeCellLayout GuiThemeCellLayout(const QRect& bounds, float zoom)
     layout.Preview = QRect(right - m - pw, bounds.top() + m, pw, ch);
     layout.NameFontSize = zoom * 30.0f;
     return layout;
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+namespace {
+
+QColor ToQColor(const TRgbaColor& color)
+{
+    return QColor::fromRgba(RgbaToArgb(color));
+}
+
+constexpr int WindowCornerRadius = 8;
+
+void DrawGuiThemeItem(QPainter& painter, const TGuiThemeItem& item, const TGuiThemeColors& theme,
+                      const TGuiThemePreviewLayout& layout, bool roundCorners)
+{
+    const QRect& r = item.Rect;
+    switch (item.Kind) {
+    case K::Window:
+        if (roundCorners)
+            DrawRoundedRect(painter, QBrush(ToQColor(theme.*item.Color)), r, RgbaToArgb(theme.Color_BorderDark),
+                            WindowCornerRadius);
+        else
+            painter.fillRect(r, ToQColor(theme.*item.Color));
+        break;
+    case K::Fill:
+        painter.fillRect(r, ToQColor(theme.*item.Color));
+        break;
+    case K::Text:
+        painter.setFont(MakeFontByName(u"Consolas", item.ButtonFont ? layout.ButtonFontSize : layout.TitleFontSize,
+                                       FontStyles::Regular));
+        painter.setPen(ToQColor(theme.*item.Color));
+        painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, ToQString(item.Text));
+        break;
+    case K::SunkenFrame:
+        DrawBevelFrame(painter, r, theme.Color_BorderDark, theme.Color_BorderBright);
+        break;
+    case K::RaisedFrame:
+        DrawBevelFrame(painter, r, theme.Color_BorderBright, theme.Color_BorderDark);
+        break;
+    case K::FocusFrame:
+        DrawBevelFrame(painter, r, theme.Color_TextFocused, theme.Color_TextFocused);
+        break;
+    }
+}
+
+} // namespace
+
+void DrawGuiThemePreview(QPainter& painter, const QRect& bounds, const TRgbaColor* background,
+                         const TGuiThemeColors* theme)
+{
+    if (theme == nullptr)
+        return;
+    const TPainterScope scope(painter, bounds);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (background != nullptr)
+        painter.fillRect(bounds, ToQColor(*background));
+
+    const TGuiThemePreviewLayout layout = GuiThemePreviewLayout(bounds);
+    const bool roundCorners = AppData.Settings.GUI.RoundCorners;
+    for (const TGuiThemeItem& item : layout.Items)
+        DrawGuiThemeItem(painter, item, *theme, layout, roundCorners);
+}
+
+void DrawGuiThemeCell(QPainter& painter, const QRect& bounds, float zoom, std::u16string_view name,
+                      const TGuiThemeColors* theme)
+{
+    const TPainterScope scope(painter, bounds);
+    const TGuiThemeCellLayout layout = GuiThemeCellLayout(bounds, zoom);
+    painter.fillRect(bounds, painter.brush());
+    painter.fillRect(layout.Box, Qt::black);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(MakeFontByName(u"Consolas", layout.NameFontSize, FontStyles::Bold));
+    painter.setPen(QColor(255, 168, 0));
+    painter.drawText(layout.Name, Qt::AlignCenter, ToQString(name));
+
+    static constexpr TRgbaColor Black{0, 0, 0, 255};
+    DrawGuiThemePreview(painter, layout.Preview, &Black, theme);
+    DrawBevelFrame(painter, layout.Box, FrameLightColor, FrameDarkColor);
 }
 
 } // namespace NS_KVX

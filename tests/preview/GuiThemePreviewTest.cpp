@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "preview/GuiThemePreview.h"
+#include "PreviewSettingsFixture.h"
+#include "PreviewTestSupport.h"
 
 namespace {
 
@@ -105,6 +107,95 @@ TEST(GuiThemeCellLayoutTest, PreviewIsSixteenByNineFlushRightAndTheNameLeftOfIt)
     EXPECT_EQ(layout.Name, QRect(19, 23, 600 - 3 - 160 - 9, 90));
     EXPECT_FLOAT_EQ(layout.NameFontSize, 30.0f);
     EXPECT_EQ(GuiThemeCellLayout(QRect(0, 0, 600, 96), 0.3f).Box, QRect(0, 0, 600, 96));
+}
+
+using KvxTest::Canvas;
+using KvxTest::InkBounds;
+using KvxTest::IsColor;
+using KvxTest::Near;
+using KvxTest::PaintOn;
+
+// What a theme colour shows over an opaque background.
+QColor Over(const TRgbaColor& c, QColor background)
+{
+    const auto mix = [&](int top, int below) { return (top * c.A + below * (255 - c.A) + 127) / 255; };
+    return QColor(mix(c.R, background.red()), mix(c.G, background.green()), mix(c.B, background.blue()));
+}
+
+class GuiThemePaintTest : public KvxTest::PreviewSettingsFixture {
+protected:
+    static QImage Paint(const TGuiThemeColors& theme, TRgbaColor background = {0, 0, 0, 255})
+    {
+        QImage image = Canvas(1000, 500);
+        PaintOn(image, [&](QPainter& p) { DrawGuiThemePreview(p, QRect(0, 0, 1000, 500), &background, &theme); });
+        return image;
+    }
+};
+
+TEST_F(GuiThemePaintTest, WindowsAndButtonsInThePresetsColours)
+{
+    for (const TGuiThemePreset preset : {GuiThemes::SteamDefault, GuiThemes::LambdaDrop}) {
+        const TGuiThemeColors& theme = GuiThemePresets[preset];
+        const QImage image = Paint(theme);
+        const QColor black(0, 0, 0);
+        const QColor activeWindow = Over(theme.Color_ActiveWindow, black);
+        EXPECT_TRUE(Near(image.pixelColor(3, 3), black)) << preset;
+        EXPECT_TRUE(Near(image.pixelColor(560, 320), Over(theme.Color_InactiveWindow, black))) << preset;
+        EXPECT_TRUE(Near(image.pixelColor(605, 320), activeWindow)) << preset;
+        EXPECT_TRUE(Near(image.pixelColor(210, 470), activeWindow)) << preset; // the buttons window
+        const struct {
+            int X;
+            const TRgbaColor& Face;
+        } buttons[] = {{230, theme.Color_Btn}, {414, theme.Color_BtnFocused}, {598, theme.Color_BtnPressed}};
+        for (const auto& button : buttons)
+            EXPECT_TRUE(Near(image.pixelColor(button.X + 150, 458), Over(button.Face, activeWindow)))
+                << preset << " " << button.X;
+    }
+}
+
+TEST_F(GuiThemePaintTest, RoundCornersRoundTheWindowsWithADarkOutline)
+{
+    TGuiThemeColors theme;
+    theme.Color_InactiveWindow = {0, 0, 255, 255};
+    theme.Color_BorderDark = {255, 0, 0, 255};
+    const TRgbaColor green{0, 255, 0, 255};
+    EXPECT_TRUE(Near(Paint(theme, green).pixelColor(200, 25), Qt::blue));
+    Settings().GUI.RoundCorners = true;
+    const QImage rounded = Paint(theme, green);
+    EXPECT_TRUE(Near(rounded.pixelColor(200, 25), Qt::green));
+    EXPECT_TRUE(Near(rounded.pixelColor(385, 25), Qt::red));
+    EXPECT_TRUE(Near(rounded.pixelColor(560, 320), Qt::blue));
+}
+
+TEST_F(GuiThemePaintTest, TransparentColourLeavesItsElementsInvisible)
+{
+    TGuiThemeColors theme;
+    theme.Color_ActiveWindow = {0, 0, 255, 255};
+    theme.Color_Btn.A = 0;
+    EXPECT_TRUE(Near(Paint(theme).pixelColor(380, 458), Qt::blue));
+}
+
+TEST_F(GuiThemePaintTest, ChooserCellShowsTheNameBesideTheMockUp)
+{
+    const TGuiThemeColors& theme = GuiThemePresets[GuiThemes::SteamDefault];
+    QImage image = Canvas(600, 96);
+    PaintOn(image, [&](QPainter& p) {
+        p.setBrush(Qt::white);
+        DrawGuiThemeCell(p, QRect(0, 0, 600, 96), 1.0f, u"Steam", &theme);
+    });
+    const TGuiThemeCellLayout layout = GuiThemeCellLayout(QRect(0, 0, 600, 96), 1.0f);
+    EXPECT_TRUE(Near(image.pixelColor(1, 1), Qt::white));
+    EXPECT_TRUE(Near(image.pixelColor(3, 3), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(596, 92), QColor(64, 64, 64)));
+    const QRect name =
+        InkBounds(image, IsColor(QColor(255, 168, 0), 40), QRect(0, 0, layout.Preview.left(), 96));
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_TRUE(layout.Name.contains(name));
+    EXPECT_NEAR(name.center().x(), layout.Name.center().x(), 3);
+    // The mock-up's inactive window, a fifth into the preview.
+    const QRect& preview = layout.Preview;
+    EXPECT_TRUE(Near(image.pixelColor(preview.left() + int(0.2 * preview.width()) + 2, preview.top() + 40),
+                     Over(theme.Color_InactiveWindow, Qt::black), 40));
 }
 
 } // namespace
