@@ -1,6 +1,14 @@
 #include "preview/ChatPreview.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+
 #include <algorithm>
+
+#include "packdata/AppData.h"
+#include "preview/DrawingPrimitives.h"
+#include "preview/PainterScope.h"
+#include "preview/PreviewFonts.h"
 
 namespace NS_KVX {
 
@@ -55,6 +63,53 @@ TChatPreviewLayout ChatPreviewLayout(const QRect& bounds, const TAppSettings& se
         layout.ScoreboardFontSize = float(height) * 0.2f;
     }
     return layout;
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr TRgbaColor ScreenColor{64, 64, 64, 255};
+const QColor ScoreboardFill(50, 50, 100, 50);
+const QColor ScoreboardCaption(30, 30, 100, 80);
+const QColor ChatFill(50, 100, 50, 150);
+const QColor ChatCaption(50, 100, 50, 200);
+
+// A translucent box with a black outline and its caption centred in it.
+void DrawCaptionedBox(QPainter& painter, const QRect& box, float fontSize, const QString& caption, QColor fill,
+                      QColor captionColor)
+{
+    painter.fillRect(box, fill);
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    if (fontSize < 1.0f)
+        return;
+    const QFont font = MakeFontByName(u"Consolas", fontSize, FontStyles::Bold);
+    const QFontMetricsF metrics(font);
+    const int width = int(metrics.horizontalAdvance(caption));
+    const int height = int(metrics.height());
+    painter.setFont(font);
+    painter.setPen(captionColor);
+    painter.drawText(QPointF(box.left() + box.width() / 2 - width / 2,
+                             box.top() + box.height() / 2 - height / 2 + metrics.ascent()),
+                     caption);
+}
+
+} // namespace
+
+void DrawChatAndScoreboardPreview(QPainter& painter, const QRect& bounds, float /*zoom*/)
+{
+    const TChatPreviewLayout layout = ChatPreviewLayout(bounds, AppData.Settings, AppData.PreviewOptions);
+    const TPainterScope scope(painter, bounds);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.fillRect(bounds, QColor::fromRgba(RgbaToArgb(ScreenColor)));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (layout.ShowScoreboard)
+        DrawCaptionedBox(painter, layout.Scoreboard, layout.ScoreboardFontSize, QStringLiteral("Scoreboard"),
+                         ScoreboardFill, ScoreboardCaption);
+    DrawCaptionedBox(painter, layout.Chat, layout.ChatFontSize, QStringLiteral("Chat"), ChatFill, ChatCaption);
+    DrawBevelFrame(painter, bounds, FrameLightColor, FrameDarkHotColor);
 }
 
 } // namespace NS_KVX

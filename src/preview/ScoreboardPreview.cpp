@@ -1,5 +1,12 @@
 #include "preview/ScoreboardPreview.h"
 
+#include <QPainter>
+#include <QPixmap>
+
+#include "packdata/AppData.h"
+#include "preview/DrawingPrimitives.h"
+#include "preview/PainterScope.h"
+
 namespace NS_KVX {
 
 namespace {
@@ -96,6 +103,81 @@ TScoreboardPreviewColors ScoreboardPreviewColors(const TScoreboardSettings& scor
     else
         result.ColumnHeaders = {colors.Color_Frags, colors.Color_Deaths, colors.Color_Ping};
     return result;
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+namespace {
+
+QColor ToQColor(const TRgbaColor& color)
+{
+    return QColor::fromRgba(RgbaToArgb(color));
+}
+
+void DrawScoreboardBody(QPainter& painter, const TScoreboardPreviewLayout& layout,
+                        const TScoreboardPreviewColors& colors)
+{
+    const QBrush body(ToQColor(colors.Body));
+    if (layout.Outlined)
+        DrawRoundedRect(painter, body, layout.OutlinedBody, RgbaToArgb(colors.Outline), layout.CornerRadius);
+    else
+        painter.fillRect(layout.Body, body);
+}
+
+void DrawScoreboardHeader(QPainter& painter, const TScoreboardPreviewLayout& layout,
+                          const TScoreboardPreviewColors& colors)
+{
+    if (layout.HeaderBand)
+        painter.fillRect(layout.Header, ToQColor(ScoreboardHeaderBandColor));
+    painter.fillRect(layout.AccentBar, ToQColor(colors.Accent));
+    for (std::size_t c = 0; c < layout.ColumnHeaders.size(); ++c)
+        painter.fillRect(layout.ColumnHeaders[c], ToQColor(colors.ColumnHeaders[c]));
+}
+
+void DrawScoreboardRows(QPainter& painter, const TScoreboardPreviewLayout& layout,
+                        const TScoreboardPreviewColors& colors)
+{
+    const QColor bar = ToQColor(ScoreboardBarColor);
+    for (const TScoreboardRowLayout& row : layout.Rows) {
+        if (row.PlayerLine)
+            painter.fillRect(row.Row, ToQColor(colors.PlayerLine));
+        painter.fillRect(row.NameBar, bar);
+        for (const QRect& value : row.ValueBars)
+            painter.fillRect(value, bar);
+    }
+}
+
+} // namespace
+
+void DrawScoreboardBackground(QPainter& painter, const QRect& bounds, const QPixmap* picture)
+{
+    if (picture == nullptr || picture->isNull())
+        return;
+    const TPainterScope scope(painter, bounds);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(bounds, *picture);
+    DrawBevelFrame(painter, bounds, FrameLightColor, FrameDarkColor);
+}
+
+void DrawScoreboardPreview(QPainter& painter, const QRect& bounds, const TRgbaColor* previewBg,
+                           const QPixmap* backdrop)
+{
+    const TScoreboardSettings& scoreboard = AppData.Settings.Scoreboard;
+    const std::uint16_t hudStyle = AppData.Settings.HudBuilder.HudStyle;
+    const TScoreboardPreviewLayout layout = ScoreboardPreviewLayout(bounds, scoreboard, hudStyle);
+    const TScoreboardPreviewColors colors = ScoreboardPreviewColors(scoreboard, hudStyle);
+
+    const TPainterScope scope(painter, bounds);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (backdrop != nullptr && !backdrop->isNull())
+        painter.drawPixmap(bounds, *backdrop);
+    else if (previewBg != nullptr)
+        painter.fillRect(bounds, ToQColor(*previewBg));
+    DrawScoreboardBody(painter, layout, colors);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawScoreboardHeader(painter, layout, colors);
+    DrawScoreboardRows(painter, layout, colors);
+    DrawBevelFrame(painter, bounds, FrameLightColor, FrameDarkColor);
 }
 
 } // namespace NS_KVX

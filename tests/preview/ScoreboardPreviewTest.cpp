@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QPixmap>
+
 #include "preview/ScoreboardPreview.h"
+#include "PreviewSettingsFixture.h"
+#include "PreviewTestSupport.h"
 
 namespace {
 
@@ -114,6 +118,108 @@ TEST(ScoreboardPreviewColorsTest, ColoursFollowTheStyleInForce)
     EXPECT_EQ(colors.ColumnHeaders[0], DefaultScoreboardColors.Color_Frags);
     EXPECT_EQ(colors.Body, (TRgbaColor{9, 9, 9, 9}));
     EXPECT_EQ(colors.Accent, (TRgbaColor{255, 235, 225, 255}));
+}
+
+using KvxTest::Canvas;
+using KvxTest::Near;
+using KvxTest::PaintOn;
+
+QColor Over(const TRgbaColor& c, QColor below)
+{
+    const auto mix = [&](int top, int under) { return (top * c.A + under * (255 - c.A) + 127) / 255; };
+    return QColor(mix(c.R, below.red()), mix(c.G, below.green()), mix(c.B, below.blue()));
+}
+
+class ScoreboardPaintTest : public KvxTest::PreviewSettingsFixture {
+protected:
+    static QImage Paint(const QPixmap* backdrop = nullptr)
+    {
+        const TRgbaColor grey{128, 128, 128, 255};
+        QImage image = Canvas(960, 540);
+        PaintOn(image, [&](QPainter& p) { DrawScoreboardPreview(p, Button, &grey, backdrop); });
+        return image;
+    }
+    const QColor Grey{128, 128, 128};
+    const QColor Body = Over(DefaultScoreboardColors.Color_GeneralBg, Grey);
+    const QColor Bar{255, 180, 0};
+};
+
+TEST_F(ScoreboardPaintTest, ClassicStyleRowsAndHeader)
+{
+    const QImage image = Paint();
+    EXPECT_TRUE(Near(image.pixelColor(100, 100), Grey));
+    EXPECT_TRUE(Near(image.pixelColor(300, 90), Body));
+    EXPECT_TRUE(Near(image.pixelColor(300, 60), Body)); // no header band
+    // The smoothed outline straddles the body's top edge in the outline's red.
+    const QColor outline = image.pixelColor(480, 59);
+    EXPECT_GT(outline.red() - outline.green(), 10);
+    EXPECT_TRUE(Near(image.pixelColor(250, 65), Bar)); // the accent bar
+    EXPECT_TRUE(Near(image.pixelColor(551, 65), QColor(213, 180, 42)));
+    EXPECT_TRUE(Near(image.pixelColor(618, 65), QColor(180, 0, 0)));
+    EXPECT_TRUE(Near(image.pixelColor(685, 65), QColor(221, 221, 221)));
+    // Rows of 13 from y 102: bars on every row, the third one highlighted.
+    EXPECT_TRUE(Near(image.pixelColor(215, 103), Body));
+    EXPECT_TRUE(Near(image.pixelColor(215, 129), Over(DefaultScoreboardColors.Color_PlayerLineBg, Body), 3));
+    EXPECT_TRUE(Near(image.pixelColor(223, 107), Bar));
+    EXPECT_TRUE(Near(image.pixelColor(223, 107 + 28 * 13), Bar));
+    EXPECT_TRUE(Near(image.pixelColor(0, 0), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(959, 539), QColor(64, 64, 64)));
+}
+
+TEST_F(ScoreboardPaintTest, TexturedStylesHaveADarkHeaderAndTheirAccent)
+{
+    Settings().Scoreboard.OverrideStyleFromHud = true;
+    Settings().Scoreboard.Colors.Color_Frags = {0, 0, 255, 255};
+    const struct {
+        TScoreboardStyle Style;
+        QColor Accent;
+    } cases[] = {{1, QColor(255, 180, 0)}, {2, QColor(225, 230, 250)}, {3, QColor(255, 235, 225)}};
+    for (const auto& c : cases) {
+        Settings().Scoreboard.CustomStyle = c.Style;
+        const QImage image = Paint();
+        EXPECT_TRUE(Near(image.pixelColor(300, 60), QColor(40, 40, 40))) << c.Style;
+        EXPECT_TRUE(Near(image.pixelColor(250, 65), c.Accent)) << c.Style;
+        EXPECT_TRUE(Near(image.pixelColor(551, 65), QColor(213, 180, 42))) << c.Style; // fixed, not the user's
+        EXPECT_TRUE(Near(image.pixelColor(223, 107), Bar)) << c.Style;
+    }
+    Settings().Scoreboard.CustomStyle = ScoreboardStyles::Classic;
+    EXPECT_TRUE(Near(Paint().pixelColor(551, 65), Qt::blue)); // the classic header takes the user's colours
+}
+
+TEST_F(ScoreboardPaintTest, TexturedHudStyleGivesItsHeaderWhileNotOverridden)
+{
+    Settings().HudBuilder.HudStyle = 2;
+    Settings().Scoreboard.CustomStyle = ScoreboardStyles::Classic;
+    const QImage image = Paint();
+    EXPECT_TRUE(Near(image.pixelColor(300, 60), QColor(40, 40, 40)));
+    EXPECT_TRUE(Near(image.pixelColor(250, 65), QColor(225, 230, 250)));
+}
+
+TEST_F(ScoreboardPaintTest, RowsWithoutHeightAreLeftOut)
+{
+    Settings().Scoreboard.LineHeight = 7;
+    EXPECT_TRUE(Near(Paint().pixelColor(223, 107), Body));
+}
+
+TEST_F(ScoreboardPaintTest, BackdropReplacesTheFlatBackground)
+{
+    QPixmap backdrop(16, 9);
+    backdrop.fill(Qt::darkCyan);
+    EXPECT_TRUE(Near(Paint(&backdrop).pixelColor(100, 100), QColor(Qt::darkCyan)));
+}
+
+TEST_F(ScoreboardPaintTest, StylePictureIsStretchedAndFramedOrNothingAtAll)
+{
+    QImage image = Canvas(400, 100);
+    PaintOn(image, [](QPainter& p) { DrawScoreboardBackground(p, QRect(0, 0, 400, 100), nullptr); });
+    EXPECT_EQ(image, Canvas(400, 100));
+
+    QPixmap picture(4, 1);
+    picture.fill(Qt::red);
+    PaintOn(image, [&](QPainter& p) { DrawScoreboardBackground(p, QRect(0, 0, 400, 100), &picture); });
+    EXPECT_TRUE(Near(image.pixelColor(200, 50), Qt::red));
+    EXPECT_TRUE(Near(image.pixelColor(0, 50), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(399, 50), QColor(64, 64, 64)));
 }
 
 } // namespace
