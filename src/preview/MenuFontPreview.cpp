@@ -1,8 +1,15 @@
 #include "preview/MenuFontPreview.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
+#include "packdata/AppData.h"
 #include "packdata/gui/PrivateFonts.h"
+#include "preview/DrawingPrimitives.h"
+#include "preview/GameText.h"
+#include "preview/PainterScope.h"
+#include "preview/PreviewFonts.h"
 
 namespace NS_KVX {
 
@@ -57,6 +64,53 @@ std::u16string MenuTextFace(const TMenuSettings& menu)
     if (menu.MenuFont.HasFontFamily())
         return menu.MenuFont.CustomFont_Name;
     return KvxMenuFontResource(menu.KvxMenuFont);
+}
+
+// --- drawing ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr TRgbaColor Orange{255, 168, 0, 255};
+constexpr TRgbaColor ConsoleGrey{192, 192, 192, 255};
+constexpr TRgbaColor PreviewGrey{64, 64, 64, 255};
+
+} // namespace
+
+void DrawMenuCommandIconCell(QPainter& painter, const TPreviewCell& cell, float zoom)
+{
+    const TPainterScope scope(painter, cell.ClientBounds);
+    painter.fillRect(cell.ClientBounds, painter.brush());
+    const QString glyph(QChar(MainMenuSymbolChar(TMainMenuSymbolType(cell.Value & 0xFFFF))));
+    const QFont font = MakeFontByName(MenuIconsFontResource, zoom * 40.0f, FontStyles::Regular);
+    DrawOutlinedPathText(painter, CentredGlyphOrigin(cell.EditBounds, font, glyph), font, FontOutlines::Outline,
+                         glyph.toStdU16String(), RgbaToArgb(Orange));
+}
+
+void DrawFontAlphabetPreview(QPainter& painter, const QRect& bounds, bool guiText, bool consoleText,
+                             bool /*menuSymbols*/, bool menuCommands)
+{
+    const TMenuSettings& menu = AppData.Settings.MainMenu;
+    const TPainterScope scope(painter, bounds);
+    painter.fillRect(bounds, QColor::fromRgba(RgbaToArgb(PreviewGrey)));
+    switch (FontPreviewMode(guiText, consoleText, menuCommands)) {
+    case TFontPreviewMode::GuiText:
+        DrawGdiTextLines(painter, bounds, menu.DefaultFontsGroup, 2.5f, GuiTextFace(menu), FontSampleLines(),
+                         RgbaToArgb(Orange));
+        break;
+    case TFontPreviewMode::ConsoleText:
+        DrawGdiTextLines(painter, bounds, menu.ConsoleFont, 1.35f, u"Consolas", FontSampleLines(),
+                         RgbaToArgb(ConsoleGrey));
+        break;
+    case TFontPreviewMode::MenuCommands:
+        DrawGdiTextLines(painter, bounds, menu.MenuFont, 3.0f, MenuTextFace(menu), MenuCommandLines(menu),
+                         RgbaToArgb(Orange));
+        break;
+    case TFontPreviewMode::MenuFont:
+        DrawGdiTextLines(painter, bounds, menu.MenuFont, 3.0f, MenuTextFace(menu), FontSampleLines(),
+                         RgbaToArgb(Orange));
+        break;
+    }
+    DrawBevelFrame(painter, bounds, FrameLightColor, FrameDarkHotColor);
 }
 
 } // namespace NS_KVX

@@ -3,8 +3,11 @@
 // from its style option and the model index, and sets the painter's brush to
 // the cell's background, which the painters fill the cell with first.
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QRect>
+#include <QString>
 
 namespace NS_KVX {
 
@@ -21,5 +24,15 @@ struct TPreviewCell {
 
     QColor RowColor() const { return Palette.color(RecordIndex % 2 ? QPalette::AlternateBase : QPalette::Base); }
 };
+
+// Where a glyph's line box starts so that the glyph stands centred in area,
+// measured as the icon cells measure it (whole pixels, halves truncated).
+inline QPoint CentredGlyphOrigin(const QRect& area, const QFont& font, const QString& glyph)
+{
+    const QFontMetricsF metrics(font);
+    const int width = int(metrics.horizontalAdvance(glyph));
+    const int height = int(metrics.height());
+    return QPoint(area.left() + area.width() / 2 - width / 2, area.top() + area.height() / 2 - height / 2);
+}
 
 } // namespace NS_KVX

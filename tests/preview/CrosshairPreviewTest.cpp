@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QPixmap>
+
 #include "preview/CrosshairPreview.h"
+#include "PreviewSettingsFixture.h"
+#include "PreviewTestSupport.h"
 
 namespace {
 
@@ -106,6 +110,177 @@ TEST(WeaponIconGroupLayoutTest, TwoSmallIconsAboveOneLarge)
     EXPECT_EQ(layout.Areas[2], QRect(10, 50, 101, 30));
     EXPECT_FLOAT_EQ(layout.SmallFontSize, 36.0f);
     EXPECT_FLOAT_EQ(layout.LargeFontSize, 45.0f);
+}
+
+using KvxTest::Canvas;
+using KvxTest::InkBounds;
+using KvxTest::IsColor;
+using KvxTest::Near;
+using KvxTest::PaintOn;
+
+const QColor BoxGrey(128, 128, 128);
+
+TCrosshairElement Element(TRgbColor color, std::uint16_t tall = 40, bool outline = false)
+{
+    TCrosshairElement element;
+    element.Symbol = 0;
+    element.Color = color;
+    element.Tall = tall;
+    element.Outline = outline;
+    element.Antialias = true;
+    return element;
+}
+
+class CrosshairPaintTest : public KvxTest::PreviewSettingsFixture {
+protected:
+    void SetUp() override { KvxTest::LoadBuiltPrivateFonts(); }
+
+    static QImage ElementPreview(const TCrosshairElement& element, float zoom = 1.0f)
+    {
+        QImage image = Canvas(120, 120);
+        PaintOn(image, [&](QPainter& p) {
+            p.setBrush(Qt::white);
+            DrawCrosshairElementPreview(p, QRect(0, 0, 120, 120), zoom, element, nullptr);
+        });
+        return image;
+    }
+    // The box's inside, its frame left out.
+    const QRect Inside = QRect(4, 4, 112, 112);
+};
+
+TEST_F(CrosshairPaintTest, ElementAtItsHeightAndColourCentredInTheBox)
+{
+    const QImage image = ElementPreview(Element({255, 0, 0}));
+    EXPECT_TRUE(Near(image.pixelColor(1, 1), Qt::white)); // the margin
+    EXPECT_TRUE(Near(image.pixelColor(3, 3), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(116, 116), QColor(64, 64, 64)));
+    const QRect glyph = InkBounds(image, IsColor(Qt::red, 10), Inside);
+    ASSERT_FALSE(glyph.isEmpty());
+    EXPECT_LE(glyph.height(), 41);
+    EXPECT_NEAR(glyph.center().x(), 60 + 2.5, 8);
+    EXPECT_NEAR(glyph.center().y(), 60 + 3, 12);
+    EXPECT_TRUE(InkBounds(image, KvxTest::IsDark, Inside).isEmpty()); // no outline
+
+    const QRect larger = InkBounds(ElementPreview(Element({255, 0, 0}, 60)), IsColor(Qt::red, 10), Inside);
+    EXPECT_NEAR(double(larger.height()) / glyph.height(), 1.5, 0.2);
+}
+
+TEST_F(CrosshairPaintTest, OutlineUnlessTransparent)
+{
+    TCrosshairElement element = Element({255, 0, 0}, 40, true);
+    EXPECT_FALSE(InkBounds(ElementPreview(element), KvxTest::IsDark, Inside).isEmpty());
+
+    element.Transparency = true; // drawn at alpha 140 over the grey box, never outlined
+    const QImage image = ElementPreview(element);
+    EXPECT_TRUE(InkBounds(image, KvxTest::IsDark, Inside).isEmpty());
+    EXPECT_FALSE(InkBounds(image, IsColor(QColor(198, 58, 58), 4), Inside).isEmpty());
+    EXPECT_TRUE(InkBounds(image, IsColor(Qt::red, 10), Inside).isEmpty());
+}
+
+TEST_F(CrosshairPaintTest, SmallScaleLeavesNoMargin)
+{
+    const QImage image = ElementPreview(Element({255, 0, 0}), 0.3f);
+    EXPECT_TRUE(Near(image.pixelColor(0, 0), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(2, 2), BoxGrey));
+}
+
+TEST_F(CrosshairPaintTest, CompositionShowsEnabledLayersAndWeaponsShowTheirHitMarkerOnTop)
+{
+    TCrosshairSettings& crosshair = Settings().Crosshair;
+    crosshair.Single[0] = Element({255, 0, 0}, 72);
+    crosshair.SingleEnabled = {false, false, false, false};
+    QImage image = Canvas(120, 120);
+    PaintOn(image, [](QPainter& p) { DrawSingleCrosshairPreview(p, QRect(0, 0, 120, 120), 1.0f, nullptr); });
+    EXPECT_EQ(InkBounds(image, IsColor(BoxGrey, 1), Inside), Inside); // only the box
+
+    crosshair.SingleEnabled[0] = true;
+    crosshair.DifferentCrosshairs = false;
+    const TCrosshairElement weapon = Element({0, 0, 255}, 72);
+    const TCrosshairElement marker = Element({0, 255, 0}, 40);
+    PaintOn(image, [&](QPainter& p) {
+        DrawWeaponCrosshairPreview(p, QRect(0, 0, 120, 120), 1.0f, weapon, marker, nullptr);
+    });
+    EXPECT_FALSE(InkBounds(image, IsColor(Qt::red, 10), Inside).isEmpty());
+    EXPECT_FALSE(InkBounds(image, IsColor(Qt::green, 10), Inside).isEmpty());
+    EXPECT_TRUE(InkBounds(image, IsColor(Qt::blue, 10), Inside).isEmpty());
+
+    crosshair.DifferentCrosshairs = true;
+    PaintOn(image, [&](QPainter& p) {
+        DrawWeaponCrosshairPreview(p, QRect(0, 0, 120, 120), 1.0f, weapon, marker, nullptr);
+    });
+    EXPECT_TRUE(InkBounds(image, IsColor(Qt::red, 10), Inside).isEmpty());
+    EXPECT_FALSE(InkBounds(image, IsColor(Qt::blue, 10), Inside).isEmpty());
+}
+
+TEST_F(CrosshairPaintTest, EditBoxFillsItsBoundsWithThePicture)
+{
+    QPixmap background(8, 8);
+    background.fill(Qt::darkGreen);
+    QImage image = Canvas(100, 100);
+    PaintOn(image, [&](QPainter& p) {
+        DrawCrosshairElementBox(p, QRect(0, 0, 100, 100), Element({255, 0, 0}), &background);
+    });
+    EXPECT_TRUE(Near(image.pixelColor(0, 0), Qt::black));
+    EXPECT_TRUE(Near(image.pixelColor(5, 5), QColor(Qt::darkGreen)));
+    EXPECT_FALSE(InkBounds(image, IsColor(Qt::red, 10)).isEmpty());
+}
+
+TPreviewCell Cell(QRect bounds, int recordIndex = 0)
+{
+    TPreviewCell cell;
+    cell.ClientBounds = bounds;
+    cell.EditBounds = bounds;
+    cell.RecordIndex = recordIndex;
+    cell.Palette.setColor(QPalette::Base, QColor(20, 20, 20));
+    cell.Palette.setColor(QPalette::AlternateBase, QColor(30, 30, 30));
+    cell.Palette.setColor(QPalette::Active, QPalette::Text, Qt::white);
+    cell.Palette.setColor(QPalette::Disabled, QPalette::Text, Qt::gray);
+    return cell;
+}
+
+TEST_F(CrosshairPaintTest, PropertyCellShowsTheSwatchAndHighlightsChangedValues)
+{
+    TCrosshairElement element = Element({0, 0, 255}, 48);
+    QImage image = Canvas(220, 220);
+    PaintOn(image, [&](QPainter& p) {
+        p.setBrush(Qt::black);
+        DrawCrosshairPropertyCell(p, Cell(QRect(0, 0, 220, 220)), element, true);
+    });
+    EXPECT_TRUE(Near(image.pixelColor(166, 20), Qt::blue));
+    EXPECT_FALSE(InkBounds(image, IsColor(Qt::white, 40), QRect(0, 0, 150, 220)).isEmpty()); // captions
+    // "48" beside "Font height:" in orange, "No" beside "Outline:" in the normal colour.
+    EXPECT_FALSE(InkBounds(image, IsColor(QColor(255, 168, 0), 40), QRect(150, 40, 70, 30)).isEmpty());
+    EXPECT_TRUE(InkBounds(image, IsColor(QColor(255, 168, 0), 40), QRect(150, 70, 70, 30)).isEmpty());
+    EXPECT_FALSE(InkBounds(image, IsColor(Qt::white, 40), QRect(150, 70, 70, 30)).isEmpty());
+}
+
+TEST_F(CrosshairPaintTest, WeaponIconCellCentresTheIconOnTheRowColour)
+{
+    QImage image = Canvas(80, 60);
+    PaintOn(image, [&](QPainter& p) {
+        p.setBrush(Qt::white);
+        DrawWeaponIconCell(p, Cell(QRect(0, 0, 80, 60), 1), 1.0f, u'D', {255, 168, 0, 255});
+    });
+    EXPECT_TRUE(Near(image.pixelColor(1, 1), Qt::white));
+    EXPECT_TRUE(Near(image.pixelColor(4, 4), QColor(30, 30, 30))); // odd row
+    const QRect icon = InkBounds(image, IsColor(QColor(255, 168, 0), 30));
+    ASSERT_FALSE(icon.isEmpty());
+    EXPECT_NEAR(icon.center().x(), 40, 8);
+    EXPECT_NEAR(icon.center().y(), 30, 10);
+}
+
+TEST_F(CrosshairPaintTest, WeaponIconGroupCellPutsTwoSmallIconsAboveALargeOne)
+{
+    QImage image = Canvas(120, 80);
+    PaintOn(image, [&](QPainter& p) {
+        p.setBrush(Qt::white);
+        DrawWeaponIconGroupCell(p, Cell(QRect(0, 0, 120, 80)), 1.0f, u'D', u'F', u'Z', {255, 168, 0, 255});
+    });
+    const auto orange = IsColor(QColor(255, 168, 0), 30);
+    EXPECT_FALSE(InkBounds(image, orange, QRect(3, 3, 57, 37)).isEmpty());
+    EXPECT_FALSE(InkBounds(image, orange, QRect(60, 3, 57, 37)).isEmpty());
+    EXPECT_FALSE(InkBounds(image, orange, QRect(3, 40, 114, 37)).isEmpty());
+    EXPECT_TRUE(Near(image.pixelColor(4, 4), QColor(20, 20, 20))); // even row
 }
 
 } // namespace
