@@ -1,0 +1,26 @@
+#include "hudbuilder/HudPreviewPainting.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include "shell/ShellServices.h"
+
+void PaintHudPreview(QPainter& painter, const QRect& bounds, const NS_KVX::THudBuilderSettings& hud,
+                     const QPixmap* background)
+{
+    const auto& draw = ShellServices().DrawHudPreview;
+    if (draw)
+        draw(painter, bounds, &hud, background);
+}
+
+void PaintHudPresetCell(QPainter& painter, const QRect& bounds, double, const QString&,
+                        const NS_KVX::THudBuilderSettings& hud, const QPixmap* background)
+{
+    PaintHudPreview(painter, bounds, hud, background);
+}
+
+void PaintPresetImageCell(QPainter& painter, const QRect& bounds, double, const QString&, const QPixmap* image)
+{
+    if (image && !image->isNull())
+        painter.drawPixmap(bounds, *image);
+}
