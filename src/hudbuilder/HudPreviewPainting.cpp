@@ -3,14 +3,12 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "shell/ShellServices.h"
+#include "preview/HudPreview.h"
 
 void PaintHudPreview(QPainter& painter, const QRect& bounds, const NS_KVX::THudBuilderSettings& hud,
                      const QPixmap* background)
 {
-    const auto& draw = ShellServices().DrawHudPreview;
-    if (draw)
-        draw(painter, bounds, &hud, background);
+    NS_KVX::DrawHudPreview(painter, bounds, &hud, background);
 }
 
 void PaintHudPresetCell(QPainter& painter, const QRect& bounds, double, const QString&,

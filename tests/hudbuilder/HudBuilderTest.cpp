@@ -63,6 +63,16 @@ public:
         return preview->grab().toImage().pixelColor(preview->width() / 2, 10);
     }
 
+    int CountPreviewPixels(const QColor& color)
+    {
+        const QImage image = Builder->Btn_HudPreview->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == color ? 1 : 0;
+        return count;
+    }
+
     std::unique_ptr<TF_HudBuilder> Builder;
 };
 
@@ -163,6 +173,11 @@ TEST_F(HudBuilderTest, PickerEditsTheSelectedColourOfTheBuild)
     const TRgbaColor health = Hud().CustomVeze[4].Colors.Color_Health;
     EXPECT_EQ(builder.ColorPicker->color(), QColor(health.R, health.G, health.B, health.A));
     EXPECT_FALSE(builder.Lbl_Color_PreviewBg->styleSheet().contains(HighlightQColor().name()));
+
+    // The live preview draws the health number in the picked colour.
+    EXPECT_EQ(CountPreviewPixels(QColor(250, 0, 250)), 0);
+    builder.ColorPicker->setColor(QColor(250, 0, 250, 255));
+    EXPECT_GT(CountPreviewPixels(QColor(250, 0, 250)), 10);
 
     const int repaintsBefore = page.PreviewRepaints;
     builder.ColorPicker->setColor(QColor(1, 2, 3, 4));
