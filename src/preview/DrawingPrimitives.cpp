@@ -15,7 +15,10 @@
 namespace NS_KVX {
 namespace {
 
-QColor ToQColor(const TRgbaColor& c) { return QColor(c.R, c.G, c.B, c.A); }
+QColor ToQColor(const TRgbaColor& c)
+{
+    return QColor(c.R, c.G, c.B, c.A);
+}
 
 // The outline of a rounded panel. Its coordinates are pixel centres, as the
 // panels are measured: the outline of a box w wide runs from x to x + w - 1.

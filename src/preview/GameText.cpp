@@ -22,7 +22,10 @@ constexpr std::array<QPoint, 8> OutlineOffsets = {
     {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}}};
 constexpr std::array<QPoint, 2> ShadowOffsets = {{{0, 1}, {1, 1}}};
 
-std::uint8_t AlphaOf(std::uint32_t argb) { return std::uint8_t(argb >> 24); }
+std::uint8_t AlphaOf(std::uint32_t argb)
+{
+    return std::uint8_t(argb >> 24);
+}
 
 // The point QPainter puts the baseline's left end on, for text anchored at pos.
 QPoint BaselineStart(const QFontMetrics& metrics, const QString& text, QPoint pos, std::uint32_t align)
@@ -71,9 +74,8 @@ void GdiTextOut(QPainter& painter, QPoint pos, const TGameFont& font, std::uint3
     painter.setPen(savedPen);
 }
 
-void DrawGdiTextBlended(QPainter& painter, const QRect& box, QPoint pos, const TGameFont& font,
-                        std::uint32_t alignA, std::uint32_t alignB, TFontOutlineType outline,
-                        std::u16string_view text, std::uint32_t argb)
+void DrawGdiTextBlended(QPainter& painter, const QRect& box, QPoint pos, const TGameFont& font, std::uint32_t alignA,
+                        std::uint32_t alignB, TFontOutlineType outline, std::u16string_view text, std::uint32_t argb)
 {
     const std::uint8_t alpha = AlphaOf(argb);
     if (box.width() <= 0 || box.height() <= 0 || !font || text.empty() || alpha == 0)
@@ -132,8 +134,8 @@ void DrawGdiTextLines(QPainter& painter, const QRect& bounds, const THl2Font& fo
     }
 }
 
-void DrawSpectatorLabelText(const TLabelArea& area, const THl2FontExt& font, float textHeight,
-                            std::u16string_view text, std::uint16_t rowOffset, std::uint32_t argb)
+void DrawSpectatorLabelText(const TLabelArea& area, const THl2FontExt& font, float textHeight, std::u16string_view text,
+                            std::uint16_t rowOffset, std::uint32_t argb)
 {
     if (area.Painter == nullptr)
         return;
@@ -152,8 +154,7 @@ void DrawSpectatorLabelText(const TLabelArea& area, const THl2FontExt& font, flo
         anchorX = boxLeft + boxWidth;
     }
     const std::u16string_view face = font.IsCustomFontUsed() ? std::u16string_view(font.CustomFont_Name) : u"Verdana";
-    const TGameFont gameFont =
-        MakeGameFont(face, int(textHeight), FontWeightValue(font.Weight), font.Antialias != 0);
+    const TGameFont gameFont = MakeGameFont(face, int(textHeight), FontWeightValue(font.Weight), font.Antialias != 0);
     GdiTextOut(*area.Painter, {anchorX, boxTop + boxHeight}, gameFont, HorzAlignmentToTextAlign(font.HorzAlignment),
                TextAligns::Bottom, font.OutlineType, text, argb);
 }

@@ -43,9 +43,8 @@ void GdiTextOut(QPainter& painter, QPoint pos, const TGameFont& font, std::uint3
 // GdiTextOut at pos (relative to box) cut at the box's edges, the text and its
 // outline mixed into the picture together at the colour's alpha. An empty box
 // draws nothing.
-void DrawGdiTextBlended(QPainter& painter, const QRect& box, QPoint pos, const TGameFont& font,
-                        std::uint32_t alignA, std::uint32_t alignB, TFontOutlineType outline,
-                        std::u16string_view text, std::uint32_t argb);
+void DrawGdiTextBlended(QPainter& painter, const QRect& box, QPoint pos, const TGameFont& font, std::uint32_t alignA,
+                        std::uint32_t alignB, TFontOutlineType outline, std::u16string_view text, std::uint32_t argb);
 
 // Smooth text whose line box starts at origin, drawn as a path: outline 1
 // strokes it with a 2-pixel black pen, outline 2 with a 1-pixel black shadow
@@ -71,7 +70,7 @@ struct TLabelArea {
 // One spectator label in its 1000 x 64-unit box, rowOffset units above the
 // area's bottom, aligned by the font's HorzAlignment, its text's bottom on the
 // box's bottom. The user's face when the font uses one, else "Verdana".
-void DrawSpectatorLabelText(const TLabelArea& area, const THl2FontExt& font, float textHeight,
-                            std::u16string_view text, std::uint16_t rowOffset, std::uint32_t argb);
+void DrawSpectatorLabelText(const TLabelArea& area, const THl2FontExt& font, float textHeight, std::u16string_view text,
+                            std::uint16_t rowOffset, std::uint32_t argb);
 
 } // namespace NS_KVX

@@ -16,9 +16,15 @@ namespace {
 
 constexpr int CaptionWeight = 900;
 
-QColor ToQColor(const TRgbaColor& c) { return QColor(c.R, c.G, c.B, c.A); }
+QColor ToQColor(const TRgbaColor& c)
+{
+    return QColor(c.R, c.G, c.B, c.A);
+}
 
-std::u16string_view Glyph(const char16_t& glyph) { return glyph ? std::u16string_view(&glyph, 1) : u""; }
+std::u16string_view Glyph(const char16_t& glyph)
+{
+    return glyph ? std::u16string_view(&glyph, 1) : u"";
+}
 
 void DrawPanel(QPainter& painter, const QRect& box, std::uint32_t argb, int radius)
 {
@@ -44,8 +50,8 @@ void DrawPanels(QPainter& painter, const THudPreviewScene& scene)
         DrawPanel(painter, b.Face, c.FacePanel, r);
 }
 
-void DrawCentredGlyph(QPainter& painter, const QRect& box, QPoint pos, const TGameFont& font,
-                      TFontOutlineType outline, const char16_t& glyph, std::uint32_t argb)
+void DrawCentredGlyph(QPainter& painter, const QRect& box, QPoint pos, const TGameFont& font, TFontOutlineType outline,
+                      const char16_t& glyph, std::uint32_t argb)
 {
     DrawGdiTextBlended(painter, box, pos, font, TextAligns::Center, TextAligns::Top, outline, Glyph(glyph), argb);
 }
@@ -55,8 +61,8 @@ void DrawIcons(QPainter& painter, const THudPreviewScene& scene, const THudBuild
     const TGameFont font = MakeGameFont(MainIconsFontResource, scene.IconsHeight, 0, hud.Icons.Antialias != 0);
     DrawCentredGlyph(painter, scene.Boxes.HealthIcon, scene.HealthIconPos, font, hud.Icons.OutlineType,
                      scene.HealthGlyph, scene.Colors.HealthIcon);
-    DrawCentredGlyph(painter, scene.Boxes.ArmorIcon, scene.ArmorIconPos, font, hud.Icons.OutlineType,
-                     scene.ArmorGlyph, scene.Colors.ArmorIcon);
+    DrawCentredGlyph(painter, scene.Boxes.ArmorIcon, scene.ArmorIconPos, font, hud.Icons.OutlineType, scene.ArmorGlyph,
+                     scene.Colors.ArmorIcon);
 }
 
 void DrawFace(QPainter& painter, const THudPreviewScene& scene)
@@ -66,8 +72,7 @@ void DrawFace(QPainter& painter, const THudPreviewScene& scene)
     DrawCentredGlyph(painter, box, scene.FacePos, font, FontOutlines::None, scene.FaceBackGlyph,
                      scene.Colors.FaceIconBack);
     DrawCentredGlyph(painter, box, scene.FacePos, font, FontOutlines::None, scene.FaceGlyph, scene.Colors.FaceIcon);
-    DrawCentredGlyph(painter, box, scene.FacePos, font, FontOutlines::None, scene.FaceGlyph2,
-                     scene.Colors.FaceIcon2);
+    DrawCentredGlyph(painter, box, scene.FacePos, font, FontOutlines::None, scene.FaceGlyph2, scene.Colors.FaceIcon2);
 }
 
 void DrawNumbers(QPainter& painter, const THudPreviewScene& scene, const THudBuilderSettings& hud)
@@ -135,8 +140,8 @@ void DrawHudContent(QPainter& painter, const QRect& bounds, const THudBuilderSet
 
 } // namespace
 
-void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud,
-                    const QPixmap* background, const TAppSettings& settings)
+void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud, const QPixmap* background,
+                    const TAppSettings& settings)
 {
     if (bounds.width() <= 0 || bounds.height() <= 0)
         return;
@@ -153,8 +158,7 @@ void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSet
     painter.restore();
 }
 
-void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud,
-                    const QPixmap* background)
+void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud, const QPixmap* background)
 {
     DrawHudPreview(painter, bounds, hud, background, AppData.Settings);
 }

@@ -16,11 +16,10 @@ struct THudBuilderSettings;
 // one, over the preview background colour, with the preview states of
 // settings; then frames bounds. Nothing is drawn outside bounds; without a
 // build only the background and the frame show.
-void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud,
-                    const QPixmap* background, const TAppSettings& settings);
+void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud, const QPixmap* background,
+                    const TAppSettings& settings);
 
 // The same with the program's settings.
-void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud,
-                    const QPixmap* background);
+void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud, const QPixmap* background);
 
 } // namespace NS_KVX

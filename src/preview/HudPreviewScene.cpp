@@ -113,20 +113,20 @@ THudPreviewBoxes LayOutBoxes(const TScreenMap& map, const THudLayout& l, const T
     THudPreviewBoxes boxes;
     boxes.Health = swapped ? map.Box(l.HealthX_Swapped, l.HealthY_Swapped, l.HealthPanelWide, l.HealthPanelTall)
                            : map.Box(l.HealthX, l.HealthY, l.HealthPanelWide, l.HealthPanelTall);
-    boxes.HealthIcon = swapped ? map.Box(l.HealthIconX_Swapped, l.HealthIconY_Swapped, l.HealthIconPanelWide,
-                                         l.HealthIconPanelTall)
-                               : map.Box(l.HealthIconX, l.HealthIconY, l.HealthIconPanelWide, l.HealthIconPanelTall);
+    boxes.HealthIcon =
+        swapped ? map.Box(l.HealthIconX_Swapped, l.HealthIconY_Swapped, l.HealthIconPanelWide, l.HealthIconPanelTall)
+                : map.Box(l.HealthIconX, l.HealthIconY, l.HealthIconPanelWide, l.HealthIconPanelTall);
     boxes.Armor = swapped ? map.Box(l.ArmorX_Swapped, l.ArmorY_Swapped, l.ArmorPanelWide, l.ArmorPanelTall)
                           : map.Box(l.ArmorX, l.ArmorY, l.ArmorPanelWide, l.ArmorPanelTall);
-    boxes.ArmorIcon = swapped ? map.Box(l.ArmorIconX_Swapped, l.ArmorIconY_Swapped, l.ArmorIconPanelWide,
-                                        l.ArmorIconPanelTall)
-                              : map.Box(l.ArmorIconX, l.ArmorIconY, l.ArmorIconPanelWide, l.ArmorIconPanelTall);
+    boxes.ArmorIcon =
+        swapped ? map.Box(l.ArmorIconX_Swapped, l.ArmorIconY_Swapped, l.ArmorIconPanelWide, l.ArmorIconPanelTall)
+                : map.Box(l.ArmorIconX, l.ArmorIconY, l.ArmorIconPanelWide, l.ArmorIconPanelTall);
     boxes.Face = map.Box(l.FaceX, l.FaceY, 48, 48);
 
     // The long bar keeps its own x even when the panels are swapped.
     const TAnchoredPosition& auxX = !scene.Long && swapped ? l.AuxX_Swapped : l.AuxX;
-    const TAnchoredPosition auxY = scene.Animated ? HudLayout_PanelPosMinus12(l, swapped)
-                                                  : (swapped ? l.AuxY_Swapped : l.AuxY);
+    const TAnchoredPosition auxY =
+        scene.Animated ? HudLayout_PanelPosMinus12(l, swapped) : (swapped ? l.AuxY_Swapped : l.AuxY);
     boxes.Aux = map.Box(auxX, auxY, scene.Long ? l.AuxPanelWideLong : l.AuxPanelWide, scene.Animated ? 22 : 10);
     boxes.Flashlight = map.Box(l.FlashlightX, l.FlashlightY, 36, 24);
 
@@ -196,8 +196,8 @@ void LayOutGlyphs(THudPreviewScene& scene, const THudBuilderSettings& hud)
 }
 
 struct TDigitOffsets {
-    int X, Y;           // the layout's digit offset
-    int CorrX, CorrY;   // the build's correction of a user font
+    int X, Y;         // the layout's digit offset
+    int CorrX, CorrY; // the build's correction of a user font
 };
 
 QPoint NumberPos(float s, const TDigitOffsets& d, bool userFont)
@@ -227,14 +227,14 @@ void LayOutNumbers(THudPreviewScene& scene, const THudBuilderSettings& hud, cons
     const bool icons = scene.Icons;
     const TDigitOffsets health{l.HealthDigitXPos, l.HealthDigitYPos, c.HealthCorrection_X, c.HealthCorrection_Y};
     const TDigitOffsets armor{l.ArmorDigitXPos, l.ArmorDigitYPos, c.ArmorCorrection_X, c.ArmorCorrection_Y};
-    const TDigitOffsets clip = icons ? TDigitOffsets{l.AmmoDigitXPos_AmmoIcons, l.AmmoDigitYPos_AmmoIcons,
-                                                     c.AmmoCorrection_X_AmmoIcons, c.AmmoCorrection_Y_AmmoIcons}
-                                     : TDigitOffsets{l.AmmoDigitXPos, l.AmmoDigitYPos, c.AmmoCorrection_X,
-                                                     c.AmmoCorrection_Y};
-    const TDigitOffsets reserve = icons ? TDigitOffsets{l.AmmoDigit2XPos_AmmoIcons, l.AmmoDigit2YPos_AmmoIcons,
-                                                        c.Ammo2Correction_X_AmmoIcons, c.Ammo2Correction_Y_AmmoIcons}
-                                        : TDigitOffsets{l.AmmoDigit2XPos, l.AmmoDigit2YPos, c.Ammo2Correction_X,
-                                                        c.Ammo2Correction_Y};
+    const TDigitOffsets clip =
+        icons ? TDigitOffsets{l.AmmoDigitXPos_AmmoIcons, l.AmmoDigitYPos_AmmoIcons, c.AmmoCorrection_X_AmmoIcons,
+                              c.AmmoCorrection_Y_AmmoIcons}
+              : TDigitOffsets{l.AmmoDigitXPos, l.AmmoDigitYPos, c.AmmoCorrection_X, c.AmmoCorrection_Y};
+    const TDigitOffsets reserve =
+        icons ? TDigitOffsets{l.AmmoDigit2XPos_AmmoIcons, l.AmmoDigit2YPos_AmmoIcons, c.Ammo2Correction_X_AmmoIcons,
+                              c.Ammo2Correction_Y_AmmoIcons}
+              : TDigitOffsets{l.AmmoDigit2XPos, l.AmmoDigit2YPos, c.Ammo2Correction_X, c.Ammo2Correction_Y};
     const TDigitOffsets secondary =
         icons ? TDigitOffsets{l.AmmoSecDigitXPos_AmmoIcons, l.AmmoSecDigitYPos_AmmoIcons,
                               c.AmmoSecCorrection_X_AmmoIcons, c.AmmoSecCorrection_Y_AmmoIcons}
@@ -285,8 +285,14 @@ std::vector<QRectF> ChunkRow(float x, float y, float w, float side, float chunk,
 }
 
 // Chunks never shrink below what still shows at the smallest previews.
-float ChunkWidth(const TScreenMap& map, int units) { return std::max(map.ScaleX(units), 1.2f); }
-float ChunkGap(const TScreenMap& map, int units) { return std::max(map.ScaleX(units), 1.5f); }
+float ChunkWidth(const TScreenMap& map, int units)
+{
+    return std::max(map.ScaleX(units), 1.2f);
+}
+float ChunkGap(const TScreenMap& map, int units)
+{
+    return std::max(map.ScaleX(units), 1.5f);
+}
 
 } // namespace
 
@@ -329,7 +335,10 @@ std::vector<QRectF> LayOutFlashlightChunks(const TScreenMap& map, const QRect& b
 
 // --- captions --------------------------------------------------------------------
 
-QPoint CaptionPos(float s, int textX, int textY) { return {int(s * (textX + 1)), int(s * (textY - 1))}; }
+QPoint CaptionPos(float s, int textX, int textY)
+{
+    return {int(s * (textX + 1)), int(s * (textY - 1))};
+}
 
 void LayOutCaptions(THudPreviewScene& scene, const THudLayout& l)
 {
@@ -341,8 +350,8 @@ void LayOutCaptions(THudPreviewScene& scene, const THudLayout& l)
         scene.Captions.push_back({b.Aux, {int(4 * s), int(2 * s)}, u"AUX POWER", c.PowerBar});
     if (scene.VavudoDuzor) {
         const QPoint ammo = CaptionPos(s, l.AmmoTextXPos, l.AmmoTextYPos);
-        scene.Captions.push_back({b.Health, CaptionPos(s, l.HealthTextXPos, l.HealthTextYPos), u"HEALTH",
-                                  c.HealthNumber});
+        scene.Captions.push_back(
+            {b.Health, CaptionPos(s, l.HealthTextXPos, l.HealthTextYPos), u"HEALTH", c.HealthNumber});
         scene.Captions.push_back({b.Armor, CaptionPos(s, l.ArmorTextXPos, l.ArmorTextYPos), u"SUIT", c.ArmorNumber});
         scene.Captions.push_back({b.Ammo, ammo, u"AMMO", c.AmmoNumbers});
         scene.Captions.push_back({b.AmmoSec, ammo, u"ALT", c.AmmoSecNumber});

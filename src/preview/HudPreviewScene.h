@@ -58,7 +58,7 @@ struct THudPreviewColors {
 // One text of the preview: what, in which box, where inside it, how large.
 struct THudPreviewText {
     QRect Box;
-    QPoint Pos;             // relative to Box
+    QPoint Pos; // relative to Box
     std::u16string_view Text;
     std::uint32_t Color = 0;
 };
@@ -74,9 +74,9 @@ struct THudPreviewNumbers {
 
 struct THudPreviewScene {
     QRect Bounds;
-    float S = 0;   // pixels per virtual unit
-    int Si = 0;    // trunc(S)
-    int Hs = 0;    // height of the whole virtual screen in pixels
+    float S = 0; // pixels per virtual unit
+    int Si = 0;  // trunc(S)
+    int Hs = 0;  // height of the whole virtual screen in pixels
     bool Animated = false;
     bool Long = false;
     bool Icons = false;

@@ -25,16 +25,16 @@ struct FrameProbe {
 TEST(BevelFrameTest, LightTopAndLeftDarkBottomAndRightInDrawingOrder)
 {
     const FrameProbe probes[] = {
-        {{10, 10, 20, 10}, {15, 10}, Light},  // top
-        {{10, 10, 20, 10}, {15, 19}, Dark},   // bottom
-        {{10, 10, 20, 10}, {10, 15}, Light},  // left
-        {{10, 10, 20, 10}, {29, 15}, Dark},   // right
-        {{10, 10, 20, 10}, {10, 19}, Light},  // left drawn over bottom
-        {{10, 10, 20, 10}, {29, 10}, Dark},   // right drawn over top
-        {{10, 10, 20, 10}, {15, 15}, White},  // inside untouched
-        {{10, 10, 20, 10}, {30, 15}, White},  // nothing outside
-        {{10, 10, 1, 10}, {10, 14}, Dark},    // width 1: one column, right edge last
-        {{10, 10, 0, 10}, {9, 14}, Dark},     // width 0: right edge left of x
+        {{10, 10, 20, 10}, {15, 10}, Light}, // top
+        {{10, 10, 20, 10}, {15, 19}, Dark},  // bottom
+        {{10, 10, 20, 10}, {10, 15}, Light}, // left
+        {{10, 10, 20, 10}, {29, 15}, Dark},  // right
+        {{10, 10, 20, 10}, {10, 19}, Light}, // left drawn over bottom
+        {{10, 10, 20, 10}, {29, 10}, Dark},  // right drawn over top
+        {{10, 10, 20, 10}, {15, 15}, White}, // inside untouched
+        {{10, 10, 20, 10}, {30, 15}, White}, // nothing outside
+        {{10, 10, 1, 10}, {10, 14}, Dark},   // width 1: one column, right edge last
+        {{10, 10, 0, 10}, {9, 14}, Dark},    // width 0: right edge left of x
     };
     for (const FrameProbe& probe : probes) {
         QImage image = Canvas(40, 30);
@@ -95,8 +95,7 @@ TEST(RoundedRectTest, DiameterIsLimitedByTheBoxAndEmptyBoxesDrawNothing)
     EXPECT_TRUE(Near(PixelAt(low, 30, 14), Qt::red, 0));
 
     for (QRect empty : {QRect(10, 10, 0, 20), QRect(10, 10, 20, 0), QRect(10, 10, -5, 20)})
-        EXPECT_TRUE(InkBounds(RoundedRectImage(empty, 10), [](QColor c) { return c != QColor(Qt::white); })
-                        .isEmpty());
+        EXPECT_TRUE(InkBounds(RoundedRectImage(empty, 10), [](QColor c) { return c != QColor(Qt::white); }).isEmpty());
 }
 
 TEST(PreviewBoxTest, ReturnsTheInnerBoxEvenWithoutAPainter)

@@ -22,10 +22,7 @@ protected:
     void SetUp() override { LoadBuiltPrivateFonts(); }
 
     // Hard pixels, so colours can be compared exactly.
-    static TGameFont HardFont(int cellHeight = 40)
-    {
-        return MakeGameFont(FallbackFaceName, cellHeight, 700, false);
-    }
+    static TGameFont HardFont(int cellHeight = 40) { return MakeGameFont(FallbackFaceName, cellHeight, 700, false); }
 
     static QImage Draw(const std::function<void(QPainter&)>& paint)
     {
@@ -113,17 +110,14 @@ TEST_F(GameTextTest, ZeroAlphaEmptyTextAndNoFontDrawNothing)
     EXPECT_TRUE(untouched(Draw([](QPainter& p) {
         DrawGdiTextBlended(p, QRect(10, 10, 0, 50), {0, 0}, HardFont(), 0, 0, 1, u"HH", RedArgb);
     })));
-    EXPECT_TRUE(untouched(Draw([](QPainter& p) {
-        DrawOutlinedPathText(p, {10, 10}, QFont(), 1, u"", RedArgb);
-    })));
+    EXPECT_TRUE(untouched(Draw([](QPainter& p) { DrawOutlinedPathText(p, {10, 10}, QFont(), 1, u"", RedArgb); })));
 }
 
 TEST_F(GameTextTest, OpaqueBlendedTextEqualsPlainTextInsideItsBox)
 {
     const QRect box(40, 10, 120, 80);
-    const QImage plain = Draw([&](QPainter& p) {
-        GdiTextOut(p, box.topLeft() + QPoint(10, 5), HardFont(), 0, 0, 1, u"H8", RedArgb);
-    });
+    const QImage plain =
+        Draw([&](QPainter& p) { GdiTextOut(p, box.topLeft() + QPoint(10, 5), HardFont(), 0, 0, 1, u"H8", RedArgb); });
     const QImage blended = Draw([&](QPainter& p) {
         DrawGdiTextBlended(p, box, {10, 5}, HardFont(), 0, 0, 1, u"H8", RedArgb);
     });

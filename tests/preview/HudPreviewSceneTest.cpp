@@ -310,10 +310,8 @@ TEST(SuitPowerBarTest, BigBlocksInA102PixelBoxAtOnePixelPerUnit)
 TEST(SuitPowerBarTest, OneRowFillsItsShareOfTheInnerWidth)
 {
     const QRect aux(0, 0, 112, 10);
-    EXPECT_EQ(SuitPowerBarChunks(aux, 640, BarStyles::OneRow, 0, false),
-              std::vector<QRectF>{QRectF(4, 3, 104, 4)});
-    EXPECT_EQ(SuitPowerBarChunks(aux, 640, BarStyles::OneRow, 2, false),
-              std::vector<QRectF>{QRectF(4, 3, 26, 4)});
+    EXPECT_EQ(SuitPowerBarChunks(aux, 640, BarStyles::OneRow, 0, false), std::vector<QRectF>{QRectF(4, 3, 104, 4)});
+    EXPECT_EQ(SuitPowerBarChunks(aux, 640, BarStyles::OneRow, 2, false), std::vector<QRectF>{QRectF(4, 3, 26, 4)});
     EXPECT_TRUE(SuitPowerBarChunks(aux, 640, 4, 0, false).empty());
 }
 

@@ -34,9 +34,9 @@ THudBuilderSettings PanelsOnly(THudBuilderSettings hud)
     THudColors& c = hud.Colors;
     for (TRgbaColor* color :
          {&c.Color_Health, &c.Color_HealthIncr, &c.Color_HealthDmg, &c.Color_HealthPulse, &c.Color_HealthIcon,
-          &c.Color_HealthIconIncr, &c.Color_HealthIconDmg, &c.Color_HealthIconPulse, &c.Color_Armor,
-          &c.Color_ArmorIcon, &c.Color_FaceIcon, &c.Color_FaceIcon2, &c.Color_FaceIconBack, &c.Color_Power100,
-          &c.Color_Ammo, &c.Color_AmmoIcons})
+          &c.Color_HealthIconIncr, &c.Color_HealthIconDmg, &c.Color_HealthIconPulse, &c.Color_Armor, &c.Color_ArmorIcon,
+          &c.Color_FaceIcon, &c.Color_FaceIcon2, &c.Color_FaceIconBack, &c.Color_Power100, &c.Color_Ammo,
+          &c.Color_AmmoIcons})
         color->A = 0;
     return hud;
 }
@@ -154,9 +154,9 @@ TEST_F(HudPreviewTest, DrawsOnlyInsideItsBoundsFromTheirOrigin)
     const QImage image = Paint(&hud, bounds, QSize(400, 150));
     const QRect touched = InkBounds(image, [](QColor c) { return c != QColor(Qt::white); });
     EXPECT_EQ(touched, bounds);
-    EXPECT_EQ(PixelAt(image, 30, 40), QColor(0, 0, 0));          // frame: light edge
-    EXPECT_EQ(PixelAt(image, 349, 104), QColor(64, 64, 64));     // dark edge
-    EXPECT_EQ(PixelAt(image, 190, 45), Grey);                    // background above the panels
+    EXPECT_EQ(PixelAt(image, 30, 40), QColor(0, 0, 0));      // frame: light edge
+    EXPECT_EQ(PixelAt(image, 349, 104), QColor(64, 64, 64)); // dark edge
+    EXPECT_EQ(PixelAt(image, 190, 45), Grey);                // background above the panels
 
     // Lower than 640 : 130: the HUD still scales by the width and is cut at the bottom.
     const QImage low = Paint(&hud, QRect(0, 0, 640, 60), QSize(640, 130));

@@ -55,11 +55,13 @@ inline bool Near(QColor actual, QColor expected, int tolerance = 2)
            std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
-inline QColor PixelAt(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+inline QColor PixelAt(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
 
 // The smallest rectangle holding every pixel that matches, empty when none does.
-inline QRect InkBounds(const QImage& image, const std::function<bool(QColor)>& matches,
-                       QRect area = QRect())
+inline QRect InkBounds(const QImage& image, const std::function<bool(QColor)>& matches, QRect area = QRect())
 {
     if (area.isNull())
         area = image.rect();
@@ -76,6 +78,9 @@ inline std::function<bool(QColor)> IsColor(QColor expected, int tolerance = 2)
     return [expected, tolerance](QColor c) { return Near(c, expected, tolerance); };
 }
 
-inline bool IsDark(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; }
+inline bool IsDark(QColor c)
+{
+    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
 
 } // namespace KvxTest
