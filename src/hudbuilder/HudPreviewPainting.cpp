@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "platform/QtText.h"
+#include "preview/HudPresetCells.h"
 #include "preview/HudPreview.h"
 
 void PaintHudPreview(QPainter& painter, const QRect& bounds, const NS_KVX::THudBuilderSettings& hud,
@@ -11,14 +13,14 @@ void PaintHudPreview(QPainter& painter, const QRect& bounds, const NS_KVX::THudB
     NS_KVX::DrawHudPreview(painter, bounds, &hud, background);
 }
 
-void PaintHudPresetCell(QPainter& painter, const QRect& bounds, double, const QString&,
+void PaintHudPresetCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
                         const NS_KVX::THudBuilderSettings& hud, const QPixmap* background)
 {
-    PaintHudPreview(painter, bounds, hud, background);
+    NS_KVX::DrawHudPresetCell(painter, bounds, float(scale), ToU16String(caption), hud, background);
 }
 
-void PaintPresetImageCell(QPainter& painter, const QRect& bounds, double, const QString&, const QPixmap* image)
+void PaintPresetImageCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
+                          const QPixmap* image)
 {
-    if (image && !image->isNull())
-        painter.drawPixmap(bounds, *image);
+    NS_KVX::DrawPresetImageCell(painter, bounds, float(scale), ToU16String(caption), image);
 }

@@ -135,6 +135,7 @@ public:
     {
         painter->save();
         painter->setClipRect(option.rect);
+        painter->setBrush(option.palette.base()); // the cells' background
         Page.PaintCell(Grid, index.column(), index.row(), *painter, option.rect);
         painter->restore();
     }
@@ -590,7 +591,7 @@ void TF_HudSelection::PaintPreviewCell(TGrid grid, int row, QPainter& painter, c
 
 void TF_HudSelection::DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const
 {
-    painter.fillRect(bounds, palette().base());
+    painter.fillRect(bounds, painter.brush());
     if (!selected) {
         painter.setPen(palette().text().color());
         painter.drawText(bounds, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Double-Click\nto Select"));

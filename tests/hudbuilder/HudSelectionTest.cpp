@@ -261,6 +261,36 @@ TEST_F(HudSelectionTest, TheBackgroundBarIsStoredAndOutOfRangeValuesAreClamped)
     EXPECT_EQ(AppData.PreviewOptions.HudSelectionPreviewBg, 0);
 }
 
+TEST_F(HudSelectionTest, PreviewCellsDrawOverTheChosenBackground)
+{
+    // Every picture of the image pack is a plain red one here.
+    services->LoadImage = [](std::uint16_t) {
+        QPixmap image(64, 16);
+        image.fill(QColor(200, 0, 0));
+        return image;
+    };
+    Hud().PreviewBackgroundColor = {1, 2, 3, 255};
+    TF_HudSelection& page = Open();
+    const auto countIn = [&](int background, const QColor& color) {
+        page.TB_PreviewBg->setValue(background);
+        QImage image(872, 184, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        page.PaintCell(TGrid::Presets, 0, 9, painter, image.rect());
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == color ? 1 : 0;
+        return count;
+    };
+    const int area = 872 * 184;
+    EXPECT_GT(countIn(0, QColor(1, 2, 3)), area / 4);
+    EXPECT_EQ(countIn(0, QColor(200, 0, 0)), 0);
+    EXPECT_GT(countIn(3, QColor(200, 0, 0)), area / 4);
+    EXPECT_EQ(countIn(3, QColor(1, 2, 3)), 0);
+}
+
 TEST_F(HudSelectionTest, TheWheelMovesTheFocusByOneRowUntilTheEnds)
 {
     TF_HudSelection& page = Open();
