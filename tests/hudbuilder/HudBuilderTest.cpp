@@ -11,6 +11,7 @@
 #include "HudBuilderTestSupport.h"
 #include "TestColorPage.h"
 #include "generators/HudColorsHex.h"
+#include "hudbuilder/HudFileDialogs.h"
 #include "hudbuilder/U_HudBuilder.h"
 #include "hudbuilder/U_HudBuilderPage_Damage.h"
 #include "hudbuilder/U_HudBuilderPages.h"
@@ -405,6 +406,23 @@ TEST_F(HudBuilderTest, ClosingWaitsForARunningAnimation)
     Builder.reset();
     EXPECT_TRUE(finished);
     EXPECT_FALSE(AppData.Busy);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HudFileNames, TheFiltersSuffixIsAddedToANameWithout)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"/h", "/h.ini"},
+        {"/h.ini", "/h.ini"},
+        {"/home/a.b/build", "/home/a.b/build.ini"},
+        {"/home/a/build.txt", "/home/a/build.txt"}, // the save then refuses it
+    };
+    for (const auto& [chosen, used] : cases)
+        EXPECT_EQ(WithIniSuffix(QString::fromLatin1(chosen)), QString::fromLatin1(used)) << chosen;
 }
 
 } // namespace
