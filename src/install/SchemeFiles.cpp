@@ -50,6 +50,8 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
     const TMenuSettings& menu = settings.MainMenu;
     const TGame game = settings.Installation.Game;
     const bool customMenuFont = UsesCustomFont(menu.MenuFont);
+    // The font step writes the face's file in lower case; the game on Linux
+    // finds it only under that exact name.
     const bool customUiFont = UsesCustomFont(menu.DefaultFontsGroup);
     const char* menuFace = KvxMenuFontFace(ClampedIndex(menu.KvxMenuFont, KvxMenuFontCount));
     const std::string uiFontName =
@@ -61,7 +63,7 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
     list.emplace_back("###REPLACE_ME__CORNERS_TYPE###", CornersFlag(settings.GUI.RoundCorners));
     list.emplace_back("###REPLACE_ME__MENU_ITEM_HEIGHT###", std::to_string(std::uint32_t(MenuItemHeight(menu, game))));
     list.emplace_back("###MENU_FONT_FILE_NAME###",
-                      customMenuFont ? std::string(NoFontFile) : "resource/fonts/" + std::string(menuFace) + ".ttf");
+                      customMenuFont ? std::string(NoFontFile) : "resource/fonts/" + ToLowerString(menuFace) + ".ttf");
     list.emplace_back("###MENU_FONT_NAME###",
                       customMenuFont ? GameFileFontName(menu.MenuFont.CustomFont_Name) : std::string(menuFace));
     list.emplace_back("###MENU_FONT_TALL###", std::to_string(MenuFontTall(menu, game)));
