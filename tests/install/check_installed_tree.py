@@ -52,7 +52,8 @@ def main(root):
     for rel, tree in parsed.items():
         def visit(path, key, value, rel=rel):
             lowered = key.lower()
-            if path and path[-1].lower() != "customfontfiles" and lowered == "name" and value.startswith("KVX_"):
+            in_font_files = any(part.lower() == "customfontfiles" for part in path)
+            if not in_font_files and lowered == "name" and value.startswith("KVX_"):
                 used_faces.add(value)
             if lowered in ("$basetexture", "$detail"):
                 if not os.path.isfile(os.path.join(root, "materials", value + ".vtf")):
