@@ -44,7 +44,6 @@ bool WriteMmodOptionFiles(const TFolder& resource);
 bool WritePluginFiles(const TFolder& resourceUi);
 bool WriteHudTexturesScript(const TFolder& scripts);
 bool WriteModScripts(const TFolder& scripts);
-bool WriteWeaponScriptFiles(const TFolder& scripts);
 
 // Stored indexes past their tables pick the last entry instead of reading beyond it.
 std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count);

@@ -4,6 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#include "generators/ChatScoreboardSpectator.h"
+#include "generators/ClientScheme.h"
+#include "generators/LocalisationFiles.h"
+#include "generators/WeaponScripts.h"
 #include "install/GeneratorStandIns.h"
 #include "install/InstallSteps.h"
 #include "packdata/AppData.h"
@@ -74,7 +78,7 @@ const std::array<TInstallStep, 21> InstallSteps{{
      40},
     {TGate::AllGames, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudFonts(f.Fonts); }, 45},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return MissingGenerator_WriteChatScoreboardSpectatorRes(f.ResourceUi); }, 50},
+     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteChatScoreboardSpectatorRes(f.ResourceUi); }, 50},
     {TGate::Deathmatch,
      [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteGameMenuResource(f.Resource, p); },
      OwnProgress},
@@ -82,8 +86,8 @@ const std::array<TInstallStep, 21> InstallSteps{{
      OwnProgress},
     {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteChatScheme(f.Resource, p); },
      OwnProgress},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return MissingGenerator_WriteClientScheme(f.Resource); }, 70},
-    {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return MissingGenerator_WriteLocalisationFiles(f.Resource); },
+    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteClientScheme(f.Resource); }, 70},
+    {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteLocalisationFiles(f.Resource); },
      73},
     {TGate::Mmod, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteMmodOptionFiles(f.Resource); }, 75},
     {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WritePluginFiles(f.ResourceUi); },
@@ -94,7 +98,7 @@ const std::array<TInstallStep, 21> InstallSteps{{
      85},
     {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return MissingGenerator_GenerateHudLayout(f.Scripts); }, 90},
     {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteModScripts(f.Scripts); }, 95},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteWeaponScriptFiles(f.Scripts); },
+    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteWeaponScripts(f.Scripts); },
      100},
 }};
 

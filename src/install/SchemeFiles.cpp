@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generators/ClientScheme.h"
 #include "generators/GeneratorFrame.h"
 #include "generators/SchemeColors.h"
 #include "install/InstallSteps.h"
@@ -25,17 +26,6 @@ const char* Flag(bool on) { return on ? "1" : "0"; }
 const char* ScanlinesFlag(bool on) { return on ? "2" : "0"; }
 const char* CornersFlag(bool round) { return round ? "2" : "0"; }
 
-// A user's face name inside a quoted game-file value: UTF-8, without the
-// quotes and control characters that would end or break the value.
-std::string GameFileFontName(const std::u16string& name)
-{
-    std::string text;
-    for (const char c : Utf16ToUtf8(name))
-        if (c != '"' && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
-            text += c;
-    return text;
-}
-
 // Outline, drop shadow, antialias and scanlines of a font group, under its placeholder prefix.
 void AppendFontEffects(TPlaceholderList& list, const std::string& prefix, const THl2Font& font)
 {
@@ -55,7 +45,7 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
     const bool customUiFont = UsesCustomFont(menu.DefaultFontsGroup);
     const char* menuFace = KvxMenuFontFace(ClampedIndex(menu.KvxMenuFont, KvxMenuFontCount));
     const std::string uiFontName =
-        customUiFont ? GameFileFontName(menu.DefaultFontsGroup.CustomFont_Name) : DefaultUiFontName;
+        customUiFont ? GameFileUserText(menu.DefaultFontsGroup.CustomFont_Name) : DefaultUiFontName;
 
     TPlaceholderList list;
     list.emplace_back("###REPLACE_ME__COLOR_CONSTANTS###",
@@ -63,9 +53,9 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
     list.emplace_back("###REPLACE_ME__CORNERS_TYPE###", CornersFlag(settings.GUI.RoundCorners));
     list.emplace_back("###REPLACE_ME__MENU_ITEM_HEIGHT###", std::to_string(std::uint32_t(MenuItemHeight(menu, game))));
     list.emplace_back("###MENU_FONT_FILE_NAME###",
-                      customMenuFont ? std::string(NoFontFile) : "resource/fonts/" + ToLowerString(menuFace) + ".ttf");
+                      customMenuFont ? std::string(NoFontFile) : KvxFontFilePath(menuFace));
     list.emplace_back("###MENU_FONT_NAME###",
-                      customMenuFont ? GameFileFontName(menu.MenuFont.CustomFont_Name) : std::string(menuFace));
+                      customMenuFont ? GameFileUserText(menu.MenuFont.CustomFont_Name) : std::string(menuFace));
     list.emplace_back("###MENU_FONT_TALL###", std::to_string(MenuFontTall(menu, game)));
     list.emplace_back("###MENU_FONT_WEIGHT###", std::to_string(FontWeightValue(menu.MenuFont.Weight)));
     AppendFontEffects(list, "###MENU_FONT_", menu.MenuFont);

@@ -1,13 +1,10 @@
-// The MMOD option pages, the Deathmatch plugin files, the HUD texture and mod
-// scripts, and the lists the weapon-script generator works from.
+// The MMOD option pages, the Deathmatch plugin files and the HUD texture and mod scripts.
 
 #include <array>
 #include <string>
 
 #include "generators/GeneratorFrame.h"
-#include "install/GeneratorStandIns.h"
 #include "install/InstallSteps.h"
-#include "install/WeaponScriptLists.h"
 #include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 
@@ -73,12 +70,5 @@ bool WriteHudTexturesScript(const TFolder& scripts)
     return ExtractPackedEntry(HudTexturesScriptEntry, scripts / "hud_textures.txt", list);
 }
 
-bool WriteWeaponScriptFiles(const TFolder& scripts)
-{
-    const TWeaponScriptLists lists = MakeWeaponScriptLists(AppData.Settings, scripts);
-    bool failed = false;
-    MissingGenerator_GenerateWeaponScripts(lists, failed);
-    return !failed;
-}
 
 } // namespace NS_KVX

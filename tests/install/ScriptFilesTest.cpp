@@ -1,6 +1,5 @@
 #include "install/InstallSteps.h"
 #include "install/InstallTestSupport.h"
-#include "install/WeaponScriptLists.h"
 
 namespace {
 
@@ -60,34 +59,5 @@ TEST_F(ScriptFiles, FirstMissingEntryStopsItsStep)
     EXPECT_EQ(ReadFile(Target / "pluginhud.res"), "entry 68");
 }
 
-TEST_F(ScriptFiles, WeaponListsFollowGameLayoutAndCrosshairs)
-{
-    Settings().Installation.Game = Games::Hl2Update;
-    Settings().HudBuilder.HudStyle = HudStyles::HudBuilder;
-    Hud().HudLayoutType = 13; // Vavudo Duzor
-    TWeaponScriptLists lists = MakeWeaponScriptLists(Settings(), Target);
-    EXPECT_EQ(lists.FileNames[0], "weapon_357.txt");
-    EXPECT_EQ(lists.FileNames[15], "weapon_gauss.txt");
-    EXPECT_EQ(lists.CommonEntries.front(), 13);
-    EXPECT_EQ(lists.CommonEntries.back(), 25);
-    EXPECT_EQ(lists.MmodEntries.front(), 26);
-    EXPECT_EQ(lists.MmodEntries.back(), 41);
-    EXPECT_EQ(lists.WeaponIconSymbols[0], 'O');
-    EXPECT_EQ(lists.AmmoSymbols[0], ' ');
-    EXPECT_EQ(lists.AmmoSymbols[2], '\0');
-    EXPECT_EQ(std::string(lists.CrosshairSymbols.begin(), lists.CrosshairSymbols.end()), "EGMIBJADKHLFCNPO");
-    EXPECT_EQ(lists.CrosshairFontNames[0], "KVX_HUD_Crosshair_Magnum");
-    EXPECT_EQ(lists.CrosshairFontNames[14], "KVX_HUD_Crosshair_MMOD_GluonGun");
-    EXPECT_EQ(lists.CrosshairFontNames[15], "KVX_HUD_Crosshair_MMOD_GaussGun");
-
-    // Deathmatch never takes the Vavudo Duzor symbols.
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Crosshair.DifferentCrosshairs = true;
-    Settings().Crosshair.MultiCrosshairs[CrosshairWeapons::Magnum].Symbol = 27; // "b"
-    lists = MakeWeaponScriptLists(Settings(), Target);
-    EXPECT_EQ(lists.WeaponIconSymbols[0], 'E');
-    EXPECT_EQ(lists.AmmoSymbols[0], 'O');
-    EXPECT_EQ(lists.CrosshairSymbols[0], 'b');
-}
 
 } // namespace
