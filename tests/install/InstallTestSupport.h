@@ -97,6 +97,22 @@ protected:
         NS_KVX::AppData.DataFolder = folder.string() + "/";
     }
 
+    // Makes the data folder one holding every shipped pack (linked, not
+    // copied) but the given ones, which are fakes as in UseFakePacks.
+    void UseShippedPacksExcept(const std::vector<std::pair<std::string, std::vector<std::string>>>& fakes)
+    {
+        const fs::path folder = Scratch / "data";
+        fs::create_directories(folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(KVX_DATA_DIR))
+            if (entry.path().extension() == ".kelmsdata")
+                fs::create_symlink(entry.path(), folder / entry.path().filename());
+        for (const auto& [name, texts] : fakes) {
+            fs::remove(folder / name);
+            WriteFile(folder / name, PackOfTexts(texts));
+        }
+        NS_KVX::AppData.DataFolder = folder.string() + "/";
+    }
+
     // Entry texts "<prefix>0", "<prefix>1", ...: a file's text tells its entry.
     static std::vector<std::string> NumberedEntries(const std::string& prefix, int count)
     {
