@@ -6,9 +6,10 @@
 
 #include "generators/ChatScoreboardSpectator.h"
 #include "generators/ClientScheme.h"
+#include "generators/HudAnimationsFile.h"
+#include "generators/HudLayoutFile.h"
 #include "generators/LocalisationFiles.h"
 #include "generators/WeaponScripts.h"
-#include "install/GeneratorStandIns.h"
 #include "install/InstallSteps.h"
 #include "packdata/AppData.h"
 
@@ -94,9 +95,9 @@ const std::array<TInstallStep, 21> InstallSteps{{
      77},
     {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudTexturesScript(f.Scripts); },
      80},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return MissingGenerator_GenerateHudAnimations(f.Scripts); },
+    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudAnimations(f.Scripts); },
      85},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return MissingGenerator_GenerateHudLayout(f.Scripts); }, 90},
+    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudLayout(f.Scripts); }, 90},
     {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteModScripts(f.Scripts); }, 95},
     {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteWeaponScripts(f.Scripts); },
      100},
