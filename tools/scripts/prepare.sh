@@ -9,6 +9,8 @@ KVX_PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev
   zlib1g-dev libgtest-dev
   python3 python3-fonttools python3-vdf
+  # the fuzz targets: clang with libFuzzer and the sanitizer runtimes (tests/fuzz)
+  clang-14 libclang-rt-14-dev
   # free fonts that data/fonts renames into the shipped faces (data/LICENSES.md)
   fonts-dejavu-core fonts-dejavu-extra fonts-roboto-unhinted fonts-open-sans
   fonts-comfortaa fonts-play fonts-okolaks fonts-ocr-a fonts-f500 fonts-dseg
