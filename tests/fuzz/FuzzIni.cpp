@@ -33,8 +33,10 @@ std::vector<std::u16string> Values(const TIniFile& ini)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Where the destructor writes the pending changes: a folder of its own.
+    static const std::filesystem::path path = KvxFuzz::EmptyFolder("ini") / "Config.ini";
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    TIniFile first("unused.ini", bytes);
+    TIniFile first(path, bytes);
     const std::vector<std::u16string> firstValues = Values(first);
     // A write of what was read is always accepted, and changes nothing.
     for (const std::u16string& section : Sections)
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     first.WriteString(u"Added", u"k", u"v");
     const std::string firstSave = first.FileBytes();
 
-    const TIniFile second("unused.ini", firstSave);
+    const TIniFile second(path, firstSave);
     KvxFuzz::Require(Values(second) == firstValues, "load, save, load gives the values of the first load");
     KvxFuzz::Require(second.FileBytes() == firstSave, "a second save writes the bytes of the first");
     return 0;

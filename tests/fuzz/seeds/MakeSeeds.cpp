@@ -78,8 +78,10 @@ void AddImportSeeds(const TCorpus& corpus)
     ExportCrosshairToFile(settings.Crosshair, folder / "crosshair.ini");
     SaveGuiThemeToFile(settings.GUI.CustomGuiThemes[0], folder / "theme.ini", u"GUI_CustomGuiTheme");
     SaveHudToFile(settings.HudBuilder.CustomVeze[0], folder / "hud.ini", u"HudBuilder_CustomHud");
-    for (const char* name : {"crosshair.ini", "theme.ini", "hud.ini"})
+    for (const char* name : {"crosshair.ini", "theme.ini", "hud.ini"}) {
         corpus.Add("imports", name, KvxFuzz::ReadFile(folder / name));
+        corpus.Add("ini", name, KvxFuzz::ReadFile(folder / name));
+    }
 }
 
 void AddPackSeeds(const TCorpus& corpus, const fs::path& dataFolder)
