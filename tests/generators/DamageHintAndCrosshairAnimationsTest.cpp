@@ -13,15 +13,12 @@ using namespace KvxTest;
 
 namespace {
 
-class SharedAnimationsTest : public GeneratorTest {
+class SharedAnimationsTest : public HudBuildTest {
 protected:
-    THudBuilderSettings Build = HudPreset(HudBuilderPresets::Default);
-
     TPlaceholderList List()
     {
-        UseBuild(Settings(), Build);
         TPlaceholderList list;
-        AppendDamageHintAndCrosshairAnimations(list, Settings());
+        AppendDamageHintAndCrosshairAnimations(list, SettingsWithBuild());
         return list;
     }
     void Damage(bool indicators, bool screenFill)
