@@ -105,7 +105,7 @@ constexpr std::array<TAmmoDigitField, 2> AmmoSecDigits = {{
      &C::AmmoSecCorrection_Y_AmmoIcons},
 }};
 
-// Pairs 1 to 37: the builder HUD's panels, labels, numbers, icons and bars.
+// The builder HUD's own pairs: its panels, labels, numbers, icons and bars.
 void AppendBuilderPairs(TPlaceholderList& list, const TAppSettings& settings, const THudBuilderSettings& hud)
 {
     const THudLayout& layout = HudLayoutFor(hud.HudLayoutType);
