@@ -4,6 +4,7 @@
 
 #include "Pictures.h"
 #include "Scene.h"
+#include "StylePanels.h"
 
 #include <QFont>
 #include <QPainter>
@@ -14,17 +15,6 @@
 namespace NS_KVX::ImageMaker {
 
 namespace {
-
-enum class TPanelLook { Flat, Textured, Energy, Glass };
-
-struct TStyleTheme {
-    std::string Key;
-    TPanelLook Look;
-    TRgb Accent;        // text and accents
-    TRgb Glow;          // edge light
-    TRgb TextureTint;   // metal colour of the textured look
-    TSceneLayout Background;
-};
 
 TSceneLayout StyleScene(TView view, TSurface floor, TSurface walls, TSky sky, TSkyline skyline, float horizon,
                       TRgb light, TRgb fog, float fogDensity, std::uint32_t seed)
@@ -46,7 +36,9 @@ TSceneLayout StyleScene(TView view, TSurface floor, TSurface walls, TSky sky, TS
     return s;
 }
 
-const std::array<TStyleTheme, 4>& Themes()
+} // namespace
+
+const std::array<TStyleTheme, 4>& StyleThemes()
 {
     static const std::array<TStyleTheme, 4> themes = {{
         {"classic", TPanelLook::Flat, Rgb(255, 180, 0), Rgb(255, 180, 0), Rgb(0, 0, 0),
@@ -65,15 +57,15 @@ const std::array<TStyleTheme, 4>& Themes()
     return themes;
 }
 
-const TStyleTheme* FindTheme(const std::string& key)
+const TStyleTheme* FindStyleTheme(const std::string& key)
 {
-    for (const TStyleTheme& theme : Themes())
+    for (const TStyleTheme& theme : StyleThemes())
         if (theme.Key == key)
             return &theme;
     return nullptr;
 }
 
-QFont UiFont(int pixelSize, bool bold = true)
+QFont UiFont(int pixelSize, bool bold)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
@@ -83,7 +75,7 @@ QFont UiFont(int pixelSize, bool bold = true)
 }
 
 // Worn brushed metal with scratches: the panel face of the textured look.
-QImage TextureImage(QSize size, const TStyleTheme& theme)
+QImage BrushedMetal(QSize size, const TStyleTheme& theme)
 {
     const TNoise noise(theme.Background.Seed + 1000);
     QImage image(size, QImage::Format_RGB32);
@@ -111,7 +103,7 @@ QImage TextureImage(QSize size, const TStyleTheme& theme)
 
 // A panel of the style: the same drawing for HUD panels, menu highlights,
 // GUI windows and scoreboards, so each style reads as one family.
-void DrawPanel(QPainter& p, const QImage& backdrop, const QRectF& r, const TStyleTheme& theme, qreal radius)
+void DrawStylePanel(QPainter& p, const QImage& backdrop, const QRectF& r, const TStyleTheme& theme, qreal radius)
 {
     QPainterPath shape;
     shape.addRoundedRect(r, radius, radius);
@@ -128,7 +120,7 @@ void DrawPanel(QPainter& p, const QImage& backdrop, const QRectF& r, const TStyl
         break;
     case TPanelLook::Textured: {
         p.setClipPath(shape);
-        p.drawImage(r.topLeft(), TextureImage(r.size().toSize() + QSize(1, 1), theme));
+        p.drawImage(r.topLeft(), BrushedMetal(r.size().toSize() + QSize(1, 1), theme));
         QLinearGradient shade(r.topLeft(), r.bottomLeft());
         shade.setColorAt(0, QColor(255, 255, 255, 30));
         shade.setColorAt(1, QColor(0, 0, 0, 120));
@@ -184,7 +176,7 @@ void DrawPanel(QPainter& p, const QImage& backdrop, const QRectF& r, const TStyl
     p.restore();
 }
 
-void DrawText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& font, QColor colour)
+void DrawShadowedText(QPainter& p, const QRectF& r, int flags, const QString& text, const QFont& font, QColor colour)
 {
     p.setFont(font);
     p.setPen(QColor(0, 0, 0, 150));
@@ -192,6 +184,8 @@ void DrawText(QPainter& p, const QRectF& r, int flags, const QString& text, cons
     p.setPen(colour);
     p.drawText(r, flags, text);
 }
+
+namespace {
 
 QImage SceneImage(const TStyleTheme& theme, QSize size)
 {
@@ -215,8 +209,8 @@ void DrawMainMenu(QPainter& p, const QImage& scene, const TStyleTheme& theme, QS
         const QRectF row(x, y, s.width() * 0.3, step * 0.8);
         const bool hovered = i == 1;
         if (hovered)
-            DrawPanel(p, scene, row.adjusted(-12, 0, 0, 0), theme, 4);
-        DrawText(p, row, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(items[i]),
+            DrawStylePanel(p, scene, row.adjusted(-12, 0, 0, 0), theme, 4);
+        DrawShadowedText(p, row, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(items[i]),
                  UiFont(int(step * 0.42)), ToQColor(theme.Accent, hovered ? 1.0f : 0.82f));
     }
 }
@@ -224,10 +218,10 @@ void DrawMainMenu(QPainter& p, const QImage& scene, const TStyleTheme& theme, QS
 void DrawGuiWindow(QPainter& p, const QImage& scene, const TStyleTheme& theme, QSizeF s)
 {
     const QRectF win(s.width() * 0.5, s.height() * 0.2, s.width() * 0.44, s.height() * 0.5);
-    DrawPanel(p, scene, win, theme, 8);
+    DrawStylePanel(p, scene, win, theme, 8);
     const QColor accent = ToQColor(theme.Accent);
     const qreal pad = win.width() * 0.05;
-    DrawText(p, QRectF(win.left() + pad, win.top() + pad * 0.6, win.width(), 34), Qt::AlignLeft | Qt::AlignVCenter,
+    DrawShadowedText(p, QRectF(win.left() + pad, win.top() + pad * 0.6, win.width(), 34), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("OPTIONS"), UiFont(22), accent);
 
     static const std::array<const char*, 3> tabs = {"Video", "Audio", "Keyboard"};
@@ -238,7 +232,7 @@ void DrawGuiWindow(QPainter& p, const QImage& scene, const TStyleTheme& theme, Q
         p.setPen(Qt::NoPen);
         p.setBrush(i == 0 ? ToQColor(theme.Glow, 0.35f) : QColor(255, 255, 255, 18));
         p.drawRoundedRect(tab, 4, 4);
-        DrawText(p, tab, Qt::AlignCenter, QString::fromLatin1(tabs[i]), UiFont(15, i == 0),
+        DrawShadowedText(p, tab, Qt::AlignCenter, QString::fromLatin1(tabs[i]), UiFont(15, i == 0),
                  ToQColor(theme.Accent, i == 0 ? 1.0f : 0.7f));
         tx += tab.width() + 8;
     }
@@ -247,7 +241,7 @@ void DrawGuiWindow(QPainter& p, const QImage& scene, const TStyleTheme& theme, Q
         {{"Brightness", 0.62f}, {"Field of view", 0.45f}, {"Mouse sensitivity", 0.3f}}};
     qreal sy = ty + 56;
     for (const auto& [label, value] : sliders) {
-        DrawText(p, QRectF(win.left() + pad, sy - 12, win.width() * 0.4, 24), Qt::AlignLeft | Qt::AlignVCenter,
+        DrawShadowedText(p, QRectF(win.left() + pad, sy - 12, win.width() * 0.4, 24), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromLatin1(label), UiFont(14, false), ToQColor(theme.Accent, 0.85f));
         const QRectF track(win.left() + win.width() * 0.45, sy - 3, win.width() * 0.48, 6);
         p.setPen(Qt::NoPen);
@@ -267,7 +261,7 @@ void DrawGuiWindow(QPainter& p, const QImage& scene, const TStyleTheme& theme, Q
         p.setPen(QPen(ToQColor(theme.Accent, 0.6f), 1));
         p.setBrush(i == 0 ? ToQColor(theme.Glow, 0.4f) : QColor(255, 255, 255, 16));
         p.drawRoundedRect(button, 5, 5);
-        DrawText(p, button, Qt::AlignCenter, QString::fromLatin1(buttons[i]), UiFont(15), accent);
+        DrawShadowedText(p, button, Qt::AlignCenter, QString::fromLatin1(buttons[i]), UiFont(15), accent);
         bx += 120;
     }
 }
@@ -275,14 +269,14 @@ void DrawGuiWindow(QPainter& p, const QImage& scene, const TStyleTheme& theme, Q
 void DrawHudPanel(QPainter& p, const QImage& scene, const TStyleTheme& theme, const QRectF& r, const char* caption,
                   const QString& number, const QString& second)
 {
-    DrawPanel(p, scene, r, theme, 6);
+    DrawStylePanel(p, scene, r, theme, 6);
     const QColor accent = ToQColor(theme.Accent);
-    DrawText(p, QRectF(r.left() + 12, r.top(), r.width() * 0.4, r.height() - 8), Qt::AlignLeft | Qt::AlignBottom,
+    DrawShadowedText(p, QRectF(r.left() + 12, r.top(), r.width() * 0.4, r.height() - 8), Qt::AlignLeft | Qt::AlignBottom,
              QString::fromLatin1(caption), UiFont(int(r.height() * 0.2)), accent);
-    DrawText(p, QRectF(r.left() + r.width() * 0.44, r.top(), r.width() * 0.5, r.height()),
+    DrawShadowedText(p, QRectF(r.left() + r.width() * 0.44, r.top(), r.width() * 0.5, r.height()),
              Qt::AlignLeft | Qt::AlignVCenter, number, UiFont(int(r.height() * 0.62)), accent);
     if (!second.isEmpty())
-        DrawText(p, QRectF(r.left(), r.top() + 6, r.width() - 12, r.height()), Qt::AlignRight | Qt::AlignTop,
+        DrawShadowedText(p, QRectF(r.left(), r.top() + 6, r.width() - 12, r.height()), Qt::AlignRight | Qt::AlignTop,
                  second, UiFont(int(r.height() * 0.3)), accent);
 }
 
@@ -322,33 +316,33 @@ void DrawScoreboard(QPainter& p, const QImage& scene, const TStyleTheme& theme, 
     const QRectF board(14, 10, s.width() - 28, s.height() - 20);
     const QColor accent = ToQColor(theme.Accent);
     if (theme.Look == TPanelLook::Flat) {
-        DrawPanel(p, scene, board, theme, 10);
+        DrawStylePanel(p, scene, board, theme, 10);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(180, 0, 0, 110), 1.2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(board, 10, 10);
     } else {
-        DrawPanel(p, scene, board, Themes()[0], 10);
+        DrawStylePanel(p, scene, board, StyleThemes()[0], 10);
         p.setPen(Qt::NoPen);
         p.setBrush(ToQColor(theme.Glow, 0.07f));
         p.drawRoundedRect(board, 10, 10);
-        DrawPanel(p, scene, QRectF(board.left(), board.top(), board.width(), 70), theme, 10);
+        DrawStylePanel(p, scene, QRectF(board.left(), board.top(), board.width(), 70), theme, 10);
     }
 
-    DrawText(p, QRectF(board.left() + 26, board.top() + 6, board.width() * 0.5, 44), Qt::AlignLeft | Qt::AlignVCenter,
+    DrawShadowedText(p, QRectF(board.left() + 26, board.top() + 6, board.width() * 0.5, 44), Qt::AlignLeft | Qt::AlignVCenter,
              texts.Title, UiFont(26), accent);
     p.fillRect(QRectF(board.left() + 26, board.top() + 52, board.width() * 0.3, 4), ToQColor(theme.Glow));
-    DrawText(p, QRectF(board.left(), board.top() + 6, board.width() - 26, 44), Qt::AlignRight | Qt::AlignVCenter,
+    DrawShadowedText(p, QRectF(board.left(), board.top() + 6, board.width() - 26, 44), Qt::AlignRight | Qt::AlignVCenter,
              texts.Info, UiFont(16, false), ToQColor(theme.Accent, 0.85f));
 
     const std::array<qreal, 3> columns = {board.right() - 440, board.right() - 290, board.right() - 140};
     const std::array<QColor, 3> headColours = {QColor(213, 180, 42), QColor(220, 48, 36), QColor(221, 221, 221)};
     const std::array<QString, 3> heads = {texts.Frags, texts.Deaths, texts.Ping};
     const qreal headY = board.top() + 78;
-    DrawText(p, QRectF(board.left() + 40, headY, 300, 26), Qt::AlignLeft | Qt::AlignVCenter, texts.Player,
+    DrawShadowedText(p, QRectF(board.left() + 40, headY, 300, 26), Qt::AlignLeft | Qt::AlignVCenter, texts.Player,
              UiFont(15), ToQColor(theme.Accent, 0.8f));
     for (std::size_t i = 0; i < columns.size(); ++i)
-        DrawText(p, QRectF(columns[i], headY, 120, 26), Qt::AlignRight | Qt::AlignVCenter, heads[i], UiFont(15),
+        DrawShadowedText(p, QRectF(columns[i], headY, 120, 26), Qt::AlignRight | Qt::AlignVCenter, heads[i], UiFont(15),
                  headColours[i]);
 
     static const std::array<TScoreRow, 5> rows = {{{"Nomad", 24, 7, 38}, {"Vortex", 19, 11, 52},
@@ -364,11 +358,11 @@ void DrawScoreboard(QPainter& p, const QImage& scene, const TStyleTheme& theme, 
             p.drawRoundedRect(line, 4, 4);
         }
         const QColor text = ToQColor(theme.Accent, r == 2 ? 1.0f : 0.88f);
-        DrawText(p, QRectF(board.left() + 40, y, 400, rowHeight - 3), Qt::AlignLeft | Qt::AlignVCenter,
+        DrawShadowedText(p, QRectF(board.left() + 40, y, 400, rowHeight - 3), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromLatin1(rows[r].Name), UiFont(17, r == 2), text);
         const std::array<int, 3> values = {rows[r].Frags, rows[r].Deaths, rows[r].Ping};
         for (std::size_t i = 0; i < columns.size(); ++i)
-            DrawText(p, QRectF(columns[i], y, 120, rowHeight - 3), Qt::AlignRight | Qt::AlignVCenter,
+            DrawShadowedText(p, QRectF(columns[i], y, 120, rowHeight - 3), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(values[i]), UiFont(17, false), text);
     }
 }
@@ -377,7 +371,7 @@ void DrawScoreboard(QPainter& p, const QImage& scene, const TStyleTheme& theme, 
 
 QImage DrawStylePicture(const std::string& variant, QSize size)
 {
-    const TStyleTheme* theme = FindTheme(variant);
+    const TStyleTheme* theme = FindStyleTheme(variant);
     if (theme == nullptr || theme->Look == TPanelLook::Flat)
         return {};
     QImage image = SceneImage(*theme, size);
@@ -399,7 +393,7 @@ QImage DrawScoreboardPicture(const std::string& variant, QSize size)
     if (dash == std::string::npos)
         return {};
     const std::string language = variant.substr(dash + 1);
-    const TStyleTheme* theme = FindTheme(variant.substr(0, dash));
+    const TStyleTheme* theme = FindStyleTheme(variant.substr(0, dash));
     if (theme == nullptr || (language != "en" && language != "ru"))
         return {};
     // The scene behind, soft and dimmed as the game's world behind its scoreboard.

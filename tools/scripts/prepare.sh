@@ -8,6 +8,7 @@ KVX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   zlib1g-dev libgtest-dev
+  libsquish-dev
   python3 python3-fonttools python3-vdf
   # free fonts that data/fonts renames into the shipped faces (data/LICENSES.md)
   fonts-dejavu-core fonts-dejavu-extra fonts-roboto-unhinted fonts-open-sans
