@@ -155,15 +155,33 @@ void PlazaOverlay(QPainter& p, const QImage&, QSizeF size)
 
 void CombineOverlay(QPainter& p, const QImage&, QSizeF size)
 {
-    // A cold gate of light at the end of the corridor.
-    const QPointF end(size.width() / 2, size.height() * 0.5);
-    p.setCompositionMode(QPainter::CompositionMode_Plus);
-    FillRadial(p, end, size.height() * 0.32, QColor(90, 150, 210, 150), QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(end.x() - size.height() * 0.025, end.y() - size.height() * 0.06, size.height() * 0.05,
-                      size.height() * 0.12),
-               QColor(150, 200, 255, 160));
+    // A wall of dark metal slabs across the horizon, seamed with cold light.
+    const qreal h = size.height(), horizon = h * 0.55;
+    const TNoise noise(55);
+    int i = 0;
+    for (qreal x = -h * 0.05; x < size.width(); ++i) {
+        const qreal width = h * (0.06 + 0.07 * noise.Hash(i, 1));
+        const qreal top = horizon - h * (0.2 + 0.22 * noise.Hash(i, 2));
+        const qreal slant = h * 0.06 * (noise.Hash(i, 3) - 0.5);
+        QPolygonF slab;
+        slab << QPointF(x, horizon) << QPointF(x, top + slant) << QPointF(x + width, top - slant)
+             << QPointF(x + width, horizon);
+        QLinearGradient metal(QPointF(0, top), QPointF(0, horizon));
+        metal.setColorAt(0, QColor(52, 60, 70));
+        metal.setColorAt(1, QColor(20, 24, 30));
+        p.setPen(QPen(QColor(10, 12, 16), h * 0.002));
+        p.setBrush(metal);
+        p.drawPolygon(slab);
+        if (noise.Hash(i, 4) > 0.45) {
+            const qreal lx = x + width * (0.3 + 0.4 * noise.Hash(i, 5));
+            p.setPen(QPen(QColor(120, 210, 255, 120), h * 0.003));
+            p.drawLine(QPointF(lx, top + h * 0.03), QPointF(lx, horizon - h * 0.01));
+            FillRadial(p, QPointF(lx, top + h * 0.03), h * 0.012, QColor(170, 235, 255, 220), QColor(120, 210, 255, 0));
+        }
+        x += width;
+    }
     p.setCompositionMode(QPainter::CompositionMode_Multiply);
-    p.fillRect(QRectF(QPointF(0, 0), size), QColor(170, 195, 215));
+    p.fillRect(QRectF(QPointF(0, 0), size), QColor(180, 200, 212));
 }
 
 void OldSchoolOverlay(QPainter& p, const QImage&, QSizeF size)
@@ -297,7 +315,8 @@ const std::array<TMenuScene, 10>& MenuScenes()
         {"energy", Theme("energy").Background, nullptr, "energy"},
         {"davizoviriro", Theme("davizoviriro").Background, nullptr, "davizoviriro"},
         {"combine",
-         Corridor(TSurface::MetalPlate, TSurface::Panels, TSurface::MetalPlate, Rgb(160, 196, 230), Rgb(8, 14, 20), 205),
+         Outdoor(TSurface::Concrete, TSky::Overcast, TSkyline::None, 0.55f, Rgb(170, 188, 200), Rgb(70, 80, 90), 0.04f,
+                 205),
          CombineOverlay, nullptr},
         {"oldschool",
          Corridor(TSurface::Concrete, TSurface::Brick, TSurface::Concrete, Rgb(255, 214, 168), Rgb(30, 22, 16), 206),
