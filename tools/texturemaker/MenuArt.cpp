@@ -40,50 +40,6 @@ struct TMenuScene {
     const char* Style;   // the HUD style whose panels form the second layer, or null
 };
 
-TSceneLayout Outdoor(TSurface ground, TSky sky, TSkyline skyline, float horizon, TRgb light, TRgb fog, float density,
-                   std::uint32_t seed)
-{
-    TSceneLayout s;
-    s.View = TView::Outdoor;
-    s.Floor = ground;
-    s.Sky = sky;
-    s.Skyline = skyline;
-    s.Horizon = horizon;
-    s.Light = light;
-    s.Fog = fog;
-    s.FogDensity = density;
-    s.Seed = seed;
-    return s;
-}
-
-TSceneLayout Corridor(TSurface floor, TSurface walls, TSurface ceiling, TRgb light, TRgb fog, std::uint32_t seed)
-{
-    TSceneLayout s;
-    s.View = TView::Corridor;
-    s.Floor = floor;
-    s.Walls = walls;
-    s.Ceiling = ceiling;
-    s.Horizon = 0.5f;
-    s.Light = light;
-    s.Fog = fog;
-    s.FogDensity = 0.05f;
-    s.CeilingLights = true;
-    s.TextureScale = 0.6f;
-    s.Seed = seed;
-    return s;
-}
-
-// A floor seen from above: the landing pads.
-TSceneLayout Floor(TSurface surface, TRgb light, std::uint32_t seed)
-{
-    TSceneLayout s;
-    s.View = TView::Wall;
-    s.Floor = surface;
-    s.Light = light;
-    s.Seed = seed;
-    return s;
-}
-
 void FillRadial(QPainter& p, QPointF centre, qreal radius, const QColor& inner, const QColor& outer)
 {
     QRadialGradient g(centre, radius);
@@ -309,24 +265,27 @@ const std::array<TMenuScene, 10>& MenuScenes()
 {
     static const std::array<TMenuScene, 10> scenes = {{
         {"plaza",
-         Outdoor(TSurface::Concrete, TSky::Dusk, TSkyline::City, 0.55f, Rgb(215, 200, 205), Rgb(70, 64, 78), 0.03f, 201),
+         WithLight(Outdoor(TSurface::Concrete, TSky::Dusk, TSkyline::City, 0.55f, Rgb(70, 64, 78), 0.03f, 201),
+                   Rgb(215, 200, 205)),
          PlazaOverlay, nullptr},
         {"rezedido", Theme("rezedido").Background, nullptr, "rezedido"},
         {"energy", Theme("energy").Background, nullptr, "energy"},
         {"davizoviriro", Theme("davizoviriro").Background, nullptr, "davizoviriro"},
         {"combine",
-         Outdoor(TSurface::Concrete, TSky::Overcast, TSkyline::None, 0.55f, Rgb(170, 188, 200), Rgb(70, 80, 90), 0.04f,
-                 205),
+         WithLight(Outdoor(TSurface::Concrete, TSky::Overcast, TSkyline::None, 0.55f, Rgb(70, 80, 90), 0.04f, 205),
+                   Rgb(170, 188, 200)),
          CombineOverlay, nullptr},
         {"oldschool",
          Corridor(TSurface::Concrete, TSurface::Brick, TSurface::Concrete, Rgb(255, 214, 168), Rgb(30, 22, 16), 206),
          OldSchoolOverlay, nullptr},
         {"lambdadrop",
-         Outdoor(TSurface::Water, TSky::Night, TSkyline::Hills, 0.47f, Rgb(150, 170, 200), Rgb(10, 14, 26), 0.03f, 207),
+         WithLight(Outdoor(TSurface::Water, TSky::Night, TSkyline::Hills, 0.47f, Rgb(10, 14, 26), 0.03f, 207),
+                   Rgb(150, 170, 200)),
          LambdaDropOverlay, nullptr},
-        {"padlambda", Floor(TSurface::Concrete, Rgb(235, 228, 215), 208), PadLambdaOverlay, nullptr},
-        {"padalliance", Floor(TSurface::MetalPlate, Rgb(190, 205, 225), 209), PadAllianceOverlay, nullptr},
-        {"padball", Floor(TSurface::Grate, Rgb(120, 140, 170), 210), PadBallOverlay, nullptr},
+        // The landing pads: a floor seen from above, as the wall view draws it.
+        {"padlambda", Wall(TSurface::Concrete, Rgb(235, 228, 215), 208), PadLambdaOverlay, nullptr},
+        {"padalliance", Wall(TSurface::MetalPlate, Rgb(190, 205, 225), 209), PadAllianceOverlay, nullptr},
+        {"padball", Wall(TSurface::Grate, Rgb(120, 140, 170), 210), PadBallOverlay, nullptr},
     }};
     return scenes;
 }
