@@ -1,6 +1,520 @@
 #include "install/U_InstallToGame.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <chrono>
+#include <filesystem>
+
+#include "install/InstallTargets.h"
+#include "packdata/AppData.h"
+#include "platform/Dialogs.h"
+#include "shell/ControlHelpers.h"
+#include "shell/ShellServices.h"
+
+using namespace NS_KVX;
+
+namespace {
+
+constexpr std::uint16_t HotGlyphImage = 2;
+constexpr std::uint16_t NormalGlyphImage = 3;
+constexpr int RowHeight = 48;
+constexpr int HeaderWidth = 120;
+
+const QString CustomFolderTip1 = QStringLiteral("You need to create a \"custom\" folder if it is missing.");
+const QString CustomFolderTip2 = QStringLiteral(
+    "Make sure that the \"custom\" folder doesn't contain any other non-KVX VEZe, otherwise the new KVX-HUD won't "
+    "work correctly.");
+const QString ClassicTip1 = QStringLiteral("Classic Half-Life 2 games aren't using \"custom\" folder now.");
+const QString ClassicTip2 = QStringLiteral(
+    "The files will be unpacked and overwritten to the \"hl2_complete\" folder. If you want to delete the KVX HUD, "
+    "you will have to restore the game files via Steam.");
+
+const QString PathErrorText =
+    QStringLiteral("An unknown error has occurred while processing the selected path. Try again.");
+const QString UnknownErrorIntro = QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\n");
+const QString ReadOnlyHint = QStringLiteral("Make sure the folders and files don't have \"Read only\" flag.");
+const QString CheckKvxFolderHint = QStringLiteral(
+    "Check all files within all folders inside \"kvx\" folder or delete the \"kvx\" folder yourself.");
+const QString CloudHint = QStringLiteral(
+    "Make sure that you aren't extracting your HUD to a cloud-synced folder.\n\nTry again.");
+
+QString ConflictQuestion(TGame game)
+{
+    QString text = QStringLiteral(
+        "The program has detected file(s) or folder(s) inside selected folder. Make sure this folder(s) doesn't "
+        "contain any other non-KVX VEZe otherwise the new KVX-HUD won't work correctly.\n\nBackup old folders "
+        "manually if needed. By pressing \"Yes\" the program will overwrite all conflicting files.\n\n");
+    if (!InstallsIntoOwnFolder(game))
+        text += QStringLiteral("The previous folder \"kvx\" will be deleted if it exists.\n\n");
+    return text + QStringLiteral(
+                      "Make sure the folders and files don't have \"Read only\" flag.\n\nDo you want to continue "
+                      "unpacking?");
+}
+
+QString StartFailureText(TGame game)
+{
+    QString text = UnknownErrorIntro + ReadOnlyHint + QStringLiteral("\n\n");
+    if (!InstallsIntoOwnFolder(game))
+        text += CheckKvxFolderHint + QStringLiteral("\n\n");
+    return text + CloudHint;
+}
+
+QString TaskFailureText(TGame game)
+{
+    const QString check = InstallsIntoOwnFolder(game)
+                              ? QStringLiteral("Check all files within all folders inside \"hl2_complete\" folder.")
+                              : CheckKvxFolderHint;
+    return UnknownErrorIntro + ReadOnlyHint + QStringLiteral(" ") + check + QStringLiteral("\n\n") + CloudHint;
+}
+
+QString MismatchQuestion(TGame game)
+{
+    return QStringLiteral("The selected path doesn't correspond to the selected game correctly. The path must end "
+                          "with the string:\n\n\"") +
+           QString::fromStdU16String(RequiredFolderEnding(game)) +
+           QStringLiteral("\"\n\nDo you want to continue unpacking?");
+}
+
+QString FolderNotFoundText(const QString& folder)
+{
+    return QStringLiteral("Selected folder not found!\nCheck your path \"") + folder +
+           QStringLiteral("/\" and try again.");
+}
+
+std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(text.toStdU16String()); }
+
+bool IsFolder(const QString& text)
+{
+    std::error_code error;
+    return !text.isEmpty() && std::filesystem::is_directory(ToPath(text), error);
+}
+
+// The folder the folder dialog opens in: Steam's games when they are there.
+QString SteamGamesFolder()
+{
+    const QString steam = QDir::homePath() + QStringLiteral("/.local/share/Steam/steamapps/common");
+    return QDir(steam).exists() ? steam : QDir::homePath();
+}
+
+// Removes an earlier installed folder and makes the target anew. Only a
+// folder is ever removed: anything else in its place throws.
+void PrepareTargetFolder(const std::filesystem::path& target)
+{
+    namespace fs = std::filesystem;
+    if (fs::exists(fs::symlink_status(target))) {
+        if (!fs::is_directory(fs::symlink_status(target)))
+            throw fs::filesystem_error("not a folder", target, std::make_error_code(std::errc::not_a_directory));
+        fs::remove_all(target);
+        InstallPause();
+    }
+    fs::create_directory(target);
+}
+
+QLabel* RowHeader(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFixedWidth(HeaderWidth);
+    return label;
+}
+
+QLabel* GreyedLabel(const QString& name, QWidget* parent, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setEnabled(false);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    return label;
+}
+
+void SetHighlighted(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, HighlightQColor());
+    label->setPalette(palette);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(HighlightQColor().name()));
+}
+
+QWidget* Row(const QString& name, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(name);
+    row->setFixedHeight(RowHeight);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return row;
+}
+
+} // namespace
+
+QColor TInstallButton::CaptionColor() const
+{
+    if (!isEnabled())
+        return palette().color(QPalette::Disabled, QPalette::ButtonText);
+    if (hasFocus() || underMouse() || isDown())
+        return HighlightQColor();
+    return palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+void TInstallButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    const QFontMetrics metrics(font());
+    const int extent = GlyphExtent();
+    const int captionHeight = metrics.height();
+    const int top = (height() - 256 - captionHeight - 8) / 2;
+    if (!Glyph.isNull()) {
+        const QRect glyphRect((width() - extent) / 2, top + (256 - extent) / 2, extent, extent);
+        painter.drawPixmap(glyphRect, Glyph);
+    }
+    painter.setFont(font());
+    painter.setPen(CaptionColor());
+    painter.drawText(QRect(0, top + 256 + 8, width(), captionHeight), Qt::AlignCenter, text());
+}
+
 TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
 {
     setObjectName("F_InstallToGame");
+    QFont pageFont = font();
+    pageFont.setFamily(QStringLiteral("Tahoma"));
+    setFont(pageFont);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    main->addWidget(BuildTopPanel());
+    main->addWidget(BuildClientPanel(), 1);
+
+    Tmr_Updater = new QTimer(this);
+    Tmr_Updater->setObjectName("Tmr_Updater");
+    Tmr_Updater->setInterval(200);
+    connect(Tmr_Updater, &QTimer::timeout, this, &TF_InstallToGame::Tmr_UpdaterTimer);
+
+    HotGlyph = ShellServices().LoadImage(HotGlyphImage);
+    NormalGlyph = ShellServices().LoadImage(NormalGlyphImage);
+    ShowGameTexts();
+    Progress = 0;
+    PB_Install->hide();
 }
+
+TF_InstallToGame::~TF_InstallToGame()
+{
+    if (Task.valid())
+        Task.wait();
+}
+
+QWidget* TF_InstallToGame::BuildTopPanel()
+{
+    auto* top = new QWidget(this);
+    top->setObjectName("Pnl_Main_Top");
+    top->setFixedHeight(270);
+    auto* layout = new QHBoxLayout(top);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(30);
+    layout->addWidget(BuildGameAndPathPanel(), 1);
+    layout->addWidget(BuildTipsPanel());
+    return top;
+}
+
+QWidget* TF_InstallToGame::BuildGameAndPathPanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Pnl_GameAndPath");
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    QWidget* game = Row("Pnl_Game", panel);
+    Lbl_SelectedGameHdr = RowHeader(QStringLiteral("Selected game:"), game);
+    Lbl_SelectedGame = new QLabel(QStringLiteral("game name"), game);
+    Lbl_SelectedGame->setObjectName("Lbl_SelectedGame");
+    QFont bold = Lbl_SelectedGame->font();
+    bold.setBold(true);
+    Lbl_SelectedGame->setFont(bold);
+    game->layout()->addWidget(Lbl_SelectedGameHdr);
+    game->layout()->addWidget(Lbl_SelectedGame);
+    column->addWidget(game);
+
+    QWidget* example = Row("Pnl_PathExample", panel);
+    Lbl_PathExampleHdr = RowHeader(QStringLiteral("Path example:"), example);
+    Lbl_PathExamplePart1 = new QLabel(QStringLiteral("~/.local/share/Steam/steamapps/"), example);
+    Lbl_PathExamplePart2 = new QLabel(example);
+    Lbl_PathExamplePart3 = new QLabel(QString::fromStdU16String(std::u16string(CustomFolderTail)), example);
+    auto* exampleLayout = static_cast<QHBoxLayout*>(example->layout());
+    for (QLabel* label : {Lbl_PathExampleHdr, Lbl_PathExamplePart1, Lbl_PathExamplePart2, Lbl_PathExamplePart3})
+        exampleLayout->addWidget(label);
+    exampleLayout->addStretch(1);
+    column->addWidget(example);
+
+    QWidget* path = Row("Pnl_Path", panel);
+    path->layout()->setContentsMargins(0, 4, 0, 4);
+    Lbl_Path = RowHeader(QStringLiteral("Selected path:"), path);
+    TE_Path = new QLineEdit(path);
+    TE_Path->setObjectName("TE_Path");
+    TE_Path->setReadOnly(true);
+    Btn_ChoosePath = new QToolButton(path);
+    Btn_ChoosePath->setObjectName("Btn_ChoosePath");
+    Btn_ChoosePath->setFixedSize(40, 40);
+    Btn_ChoosePath->setToolTip(QStringLiteral("Choose path"));
+    Btn_ChoosePath->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    auto* pathLayout = static_cast<QHBoxLayout*>(path->layout());
+    pathLayout->addWidget(Lbl_Path);
+    pathLayout->addWidget(TE_Path, 1);
+    pathLayout->addSpacing(20);
+    pathLayout->addWidget(Btn_ChoosePath);
+    column->addWidget(path);
+    connect(Btn_ChoosePath, &QToolButton::clicked, this, &TF_InstallToGame::Btn_ChoosePathClick);
+
+    for (auto [name, label] : {std::pair{"Pnl_MainTip1", &Lbl_MainTip1}, std::pair{"Pnl_MainTip2", &Lbl_MainTip2}}) {
+        QWidget* row = Row(QString::fromLatin1(name), panel);
+        row->layout()->setContentsMargins(HeaderWidth, 0, 0, 0);
+        *label = GreyedLabel(QString::fromLatin1(name).replace("Pnl_", "Lbl_"), row, Qt::AlignLeft | Qt::AlignVCenter);
+        row->layout()->addWidget(*label);
+        column->addWidget(row);
+    }
+    column->addStretch(1);
+    return panel;
+}
+
+QWidget* TF_InstallToGame::BuildTipsPanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Pnl_Tips");
+    panel->setFixedWidth(400);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 8, 0, 8);
+    auto* bevel = new QFrame(panel);
+    bevel->setObjectName("Bvl_Tips");
+    bevel->setFrameShape(QFrame::VLine);
+    layout->addWidget(bevel);
+
+    auto* tips = new QWidget(panel);
+    tips->setObjectName("Pnl_Tips_Client");
+    auto* column = new QVBoxLayout(tips);
+    column->setContentsMargins(10, 10, 0, 0);
+    Lbl_Tip1 = GreyedLabel("Lbl_Tip1", tips, Qt::AlignCenter);
+    Lbl_Tip1->setText(QStringLiteral(
+        "Tip 1: To disable the brackets around the crosshair, enter \"hud_quickinfo 0\" in the game console."));
+    Lbl_Tip2 = GreyedLabel("Lbl_Tip2", tips, Qt::AlignCenter);
+    Lbl_Tip2->setText(QStringLiteral("Tip 2: Enter \"hud_fastswitch 0\" in the game console to enable weapon slots "
+                                     "or \"hud_fastswitch 1\" to disable it."));
+    Lbl_Tip3 = GreyedLabel("Lbl_Tip3", tips, Qt::AlignCenter);
+    Lbl_Tip3->setText(QStringLiteral(
+        "Tip 3: When playing HL2DM, use the bind-command <bind \"F5\" \"spectate; hud_reloadscheme\"> to enter the "
+        "spectator mode with reloaded HUD (or re-reload HUD if it didn't work). This will disable unnecessary HUD "
+        "elements in the spectator mode (1 HP flickering HL2DM bug)."));
+    column->addWidget(Lbl_Tip1);
+    column->addWidget(Lbl_Tip2, 1);
+    column->addWidget(Lbl_Tip3);
+    layout->addWidget(tips, 1);
+    return panel;
+}
+
+QWidget* TF_InstallToGame::BuildClientPanel()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName("Pnl_Main_Client");
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(2, 0, 2, 2);
+    column->setSpacing(0);
+
+    Btn_InstallToGame = new TInstallButton(QStringLiteral("Install To Game"), client);
+    Btn_InstallToGame->setObjectName("Btn_InstallToGame");
+    Btn_InstallToGame->setFixedSize(640, 300);
+    QFont bold = Btn_InstallToGame->font();
+    bold.setBold(true);
+    Btn_InstallToGame->setFont(bold);
+    Btn_InstallToGame->setEnabled(false);
+    Btn_InstallToGame->installEventFilter(this);
+    connect(Btn_InstallToGame, &QPushButton::clicked, this, &TF_InstallToGame::Btn_InstallToGameClick);
+    column->addStretch(1);
+    column->addWidget(Btn_InstallToGame, 0, Qt::AlignCenter);
+    column->addStretch(1);
+
+    auto* progress = new QWidget(client);
+    progress->setObjectName("Pnl_Progress");
+    progress->setFixedHeight(30);
+    auto* bar = new QHBoxLayout(progress);
+    bar->setContentsMargins(0, 0, 0, 0);
+    PB_Install = new QProgressBar(progress);
+    PB_Install->setObjectName("PB_Install");
+    PB_Install->setRange(0, 100);
+    PB_Install->setFocusPolicy(Qt::NoFocus);
+    PB_Install->setStyleSheet(QStringLiteral("QProgressBar { font-weight: bold; text-align: center; }"
+                                             "QProgressBar::chunk { background-color: rgb(40, 211, 0); }"));
+    bar->addWidget(PB_Install);
+    column->addWidget(progress);
+    return client;
+}
+
+void TF_InstallToGame::ShowGameTexts()
+{
+    const TGame game = AppData.Settings.Installation.Game;
+    SetHighlighted(Lbl_SelectedGame);
+    Lbl_SelectedGame->setText(QString::fromUtf16(GameName(game)));
+    SetHighlighted(Lbl_PathExamplePart2);
+    Lbl_PathExamplePart2->setText(game < GameCount ? QString::fromStdU16String(std::u16string(ExampleGameFolder(game)))
+                                                   : QStringLiteral("game folder"));
+    const bool classic = InstallsIntoOwnFolder(game);
+    Lbl_MainTip1->setText(classic ? ClassicTip1 : CustomFolderTip1);
+    Lbl_MainTip2->setText(classic ? ClassicTip2 : CustomFolderTip2);
+    QFont tail = Lbl_PathExamplePart3->font();
+    tail.setStrikeOut(classic);
+    Lbl_PathExamplePart3->setFont(tail);
+    Lbl_PathExamplePart3->setEnabled(!classic);
+}
+
+void TF_InstallToGame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TF_InstallToGame::FormShow()
+{
+    TE_Path->setText(QString::fromStdU16String(AppData.Settings.Installation.UnpackPath));
+    UpdateInstallButton();
+    Btn_InstallToGame->Glyph = NormalGlyph;
+    Btn_InstallToGame->update();
+}
+
+void TF_InstallToGame::UpdateInstallButton() { Btn_InstallToGame->setEnabled(!TE_Path->text().isEmpty()); }
+
+void TF_InstallToGame::Btn_ChoosePathClick()
+{
+    const QString chosen = Dialogs::GetExistingFolder(this, QStringLiteral("Choose path"), SteamGamesFolder());
+    if (chosen.size() >= 3) {
+        TE_Path->clear();
+        if (IsFolder(chosen)) {
+            AppData.Settings.Installation.UnpackPath = chosen.toStdU16String();
+            TE_Path->setText(chosen);
+        } else {
+            Dialogs::ShowWarning(this, Dialogs::ErrorCaption, PathErrorText);
+        }
+        UpdateInstallButton();
+    }
+    setFocus();
+}
+
+void TF_InstallToGame::Btn_InstallToGameClick()
+{
+    const TGame game = AppData.Settings.Installation.Game;
+    try {
+        StartInstall();
+    } catch (...) {
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, StartFailureText(game));
+    }
+}
+
+void TF_InstallToGame::StartInstall()
+{
+    const TGame game = AppData.Settings.Installation.Game;
+    const std::u16string& folder = AppData.Settings.Installation.UnpackPath;
+    if (IsFolderMismatch(folder, game) &&
+        !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, MismatchQuestion(game)))
+        return;
+    const QString shownFolder = QString::fromStdU16String(folder);
+    if (!IsFolder(shownFolder)) {
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FolderNotFoundText(shownFolder));
+        return;
+    }
+    if (HasConflictingEntries(ToPath(shownFolder)) &&
+        !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game)))
+        return;
+    const std::filesystem::path target = InstallTargetFolder(folder, game);
+    if (!InstallsIntoOwnFolder(game))
+        PrepareTargetFolder(target);
+
+    Progress = 0;
+    PB_Install->setValue(0);
+    setEnabled(false);
+    PB_Install->show();
+    AppData.Busy = true;
+    Tmr_Updater->start();
+    Task = std::async(std::launch::async, InstallToGame, target, &Progress);
+    QCoreApplication::processEvents();
+}
+
+void TF_InstallToGame::EndRun()
+{
+    Tmr_Updater->stop();
+    setEnabled(true);
+    PB_Install->hide();
+    AppData.Busy = false;
+}
+
+void TF_InstallToGame::Tmr_UpdaterTimer()
+{
+    const TGame game = AppData.Settings.Installation.Game;
+    try {
+        if (!Task.valid())
+            throw std::future_error(std::future_errc::no_state);
+        if (Task.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            PB_Install->setValue(int(Progress.load()));
+            return;
+        }
+        EndRun();
+        if (Task.get())
+            Dialogs::ShowInformation(this, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
+        else
+            Dialogs::ShowWarning(this, Dialogs::ErrorCaption, TaskFailureText(game));
+    } catch (...) {
+        // The task ended with an exception, or there is no task to wait for.
+        EndRun();
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, TaskFailureText(game));
+    }
+}
+
+bool TF_InstallToGame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Btn_InstallToGame) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            Btn_InstallToGameMouseEnter();
+            break;
+        case QEvent::Leave:
+            Btn_InstallToGameMouseLeave();
+            break;
+        case QEvent::FocusIn:
+            Btn_InstallToGameEnter();
+            break;
+        case QEvent::FocusOut:
+            Btn_InstallToGameExit();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TF_InstallToGame::Btn_InstallToGameMouseEnter()
+{
+    Btn_InstallToGame->Glyph = HotGlyph;
+    Btn_InstallToGame->update();
+}
+
+void TF_InstallToGame::Btn_InstallToGameMouseLeave()
+{
+    Btn_InstallToGame->Glyph = NormalGlyph;
+    Btn_InstallToGame->update();
+}
+
+void TF_InstallToGame::Btn_InstallToGameEnter() { Btn_InstallToGameMouseEnter(); }
+
+void TF_InstallToGame::Btn_InstallToGameExit() { Btn_InstallToGameMouseLeave(); }

@@ -1,10 +1,92 @@
 #pragma once
-// The page that installs the built interface into the game's folder.
+// The page that installs the built interface into the game's folder: it shows
+// the game and the folder it expects, lets the user choose the folder, checks
+// it, asks before it replaces anything, runs the install task on a worker
+// thread with a progress bar and reports the result.
 
+#include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
+#include <future>
+
+#include "install/InstallTask.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QTimer;
+class QToolButton;
+
+// The install button draws itself: a large glyph above a bold caption that
+// turns orange while the button is hot, pressed or focused.
+class TInstallButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    QPixmap Glyph;
+
+    // The glyph's edge: smaller while the button is held down.
+    int GlyphExtent() const { return isDown() ? 240 : 256; }
+    QColor CaptionColor() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 class TF_InstallToGame : public QWidget {
     Q_OBJECT
 public:
     explicit TF_InstallToGame(QWidget* owner);
+    // Waits for a task that is still running.
+    ~TF_InstallToGame() override;
+
+    QLabel* Lbl_SelectedGameHdr = nullptr;
+    QLabel* Lbl_SelectedGame = nullptr;
+    QLabel* Lbl_PathExampleHdr = nullptr;
+    QLabel* Lbl_PathExamplePart1 = nullptr;
+    QLabel* Lbl_PathExamplePart2 = nullptr;
+    QLabel* Lbl_PathExamplePart3 = nullptr;
+    QLabel* Lbl_Path = nullptr;
+    QLineEdit* TE_Path = nullptr;
+    QToolButton* Btn_ChoosePath = nullptr;
+    QLabel* Lbl_MainTip1 = nullptr;
+    QLabel* Lbl_MainTip2 = nullptr;
+    QLabel* Lbl_Tip1 = nullptr;
+    QLabel* Lbl_Tip2 = nullptr;
+    QLabel* Lbl_Tip3 = nullptr;
+    TInstallButton* Btn_InstallToGame = nullptr;
+    QProgressBar* PB_Install = nullptr;
+    QTimer* Tmr_Updater = nullptr;
+
+    QPixmap HotGlyph;
+    QPixmap NormalGlyph;
+    // The task's share: the percentage it writes and its result.
+    NS_KVX::TInstallProgressValue Progress{0};
+    std::future<bool> Task;
+
+public slots:
+    void Btn_ChoosePathClick();
+    void Btn_InstallToGameClick();
+    void Tmr_UpdaterTimer();
+    void Btn_InstallToGameMouseEnter();
+    void Btn_InstallToGameMouseLeave();
+    void Btn_InstallToGameEnter();
+    void Btn_InstallToGameExit();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildTopPanel();
+    QWidget* BuildGameAndPathPanel();
+    QWidget* BuildTipsPanel();
+    QWidget* BuildClientPanel();
+    void ShowGameTexts();
+    void FormShow();
+    void UpdateInstallButton();
+    // Checks the folder, prepares the target and starts the task; false when
+    // the user declined or a message ended the click.
+    void StartInstall();
+    void EndRun();
 };

@@ -50,4 +50,16 @@ std::string Utf16ToUtf8(std::u16string_view text)
     return out;
 }
 
+std::string GameFileUserText(std::u16string_view text)
+{
+    std::u16string kept;
+    kept.reserve(text.size());
+    for (const char16_t unit : text) {
+        const bool control = unit < 0x20 || unit == 0x7F || (unit >= 0x80 && unit < 0xA0);
+        if (!control && unit != u'"' && unit != u'\\')
+            kept += unit;
+    }
+    return Utf16ToUtf8(kept);
+}
+
 } // namespace NS_KVX

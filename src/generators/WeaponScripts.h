@@ -1,0 +1,61 @@
+#pragma once
+// The weapon scripts ("scripts/weapon_<name>.txt"): the weapon's game data as
+// shipped, with the characters of its small icon, its ammo icon and its
+// crosshair, and the crosshair's font, filled in from the settings.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/AppSettings.h"
+
+namespace NS_KVX {
+
+inline constexpr std::size_t WeaponScriptCount = 16;
+// The last three weapons exist in the MMOD games only.
+inline constexpr std::size_t WeaponScriptCountWithoutMmod = 13;
+
+// One row of the weapon table, by script.
+struct TWeaponScript {
+    std::string_view FileName;
+    std::uint16_t EntryMmod;
+    std::uint16_t EntryOtherGames;  // meaningless for the MMOD-only weapons
+    std::uint16_t CrosshairElement; // index of TCrosshairSettings::MultiCrosshairs
+};
+extern const std::array<TWeaponScript, WeaponScriptCount> WeaponScripts;
+
+// A character per script; a zero byte leaves the script's own placeholder alone.
+using TWeaponSymbols = std::array<char, WeaponScriptCount>;
+
+extern const TWeaponSymbols WeaponIconSmallSymbols;
+extern const TWeaponSymbols WeaponIconSmallSymbolsBorealAlyph;
+extern const TWeaponSymbols AmmoSymbols;
+extern const TWeaponSymbols AmmoSymbolsBorealAlyph;
+extern const TWeaponSymbols AmmoIconsCrosshairSymbols;
+
+struct TWeaponScriptTables {
+    TWeaponSymbols Icons;
+    TWeaponSymbols Ammo;
+    TWeaponSymbols Crosshair;
+};
+
+// The tables the settings call for: the Vavudo Duzor icons for those layouts
+// of the builder's HUD outside Half-Life 2: Deathmatch, and the weapons' own
+// crosshair characters when every weapon has its own crosshair.
+TWeaponScriptTables ChooseWeaponScriptTables(const TAppSettings& settings);
+
+// The crosshair font a weapon's script names when every weapon has its own crosshair.
+std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const TWeaponScript& weapon);
+
+// Writes the game's scripts (16 in the MMOD games, else the first 13) into
+// `scriptsFolder` with those tables. Stops before a script when `failed` is
+// set, and sets it when a script cannot be written.
+void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
+                           const TWeaponScriptTables& tables, bool& failed);
+
+// Both steps on the settings of AppData; true when every script was written.
+bool WriteWeaponScripts(const std::filesystem::path& scriptsFolder);
+
+} // namespace NS_KVX

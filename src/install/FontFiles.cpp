@@ -1,0 +1,142 @@
+// The font files of the installed interface, each one entry of "Fonts.kelmsdata".
+
+#include <array>
+#include <string>
+
+#include "install/InstallSteps.h"
+#include "model/HexAndFiles.h"
+#include "model/HudLayouts.h"
+#include "packdata/AppData.h"
+#include "packdata/PackedTemplates.h"
+
+namespace NS_KVX {
+
+namespace {
+
+struct TFixedFont {
+    std::uint16_t Entry;
+    const char* Name;
+};
+
+constexpr std::array<TFixedFont, 5> GordinFonts{{
+    {16, "kvx_gordin-black.ttf"},
+    {17, "kvx_gordin-bold.ttf"},
+    {18, "kvx_gordin-light.ttf"},
+    {19, "kvx_gordin-regular.ttf"},
+    {20, "kvx_gordin-semibold.ttf"},
+}};
+
+// Written for every game but Portal, in this order.
+constexpr std::array<TFixedFont, 5> HudIconFonts{{
+    {14, "kvx_hud_squadicons.ttf"},
+    {8, "kvx_hud_crosshairs_part1.ttf"},
+    {9, "kvx_hud_crosshairs_part2.ttf"},
+    {11, "kvx_hud_mainicons.ttf"},
+    {15, "kvx_hud_weaponicons.ttf"},
+}};
+
+constexpr TFixedFont FaceIconsFont{12, "kvx_hud_faceicons.ttf"};
+constexpr TFixedFont DeathIconsFont{10, "kvx_hud_deathicons.ttf"};
+constexpr TFixedFont MenuTitlesFont{26, "kvx_menu_titles.ttf"};
+constexpr TFixedFont ScoreboardFont{13, "kvx_hud_scoreboard.ttf"};
+
+constexpr std::uint16_t StyleAmmoIconsFirstEntry = 5; // styles 1..3 take 5..7
+constexpr std::uint16_t MenuFontFirstEntry = 21;
+constexpr std::uint16_t NumbersFontFirstEntry = 27;
+
+// The numbers font each textured HUD style is drawn with.
+constexpr std::array<TKvxNumbersFont, 3> StyleNumbersFonts{11, 15, 9};
+
+bool WriteFontFile(const TFolder& folder, std::uint16_t entry, const std::string& name)
+{
+    return ExtractPackedEntry(TFontsDirFileIndex{entry}, folder / name, {});
+}
+
+bool WriteFontFile(const TFolder& folder, const TFixedFont& font)
+{
+    return WriteFontFile(folder, font.Entry, font.Name);
+}
+
+// A shipped face's file: its face name in lower case.
+bool WriteFaceFile(const TFolder& folder, std::uint16_t entry, const char* face)
+{
+    return WriteFontFile(folder, entry, ToLowerString(face) + ".ttf");
+}
+
+bool WriteAmmoIconsFont(const TFolder& fonts, const TAppSettings& settings, const THudBuilderSettings& hud)
+{
+    const THudStyle style = ClampedIndex(settings.HudBuilder.HudStyle, HudStyleCount);
+    const std::uint16_t variant = HudLayoutFor(hud.HudLayoutType).AmmoIconsFont;
+    const std::uint16_t entry = style == HudStyles::HudBuilder ? variant : std::uint16_t(StyleAmmoIconsFirstEntry + style - 1);
+    return WriteFaceFile(fonts, entry, AmmoIconsFontFace(style, variant));
+}
+
+bool WriteNumbersFont(const TFolder& fonts, const TAppSettings& settings, const THudBuilderSettings& hud)
+{
+    const THudStyle style = ClampedIndex(settings.HudBuilder.HudStyle, HudStyleCount);
+    TKvxNumbersFont font = 0;
+    if (style == HudStyles::HudBuilder) {
+        if (UsesCustomFont(hud.Numbers))
+            return true;
+        font = ClampedIndex(hud.KvxNumbersFont, KvxNumbersFontCount);
+    } else {
+        font = StyleNumbersFonts[style - 1];
+    }
+    return WriteFaceFile(fonts, std::uint16_t(NumbersFontFirstEntry + font), KvxNumbersFontFace(font));
+}
+
+bool WriteHudOnlyFonts(const TFolder& fonts, const TAppSettings& settings, const THudBuilderSettings& hud)
+{
+    const TGame game = settings.Installation.Game;
+    if (TCrosshairSettings_AmmoIconsMode(settings.Crosshair) && !WriteAmmoIconsFont(fonts, settings, hud))
+        return false;
+    for (const TFixedFont& font : HudIconFonts)
+        if (!WriteFontFile(fonts, font))
+            return false;
+    if (IsFaceViewLayout(hud.HudLayoutType) && !WriteFontFile(fonts, FaceIconsFont))
+        return false;
+    return WriteFontFile(fonts, game == Games::Hl2Deathmatch ? DeathIconsFont : MenuTitlesFont);
+}
+
+} // namespace
+
+bool UsesCustomFont(const THl2FontExt& font)
+{
+    // A switched-on custom font without a chosen face falls back to the
+    // shipped font, whose file must then be installed.
+    return font.IsCustomFontUsed();
+}
+
+bool WriteGordinFonts(const TFolder& gordinFonts)
+{
+    for (const TFixedFont& font : GordinFonts)
+        if (!WriteFontFile(gordinFonts, font))
+            return false;
+    return true;
+}
+
+bool WriteHudFonts(const TFolder& fonts)
+{
+    const TAppSettings& settings = AppData.Settings;
+    const THudBuilderSettings& hud = *GetActiveHud(settings);
+    const TGame game = settings.Installation.Game;
+    if (!IsPortalGame(game) && !WriteHudOnlyFonts(fonts, settings, hud))
+        return false;
+
+    const TMenuSettings& menu = settings.MainMenu;
+    if (!UsesCustomFont(menu.MenuFont)) {
+        const TKvxMenuFont font = ClampedIndex(menu.KvxMenuFont, KvxMenuFontCount);
+        if (!WriteFaceFile(fonts, std::uint16_t(MenuFontFirstEntry + font), KvxMenuFontFace(font)))
+            return false;
+    }
+    if (IsPortalGame(game))
+        return true;
+    if (!WriteNumbersFont(fonts, settings, hud))
+        return false;
+    if (game == Games::Hl2Deathmatch &&
+        EffectiveScoreboardStyle(settings.Scoreboard, settings.HudBuilder.HudStyle) == ScoreboardStyles::Classic)
+        return WriteFontFile(fonts, ScoreboardFont);
+    return true;
+}
+
+} // namespace NS_KVX

@@ -1,0 +1,41 @@
+#pragma once
+// Where an install goes: the folder each game expects, the test of a chosen
+// folder against it, the target folder inside it and the scan for files that
+// would conflict with the installed interface.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/Games.h"
+
+namespace NS_KVX {
+
+// The folder inside "custom" that holds the installed interface. The game on
+// Linux skips folders there whose name has capitals.
+inline constexpr std::u16string_view InstalledFolderName = u"kvx";
+inline constexpr std::u16string_view CustomFolderTail = u"/custom";
+
+// The part of the path the game's folder must contain; empty past the games.
+std::u16string_view ExpectedFolderPart(TGame game);
+// The game's folder below "steamapps", as the page's example shows it.
+std::u16string_view ExampleGameFolder(TGame game);
+// What the mismatch question quotes as the required ending.
+std::u16string RequiredFolderEnding(TGame game);
+
+// Whether the chosen folder does not fit the game: too short, without the
+// game's folder, or (but for the classic games) not ending in "/custom".
+// One trailing "/" is ignored.
+bool IsFolderMismatch(std::u16string_view folder, TGame game);
+
+// The folder the task writes into: the classic games install straight into
+// the game's folder, every other game into "kvx" inside "custom".
+std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game);
+bool InstallsIntoOwnFolder(TGame game);
+
+// True when the folder holds a folder (an earlier "kvx" included) or a ".vpk"
+// file at its first level: an installed interface there would conflict.
+// Throws when the folder cannot be listed.
+bool HasConflictingEntries(const std::filesystem::path& folder);
+
+} // namespace NS_KVX

@@ -1,0 +1,57 @@
+#pragma once
+// The install task: builds the installed folder tree below the target folder
+// and writes every game file into it, step by step, on a worker thread.
+//
+// It reads the settings record, the template parts and the packs of AppData
+// while the install page keeps the user interface disabled, and writes only
+// files and the progress value that the page's timer reads.
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+
+namespace NS_KVX {
+
+// The percentage, 0 to 100, that the task writes and the install page reads.
+using TInstallProgressValue = std::atomic<float>;
+
+// How the install behaves apart from the settings; tests change it.
+struct TInstallOptions {
+    // The one-second pauses (after 100, and after the page removed an old
+    // folder) give the player time to see the bar full and the disk settle.
+    bool Pauses = true;
+    // Called with every progress value the task writes, on the task's thread.
+    std::function<void(float)> ProgressWritten;
+};
+TInstallOptions& InstallOptions();
+
+// Sleeps one second unless the pauses are off.
+void InstallPause();
+
+// Writes a progress value and tells the observer, if any.
+void SetInstallProgress(TInstallProgressValue* progress, float value);
+
+// The folders of the installed tree, all computed for every game.
+struct TInstallFolders {
+    std::filesystem::path MaterialsConsole;
+    std::filesystem::path MaterialsVgui;
+    std::filesystem::path Thumbnails;   // materials/vgui/replay/thumbnails
+    std::filesystem::path GfxVgui;      // materials/vgui/gfx/vgui
+    std::filesystem::path VguiResource; // materials/vgui/resource
+    std::filesystem::path Media;
+    std::filesystem::path Cfg;
+    std::filesystem::path Resource;
+    std::filesystem::path Fonts;        // resource/fonts
+    std::filesystem::path GordinFonts;  // resource/fonts/kvx_gordin_fixed
+    std::filesystem::path ResourceUi;   // resource/ui
+    std::filesystem::path Scripts;
+
+    explicit TInstallFolders(const std::filesystem::path& target);
+};
+
+// Runs every step the selected game allows, in order, and returns true when
+// none failed. Files written before a failure stay. An exception of a step
+// other than the folder creation leaves the task.
+bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress);
+
+} // namespace NS_KVX

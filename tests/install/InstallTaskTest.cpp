@@ -1,0 +1,97 @@
+#include <chrono>
+
+#include "install/InstallTask.h"
+#include "install/InstallTestSupport.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+class InstallTask : public InstallTest {
+protected:
+    // Packs of pictures whose contents the task only copies.
+    void UseFakePicturePacks()
+    {
+        UseShippedPacksExcept({{"MainMenuTextures.kelmsdata", NumberedEntries("menu ", 8)},
+                               {"MainMenuBackgrounds.kelmsdata", NumberedEntries("bg ", 104)},
+                               {"HudTextures.kelmsdata", NumberedEntries("zoom ", 2)}});
+    }
+};
+
+TEST_F(InstallTask, PortalGamesEndAtSixtyWithTheirFewFiles)
+{
+    UseFakePicturePacks();
+    for (TGame game : {Games::Portal, Games::PortalRtx}) {
+        fs::remove_all(Target);
+        Settings().Installation.Game = game;
+        Settings().MainMenu.MenuFont.CustomFont_Use = 0;
+        Settings().MainMenu.KvxMenuFont = 1;
+        InstallOptions().Pauses = true; // they never pause
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(InstallToGame(Target, &Progress));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+        EXPECT_EQ(TreeBelow(Target),
+                  (std::set<std::string>{"materials/", "materials/console/", "materials/console/startup_loading.vtf",
+                                         "materials/vgui/", "media/", "media/StartupVids.txt", "resource/",
+                                         "resource/SourceScheme.res", "resource/fonts/",
+                                         "resource/fonts/kvx_menu_bloggersansbold.ttf",
+                                         "resource/fonts/kvx_gordin_fixed/",
+                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-black.ttf",
+                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-bold.ttf",
+                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-light.ttf",
+                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-regular.ttf",
+                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-semibold.ttf"}));
+    }
+    EXPECT_EQ(ProgressWritten(), (std::vector<float>{0, 8, 15, 30, 40, 45, 60, 0, 8, 15, 30, 40, 45, 60}));
+    EXPECT_EQ(CheckInstalledTree(Target), "");
+}
+
+TEST_F(InstallTask, FolderTreeThatCannotBeMadeEndsAtZero)
+{
+    WriteFile(Target / "media", "a file where a folder must be");
+    EXPECT_FALSE(InstallToGame(Target, &Progress));
+    EXPECT_EQ(ProgressWritten(), (std::vector<float>{0}));
+    EXPECT_EQ(TreeBelow(Target), (std::set<std::string>{"materials/", "materials/console/", "materials/vgui/",
+                                                        "materials/vgui/replay/", "materials/vgui/replay/thumbnails/",
+                                                        "materials/vgui/resource/", "materials/vgui/gfx/",
+                                                        "materials/vgui/gfx/vgui/", "cfg/", "resource/",
+                                                        "resource/ui/", "media"}));
+}
+
+TEST_F(InstallTask, MissingConfigurationPackEndsTheFirstStepAtSeven)
+{
+    UseShippedPacksExcept({{"Cfg.kelmsdata", {"unused"}}});
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    EXPECT_FALSE(InstallToGame(Target, &Progress));
+    EXPECT_EQ(ProgressWritten(), (std::vector<float>{0, 7}));
+    EXPECT_TRUE(fs::is_empty(Target / "cfg"));
+}
+
+TEST_F(InstallTask, FullDiskFailsTheStepAndKeepsWhatWasWritten)
+{
+    UseFakePicturePacks();
+    Settings().Installation.Game = Games::Portal;
+    fs::create_directories(Target / "resource");
+    fs::create_symlink("/dev/full", Target / "resource/SourceScheme.res");
+    EXPECT_FALSE(InstallToGame(Target, &Progress));
+    EXPECT_EQ(ProgressWritten().back(), 60);
+    EXPECT_TRUE(fs::exists(Target / "resource/fonts/kvx_gordin_fixed/kvx_gordin-black.ttf"));
+}
+
+TEST_F(InstallTask, FailingFontStepStopsAtFortyFive)
+{
+    std::vector<std::string> fonts = NumberedEntries("font ", 51);
+    fonts[14] = "";
+    UseShippedPacksExcept({{"MainMenuTextures.kelmsdata", NumberedEntries("menu ", 8)},
+                           {"HudTextures.kelmsdata", NumberedEntries("zoom ", 2)},
+                           {"Fonts.kelmsdata", fonts}});
+    Settings().Installation.Game = Games::Hl2Update;
+    Settings().HudBuilder.HudStyle = HudStyles::HudBuilder;
+    EXPECT_FALSE(InstallToGame(Target, &Progress));
+    const std::vector<float> written = ProgressWritten();
+    EXPECT_EQ(std::vector<float>(written.end() - 4, written.end()), (std::vector<float>{25, 30, 40, 45}));
+    EXPECT_FALSE(fs::exists(Target / "resource/SourceScheme.res"));
+}
+
+} // namespace
