@@ -63,7 +63,8 @@ std::u16string MenuTextFace(const TMenuSettings& menu)
 {
     if (menu.MenuFont.HasFontFamily())
         return menu.MenuFont.CustomFont_Name;
-    return KvxMenuFontResource(menu.KvxMenuFont);
+    // A stored font past the table takes the last one.
+    return KvxMenuFontResource(std::min<TKvxMenuFont>(menu.KvxMenuFont, KvxMenuFontCount - 1));
 }
 
 // --- drawing ---------------------------------------------------------------------------

@@ -65,8 +65,10 @@ std::uint32_t WithAlpha(const TRgbaColor& color, std::uint8_t alpha)
 // The build's numbers font: the user's face once its family is loaded, else the built-in one.
 TGameFont BoxNumbersFont(const THudBuilderSettings& hud, int height)
 {
+    // A stored font past the table takes the last one.
+    const TKvxNumbersFont builtIn = std::min<TKvxNumbersFont>(hud.KvxNumbersFont, KvxNumbersFontCount - 1);
     const std::u16string_view face = hud.Numbers.HasFontFamily() ? std::u16string_view(hud.Numbers.CustomFont_Name)
-                                                                  : KvxNumbersFontResource(hud.KvxNumbersFont);
+                                                                  : KvxNumbersFontResource(builtIn);
     return MakeGameFont(face, height, FontWeightValue(hud.Numbers.Weight), hud.Numbers.Antialias != 0);
 }
 
