@@ -103,7 +103,7 @@ void DrawChatAndScoreboardPreview(QPainter& painter, const QRect& bounds, float 
     const TChatPreviewLayout layout = ChatPreviewLayout(bounds, AppData.Settings, AppData.PreviewOptions);
     const TPainterScope scope(painter, bounds);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.fillRect(bounds, QColor::fromRgba(RgbaToArgb(ScreenColor)));
+    painter.fillRect(bounds, ToQColor(ScreenColor));
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (layout.ShowScoreboard)
         DrawCaptionedBox(painter, layout.Scoreboard, layout.ScoreboardFontSize, QStringLiteral("Scoreboard"),

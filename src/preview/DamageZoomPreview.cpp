@@ -98,11 +98,6 @@ namespace NS_KVX {
 
 namespace {
 
-QColor ToQColor(const TRgbaColor& color)
-{
-    return QColor::fromRgba(RgbaToArgb(color));
-}
-
 // Both damage previews: the button's frame, then the effect when the alpha rule shows it.
 template <typename PaintEffect>
 void DrawDamagePreview(QPainter& painter, const QRect& bounds, const TRgbaColor& color, std::uint8_t animatedAlpha,

@@ -92,7 +92,7 @@ void DrawFontAlphabetPreview(QPainter& painter, const QRect& bounds, bool guiTex
 {
     const TMenuSettings& menu = AppData.Settings.MainMenu;
     const TPainterScope scope(painter, bounds);
-    painter.fillRect(bounds, QColor::fromRgba(RgbaToArgb(PreviewGrey)));
+    painter.fillRect(bounds, ToQColor(PreviewGrey));
     switch (FontPreviewMode(guiText, consoleText, menuCommands)) {
     case TFontPreviewMode::GuiText:
         DrawGdiTextLines(painter, bounds, menu.DefaultFontsGroup, 2.5f, GuiTextFace(menu), FontSampleLines(),

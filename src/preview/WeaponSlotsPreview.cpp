@@ -77,7 +77,7 @@ void DrawSlotPanels(QPainter& painter, const TWeaponSlotsLayout& layout, const T
     const TRgbaColor panels[] = {colors.Color_WpnBoxPanel, colors.Color_WpnBoxPanelSelected,
                                  colors.Color_WpnBoxPanelEmpty};
     for (std::size_t i = 0; i < layout.Boxes.size(); ++i)
-        DrawRoundedRect(painter, QBrush(QColor::fromRgba(RgbaToArgb(panels[i]))), layout.Boxes[i],
+        DrawRoundedRect(painter, QBrush(ToQColor(panels[i])), layout.Boxes[i],
                         RgbaToArgb(panels[i]), layout.CornerRadius);
 }
 
@@ -116,7 +116,7 @@ void DrawWeaponSlotsPreview(QPainter& painter, const QRect& bounds)
 {
     const THudBuilderSettings& hud = *GetActiveHud(AppData.Settings);
     const TPainterScope scope(painter, bounds);
-    painter.fillRect(bounds, QColor::fromRgba(RgbaToArgb(AppData.Settings.HudBuilder.PreviewBackgroundColor)));
+    painter.fillRect(bounds, ToQColor(AppData.Settings.HudBuilder.PreviewBackgroundColor));
 
     const TWeaponSlotsLayout layout = WeaponSlotsLayout(bounds);
     DrawSlotPanels(painter, layout, hud.Colors);
