@@ -14,8 +14,8 @@ namespace NS_KVX {
 
 float ChatPreviewHeightFactor(TAspectRatio ratio)
 {
-    static constexpr float Factors[] = {0.75f, 0.5625f, 0.625f, 9.0f / 21.0f};
-    return ratio < std::size(Factors) ? Factors[ratio] : 0.0f;
+    const auto [width, height] = AspectRatioSize(std::min<TAspectRatio>(ratio, AspectRatioCount - 1));
+    return height / width;
 }
 
 namespace {

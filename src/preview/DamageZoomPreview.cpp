@@ -90,11 +90,7 @@ TZoomLayout ZoomLayout(const QRect& bounds, float zoom, const TZoomSettings& siz
     return layout;
 }
 
-} // namespace NS_KVX
-
 // --- drawing ---------------------------------------------------------------------------
-
-namespace NS_KVX {
 
 namespace {
 
