@@ -18,6 +18,7 @@ namespace {
 TEST(BigPreviewHudTest, ShowsTheActiveHudOfTheSettings)
 {
     LoadBuiltPrivateFonts();
+    TShellServicesScope services;
     ShellServices() = TShellServices::Defaults();
     const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
     std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, hud, nullptr));
