@@ -133,10 +133,9 @@ bool WriteHudFonts(const TFolder& fonts)
         return true;
     if (!WriteNumbersFont(fonts, settings, hud))
         return false;
-    if (game == Games::Hl2Deathmatch &&
-        EffectiveScoreboardStyle(settings.Scoreboard, settings.HudBuilder.HudStyle) == ScoreboardStyles::Classic)
-        return WriteFontFile(fonts, ScoreboardFont);
-    return true;
+    // The Deathmatch client scheme loads this file whatever the scoreboard's
+    // style, so it is installed whenever that scheme is.
+    return game != Games::Hl2Deathmatch || WriteFontFile(fonts, ScoreboardFont);
 }
 
 } // namespace NS_KVX

@@ -48,9 +48,14 @@ struct TInstallStep {
     float ProgressAfter;
 };
 
+// Ends at 7 either way: the menu textures write it, or it stands in for them.
 bool ConfigAndMenuTextures(const TInstallFolders& f, TInstallProgressValue* p)
 {
-    return WriteConsoleConfigFiles(f.Cfg, p) && WriteMainMenuTextures(f.GfxVgui, f.VguiResource, p);
+    if (!WriteConsoleConfigFiles(f.Cfg, p)) {
+        SetInstallProgress(p, 7);
+        return false;
+    }
+    return WriteMainMenuTextures(f.GfxVgui, f.VguiResource, p);
 }
 
 // Every game passes this point of the order at 8; only Deathmatch has the menu materials.
@@ -60,7 +65,7 @@ bool MenuMaterials(const TInstallFolders& f, TInstallProgressValue*)
 }
 
 const std::array<TInstallStep, 21> InstallSteps{{
-    {TGate::Deathmatch, ConfigAndMenuTextures, 7},
+    {TGate::Deathmatch, ConfigAndMenuTextures, OwnProgress},
     {TGate::AllGames, MenuMaterials, 8},
     {TGate::DeathmatchWithBackground,
      [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteMenuBackgrounds(f.MaterialsConsole, p); },

@@ -84,7 +84,8 @@ TEST_F(FontFiles, ChoicesThatLeaveFontsOut)
     EXPECT_EQ(InstalledFonts(),
               (std::set<std::string>{"kvx_hud_squadicons.ttf", "kvx_hud_crosshairs_part1.ttf",
                                      "kvx_hud_crosshairs_part2.ttf", "kvx_hud_mainicons.ttf",
-                                     "kvx_hud_weaponicons.ttf", "kvx_hud_faceicons.ttf", "kvx_hud_deathicons.ttf"}));
+                                     "kvx_hud_weaponicons.ttf", "kvx_hud_faceicons.ttf", "kvx_hud_deathicons.ttf",
+                                     "kvx_hud_scoreboard.ttf"}));
 }
 
 TEST_F(FontFiles, CustomFontWithoutAFaceStillGetsTheShippedFile)
