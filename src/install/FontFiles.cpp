@@ -67,7 +67,8 @@ bool WriteAmmoIconsFont(const TFolder& fonts, const TAppSettings& settings, cons
 {
     const THudStyle style = ClampedIndex(settings.HudBuilder.HudStyle, HudStyleCount);
     const std::uint16_t variant = HudLayoutFor(hud.HudLayoutType).AmmoIconsFont;
-    const std::uint16_t entry = style == HudStyles::HudBuilder ? variant : std::uint16_t(StyleAmmoIconsFirstEntry + style - 1);
+    const std::uint16_t entry =
+        style == HudStyles::HudBuilder ? variant : std::uint16_t(StyleAmmoIconsFirstEntry + style - 1);
     return WriteFaceFile(fonts, entry, AmmoIconsFontFace(style, variant));
 }
 

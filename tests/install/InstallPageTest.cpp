@@ -30,11 +30,13 @@ const QString StartFailureKvx = QStringLiteral(
 const QString Success = QStringLiteral("All files successfully unpacked.");
 
 // The folder of each game inside a fake Steam library.
-const char* const GameFolders[] = {
-    "common/Half-Life 2 Deathmatch/hl2mp/custom", "common/Half-Life 2/hl2_complete",
-    "common/Half-Life 2 RTX/hl2rtx/custom",       "common/Half-Life 2 Update/hl2/custom",
-    "sourcemods/HL2MMod_Test/custom",             "common/Portal/portal/custom",
-    "common/PortalRTX/portal_rtx/custom"};
+const char* const GameFolders[] = {"common/Half-Life 2 Deathmatch/hl2mp/custom",
+                                   "common/Half-Life 2/hl2_complete",
+                                   "common/Half-Life 2 RTX/hl2rtx/custom",
+                                   "common/Half-Life 2 Update/hl2/custom",
+                                   "sourcemods/HL2MMod_Test/custom",
+                                   "common/Portal/portal/custom",
+                                   "common/PortalRTX/portal_rtx/custom"};
 
 class InstallPage : public InstallTest {
 protected:
@@ -85,9 +87,16 @@ protected:
 // The tree a default install of the game leaves, from the file lists of each step.
 std::set<std::string> DefaultInstallTree(TGame game)
 {
-    std::set<std::string> tree{"materials/", "materials/console/", "materials/console/startup_loading.vtf",
-                               "materials/vgui/", "media/", "media/StartupVids.txt", "resource/",
-                               "resource/SourceScheme.res", "resource/fonts/", "resource/fonts/kvx_gordin_fixed/",
+    std::set<std::string> tree{"materials/",
+                               "materials/console/",
+                               "materials/console/startup_loading.vtf",
+                               "materials/vgui/",
+                               "media/",
+                               "media/StartupVids.txt",
+                               "resource/",
+                               "resource/SourceScheme.res",
+                               "resource/fonts/",
+                               "resource/fonts/kvx_gordin_fixed/",
                                "resource/fonts/kvx_menu_blenderproheavy.ttf"};
     for (const char* weight : {"black", "bold", "light", "regular", "semibold"})
         tree.insert(std::string("resource/fonts/kvx_gordin_fixed/kvx_gordin-") + weight + ".ttf");
@@ -98,8 +107,8 @@ std::set<std::string> DefaultInstallTree(TGame game)
                  "resource/fonts/kvx_hud_ammoicons2.ttf", "resource/fonts/kvx_hud_crosshairs_part1.ttf",
                  "resource/fonts/kvx_hud_crosshairs_part2.ttf", "resource/fonts/kvx_hud_faceicons.ttf",
                  "resource/fonts/kvx_hud_mainicons.ttf", "resource/fonts/kvx_hud_squadicons.ttf",
-                 "resource/fonts/kvx_hud_weaponicons.ttf", "resource/fonts/kvx_nmb_squartiqa4flight.ttf",
-                 "scripts/", "scripts/HudAnimations.txt", "scripts/HudLayout.res", "scripts/hud_textures.txt"});
+                 "resource/fonts/kvx_hud_weaponicons.ttf", "resource/fonts/kvx_nmb_squartiqa4flight.ttf", "scripts/",
+                 "scripts/HudAnimations.txt", "scripts/HudLayout.res", "scripts/hud_textures.txt"});
     for (const char* weapon : {"357", "ar2", "bugbait", "crossbow", "crowbar", "frag", "physcannon", "pistol", "rpg",
                                "shotgun", "slam", "smg1", "stunstick"})
         tree.insert(std::string("scripts/weapon_") + weapon + ".txt");
@@ -110,24 +119,44 @@ std::set<std::string> DefaultInstallTree(TGame game)
         tree.insert("resource/fonts/kvx_menu_titles.ttf");
         return tree;
     }
-    tree.insert({"cfg/", "cfg/user_default.scr", "cfg/valve.rc", "materials/console/intro.vmt",
-                 "materials/console/intro_widescreen.vmt", "materials/console/background01.vmt",
-                 "materials/console/background01_widescreen.vmt", "materials/console/background01.vtf",
-                 "materials/console/background01_widescreen.vtf", "materials/vgui/gfx/", "materials/vgui/gfx/vgui/",
-                 "materials/vgui/gfx/vgui/crosshair.vmt", "materials/vgui/gfx/vgui/crosshair.vtf",
-                 "materials/vgui/resource/", "materials/vgui/resource/mic_meter_dead.vmt",
-                 "materials/vgui/resource/mic_meter_dead.vtf", "materials/vgui/resource/mic_meter_live.vmt",
-                 "materials/vgui/resource/mic_meter_live.vtf", "resource/GameMenu.res",
-                 "resource/fonts/kvx_hud_deathicons.ttf", "resource/fonts/kvx_hud_scoreboard.ttf", "resource/ui/",
-                 "resource/ui/BaseChat.res", "resource/ui/BottomSpectator.res", "resource/ui/ChatFilters.res",
-                 "resource/ui/ScoreBoard.res", "resource/ui/Spectator.res", "resource/ui/TextWindow.res",
-                 "resource/ui/plugin.res", "resource/ui/pluginmenu.res", "resource/ui/pluginhud.res",
-                 "scripts/mod_textures.txt", "scripts/plugin_animations.txt"});
+    tree.insert({"cfg/",
+                 "cfg/user_default.scr",
+                 "cfg/valve.rc",
+                 "materials/console/intro.vmt",
+                 "materials/console/intro_widescreen.vmt",
+                 "materials/console/background01.vmt",
+                 "materials/console/background01_widescreen.vmt",
+                 "materials/console/background01.vtf",
+                 "materials/console/background01_widescreen.vtf",
+                 "materials/vgui/gfx/",
+                 "materials/vgui/gfx/vgui/",
+                 "materials/vgui/gfx/vgui/crosshair.vmt",
+                 "materials/vgui/gfx/vgui/crosshair.vtf",
+                 "materials/vgui/resource/",
+                 "materials/vgui/resource/mic_meter_dead.vmt",
+                 "materials/vgui/resource/mic_meter_dead.vtf",
+                 "materials/vgui/resource/mic_meter_live.vmt",
+                 "materials/vgui/resource/mic_meter_live.vtf",
+                 "resource/GameMenu.res",
+                 "resource/fonts/kvx_hud_deathicons.ttf",
+                 "resource/fonts/kvx_hud_scoreboard.ttf",
+                 "resource/ui/",
+                 "resource/ui/BaseChat.res",
+                 "resource/ui/BottomSpectator.res",
+                 "resource/ui/ChatFilters.res",
+                 "resource/ui/ScoreBoard.res",
+                 "resource/ui/Spectator.res",
+                 "resource/ui/TextWindow.res",
+                 "resource/ui/plugin.res",
+                 "resource/ui/pluginmenu.res",
+                 "resource/ui/pluginhud.res",
+                 "scripts/mod_textures.txt",
+                 "scripts/plugin_animations.txt"});
     for (const char* language :
-         {"brazilian", "bulgarian", "czech", "danish", "dutch", "english", "finnish", "french", "german", "greek",
-          "hungarian", "italian", "japanese", "korean", "koreana", "latam", "norwegian", "polish", "portuguese",
-          "romanian", "russian", "schinese", "spanish", "swedish", "tchinese", "thai", "turkish", "ukrainian",
-          "vietnamese"})
+         {"brazilian", "bulgarian", "czech",      "danish",    "dutch",     "english",  "finnish", "french",
+          "german",    "greek",     "hungarian",  "italian",   "japanese",  "korean",   "koreana", "latam",
+          "norwegian", "polish",    "portuguese", "romanian",  "russian",   "schinese", "spanish", "swedish",
+          "tchinese",  "thai",      "turkish",    "ukrainian", "vietnamese"})
         tree.insert(std::string("resource/valve_") + language + ".txt");
     return tree;
 }
@@ -157,8 +186,8 @@ TEST_F(InstallPage, DeathmatchProgressRunsThroughEveryStep)
     Settings().MainMenu.Background = 3; // textured
     Install();
     ASSERT_EQ(LastMessage(), Success);
-    EXPECT_EQ(ProgressWritten(), (std::vector<float>{0, 3, 7, 8, 9, 10, 12, 14, 15, 25, 30, 40, 45, 50, 55, 60, 65,
-                                                     70, 73, 77, 80, 85, 90, 95, 100}));
+    EXPECT_EQ(ProgressWritten(), (std::vector<float>{0,  3,  7,  8,  9,  10, 12, 14, 15, 25, 30, 40, 45,
+                                                     50, 55, 60, 65, 70, 73, 77, 80, 85, 90, 95, 100}));
     EXPECT_EQ(Page->Progress, 100);
 }
 

@@ -36,7 +36,10 @@ void TurnEveryOptionOn(TAppSettings& settings)
     settings.GUI.RoundCorners = true;
 }
 
-double Seconds(TClock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+double Seconds(TClock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
 
 } // namespace
 
