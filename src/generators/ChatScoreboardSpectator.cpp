@@ -24,8 +24,7 @@ TScoreboardLabels ScoreboardLabels(TLanguage language)
     return {ScoreboardFragsLabelRu, ScoreboardDeathsLabelRu, ScoreboardPingLabelRu};
 }
 
-std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::uint16_t hudStyle,
-                                    TLanguage language)
+std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::uint16_t hudStyle, TLanguage language)
 {
     const TScoreboardStyle style = EffectiveScoreboardStyle(scoreboard, hudStyle);
     if (style == ScoreboardStyles::Classic) {
@@ -49,10 +48,10 @@ std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::
 
 // --- spectator ------------------------------------------------------------------
 
-constexpr std::array<std::string_view, FontHorzAlignmentCount> SpectatorLabelAlignmentNames = {
-    "south-west", "south", "south-east"};
-constexpr std::array<TAnchoredPosition, FontHorzAlignmentCount> SpectatorLabelXpos = {{
-    {2, PosAnchors::Default}, {-500, PosAnchors::Center}, {1002, PosAnchors::Reverse}}};
+constexpr std::array<std::string_view, FontHorzAlignmentCount> SpectatorLabelAlignmentNames = {"south-west", "south",
+                                                                                               "south-east"};
+constexpr std::array<TAnchoredPosition, FontHorzAlignmentCount> SpectatorLabelXpos = {
+    {{2, PosAnchors::Default}, {-500, PosAnchors::Center}, {1002, PosAnchors::Reverse}}};
 constexpr std::int32_t SpectatorLabelWide = 1000;
 constexpr std::int32_t SpectatorLabelLift = 66;
 
@@ -77,13 +76,22 @@ struct TResFile {
     TPlaceholderList (*Placeholders)(const TAppSettings&);
 };
 
-TPlaceholderList NoPlaceholders(const TAppSettings&) { return {}; }
-TPlaceholderList ChatOf(const TAppSettings& settings) { return ChatPlaceholders(settings.Chat); }
+TPlaceholderList NoPlaceholders(const TAppSettings&)
+{
+    return {};
+}
+TPlaceholderList ChatOf(const TAppSettings& settings)
+{
+    return ChatPlaceholders(settings.Chat);
+}
 TPlaceholderList ScoreboardOf(const TAppSettings& settings)
 {
     return ScoreboardPlaceholders(settings.Scoreboard, settings.HudBuilder.HudStyle, settings.Installation.Language);
 }
-TPlaceholderList SpectatorOf(const TAppSettings& settings) { return SpectatorPlaceholders(settings.SpectatorMode); }
+TPlaceholderList SpectatorOf(const TAppSettings& settings)
+{
+    return SpectatorPlaceholders(settings.SpectatorMode);
+}
 
 constexpr std::array<TResFile, 6> ResFiles = {{
     {"BaseChat.res", 60, ChatOf},

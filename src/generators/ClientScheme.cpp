@@ -15,10 +15,22 @@ namespace NS_KVX {
 
 namespace {
 
-const char* Flag(bool on) { return on ? "1" : "0"; }
-const char* BlurFlag(bool on) { return on ? "2" : "0"; }
-const char* OutlineFlag(TFontOutlineType type) { return Flag(type == FontOutlines::Outline); }
-const char* DropshadowFlag(TFontOutlineType type) { return Flag(type == FontOutlines::Dropshadow); }
+const char* Flag(bool on)
+{
+    return on ? "1" : "0";
+}
+const char* BlurFlag(bool on)
+{
+    return on ? "2" : "0";
+}
+const char* OutlineFlag(TFontOutlineType type)
+{
+    return Flag(type == FontOutlines::Outline);
+}
+const char* DropshadowFlag(TFontOutlineType type)
+{
+    return Flag(type == FontOutlines::Dropshadow);
+}
 
 // A stored value past a face table must not reach the game as the font
 // "Error!": it takes the table's first face instead.
@@ -51,8 +63,8 @@ std::string ScoreboardFontTallText(const TScoreboardSettings& scoreboard, TGame 
 {
     if (game != Games::Hl2Deathmatch)
         return "8";
-    const std::uint16_t tall = ScoreboardFontTall(scoreboard.OverrideStyleFromHud ? scoreboard.FontSize
-                                                                                   : ScoreboardSizes::Medium);
+    const std::uint16_t tall =
+        ScoreboardFontTall(scoreboard.OverrideStyleFromHud ? scoreboard.FontSize : ScoreboardSizes::Medium);
     return std::to_string(tall != 0 ? tall : ScoreboardFontTall(ScoreboardSizes::Medium));
 }
 
@@ -170,9 +182,10 @@ TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings)
                                                             : ColorToSchemeStringA(hud.Colors.Color_AmmoIcons));
     list.emplace_back("###REPLACE_ME__ZOOM_RETICLE_COLOR###", ColorToSchemeStringA(hud.Colors.Color_ZoomWidgets));
     list.emplace_back("###REPLACE_ME__CUSTOM_CROSSHAIRS_FONTS###", WriteCrosshairFontDefinitions(crosshair, game));
-    list.emplace_back("###REPLACE_ME__AMMO_ICONS_SECTION###",
-                      onlyIf(ammoIcons, FilledHudConfigPart("CLIENT_SCHEME__AMMO_ICONS_FONT",
-                                                            {{"###AMMO_ICONS_FONT_NAME###", AmmoIconsFace(settings, hud)}})));
+    list.emplace_back(
+        "###REPLACE_ME__AMMO_ICONS_SECTION###",
+        onlyIf(ammoIcons, FilledHudConfigPart("CLIENT_SCHEME__AMMO_ICONS_FONT",
+                                              {{"###AMMO_ICONS_FONT_NAME###", AmmoIconsFace(settings, hud)}})));
     list.emplace_back("###REPLACE_ME__DEATH_LOG_SECTION###",
                       onlyIf(deathmatch, GetHudConfigPart("CLIENT_SCHEME__DEATH_LOG_FONTS")));
     list.emplace_back("###SCOREBOARD_PLAYER_LINE_BG_COLOR###",

@@ -6,34 +6,36 @@ namespace NS_KVX {
 
 namespace {
 
-const char* Flag(bool on) { return on ? "1" : "0"; }
+const char* Flag(bool on)
+{
+    return on ? "1" : "0";
+}
 
 } // namespace
 
-void BuildCrosshairFontSection(std::string& text, std::string_view name, const TCrosshairElement& element,
-                               bool single)
+void BuildCrosshairFontSection(std::string& text, std::string_view name, const TCrosshairElement& element, bool single)
 {
     const std::string tall = std::to_string(element.Tall);
     const bool outline = !single && TCrosshairElement_IsOutlineDrawn(element);
     text += FilledHudConfigPart("CLIENT_SCHEME__CROSSHAIR_FONT",
-                                          {{"###CROSSHAIR_FONT_SECTION_NAME###", name},
-                                           {"###CROSSHAIR_FONT_NAME###", CrosshairSymbolFontName(element.Symbol)},
-                                           {"###CROSSHAIR_FONT_TALL###", tall},
-                                           {"###CROSSHAIR_FONT_ANTIALIAS###", Flag(element.Antialias)},
-                                           {"###CROSSHAIR_FONT_ADDITIVE###", Flag(element.Transparency)},
-                                           {"###CROSSHAIR_FONT_OUTLINE###", Flag(outline)},
-                                           {"###CROSSHAIR_FONT_SCANLINES###", element.Scanlines ? "2" : "0"}});
+                                {{"###CROSSHAIR_FONT_SECTION_NAME###", name},
+                                 {"###CROSSHAIR_FONT_NAME###", CrosshairSymbolFontName(element.Symbol)},
+                                 {"###CROSSHAIR_FONT_TALL###", tall},
+                                 {"###CROSSHAIR_FONT_ANTIALIAS###", Flag(element.Antialias)},
+                                 {"###CROSSHAIR_FONT_ADDITIVE###", Flag(element.Transparency)},
+                                 {"###CROSSHAIR_FONT_OUTLINE###", Flag(outline)},
+                                 {"###CROSSHAIR_FONT_SCANLINES###", element.Scanlines ? "2" : "0"}});
 }
 
 void BuildCrosshairOutlineFontSection(std::string& text, std::string_view name, const TCrosshairElement& element)
 {
     const std::string tall = std::to_string(element.Tall);
     text += FilledHudConfigPart(
-                          "CLIENT_SCHEME__CROSSHAIR_OUTLINE_FONT",
-                          {{"###CROSSHAIR_OUTLINE_FONT_SECTION_NAME###", name},
-                           {"###CROSSHAIR_OUTLINE_FONT_NAME###", CrosshairSymbolFontName(element.Symbol)},
-                           {"###CROSSHAIR_OUTLINE_FONT_TALL###", tall},
-                           {"###CROSSHAIR_OUTLINE_FONT_BLUR###", Flag(TCrosshairElement_IsOutlineAntialiased(element))}});
+        "CLIENT_SCHEME__CROSSHAIR_OUTLINE_FONT",
+        {{"###CROSSHAIR_OUTLINE_FONT_SECTION_NAME###", name},
+         {"###CROSSHAIR_OUTLINE_FONT_NAME###", CrosshairSymbolFontName(element.Symbol)},
+         {"###CROSSHAIR_OUTLINE_FONT_TALL###", tall},
+         {"###CROSSHAIR_OUTLINE_FONT_BLUR###", Flag(TCrosshairElement_IsOutlineAntialiased(element))}});
 }
 
 std::string WriteCrosshairFontDefinitions(const TCrosshairSettings& crosshair, TGame game)
@@ -41,8 +43,8 @@ std::string WriteCrosshairFontDefinitions(const TCrosshairSettings& crosshair, T
     std::string text;
     if (crosshair.DifferentCrosshairs) {
         for (const TCrosshairElement& element : crosshair.MultiCrosshairs) {
-            const std::string name = std::string(WeaponCrosshairFontPrefix) +
-                                     std::string(CrosshairWeaponName(crosshair, element));
+            const std::string name =
+                std::string(WeaponCrosshairFontPrefix) + std::string(CrosshairWeaponName(crosshair, element));
             BuildCrosshairFontSection(text, name, element, false);
         }
     } else {

@@ -18,8 +18,7 @@ inline constexpr std::string_view HitMarkerFontPrefix = "KVX_HUD_MMOD_HitMarker_
 // Appends the definition of the font `name` for the element. A single layer
 // never carries its outline in its own font (it has a separate one); a weapon
 // crosshair or a hit marker does. A missing part appends nothing.
-void BuildCrosshairFontSection(std::string& text, std::string_view name, const TCrosshairElement& element,
-                               bool single);
+void BuildCrosshairFontSection(std::string& text, std::string_view name, const TCrosshairElement& element, bool single);
 
 // Appends the outline font of a single layer, named `name` + "Outline".
 void BuildCrosshairOutlineFontSection(std::string& text, std::string_view name, const TCrosshairElement& element);

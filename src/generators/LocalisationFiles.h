@@ -10,10 +10,10 @@ namespace NS_KVX {
 
 // The game's language words, in entry order. Vietnamese has no "hl2mp_" file.
 inline constexpr std::array<std::string_view, 29> LocalisationLanguages = {
-    "brazilian", "bulgarian", "czech",  "danish",     "dutch",    "english", "finnish", "french",
-    "german",    "greek",     "hungarian", "italian", "japanese", "korean",  "koreana", "latam",
-    "norwegian", "polish",    "portuguese", "romanian", "russian", "schinese", "spanish", "swedish",
-    "tchinese",  "thai",      "turkish", "ukrainian", "vietnamese"};
+    "brazilian", "bulgarian", "czech",      "danish",    "dutch",     "english",  "finnish", "french",
+    "german",    "greek",     "hungarian",  "italian",   "japanese",  "korean",   "koreana", "latam",
+    "norwegian", "polish",    "portuguese", "romanian",  "russian",   "schinese", "spanish", "swedish",
+    "tchinese",  "thai",      "turkish",    "ukrainian", "vietnamese"};
 inline constexpr std::size_t Hl2mpLocalisationCount = 28;
 inline constexpr std::uint16_t FirstHl2mpLocalisationEntry = 0;
 inline constexpr std::uint16_t FirstValveLocalisationEntry = 28;

@@ -21,7 +21,7 @@ inline constexpr std::size_t WeaponScriptCountWithoutMmod = 13;
 struct TWeaponScript {
     std::string_view FileName;
     std::uint16_t EntryMmod;
-    std::uint16_t EntryOtherGames; // meaningless for the MMOD-only weapons
+    std::uint16_t EntryOtherGames;  // meaningless for the MMOD-only weapons
     std::uint16_t CrosshairElement; // index of TCrosshairSettings::MultiCrosshairs
 };
 extern const std::array<TWeaponScript, WeaponScriptCount> WeaponScripts;

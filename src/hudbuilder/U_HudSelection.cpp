@@ -1,9 +1,609 @@
 #include "hudbuilder/U_HudSelection.h"
 
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QShowEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 #include <utility>
 
+#include "hudbuilder/HudFileDialogs.h"
+#include "hudbuilder/HudPreviewPainting.h"
+#include "model/AppSettings.h"
+#include "model/HudPresets.h"
+#include "packdata/AppData.h"
+#include "platform/Dialogs.h"
+#include "platform/QtText.h"
+#include "shell/ControlHelpers.h"
+#include "shell/ShellServices.h"
+#include "shell/U_BigPreview.h"
+
+using namespace NS_KVX;
+using TGrid = TF_HudSelection::TGrid;
+
+namespace {
+
+constexpr QStringView PresetAsTemplateQuestion =
+    u"To use the selected preset as a template, slot 1 \"Custom HUD 1\" will be used, continue?";
+constexpr int ColumnPreview = 0;
+constexpr int ColumnSelection = 1;
+constexpr int ColumnEdit = 2;
+constexpr int SelectionGlyphSize = 48;
+constexpr std::uint16_t SelectionGlyphImage = 0;
+constexpr std::uint16_t FirstPreviewBackgroundImage = 4;
+constexpr std::uint16_t FirstTexturedStyleImage = 14;
+
+struct TColumn {
+    const char16_t* Caption;
+    int Width;
+};
+
+// One grid: its tab, its rows and columns.
+struct TGridRow {
+    const char* TabName;
+    const char16_t* TabCaption;
+    const char* ViewName;
+    int RecordCount;
+    int RowHeight;
+    std::array<TColumn, 3> Columns; // a null caption: no such column
+};
+
+const std::array<TGridRow, 3> GridRows{{
+    {"Tab_Presets", u"Editable Presets ", "GTV_Presets", HudBuilderPresetCount, 184,
+     {{{u"Preview", 872}, {u"Selection", 180}, {u"Edit as a template", 180}}}},
+    {"Tab_UserBuilds", u"User Builds ", "GTV_UserBuilds", CustomHudSlotCount, 184,
+     {{{u"Preview", 872}, {u"Selection", 180}, {u"Edit", 180}}}},
+    // The doubled ampersand shows as one.
+    {"Tab_Standalone", u"Textured styles: HUD + Menu BG && GUI Theme ", "GTV_Standalone", 3, 552,
+     {{{u"Preview", 1052}, {u"Selection", 180}, {nullptr, 0}}}},
+}};
+
+const TGridRow& RowOf(TGrid grid)
+{
+    return GridRows[std::size_t(grid)];
+}
+
+bool RowInGrid(TGrid grid, int row)
+{
+    return row >= 0 && row < RowOf(grid).RecordCount;
+}
+
+THudSettings& Hud()
+{
+    return AppData.Settings.HudBuilder;
+}
+
+QString UserBuildCaption(int row)
+{
+    return QStringLiteral("Custom HUD %1").arg(row + 1);
+}
+
+// The grids hold no data: the page paints every cell from the settings.
+class THudGridModel final : public QAbstractTableModel {
+public:
+    THudGridModel(const TGridRow& row, QObject* parent) : QAbstractTableModel(parent), Row(row) {}
+
+    void SetRecordCount(int count)
+    {
+        beginResetModel();
+        Count = count;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Count; }
+    int columnCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(std::count_if(Row.Columns.begin(), Row.Columns.end(),
+                                                        [](const TColumn& c) { return c.Caption != nullptr; }));
+    }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount({}))
+            return {};
+        if (role == Qt::DisplayRole)
+            return ToQString(Row.Columns[std::size_t(section)].Caption);
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+
+private:
+    const TGridRow& Row;
+    int Count = 0;
+};
+
+class THudGridDelegate final : public QStyledItemDelegate {
+public:
+    THudGridDelegate(const TF_HudSelection& page, TGrid grid, QObject* parent)
+        : QStyledItemDelegate(parent), Page(page), Grid(grid)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setBrush(option.palette.base()); // the cells' background
+        Page.PaintCell(Grid, index.column(), index.row(), *painter, option.rect);
+        painter->restore();
+    }
+
+private:
+    const TF_HudSelection& Page;
+    TGrid Grid;
+};
+
+THudGridModel* ModelOf(const QTableView* view)
+{
+    return static_cast<THudGridModel*>(view->model());
+}
+
+} // namespace
+
 TF_HudSelection::TF_HudSelection(QWidget* owner, std::function<void()> pageRequested)
-    : QWidget(owner), PageRequested(std::move(pageRequested))
+    : QWidget(owner), PageSwitchCallback(std::move(pageRequested))
 {
     setObjectName("F_HudSelection");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Pnl_Main = new QWidget(this);
+    Pnl_Main->setObjectName("Pnl_Main");
+    layout->addWidget(Pnl_Main);
+    BuildGrids();
+    BuildPreviewBgBar();
+    BuildMenus();
+    LoadImages();
+    for (THudBuilderSettings& slot : Hud().CustomVeze)
+        slot.Numbers.LoadFontFamily(true);
+}
+
+TF_HudSelection::~TF_HudSelection() = default;
+
+void TF_HudSelection::BuildGrids()
+{
+    auto* layout = new QVBoxLayout(Pnl_Main);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PC_Hud = new QTabWidget(Pnl_Main);
+    PC_Hud->setObjectName("PC_Hud");
+    layout->addWidget(PC_Hud);
+    QWidget** tabs[] = {&Tab_Presets, &Tab_UserBuilds, &Tab_Standalone};
+    QTableView** views[] = {&GTV_Presets, &GTV_UserBuilds, &GTV_Standalone};
+    for (std::size_t i = 0; i < GridRows.size(); ++i) {
+        const TGridRow& row = GridRows[i];
+        const auto grid = TGrid(i);
+        QWidget* tab = *tabs[i] = new QWidget(PC_Hud);
+        tab->setObjectName(QLatin1String(row.TabName));
+        auto* tabLayout = new QVBoxLayout(tab);
+        tabLayout->setContentsMargins(4, 4, 4, 4);
+        QTableView* view = *views[i] = new QTableView(tab);
+        view->setObjectName(QLatin1String(row.ViewName));
+        view->setModel(new THudGridModel(row, view));
+        view->setItemDelegate(new THudGridDelegate(*this, grid, view));
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setSortingEnabled(false);
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultSectionSize(row.RowHeight);
+        view->horizontalHeader()->setSectionsMovable(false);
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+        for (int column = 0; column < int(row.Columns.size()); ++column)
+            if (row.Columns[std::size_t(column)].Caption)
+                view->setColumnWidth(column, row.Columns[std::size_t(column)].Width);
+        view->setContextMenuPolicy(grid == TGrid::Standalone ? Qt::NoContextMenu : Qt::CustomContextMenu);
+        view->viewport()->installEventFilter(this);
+        connect(view, &QTableView::doubleClicked, this, [this, grid] { GridCellDblClick(grid); });
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view, grid](const QPoint& pos) {
+            const QModelIndex index = view->indexAt(pos);
+            if (index.isValid())
+                view->setCurrentIndex(index);
+            QMenu* menu = grid == TGrid::Presets ? PM_Presets : PM_UserBuilds;
+            menu->popup(view->viewport()->mapToGlobal(pos));
+        });
+        tabLayout->addWidget(view);
+        PC_Hud->addTab(tab, ToQString(row.TabCaption));
+    }
+    connect(PC_Hud, &QTabWidget::currentChanged, this, &TF_HudSelection::PC_HudChange);
+}
+
+void TF_HudSelection::BuildPreviewBgBar()
+{
+    Pnl_PreviewBg = new QWidget(PC_Hud);
+    Pnl_PreviewBg->setObjectName("Pnl_PreviewBg");
+    Pnl_PreviewBg->setFixedSize(256, 34);
+    auto* layout = new QHBoxLayout(Pnl_PreviewBg);
+    layout->setContentsMargins(8, 0, 4, 0);
+    Lbl_PreviewBg = new QLabel(QStringLiteral("Preview:"), Pnl_PreviewBg);
+    Lbl_PreviewBg->setObjectName("Lbl_PreviewBg");
+    TB_PreviewBg = new QSlider(Qt::Horizontal, Pnl_PreviewBg);
+    TB_PreviewBg->setObjectName("TB_PreviewBg");
+    TB_PreviewBg->setRange(0, int(PreviewBackgroundImages.size()) - 1);
+    TB_PreviewBg->setPageStep(1);
+    TB_PreviewBg->setTickPosition(QSlider::TicksAbove);
+    TB_PreviewBg->setValue(1);
+    layout->addWidget(Lbl_PreviewBg);
+    layout->addWidget(TB_PreviewBg, 1);
+    PC_Hud->setCornerWidget(Pnl_PreviewBg, Qt::TopRightCorner);
+    connect(TB_PreviewBg, &QSlider::valueChanged, this, &TF_HudSelection::TB_PreviewBgPropertiesChange);
+}
+
+void TF_HudSelection::BuildMenus()
+{
+    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    PM_Presets = new QMenu(this);
+    PM_Presets->setObjectName("PM_Presets");
+    PBtn_Presets_ShowBigPreview = addItem(PM_Presets, "PBtn_Presets_ShowBigPreview",
+                                          "Show preview in a separate window", [this] { ShowBigPreviewClick(TGrid::Presets); });
+    PBtn_Presets_CopyHud =
+        addItem(PM_Presets, "PBtn_Presets_CopyHud", "Copy to memory", [this] { CopyHudClick(TGrid::Presets); });
+    PM_UserBuilds = new QMenu(this);
+    PM_UserBuilds->setObjectName("PM_UserBuilds");
+    PBtn_UserBuilds_ShowBigPreview =
+        addItem(PM_UserBuilds, "PBtn_UserBuilds_ShowBigPreview", "Show preview in a separate window",
+                [this] { ShowBigPreviewClick(TGrid::UserBuilds); });
+    PBtn_UserBuilds_ExportHud = addItem(PM_UserBuilds, "PBtn_UserBuilds_ExportHud", "Save as file",
+                                        [this] { PBtn_UserBuilds_ExportHudClick(); });
+    PBtn_UserBuilds_ImportHud = addItem(PM_UserBuilds, "PBtn_UserBuilds_ImportHud", "Load from file",
+                                        [this] { PBtn_UserBuilds_ImportHudClick(); });
+    PBtn_UserBuilds_CopyHud = addItem(PM_UserBuilds, "PBtn_UserBuilds_CopyHud", "Copy to memory",
+                                      [this] { CopyHudClick(TGrid::UserBuilds); });
+    PBtn_UserBuilds_PasteHud = addItem(PM_UserBuilds, "PBtn_UserBuilds_PasteHud", "Paste from memory",
+                                       [this] { PBtn_UserBuilds_PasteHudClick(); });
+    PBtn_UserBuilds_PasteHud->setEnabled(false);
+}
+
+void TF_HudSelection::LoadImages()
+{
+    const auto& load = ShellServices().LoadImage;
+    if (!load)
+        return;
+    SelectionGlyph = load(SelectionGlyphImage);
+    if (!SelectionGlyph.isNull())
+        SelectionGlyph = SelectionGlyph.scaled(SelectionGlyphSize, SelectionGlyphSize, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation);
+    for (std::size_t i = 1; i < PreviewBackgroundImages.size(); ++i)
+        PreviewBackgroundImages[i] = load(std::uint16_t(FirstPreviewBackgroundImage + i - 1));
+    for (std::size_t i = 0; i < TexturedStyleImages.size(); ++i)
+        TexturedStyleImages[i] = load(std::uint16_t(FirstTexturedStyleImage + i));
+}
+
+QTableView* TF_HudSelection::Grid(TGrid grid) const
+{
+    switch (grid) {
+    case TGrid::Presets: return GTV_Presets;
+    case TGrid::UserBuilds: return GTV_UserBuilds;
+    case TGrid::Standalone: break;
+    }
+    return GTV_Standalone;
+}
+
+bool TF_HudSelection::IsRowChosen(TGrid grid, int row)
+{
+    const THudSettings& hud = Hud();
+    if (!RowInGrid(grid, row))
+        return false;
+    switch (grid) {
+    case TGrid::Presets: return hud.HudStyle == 0 && !hud.UseCustomHud && row == hud.PredefinedHudIndex;
+    case TGrid::UserBuilds: return hud.HudStyle == 0 && hud.UseCustomHud && row == hud.CustomHudIndex;
+    case TGrid::Standalone: break;
+    }
+    return hud.HudStyle != 0 && hud.HudStyle == row + 1;
+}
+
+void TF_HudSelection::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TF_HudSelection::FormShow()
+{
+    for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds, TGrid::Standalone})
+        FillGrid(grid);
+    TB_PreviewBg->setEnabled(false);
+    TB_PreviewBg->setValue(std::clamp<int>(AppData.PreviewOptions.HudSelectionPreviewBg, TB_PreviewBg->minimum(),
+                                           TB_PreviewBg->maximum()));
+    TB_PreviewBg->setEnabled(isEnabled());
+
+    const THudSettings& hud = Hud();
+    TGrid target = TGrid::Presets;
+    int row = hud.PredefinedHudIndex;
+    if (hud.HudStyle != 0) {
+        target = TGrid::Standalone;
+        row = hud.HudStyle == 2 ? 1 : hud.HudStyle == 3 ? 2 : 0;
+    } else if (hud.UseCustomHud) {
+        target = TGrid::UserBuilds;
+        row = hud.CustomHudIndex;
+    }
+    // Another tab first, so that the tab change always runs for the target.
+    const TGrid other = target == TGrid::Presets      ? TGrid::UserBuilds
+                        : target == TGrid::UserBuilds ? TGrid::Standalone
+                                                      : TGrid::Presets;
+    PC_Hud->setCurrentIndex(int(other));
+    PC_Hud->setCurrentIndex(int(target));
+    QTableView* view = Grid(target);
+    if (RowInGrid(target, row))
+        view->setCurrentIndex(view->model()->index(row, ColumnPreview));
+    setFocus();
+}
+
+void TF_HudSelection::FillGrid(TGrid grid)
+{
+    QTableView* view = Grid(grid);
+    THudGridModel* model = ModelOf(view);
+    model->SetRecordCount(0);
+    model->SetRecordCount(RowOf(grid).RecordCount);
+    if (RowOf(grid).Columns[ColumnEdit].Caption) {
+        for (int row = 0; row < RowOf(grid).RecordCount; ++row) {
+            auto* button = new QToolButton(view);
+            button->setObjectName(QStringLiteral("Btn_Edit_%1").arg(row));
+            button->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+            button->setIconSize(QSize(SelectionGlyphSize, SelectionGlyphSize) * 2 / 3);
+            button->setFixedSize(SelectionGlyphSize, SelectionGlyphSize);
+            connect(button, &QToolButton::clicked, this, [this, grid, row] {
+                if (grid == TGrid::Presets)
+                    GTV_Presets_Col_EditPropertiesButtonClick(row);
+                else
+                    GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
+            });
+            auto* cell = new QWidget(view);
+            auto* cellLayout = new QHBoxLayout(cell);
+            cellLayout->addWidget(button, 0, Qt::AlignCenter);
+            view->setIndexWidget(model->index(row, ColumnEdit), cell);
+        }
+    }
+    if (model->rowCount({}) > 0)
+        view->setCurrentIndex(model->index(0, ColumnPreview));
+}
+
+void TF_HudSelection::RefreshGridRows(TGrid grid)
+{
+    Grid(grid)->viewport()->update();
+}
+
+int TF_HudSelection::FocusedRow(TGrid grid) const
+{
+    return Grid(grid)->currentIndex().row();
+}
+
+void TF_HudSelection::PC_HudChange()
+{
+    const bool shown = PC_Hud->currentWidget() == Tab_Presets || PC_Hud->currentWidget() == Tab_UserBuilds;
+    Lbl_PreviewBg->setEnabled(shown);
+    TB_PreviewBg->setEnabled(shown);
+    Pnl_PreviewBg->setVisible(shown);
+}
+
+void TF_HudSelection::TB_PreviewBgPropertiesChange()
+{
+    if (!TB_PreviewBg->isEnabled())
+        return;
+    AppData.PreviewOptions.HudSelectionPreviewBg = TB_PreviewBg->value();
+    if (PC_Hud->currentWidget() == Tab_Presets)
+        RefreshGridRows(TGrid::Presets);
+    else if (PC_Hud->currentWidget() == Tab_UserBuilds)
+        RefreshGridRows(TGrid::UserBuilds);
+}
+
+void TF_HudSelection::GridCellDblClick(TGrid grid)
+{
+    const int row = FocusedRow(grid);
+    if (!RowInGrid(grid, row))
+        return;
+    THudSettings& hud = Hud();
+    switch (grid) {
+    case TGrid::Presets:
+        hud.HudStyle = HudStyles::HudBuilder;
+        hud.UseCustomHud = false;
+        hud.PredefinedHudIndex = THudBuilderPreset(row);
+        break;
+    case TGrid::UserBuilds:
+        hud.HudStyle = HudStyles::HudBuilder;
+        hud.UseCustomHud = true;
+        hud.CustomHudIndex = std::uint16_t(row);
+        break;
+    case TGrid::Standalone:
+        // A textured style brings its own menu background and GUI theme.
+        hud.HudStyle = THudStyle(row + 1);
+        AppData.Settings.MainMenu.Background = TMenuThemePreset(row + 2);
+        AppData.Settings.GUI.PredefinedGuiThemeIndex = TGuiThemePreset(12 * row + 2);
+        AppData.Settings.GUI.UseCustomGuiTheme = false;
+        break;
+    }
+    RefreshGridRows(grid);
+}
+
+void TF_HudSelection::RequestBuilder()
+{
+    AppData.PageSwitchRequest = PageSwitchRequests::HudBuilder;
+    if (PageSwitchCallback)
+        PageSwitchCallback();
+}
+
+void TF_HudSelection::GTV_Presets_Col_EditPropertiesButtonClick(int row)
+{
+    if (!RowInGrid(TGrid::Presets, row))
+        return;
+    if (!Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, PresetAsTemplateQuestion))
+        return;
+    close();
+    THudSettings& hud = Hud();
+    hud.HudStyle = HudStyles::HudBuilder;
+    hud.PredefinedHudIndex = THudBuilderPreset(row);
+    hud.UseCustomHud = true;
+    hud.CustomHudIndex = 0;
+    hud.CustomVeze[0] = HudPreset(THudBuilderPreset(row));
+    RequestBuilder();
+}
+
+void TF_HudSelection::GTV_UserBuilds_Col_EditPropertiesButtonClick(int row)
+{
+    if (!RowInGrid(TGrid::UserBuilds, row))
+        return;
+    close();
+    THudSettings& hud = Hud();
+    hud.HudStyle = HudStyles::HudBuilder;
+    hud.UseCustomHud = true;
+    hud.CustomHudIndex = std::uint16_t(row);
+    RequestBuilder();
+}
+
+void TF_HudSelection::ShowBigPreviewClick(TGrid grid)
+{
+    const int row = FocusedRow(grid);
+    if (grid == TGrid::Standalone || !RowInGrid(grid, row))
+        return;
+    const bool preset = grid == TGrid::Presets;
+    const THudBuilderSettings& hud =
+        preset ? HudPreset(THudBuilderPreset(row)) : Hud().CustomVeze[std::size_t(row)];
+    TF_BigPreview* window = ShowHudBigPreview(this, &hud, PreviewBackground());
+    window->setWindowTitle(preset ? ToQString(HudBuilderPresetName(THudBuilderPreset(row))) : UserBuildCaption(row));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+}
+
+void TF_HudSelection::CopyHudClick(TGrid grid)
+{
+    const int row = FocusedRow(grid);
+    if (grid == TGrid::Standalone || !RowInGrid(grid, row))
+        return;
+    const THudBuilderSettings& source =
+        grid == TGrid::Presets ? HudPreset(THudBuilderPreset(row)) : Hud().CustomVeze[std::size_t(row)];
+    Clipboard = std::make_unique<THudBuilderSettings>(source);
+    PBtn_UserBuilds_PasteHud->setEnabled(true);
+}
+
+void TF_HudSelection::PBtn_UserBuilds_PasteHudClick()
+{
+    const int row = FocusedRow(TGrid::UserBuilds);
+    if (!RowInGrid(TGrid::UserBuilds, row) || !Clipboard)
+        return;
+    Hud().CustomVeze[std::size_t(row)] = *Clipboard;
+    GTV_UserBuilds->viewport()->update(GTV_UserBuilds->visualRect(GTV_UserBuilds->model()->index(row, ColumnPreview)));
+}
+
+void TF_HudSelection::PBtn_UserBuilds_ExportHudClick()
+{
+    const int row = FocusedRow(TGrid::UserBuilds);
+    if (RowInGrid(TGrid::UserBuilds, row))
+        ExportHudBuild(this, Hud().CustomVeze[std::size_t(row)], UserBuildCaption(row));
+    setFocus();
+}
+
+void TF_HudSelection::PBtn_UserBuilds_ImportHudClick()
+{
+    const int row = FocusedRow(TGrid::UserBuilds);
+    if (RowInGrid(TGrid::UserBuilds, row) && ImportHudBuild(this, Hud().CustomVeze[std::size_t(row)]))
+        RefreshGridRows(TGrid::UserBuilds);
+    setFocus();
+}
+
+bool TF_HudSelection::GridMouseWheel(TGrid grid, bool down)
+{
+    QTableView* view = Grid(grid);
+    const int count = view->model()->rowCount();
+    const int focused = view->currentIndex().row();
+    int next = focused;
+    if (down && count > 0 && focused < count - 1)
+        next = focused + 1;
+    else if (!down && count > 0 && focused > 0)
+        next = focused - 1;
+    if (next == focused)
+        return false;
+    view->setCurrentIndex(view->model()->index(next, ColumnPreview));
+    view->setFocus();
+    return true;
+}
+
+bool TF_HudSelection::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds, TGrid::Standalone}) {
+            if (watched != Grid(grid)->viewport())
+                continue;
+            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+            if (delta != 0 && GridMouseWheel(grid, delta < 0))
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+const QPixmap* TF_HudSelection::PreviewBackground() const
+{
+    const auto index = std::size_t(std::clamp<std::int32_t>(AppData.PreviewOptions.HudSelectionPreviewBg, 0,
+                                                             std::int32_t(PreviewBackgroundImages.size()) - 1));
+    const QPixmap& image = PreviewBackgroundImages[index];
+    return image.isNull() ? nullptr : &image;
+}
+
+void TF_HudSelection::PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const
+{
+    if (column == ColumnPreview)
+        PaintPreviewCell(grid, row, painter, bounds);
+    else if (column == ColumnSelection)
+        DrawSelectionCell(painter, bounds, IsRowChosen(grid, row));
+}
+
+void TF_HudSelection::PaintPreviewCell(TGrid grid, int row, QPainter& painter, const QRect& bounds) const
+{
+    if (!RowInGrid(grid, row))
+        return;
+    constexpr double Scale = 1.0; // Qt scales the widgets itself
+    switch (grid) {
+    case TGrid::Presets:
+        PaintHudPresetCell(painter, bounds, Scale, ToQString(HudBuilderPresetName(THudBuilderPreset(row))),
+                           HudPreset(THudBuilderPreset(row)), PreviewBackground());
+        break;
+    case TGrid::UserBuilds:
+        PaintHudPresetCell(painter, bounds, Scale, UserBuildCaption(row), Hud().CustomVeze[std::size_t(row)],
+                           PreviewBackground());
+        break;
+    case TGrid::Standalone:
+        PaintPresetImageCell(painter, bounds, Scale, ToQString(HudStyleName(THudStyle(row + 1))),
+                             &TexturedStyleImages[std::size_t(row)]);
+        break;
+    }
+}
+
+void TF_HudSelection::DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const
+{
+    painter.fillRect(bounds, painter.brush());
+    if (!selected) {
+        painter.setPen(palette().text().color());
+        painter.drawText(bounds, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Double-Click\nto Select"));
+        return;
+    }
+    if (SelectionGlyph.isNull()) {
+        // Without its picture the mark is the word, in the highlight colour.
+        painter.setPen(HighlightQColor());
+        painter.drawText(bounds, Qt::AlignCenter, QStringLiteral("Selected"));
+        return;
+    }
+    const int left = int((bounds.width() - SelectionGlyphSize) * 0.5 + bounds.left());
+    const int top = int((bounds.height() - SelectionGlyphSize) * 0.5 + bounds.top());
+    painter.drawPixmap(QRect(left, top, SelectionGlyphSize, SelectionGlyphSize), SelectionGlyph);
 }

@@ -6,6 +6,8 @@
 #include <locale>
 #include <sstream>
 
+#include "platform/RegularFile.h"
+
 namespace NS_KVX {
 
 namespace {
@@ -124,17 +126,12 @@ bool WriteBytesToFile(const std::filesystem::path& path, const char* text, std::
 TByteBuffer ReadFileBytes(const std::filesystem::path& path)
 {
     try {
-        std::ifstream file(path, std::ios::in | std::ios::binary);
-        if (!file.is_open())
+        const TRegularFile file(path);
+        const std::uint64_t size = file.Size();
+        if (!file.IsOpen() || size == 0 || size > std::numeric_limits<std::uint32_t>::max())
             return {};
-        file.seekg(0, std::ios::end);
-        const std::streamoff size = file.tellg();
-        if (size <= 0 || size > std::streamoff(std::numeric_limits<std::uint32_t>::max()))
-            return {};
-        file.seekg(0, std::ios::beg);
         TByteBuffer buffer(static_cast<std::uint32_t>(size));
-        file.read(reinterpret_cast<char*>(buffer.Data.get()), size);
-        if (file.gcount() != size)
+        if (!file.ReadAt(0, buffer.Size, buffer.Data.get()))
             return {};
         return buffer;
     } catch (...) {

@@ -34,8 +34,9 @@ bool CanCreateFile(const std::filesystem::path& path) noexcept;
 bool WriteBytesToFile(const std::filesystem::path& path, const std::uint8_t* bytes, std::uint32_t count) noexcept;
 bool WriteBytesToFile(const std::filesystem::path& path, const char* text, std::uint32_t count) noexcept;
 
-// The whole file, or an empty buffer when it is missing, empty, unreadable,
-// shorter than its reported size, or 4 GiB or larger.
+// The whole file, or an empty buffer when it is missing, empty, not a regular
+// file (a named pipe is never waited on), unreadable, shorter than its
+// reported size, or 4 GiB or larger.
 TByteBuffer ReadFileBytes(const std::filesystem::path& path);
 
 } // namespace NS_KVX

@@ -1,10 +1,11 @@
 #include "packdata/PackedFileReader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <vector>
+
+#include "platform/RegularFile.h"
 
 namespace NS_KVX {
 
@@ -21,17 +22,15 @@ public:
 
 class TFileSource final : public TPackSource {
 public:
-    TFileSource(std::ifstream& file, std::uint32_t size) : File(file), PackSize(size) {}
+    TFileSource(const TRegularFile& file, std::uint32_t size) : File(file), PackSize(size) {}
     std::uint32_t Size() const override { return PackSize; }
     bool ReadAt(std::uint64_t position, std::uint32_t length, std::uint8_t* out) override
     {
-        File.seekg(std::streamoff(position), std::ios::beg);
-        File.read(reinterpret_cast<char*>(out), std::streamsize(length));
-        return File.good() && File.gcount() == std::streamsize(length);
+        return File.ReadAt(position, length, out);
     }
 
 private:
-    std::ifstream& File;
+    const TRegularFile& File;
     std::uint32_t PackSize;
 };
 
@@ -126,16 +125,9 @@ TByteBuffer ReadEntry(const TZlibDll& zlib, TPackSource& source, std::uint32_t i
 }
 
 // True for a regular file (or a link to one) whose size fits the format.
-bool IsReadablePackFile(const std::filesystem::path& path, std::uint32_t& size)
+bool IsReadablePackFile(const TRegularFile& file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
-    if (error || fileSize == 0 || fileSize > std::numeric_limits<std::uint32_t>::max())
-        return false;
-    size = static_cast<std::uint32_t>(fileSize);
-    return true;
+    return file.IsOpen() && file.Size() != 0 && file.Size() <= std::numeric_limits<std::uint32_t>::max();
 }
 
 } // namespace
@@ -155,17 +147,10 @@ TByteBuffer TPackedFileReader::ReadEntryFromFile(const std::filesystem::path& pa
     try {
         if (Zlib == nullptr || !Zlib->Load())
             return {};
-        std::uint32_t size = 0;
-        if (!IsReadablePackFile(packPath, size))
+        const TRegularFile file(packPath);
+        if (!IsReadablePackFile(file))
             return {};
-        std::ifstream file(packPath, std::ios::in | std::ios::binary);
-        if (!file.is_open())
-            return {};
-        // A file that changed since its size was taken is not read.
-        file.seekg(0, std::ios::end);
-        if (std::streamoff(file.tellg()) != std::streamoff(size))
-            return {};
-        TFileSource source(file, size);
+        TFileSource source(file, static_cast<std::uint32_t>(file.Size()));
         return ReadEntry(*Zlib, source, index);
     } catch (...) {
         return {};

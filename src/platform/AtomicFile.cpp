@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,12 @@ namespace fs = std::filesystem;
 
 constexpr mode_t NewFileMode = 0666; // narrowed by the umask, as for any new file
 constexpr int TempNameAttempts = 100;
+
+// Temporary files are named "<name>.tmp<pid>-<n>" beside the file they replace.
+std::string TempFilePrefix(const fs::path& target)
+{
+    return target.filename().string() + ".tmp";
+}
 
 // Closes the descriptor and removes the temporary file unless the rename took it.
 class TTempFile {
@@ -30,11 +38,12 @@ public:
     bool Create(const fs::path& target)
     {
         static std::atomic<unsigned> counter{0};
-        const std::string stem = target.string() + ".tmp" + std::to_string(::getpid()) + "-";
+        const std::string stem = (target.parent_path() / TempFilePrefix(target)).string() + std::to_string(::getpid()) + "-";
         for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
             std::string candidate = stem + std::to_string(counter++);
             fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
             if (fd_ >= 0) {
+                ::flock(fd_, LOCK_EX); // a new file: nobody else holds it
                 path_ = std::move(candidate);
                 return true;
             }
@@ -94,6 +103,48 @@ void SyncFolder(const fs::path& folder)
     }
 }
 
+// "<name>.tmp<pid>-<n>": the names our temporary files of target take.
+bool IsTempFileName(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix))
+        return false;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    const auto isNumber = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
+}
+
+// A write holds a lock on its temporary file until the rename, so a file
+// nobody holds is what a killed write left behind.
+void RemoveIfAbandoned(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+// Temporary files that earlier writes of ours left when they were killed
+// before their rename; a write still running in another process keeps its own.
+void RemoveAbandonedTempFiles(const fs::path& target) noexcept
+{
+    try {
+        const std::string prefix = TempFilePrefix(target);
+        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+            if (IsTempFileName(entry.path().filename().native(), prefix))
+                RemoveIfAbandoned(entry.path());
+    } catch (...) {
+        // Left for the next write.
+    }
+}
+
 bool Fail(std::string* error, const fs::path& path, const char* what, const char* reason)
 {
     if (error != nullptr)
@@ -134,6 +185,7 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
             return Fail(error, path, "Cannot replace", errno);
         temp.Release();
         SyncFolder(target.parent_path());
+        RemoveAbandonedTempFiles(target);
         return true;
     } catch (const std::exception& e) {
         if (error != nullptr)

@@ -12,7 +12,9 @@ namespace NS_KVX {
 // over path; the new file keeps the old one's permissions, and a symbolic link
 // at path keeps pointing at the file it names. Refuses to replace a file the
 // user may not write. On any failure the temporary file is removed, path is
-// left as it was, false is returned and error (when given) says why.
+// left as it was, false is returned and error (when given) says why. After a
+// replacement, the temporary files of path that killed earlier writes left
+// ("<name>.tmp<pid>-<n>" that no running write holds) are removed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr) noexcept;
 

@@ -6,11 +6,8 @@
 #include <iterator>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 namespace NS_KVX {
 namespace {
@@ -190,11 +187,22 @@ std::u16string DecimalText(std::int32_t value)
 }
 
 // ---- Encodings --------------------------------------------------------------
+//
+// Every file reads back as what a save of it writes, whatever its bytes:
+// - A file is UTF-16LE only when its first two bytes are FF FE; any other file is UTF-8.
+// - NULs carry nothing: every NUL byte (or UTF-16 unit) is dropped before the text
+//   is decoded, so the bytes on both sides of one decode as they will after a save.
+// - Byte-order marks at the start carry nothing: every leading EF BB BF and FF FE
+//   (every leading U+FEFF in UTF-16) is skipped, so a saved file never starts with
+//   a mark that would change how it is read.
+// - A byte that is not part of valid UTF-8 becomes U+DC80..U+DCFF and is written
+//   back as the same byte, so a file in another encoding is never mangled.
+// - A lone surrogate of a UTF-16 file becomes U+FFFD; a write of text that would
+//   not read back as itself (a lone surrogate, escaped bytes that form UTF-8) is refused.
 
-// A byte that is not part of valid UTF-8 becomes U+DC80..U+DCFF and is written
-// back as the same byte, so a file in another encoding is never mangled.
 constexpr char16_t EscapedByteBase = 0xDC00;
 constexpr char32_t ReplacementCharacter = 0xFFFD;
+constexpr char16_t ByteOrderMark = 0xFEFF;
 
 bool IsHighSurrogate(char32_t c)
 {
@@ -277,24 +285,48 @@ std::u16string DecodeUtf8(std::string_view bytes)
     return text;
 }
 
+// Drops NUL units and leading marks, and replaces lone surrogates.
 std::u16string DecodeUtf16Le(std::string_view bytes)
 {
-    std::u16string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        text += char16_t(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    return text;
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto unit = char16_t(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        if (unit != u'\0' && !(unit == ByteOrderMark && units.empty()))
+            units += unit;
+    }
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (IsHighSurrogate(units[i]) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(units[i]) || IsLowSurrogate(units[i]))
+            units[i] = char16_t(ReplacementCharacter);
+    }
+    return units;
 }
 
-std::u16string DecodeFileText(std::string_view bytes)
+std::string_view SkipLeadingMarks(std::string_view bytes)
 {
-    constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
-    constexpr std::string_view Utf16LeBom = "\xFF\xFE";
-    if (bytes.starts_with(Utf16LeBom))
-        return DecodeUtf16Le(bytes.substr(Utf16LeBom.size()));
-    if (bytes.starts_with(Utf8Bom))
-        bytes.remove_prefix(Utf8Bom.size());
-    return DecodeUtf8(bytes);
+    constexpr std::string_view marks[] = {"\xEF\xBB\xBF", "\xFF\xFE"};
+    for (bool skipped = true; skipped;) {
+        skipped = false;
+        for (const std::string_view mark : marks) {
+            if (bytes.starts_with(mark)) {
+                bytes.remove_prefix(mark.size());
+                skipped = true;
+            }
+        }
+    }
+    return bytes;
+}
+
+// Drops the NULs of bytes in place.
+std::u16string DecodeFileText(std::string& bytes)
+{
+    const bool utf16 = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
+    if (utf16)
+        return DecodeUtf16Le(std::string_view(bytes).substr(2));
+    std::erase(bytes, '\0');
+    return DecodeUtf8(SkipLeadingMarks(bytes));
 }
 
 void AppendUtf8(char32_t c, std::string& out)
@@ -341,55 +373,17 @@ std::string Utf8(std::u16string_view text)
 
 // ---- File access ------------------------------------------------------------
 
-[[noreturn]] void ThrowFileError(const char* what, const fs::path& path, int code)
+// The file's bytes; none when neither it nor its folder exists.
+std::string ReadExistingFile(const fs::path& path)
 {
-    throw EIniFileException(std::string(what) + " \"" + path.string() + "\": " + std::strerror(code));
-}
-
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : fd_(fd) {}
-    ~TFileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// The file's bytes; nothing when neither it nor its folder exists.
-std::optional<std::string> ReadExistingFile(const fs::path& path)
-{
-    // Non-blocking, so that a pipe at the path cannot hang the program.
-    TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.Get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return std::nullopt;
-        ThrowFileError("Cannot read", path, errno);
-    }
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0)
-        ThrowFileError("Cannot read", path, errno);
-    if (!S_ISREG(info.st_mode))
-        throw EIniFileException("Cannot read \"" + path.string() + "\": it is not a regular file");
+    const TRegularFile file(path);
+    if (file.Error() == TFileOpenError::Missing)
+        return {};
     std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
-        if (count == 0)
-            return bytes;
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowFileError("Cannot read", path, errno);
-        }
-        bytes.append(buffer, std::size_t(count));
-    }
+    if (!file.IsOpen() || !file.ReadAll(bytes))
+        throw EIniFileException("Cannot read \"" + path.string() + "\": " +
+                                (file.IsOpen() ? std::string(std::strerror(errno)) : file.ErrorText()));
+    return bytes;
 }
 
 // ---- Test hook --------------------------------------------------------------
@@ -413,28 +407,35 @@ void CallTestHook(TIniAccess access, std::u16string_view section, std::u16string
     throw EIniFileException(std::string("Cannot store ") + what + " \"" + Utf8(text) + "\" in an ini file");
 }
 
-bool ReadsBackAsItself(std::u16string_view name)
+// Text that a file read gives back unchanged: no line break or NUL, and bytes
+// that decode to the same text again.
+bool StoresAsItself(std::u16string_view text)
 {
-    return !name.empty() && Trim(name) == name && !HasLineBreakOrNul(name);
+    return !HasLineBreakOrNul(text) && DecodeUtf8(Utf8(text)) == text;
+}
+
+bool IsNameThatReadsBack(std::u16string_view name)
+{
+    return !name.empty() && Trim(name) == name && StoresAsItself(name);
 }
 
 void CheckSectionName(std::u16string_view section)
 {
-    if (!ReadsBackAsItself(section) || section.find(u']') != std::u16string_view::npos)
+    if (!IsNameThatReadsBack(section) || section.find(u']') != std::u16string_view::npos)
         ThrowRefused("the section name", section);
 }
 
 void CheckKey(std::u16string_view key)
 {
-    if (!ReadsBackAsItself(key) || key.find(u'=') != std::u16string_view::npos || key.front() == u'[' ||
+    if (!IsNameThatReadsBack(key) || key.find(u'=') != std::u16string_view::npos || key.front() == u'[' ||
         IsCommentStart(key.front()))
         ThrowRefused("the key", key);
 }
 
 void CheckValue(std::u16string_view value)
 {
-    if (HasLineBreakOrNul(value))
-        ThrowRefused("a line break or NUL in the value", value);
+    if (!StoresAsItself(value))
+        ThrowRefused("a line break, a NUL or a lone surrogate in the value", value);
 }
 
 } // namespace
@@ -443,7 +444,12 @@ void CheckValue(std::u16string_view value)
 
 TIniFile::TIniFile(std::filesystem::path fileName) : fileName_(std::move(fileName))
 {
-    Load();
+    Parse(ReadExistingFile(fileName_));
+}
+
+TIniFile::TIniFile(std::filesystem::path fileName, std::string bytes) : fileName_(std::move(fileName))
+{
+    Parse(std::move(bytes));
 }
 
 TIniFile::~TIniFile()
@@ -458,26 +464,20 @@ TIniFile::~TIniFile()
     }
 }
 
-void TIniFile::Load()
+void TIniFile::Parse(std::string bytes)
 {
     sections_.assign(1, TSection{}); // the lines before the first section
-    const std::optional<std::string> bytes = ReadExistingFile(fileName_);
-    if (!bytes || bytes->empty())
-        return;
-    const std::u16string decoded = DecodeFileText(*bytes);
+    const std::u16string decoded = DecodeFileText(bytes);
     std::u16string_view text = decoded;
     while (!text.empty()) {
         // CR LF, LF or a lone CR ends a line, so no value read here can hold
         // a line break that a later write would refuse.
         const std::size_t end = text.find_first_of(u"\r\n");
-        const std::u16string_view rawLine = text.substr(0, end);
+        const std::u16string_view line = text.substr(0, end);
         std::size_t next = end == std::u16string_view::npos ? text.size() : end + 1;
         if (end != std::u16string_view::npos && text[end] == u'\r' && next < text.size() && text[next] == u'\n')
             ++next;
         text.remove_prefix(next);
-        std::u16string kept(rawLine);
-        std::erase(kept, u'\0');
-        const std::u16string_view line = kept;
         if (IsHeaderLine(line)) {
             sections_.push_back(TSection{std::u16string(line), Fold(SectionNameOf(line)), {}});
             continue;
@@ -622,7 +622,7 @@ void TIniFile::EraseSection(std::u16string_view section)
     dirty_ = dirty_ || removed != 0;
 }
 
-std::string TIniFile::Serialize() const
+std::string TIniFile::FileBytes() const
 {
     std::string bytes;
     const auto appendLine = [&bytes](std::u16string_view line) {
@@ -641,7 +641,7 @@ std::string TIniFile::Serialize() const
 void TIniFile::Flush()
 {
     std::string error;
-    if (!WriteFileAtomically(fileName_, Serialize(), &error))
+    if (!WriteFileAtomically(fileName_, FileBytes(), &error))
         throw EIniFileException(error);
     dirty_ = false;
 }

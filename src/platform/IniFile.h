@@ -6,14 +6,18 @@
 // Greek and Cyrillic letters), the first matching section and, in it, the
 // first matching key win; values are trimmed and lose one pair of enclosing
 // quotes. Files in UTF-8 (with or without BOM) and UTF-16LE with BOM are read;
-// bytes that are not UTF-8 come back unchanged when the file is written.
+// bytes that are not UTF-8 come back unchanged when the file is written, and
+// any file reads back after a save as it was read before (IniFile.cpp gives
+// the rules for marks, NULs and surrogates).
 //
 // Writing: the whole file lives in memory. Write*, DeleteKey and EraseSection
 // change that copy only; UpdateFile writes the file in one piece (UTF-8
 // without BOM, CR LF line ends) to a temporary file beside it and renames it
 // over the old one, so a crash or a full disk leaves the old file whole, and
 // throws EIniFileException when that fails. A save of a few thousand keys
-// thus costs one file write per UpdateFile instead of one per key. Lines the
+// thus costs one file write per UpdateFile instead of one per key; writers
+// that share one object leave the flush to its owner, so that a whole save
+// is one replacement. Lines the
 // program does not know (other sections and keys, comments, blank lines) stay
 // where they are; a new key goes after the last line of its section, a new
 // section at the end of the file. A key whose value does not change keeps its
@@ -53,6 +57,9 @@ public:
     // file. Throws EIniFileException when the path exists but cannot be read,
     // so that a later save can never replace a file it did not see.
     explicit TIniFile(std::filesystem::path fileName);
+    // The file as if it held bytes, without reading the disk; UpdateFile then
+    // writes to fileName as usual.
+    TIniFile(std::filesystem::path fileName, std::string bytes);
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
@@ -75,8 +82,8 @@ public:
     // The keys of the section in file order, each once, as spelt in the file.
     std::vector<std::u16string> ReadSection(std::u16string_view section) const;
 
-    // Throws EIniFileException for a value holding CR, LF or NUL and for a
-    // section or key that would not read back as itself. A value that the
+    // Throws EIniFileException for a value holding CR, LF, NUL or a lone
+    // surrogate, and for a section or key that would not read back as itself. A value that the
     // reader would trim or unquote is stored in quotes, so it reads back as
     // written.
     void WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value);
@@ -90,6 +97,8 @@ public:
     // Writes the changes made since the last successful flush; throws
     // EIniFileException when the file cannot be replaced.
     void UpdateFile();
+    // The bytes UpdateFile writes.
+    std::string FileBytes() const;
 
     // Installs the hook every TIniFile calls; returns the one it replaces.
     static TIniTestHook SetTestHook(TIniTestHook hook);
@@ -105,13 +114,12 @@ private:
         std::vector<TLine> lines;
     };
 
-    void Load();
+    void Parse(std::string bytes);
     void Flush();
     const TSection* FindSection(std::u16string_view section) const;
     TSection* FindSection(std::u16string_view section);
     std::optional<std::u16string_view> FindValue(std::u16string_view section, std::u16string_view key) const;
     TSection& SectionForWrite(std::u16string_view section);
-    std::string Serialize() const;
 
     std::filesystem::path fileName_;
     std::vector<TSection> sections_;

@@ -86,7 +86,6 @@ bool WriteCrosshairElement(TIniFile& ini, std::u16string_view section, std::u16s
         ini.WriteBool(section, PrefixedKey(prefix, u"Antialias"), element.Antialias);
         ini.WriteBool(section, PrefixedKey(prefix, u"Transparency"), element.Transparency);
         ini.WriteBool(section, PrefixedKey(prefix, u"Scanlines"), element.Scanlines);
-        ini.UpdateFile();
         return true;
     } catch (...) {
         return false;
@@ -141,7 +140,6 @@ bool WriteCrosshairSettings(TIniFile& ini, const TCrosshairSettings& crosshair)
                 ini.WriteString(SettingsSections::Crosshair, MultiCrosshairsColorKey,
                                 ColorText(crosshair.MultiCrosshairsColor));
             });
-        ini.UpdateFile();
         return allWritten;
     } catch (...) {
         return false;

@@ -32,7 +32,6 @@ bool WriteHl2Font(TIniFile& ini, std::u16string_view section, std::u16string_vie
         ini.WriteBool(section, PrefixedKey(prefix, u"Scanlines"), font.Scanlines != 0);
         ini.WriteInteger(section, PrefixedKey(prefix, u"HorzAlignment"), font.HorzAlignment);
         ini.WriteInteger(section, PrefixedKey(prefix, u"OutlineType"), font.OutlineType);
-        ini.UpdateFile();
         return true;
     } catch (...) {
         return false;
@@ -48,7 +47,6 @@ bool WriteHl2FontExt(TIniFile& ini, std::u16string_view section, std::u16string_
         ini.WriteString(section, PrefixedKey(prefix, u"CustomFont_Name"), font.CustomFont_Name);
         ini.WriteInteger(section, PrefixedKey(prefix, u"CustomFont_Tall"), font.CustomFont_Tall);
         ini.WriteInteger(section, PrefixedKey(prefix, u"CustomFont_TallSecond"), font.CustomFont_TallSecond);
-        ini.UpdateFile();
         return true;
     } catch (...) {
         return false;

@@ -9,7 +9,6 @@ bool WriteGuiThemeColors(TIniFile& ini, std::u16string_view section, const TGuiT
     try {
         for (const TGuiThemeColorField& field : GuiThemeColorFields)
             WriteColor(ini, section, field.Key, theme.*field.Member);
-        ini.UpdateFile();
         return true;
     } catch (...) {
         return false;

@@ -60,7 +60,6 @@ public:
         Integer(u"Circle2Radius", hud_.Zoom.Circle2Radius);
         Integer(u"LinesHeight", hud_.Zoom.LinesHeight);
         Integer(u"LinesGap", hud_.Zoom.LinesGap);
-        ini_.UpdateFile();
         return blocksWritten_;
     }
 
@@ -81,7 +80,6 @@ private:
             for (const TNumbersCorrectionKey& correction : NumbersCorrectionKeys)
                 WritePrefixedInteger(ini_, section_, NumbersCorrectionPrefix, correction.Key,
                                      hud_.NumbersCorrections.*correction.Member);
-            ini_.UpdateFile();
             return true;
         } catch (...) {
             return false;

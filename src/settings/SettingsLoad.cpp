@@ -59,4 +59,19 @@ bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolde
     }
 }
 
+std::string_view UnreadableSettingsFile(const std::filesystem::path& dataFolder) noexcept
+{
+    try {
+        const TIniFile ini(dataFolder / SettingsFileName);
+    } catch (...) {
+        return SettingsFileName;
+    }
+    try {
+        TMenuCommandList commands;
+        return LoadMenuCommandsFile(dataFolder / MenuCommandsFileName, commands) ? "" : MenuCommandsFileName;
+    } catch (...) {
+        return MenuCommandsFileName;
+    }
+}
+
 } // namespace NS_KVX

@@ -3,6 +3,7 @@
 // "Config_MainMenuCommands.bin" in the data folder.
 
 #include <filesystem>
+#include <string_view>
 
 #include "model/AppSettings.h"
 
@@ -16,5 +17,10 @@ namespace NS_KVX {
 // was read. Only reads: creates, changes and flushes no file.
 // Never throws.
 bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolder) noexcept;
+
+// The name of the settings file in the data folder that is there but cannot
+// be read ("Config.ini" before the command-list file), or "" when both can:
+// the file a failed load names to the user. Never throws.
+std::string_view UnreadableSettingsFile(const std::filesystem::path& dataFolder) noexcept;
 
 } // namespace NS_KVX

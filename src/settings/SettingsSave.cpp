@@ -41,14 +41,12 @@ bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dat
     if (!IsReachableFolder(dataFolder))
         return false;
     try {
+        // Every section is composed in memory first and "Config.ini" replaced
+        // once, so a save cut short leaves the old file or the new, never a mix.
         TIniFile ini(dataFolder / SettingsFileName);
         bool allWritten = Guarded([&] { return WriteHudSections(ini, settings.HudBuilder); });
         allWritten &= WriteCrosshairSettings(ini, settings.Crosshair);
-        allWritten &= Guarded([&] {
-            // The command file only follows a "MainMenu" section that reached the disk.
-            const bool fontsWritten = WriteMainMenuSection(ini, settings.MainMenu);
-            return WriteMenuCommandsFile(dataFolder / MenuCommandsFileName, settings.MainMenu.Commands) && fontsWritten;
-        });
+        const bool mainMenuWritten = Guarded([&] { return WriteMainMenuSection(ini, settings.MainMenu); });
         allWritten &= Guarded([&] { return WriteGuiSections(ini, settings.GUI); });
         allWritten &= Guarded([&] { return WriteChatSection(ini, settings.Chat); });
         allWritten &= Guarded([&] { WriteScoreboardSection(ini, settings.Scoreboard); });
@@ -56,7 +54,10 @@ bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dat
         allWritten &= Guarded([&] { WriteConsoleFilterSection(ini, settings.ConsoleFilters); });
         allWritten &= Guarded([&] { WriteInstallationSection(ini, settings.Installation); });
         ini.UpdateFile();
-        return allWritten;
+        // The command file only follows a "MainMenu" section that reached the disk.
+        const bool commandsWritten =
+            mainMenuWritten && WriteMenuCommandsFile(dataFolder / MenuCommandsFileName, settings.MainMenu.Commands);
+        return allWritten && commandsWritten;
     } catch (...) {
         return false;
     }

@@ -8,12 +8,13 @@
 
 namespace NS_KVX {
 
-// Writes every section of "Config.ini" in its fixed order, keeping sections,
-// keys and comments it does not write, and rewrites the command-list file
-// right after "MainMenu". Each section is written on its own: a failure ends
-// that section and the save goes on with the next. Files are replaced whole
-// or not at all. True only when everything was written; false when the data
-// folder cannot be reached or any part failed. Never throws.
+// Composes every section of "Config.ini" in its fixed order, keeping sections,
+// keys and comments it does not write, replaces the file once, then rewrites
+// the command-list file when "MainMenu" was written. Each section is composed
+// on its own: a failure ends that section and the save goes on with the next.
+// Files are replaced whole or not at all, and a kill at any moment leaves each
+// file as one save wrote it. True only when everything was written; false
+// when the data folder cannot be reached or any part failed. Never throws.
 bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dataFolder);
 
 } // namespace NS_KVX

@@ -1,11 +1,13 @@
 #include "settings/SettingsSectionReads.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/HexAndFiles.h"
 #include "model/MenuCommandLibrary.h"
 #include "model/MenuCommandRecord.h"
 #include "model/SharedConstants.h"
+#include "platform/RegularFile.h"
 #include "settings/FontKeys.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildRead.h"
@@ -90,31 +92,32 @@ void ReadMainMenuSection(const TIniFile& ini, TMenuSettings& menu)
     ReadHl2Font(ini, section, u"ConsoleFont_", menu.ConsoleFont, ConsoleFontDefaults);
 }
 
+// Far above any list the program writes; a larger file is not a command list.
+constexpr std::uint64_t MenuCommandsFileMaxSize = 0xFFFFFFFFu;
+
 bool LoadMenuCommandsFile(const std::filesystem::path& path, TMenuCommandList& commands)
 {
     constexpr std::size_t countSize = 4;
-    const TByteBuffer bytes = ReadFileBytes(path);
-    if (bytes.Empty()) {
-        // A file that is there but cannot be read is not "no list": taking the
-        // default list would let the next save replace the user's commands.
-        std::error_code error;
-        const auto status = std::filesystem::status(path, error);
-        const bool missingOrEmpty = status.type() == std::filesystem::file_type::not_found ||
-                                    (std::filesystem::is_regular_file(status) &&
-                                     std::filesystem::file_size(path, error) == 0 && !error);
-        if (!missingOrEmpty)
-            return false;
+    // A file that is there but cannot be read is not "no list": taking the
+    // default list would let the next save replace the user's commands.
+    const TRegularFile file(path);
+    std::string bytes;
+    const bool readable = file.IsOpen() && file.Size() <= MenuCommandsFileMaxSize && file.ReadAll(bytes);
+    if (!readable && file.Error() != TFileOpenError::Missing)
+        return false;
+    if (bytes.empty()) {
         commands = DefaultMenuCommands();
         return true;
     }
     // Too short to hold its count: as damaged as a count out of range.
-    if (bytes.Size < countSize)
+    if (bytes.size() < countSize)
         return true;
-    const std::uint32_t count = LittleEndianU32(bytes.begin());
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const std::uint32_t count = LittleEndianU32(data);
     if (count == 0 || count > MenuCommandsFileMaxCount)
         return true;
     // The records are read up to the real end of the data, not up to the count.
-    commands = ReadMenuCommandRecords(bytes.begin() + countSize, bytes.Size - countSize);
+    commands = ReadMenuCommandRecords(data + countSize, bytes.size() - countSize);
     return true;
 }
 

@@ -46,7 +46,6 @@ bool WriteHudSections(TIniFile& ini, const THudSettings& hud)
     ini.WriteBool(section, u"UseCustomHud", hud.UseCustomHud != 0);
     ini.WriteInteger(section, u"PredefinedHudIndex", hud.PredefinedHudIndex);
     ini.WriteInteger(section, u"TooltipsStyle", hud.TooltipsStyle);
-    ini.UpdateFile();
     return slotsWritten;
 }
 
@@ -61,7 +60,6 @@ bool WriteMainMenuSection(TIniFile& ini, const TMenuSettings& menu)
     bool fontsWritten = WriteHl2FontExt(ini, section, u"MenuFont_", menu.MenuFont);
     fontsWritten &= WriteHl2FontExt(ini, section, u"DefaultFontsGroup_", menu.DefaultFontsGroup);
     fontsWritten &= WriteHl2Font(ini, section, u"ConsoleFont_", menu.ConsoleFont);
-    ini.UpdateFile();
     return fontsWritten;
 }
 
@@ -86,7 +84,6 @@ bool WriteGuiSections(TIniFile& ini, const TGuiSettings& gui)
     ini.WriteBool(section, u"UseCustomGuiTheme", gui.UseCustomGuiTheme);
     ini.WriteInteger(section, u"PredefinedGuiThemeIndex", gui.PredefinedGuiThemeIndex);
     ini.WriteBool(section, u"RoundCorners", gui.RoundCorners);
-    ini.UpdateFile();
     return slotsWritten;
 }
 
@@ -99,7 +96,6 @@ bool WriteChatSection(TIniFile& ini, const TChatSettings& chat)
     positionsWritten &= WriteAnchoredPosition(ini, section, u"CustomPosition_Y_", chat.CustomPosition.Y);
     ini.WriteInteger(section, u"CustomPosition_Width", chat.CustomPosition.Wide);
     ini.WriteInteger(section, u"CustomPosition_Height", chat.CustomPosition.Tall);
-    ini.UpdateFile();
     return positionsWritten;
 }
 
@@ -118,7 +114,6 @@ void WriteScoreboardSection(TIniFile& ini, const TScoreboardSettings& scoreboard
     ini.WriteBool(section, u"UseOutline", scoreboard.UseOutline);
     for (const TScoreboardColorKey& color : ScoreboardColorKeys)
         WriteScoreboardColor(ini, color.Key, scoreboard.Colors.*color.Member);
-    ini.UpdateFile();
 }
 
 bool WriteSpectatorSection(TIniFile& ini, const TSpectatorSettings& spectator)
@@ -130,7 +125,6 @@ bool WriteSpectatorSection(TIniFile& ini, const TSpectatorSettings& spectator)
     fontsWritten &= WriteHl2FontExt(ini, section, u"MapName_", spectator.MapName);
     ini.WriteBool(section, u"MapName_Hide", spectator.MapName_Hide);
     ini.WriteInteger(section, u"MapName_Offset", spectator.MapName_Offset);
-    ini.UpdateFile();
     return fontsWritten;
 }
 
@@ -140,7 +134,6 @@ void WriteConsoleFilterSection(TIniFile& ini, const TConsoleFilterSettings& filt
     ini.WriteBool(section, u"EnableConsoleFilter", filters.EnableConsoleFilter);
     ini.WriteBool(section, u"FilterPlayingSequenceErrors", filters.FilterPlayingSequenceErrors);
     ini.WriteBool(section, u"FilterAsyncInputOutputErrors", filters.FilterAsyncInputOutputErrors);
-    ini.UpdateFile();
 }
 
 void WriteInstallationSection(TIniFile& ini, const TInstallationSettings& installation)
@@ -150,7 +143,6 @@ void WriteInstallationSection(TIniFile& ini, const TInstallationSettings& instal
     ini.WriteInteger(section, u"AspectRatio", installation.AspectRatio);
     ini.WriteInteger(section, u"Language", installation.Language);
     ini.WriteString(section, u"UnpackPath", UpToNul(installation.UnpackPath));
-    ini.UpdateFile();
 }
 
 } // namespace NS_KVX

@@ -144,7 +144,6 @@ bool WriteAnchoredPosition(TIniFile& ini, std::u16string_view section, std::u16s
     try {
         ini.WriteInteger(section, PrefixedKey(prefix, u"Value"), position.Value);
         ini.WriteInteger(section, PrefixedKey(prefix, u"Anchor"), position.Anchor);
-        ini.UpdateFile();
         return true;
     } catch (...) {
         return false;

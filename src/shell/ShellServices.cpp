@@ -6,6 +6,7 @@
 #include "packdata/AppData.h"
 #include "packdata/gui/Images.h"
 #include "packdata/gui/StartUp.h"
+#include "preview/HudPreview.h"
 #include "settings/SettingsSave.h"
 
 namespace {
@@ -15,14 +16,6 @@ using namespace NS_KVX;
 QColor ToQColor(const TRgbaColor& color)
 {
     return QColor(color.R, color.G, color.B, color.A);
-}
-
-void PaintHudBackground(QPainter& painter, const QRect& bounds, const THudBuilderSettings*, const QPixmap* background)
-{
-    if (background && !background->isNull())
-        painter.drawPixmap(bounds, *background);
-    else
-        painter.fillRect(bounds, ToQColor(AppData.Settings.HudBuilder.PreviewBackgroundColor));
 }
 
 void PaintThemeBackground(QPainter& painter, const QRect& bounds, const TRgbaColor* background, const TGuiThemeColors*)
@@ -43,7 +36,10 @@ TShellServices TShellServices::Defaults()
         NS_KVX::LoadImage(index, image);
         return image;
     };
-    services.DrawHudPreview = &PaintHudBackground;
+    services.DrawHudPreview = [](QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud,
+                                 const QPixmap* background) {
+        NS_KVX::DrawHudPreview(painter, bounds, hud, background);
+    };
     services.DrawGuiThemePreview = &PaintThemeBackground;
     return services;
 }

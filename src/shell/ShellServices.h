@@ -40,8 +40,8 @@ struct TShellServices {
                        const NS_KVX::TGuiThemeColors* theme)>
         DrawGuiThemePreview;
 
-    // The program's own services; the previews paint their background only
-    // until the painters are installed.
+    // The program's own services; the theme preview paints its background
+    // only until its painter is installed.
     static TShellServices Defaults();
 };
 

@@ -41,4 +41,5 @@ TEST(PacksData, EveryShippedPackReadsEntryByEntry)
     }
     EXPECT_EQ(counts["HudConfigsParts.kelmsdata"], 1u);
     EXPECT_EQ(counts["HudScripts.kelmsdata"], 42u);
+    EXPECT_EQ(counts["HudResource.kelmsdata"], 71u);
 }

@@ -1,5 +1,5 @@
-// Writes the client scheme, the chat, scoreboard and spectator files and the
-// weapon scripts for many kinds of settings, reads them back with a KeyValues
+// Writes the client scheme, the chat, scoreboard and spectator files, the
+// weapon scripts and the HUD layout for many kinds of settings, reads them back with a KeyValues
 // reader that is not ours, and checks that they hold together: every font and
 // colour a file names is defined by the client scheme, and every font file the
 // scheme loads is one we ship, under that exact name.
@@ -14,8 +14,10 @@
 
 #include "GeneratorTestSupport.h"
 #include "KeyValuesProbe.h"
+#include "SchemeNamesUsedByHudFiles.h"
 #include "generators/ChatScoreboardSpectator.h"
 #include "generators/ClientScheme.h"
+#include "generators/HudLayoutFile.h"
 #include "generators/WeaponScripts.h"
 #include "model/HexAndFiles.h"
 
@@ -57,9 +59,9 @@ std::vector<TCase> Cases()
     std::vector<TCase> cases;
     for (std::uint16_t i = 0; i < 20; ++i) {
         const std::uint16_t scoreboard = i % 5; // 4: the style follows the HUD
-        cases.push_back({TGame(i % 5), THudStyle((i / 5 + i) % 4), scoreboard != 4, scoreboard,
-                         TLanguage((i / 2) % 2), (i / 3) % 2 == 0, names[(i / 4) % 2],
-                         THudLayoutType((i * 7) % HudLayoutTypeCount), i % 3 == 1, i % 4 == 2});
+        cases.push_back({TGame(i % 5), THudStyle((i / 5 + i) % 4), scoreboard != 4, scoreboard, TLanguage((i / 2) % 2),
+                         (i / 3) % 2 == 0, names[(i / 4) % 2], THudLayoutType((i * 7) % HudLayoutTypeCount), i % 3 == 1,
+                         i % 4 == 2});
     }
     return cases;
 }
@@ -107,7 +109,10 @@ std::map<std::string, std::string> ShippedFonts()
     return fonts;
 }
 
-std::string LastKey(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string LastKey(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
 
 std::string Lower(std::string text)
 {
@@ -179,6 +184,7 @@ TEST_F(GameFilesMatrix, EveryFileParsesAndNamesOnlyWhatTheSchemeDefines)
             ASSERT_TRUE(WriteChatScoreboardSpectatorRes(root / "resource/ui")) << Describe(c);
         }
         ASSERT_TRUE(WriteWeaponScripts(root / "scripts")) << Describe(c);
+        ASSERT_TRUE(GenerateHudLayout(root / "scripts")) << Describe(c);
         TWritten entry{c, root / "resource/ClientScheme.res", {}};
         for (const char* folder : {"resource/ui", "scripts"})
             for (const auto& file : fs::directory_iterator(root / folder))
@@ -230,8 +236,8 @@ TEST_F(GameFilesMatrix, EveryFileParsesAndNamesOnlyWhatTheSchemeDefines)
                 const std::string key = LastKey(kv.Path);
                 // With the ammo icons off the weapons' crosshair font is left
                 // undefined on purpose: a font the game does not know draws nothing.
-                const bool disabledAmmoIcons = kv.Value == "KVX_HUD_AmmoIcons" && w.Case.AmmoIconsDisabled &&
-                                               !w.Case.DifferentCrosshairs;
+                const bool disabledAmmoIcons =
+                    kv.Value == "KVX_HUD_AmmoIcons" && w.Case.AmmoIconsDisabled && !w.Case.DifferentCrosshairs;
                 if (Lower(key) == "font" && !disabledAmmoIcons) {
                     EXPECT_TRUE(names.Fonts.contains(kv.Value)) << file << ": " << kv.Value;
                 }
@@ -260,4 +266,32 @@ TEST_F(GameFilesMatrix, UserFontNamesEnterTheSchemeAsCleanUtf8)
               std::vector<std::string>{"\xd0\xa8\xd1\x80\xd0\xb8\xd1\x84\xd1\x82 ABC"});
     EXPECT_EQ(scheme.ValuesAt("Scheme/Fonts/KVX_SpecMapName/1/name"), std::vector<std::string>{"Q"});
     EXPECT_EQ(scheme.ValuesAt("Scheme/Fonts/KVX_SpecPlayerName/1/name"), std::vector<std::string>{"Verdana"});
+}
+
+TEST_F(GameFilesMatrix, DefinesEveryNameTheHudFilesAskFor)
+{
+    // Settings under which the HUD files use every name of the table at once.
+    Settings().Installation.Game = Games::Hl2Mmod;
+    Settings().HudBuilder.HudStyle = HudStyles::HudBuilder;
+    Settings().HudBuilder.UseCustomHud = 1;
+    THudBuilderSettings& hud = Settings().HudBuilder.GetCustomHud();
+    hud.HudLayoutType = 16; // Face View
+    hud.FaceIcon = 5;
+    hud.UseDoubleFaceIcon = 1;
+    TCrosshairSettings& crosshair = Settings().Crosshair;
+    crosshair.DifferentCrosshairs = false;
+    crosshair.MMOD_HitMarkersEnabled = true;
+    crosshair.SingleEnabled = {true, true, true, true};
+    for (TCrosshairElement& layer : crosshair.Single) {
+        layer.Outline = true;
+        layer.Transparency = false;
+    }
+    ASSERT_TRUE(WriteClientScheme(Output));
+    const auto parsed = ProbeKeyValues({Output / "ClientScheme.res"}, Output);
+    ASSERT_EQ(parsed.begin()->second.Error, "");
+    const TSchemeNames names = SchemeNames(parsed.begin()->second);
+    for (const std::string& font : HudFileFontNames())
+        EXPECT_TRUE(names.Fonts.contains(font)) << font;
+    for (const std::string& colour : HudFileColorNames())
+        EXPECT_TRUE(names.Colours.contains(colour) || names.Settings.contains(colour)) << colour;
 }

@@ -71,6 +71,20 @@ std::vector<TMatrixCase> MatrixCases()
                              SingleCrosshairLayers(s.Crosshair);
                          }});
     }
+    // Stale stored values take a table's first row or a blank glyph; nothing reads past a table.
+    cases.push_back({"values past their tables", [](TAppSettings& s) {
+                         THudBuilderSettings build = BuildWithLayout(500);
+                         build.Resolution = 999;
+                         build.HealthIcon = build.ArmorIcon = build.FaceIcon = 999;
+                         build.AuxPower.SuitPowerBarStyle = build.AuxPower.FlashlightPowerBarStyle = 77;
+                         build.AuxPower.LongSuitBar = 1;
+                         UseBuild(s, build);
+                         s.HudBuilder.CustomHudIndex = 300;
+                         s.HudBuilder.TooltipsStyle = 40;
+                         s.Crosshair.SingleEnabled = {true, true, false, false};
+                         s.Crosshair.Single[1].Symbol = 4000;
+                     }});
+    cases.push_back({"HUD style past the table", [](TAppSettings& s) { s.HudBuilder.HudStyle = 12; }});
     cases.push_back({"all four crosshair layers with outlines, HL2", [](TAppSettings& s) {
                          UseBuild(s, BuildWithLayout(3));
                          s.Crosshair.DifferentCrosshairs = false;

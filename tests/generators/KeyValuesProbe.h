@@ -59,7 +59,8 @@ inline std::map<std::string, TParsedFile> ProbeKeyValues(const std::vector<std::
             current->Error = rest;
         } else if (current && kind == "kv") {
             const auto split = rest.find('\t');
-            current->Values.push_back({rest.substr(0, split), split == std::string::npos ? "" : rest.substr(split + 1)});
+            current->Values.push_back(
+                {rest.substr(0, split), split == std::string::npos ? "" : rest.substr(split + 1)});
         }
     }
     EXPECT_EQ(parsed.size(), files.size()) << "the reader left files out";

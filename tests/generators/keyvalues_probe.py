@@ -1,4 +1,5 @@
-"""Reads game files with python3-vdf, a KeyValues reader that is not ours.
+"""Reads game files with python3-vdf, a KeyValues reader that is not ours, as
+the game reads them: no escape sequences, repeated keys kept.
 
 keyvalues_probe.py FILE...
 
@@ -29,7 +30,7 @@ def main():
         out.write(f"file\t{name}\n")
         try:
             text = data[2:].decode("utf-16-le") if data.startswith(b"\xff\xfe") else data.decode("utf-8")
-            tree = vdf.loads(text, mapper=vdf.VDFDict)
+            tree = vdf.loads(text, mapper=vdf.VDFDict, escaped=False)
         except Exception as error:  # any reader failure is the file's fault
             out.write(f"error\t{name}\t{type(error).__name__}: {error}\n")
             continue

@@ -520,3 +520,85 @@ TEST_F(IniFileTest, FailingFlushHookAlsoStopsTheFlushOnDestruction)
 }
 
 } // namespace
+
+namespace {
+
+// A file as a user's damaged or foreign file may hold it, the key the user
+// changes in it and what that key must read in every step.
+struct TRoundTripCase {
+    const char* name;
+    std::string bytes;
+    std::u16string section;
+    std::u16string key;
+    std::u16string value; // as read from the file; empty when the key is not there
+};
+
+std::string Utf16Le(std::u16string_view text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += char(unit & 0xFF);
+        bytes += char(unit >> 8);
+    }
+    return bytes;
+}
+
+const TRoundTripCase RoundTripCases[] = {
+    {"two UTF-8 marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Chat]\r\nPositionPreset=3\r\n", u"Chat", u"PositionPreset", u"3"},
+    {"UTF-8 mark then UTF-16 mark", "\xEF\xBB\xBF\xFF\xFE[Chat]\r\nPositionPreset=3\r\n", u"Chat", u"PositionPreset",
+     u"3"},
+    {"NULs before a UTF-16 mark", std::string("\0\0\xFF\xFE[Chat]\r\nPositionPreset=3\r\n", 34), u"Chat",
+     u"PositionPreset", u"3"},
+    {"UTF-16 text after a UTF-8 mark", "\xEF\xBB\xBF" + Utf16Le(u"[Chat]\r\nPositionPreset=3\r\n"), u"Chat",
+     u"PositionPreset", u"3"},
+    {"invalid bytes around a NUL", std::string("[S]\r\nk\xD2\0\x90=v\r\n", 14), u"S", u"k\u0490", u"v"},
+    {"a NUL inside a value", std::string("[S]\r\nk=a\0b\r\n", 12), u"S", u"k", u"ab"},
+    {"a lone surrogate in UTF-16", Utf16Le(u"[S]\r\nk=a\xD800z\r\nm=\xDCFF\xDCFE\r\n"), u"S", u"k", u"a\uFFFDz"},
+    {"UTF-16 with a second mark", Utf16Le(u"\uFEFF[S]\r\nk=v\r\n"), u"S", u"k", u"v"},
+    {"Windows-1251 bytes", "[S]\r\nk=\xCF\xF0\xE8\r\n", u"S", u"k", u"\xDCCF\xDCF0\xDCE8"},
+};
+
+} // namespace
+
+// Load, save, load gives the settings of the first load, a change survives the
+// next start, and a second save writes the bytes of the first.
+TEST_F(IniFileTest, EveryFileReadsBackAfterASave)
+{
+    for (const TRoundTripCase& c : RoundTripCases) {
+        SCOPED_TRACE(c.name);
+        Put(path_, c.bytes);
+        {
+            TIniFile ini(path_);
+            EXPECT_EQ(ini.ReadString(c.section, c.key, u""), c.value);
+            ini.WriteString(u"Added", u"k", u"1");
+            ini.UpdateFile();
+        }
+        const std::string firstSave = Bytes(path_);
+        {
+            TIniFile ini(path_);
+            EXPECT_EQ(ini.ReadString(c.section, c.key, u""), c.value);
+            ini.WriteString(c.section, c.key, c.value);
+            ini.UpdateFile();
+        }
+        EXPECT_EQ(Bytes(path_), firstSave) << "a second save changes nothing";
+        {
+            TIniFile ini(path_);
+            ini.WriteString(c.section, c.key, u"changed");
+            ini.UpdateFile();
+        }
+        EXPECT_EQ(TIniFile(path_).ReadString(c.section, c.key, u""), u"changed") << "the change is not undone";
+        EXPECT_EQ(TIniFile(path_).ReadSection(c.section).size(), TIniFile(path_, c.bytes).ReadSection(c.section).size());
+    }
+}
+
+TEST_F(IniFileTest, RefusesLoneSurrogatesAndBytesThatWouldJoin)
+{
+    TIniFile ini(path_);
+    const std::u16string_view refused[] = {u"a\xD800", u"\xDFFFz", u"\xDCC3\xDCA9"};
+    for (const std::u16string_view value : refused)
+        EXPECT_THROW(ini.WriteString(u"S", u"k", value), EIniFileException);
+    // Bytes that stay invalid read back as themselves, and so may be written.
+    ini.WriteString(u"S", u"k", u"\xDCFF\xDCC3");
+    ini.UpdateFile();
+    EXPECT_EQ(TIniFile(path_).ReadString(u"S", u"k", u""), u"\xDCFF\xDCC3");
+}

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "settings/SettingsSave.h"
 #include "SettingsTestSupport.h"
@@ -16,6 +20,14 @@ class SettingsSaveTest : public SettingsFolderTest {
 protected:
     std::filesystem::path Config() const { return File("Config.ini"); }
     std::filesystem::path Commands() const { return File("Config_MainMenuCommands.bin"); }
+    std::vector<std::string> FolderEntries() const
+    {
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            entries.push_back(entry.path().filename().string());
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }
 };
 
 // Section names as they stand in the file, "СonfigFiles" with its Cyrillic first letter.
@@ -175,11 +187,7 @@ TEST_F(SettingsSaveTest, FullDiskLeavesTheOldFilesWhole)
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(Bytes(Config()), oldConfig);
     EXPECT_EQ(Bytes(Commands()), "old commands"); // not rewritten after a "MainMenu" that did not reach the disk
-    std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_))
-        entries.push_back(entry.path().filename().string());
-    std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"Config.ini", "Config_MainMenuCommands.bin"}))
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Config.ini", "Config_MainMenuCommands.bin"}))
         << "no temporary file is left";
 }
 
@@ -224,6 +232,71 @@ TEST_F(SettingsSaveTest, SaveLeavesTheRecordUnchanged)
     EXPECT_EQ(settings.Installation.UnpackPath, before.Installation.UnpackPath);
     EXPECT_EQ(settings.Scoreboard.Color_PreviewBg, before.Scoreboard.Color_PreviewBg);
     EXPECT_EQ(settings.MainMenu.Commands.size(), 1u);
+}
+
+TEST_F(SettingsSaveTest, ASaveReplacesConfigOnce)
+{
+    int flushes = 0;
+    TIniTestHookScope hook([&](TIniAccess access, std::u16string_view, std::u16string_view) {
+        flushes += access == TIniAccess::Flush ? 1 : 0;
+    });
+    TAppSettings defaults;
+    defaults.ResetToDefaults();
+    ASSERT_TRUE(SaveSettings(defaults, folder_));
+    EXPECT_EQ(flushes, 1);
+}
+
+// Two records whose files differ in both files and in size.
+struct TTwoSaves {
+    TAppSettings Records[2] = {SampleSettings(), SampleSettings()};
+    std::string Config[2];
+    std::string Commands[2];
+
+    TTwoSaves()
+    {
+        Records[1].Installation.UnpackPath = std::u16string(20000, u'p');
+        Records[1].Chat.PositionPreset = 1;
+        Records[1].MainMenu.Commands.push_back(TMenuCommand(5, 1, u"OPTIONS", u"НАСТРОЙКИ", 0, u"gamemenucommand x"));
+    }
+};
+
+// A child saves two records in turn until it is killed at a random moment.
+// Each file is always whole and one save's, and the next save leaves no
+// temporary file of the killed ones.
+TEST_F(SettingsSaveTest, AKilledSaveLeavesEachFileAsOneSaveWroteIt)
+{
+    TTwoSaves saves;
+    for (int i : {0, 1, 0}) {
+        ASSERT_TRUE(SaveSettings(saves.Records[i], folder_));
+        if (!saves.Config[i].empty()) {
+            ASSERT_EQ(Bytes(Config()), saves.Config[i]) << "a save over the other record writes the same bytes";
+        }
+        saves.Config[i] = Bytes(Config());
+        saves.Commands[i] = Bytes(Commands());
+    }
+    ASSERT_NE(saves.Config[0], saves.Config[1]);
+    ASSERT_NE(saves.Commands[0], saves.Commands[1]);
+
+    std::mt19937 random(25);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (unsigned n = 0;; ++n)
+                SaveSettings(saves.Records[n % 2], folder_);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string config = Bytes(Config());
+        EXPECT_TRUE(config == saves.Config[0] || config == saves.Config[1]) << config.size() << " bytes";
+        const std::string commands = Bytes(Commands());
+        EXPECT_TRUE(commands == saves.Commands[0] || commands == saves.Commands[1]) << commands.size() << " bytes";
+    }
+    ASSERT_TRUE(SaveSettings(saves.Records[0], folder_));
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Config.ini", "Config_MainMenuCommands.bin"}));
 }
 
 } // namespace

@@ -157,8 +157,10 @@ TEST_F(SettingsValuesTest, AnchoredPositionContainsItsFailures)
         EXPECT_EQ(position, (TAnchoredPosition{12, 0}));
     }
     TIniFile out(File("w.ini"));
-    TIniTestHookScope hook(FailAt(TIniAccess::Flush));
-    EXPECT_FALSE(WriteAnchoredPosition(out, u"Chat", u"X_", TAnchoredPosition{1, 1}));
+    EXPECT_TRUE(WriteAnchoredPosition(out, u"Chat", u"X_", TAnchoredPosition{1, 1}));
+    EXPECT_FALSE(std::filesystem::exists(File("w.ini"))) << "the flush is left to the owner of the ini object";
+    TIniTestHookScope hook(FailAt(TIniAccess::Write, u"X_Anchor"));
+    EXPECT_FALSE(WriteAnchoredPosition(out, u"Chat", u"X_", TAnchoredPosition{2, 2}));
 }
 
 } // namespace

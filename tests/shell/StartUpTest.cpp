@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "DataFolderFixture.h"
 #include "packdata/gui/PrivateFonts.h"
 #include "packdata/gui/StartUp.h"
@@ -84,21 +86,23 @@ TEST_F(StartUpTest, ReadsEverythingFromTheCurrentDirectoryInOrder)
 }
 
 // Each row takes one thing away from a complete data folder; the start-up
-// stops at its step, keeps what the steps before it did and shows nothing.
+// stops at its step, keeps what the steps before it did and names the file
+// it could not read.
 struct TMissingCase {
     const char* Missing;
     bool ImagesLoaded;
     bool PartsLoaded;
     bool SettingsAsked;
+    bool FileNamed;
 };
 
 TEST_F(StartUpTest, StopsAtTheStepWhoseDataIsMissing)
 {
     const TMissingCase cases[] = {
-        {"ImgResources.kelmsdata", false, false, false},
-        {"HudConfigsParts.kelmsdata", true, false, false},
-        {"settings", true, true, true},
-        {"FontResources.kelmsdata", true, true, true},
+        {"ImgResources.kelmsdata", false, false, false, true},
+        {"HudConfigsParts.kelmsdata", true, false, false, true},
+        {"settings", true, true, true, false},
+        {"FontResources.kelmsdata", true, true, true, true},
     };
     for (const TMissingCase& row : cases) {
         SCOPED_TRACE(row.Missing);
@@ -118,7 +122,36 @@ TEST_F(StartUpTest, StopsAtTheStepWhoseDataIsMissing)
         EXPECT_EQ(HudConfigParts.Size() > 0, row.PartsLoaded);
         EXPECT_EQ(SettingsCall.has_value(), row.SettingsAsked);
         EXPECT_FALSE(AnyFamilyFilled());
-        EXPECT_TRUE(Dialogs->Calls().empty());
+        if (row.FileNamed) {
+            ASSERT_EQ(Dialogs->Calls().size(), 1u);
+            EXPECT_EQ(Dialogs->LastCall().Caption, "Error!");
+            EXPECT_EQ(Dialogs->LastCall().Text,
+                      QString("Initialization error.\n\n\"%1\" could not be read.").arg(row.Missing));
+        } else {
+            EXPECT_TRUE(Dialogs->Calls().empty());
+        }
+        fs::current_path(SavedDirectory);
+    }
+}
+
+// A settings file the load could not read is named; a named pipe in its place
+// fails the start-up at once instead of hanging it.
+TEST_F(StartUpTest, NamesTheSettingsFileItCouldNotRead)
+{
+    for (const char* name : {"Config.ini", "Config_MainMenuCommands.bin"}) {
+        SCOPED_TRACE(name);
+        ResetAppData();
+        Dialogs->Clear();
+        fs::remove_all(Folder.Path);
+        fs::create_directories(Folder.Path);
+        MakeCompleteDataFolder();
+        ASSERT_EQ(::mkfifo((Folder / name).c_str(), 0600), 0);
+        fs::current_path(Folder.Path);
+
+        EXPECT_FALSE(InitApplicationResources(nullptr));
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        EXPECT_EQ(Dialogs->LastCall().Text, QString("Initialization error.\n\n\"%1\" could not be read.").arg(name));
+        EXPECT_FALSE(AnyFamilyFilled());
         fs::current_path(SavedDirectory);
     }
 }

@@ -62,15 +62,38 @@ bool LoadPrivateFonts()
     return true;
 }
 
+// The user is told which file to move away or restore.
+bool ReadOrNameTheFile(QWidget* ownerWindow, bool read, std::string_view fileName)
+{
+    if (!read && !fileName.empty())
+        Dialogs::ShowWarning(ownerWindow, Dialogs::ErrorCaption, StartUpFileUnreadableText(fileName));
+    return read;
+}
+
+bool LoadStoredSettings(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
+{
+    if (loadSettings(AppData.Settings, AppData.DataFolder))
+        return true;
+    return ReadOrNameTheFile(ownerWindow, false, UnreadableSettingsFile(AppData.DataFolder));
+}
+
 bool RunStartUp(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
 {
     SetProcessLocale();
-    return SetDataFolder(ownerWindow) && AppData.Reader.LoadZlib() && AppData.LoadImageResources() &&
-           LoadHudConfigParts(AppData.DataFolder) && loadSettings(AppData.Settings, AppData.DataFolder) &&
-           LoadPrivateFonts();
+    return SetDataFolder(ownerWindow) && AppData.Reader.LoadZlib() &&
+           ReadOrNameTheFile(ownerWindow, AppData.LoadImageResources(), ImgResourcesPackName) &&
+           ReadOrNameTheFile(ownerWindow, LoadHudConfigParts(AppData.DataFolder), HudConfigPartsPackName) &&
+           LoadStoredSettings(ownerWindow, loadSettings) &&
+           ReadOrNameTheFile(ownerWindow, LoadPrivateFonts(), FontResourcesPackName);
 }
 
 } // namespace
+
+QString StartUpFileUnreadableText(std::string_view fileName)
+{
+    return InitializationErrorPrefix.toString() + QStringLiteral("\"%1\" could not be read.")
+                                                      .arg(QString::fromUtf8(fileName.data(), qsizetype(fileName.size())));
+}
 
 std::vector<TStartUpFont> StartUpFonts(TAppSettings& settings)
 {

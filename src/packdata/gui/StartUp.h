@@ -2,11 +2,13 @@
 // The one start-up of the program: fixes the locale and the data folder, then
 // binds, reads and loads everything the pages need.
 
+#include <QString>
 #include <QStringView>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/AppSettings.h"
@@ -20,6 +22,10 @@ namespace NS_KVX {
 
 inline constexpr QStringView InitializationErrorPrefix = u"Initialization error.\n\n";
 
+// "Initialization error.\n\n\"<file>\" could not be read.": a data file of the
+// start-up that is missing, damaged, or no regular file.
+QString StartUpFileUnreadableText(std::string_view fileName);
+
 // Resets the record and loads the stored settings of the data folder into it.
 using TSettingsLoader = std::function<bool(TAppSettings& settings, const std::filesystem::path& dataFolder)>;
 
@@ -27,10 +33,11 @@ using TSettingsLoader = std::function<bool(TAppSettings& settings, const std::fi
 // the process locale (LC_NUMERIC always "C"), the data folder (the current
 // directory with "/"), the zlib binding, the image pack, the template parts,
 // the settings and the private fonts; it stops at the first step that fails.
-// True when everything is ready. Only a current directory that cannot be read
-// shows a message of its own (owned by `ownerWindow`); for every other
-// failure, an exception included, it just answers false and the caller
-// reports it. Nothing done before a failure is undone.
+// True when everything is ready. A current directory that cannot be read, and
+// a pack or settings file that cannot be read, show a message of their own
+// (owned by `ownerWindow`; the file is named, so the user knows what to move
+// away); for every other failure, an exception included, it just answers
+// false and the caller reports it. Nothing done before a failure is undone.
 bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings = LoadSettings);
 
 // One private font the start-up installs, and the settings field that

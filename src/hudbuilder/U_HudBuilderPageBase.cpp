@@ -1,0 +1,342 @@
+#include "hudbuilder/U_HudBuilderPageBase.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyleOption>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "model/AppSettings.h"
+#include "packdata/AppData.h"
+#include "platform/QtText.h"
+#include "shell/ControlHelpers.h"
+
+using namespace NS_KVX;
+
+bool PageEventsEnabled = false;
+
+namespace {
+
+constexpr int SwatchSize = 32;
+constexpr int SwatchInset = 2;
+constexpr int ColorEditWidth = 52;
+
+QSpinBox* MakeColorEdit(QWidget* parent, const char* component, const char* name)
+{
+    auto* edit = new QSpinBox(parent);
+    edit->setObjectName(QStringLiteral("SE_Color%1_%2").arg(QLatin1String(component), QLatin1String(name)));
+    edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    edit->setFixedWidth(ColorEditWidth);
+    edit->setAlignment(Qt::AlignCenter);
+    return edit;
+}
+
+QWidget* MakeValuesHalf(QWidget* parent, const QString& objectName, QSpinBox*& first, QSpinBox*& second,
+                        const char* firstComponent, const char* secondComponent, const char* name)
+{
+    auto* half = new QWidget(parent);
+    half->setObjectName(objectName);
+    auto* layout = new QHBoxLayout(half);
+    layout->setContentsMargins(0, 0, 0, 0);
+    first = MakeColorEdit(half, firstComponent, name);
+    second = MakeColorEdit(half, secondComponent, name);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return half;
+}
+
+} // namespace
+
+TColorSwatch::TColorSwatch(QWidget* parent) : QFrame(parent)
+{
+    setFixedSize(SwatchSize, SwatchSize);
+}
+
+void TColorSwatch::SetColor(const TRgbaColor& color)
+{
+    const QColor next(color.R, color.G, color.B);
+    if (next == SwatchColor)
+        return;
+    SwatchColor = next;
+    update();
+}
+
+void TColorSwatch::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // The style sheet's border, when the swatch is highlighted.
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.fillRect(rect().adjusted(SwatchInset, SwatchInset, -SwatchInset, -SwatchInset), SwatchColor);
+}
+
+TF_HudBuilderPageBase::TF_HudBuilderPageBase(QWidget* owner) : QWidget(owner) {}
+
+TF_HudBuilderPageBase::~TF_HudBuilderPageBase() = default;
+
+void TF_HudBuilderPageBase::ClearColorSelection()
+{
+    SelectedColorIndex = 0;
+}
+
+TRgbaColor* TF_HudBuilderPageBase::GetSelectedColor()
+{
+    if (SelectedColorIndex == 0 || SelectedColorIndex > Groups.size())
+        return &AppData.Settings.HudBuilder.PreviewBackgroundColor;
+    return &(GetEditableHud(AppData.Settings)->Colors.*(Groups[SelectedColorIndex - 1].Row->Field));
+}
+
+TColorControls TF_HudBuilderPageBase::GetSelectedColorControls()
+{
+    if (SelectedColorIndex == 0 || SelectedColorIndex > Groups.size())
+        return {};
+    const TColorGroup& group = Groups[SelectedColorIndex - 1];
+    return {group.Img_Color, group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA};
+}
+
+void TF_HudBuilderPageBase::HighlightSelectedColor()
+{
+    if (Groups.empty())
+        return;
+    for (const TColorGroup& group : Groups)
+        UnhighlightLabelAndEdit(group.Lbl_Color, group.Img_Color);
+    if (SelectedColorIndex > 0 && SelectedColorIndex <= Groups.size()) {
+        const TColorGroup& group = Groups[SelectedColorIndex - 1];
+        HighlightLabelAndEdit(group.Lbl_Color, group.Img_Color);
+    }
+    update();
+}
+
+void TF_HudBuilderPageBase::AdjustComponentValue(QSpinBox*, std::uint8_t&) {}
+
+void TF_HudBuilderPageBase::RepaintPreviews() {}
+
+void TF_HudBuilderPageBase::SelectColorByComponent(QWidget* control)
+{
+    if (Groups.empty())
+        return;
+    SelectedColorIndex = 0;
+    for (std::size_t i = 0; i < Groups.size(); ++i) {
+        const TColorGroup& group = Groups[i];
+        if (IsControlOneOf4(control, group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA)) {
+            SelectedColorIndex = std::uint16_t(i + 1);
+            break;
+        }
+    }
+    HighlightSelectedColor();
+}
+
+void TF_HudBuilderPageBase::ReloadFromSettings()
+{
+    PageEventsEnabled = false;
+    try {
+        LoadFromSettings();
+    } catch (...) {
+        PageEventsEnabled = true;
+        throw;
+    }
+    PageEventsEnabled = true;
+}
+
+void TF_HudBuilderPageBase::SetColorComponents(const TRgbaColor& rgba, QSpinBox* r, QSpinBox* g, QSpinBox* b,
+                                               QSpinBox* a)
+{
+    PageEventsEnabled = false;
+    r->setValue(rgba.R);
+    g->setValue(rgba.G);
+    b->setValue(rgba.B);
+    a->setValue(rgba.A);
+    PageEventsEnabled = true;
+    for (QSpinBox* edit : {r, g, b, a})
+        edit->update();
+}
+
+void TF_HudBuilderPageBase::ColorSpinEditChanged(QSpinBox* sender)
+{
+    if (!PageEventsEnabled)
+        return;
+    TColorControls c = GetSelectedColorControls();
+    if (!IsControlOneOf4(sender, c.EditR, c.EditG, c.EditB, c.EditA)) {
+        SelectColorByComponent(sender);
+        c = GetSelectedColorControls();
+    }
+    if (!c.EditR || !c.EditG || !c.EditB || !c.EditA)
+        return;
+    for (const QSpinBox* edit : {c.EditR, c.EditG, c.EditB, c.EditA})
+        if (edit->cleanText().isEmpty())
+            return;
+    TRgbaColor* p = GetSelectedColor();
+    *p = {ReadByteFromEdit(c.EditR), ReadByteFromEdit(c.EditG), ReadByteFromEdit(c.EditB), ReadByteFromEdit(c.EditA)};
+    if (Callbacks.OnColorChanged)
+        Callbacks.OnColorChanged(Owner, *p);
+    if (c.Swatch)
+        c.Swatch->SetColor(*p);
+    NotifySettingsChanged();
+}
+
+// The builder installs the callbacks before it shows a page; a page without
+// them (a test's, or one being torn down) simply tells no one.
+void TF_HudBuilderPageBase::NotifySelectionChanged()
+{
+    if (Callbacks.OnSelectionChanged)
+        Callbacks.OnSelectionChanged(Owner);
+}
+
+void TF_HudBuilderPageBase::NotifySettingsChanged()
+{
+    if (Callbacks.OnSettingsChanged)
+        Callbacks.OnSettingsChanged(Owner);
+}
+
+void TF_HudBuilderPageBase::RequestPreview(std::function<void()> task)
+{
+    if (Callbacks.OnPreviewRequest)
+        Callbacks.OnPreviewRequest(Owner, std::move(task));
+}
+
+void TF_HudBuilderPageBase::SetupCallbacks(TF_HudBuilder* owner, THudBuilderPageCallbacks callbacks)
+{
+    Owner = owner;
+    Callbacks = std::move(callbacks);
+}
+
+void TF_HudBuilderPageBase::SetControlDisabled(QWidget* control, bool disabled)
+{
+    if (control)
+        control->setEnabled(!disabled);
+}
+
+void TF_HudBuilderPageBase::ScaleForCurrentDPI(bool)
+{
+    if (layout())
+        layout()->activate();
+}
+
+void TF_HudBuilderPageBase::AddColorGroups(std::span<const TColorGroupRow> rows, QVBoxLayout* layout)
+{
+    for (const TColorGroupRow& row : rows) {
+        const QString name = QLatin1String(row.Name);
+        TColorGroup group;
+        group.Row = &row;
+        group.Pnl_Color = new QFrame(this);
+        group.Pnl_Color->setObjectName("Pnl_Color_" + name);
+        auto* line = new QHBoxLayout(group.Pnl_Color);
+        line->setContentsMargins(2, 2, 2, 2);
+        group.Img_Color = new TColorSwatch(group.Pnl_Color);
+        group.Img_Color->setObjectName("Img_Color_" + name);
+        group.Lbl_Color = new QLabel(ToQString(row.Caption), group.Pnl_Color);
+        group.Lbl_Color->setObjectName("Lbl_Color_" + name);
+        group.Pnl_ColorValues = new QWidget(group.Pnl_Color);
+        group.Pnl_ColorValues->setObjectName("Pnl_ColorValues_" + name);
+        auto* values = new QHBoxLayout(group.Pnl_ColorValues);
+        values->setContentsMargins(0, 0, 0, 0);
+        group.Pnl_ColorValues_Left = MakeValuesHalf(group.Pnl_ColorValues, "Pnl_ColorValues_" + name + "_Left",
+                                                    group.SE_ColorR, group.SE_ColorG, "R", "G", row.Name);
+        group.Pnl_ColorValues_Right = MakeValuesHalf(group.Pnl_ColorValues, "Pnl_ColorValues_" + name + "_Right",
+                                                     group.SE_ColorB, group.SE_ColorA, "B", "A", row.Name);
+        values->addWidget(group.Pnl_ColorValues_Left);
+        values->addWidget(group.Pnl_ColorValues_Right);
+        line->addWidget(group.Img_Color);
+        line->addWidget(group.Lbl_Color, 1);
+        line->addWidget(group.Pnl_ColorValues);
+        SetupSpinEdits(group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA);
+
+        for (QWidget* control : {static_cast<QWidget*>(group.Pnl_Color), static_cast<QWidget*>(group.Img_Color),
+                                 static_cast<QWidget*>(group.Lbl_Color), group.Pnl_ColorValues,
+                                 group.Pnl_ColorValues_Left, group.Pnl_ColorValues_Right})
+            control->installEventFilter(this);
+        for (QSpinBox* edit : {group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA}) {
+            edit->installEventFilter(this);
+            if (QLineEdit* text = edit->findChild<QLineEdit*>())
+                text->installEventFilter(this);
+            connect(edit, &QSpinBox::valueChanged, this, [this, edit] { ColorSpinEditChanged(edit); });
+        }
+        layout->addWidget(group.Pnl_Color);
+        Groups.push_back(group);
+    }
+}
+
+void TF_HudBuilderPageBase::LoadColorGroups()
+{
+    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    for (const TColorGroup& group : Groups) {
+        const TRgbaColor& color = hud->Colors.*(group.Row->Field);
+        SetColorSpinEdits(color, group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA);
+        group.Img_Color->SetColor(color);
+    }
+}
+
+void TF_HudBuilderPageBase::SetColorGroupsEnabled(bool enabled)
+{
+    for (const TColorGroup& group : Groups)
+        EnableControlGroup(enabled, group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA);
+}
+
+void TF_HudBuilderPageBase::ColorComponent_Click(QWidget* sender)
+{
+    if (!AppData.Settings.HudBuilder.UseCustomHud)
+        return;
+    for (std::size_t i = 0; i < Groups.size(); ++i) {
+        if (!IsControlInColorGroup(sender, Groups[i]))
+            continue;
+        const auto index = std::uint16_t(i + 1);
+        if (index != SelectedColorIndex) {
+            SelectedColorIndex = index;
+            NotifySelectionChanged();
+        }
+        return;
+    }
+}
+
+bool TF_HudBuilderPageBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* control = qobject_cast<QWidget*>(watched);
+        // A spin edit's text field stands for the spin edit.
+        if (qobject_cast<QLineEdit*>(control) && qobject_cast<QSpinBox*>(control->parentWidget()))
+            control = control->parentWidget();
+        ColorComponent_Click(control);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool IsControlOneOf4(const QWidget* control, const QWidget* a, const QWidget* b, const QWidget* c, const QWidget* d)
+{
+    return control && (control == a || control == b || control == c || control == d);
+}
+
+bool IsControlInColorGroup(const QWidget* control, const QWidget* panel, const QWidget* swatch, const QWidget* label,
+                           const QWidget* values, const QWidget* valuesLeft, const QWidget* valuesRight,
+                           const QWidget* r, const QWidget* g, const QWidget* b, const QWidget* a)
+{
+    return IsControlOneOf4(control, panel, swatch, label, values) ||
+           IsControlOneOf4(control, valuesLeft, valuesRight, nullptr, nullptr) || IsControlOneOf4(control, r, g, b, a);
+}
+
+bool IsControlInColorGroup(const QWidget* control, const TColorGroup& group)
+{
+    return IsControlInColorGroup(control, group.Pnl_Color, group.Img_Color, group.Lbl_Color, group.Pnl_ColorValues,
+                                 group.Pnl_ColorValues_Left, group.Pnl_ColorValues_Right, group.SE_ColorR,
+                                 group.SE_ColorG, group.SE_ColorB, group.SE_ColorA);
+}
+
+void SyncTrackBarFromSpinEdit(QSlider* bar, QSpinBox* edit, std::uint16_t* field)
+{
+    if (!edit->isEnabled() || edit->cleanText().isEmpty())
+        return;
+    ValidateSpinEditText(edit);
+    const int low = std::max(bar->minimum(), 0);
+    const int high = std::clamp(bar->maximum(), low, 0xFFFF);
+    const int value = std::clamp(edit->value(), low, high);
+    bar->setEnabled(false);
+    bar->setValue(value);
+    bar->setEnabled(true);
+    *field = std::uint16_t(value);
+}

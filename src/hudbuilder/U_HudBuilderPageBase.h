@@ -1,0 +1,149 @@
+#pragma once
+// The base of the HUD builder's element pages. The builder talks to its
+// docked page only through the nine virtual operations below, and the page
+// answers only through the four callbacks the builder installs. Pages with
+// colours describe them as a table of colour groups; the base builds and
+// runs those groups, so no page repeats the colour-editing code.
+
+#include <QFrame>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "model/HudColors.h"
+
+class QLabel;
+class QSlider;
+class QSpinBox;
+class QVBoxLayout;
+class TF_HudBuilder;
+
+// A colour swatch: the colour without its alpha inside a thin frame; the
+// highlight (a style-sheet border) is drawn over the frame.
+class TColorSwatch : public QFrame {
+    Q_OBJECT
+public:
+    explicit TColorSwatch(QWidget* parent = nullptr);
+    QColor Color() const { return SwatchColor; }
+    void SetColor(const NS_KVX::TRgbaColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor SwatchColor{Qt::black};
+};
+
+struct THudBuilderPageCallbacks {
+    std::function<void(TF_HudBuilder*, const NS_KVX::TRgbaColor& color)> OnColorChanged;
+    std::function<void(TF_HudBuilder*)> OnSelectionChanged;
+    std::function<void(TF_HudBuilder*)> OnSettingsChanged;
+    std::function<void(TF_HudBuilder*, std::function<void()> task)> OnPreviewRequest;
+};
+
+// The controls of the selected colour group; all null when none is selected.
+struct TColorControls {
+    TColorSwatch* Swatch = nullptr;
+    QSpinBox* EditR = nullptr;
+    QSpinBox* EditG = nullptr;
+    QSpinBox* EditB = nullptr;
+    QSpinBox* EditA = nullptr;
+};
+
+// One editable colour of a page: the <X> of its control names, its caption
+// and the colour of the build it edits.
+struct TColorGroupRow {
+    const char* Name;
+    const char16_t* Caption;
+    NS_KVX::TRgbaColor NS_KVX::THudColors::*Field;
+};
+
+// The ten controls of one colour group, named Pnl_Color_<X>, Img_Color_<X>,
+// Lbl_Color_<X>, Pnl_ColorValues_<X> (with _Left and _Right) and
+// SE_ColorR_<X> .. SE_ColorA_<X>.
+struct TColorGroup {
+    const TColorGroupRow* Row = nullptr;
+    QFrame* Pnl_Color = nullptr;
+    TColorSwatch* Img_Color = nullptr;
+    QLabel* Lbl_Color = nullptr;
+    QWidget* Pnl_ColorValues = nullptr;
+    QWidget* Pnl_ColorValues_Left = nullptr;
+    QWidget* Pnl_ColorValues_Right = nullptr;
+    QSpinBox* SE_ColorR = nullptr;
+    QSpinBox* SE_ColorG = nullptr;
+    QSpinBox* SE_ColorB = nullptr;
+    QSpinBox* SE_ColorA = nullptr;
+};
+
+// Guards the colour spin edits of every page: cleared while code writes them.
+extern bool PageEventsEnabled;
+
+class TF_HudBuilderPageBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit TF_HudBuilderPageBase(QWidget* owner);
+    ~TF_HudBuilderPageBase() override;
+
+    // The nine operations the builder calls.
+    virtual void SetControlsEnabled(bool enabled) = 0;
+    virtual void ClearColorSelection();
+    // The colour the picker edits: the selected group's colour in the
+    // editable build, or the preview background colour when none is selected.
+    virtual NS_KVX::TRgbaColor* GetSelectedColor();
+    virtual TColorControls GetSelectedColorControls();
+    virtual void HighlightSelectedColor();
+    virtual void LoadFromSettings() = 0;
+    // Lets a page force a component of the colour the picker writes.
+    virtual void AdjustComponentValue(QSpinBox* edit, std::uint8_t& value);
+    virtual void RepaintPreviews();
+    virtual void SelectColorByComponent(QWidget* control);
+
+    // LoadFromSettings with the colour spin edits' handlers silenced.
+    void ReloadFromSettings();
+    // Shows the picker's colour in four spin edits without firing their handlers.
+    void SetColorComponents(const NS_KVX::TRgbaColor& rgba, QSpinBox* r, QSpinBox* g, QSpinBox* b, QSpinBox* a);
+    void ColorSpinEditChanged(QSpinBox* sender);
+    void NotifySelectionChanged();
+    void NotifySettingsChanged();
+    void RequestPreview(std::function<void()> task);
+    void SetupCallbacks(TF_HudBuilder* owner, THudBuilderPageCallbacks callbacks);
+    void SetControlDisabled(QWidget* control, bool disabled);
+    virtual void ScaleForCurrentDPI(bool force);
+
+    TF_HudBuilder* Owner = nullptr;
+    THudBuilderPageCallbacks Callbacks;
+
+    // Colour groups (empty on pages without colours).
+    const std::vector<TColorGroup>& ColorGroups() const { return Groups; }
+    std::uint16_t SelectedColorIndex = 0;
+
+protected:
+    // Builds one group per row, in order, into layout; clicks on any of a
+    // group's controls and edits of its spin edits are wired to the base.
+    void AddColorGroups(std::span<const TColorGroupRow> rows, QVBoxLayout* layout);
+    // Spin edits and swatches from the build the page shows.
+    void LoadColorGroups();
+    void SetColorGroupsEnabled(bool enabled);
+    // A click on any control of a group; selects it when the build is custom.
+    void ColorComponent_Click(QWidget* sender);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<TColorGroup> Groups;
+};
+
+// Set tests of the colour groups: null entries never match a control.
+bool IsControlOneOf4(const QWidget* control, const QWidget* a, const QWidget* b, const QWidget* c, const QWidget* d);
+// The ten controls in the order group panel, swatch, label, values panel,
+// its left and right halves, R, G, B, A.
+bool IsControlInColorGroup(const QWidget* control, const QWidget* panel, const QWidget* swatch, const QWidget* label,
+                           const QWidget* values, const QWidget* valuesLeft, const QWidget* valuesRight,
+                           const QWidget* r, const QWidget* g, const QWidget* b, const QWidget* a);
+bool IsControlInColorGroup(const QWidget* control, const TColorGroup& group);
+
+// Carries a typed spin-edit value to its track bar and to a u16 setting,
+// clamped to the track bar's range; nothing when the edit is disabled or empty.
+void SyncTrackBarFromSpinEdit(QSlider* bar, QSpinBox* edit, std::uint16_t* field);

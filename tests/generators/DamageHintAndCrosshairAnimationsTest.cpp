@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameScriptCheck.h"
+#include "HudFilesTestSupport.h"
+#include "generators/DamageHintAndCrosshairAnimations.h"
+#include "generators/GeneratorFrame.h"
+#include "model/HudPresets.h"
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+namespace {
+
+class SharedAnimationsTest : public GeneratorTest {
+protected:
+    THudBuilderSettings Build = HudPreset(HudBuilderPresets::Default);
+
+    TPlaceholderList List()
+    {
+        UseBuild(Settings(), Build);
+        TPlaceholderList list;
+        AppendDamageHintAndCrosshairAnimations(list, Settings());
+        return list;
+    }
+    void Damage(bool indicators, bool screenFill)
+    {
+        Build.Damage.UseDamageIndicators = indicators;
+        Build.Damage.UseScreenFill = screenFill;
+    }
+};
+
+const std::string LeftBlock500 =
+    "\t// Left damage indicator\n"
+    "\tAnimate  HudDamageIndicator  DmgColorLeft  \"Color_DamageIndicators_ZeroAlpha\"  Linear   0.0  0.0\n"
+    "\tAnimate  HudDamageIndicator  DmgColorLeft  \"Color_DamageIndicators\"            Linear   0.0  0.250\n"
+    "\tAnimate  HudDamageIndicator  DmgColorLeft  \"Color_DamageIndicators_ZeroAlpha\"  Deaccel  0.250  0.500";
+
+std::size_t LineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n') + 1; }
+
+// An animation text as the body of one event, checked as the game reads it.
+TAnimationScriptCheck AsEvent(const std::string& body) { return CheckAnimationScript("event E\n{\n" + body + "\n}\n"); }
+
+} // namespace
+
+TEST_F(SharedAnimationsTest, DamageBlocksFollowTheTwoSwitchesAndTheirTimes)
+{
+    Build.Damage.DamageIndicatorsAnimTime = 500;
+    Build.Damage.ScreenFillAnimTime = 2400;
+
+    Damage(false, false);
+    TPlaceholderList list = List();
+    EXPECT_EQ(ValueOf(list, "###REPLACE_ME__DMG_INDIC_LEFT_ANIM###"), "\t// Damage indicators disabled");
+    EXPECT_EQ(ValueOf(list, "###REPLACE_ME__DMG_INDIC_RIGHT_ANIM###"), "\t// Damage indicators disabled");
+    for (const char* fill : {"###REPLACE_ME__DMG_SCREEN_FILL_LEFT_ANIM###", "###REPLACE_ME__DMG_SCREEN_FILL_RIGHT_ANIM###",
+                             "###REPLACE_ME__DMG_SCREEN_FILL_ANIM###"})
+        EXPECT_EQ(ValueOf(list, fill), "\t// High damage screen fill disabled") << fill;
+
+    Damage(true, false);
+    list = List();
+    EXPECT_EQ(ValueOf(list, "###REPLACE_ME__DMG_INDIC_LEFT_ANIM###"), LeftBlock500);
+    EXPECT_EQ(ValueOf(list, "###REPLACE_ME__DMG_SCREEN_FILL_LEFT_ANIM###"), LeftBlock500);
+    EXPECT_EQ(ValueOf(list, "###REPLACE_ME__DMG_SCREEN_FILL_RIGHT_ANIM###"),
+              ValueOf(list, "###REPLACE_ME__DMG_INDIC_RIGHT_ANIM###"));
+    EXPECT_NE(ValueOf(list, "###REPLACE_ME__DMG_INDIC_RIGHT_ANIM###").find("DmgColorRight"), std::string::npos);
+    EXPECT_EQ(ValueOf(list, "###REPLACE_ME__DMG_SCREEN_FILL_ANIM###"), "\t// High damage screen fill disabled");
+
+    for (bool indicators : {false, true}) {
+        Damage(indicators, true);
+        list = List();
+        EXPECT_TRUE(ValueOf(list, "###REPLACE_ME__DMG_SCREEN_FILL_LEFT_ANIM###").ends_with("Deaccel  1.200  2.400"));
+        EXPECT_NE(ValueOf(list, "###REPLACE_ME__DMG_SCREEN_FILL_RIGHT_ANIM###").find("DmgHighColorRight"),
+                  std::string::npos);
+        const std::string full = ValueOf(list, "###REPLACE_ME__DMG_SCREEN_FILL_ANIM###");
+        EXPECT_TRUE(full.starts_with("\t// High damage screen fill\n")) << full;
+        EXPECT_TRUE(AsEvent(full).Ok());
+    }
+
+    Build.Damage.DamageIndicatorsAnimTime = 0;
+    Damage(true, false);
+    EXPECT_TRUE(ValueOf(List(), "###REPLACE_ME__DMG_INDIC_LEFT_ANIM###").ends_with("Deaccel  0.000  0.000"));
+}
+
+TEST_F(SharedAnimationsTest, DeathScreenFillEndsAfterTheScreenFillTime)
+{
+    Build.Damage.UseScreenFillWhenDie = 0;
+    EXPECT_EQ(ValueOf(List(), "###DEATH__SCREEN_FILL###"), "// Not used in this HUD");
+    Build.Damage.UseScreenFillWhenDie = 1;
+    Build.Damage.ScreenFillAnimTime = 2400;
+    const std::string death = ValueOf(List(), "###DEATH__SCREEN_FILL###");
+    EXPECT_TRUE(death.ends_with("Deaccel  0.0  2.400")) << death;
+    EXPECT_TRUE(AsEvent(death).Ok());
+}
+
+TEST_F(SharedAnimationsTest, HintTextsByTooltipStyle)
+{
+    const struct {
+        TTooltipsStyle Style;
+        std::size_t HintLines;
+        std::size_t KeyHintLines;
+        const char* HintLast;
+    } styles[] = {
+        {TooltipsStyles::FullyVisible, 22, 23, "\tAnimate  HudHintDisplay  HintSize  \"0\"  Accel  10.20  0.30"},
+        {TooltipsStyles::WithoutBackground, 16, 16, "\n"},
+        {TooltipsStyles::FullyInvisible, 3, 3, "\tAnimate  HudHintDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0"},
+        {7, 3, 3, "\tAnimate  HudHintDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0"},
+    };
+    for (const auto& s : styles) {
+        Settings().HudBuilder.TooltipsStyle = s.Style;
+        const TPlaceholderList list = List();
+        const std::string hint = ValueOf(list, "###REPLACE_ME__HINTMSG_SHOW_ANIM###");
+        const std::string keyHint = ValueOf(list, "###REPLACE_ME__KEYHINTMSG_SHOW_ANIM###");
+        EXPECT_EQ(LineCount(hint), s.HintLines) << s.Style;
+        EXPECT_EQ(LineCount(keyHint), s.KeyHintLines) << s.Style;
+        EXPECT_TRUE(hint.ends_with(s.HintLast)) << hint;
+        EXPECT_TRUE(hint.starts_with("\t// ")) << s.Style;
+        EXPECT_TRUE(AsEvent(hint).Ok()) << s.Style;
+        EXPECT_TRUE(AsEvent(keyHint).Ok()) << s.Style;
+    }
+    Settings().HudBuilder.TooltipsStyle = TooltipsStyles::FullyVisible;
+    EXPECT_TRUE(ValueOf(List(), "###REPLACE_ME__KEYHINTMSG_SHOW_ANIM###")
+                    .ends_with("\tAnimate  HudHintKeyDisplay  Alpha  \"0\"  Accel  12.0  2.0"));
+}
+
+TEST_F(SharedAnimationsTest, CrosshairAndAmmoIconAnimationsByGameAndCrosshairs)
+{
+    TCrosshairSettings& crosshair = Settings().Crosshair;
+    crosshair.AmmoIconsDisabledOrHiRes = false;
+    crosshair.SingleEnabled = {true, false, true, false};
+    crosshair.Single[0].Outline = false;
+    crosshair.Single[2].Outline = true;
+    crosshair.Single[2].Transparency = false;
+    const std::string layer1 = FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR", {{"###NUMBER###", "1"}});
+    const std::string layer3 = FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR", {{"###NUMBER###", "3"}});
+    const std::string outline3 =
+        FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_OUTLINE", {{"###NUMBER###", "3"}});
+    ASSERT_NE(layer1.find("HudCustomCrosshair1 "), std::string::npos);
+    ASSERT_NE(outline3.find("HudCustomCrosshair3Outline "), std::string::npos);
+
+    crosshair.DifferentCrosshairs = false;
+    Settings().Installation.Game = Games::Hl2Classic;
+    TPlaceholderList list = List();
+    EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"), layer1 + outline3 + layer3);
+    EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__AMMO_ICONS###"),
+              GetHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__AMMO_ICONS"));
+    EXPECT_EQ(ValueOf(list, "###DEATH__AMMO_ICONS###"), GetHudConfigPart("HUD_ANIMATIONS__DEATH__AMMO_ICONS"));
+
+    crosshair.Single[2].Transparency = true;
+    EXPECT_EQ(ValueOf(List(), "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"), layer1 + layer3);
+
+    crosshair.SingleEnabled = {false, false, false, false};
+    EXPECT_EQ(ValueOf(List(), "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"), "\n\t// Not used in this HUD");
+
+    crosshair.SingleEnabled = {true, true, true, true};
+    crosshair.DifferentCrosshairs = true;
+    list = List();
+    EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"), "\n\t// Not used in this HUD");
+    EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__AMMO_ICONS###"), "// Not used in this HUD");
+    EXPECT_EQ(ValueOf(list, "###DEATH__AMMO_ICONS###"), "// Not used in this HUD");
+
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    EXPECT_EQ(ValueOf(List(), "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"),
+              GetHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_HL2DM"));
+}
+
+TEST_F(SharedAnimationsTest, MmodAdditionOnlyForTheMmodGamesWithHitMarkers)
+{
+    std::string addition;
+    ASSERT_TRUE(ReadPackedEntryText(MmodHitMarkersAnimationsEntry, addition, "HudScripts.kelmsdata", {}));
+    EXPECT_TRUE(CheckAnimationScript(addition).Ok());
+
+    const struct {
+        TGame Game;
+        bool Enabled;
+        bool Added;
+    } cases[] = {{Games::Hl2Mmod, true, true}, {Games::Hl2Mmod, false, false}, {Games::Hl2Deathmatch, true, false}};
+    for (const auto& c : cases) {
+        Settings().Installation.Game = c.Game;
+        Settings().Crosshair.MMOD_HitMarkersEnabled = c.Enabled;
+        EXPECT_EQ(ValueOf(List(), "###REPLACE_ME__ADDL_MMOD###"), c.Added ? addition : "");
+    }
+}

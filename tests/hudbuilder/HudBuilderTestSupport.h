@@ -1,0 +1,75 @@
+#pragma once
+// A clean settings record, fake dialogs and a scratch folder for the HUD
+// builder's and the HUD selection page's tests.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "model/AppSettings.h"
+#include "packdata/AppData.h"
+#include "platform/FakeDialogs.h"
+#include "settings/ExportFiles.h"
+#include "shell/ShellServices.h"
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class HudSettingsFixture : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Folder.isValid());
+        ResetAppData();
+    }
+    void TearDown() override { ResetAppData(); }
+
+    static void ResetAppData()
+    {
+        NS_KVX::AppData.Settings = NS_KVX::TAppSettings();
+        NS_KVX::AppData.PreviewOptions = NS_KVX::TPreviewOptions();
+        NS_KVX::AppData.Busy = false;
+        NS_KVX::AppData.PageSwitchRequest = NS_KVX::PageSwitchRequests::None;
+    }
+
+    static NS_KVX::THudSettings& Hud() { return NS_KVX::AppData.Settings.HudBuilder; }
+
+    QString PathOf(const QString& name) const { return Folder.filePath(name); }
+
+    static QByteArray ReadBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The whole build as its export file holds it: two builds are the same
+    // exactly when these texts are.
+    QByteArray BuildText(const NS_KVX::THudBuilderSettings& hud)
+    {
+        const QString path = PathOf(QStringLiteral("compare_%1.ini").arg(++Compared));
+        EXPECT_TRUE(NS_KVX::SaveHudToFile(hud, path.toStdU16String(), u"HudBuilder_CustomHud"));
+        return ReadBytes(path);
+    }
+
+    // Waits for a condition while the event loop runs; false on timeout.
+    static bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000)
+    {
+        for (int waited = 0; waited < timeoutMs; waited += 5) {
+            if (done())
+                return true;
+            QTest::qWait(5);
+        }
+        return done();
+    }
+
+    QTemporaryDir Folder;
+    Dialogs::TFakeDialogsScope dialogs;
+    TShellServicesScope services;
+    int Compared = 0;
+};

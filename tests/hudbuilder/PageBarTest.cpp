@@ -1,0 +1,48 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QToolButton>
+
+#include "hudbuilder/U_HudBuilder.h"
+#include "hudbuilder/U_HudSelection.h"
+#include "model/HudPresets.h"
+#include "shell/ShellTestSupport.h"
+
+namespace {
+
+using namespace NS_KVX;
+
+using HudPagesFromTheBar = ShellFixture;
+
+TEST_F(HudPagesFromTheBar, TheBuilderOpensAndShowsItsPreview)
+{
+    TF_Main& window = Start();
+    window.BarBtn_Click(window.BarBtn_HudBuilder);
+    auto* builder = qobject_cast<TF_HudBuilder*>(window.Page());
+    ASSERT_NE(builder, nullptr);
+    EXPECT_TRUE(builder->Btn_HudPreview->isVisible());
+    EXPECT_GT(builder->Btn_HudPreview->width(), 0);
+    const QImage preview = builder->Btn_HudPreview->grab().toImage();
+    const TRgbaColor bg = AppData.Settings.HudBuilder.PreviewBackgroundColor;
+    EXPECT_EQ(preview.pixelColor(preview.width() / 2, 10), QColor(bg.R, bg.G, bg.B));
+}
+
+TEST_F(HudPagesFromTheBar, TheSelectionPagesEditButtonHandsOverToTheBuilder)
+{
+    TF_Main& window = Start();
+    window.BarBtn_Click(window.BarBtn_HudSelection);
+    auto* selection = qobject_cast<TF_HudSelection*>(window.Page());
+    ASSERT_NE(selection, nullptr);
+    selection->GTV_UserBuilds_Col_EditPropertiesButtonClick(7);
+    EXPECT_FALSE(window.isEnabled());
+    for (int i = 0; i < 300 && !qobject_cast<TF_HudBuilder*>(window.Page()); ++i)
+        QTest::qWait(10);
+    auto* builder = qobject_cast<TF_HudBuilder*>(window.Page());
+    ASSERT_NE(builder, nullptr);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::None);
+    EXPECT_EQ(AppData.Settings.HudBuilder.CustomHudIndex, 7);
+    EXPECT_EQ(builder->CB_HudCustom->currentIndex(), 7);
+    EXPECT_EQ(GetActiveHud(AppData.Settings), &AppData.Settings.HudBuilder.CustomVeze[7]);
+}
+
+} // namespace
