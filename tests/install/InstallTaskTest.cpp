@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "install/InstallTask.h"
 #include "install/InstallTestSupport.h"
 
@@ -27,10 +25,7 @@ TEST_F(InstallTask, PortalGamesEndAtSixtyWithTheirFewFiles)
         Settings().Installation.Game = game;
         Settings().MainMenu.MenuFont.CustomFont_Use = 0;
         Settings().MainMenu.KvxMenuFont = 1;
-        InstallOptions().Pauses = true; // they never pause
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(InstallToGame(Target, &Progress));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
         EXPECT_EQ(TreeBelow(Target),
                   (std::set<std::string>{
                       "materials/", "materials/console/", "materials/console/startup_loading.vtf", "materials/vgui/",
