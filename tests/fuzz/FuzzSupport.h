@@ -62,10 +62,9 @@ inline TSettingsInput SplitSettingsInput(std::string_view data)
 {
     if (data.size() < 4)
         return {data, {}};
-    const std::size_t length = std::size_t(static_cast<unsigned char>(data[0])) |
-                               std::size_t(static_cast<unsigned char>(data[1])) << 8 |
-                               std::size_t(static_cast<unsigned char>(data[2])) << 16 |
-                               std::size_t(static_cast<unsigned char>(data[3])) << 24;
+    const std::size_t length =
+        std::size_t(static_cast<unsigned char>(data[0])) | std::size_t(static_cast<unsigned char>(data[1])) << 8 |
+        std::size_t(static_cast<unsigned char>(data[2])) << 16 | std::size_t(static_cast<unsigned char>(data[3])) << 24;
     data.remove_prefix(4);
     const std::size_t configSize = std::min(length, data.size());
     return {data.substr(0, configSize), data.substr(configSize)};
