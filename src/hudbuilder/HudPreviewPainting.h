@@ -3,6 +3,7 @@
 // preview controls to the preview painters.
 
 #include <QString>
+#include <cstdint>
 
 class QPainter;
 class QPixmap;
@@ -21,3 +22,13 @@ void PaintHudPresetCell(QPainter& painter, const QRect& bounds, double scale, co
 // A selection-grid cell: a picture with its caption.
 void PaintPresetImageCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
                           const QPixmap* image);
+// The weapon selection of the HUD in use.
+void PaintWeaponSlotsPreview(QPainter& painter, const QRect& bounds);
+// The damage effects of the HUD in use: static at their own alpha, or, in
+// the animated mode, at the animation's alpha while it runs.
+void PaintDamageIndicatorsPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
+                                  bool animatedMode, bool animating);
+void PaintDamageScreenFillPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
+                                  bool animatedMode, bool animating);
+// The zoom overlay of the HUD in use over its vignette picture (may be null).
+void PaintZoomPreview(QPainter& painter, const QRect& bounds, double scale, const QPixmap* background);

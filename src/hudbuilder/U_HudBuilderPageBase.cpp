@@ -1,6 +1,7 @@
 #include "hudbuilder/U_HudBuilderPageBase.h"
 
 #include <QEvent>
+#include <QShowEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "hudbuilder/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
+#include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 #include "shell/ControlHelpers.h"
 
@@ -145,6 +148,13 @@ void TF_HudBuilderPageBase::ReloadFromSettings()
     PageEventsEnabled = true;
 }
 
+void TF_HudBuilderPageBase::ReloadAfterPageAction()
+{
+    ReloadFromSettings();
+    SetControlsEnabled(isEnabled());
+    HighlightSelectedColor();
+}
+
 void TF_HudBuilderPageBase::SetColorComponents(const TRgbaColor& rgba, QSpinBox* r, QSpinBox* g, QSpinBox* b,
                                                QSpinBox* a)
 {
@@ -219,6 +229,36 @@ void TF_HudBuilderPageBase::ScaleForCurrentDPI(bool)
         layout()->activate();
 }
 
+void TF_HudBuilderPageBase::FormShow()
+{
+    ScaleForCurrentDPI(false);
+    for (const TPreviewStateCombo& combo : PreviewStateCombos)
+        SetComboSilently(combo.Box, AppData.Settings.HudBuilder.*combo.Field, true);
+}
+
+void TF_HudBuilderPageBase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+QComboBox* TF_HudBuilderPageBase::MakePreviewStateCombo(QWidget* parent, const char* name,
+                                                        const char16_t* (*names)(std::uint16_t),
+                                                        std::uint16_t THudSettings::*field)
+{
+    QComboBox* box = MakePageCombo(parent, name);
+    FillImageComboBox(*box, PreviewStateCount, names);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, box, field] {
+        if (const auto state = ChosenItem(*box, PreviewStateCount)) {
+            AppData.Settings.HudBuilder.*field = *state;
+            NotifySettingsChanged();
+        }
+    });
+    PreviewStateCombos.push_back({box, field});
+    return box;
+}
+
 void TF_HudBuilderPageBase::AddColorGroups(std::span<const TColorGroupRow> rows, QVBoxLayout* layout)
 {
     for (const TColorGroupRow& row : rows) {
@@ -273,10 +313,19 @@ void TF_HudBuilderPageBase::LoadColorGroups()
     }
 }
 
-void TF_HudBuilderPageBase::SetColorGroupsEnabled(bool enabled)
+void TF_HudBuilderPageBase::SetColorGroupsEnabled(bool enabled, std::size_t first, std::size_t count)
 {
-    for (const TColorGroup& group : Groups)
+    const std::size_t end = count > Groups.size() ? Groups.size() : std::min(Groups.size(), first + count);
+    for (std::size_t i = first; i < end; ++i) {
+        const TColorGroup& group = Groups[i];
+        group.Lbl_Color->setEnabled(enabled);
         EnableControlGroup(enabled, group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA);
+    }
+}
+
+bool TF_HudBuilderPageBase::IsColorGroupSelectable(std::uint16_t) const
+{
+    return true;
 }
 
 void TF_HudBuilderPageBase::ColorComponent_Click(QWidget* sender)
@@ -284,9 +333,9 @@ void TF_HudBuilderPageBase::ColorComponent_Click(QWidget* sender)
     if (!AppData.Settings.HudBuilder.UseCustomHud)
         return;
     for (std::size_t i = 0; i < Groups.size(); ++i) {
-        if (!IsControlInColorGroup(sender, Groups[i]))
-            continue;
         const auto index = std::uint16_t(i + 1);
+        if (!IsControlInColorGroup(sender, Groups[i]) || !IsColorGroupSelectable(index))
+            continue;
         if (index != SelectedColorIndex) {
             SelectedColorIndex = index;
             NotifySelectionChanged();
@@ -329,14 +378,8 @@ bool IsControlInColorGroup(const QWidget* control, const TColorGroup& group)
 
 void SyncTrackBarFromSpinEdit(QSlider* bar, QSpinBox* edit, std::uint16_t* field)
 {
-    if (!edit->isEnabled() || edit->cleanText().isEmpty())
-        return;
-    ValidateSpinEditText(edit);
     const int low = std::max(bar->minimum(), 0);
     const int high = std::clamp(bar->maximum(), low, 0xFFFF);
-    const int value = std::clamp(edit->value(), low, high);
-    bar->setEnabled(false);
-    bar->setValue(value);
-    bar->setEnabled(true);
-    *field = std::uint16_t(value);
+    if (const std::optional<int> value = TakeSpinEditValue(bar, edit, low, high))
+        *field = std::uint16_t(*value);
 }

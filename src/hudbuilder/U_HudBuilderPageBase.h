@@ -8,12 +8,15 @@
 #include <QFrame>
 #include <QWidget>
 #include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <vector>
 
+#include "model/HudBuild.h"
 #include "model/HudColors.h"
 
+class QComboBox;
 class QLabel;
 class QSlider;
 class QSpinBox;
@@ -102,6 +105,9 @@ public:
 
     // LoadFromSettings with the colour spin edits' handlers silenced.
     void ReloadFromSettings();
+    // After a page's own copy or reset: reload, keep the page's enabled
+    // state and the highlight; the builder is not told.
+    void ReloadAfterPageAction();
     // Shows the picker's colour in four spin edits without firing their handlers.
     void SetColorComponents(const NS_KVX::TRgbaColor& rgba, QSpinBox* r, QSpinBox* g, QSpinBox* b, QSpinBox* a);
     void ColorSpinEditChanged(QSpinBox* sender);
@@ -111,6 +117,9 @@ public:
     void SetupCallbacks(TF_HudBuilder* owner, THudBuilderPageCallbacks callbacks);
     void SetControlDisabled(QWidget* control, bool disabled);
     virtual void ScaleForCurrentDPI(bool force);
+    // Runs when the builder shows the page: scaling, then the preview-state
+    // combos show the states chosen before in this run.
+    virtual void FormShow();
 
     TF_HudBuilder* Owner = nullptr;
     THudBuilderPageCallbacks Callbacks;
@@ -120,19 +129,35 @@ public:
     std::uint16_t SelectedColorIndex = 0;
 
 protected:
+    // A combo box of the four preview states of one HUD element, filled and
+    // wired: the user's choice goes into field and repaints the preview.
+    QComboBox* MakePreviewStateCombo(QWidget* parent, const char* name,
+                                     const char16_t* (*names)(std::uint16_t),
+                                     std::uint16_t NS_KVX::THudSettings::*field);
+    void showEvent(QShowEvent* event) override;
+
     // Builds one group per row, in order, into layout; clicks on any of a
     // group's controls and edits of its spin edits are wired to the base.
     void AddColorGroups(std::span<const TColorGroupRow> rows, QVBoxLayout* layout);
     // Spin edits and swatches from the build the page shows.
     void LoadColorGroups();
-    void SetColorGroupsEnabled(bool enabled);
+    // Caption and spin edits of count groups from first (0-based); all by default.
+    void SetColorGroupsEnabled(bool enabled, std::size_t first = 0, std::size_t count = SIZE_MAX);
+    // Whether a click may select group index (1-based); pages hide groups
+    // that their layout does not show.
+    virtual bool IsColorGroupSelectable(std::uint16_t index) const;
     // A click on any control of a group; selects it when the build is custom.
     void ColorComponent_Click(QWidget* sender);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct TPreviewStateCombo {
+        QComboBox* Box;
+        std::uint16_t NS_KVX::THudSettings::*Field;
+    };
     std::vector<TColorGroup> Groups;
+    std::vector<TPreviewStateCombo> PreviewStateCombos;
 };
 
 // Set tests of the colour groups: null entries never match a control.

@@ -21,29 +21,9 @@ class TF_HudBuilderPage_Fonts : public TF_HudBuilderPlainPage {
 public:
     explicit TF_HudBuilderPage_Fonts(QWidget* owner) : TF_HudBuilderPlainPage(owner, "F_HudBuilderPage_Fonts") {}
 };
-class TF_HudBuilderPage_Health : public TF_HudBuilderPlainPage {
-public:
-    explicit TF_HudBuilderPage_Health(QWidget* owner) : TF_HudBuilderPlainPage(owner, "F_HudBuilderPage_Health") {}
-};
-class TF_HudBuilderPage_Armor : public TF_HudBuilderPlainPage {
-public:
-    explicit TF_HudBuilderPage_Armor(QWidget* owner) : TF_HudBuilderPlainPage(owner, "F_HudBuilderPage_Armor") {}
-};
 class TF_HudBuilderPage_Face : public TF_HudBuilderPlainPage {
 public:
     explicit TF_HudBuilderPage_Face(QWidget* owner) : TF_HudBuilderPlainPage(owner, "F_HudBuilderPage_Face") {}
-};
-class TF_HudBuilderPage_AuxPower : public TF_HudBuilderPlainPage {
-public:
-    explicit TF_HudBuilderPage_AuxPower(QWidget* owner) : TF_HudBuilderPlainPage(owner, "F_HudBuilderPage_AuxPower") {}
-};
-class TF_HudBuilderPage_Ammo : public TF_HudBuilderPlainPage {
-public:
-    explicit TF_HudBuilderPage_Ammo(QWidget* owner) : TF_HudBuilderPlainPage(owner, "F_HudBuilderPage_Ammo") {}
-};
-class TF_HudBuilderPage_WeaponSlots : public TF_HudBuilderPlainPage {
-public:
-    explicit TF_HudBuilderPage_WeaponSlots(QWidget* owner) : TF_HudBuilderPlainPage(owner, "F_HudBuilderPage_WeaponSlots") {}
 };
 class TF_HudBuilderPage_Zoom : public TF_HudBuilderPlainPage {
 public:
