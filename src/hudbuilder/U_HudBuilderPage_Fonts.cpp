@@ -91,10 +91,16 @@ TF_HudBuilderPage_Fonts::TF_HudBuilderPage_Fonts(QWidget* owner) : TF_HudBuilder
     FillImageComboBox(*CB_Numbers_Font, KvxNumbersFontCount, &KvxNumbersFontName);
     FillImageComboBox(*CB_CustomFont_Correction_Numbers, HudNumbersPositionCorrectionTypeCount,
                       &HudNumbersPositionCorrectionTypeName);
-    for (const TFontHeightRow& row : FontHeightRows)
-        LinkTrackBarAndSpinEdit((this->*row.Pair).Bar, (this->*row.Pair).Edit, MinNumbersTall, MaxNumbersTall, false);
-    for (const TTrackPair& pair : {CustomFont_Correction_X, CustomFont_Correction_Y})
+    for (const TFontHeightRow& row : FontHeightRows) {
+        const TTrackPair& pair = this->*row.Pair;
+        LinkTrackBarAndSpinEdit(pair.Bar, pair.Edit, MinNumbersTall, MaxNumbersTall, false);
+        pair.Bar->setTickInterval(10);
+    }
+    for (const TTrackPair& pair : {CustomFont_Correction_X, CustomFont_Correction_Y}) {
         LinkTrackBarAndSpinEdit(pair.Bar, pair.Edit, MinCorrection, MaxCorrection, false);
+        pair.Bar->setTickInterval(4);
+        pair.Bar->setPageStep(4);
+    }
     ConnectHandlers();
 }
 
