@@ -212,6 +212,13 @@ TEST_F(ElementPageTest, DamageSettingsPaintTheirOwnPreviews)
     QTest::mouseClick(page.Btn_DamageFillPreview, Qt::LeftButton);
     EXPECT_FALSE(AppData.Busy);
     QTest::mouseClick(page.TS_DmgPreview, Qt::LeftButton);
+    // In the animated mode a click runs one animation, the builder locked meanwhile.
+    Slot().Damage.DamageIndicatorsAnimTime = 100;
+    QTest::mouseClick(page.Btn_DamageIndicatorsPreview, Qt::LeftButton);
+    EXPECT_TRUE(AppData.Busy);
+    EXPECT_FALSE(Builder->isEnabled());
+    EXPECT_TRUE(WaitFor([] { return !AppData.Busy; }));
+    EXPECT_TRUE(page.isEnabled());
     page.PBtn_ResetDmgScreenFillStg->trigger();
     EXPECT_FALSE(page.TS_DmgPreview->isChecked());
     EXPECT_EQ(Slot().Damage.ScreenFillAnimTime, HudPreset(0).Damage.ScreenFillAnimTime);
