@@ -1,7 +1,9 @@
 #include "generators/DamageHintAndCrosshairAnimations.h"
 
-#include <initializer_list>
+#include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "generators/GeneratorFrame.h"
 #include "model/Crosshair.h"
@@ -10,19 +12,6 @@
 namespace NS_KVX {
 
 namespace {
-
-std::string JoinLines(std::initializer_list<std::string_view> lines)
-{
-    std::string text;
-    bool first = true;
-    for (std::string_view line : lines) {
-        if (!first)
-            text += '\n';
-        text += line;
-        first = false;
-    }
-    return text;
-}
 
 // --- damage ------------------------------------------------------------------------
 
@@ -69,117 +58,76 @@ std::string Block(const TDamageBlockText& block, std::uint16_t milliseconds)
 
 // --- hints ---------------------------------------------------------------------------
 
-std::string HintShowText(TTooltipsStyle style)
+// A hint panel flashes a colour three times: the flashed colour at once, then
+// back to the normal one over a second.
+std::vector<std::string> FlashLines(std::string_view panel, std::string_view variable, std::string_view flashed,
+                                    std::string_view normal)
 {
-    switch (style) {
-    case TooltipsStyles::FullyVisible:
-        return JoinLines({
-            "\t// Show the hints",
-            "\tAnimate  HudHintDisplay  HintSize  \"0\"  Linear   0.00  0.10",
-            "\tAnimate  HudHintDisplay  HintSize  \"1\"  Deaccel  0.10  0.30",
-            "",
-            "\t// Flash background",
-            "\tAnimate  HudHintDisplay  BgColor  \"Color_TipFlashedBg\"  Linear   0.00  0.01",
-            "\tAnimate  HudHintDisplay  BgColor  \"Color_TipBg\"         Deaccel  0.10  1.00",
-            "\tAnimate  HudHintDisplay  BgColor  \"Color_TipFlashedBg\"  Linear   1.50  0.01",
-            "\tAnimate  HudHintDisplay  BgColor  \"Color_TipBg\"         Deaccel  1.60  1.00",
-            "\tAnimate  HudHintDisplay  BgColor  \"Color_TipFlashedBg\"  Linear   3.00  0.01",
-            "\tAnimate  HudHintDisplay  BgColor  \"Color_TipBg\"         Deaccel  3.10  1.00",
-            "",
-            "\t// Flash text",
-            "\tAnimate  HudHintDisplay  FgColor  \"Color_TextSelected\"  Linear   0.00  0.01",
-            "\tAnimate  HudHintDisplay  FgColor  \"Color_Text\"          Deaccel  0.10  1.00",
-            "\tAnimate  HudHintDisplay  FgColor  \"Color_TextSelected\"  Linear   1.50  0.01",
-            "\tAnimate  HudHintDisplay  FgColor  \"Color_Text\"          Deaccel  1.60  1.00",
-            "\tAnimate  HudHintDisplay  FgColor  \"Color_TextSelected\"  Linear   3.00  0.01",
-            "\tAnimate  HudHintDisplay  FgColor  \"Color_Text\"          Deaccel  3.10  1.00",
-            "",
-            "\t// Hide the panel after a while",
-            "\tAnimate  HudHintDisplay  HintSize  \"0\"  Accel  10.20  0.30",
-        });
-    case TooltipsStyles::WithoutBackground:
-        return JoinLines({
-                   "\t// Show the hints",
-                   "\tAnimate  HudHintDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
-                   "\tAnimate  HudHintDisplay  HintSize  \"0\"        Linear   0.00  0.10",
-                   "\tAnimate  HudHintDisplay  HintSize  \"1\"        Deaccel  0.10  0.30",
-                   "",
-                   "\t// Flash text",
-                   "\tAnimate  HudHintDisplay  FgColor  \"Color_TextSelected\"  Linear   0.00  0.01",
-                   "\tAnimate  HudHintDisplay  FgColor  \"Color_Text\"          Deaccel  0.10  1.00",
-                   "\tAnimate  HudHintDisplay  FgColor  \"Color_TextSelected\"  Linear   1.50  0.01",
-                   "\tAnimate  HudHintDisplay  FgColor  \"Color_Text\"          Deaccel  1.60  1.00",
-                   "\tAnimate  HudHintDisplay  FgColor  \"Color_TextSelected\"  Linear   3.00  0.01",
-                   "\tAnimate  HudHintDisplay  FgColor  \"Color_Text\"          Deaccel  3.10  1.00",
-                   "",
-                   "\t// Hide the panel after a while",
-                   "\tAnimate  HudHintDisplay  HintSize  \"0\"  Accel  10.20  0.30",
-               }) +
-               "\n";
-    default:
-        return JoinLines({
-            "\t// The hints are disabled",
-            "\tAnimate  HudHintDisplay  FgColor  \"0 0 0 0\"  Linear  0.0  0.0",
-            "\tAnimate  HudHintDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0",
-        });
+    const std::string prefix = "\tAnimate  " + std::string(panel) + "  " + std::string(variable) + "  ";
+    const std::string flashedValue = "\"" + std::string(flashed) + "\"";
+    std::string normalValue = "\"" + std::string(normal) + "\"";
+    normalValue.resize(std::max(normalValue.size(), flashedValue.size()), ' ');
+    std::vector<std::string> lines;
+    for (const auto& [flash, fade] : {std::pair{"0.00", "0.10"}, {"1.50", "1.60"}, {"3.00", "3.10"}}) {
+        lines.push_back(prefix + flashedValue + "  Linear   " + flash + "  0.01");
+        lines.push_back(prefix + normalValue + "  Deaccel  " + fade + "  1.00");
     }
+    return lines;
 }
 
-std::string KeyHintShowText(TTooltipsStyle style)
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more)
 {
-    switch (style) {
-    case TooltipsStyles::FullyVisible:
-        return JoinLines({
-            "\t// Show the hints",
-            "\tAnimate  HudHintKeyDisplay  HintSize  \"0\"    Linear   0.00  0.10",
-            "\tAnimate  HudHintKeyDisplay  HintSize  \"1\"    Deaccel  0.10  2.00",
-            "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"  Linear   0.00  0.01",
-            "",
-            "\t// Flash background",
-            "\tAnimate  HudHintKeyDisplay  BgColor  \"Color_TipFlashedBg\"  Linear   0.00  0.01",
-            "\tAnimate  HudHintKeyDisplay  BgColor  \"Color_TipBg\"         Deaccel  0.10  1.00",
-            "\tAnimate  HudHintKeyDisplay  BgColor  \"Color_TipFlashedBg\"  Linear   1.50  0.01",
-            "\tAnimate  HudHintKeyDisplay  BgColor  \"Color_TipBg\"         Deaccel  1.60  1.00",
-            "\tAnimate  HudHintKeyDisplay  BgColor  \"Color_TipFlashedBg\"  Linear   3.00  0.01",
-            "\tAnimate  HudHintKeyDisplay  BgColor  \"Color_TipBg\"         Deaccel  3.10  1.00",
-            "",
-            "\t// Flash text",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_TextSelected\"  Linear   0.00  0.01",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_Text\"          Deaccel  0.10  1.00",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_TextSelected\"  Linear   1.50  0.01",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_Text\"          Deaccel  1.60  1.00",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_TextSelected\"  Linear   3.00  0.01",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_Text\"          Deaccel  3.10  1.00",
-            "",
-            "\t// Hide the panel after a while",
-            "\tAnimate  HudHintKeyDisplay  Alpha  \"0\"  Accel  12.0  2.0",
-        });
-    case TooltipsStyles::WithoutBackground:
-        return JoinLines({
-            "\t// Show the hints",
-            "\tAnimate  HudHintKeyDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
-            "\tAnimate  HudHintKeyDisplay  HintSize  \"0\"        Linear   0.00  0.10",
-            "\tAnimate  HudHintKeyDisplay  HintSize  \"1\"        Deaccel  0.10  2.00",
-            "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"      Linear   0.00  0.01",
-            "",
-            "\t// Flash text",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_TextSelected\"  Linear   0.00  0.01",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_Text\"          Deaccel  0.10  1.00",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_TextSelected\"  Linear   1.50  0.01",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_Text\"          Deaccel  1.60  1.00",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_TextSelected\"  Linear   3.00  0.01",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"Color_Text\"          Deaccel  3.10  1.00",
-            "",
-            "\t// Hide the panel after a while",
-            "\tAnimate  HudHintKeyDisplay  Alpha  \"0\"  Accel  12.0  2.0",
-        });
-    default:
-        return JoinLines({
-            "\t// The hints are disabled",
-            "\tAnimate  HudHintKeyDisplay  FgColor  \"0 0 0 0\"  Linear  0.0  0.0",
-            "\tAnimate  HudHintKeyDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0",
-        });
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
+std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        text += (k ? "\n" : "") + lines[k];
+    return text;
+}
+
+constexpr std::string_view HintPanel = "HudHintDisplay";
+constexpr std::string_view KeyHintPanel = "HudHintKeyDisplay";
+
+// The shown hint: it opens, flashes (background and text, or the text alone
+// without background) and closes after a while. The key hint panel opens
+// slower and fades out instead of closing.
+std::string HintShowText(std::string_view panel, TTooltipsStyle style)
+{
+    const bool keyHint = panel == KeyHintPanel;
+    const std::string animate = "\tAnimate  " + std::string(panel) + "  ";
+    if (style != TooltipsStyles::FullyVisible && style != TooltipsStyles::WithoutBackground)
+        return JoinLines({"\t// The hints are disabled", animate + "FgColor  \"0 0 0 0\"  Linear  0.0  0.0",
+                          animate + "BgColor  \"0 0 0 0\"  Linear  0.0  0.0"});
+
+    const bool background = style == TooltipsStyles::FullyVisible;
+    // The opening values share one column, as wide as the widest of them.
+    const std::size_t column = !background ? 9 : keyHint ? 5 : 3;
+    const auto value = [column](std::string_view text) {
+        std::string quoted = "\"" + std::string(text) + "\"";
+        quoted.resize(std::max(quoted.size(), column), ' ');
+        return quoted;
+    };
+    const std::string open = keyHint ? "2.00" : "0.30";
+    std::vector<std::string> lines = {"\t// Show the hints"};
+    if (!background)
+        lines.push_back(animate + "BgColor   " + value("0 0 0 0") + "  Linear   0.00  0.00");
+    lines.push_back(animate + "HintSize  " + value("0") + "  Linear   0.00  0.10");
+    lines.push_back(animate + "HintSize  " + value("1") + "  Deaccel  0.10  " + open);
+    if (keyHint)
+        lines.push_back(animate + "Alpha     " + value("255") + "  Linear   0.00  0.01");
+    if (background) {
+        lines.insert(lines.end(), {"", "\t// Flash background"});
+        Append(lines, FlashLines(panel, "BgColor", "Color_TipFlashedBg", "Color_TipBg"));
     }
+    lines.insert(lines.end(), {"", "\t// Flash text"});
+    Append(lines, FlashLines(panel, "FgColor", "Color_TextSelected", "Color_Text"));
+    lines.insert(lines.end(), {"", "\t// Hide the panel after a while"});
+    lines.push_back(keyHint ? animate + "Alpha  \"0\"  Accel  12.0  2.0" : animate + "HintSize  \"0\"  Accel  10.20  0.30");
+    // The hint panel's text without background ends with a line end of its own.
+    return JoinLines(lines) + (!background && !keyHint ? "\n" : "");
 }
 
 // --- crosshairs ----------------------------------------------------------------------
@@ -254,8 +202,8 @@ void AppendDamageHintAndCrosshairAnimations(TPlaceholderList& list, const TAppSe
                           ? FilledHudConfigPart("HUD_ANIMATIONS__DEATH__SCREEN_FILL",
                                                 {{"###SCREEN_FILL_TIME_END###", FullTime(damage.ScreenFillAnimTime)}})
                           : std::string(NotUsedInThisHud));
-    list.emplace_back("###REPLACE_ME__HINTMSG_SHOW_ANIM###", HintShowText(settings.HudBuilder.TooltipsStyle));
-    list.emplace_back("###REPLACE_ME__KEYHINTMSG_SHOW_ANIM###", KeyHintShowText(settings.HudBuilder.TooltipsStyle));
+    list.emplace_back("###REPLACE_ME__HINTMSG_SHOW_ANIM###", HintShowText(HintPanel, settings.HudBuilder.TooltipsStyle));
+    list.emplace_back("###REPLACE_ME__KEYHINTMSG_SHOW_ANIM###", HintShowText(KeyHintPanel, settings.HudBuilder.TooltipsStyle));
     list.emplace_back("###HEALTH_INCREASED__AMMO_ICONS###",
                       PartOrNotUsed(ammoIcons, "HUD_ANIMATIONS__HEALTH_INCREASED__AMMO_ICONS"));
     list.emplace_back("###DEATH__AMMO_ICONS###", PartOrNotUsed(ammoIcons, "HUD_ANIMATIONS__DEATH__AMMO_ICONS"));

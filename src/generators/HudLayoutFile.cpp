@@ -76,7 +76,36 @@ std::string FlashlightBarSettings(const TFlashlightBarMetrics& bar)
                                 {"###BAR_CHUNK_GAP###", Number(bar.BarChunkGap)}});
 }
 
-// Pairs 1 to 37: the builder HUD's panels, labels, numbers, icons and bars.
+// A number position of the ammo panels: its layout field and correction
+// without and with ammo icons.
+struct TAmmoDigitField {
+    const char* Placeholder;
+    std::int16_t THudLayout::*Plain;
+    std::int16_t THudNumbersCorrections::*PlainCorrection;
+    std::int16_t THudLayout::*Icons;
+    std::int16_t THudNumbersCorrections::*IconsCorrection;
+};
+
+using L = THudLayout;
+using C = THudNumbersCorrections;
+constexpr std::array<TAmmoDigitField, 4> AmmoDigits = {{
+    {"###AMMO_DIGIT_XPOS###", &L::AmmoDigitXPos, &C::AmmoCorrection_X, &L::AmmoDigitXPos_AmmoIcons,
+     &C::AmmoCorrection_X_AmmoIcons},
+    {"###AMMO_DIGIT_YPOS###", &L::AmmoDigitYPos, &C::AmmoCorrection_Y, &L::AmmoDigitYPos_AmmoIcons,
+     &C::AmmoCorrection_Y_AmmoIcons},
+    {"###AMMO_DIGIT2_XPOS###", &L::AmmoDigit2XPos, &C::Ammo2Correction_X, &L::AmmoDigit2XPos_AmmoIcons,
+     &C::Ammo2Correction_X_AmmoIcons},
+    {"###AMMO_DIGIT2_YPOS###", &L::AmmoDigit2YPos, &C::Ammo2Correction_Y, &L::AmmoDigit2YPos_AmmoIcons,
+     &C::Ammo2Correction_Y_AmmoIcons},
+}};
+constexpr std::array<TAmmoDigitField, 2> AmmoSecDigits = {{
+    {"###AMMOSEC_DIGIT_XPOS###", &L::AmmoSecDigitXPos, &C::AmmoSecCorrection_X, &L::AmmoSecDigitXPos_AmmoIcons,
+     &C::AmmoSecCorrection_X_AmmoIcons},
+    {"###AMMOSEC_DIGIT_YPOS###", &L::AmmoSecDigitYPos, &C::AmmoSecCorrection_Y, &L::AmmoSecDigitYPos_AmmoIcons,
+     &C::AmmoSecCorrection_Y_AmmoIcons},
+}};
+
+// The builder HUD's own pairs: its panels, labels, numbers, icons and bars.
 void AppendBuilderPairs(TPlaceholderList& list, const TAppSettings& settings, const THudBuilderSettings& hud)
 {
     const THudLayout& layout = HudLayoutFor(hud.HudLayoutType);
@@ -129,29 +158,17 @@ void AppendBuilderPairs(TPlaceholderList& list, const TAppSettings& settings, co
     list.emplace_back("###AMMO_PNL_TALL###", Number(ammoIcons ? layout.AmmoPanelTall_AmmoIcons : layout.AmmoPanelTall));
     list.emplace_back("###AMMO_TEXT_XPOS###", Number(layout.AmmoTextXPos));
     list.emplace_back("###AMMO_TEXT_YPOS###", Number(layout.AmmoTextYPos));
-    if (ammoIcons) {
-        list.emplace_back("###AMMO_DIGIT_XPOS###", pos(layout.AmmoDigitXPos_AmmoIcons, c.AmmoCorrection_X_AmmoIcons));
-        list.emplace_back("###AMMO_DIGIT_YPOS###", pos(layout.AmmoDigitYPos_AmmoIcons, c.AmmoCorrection_Y_AmmoIcons));
-        list.emplace_back("###AMMO_DIGIT2_XPOS###", pos(layout.AmmoDigit2XPos_AmmoIcons, c.Ammo2Correction_X_AmmoIcons));
-        list.emplace_back("###AMMO_DIGIT2_YPOS###", pos(layout.AmmoDigit2YPos_AmmoIcons, c.Ammo2Correction_Y_AmmoIcons));
-        list.emplace_back("###AMMOSEC_PNL_WIDE###", Number(layout.AmmoSecPanelWide_AmmoIcons));
-    } else {
-        list.emplace_back("###AMMO_DIGIT_XPOS###", pos(layout.AmmoDigitXPos, c.AmmoCorrection_X));
-        list.emplace_back("###AMMO_DIGIT_YPOS###", pos(layout.AmmoDigitYPos, c.AmmoCorrection_Y));
-        list.emplace_back("###AMMO_DIGIT2_XPOS###", pos(layout.AmmoDigit2XPos, c.Ammo2Correction_X));
-        list.emplace_back("###AMMO_DIGIT2_YPOS###", pos(layout.AmmoDigit2YPos, c.Ammo2Correction_Y));
-        list.emplace_back("###AMMOSEC_PNL_WIDE###", Number(layout.AmmoSecPanelWide));
-    }
+    const auto ammoDigit = [&](const TAmmoDigitField& field) {
+        list.emplace_back(field.Placeholder, ammoIcons ? pos(layout.*field.Icons, c.*field.IconsCorrection)
+                                                       : pos(layout.*field.Plain, c.*field.PlainCorrection));
+    };
+    for (const TAmmoDigitField& field : AmmoDigits)
+        ammoDigit(field);
+    list.emplace_back("###AMMOSEC_PNL_WIDE###",
+                      Number(ammoIcons ? layout.AmmoSecPanelWide_AmmoIcons : layout.AmmoSecPanelWide));
     list.emplace_back("###AMMOSEC_PNL_TALL###", Number(layout.AmmoSecPanelTall));
-    if (ammoIcons) {
-        list.emplace_back("###AMMOSEC_DIGIT_XPOS###",
-                          pos(layout.AmmoSecDigitXPos_AmmoIcons, c.AmmoSecCorrection_X_AmmoIcons));
-        list.emplace_back("###AMMOSEC_DIGIT_YPOS###",
-                          pos(layout.AmmoSecDigitYPos_AmmoIcons, c.AmmoSecCorrection_Y_AmmoIcons));
-    } else {
-        list.emplace_back("###AMMOSEC_DIGIT_XPOS###", pos(layout.AmmoSecDigitXPos, c.AmmoSecCorrection_X));
-        list.emplace_back("###AMMOSEC_DIGIT_YPOS###", pos(layout.AmmoSecDigitYPos, c.AmmoSecCorrection_Y));
-    }
+    for (const TAmmoDigitField& field : AmmoSecDigits)
+        ammoDigit(field);
     list.emplace_back("###AMMOSEC_TEXT_SIMULATION###", layout.UseAltAmmoTextSimulation
                                                            ? GetHudConfigPart("HUD_LAYOUT__ALT_AMMO_TEXT_SIMULATION")
                                                            : std::string());

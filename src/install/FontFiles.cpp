@@ -67,7 +67,8 @@ bool WriteAmmoIconsFont(const TFolder& fonts, const TAppSettings& settings, cons
 {
     const THudStyle style = ClampedIndex(settings.HudBuilder.HudStyle, HudStyleCount);
     const std::uint16_t variant = HudLayoutFor(hud.HudLayoutType).AmmoIconsFont;
-    const std::uint16_t entry = style == HudStyles::HudBuilder ? variant : std::uint16_t(StyleAmmoIconsFirstEntry + style - 1);
+    const std::uint16_t entry =
+        style == HudStyles::HudBuilder ? variant : std::uint16_t(StyleAmmoIconsFirstEntry + style - 1);
     return WriteFaceFile(fonts, entry, AmmoIconsFontFace(style, variant));
 }
 
@@ -133,10 +134,9 @@ bool WriteHudFonts(const TFolder& fonts)
         return true;
     if (!WriteNumbersFont(fonts, settings, hud))
         return false;
-    if (game == Games::Hl2Deathmatch &&
-        EffectiveScoreboardStyle(settings.Scoreboard, settings.HudBuilder.HudStyle) == ScoreboardStyles::Classic)
-        return WriteFontFile(fonts, ScoreboardFont);
-    return true;
+    // The Deathmatch client scheme loads this file whatever the scoreboard's
+    // style, so it is installed whenever that scheme is.
+    return game != Games::Hl2Deathmatch || WriteFontFile(fonts, ScoreboardFont);
 }
 
 } // namespace NS_KVX

@@ -15,27 +15,71 @@ namespace NS_KVX {
 namespace {
 
 constexpr std::array<std::string_view, 19> RezedIdoPanels{
-    "HealthPanel", "HealthPickUp", "HealthPickUpLight", "HealthPulse", "SuitPanel", "SuitPanelDisabled",
-    "SuitPickUp", "SuitPickUpLight", "AuxPanel", "AuxLow", "AuxFullLight", "AmmoMainPanels", "AmmoPickUp",
-    "AmmoPickUpLight", "Ammo2PickUp", "Ammo2PickUpLight", "AmmoSecPanel", "AmmoSecPickUp", "AmmoSecPickUpLight"};
+    "HealthPanel",       "HealthPickUp",   "HealthPickUpLight", "HealthPulse",       "SuitPanel",
+    "SuitPanelDisabled", "SuitPickUp",     "SuitPickUpLight",   "AuxPanel",          "AuxLow",
+    "AuxFullLight",      "AmmoMainPanels", "AmmoPickUp",        "AmmoPickUpLight",   "Ammo2PickUp",
+    "Ammo2PickUpLight",  "AmmoSecPanel",   "AmmoSecPickUp",     "AmmoSecPickUpLight"};
 
-constexpr std::array<std::string_view, 19> EnergyPanels{
-    "HealthPlatform", "HealthPlatformEnergyLight", "HealthIconLight", "HealthPickUp", "HealthPulse",
-    "SuitPlatform", "SuitPlatformDisabled", "SuitPlatformEnergyLight", "SuitIconLight", "SuitPickUp", "Aux",
-    "AuxFull", "AuxLow", "AmmoPlatform", "AmmoPlatformEnergyLight", "AmmoPickUp", "Ammo2PickUp",
-    "AmmoSecPlatform", "AmmoSecPickUp"};
+constexpr std::array<std::string_view, 19> EnergyPanels{"HealthPlatform",
+                                                        "HealthPlatformEnergyLight",
+                                                        "HealthIconLight",
+                                                        "HealthPickUp",
+                                                        "HealthPulse",
+                                                        "SuitPlatform",
+                                                        "SuitPlatformDisabled",
+                                                        "SuitPlatformEnergyLight",
+                                                        "SuitIconLight",
+                                                        "SuitPickUp",
+                                                        "Aux",
+                                                        "AuxFull",
+                                                        "AuxLow",
+                                                        "AmmoPlatform",
+                                                        "AmmoPlatformEnergyLight",
+                                                        "AmmoPickUp",
+                                                        "Ammo2PickUp",
+                                                        "AmmoSecPlatform",
+                                                        "AmmoSecPickUp"};
 
-constexpr std::array<std::string_view, 40> DavizovIriroPanels{
-    "HealthIconEnergy", "HealthIconEnergyLight", "HealthIconPickUp", "HealthIconPulse", "HealthPlatform",
-    "HealthPlatform_FrameEnergy", "HealthPlatform_Glass", "HealthPlatform_GlassDamage",
-    "HealthPlatformEnergyLight", "HealthProjectionDamage", "HealthProjectionMain1", "HealthProjectionMain2",
-    "HealthProjectionPulse", "SuitIcon", "SuitIconEnergy", "SuitIconEnergyLight", "SuitIconPickUp",
-    "SuitPlatform", "SuitPlatform_Frame", "SuitPlatform_FrameEnergy", "SuitPlatform_Glass",
-    "SuitPlatform_GlassDamage", "SuitPlatformDisabled", "SuitPlatformEnergyLight", "SuitProjectionDamage",
-    "SuitProjectionMain1", "SuitProjectionMain2", "AuxFull", "AmmoPlatform", "AmmoPlatformEnergyLight",
-    "AmmoProjectionMain1", "AmmoProjectionMain2", "AmmoProjectionMain3", "AmmoProjectionMain4",
-    "AmmoSecPlatform", "AmmoSecPlatformEnergyLight", "AmmoSecProjectionMain1", "AmmoSecProjectionMain2",
-    "AmmoSecProjectionMain3", "AmmoSecProjectionMain4"};
+constexpr std::array<std::string_view, 40> DavizovIriroPanels{"HealthIconEnergy",
+                                                              "HealthIconEnergyLight",
+                                                              "HealthIconPickUp",
+                                                              "HealthIconPulse",
+                                                              "HealthPlatform",
+                                                              "HealthPlatform_FrameEnergy",
+                                                              "HealthPlatform_Glass",
+                                                              "HealthPlatform_GlassDamage",
+                                                              "HealthPlatformEnergyLight",
+                                                              "HealthProjectionDamage",
+                                                              "HealthProjectionMain1",
+                                                              "HealthProjectionMain2",
+                                                              "HealthProjectionPulse",
+                                                              "SuitIcon",
+                                                              "SuitIconEnergy",
+                                                              "SuitIconEnergyLight",
+                                                              "SuitIconPickUp",
+                                                              "SuitPlatform",
+                                                              "SuitPlatform_Frame",
+                                                              "SuitPlatform_FrameEnergy",
+                                                              "SuitPlatform_Glass",
+                                                              "SuitPlatform_GlassDamage",
+                                                              "SuitPlatformDisabled",
+                                                              "SuitPlatformEnergyLight",
+                                                              "SuitProjectionDamage",
+                                                              "SuitProjectionMain1",
+                                                              "SuitProjectionMain2",
+                                                              "AuxFull",
+                                                              "AmmoPlatform",
+                                                              "AmmoPlatformEnergyLight",
+                                                              "AmmoProjectionMain1",
+                                                              "AmmoProjectionMain2",
+                                                              "AmmoProjectionMain3",
+                                                              "AmmoProjectionMain4",
+                                                              "AmmoSecPlatform",
+                                                              "AmmoSecPlatformEnergyLight",
+                                                              "AmmoSecProjectionMain1",
+                                                              "AmmoSecProjectionMain2",
+                                                              "AmmoSecProjectionMain3",
+                                                              "AmmoSecProjectionMain4"};
 
 // A textured style (HUD or scoreboard, numbered alike): its prefix, which names
 // its pack and begins its files, its panels and where its header entries lie.
@@ -124,8 +168,8 @@ bool WriteHudTextures(const TFolder& vgui, const TFolder& thumbnails, TInstallPr
         written = WritePanelTextures(*style, thumbnails, progress);
     if (const TTextureStyle* header = TextureStyleOf(EffectiveScoreboardStyle(settings.Scoreboard, hudStyle));
         written && header != nullptr)
-        written = WriteScoreboardHeader(*header, thumbnails,
-                                        ClampedIndex(settings.Installation.Language, LanguageCount));
+        written =
+            WriteScoreboardHeader(*header, thumbnails, ClampedIndex(settings.Installation.Language, LanguageCount));
     SetInstallProgress(progress, 25);
     return written;
 }

@@ -33,7 +33,10 @@ std::u16string_view ExampleGameFolder(TGame game)
     return game < GameFolders.size() ? GameFolders[game].Example : std::u16string_view();
 }
 
-bool InstallsIntoOwnFolder(TGame game) { return game == Games::Hl2Classic; }
+bool InstallsIntoOwnFolder(TGame game)
+{
+    return game == Games::Hl2Classic;
+}
 
 std::u16string RequiredFolderEnding(TGame game)
 {

@@ -23,16 +23,11 @@ bool GateHolds(TGate gate, const TAppSettings& settings)
 {
     const TGame game = settings.Installation.Game;
     switch (gate) {
-    case TGate::AllGames:
-        return true;
-    case TGate::Deathmatch:
-        return game == Games::Hl2Deathmatch;
-    case TGate::DeathmatchWithBackground:
-        return game == Games::Hl2Deathmatch && settings.MainMenu.Background != 0;
-    case TGate::Mmod:
-        return game == Games::Hl2Mmod;
-    case TGate::NotPortal:
-        return !IsPortalGame(game);
+    case TGate::AllGames: return true;
+    case TGate::Deathmatch: return game == Games::Hl2Deathmatch;
+    case TGate::DeathmatchWithBackground: return game == Games::Hl2Deathmatch && settings.MainMenu.Background != 0;
+    case TGate::Mmod: return game == Games::Hl2Mmod;
+    case TGate::NotPortal: return !IsPortalGame(game);
     }
     return false;
 }
@@ -48,9 +43,14 @@ struct TInstallStep {
     float ProgressAfter;
 };
 
+// Ends at 7 either way: the menu textures write it, or it stands in for them.
 bool ConfigAndMenuTextures(const TInstallFolders& f, TInstallProgressValue* p)
 {
-    return WriteConsoleConfigFiles(f.Cfg, p) && WriteMainMenuTextures(f.GfxVgui, f.VguiResource, p);
+    if (!WriteConsoleConfigFiles(f.Cfg, p)) {
+        SetInstallProgress(p, 7);
+        return false;
+    }
+    return WriteMainMenuTextures(f.GfxVgui, f.VguiResource, p);
 }
 
 // Every game passes this point of the order at 8; only Deathmatch has the menu materials.
@@ -60,7 +60,7 @@ bool MenuMaterials(const TInstallFolders& f, TInstallProgressValue*)
 }
 
 const std::array<TInstallStep, 21> InstallSteps{{
-    {TGate::Deathmatch, ConfigAndMenuTextures, 7},
+    {TGate::Deathmatch, ConfigAndMenuTextures, OwnProgress},
     {TGate::AllGames, MenuMaterials, 8},
     {TGate::DeathmatchWithBackground,
      [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteMenuBackgrounds(f.MaterialsConsole, p); },
@@ -71,34 +71,41 @@ const std::array<TInstallStep, 21> InstallSteps{{
      },
      OwnProgress},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteHudTextures(f.MaterialsVgui, f.Thumbnails, p); },
+     [](const TInstallFolders& f, TInstallProgressValue* p) {
+         return WriteHudTextures(f.MaterialsVgui, f.Thumbnails, p);
+     },
      OwnProgress},
-    {TGate::AllGames, [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteStartupVidsFile(f.Media, p); },
-     OwnProgress},
+    {TGate::AllGames,
+     [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteStartupVidsFile(f.Media, p); }, OwnProgress},
     {TGate::AllGames, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteGordinFonts(f.GordinFonts); },
      40},
     {TGate::AllGames, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudFonts(f.Fonts); }, 45},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteChatScoreboardSpectatorRes(f.ResourceUi); }, 50},
+     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteChatScoreboardSpectatorRes(f.ResourceUi); },
+     50},
     {TGate::Deathmatch,
      [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteGameMenuResource(f.Resource, p); },
      OwnProgress},
-    {TGate::AllGames, [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteSourceScheme(f.Resource, p); },
-     OwnProgress},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteChatScheme(f.Resource, p); },
-     OwnProgress},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteClientScheme(f.Resource); }, 70},
-    {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteLocalisationFiles(f.Resource); },
-     73},
-    {TGate::Mmod, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteMmodOptionFiles(f.Resource); }, 75},
+    {TGate::AllGames,
+     [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteSourceScheme(f.Resource, p); }, OwnProgress},
+    {TGate::NotPortal,
+     [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteChatScheme(f.Resource, p); }, OwnProgress},
+    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteClientScheme(f.Resource); },
+     70},
+    {TGate::Deathmatch,
+     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteLocalisationFiles(f.Resource); }, 73},
+    {TGate::Mmod, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteMmodOptionFiles(f.Resource); },
+     75},
     {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WritePluginFiles(f.ResourceUi); },
      77},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudTexturesScript(f.Scripts); },
-     80},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudAnimations(f.Scripts); },
-     85},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudLayout(f.Scripts); }, 90},
-    {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteModScripts(f.Scripts); }, 95},
+    {TGate::NotPortal,
+     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudTexturesScript(f.Scripts); }, 80},
+    {TGate::NotPortal,
+     [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudAnimations(f.Scripts); }, 85},
+    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudLayout(f.Scripts); },
+     90},
+    {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteModScripts(f.Scripts); },
+     95},
     {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteWeaponScripts(f.Scripts); },
      100},
 }};
@@ -147,19 +154,17 @@ void SetInstallProgress(TInstallProgressValue* progress, float value)
         InstallOptions().ProgressWritten(value);
 }
 
+std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count)
+{
+    return value < count ? value : std::uint16_t(count - 1);
+}
+
 TInstallFolders::TInstallFolders(const std::filesystem::path& target)
-    : MaterialsConsole(target / "materials/console"),
-      MaterialsVgui(target / "materials/vgui"),
-      Thumbnails(target / "materials/vgui/replay/thumbnails"),
-      GfxVgui(target / "materials/vgui/gfx/vgui"),
-      VguiResource(target / "materials/vgui/resource"),
-      Media(target / "media"),
-      Cfg(target / "cfg"),
-      Resource(target / "resource"),
-      Fonts(Resource / "fonts"),
-      GordinFonts(Fonts / "kvx_gordin_fixed"),
-      ResourceUi(Resource / "ui"),
-      Scripts(target / "scripts")
+    : MaterialsConsole(target / "materials/console"), MaterialsVgui(target / "materials/vgui"),
+      Thumbnails(target / "materials/vgui/replay/thumbnails"), GfxVgui(target / "materials/vgui/gfx/vgui"),
+      VguiResource(target / "materials/vgui/resource"), Media(target / "media"), Cfg(target / "cfg"),
+      Resource(target / "resource"), Fonts(Resource / "fonts"), GordinFonts(Fonts / "kvx_gordin_fixed"),
+      ResourceUi(Resource / "ui"), Scripts(target / "scripts")
 {
 }
 

@@ -41,9 +41,9 @@ struct TInstallFolders {
     std::filesystem::path Media;
     std::filesystem::path Cfg;
     std::filesystem::path Resource;
-    std::filesystem::path Fonts;        // resource/fonts
-    std::filesystem::path GordinFonts;  // resource/fonts/kvx_gordin_fixed
-    std::filesystem::path ResourceUi;   // resource/ui
+    std::filesystem::path Fonts;       // resource/fonts
+    std::filesystem::path GordinFonts; // resource/fonts/kvx_gordin_fixed
+    std::filesystem::path ResourceUi;  // resource/ui
     std::filesystem::path Scripts;
 
     explicit TInstallFolders(const std::filesystem::path& target);

@@ -127,9 +127,4 @@ bool WriteStartupLoadingTexture(const TFolder& console, TInstallProgressValue* p
     return written;
 }
 
-std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count)
-{
-    return value < count ? value : std::uint16_t(count - 1);
-}
-
 } // namespace NS_KVX

@@ -22,9 +22,18 @@ constexpr const char* DefaultUiFontName = "KVX_GorDIN";
 // Stands where a font file would be when the font is the user's own, installed in the system.
 constexpr const char* NoFontFile = "__FILLER_NOT_AN_ERROR__";
 
-const char* Flag(bool on) { return on ? "1" : "0"; }
-const char* ScanlinesFlag(bool on) { return on ? "2" : "0"; }
-const char* CornersFlag(bool round) { return round ? "2" : "0"; }
+const char* Flag(bool on)
+{
+    return on ? "1" : "0";
+}
+const char* ScanlinesFlag(bool on)
+{
+    return on ? "2" : "0";
+}
+const char* CornersFlag(bool round)
+{
+    return round ? "2" : "0";
+}
 
 // Outline, drop shadow, antialias and scanlines of a font group, under its placeholder prefix.
 void AppendFontEffects(TPlaceholderList& list, const std::string& prefix, const THl2Font& font)
@@ -68,7 +77,8 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
     // Games without interface scaling draw the console on a larger screen.
     const std::uint16_t consoleTall = std::uint16_t(menu.ConsoleFont.Tall + (game >= Games::Hl2Rtx ? 6 : 0));
     list.emplace_back("###REPLACE_ME__CONSOLE_FONT_TALL###", std::to_string(consoleTall));
-    list.emplace_back("###REPLACE_ME__CONSOLE_FONT_WEIGHT###", std::to_string(FontWeightValue(menu.ConsoleFont.Weight)));
+    list.emplace_back("###REPLACE_ME__CONSOLE_FONT_WEIGHT###",
+                      std::to_string(FontWeightValue(menu.ConsoleFont.Weight)));
     AppendFontEffects(list, "###REPLACE_ME__CONSOLE_FONT_", menu.ConsoleFont);
     return list;
 }
@@ -86,8 +96,8 @@ bool WriteGameMenuResource(const TFolder& resource, TInstallProgressValue* progr
 
 bool WriteSourceScheme(const TFolder& resource, TInstallProgressValue* progress)
 {
-    const bool written =
-        ExtractPackedEntry(SourceSchemeEntry, resource / "SourceScheme.res", SourceSchemePlaceholders(AppData.Settings));
+    const bool written = ExtractPackedEntry(SourceSchemeEntry, resource / "SourceScheme.res",
+                                            SourceSchemePlaceholders(AppData.Settings));
     SetInstallProgress(progress, 60);
     return written;
 }
@@ -95,10 +105,9 @@ bool WriteSourceScheme(const TFolder& resource, TInstallProgressValue* progress)
 bool WriteChatScheme(const TFolder& resource, TInstallProgressValue* progress)
 {
     const TAppSettings& settings = AppData.Settings;
-    const TPlaceholderList list{
-        {"###REPLACE_ME__COLOR_CONSTANTS###",
-         WriteClientSchemeColors(*GetActiveGuiTheme(settings), SchemeColorsKinds::ChatScheme)},
-        {"###REPLACE_ME__CORNERS_TYPE###", CornersFlag(settings.GUI.RoundCorners)}};
+    const TPlaceholderList list{{"###REPLACE_ME__COLOR_CONSTANTS###",
+                                 WriteClientSchemeColors(*GetActiveGuiTheme(settings), SchemeColorsKinds::ChatScheme)},
+                                {"###REPLACE_ME__CORNERS_TYPE###", CornersFlag(settings.GUI.RoundCorners)}};
     const bool written = ExtractPackedEntry(ChatSchemeEntry, resource / "ChatScheme.res", list);
     SetInstallProgress(progress, 65);
     return written;

@@ -12,8 +12,7 @@ namespace NS_KVX {
 
 namespace {
 
-template <typename TTag>
-struct TPackedFile {
+template <typename TTag> struct TPackedFile {
     TTag Entry;
     const char* Name;
 };
@@ -48,11 +47,20 @@ constexpr std::uint16_t HudTexturesMmodAdditionEntry = 1;
 
 } // namespace
 
-bool WriteMmodOptionFiles(const TFolder& resource) { return WritePackedFiles(resource, MmodOptionFiles); }
+bool WriteMmodOptionFiles(const TFolder& resource)
+{
+    return WritePackedFiles(resource, MmodOptionFiles);
+}
 
-bool WritePluginFiles(const TFolder& resourceUi) { return WritePackedFiles(resourceUi, PluginFiles); }
+bool WritePluginFiles(const TFolder& resourceUi)
+{
+    return WritePackedFiles(resourceUi, PluginFiles);
+}
 
-bool WriteModScripts(const TFolder& scripts) { return WritePackedFiles(scripts, ModScripts); }
+bool WriteModScripts(const TFolder& scripts)
+{
+    return WritePackedFiles(scripts, ModScripts);
+}
 
 bool WriteHudTexturesScript(const TFolder& scripts)
 {
@@ -69,6 +77,5 @@ bool WriteHudTexturesScript(const TFolder& scripts)
         {"###REPLACE_ME__ADDL_MMOD###", mmodAddition}};
     return ExtractPackedEntry(HudTexturesScriptEntry, scripts / "hud_textures.txt", list);
 }
-
 
 } // namespace NS_KVX

@@ -46,10 +46,10 @@ const QString PathErrorText =
     QStringLiteral("An unknown error has occurred while processing the selected path. Try again.");
 const QString UnknownErrorIntro = QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\n");
 const QString ReadOnlyHint = QStringLiteral("Make sure the folders and files don't have \"Read only\" flag.");
-const QString CheckKvxFolderHint = QStringLiteral(
-    "Check all files within all folders inside \"kvx\" folder or delete the \"kvx\" folder yourself.");
-const QString CloudHint = QStringLiteral(
-    "Make sure that you aren't extracting your HUD to a cloud-synced folder.\n\nTry again.");
+const QString CheckKvxFolderHint =
+    QStringLiteral("Check all files within all folders inside \"kvx\" folder or delete the \"kvx\" folder yourself.");
+const QString CloudHint =
+    QStringLiteral("Make sure that you aren't extracting your HUD to a cloud-synced folder.\n\nTry again.");
 
 QString ConflictQuestion(TGame game)
 {
@@ -59,9 +59,9 @@ QString ConflictQuestion(TGame game)
         "manually if needed. By pressing \"Yes\" the program will overwrite all conflicting files.\n\n");
     if (!InstallsIntoOwnFolder(game))
         text += QStringLiteral("The previous folder \"kvx\" will be deleted if it exists.\n\n");
-    return text + QStringLiteral(
-                      "Make sure the folders and files don't have \"Read only\" flag.\n\nDo you want to continue "
-                      "unpacking?");
+    return text +
+           QStringLiteral("Make sure the folders and files don't have \"Read only\" flag.\n\nDo you want to continue "
+                          "unpacking?");
 }
 
 QString StartFailureText(TGame game)
@@ -94,7 +94,10 @@ QString FolderNotFoundText(const QString& folder)
            QStringLiteral("/\" and try again.");
 }
 
-std::filesystem::path ToPath(const QString& text) { return std::filesystem::path(text.toStdU16String()); }
+std::filesystem::path ToPath(const QString& text)
+{
+    return std::filesystem::path(text.toStdU16String());
+}
 
 bool IsFolder(const QString& text)
 {
@@ -393,7 +396,10 @@ void TF_InstallToGame::FormShow()
     Btn_InstallToGame->update();
 }
 
-void TF_InstallToGame::UpdateInstallButton() { Btn_InstallToGame->setEnabled(!TE_Path->text().isEmpty()); }
+void TF_InstallToGame::UpdateInstallButton()
+{
+    Btn_InstallToGame->setEnabled(!TE_Path->text().isEmpty());
+}
 
 void TF_InstallToGame::Btn_ChoosePathClick()
 {
@@ -484,20 +490,11 @@ bool TF_InstallToGame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Btn_InstallToGame) {
         switch (event->type()) {
-        case QEvent::Enter:
-            Btn_InstallToGameMouseEnter();
-            break;
-        case QEvent::Leave:
-            Btn_InstallToGameMouseLeave();
-            break;
-        case QEvent::FocusIn:
-            Btn_InstallToGameEnter();
-            break;
-        case QEvent::FocusOut:
-            Btn_InstallToGameExit();
-            break;
-        default:
-            break;
+        case QEvent::Enter: Btn_InstallToGameMouseEnter(); break;
+        case QEvent::Leave: Btn_InstallToGameMouseLeave(); break;
+        case QEvent::FocusIn: Btn_InstallToGameEnter(); break;
+        case QEvent::FocusOut: Btn_InstallToGameExit(); break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -515,6 +512,12 @@ void TF_InstallToGame::Btn_InstallToGameMouseLeave()
     Btn_InstallToGame->update();
 }
 
-void TF_InstallToGame::Btn_InstallToGameEnter() { Btn_InstallToGameMouseEnter(); }
+void TF_InstallToGame::Btn_InstallToGameEnter()
+{
+    Btn_InstallToGameMouseEnter();
+}
 
-void TF_InstallToGame::Btn_InstallToGameExit() { Btn_InstallToGameMouseLeave(); }
+void TF_InstallToGame::Btn_InstallToGameExit()
+{
+    Btn_InstallToGameMouseLeave();
+}

@@ -85,8 +85,10 @@ private:
     void ShowGameTexts();
     void FormShow();
     void UpdateInstallButton();
-    // Checks the folder, prepares the target and starts the task; false when
-    // the user declined or a message ended the click.
+    // Checks the folder, prepares the target and starts the task; returns
+    // early when the user declines or a message ends the click, and throws
+    // when the folder cannot be listed or prepared.
     void StartInstall();
+    // Back to idle: timer off, page enabled, bar hidden, Busy clear.
     void EndRun();
 };

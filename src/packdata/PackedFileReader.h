@@ -37,8 +37,9 @@ public:
     bool LoadZlib();
 
     // Entry `index`, inflated; an empty buffer on any failure (missing, empty or
-    // unreadable file, a folder, a damaged index or stream, an entry that does
-    // not inflate to its recorded size or is larger than 64 MiB, no zlib).
+    // unreadable file, a folder, a named pipe or a device (never waited on), a
+    // damaged index or stream, an entry that does not inflate to its recorded
+    // size or is larger than 64 MiB, no zlib).
     // Reads keep everything they use on their own stack, so any number may run
     // at once.
     TByteBuffer ReadEntryFromFile(const std::filesystem::path& packPath, std::uint32_t index) const noexcept;

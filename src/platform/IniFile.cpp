@@ -36,6 +36,8 @@ constexpr TCaseRange CaseRanges[] = {
 
 char16_t FoldLetter(char16_t c)
 {
+    if (c < 0x80) // nearly every name is ASCII
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
     for (const TCaseRange& range : CaseRanges) {
         if (c < range.first || c > range.last)
             continue;

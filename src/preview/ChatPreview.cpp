@@ -14,8 +14,8 @@ namespace NS_KVX {
 
 float ChatPreviewHeightFactor(TAspectRatio ratio)
 {
-    static constexpr float Factors[] = {0.75f, 0.5625f, 0.625f, 9.0f / 21.0f};
-    return ratio < std::size(Factors) ? Factors[ratio] : 0.0f;
+    const auto [width, height] = AspectRatioSize(std::min<TAspectRatio>(ratio, AspectRatioCount - 1));
+    return height / width;
 }
 
 namespace {
@@ -103,7 +103,7 @@ void DrawChatAndScoreboardPreview(QPainter& painter, const QRect& bounds, float 
     const TChatPreviewLayout layout = ChatPreviewLayout(bounds, AppData.Settings, AppData.PreviewOptions);
     const TPainterScope scope(painter, bounds);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.fillRect(bounds, QColor::fromRgba(RgbaToArgb(ScreenColor)));
+    painter.fillRect(bounds, ToQColor(ScreenColor));
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (layout.ShowScoreboard)
         DrawCaptionedBox(painter, layout.Scoreboard, layout.ScoreboardFontSize, QStringLiteral("Scoreboard"),

@@ -21,7 +21,7 @@ struct TChatPreviewLayout {
     float ScoreboardFontSize = 0;
 };
 
-// Screen height over width of an aspect ratio; 0 for a ratio past the table.
+// Screen height over width of an aspect ratio; a stored ratio past the table takes the last one.
 float ChatPreviewHeightFactor(TAspectRatio ratio);
 
 TChatPreviewLayout ChatPreviewLayout(const QRect& bounds, const TAppSettings& settings,

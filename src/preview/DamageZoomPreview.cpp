@@ -90,18 +90,9 @@ TZoomLayout ZoomLayout(const QRect& bounds, float zoom, const TZoomSettings& siz
     return layout;
 }
 
-} // namespace NS_KVX
-
 // --- drawing ---------------------------------------------------------------------------
 
-namespace NS_KVX {
-
 namespace {
-
-QColor ToQColor(const TRgbaColor& color)
-{
-    return QColor::fromRgba(RgbaToArgb(color));
-}
 
 // Both damage previews: the button's frame, then the effect when the alpha rule shows it.
 template <typename PaintEffect>

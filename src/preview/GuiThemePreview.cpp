@@ -269,11 +269,6 @@ TGuiThemeCellLayout GuiThemeCellLayout(const QRect& bounds, float zoom)
 
 namespace {
 
-QColor ToQColor(const TRgbaColor& color)
-{
-    return QColor::fromRgba(RgbaToArgb(color));
-}
-
 constexpr int WindowCornerRadius = 8;
 
 void DrawGuiThemeItem(QPainter& painter, const TGuiThemeItem& item, const TGuiThemeColors& theme,

@@ -63,7 +63,8 @@ std::u16string MenuTextFace(const TMenuSettings& menu)
 {
     if (menu.MenuFont.HasFontFamily())
         return menu.MenuFont.CustomFont_Name;
-    return KvxMenuFontResource(menu.KvxMenuFont);
+    // A stored font past the table takes the last one.
+    return KvxMenuFontResource(std::min<TKvxMenuFont>(menu.KvxMenuFont, KvxMenuFontCount - 1));
 }
 
 // --- drawing ---------------------------------------------------------------------------
@@ -91,7 +92,7 @@ void DrawFontAlphabetPreview(QPainter& painter, const QRect& bounds, bool guiTex
 {
     const TMenuSettings& menu = AppData.Settings.MainMenu;
     const TPainterScope scope(painter, bounds);
-    painter.fillRect(bounds, QColor::fromRgba(RgbaToArgb(PreviewGrey)));
+    painter.fillRect(bounds, ToQColor(PreviewGrey));
     switch (FontPreviewMode(guiText, consoleText, menuCommands)) {
     case TFontPreviewMode::GuiText:
         DrawGdiTextLines(painter, bounds, menu.DefaultFontsGroup, 2.5f, GuiTextFace(menu), FontSampleLines(),

@@ -109,11 +109,6 @@ TScoreboardPreviewColors ScoreboardPreviewColors(const TScoreboardSettings& scor
 
 namespace {
 
-QColor ToQColor(const TRgbaColor& color)
-{
-    return QColor::fromRgba(RgbaToArgb(color));
-}
-
 void DrawScoreboardBody(QPainter& painter, const TScoreboardPreviewLayout& layout,
                         const TScoreboardPreviewColors& colors)
 {

@@ -73,7 +73,7 @@ void DrawSpectatorPreview(QPainter& painter, const QRect& bounds, float zoom, st
     const TPainterScope scope(painter, bounds);
     const int width = bounds.width();
     const float s = SpectatorPreviewScale(width);
-    painter.fillRect(bounds, QColor::fromRgba(RgbaToArgb(ScreenColor)));
+    painter.fillRect(bounds, ToQColor(ScreenColor));
 
     const TLabelArea area{&painter, bounds.left() + width, bounds.top() + bounds.height(), width, s};
     if (!spectator.PlayerName_Hide)

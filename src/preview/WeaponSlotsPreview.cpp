@@ -65,8 +65,10 @@ std::uint32_t WithAlpha(const TRgbaColor& color, std::uint8_t alpha)
 // The build's numbers font: the user's face once its family is loaded, else the built-in one.
 TGameFont BoxNumbersFont(const THudBuilderSettings& hud, int height)
 {
+    // A stored font past the table takes the last one.
+    const TKvxNumbersFont builtIn = std::min<TKvxNumbersFont>(hud.KvxNumbersFont, KvxNumbersFontCount - 1);
     const std::u16string_view face = hud.Numbers.HasFontFamily() ? std::u16string_view(hud.Numbers.CustomFont_Name)
-                                                                  : KvxNumbersFontResource(hud.KvxNumbersFont);
+                                                                  : KvxNumbersFontResource(builtIn);
     return MakeGameFont(face, height, FontWeightValue(hud.Numbers.Weight), hud.Numbers.Antialias != 0);
 }
 
@@ -75,7 +77,7 @@ void DrawSlotPanels(QPainter& painter, const TWeaponSlotsLayout& layout, const T
     const TRgbaColor panels[] = {colors.Color_WpnBoxPanel, colors.Color_WpnBoxPanelSelected,
                                  colors.Color_WpnBoxPanelEmpty};
     for (std::size_t i = 0; i < layout.Boxes.size(); ++i)
-        DrawRoundedRect(painter, QBrush(QColor::fromRgba(RgbaToArgb(panels[i]))), layout.Boxes[i],
+        DrawRoundedRect(painter, QBrush(ToQColor(panels[i])), layout.Boxes[i],
                         RgbaToArgb(panels[i]), layout.CornerRadius);
 }
 
@@ -114,7 +116,7 @@ void DrawWeaponSlotsPreview(QPainter& painter, const QRect& bounds)
 {
     const THudBuilderSettings& hud = *GetActiveHud(AppData.Settings);
     const TPainterScope scope(painter, bounds);
-    painter.fillRect(bounds, QColor::fromRgba(RgbaToArgb(AppData.Settings.HudBuilder.PreviewBackgroundColor)));
+    painter.fillRect(bounds, ToQColor(AppData.Settings.HudBuilder.PreviewBackgroundColor));
 
     const TWeaponSlotsLayout layout = WeaponSlotsLayout(bounds);
     DrawSlotPanels(painter, layout, hud.Colors);

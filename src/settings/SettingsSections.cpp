@@ -65,11 +65,11 @@ bool WriteMainMenuSection(TIniFile& ini, const TMenuSettings& menu)
 
 bool WriteMenuCommandsFile(const std::filesystem::path& path, const TMenuCommandList& commands)
 {
+    // An empty list is a count of 0, which reads back as no commands; a file
+    // of no bytes would read back as the default list.
     std::vector<std::uint8_t> bytes;
-    if (!commands.empty()) {
-        AppendU32(bytes, std::uint32_t(commands.size()));
-        AppendMenuCommandRecords(commands, bytes);
-    }
+    AppendU32(bytes, std::uint32_t(commands.size()));
+    AppendMenuCommandRecords(commands, bytes);
     return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 

@@ -43,8 +43,9 @@ inline constexpr std::array<TScoreboardColorKey, 6> ScoreboardColorKeys = {{
 bool WriteHudSections(TIniFile& ini, const THudSettings& hud);
 // "MainMenu": its plain keys, then the fonts "MenuFont_", "DefaultFontsGroup_", "ConsoleFont_".
 bool WriteMainMenuSection(TIniFile& ini, const TMenuSettings& menu);
-// The command list file: a u32 count and the packed records, or no bytes at
-// all for an empty list; the old file is replaced whole or not at all.
+// The command list file: a u32 count and the packed records (a count of 0
+// for an empty list, so that it stays empty at the next start); the old file
+// is replaced whole or not at all.
 bool WriteMenuCommandsFile(const std::filesystem::path& path, const TMenuCommandList& commands);
 // The eight theme slots, then "GUI".
 bool WriteGuiSections(TIniFile& ini, const TGuiSettings& gui);

@@ -6,25 +6,9 @@
 #include "packdata/AppData.h"
 #include "packdata/gui/Images.h"
 #include "packdata/gui/StartUp.h"
+#include "preview/GuiThemePreview.h"
 #include "preview/HudPreview.h"
 #include "settings/SettingsSave.h"
-
-namespace {
-
-using namespace NS_KVX;
-
-QColor ToQColor(const TRgbaColor& color)
-{
-    return QColor(color.R, color.G, color.B, color.A);
-}
-
-void PaintThemeBackground(QPainter& painter, const QRect& bounds, const TRgbaColor* background, const TGuiThemeColors*)
-{
-    if (background)
-        painter.fillRect(bounds, ToQColor(*background));
-}
-
-} // namespace
 
 TShellServices TShellServices::Defaults()
 {
@@ -36,11 +20,11 @@ TShellServices TShellServices::Defaults()
         NS_KVX::LoadImage(index, image);
         return image;
     };
-    services.DrawHudPreview = [](QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud,
+    services.DrawHudPreview = [](QPainter& painter, const QRect& bounds, const NS_KVX::THudBuilderSettings* hud,
                                  const QPixmap* background) {
         NS_KVX::DrawHudPreview(painter, bounds, hud, background);
     };
-    services.DrawGuiThemePreview = &PaintThemeBackground;
+    services.DrawGuiThemePreview = &NS_KVX::DrawGuiThemePreview;
     return services;
 }
 

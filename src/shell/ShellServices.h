@@ -40,8 +40,7 @@ struct TShellServices {
                        const NS_KVX::TGuiThemeColors* theme)>
         DrawGuiThemePreview;
 
-    // The program's own services; the theme preview paints its background
-    // only until its painter is installed.
+    // The program's own services.
     static TShellServices Defaults();
 };
 

@@ -13,15 +13,12 @@ using namespace KvxTest;
 
 namespace {
 
-class SharedAnimationsTest : public GeneratorTest {
+class SharedAnimationsTest : public HudBuildTest {
 protected:
-    THudBuilderSettings Build = HudPreset(HudBuilderPresets::Default);
-
     TPlaceholderList List()
     {
-        UseBuild(Settings(), Build);
         TPlaceholderList list;
-        AppendDamageHintAndCrosshairAnimations(list, Settings());
+        AppendDamageHintAndCrosshairAnimations(list, SettingsWithBuild());
         return list;
     }
     void Damage(bool indicators, bool screenFill)
@@ -93,34 +90,106 @@ TEST_F(SharedAnimationsTest, DeathScreenFillEndsAfterTheScreenFillTime)
     EXPECT_TRUE(AsEvent(death).Ok());
 }
 
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        text += (k ? "\n" : "") + lines[k];
+    return text;
+}
+
+// The flash lines of the hint texts, for one panel.
+std::vector<std::string> Flashes(const std::string& panel, bool background)
+{
+    std::vector<std::string> lines;
+    if (background)
+        lines = {"",
+                 "\t// Flash background",
+                 "\tAnimate  " + panel + "  BgColor  \"Color_TipFlashedBg\"  Linear   0.00  0.01",
+                 "\tAnimate  " + panel + "  BgColor  \"Color_TipBg\"         Deaccel  0.10  1.00",
+                 "\tAnimate  " + panel + "  BgColor  \"Color_TipFlashedBg\"  Linear   1.50  0.01",
+                 "\tAnimate  " + panel + "  BgColor  \"Color_TipBg\"         Deaccel  1.60  1.00",
+                 "\tAnimate  " + panel + "  BgColor  \"Color_TipFlashedBg\"  Linear   3.00  0.01",
+                 "\tAnimate  " + panel + "  BgColor  \"Color_TipBg\"         Deaccel  3.10  1.00"};
+    for (const std::string& line :
+         {std::string(""), std::string("\t// Flash text"),
+          "\tAnimate  " + panel + "  FgColor  \"Color_TextSelected\"  Linear   0.00  0.01",
+          "\tAnimate  " + panel + "  FgColor  \"Color_Text\"          Deaccel  0.10  1.00",
+          "\tAnimate  " + panel + "  FgColor  \"Color_TextSelected\"  Linear   1.50  0.01",
+          "\tAnimate  " + panel + "  FgColor  \"Color_Text\"          Deaccel  1.60  1.00",
+          "\tAnimate  " + panel + "  FgColor  \"Color_TextSelected\"  Linear   3.00  0.01",
+          "\tAnimate  " + panel + "  FgColor  \"Color_Text\"          Deaccel  3.10  1.00", std::string(""),
+          std::string("\t// Hide the panel after a while")})
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
 TEST_F(SharedAnimationsTest, HintTextsByTooltipStyle)
 {
+    const std::string h = "HudHintDisplay", k = "HudHintKeyDisplay";
+    const std::string hideHint = "\tAnimate  HudHintDisplay  HintSize  \"0\"  Accel  10.20  0.30";
+    const std::string hideKeyHint = "\tAnimate  HudHintKeyDisplay  Alpha  \"0\"  Accel  12.0  2.0";
+    const std::string h0 = Joined(std::vector<std::string>{
+                                      "\t// Show the hints",
+                                      "\tAnimate  HudHintDisplay  HintSize  \"0\"  Linear   0.00  0.10",
+                                      "\tAnimate  HudHintDisplay  HintSize  \"1\"  Deaccel  0.10  0.30"} +
+                                  Flashes(h, true) + std::vector<std::string>{hideHint});
+    const std::string k0 = Joined(std::vector<std::string>{
+                                      "\t// Show the hints",
+                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"0\"    Linear   0.00  0.10",
+                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"1\"    Deaccel  0.10  2.00",
+                                      "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"  Linear   0.00  0.01"} +
+                                  Flashes(k, true) + std::vector<std::string>{hideKeyHint});
+    const std::string h1 = Joined(std::vector<std::string>{
+                                      "\t// Show the hints",
+                                      "\tAnimate  HudHintDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
+                                      "\tAnimate  HudHintDisplay  HintSize  \"0\"        Linear   0.00  0.10",
+                                      "\tAnimate  HudHintDisplay  HintSize  \"1\"        Deaccel  0.10  0.30"} +
+                                  Flashes(h, false) + std::vector<std::string>{hideHint}) +
+                           "\n";
+    const std::string k1 = Joined(std::vector<std::string>{
+                                      "\t// Show the hints",
+                                      "\tAnimate  HudHintKeyDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
+                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"0\"        Linear   0.00  0.10",
+                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"1\"        Deaccel  0.10  2.00",
+                                      "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"      Linear   0.00  0.01"} +
+                                  Flashes(k, false) + std::vector<std::string>{hideKeyHint});
+    const std::string h2 = "\t// The hints are disabled\n"
+                           "\tAnimate  HudHintDisplay  FgColor  \"0 0 0 0\"  Linear  0.0  0.0\n"
+                           "\tAnimate  HudHintDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0";
+    const std::string k2 = "\t// The hints are disabled\n"
+                           "\tAnimate  HudHintKeyDisplay  FgColor  \"0 0 0 0\"  Linear  0.0  0.0\n"
+                           "\tAnimate  HudHintKeyDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0";
+    EXPECT_EQ(LineCount(h0), 22u);
+    EXPECT_EQ(LineCount(k0), 23u);
+    EXPECT_EQ(LineCount(k1), 16u);
+
     const struct {
         TTooltipsStyle Style;
-        std::size_t HintLines;
-        std::size_t KeyHintLines;
-        const char* HintLast;
-    } styles[] = {
-        {TooltipsStyles::FullyVisible, 22, 23, "\tAnimate  HudHintDisplay  HintSize  \"0\"  Accel  10.20  0.30"},
-        {TooltipsStyles::WithoutBackground, 16, 16, "\n"},
-        {TooltipsStyles::FullyInvisible, 3, 3, "\tAnimate  HudHintDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0"},
-        {7, 3, 3, "\tAnimate  HudHintDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0"},
-    };
+        const std::string& Hint;
+        const std::string& KeyHint;
+    } styles[] = {{TooltipsStyles::FullyVisible, h0, k0},
+                  {TooltipsStyles::WithoutBackground, h1, k1},
+                  {TooltipsStyles::FullyInvisible, h2, k2},
+                  {7, h2, k2}};
     for (const auto& s : styles) {
         Settings().HudBuilder.TooltipsStyle = s.Style;
         const TPlaceholderList list = List();
-        const std::string hint = ValueOf(list, "###REPLACE_ME__HINTMSG_SHOW_ANIM###");
-        const std::string keyHint = ValueOf(list, "###REPLACE_ME__KEYHINTMSG_SHOW_ANIM###");
-        EXPECT_EQ(LineCount(hint), s.HintLines) << s.Style;
-        EXPECT_EQ(LineCount(keyHint), s.KeyHintLines) << s.Style;
-        EXPECT_TRUE(hint.ends_with(s.HintLast)) << hint;
-        EXPECT_TRUE(hint.starts_with("\t// ")) << s.Style;
-        EXPECT_TRUE(AsEvent(hint).Ok()) << s.Style;
-        EXPECT_TRUE(AsEvent(keyHint).Ok()) << s.Style;
+        EXPECT_EQ(ValueOf(list, "###REPLACE_ME__HINTMSG_SHOW_ANIM###"), s.Hint) << s.Style;
+        EXPECT_EQ(ValueOf(list, "###REPLACE_ME__KEYHINTMSG_SHOW_ANIM###"), s.KeyHint) << s.Style;
+        EXPECT_TRUE(AsEvent(s.Hint).Ok()) << s.Style;
+        EXPECT_TRUE(AsEvent(s.KeyHint).Ok()) << s.Style;
     }
-    Settings().HudBuilder.TooltipsStyle = TooltipsStyles::FullyVisible;
-    EXPECT_TRUE(ValueOf(List(), "###REPLACE_ME__KEYHINTMSG_SHOW_ANIM###")
-                    .ends_with("\tAnimate  HudHintKeyDisplay  Alpha  \"0\"  Accel  12.0  2.0"));
 }
 
 TEST_F(SharedAnimationsTest, CrosshairAndAmmoIconAnimationsByGameAndCrosshairs)

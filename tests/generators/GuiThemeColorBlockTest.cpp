@@ -5,20 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "GeneratorTestSupport.h"
 #include "generators/SchemeColors.h"
 
 using namespace NS_KVX;
+using KvxTest::Lines;
 
 namespace {
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 const std::string Comment = " // custom for this scheme, see source in SourceScheme.res";
 

@@ -13,19 +13,13 @@ using namespace KvxTest;
 
 namespace {
 
-class HudAnimationsFileTest : public GeneratorTest {
+class HudAnimationsFileTest : public HudBuildTest {
 protected:
-    THudBuilderSettings Build = HudPreset(HudBuilderPresets::Default);
-
-    TPlaceholderList List()
-    {
-        UseBuild(Settings(), Build);
-        return HudAnimationsPlaceholders(Settings());
-    }
+    TPlaceholderList List() { return HudAnimationsPlaceholders(SettingsWithBuild()); }
     void TearDown() override
     {
         ASSERT_TRUE(LoadHudConfigParts(KVX_DATA_DIR));
-        GeneratorTest::TearDown();
+        HudBuildTest::TearDown();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "GeneratorTestSupport.h"
 #include "model/AppSettings.h"
 #include "model/HudLayouts.h"
+#include "model/HudPresets.h"
 #include "packdata/PackedTemplates.h"
 
 namespace KvxTest {
@@ -50,6 +51,18 @@ inline void UseBuild(NS_KVX::TAppSettings& settings, const NS_KVX::THudBuilderSe
     settings.HudBuilder.CustomHudIndex = 0;
     settings.HudBuilder.CustomVeze[0] = build;
 }
+
+// A test of one HUD build, made the HUD in use before each list is built.
+class HudBuildTest : public GeneratorTest {
+protected:
+    NS_KVX::THudBuilderSettings Build = NS_KVX::HudPreset(NS_KVX::HudBuilderPresets::Default);
+
+    const NS_KVX::TAppSettings& SettingsWithBuild()
+    {
+        UseBuild(Settings(), Build);
+        return Settings();
+    }
+};
 
 // Runs Debian's python3 with a script and arguments; the exit code, and the
 // output of both streams in `output`.

@@ -10,15 +10,9 @@ using namespace KvxTest;
 
 namespace {
 
-class HudLayoutFileTest : public GeneratorTest {
+class HudLayoutFileTest : public HudBuildTest {
 protected:
-    THudBuilderSettings Build = HudPreset(HudBuilderPresets::Default);
-
-    TPlaceholderList List()
-    {
-        UseBuild(Settings(), Build);
-        return HudLayoutPlaceholders(Settings());
-    }
+    TPlaceholderList List() { return HudLayoutPlaceholders(SettingsWithBuild()); }
 };
 
 const std::vector<std::string> SharedPairs = {

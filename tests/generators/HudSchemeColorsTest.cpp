@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "GeneratorTestSupport.h"
 #include "generators/SchemeColors.h"
 
 using namespace NS_KVX;
+using KvxTest::Lines;
 
 namespace {
 
@@ -17,15 +19,6 @@ THudColors NumberedColors()
     for (std::size_t k = 0; k < HudColorCount; ++k)
         colors.At(k) = TRgbaColor{std::uint8_t(k), std::uint8_t(k + 1), std::uint8_t(k + 2), 200};
     return colors;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 std::string LineOf(const std::string& text, const std::string& key)

@@ -63,11 +63,11 @@ TEST_F(FontFiles, SinglePlayerTexturedStyleWritesItsOwnFonts)
     // The style's numbers font, whatever the user's build says.
     Hud().Numbers.CustomFont_Use = 1;
     Hud().Numbers.CustomFont_Name = u"Arial";
-    EXPECT_EQ(InstalledFonts(),
-              (std::set<std::string>{"kvx_hud_ammoicons_energy.ttf", "kvx_hud_squadicons.ttf",
-                                     "kvx_hud_crosshairs_part1.ttf", "kvx_hud_crosshairs_part2.ttf",
-                                     "kvx_hud_mainicons.ttf", "kvx_hud_weaponicons.ttf", "kvx_menu_titles.ttf",
-                                     "kvx_menu_blenderproheavy.ttf", "kvx_nmb_likedoometernal.ttf"}));
+    EXPECT_EQ(
+        InstalledFonts(),
+        (std::set<std::string>{"kvx_hud_ammoicons_energy.ttf", "kvx_hud_squadicons.ttf", "kvx_hud_crosshairs_part1.ttf",
+                               "kvx_hud_crosshairs_part2.ttf", "kvx_hud_mainicons.ttf", "kvx_hud_weaponicons.ttf",
+                               "kvx_menu_titles.ttf", "kvx_menu_blenderproheavy.ttf", "kvx_nmb_likedoometernal.ttf"}));
 }
 
 TEST_F(FontFiles, ChoicesThatLeaveFontsOut)
@@ -83,8 +83,8 @@ TEST_F(FontFiles, ChoicesThatLeaveFontsOut)
     Settings().Scoreboard.CustomStyle = ScoreboardStyles::RezedIdo;
     EXPECT_EQ(InstalledFonts(),
               (std::set<std::string>{"kvx_hud_squadicons.ttf", "kvx_hud_crosshairs_part1.ttf",
-                                     "kvx_hud_crosshairs_part2.ttf", "kvx_hud_mainicons.ttf",
-                                     "kvx_hud_weaponicons.ttf", "kvx_hud_faceicons.ttf", "kvx_hud_deathicons.ttf"}));
+                                     "kvx_hud_crosshairs_part2.ttf", "kvx_hud_mainicons.ttf", "kvx_hud_weaponicons.ttf",
+                                     "kvx_hud_faceicons.ttf", "kvx_hud_deathicons.ttf", "kvx_hud_scoreboard.ttf"}));
 }
 
 TEST_F(FontFiles, CustomFontWithoutAFaceStillGetsTheShippedFile)

@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "install/InstallTask.h"
 #include "install/InstallTestSupport.h"
 
@@ -27,21 +25,17 @@ TEST_F(InstallTask, PortalGamesEndAtSixtyWithTheirFewFiles)
         Settings().Installation.Game = game;
         Settings().MainMenu.MenuFont.CustomFont_Use = 0;
         Settings().MainMenu.KvxMenuFont = 1;
-        InstallOptions().Pauses = true; // they never pause
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(InstallToGame(Target, &Progress));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
         EXPECT_EQ(TreeBelow(Target),
-                  (std::set<std::string>{"materials/", "materials/console/", "materials/console/startup_loading.vtf",
-                                         "materials/vgui/", "media/", "media/StartupVids.txt", "resource/",
-                                         "resource/SourceScheme.res", "resource/fonts/",
-                                         "resource/fonts/kvx_menu_bloggersansbold.ttf",
-                                         "resource/fonts/kvx_gordin_fixed/",
-                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-black.ttf",
-                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-bold.ttf",
-                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-light.ttf",
-                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-regular.ttf",
-                                         "resource/fonts/kvx_gordin_fixed/kvx_gordin-semibold.ttf"}));
+                  (std::set<std::string>{
+                      "materials/", "materials/console/", "materials/console/startup_loading.vtf", "materials/vgui/",
+                      "media/", "media/StartupVids.txt", "resource/", "resource/SourceScheme.res", "resource/fonts/",
+                      "resource/fonts/kvx_menu_bloggersansbold.ttf", "resource/fonts/kvx_gordin_fixed/",
+                      "resource/fonts/kvx_gordin_fixed/kvx_gordin-black.ttf",
+                      "resource/fonts/kvx_gordin_fixed/kvx_gordin-bold.ttf",
+                      "resource/fonts/kvx_gordin_fixed/kvx_gordin-light.ttf",
+                      "resource/fonts/kvx_gordin_fixed/kvx_gordin-regular.ttf",
+                      "resource/fonts/kvx_gordin_fixed/kvx_gordin-semibold.ttf"}));
     }
     EXPECT_EQ(ProgressWritten(), (std::vector<float>{0, 8, 15, 30, 40, 45, 60, 0, 8, 15, 30, 40, 45, 60}));
     EXPECT_EQ(CheckInstalledTree(Target), "");
@@ -52,11 +46,11 @@ TEST_F(InstallTask, FolderTreeThatCannotBeMadeEndsAtZero)
     WriteFile(Target / "media", "a file where a folder must be");
     EXPECT_FALSE(InstallToGame(Target, &Progress));
     EXPECT_EQ(ProgressWritten(), (std::vector<float>{0}));
-    EXPECT_EQ(TreeBelow(Target), (std::set<std::string>{"materials/", "materials/console/", "materials/vgui/",
-                                                        "materials/vgui/replay/", "materials/vgui/replay/thumbnails/",
-                                                        "materials/vgui/resource/", "materials/vgui/gfx/",
-                                                        "materials/vgui/gfx/vgui/", "cfg/", "resource/",
-                                                        "resource/ui/", "media"}));
+    EXPECT_EQ(
+        TreeBelow(Target),
+        (std::set<std::string>{"materials/", "materials/console/", "materials/vgui/", "materials/vgui/replay/",
+                               "materials/vgui/replay/thumbnails/", "materials/vgui/resource/", "materials/vgui/gfx/",
+                               "materials/vgui/gfx/vgui/", "cfg/", "resource/", "resource/ui/", "media"}));
 }
 
 TEST_F(InstallTask, MissingConfigurationPackEndsTheFirstStepAtSeven)

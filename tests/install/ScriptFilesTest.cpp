@@ -59,5 +59,4 @@ TEST_F(ScriptFiles, FirstMissingEntryStopsItsStep)
     EXPECT_EQ(ReadFile(Target / "pluginhud.res"), "entry 68");
 }
 
-
 } // namespace

@@ -18,7 +18,7 @@ NO_FONT_FILE = "__FILLER_NOT_AN_ERROR__"
 
 def walk(node, visit, path=()):
     for key, value in node.items():
-        if isinstance(value, dict):
+        if isinstance(value, (dict, vdf.VDFDict)):
             walk(value, visit, path + (key,))
         else:
             visit(path, key, value)
@@ -43,7 +43,7 @@ def main(root):
             if name.endswith(".res") or name.endswith(".vmt"):
                 try:
                     with open(path, encoding="utf-8") as text:
-                        parsed[rel] = vdf.load(text)
+                        parsed[rel] = vdf.load(text, mapper=vdf.VDFDict)
                 except Exception as error:  # any parse error is a fault
                     faults.append(f"{rel}: does not parse: {error}")
 
@@ -64,18 +64,23 @@ def main(root):
                     faults.append(f"{rel}: image names missing {os.path.relpath(target, root)}")
         walk(tree, visit)
         scheme = next(iter(tree.values()), {}) if tree else {}
-        files = {k.lower(): v for k, v in scheme.items()}.get("customfontfiles", {}) if isinstance(scheme, dict) else {}
+        files = {k.lower(): v for k, v in scheme.items()}.get("customfontfiles", {}) if isinstance(scheme, (dict, vdf.VDFDict)) else {}
         for entry in files.values():
-            if not isinstance(entry, dict):
-                continue
-            font, face = entry.get("font", ""), entry.get("name", "")
-            if font == NO_FONT_FILE:
+            # A plain entry loads every face of the file; a block names the face it loads.
+            if isinstance(entry, (dict, vdf.VDFDict)):
+                font, face = entry.get("font", ""), entry.get("name", "")
+            else:
+                font, face = entry, None
+            # Files outside resource/fonts are the game's own.
+            if font == NO_FONT_FILE or not font.startswith("resource/fonts/"):
                 continue
             font_path = os.path.join(root, font)
             if not os.path.isfile(font_path):
                 faults.append(f"{rel}: font file {font} is missing")
                 continue
             family = family_of(font_path)
+            if face is None:
+                face = family
             if family != face:
                 faults.append(f"{rel}: {font} holds family {family!r}, not {face!r}")
             loaded_faces.add(face)

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "PackTestSupport.h"
 #include "packdata/PackedFileReader.h"
 
@@ -180,7 +182,9 @@ TEST_F(PackedFileReaderTest, PathsThatAreNotPackFilesReadNothing)
     WriteFile(Folder / "empty.kelmsdata", Bytes{});
     std::filesystem::create_directories(Folder / "emptyfolder");
     std::filesystem::create_directories(Folder / "fullfolder" / "inside");
-    for (const char* name : {"missing.kelmsdata", "empty.kelmsdata", "emptyfolder", "fullfolder"})
+    // A named pipe that nobody writes to: opening it must not wait for a writer.
+    ASSERT_EQ(::mkfifo((Folder / "pipe.kelmsdata").c_str(), 0600), 0);
+    for (const char* name : {"missing.kelmsdata", "empty.kelmsdata", "emptyfolder", "fullfolder", "pipe.kelmsdata"})
         EXPECT_TRUE(Reader.ReadEntryFromFile(Folder / name, 0).Empty()) << name;
     EXPECT_TRUE(Reader.ReadEntryFromMemory(TByteBuffer(), 0).Empty());
 }

@@ -59,9 +59,8 @@ TEST_F(ChatPreviewLayoutTest, AspectRatioSetsTheScale)
         Settings.Installation.AspectRatio = c.Ratio;
         EXPECT_EQ(Layout(c.Bounds).Chat, c.Box) << c.Ratio;
     }
-    Settings.Installation.AspectRatio = 9;
-    EXPECT_EQ(Layout().Scale, 0.0f);
-    EXPECT_TRUE(Layout().Chat.isEmpty());
+    Settings.Installation.AspectRatio = 9; // past the table: the last ratio
+    EXPECT_EQ(Layout(QRect(0, 0, 1000, 428)).Chat, QRect(685, 242, 312, 142));
 }
 
 TEST_F(ChatPreviewLayoutTest, CustomPositionCountsFromItsAnchors)

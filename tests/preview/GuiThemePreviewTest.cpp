@@ -113,14 +113,8 @@ using KvxTest::Canvas;
 using KvxTest::InkBounds;
 using KvxTest::IsColor;
 using KvxTest::Near;
+using KvxTest::Over;
 using KvxTest::PaintOn;
-
-// What a theme colour shows over an opaque background.
-QColor Over(const TRgbaColor& c, QColor background)
-{
-    const auto mix = [&](int top, int below) { return (top * c.A + below * (255 - c.A) + 127) / 255; };
-    return QColor(mix(c.R, background.red()), mix(c.G, background.green()), mix(c.B, background.blue()));
-}
 
 class GuiThemePaintTest : public KvxTest::PreviewSettingsFixture {
 protected:

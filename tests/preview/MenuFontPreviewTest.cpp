@@ -55,6 +55,9 @@ TEST(FontPreviewFacesTest, UserFaceOnlyWhenItsFamilyIsLoaded)
     menu.KvxMenuFont = 2;
     EXPECT_EQ(MenuTextFace(menu), u"KVX_Menu_R_Furore");
     EXPECT_EQ(GuiTextFace(menu), u"KVX_Gui_R_GorDIN-SemiBold");
+    menu.KvxMenuFont = 40;
+    EXPECT_EQ(MenuTextFace(menu), u"KVX_Menu_R_Simpler"); // past the table: the last font
+    menu.KvxMenuFont = 2;
 
     menu.MenuFont.CustomFont_Use = 1;
     menu.MenuFont.CustomFont_Name = u"DejaVu Serif";

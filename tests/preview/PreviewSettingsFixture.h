@@ -1,13 +1,24 @@
 #pragma once
 // A fixture for painters that read the program's settings: it hands out the
 // HUD build in use and puts the settings back as they were after each test.
+// Also the colour a translucent model colour leaves on the canvas.
 
 #include <gtest/gtest.h>
+
+#include <QColor>
 
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 
 namespace KvxTest {
+
+// What a model colour shows when painted over an opaque colour.
+inline QColor Over(const NS_KVX::TRgbaColor& c, QColor below)
+{
+    const auto mix = [&](int top, int under) { return (top * c.A + under * (255 - c.A) + 127) / 255; };
+    return QColor(mix(c.R, below.red()), mix(c.G, below.green()), mix(c.B, below.blue()));
+}
+
 
 class PreviewSettingsFixture : public ::testing::Test {
 protected:

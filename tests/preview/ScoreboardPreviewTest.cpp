@@ -122,13 +122,8 @@ TEST(ScoreboardPreviewColorsTest, ColoursFollowTheStyleInForce)
 
 using KvxTest::Canvas;
 using KvxTest::Near;
+using KvxTest::Over;
 using KvxTest::PaintOn;
-
-QColor Over(const TRgbaColor& c, QColor below)
-{
-    const auto mix = [&](int top, int under) { return (top * c.A + under * (255 - c.A) + 127) / 255; };
-    return QColor(mix(c.R, below.red()), mix(c.G, below.green()), mix(c.B, below.blue()));
-}
 
 class ScoreboardPaintTest : public KvxTest::PreviewSettingsFixture {
 protected:

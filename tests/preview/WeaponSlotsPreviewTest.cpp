@@ -125,6 +125,14 @@ TEST_F(WeaponSlotsPaintTest, TransparentNumbersDrawNothing)
         EXPECT_TRUE(InkBounds(image, IsColor(Qt::white, 60), box).isEmpty());
 }
 
+TEST_F(WeaponSlotsPaintTest, NumbersFontPastTheTableTakesTheLastOne)
+{
+    ActiveHud().KvxNumbersFont = KvxNumbersFontCount - 1;
+    const QImage last = Paint();
+    ActiveHud().KvxNumbersFont = 200;
+    EXPECT_EQ(Paint(), last);
+}
+
 TEST_F(WeaponSlotsPaintTest, LoadedCustomNumbersFontReplacesTheBuiltInOne)
 {
     const QRect numberArea(Layout.Boxes[0].left(), Layout.Boxes[0].top(), 40, 40);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "settings/SettingsSectionReads.h"
 #include "settings/SettingsSections.h"
 #include "SettingsTestSupport.h"
 
@@ -51,12 +52,16 @@ TEST_F(MenuCommandsFileTest, LongListIsWrittenWholeInOrder)
                                                                       6));
 }
 
-TEST_F(MenuCommandsFileTest, EmptyListLeavesAnEmptyFile)
+// A list the user emptied stays empty at the next start, where a file of no
+// bytes would bring back the default list.
+TEST_F(MenuCommandsFileTest, EmptyListIsACountOfZeroAndReadsBackEmpty)
 {
     Put(Path(), "earlier commands");
     ASSERT_TRUE(WriteMenuCommandsFile(Path(), {}));
-    EXPECT_TRUE(std::filesystem::exists(Path()));
-    EXPECT_EQ(Bytes(Path()), "");
+    EXPECT_EQ(Bytes(Path()), std::string(4, '\0'));
+    TMenuCommandList loaded;
+    ASSERT_TRUE(LoadMenuCommandsFile(Path(), loaded));
+    EXPECT_EQ(loaded, TMenuCommandList{});
 }
 
 TEST_F(MenuCommandsFileTest, UnwritableFolderFailsAndTouchesNothing)

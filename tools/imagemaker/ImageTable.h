@@ -4,7 +4,8 @@
 // standard C++ only, so that the checks of the shipped data read the very
 // table the image maker draws from.
 
-#include <fstream>
+#include "../common/TableFile.h"
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,8 +25,7 @@ struct TImageEntry {
 inline bool ParseImageTableLine(const std::string& line, TImageEntry& entry, std::string& error)
 {
     error.clear();
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#')
+    if (TableFile::IsSkipped(line))
         return false;
     std::istringstream fields(line);
     TImageEntry parsed;
@@ -49,27 +49,7 @@ inline bool ParseImageTableLine(const std::string& line, TImageEntry& entry, std
 // Reads the whole table; false with a message naming the line on any fault.
 inline bool ReadImageTable(const std::string& path, std::vector<TImageEntry>& entries, std::string& error)
 {
-    entries.clear();
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        TImageEntry entry;
-        if (ParseImageTableLine(line, entry, error)) {
-            entries.push_back(std::move(entry));
-        } else if (!error.empty()) {
-            error = path + ":" + std::to_string(number) + ": " + error;
-            return false;
-        }
-    }
-    if (entries.empty()) {
-        error = path + ": no images";
-        return false;
-    }
-    return true;
+    return TableFile::Read(path, ParseImageTableLine, entries, error);
 }
 
 } // namespace NS_KVX::ImageMaker

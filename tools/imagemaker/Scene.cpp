@@ -322,6 +322,54 @@ TRgb SampleWall(const TSceneLayout& layout, float px, float sy, float aspect, fl
 
 } // namespace
 
+TSceneLayout Outdoor(TSurface ground, TSky sky, TSkyline skyline, float horizon, TRgb fog, float fogDensity,
+                   std::uint32_t seed)
+{
+    TSceneLayout s;
+    s.View = TView::Outdoor;
+    s.Floor = ground;
+    s.Sky = sky;
+    s.Skyline = skyline;
+    s.Horizon = horizon;
+    s.Fog = fog;
+    s.FogDensity = fogDensity;
+    s.Seed = seed;
+    return s;
+}
+
+TSceneLayout Corridor(TSurface floor, TSurface walls, TSurface ceiling, TRgb light, TRgb fog, std::uint32_t seed)
+{
+    TSceneLayout s;
+    s.View = TView::Corridor;
+    s.Floor = floor;
+    s.Walls = walls;
+    s.Ceiling = ceiling;
+    s.Horizon = 0.5f;
+    s.Light = light;
+    s.Fog = fog;
+    s.FogDensity = 0.06f;
+    s.CeilingLights = true;
+    s.TextureScale = 0.6f;
+    s.Seed = seed;
+    return s;
+}
+
+TSceneLayout Wall(TSurface surface, TRgb light, std::uint32_t seed)
+{
+    TSceneLayout s;
+    s.View = TView::Wall;
+    s.Floor = surface;
+    s.Light = light;
+    s.Seed = seed;
+    return s;
+}
+
+TSceneLayout WithLight(TSceneLayout s, TRgb light)
+{
+    s.Light = light;
+    return s;
+}
+
 TRgb SurfaceColor(TSurface surface, float u, float v, float fp, const TNoise& noise)
 {
     using Fn = TRgb (*)(float, float, float, const TNoise&);

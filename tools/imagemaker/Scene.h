@@ -35,6 +35,13 @@ struct TSceneLayout {
     std::uint32_t Seed = 1;
 };
 
+// Scene layouts of the three views; the others keep their defaults.
+TSceneLayout Outdoor(TSurface ground, TSky sky, TSkyline skyline, float horizon, TRgb fog, float fogDensity,
+                     std::uint32_t seed);
+TSceneLayout Corridor(TSurface floor, TSurface walls, TSurface ceiling, TRgb light, TRgb fog, std::uint32_t seed);
+TSceneLayout Wall(TSurface surface, TRgb light, std::uint32_t seed);
+TSceneLayout WithLight(TSceneLayout s, TRgb light);
+
 // Renders rows [yOffset, yOffset + height) of a view `fullHeight` pixels high
 // and `width` wide, with 2 x 2 supersampling and a soft vignette.
 QImage RenderScene(const TSceneLayout& layout, int width, int height, int fullHeight, int yOffset);

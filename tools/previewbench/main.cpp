@@ -1,5 +1,6 @@
 // Paints the HUD preview at 1280 x 260 and the big preview window at
 // 1920 x 1080 a thousand times each and prints the time per frame.
+// The GUI theme and scoreboard previews are timed at their page sizes too.
 //
 //     kvx_previewbench [data folder]
 //
@@ -18,7 +19,9 @@
 #include "packdata/AppData.h"
 #include "packdata/ZlibDll.h"
 #include "packdata/gui/PrivateFonts.h"
+#include "preview/GuiThemePreview.h"
 #include "preview/HudPreview.h"
+#include "preview/ScoreboardPreview.h"
 #include "shell/U_BigPreview.h"
 
 namespace {
@@ -79,5 +82,18 @@ int main(int argc, char* argv[])
     window->resize(1920, 1080);
     QImage screen(window->size(), QImage::Format_ARGB32_Premultiplied);
     Report("Big preview window 1920 x 1080:", MillisecondsPerFrame([&] { window->render(&screen); }));
+
+    // The theme editor and the scoreboard page fit their previews at 16:9 into a 1280 x 720 page.
+    QImage page(1248, 702, QImage::Format_ARGB32_Premultiplied);
+    const TRgbaColor themeBackground = AppData.Settings.GUI.Color_PreviewBg;
+    Report("GUI theme preview 1248 x 702:", MillisecondsPerFrame([&] {
+               QPainter painter(&page);
+               DrawGuiThemePreview(painter, page.rect(), &themeBackground, GetActiveGuiTheme(AppData.Settings));
+           }));
+    const TRgbaColor scoreboardBackground = AppData.Settings.Scoreboard.Color_PreviewBg;
+    Report("Scoreboard preview 1248 x 702:", MillisecondsPerFrame([&] {
+               QPainter painter(&page);
+               DrawScoreboardPreview(painter, page.rect(), &scoreboardBackground, nullptr);
+           }));
     return 0;
 }

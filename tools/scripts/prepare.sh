@@ -10,6 +10,8 @@ KVX_PACKAGES=(
   zlib1g-dev libgtest-dev
   libsquish-dev
   python3 python3-fonttools python3-vdf
+  # the fuzz targets: clang with libFuzzer and the sanitizer runtimes (tests/fuzz)
+  clang-14 libclang-rt-14-dev
   # free fonts that data/fonts renames into the shipped faces (data/LICENSES.md)
   fonts-dejavu-core fonts-dejavu-extra fonts-roboto-unhinted fonts-open-sans
   fonts-comfortaa fonts-play fonts-okolaks fonts-ocr-a fonts-f500 fonts-dseg

@@ -40,50 +40,6 @@ struct TMenuScene {
     const char* Style;   // the HUD style whose panels form the second layer, or null
 };
 
-TSceneLayout Outdoor(TSurface ground, TSky sky, TSkyline skyline, float horizon, TRgb light, TRgb fog, float density,
-                   std::uint32_t seed)
-{
-    TSceneLayout s;
-    s.View = TView::Outdoor;
-    s.Floor = ground;
-    s.Sky = sky;
-    s.Skyline = skyline;
-    s.Horizon = horizon;
-    s.Light = light;
-    s.Fog = fog;
-    s.FogDensity = density;
-    s.Seed = seed;
-    return s;
-}
-
-TSceneLayout Corridor(TSurface floor, TSurface walls, TSurface ceiling, TRgb light, TRgb fog, std::uint32_t seed)
-{
-    TSceneLayout s;
-    s.View = TView::Corridor;
-    s.Floor = floor;
-    s.Walls = walls;
-    s.Ceiling = ceiling;
-    s.Horizon = 0.5f;
-    s.Light = light;
-    s.Fog = fog;
-    s.FogDensity = 0.05f;
-    s.CeilingLights = true;
-    s.TextureScale = 0.6f;
-    s.Seed = seed;
-    return s;
-}
-
-// A floor seen from above: the landing pads.
-TSceneLayout Floor(TSurface surface, TRgb light, std::uint32_t seed)
-{
-    TSceneLayout s;
-    s.View = TView::Wall;
-    s.Floor = surface;
-    s.Light = light;
-    s.Seed = seed;
-    return s;
-}
-
 void FillRadial(QPainter& p, QPointF centre, qreal radius, const QColor& inner, const QColor& outer)
 {
     QRadialGradient g(centre, radius);
@@ -155,15 +111,33 @@ void PlazaOverlay(QPainter& p, const QImage&, QSizeF size)
 
 void CombineOverlay(QPainter& p, const QImage&, QSizeF size)
 {
-    // A cold gate of light at the end of the corridor.
-    const QPointF end(size.width() / 2, size.height() * 0.5);
-    p.setCompositionMode(QPainter::CompositionMode_Plus);
-    FillRadial(p, end, size.height() * 0.32, QColor(90, 150, 210, 150), QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(end.x() - size.height() * 0.025, end.y() - size.height() * 0.06, size.height() * 0.05,
-                      size.height() * 0.12),
-               QColor(150, 200, 255, 160));
+    // A wall of dark metal slabs across the horizon, seamed with cold light.
+    const qreal h = size.height(), horizon = h * 0.55;
+    const TNoise noise(55);
+    int i = 0;
+    for (qreal x = -h * 0.05; x < size.width(); ++i) {
+        const qreal width = h * (0.06 + 0.07 * noise.Hash(i, 1));
+        const qreal top = horizon - h * (0.2 + 0.22 * noise.Hash(i, 2));
+        const qreal slant = h * 0.06 * (noise.Hash(i, 3) - 0.5);
+        QPolygonF slab;
+        slab << QPointF(x, horizon) << QPointF(x, top + slant) << QPointF(x + width, top - slant)
+             << QPointF(x + width, horizon);
+        QLinearGradient metal(QPointF(0, top), QPointF(0, horizon));
+        metal.setColorAt(0, QColor(52, 60, 70));
+        metal.setColorAt(1, QColor(20, 24, 30));
+        p.setPen(QPen(QColor(10, 12, 16), h * 0.002));
+        p.setBrush(metal);
+        p.drawPolygon(slab);
+        if (noise.Hash(i, 4) > 0.45) {
+            const qreal lx = x + width * (0.3 + 0.4 * noise.Hash(i, 5));
+            p.setPen(QPen(QColor(120, 210, 255, 120), h * 0.003));
+            p.drawLine(QPointF(lx, top + h * 0.03), QPointF(lx, horizon - h * 0.01));
+            FillRadial(p, QPointF(lx, top + h * 0.03), h * 0.012, QColor(170, 235, 255, 220), QColor(120, 210, 255, 0));
+        }
+        x += width;
+    }
     p.setCompositionMode(QPainter::CompositionMode_Multiply);
-    p.fillRect(QRectF(QPointF(0, 0), size), QColor(170, 195, 215));
+    p.fillRect(QRectF(QPointF(0, 0), size), QColor(180, 200, 212));
 }
 
 void OldSchoolOverlay(QPainter& p, const QImage&, QSizeF size)
@@ -291,23 +265,27 @@ const std::array<TMenuScene, 10>& MenuScenes()
 {
     static const std::array<TMenuScene, 10> scenes = {{
         {"plaza",
-         Outdoor(TSurface::Concrete, TSky::Dusk, TSkyline::City, 0.55f, Rgb(215, 200, 205), Rgb(70, 64, 78), 0.03f, 201),
+         WithLight(Outdoor(TSurface::Concrete, TSky::Dusk, TSkyline::City, 0.55f, Rgb(70, 64, 78), 0.03f, 201),
+                   Rgb(215, 200, 205)),
          PlazaOverlay, nullptr},
         {"rezedido", Theme("rezedido").Background, nullptr, "rezedido"},
         {"energy", Theme("energy").Background, nullptr, "energy"},
         {"davizoviriro", Theme("davizoviriro").Background, nullptr, "davizoviriro"},
         {"combine",
-         Corridor(TSurface::MetalPlate, TSurface::Panels, TSurface::MetalPlate, Rgb(160, 196, 230), Rgb(8, 14, 20), 205),
+         WithLight(Outdoor(TSurface::Concrete, TSky::Overcast, TSkyline::None, 0.55f, Rgb(70, 80, 90), 0.04f, 205),
+                   Rgb(170, 188, 200)),
          CombineOverlay, nullptr},
         {"oldschool",
          Corridor(TSurface::Concrete, TSurface::Brick, TSurface::Concrete, Rgb(255, 214, 168), Rgb(30, 22, 16), 206),
          OldSchoolOverlay, nullptr},
         {"lambdadrop",
-         Outdoor(TSurface::Water, TSky::Night, TSkyline::Hills, 0.47f, Rgb(150, 170, 200), Rgb(10, 14, 26), 0.03f, 207),
+         WithLight(Outdoor(TSurface::Water, TSky::Night, TSkyline::Hills, 0.47f, Rgb(10, 14, 26), 0.03f, 207),
+                   Rgb(150, 170, 200)),
          LambdaDropOverlay, nullptr},
-        {"padlambda", Floor(TSurface::Concrete, Rgb(235, 228, 215), 208), PadLambdaOverlay, nullptr},
-        {"padalliance", Floor(TSurface::MetalPlate, Rgb(190, 205, 225), 209), PadAllianceOverlay, nullptr},
-        {"padball", Floor(TSurface::Grate, Rgb(120, 140, 170), 210), PadBallOverlay, nullptr},
+        // The landing pads: a floor seen from above, as the wall view draws it.
+        {"padlambda", Wall(TSurface::Concrete, Rgb(235, 228, 215), 208), PadLambdaOverlay, nullptr},
+        {"padalliance", Wall(TSurface::MetalPlate, Rgb(190, 205, 225), 209), PadAllianceOverlay, nullptr},
+        {"padball", Wall(TSurface::Grate, Rgb(120, 140, 170), 210), PadBallOverlay, nullptr},
     }};
     return scenes;
 }

@@ -4,7 +4,8 @@
 // Header-only and standard C++ only, so that the checks of the shipped data
 // read the very table the texture maker draws from.
 
-#include <fstream>
+#include "../common/TableFile.h"
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,8 +57,7 @@ inline bool ParseTextureSize(const std::string& text, TTextureSize& size)
 inline bool ParseTextureTableLine(const std::string& line, TTextureEntry& entry, std::string& error)
 {
     error.clear();
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#')
+    if (TableFile::IsSkipped(line))
         return false;
     std::istringstream fields(line);
     std::string size, shown, format, mips;
@@ -100,27 +100,7 @@ inline bool ParseTextureTableLine(const std::string& line, TTextureEntry& entry,
 // Reads the whole table; false with a message naming the line on any fault.
 inline bool ReadTextureTable(const std::string& path, std::vector<TTextureEntry>& entries, std::string& error)
 {
-    entries.clear();
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        TTextureEntry entry;
-        if (ParseTextureTableLine(line, entry, error)) {
-            entries.push_back(std::move(entry));
-        } else if (!error.empty()) {
-            error = path + ":" + std::to_string(number) + ": " + error;
-            return false;
-        }
-    }
-    if (entries.empty()) {
-        error = path + ": no textures";
-        return false;
-    }
-    return true;
+    return TableFile::Read(path, ParseTextureTableLine, entries, error);
 }
 
 // The pack entries of a texture, in order: its material (when it has one),

@@ -1,0 +1,117 @@
+// kvx_fuzz_seeds <corpus-folder> <data-folder>
+//
+// Writes the seed corpus of every fuzz target with the program's own writers:
+// saved settings, exported records, command records, and the small packs and
+// the template-parts text of the data folder.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../FuzzSupport.h"
+#include "model/MenuCommandLibrary.h"
+#include "model/MenuCommandRecord.h"
+#include "packdata/HudConfigParts.h"
+#include "packdata/PackedFileReader.h"
+#include "settings/ExportFiles.h"
+#include "settings/SettingsNames.h"
+#include "settings/SettingsSave.h"
+
+using namespace NS_KVX;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Packs up to this size are seeds; the fuzzer makes little of larger ones.
+constexpr std::uintmax_t MaxSeedPackSize = 32 * 1024;
+
+class TCorpus {
+public:
+    explicit TCorpus(fs::path root) : root_(std::move(root)) {}
+    void Add(const std::string& target, const std::string& name, std::string_view bytes) const
+    {
+        fs::create_directories(root_ / target);
+        KvxFuzz::WriteFile(root_ / target / name, bytes);
+    }
+
+private:
+    fs::path root_;
+};
+
+// Two records: the defaults and one with user texts and changed choices.
+std::vector<TAppSettings> SeedSettings()
+{
+    TAppSettings defaults;
+    defaults.ResetToDefaults();
+    TAppSettings changed = defaults;
+    changed.Chat.PositionPreset = 2;
+    changed.Installation.UnpackPath = u"/home/игрок/hud";
+    changed.SpectatorMode.MapName.CustomFont_Name = u"Шрифт \"quoted\" ";
+    changed.MainMenu.Commands.push_back(TMenuCommand(3, 1, u"QUIT", u"ВЫЙТИ", 0, u"engine quit"));
+    return {defaults, changed};
+}
+
+void AddSettingsSeeds(const TCorpus& corpus)
+{
+    int n = 0;
+    for (const TAppSettings& settings : SeedSettings()) {
+        const fs::path folder = KvxFuzz::EmptyFolder("seeds");
+        SaveSettings(settings, folder);
+        const std::string config = KvxFuzz::ReadFile(folder / SettingsFileName);
+        const std::string commands = KvxFuzz::ReadFile(folder / MenuCommandsFileName);
+        const std::string name = "saved-" + std::to_string(n++);
+        corpus.Add("ini", name, config);
+        corpus.Add("settingsload", name, KvxFuzz::JoinSettingsInput(config, commands));
+        corpus.Add("menucommands", name, commands.size() > 4 ? commands.substr(4) : commands);
+    }
+    std::vector<std::uint8_t> records;
+    AppendMenuCommandRecords(DefaultMenuCommands(), records);
+    corpus.Add("menucommands", "defaults", std::string(records.begin(), records.end()));
+}
+
+void AddImportSeeds(const TCorpus& corpus)
+{
+    const fs::path folder = KvxFuzz::EmptyFolder("seeds");
+    const TAppSettings settings = SeedSettings().back();
+    ExportCrosshairToFile(settings.Crosshair, folder / "crosshair.ini");
+    SaveGuiThemeToFile(settings.GUI.CustomGuiThemes[0], folder / "theme.ini", u"GUI_CustomGuiTheme");
+    SaveHudToFile(settings.HudBuilder.CustomVeze[0], folder / "hud.ini", u"HudBuilder_CustomHud");
+    for (const char* name : {"crosshair.ini", "theme.ini", "hud.ini"}) {
+        corpus.Add("imports", name, KvxFuzz::ReadFile(folder / name));
+        corpus.Add("ini", name, KvxFuzz::ReadFile(folder / name));
+    }
+}
+
+void AddPackSeeds(const TCorpus& corpus, const fs::path& dataFolder)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder)) {
+        if (entry.path().extension() == ".kelmsdata" && entry.file_size() <= MaxSeedPackSize)
+            corpus.Add("pack", entry.path().filename().string(), KvxFuzz::ReadFile(entry.path()));
+    }
+    const TPackedFileReader reader;
+    const TByteBuffer parts = reader.ReadEntryFromFile(dataFolder / HudConfigPartsPackName, 0);
+    corpus.Add("parts", "shipped", std::string_view(reinterpret_cast<const char*>(parts.Data.get()), parts.Size));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kvx_fuzz_seeds <corpus-folder> <data-folder>\n");
+        return 2;
+    }
+    try {
+        const TCorpus corpus(argv[1]);
+        AddSettingsSeeds(corpus);
+        AddImportSeeds(corpus);
+        AddPackSeeds(corpus, argv[2]);
+        fs::remove_all(KvxFuzz::EmptyFolder("seeds").parent_path());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "kvx_fuzz_seeds: %s\n", error.what());
+        return 1;
+    }
+}
