@@ -15,6 +15,7 @@
 
 #include "model/HudBuild.h"
 #include "model/HudColors.h"
+#include "shell/ColorGroupControls.h"
 
 class QComboBox;
 class QLabel;
@@ -22,22 +23,6 @@ class QSlider;
 class QSpinBox;
 class QVBoxLayout;
 class TF_HudBuilder;
-
-// A colour swatch: the colour without its alpha inside a thin frame; the
-// highlight (a style-sheet border) is drawn over the frame.
-class TColorSwatch : public QFrame {
-    Q_OBJECT
-public:
-    explicit TColorSwatch(QWidget* parent = nullptr);
-    QColor Color() const { return SwatchColor; }
-    void SetColor(const NS_KVX::TRgbaColor& color);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor SwatchColor{Qt::black};
-};
 
 struct THudBuilderPageCallbacks {
     std::function<void(TF_HudBuilder*, const NS_KVX::TRgbaColor& color)> OnColorChanged;
@@ -63,21 +48,9 @@ struct TColorGroupRow {
     NS_KVX::TRgbaColor NS_KVX::THudColors::*Field;
 };
 
-// The ten controls of one colour group, named Pnl_Color_<X>, Img_Color_<X>,
-// Lbl_Color_<X>, Pnl_ColorValues_<X> (with _Left and _Right) and
-// SE_ColorR_<X> .. SE_ColorA_<X>.
-struct TColorGroup {
+// The controls of one colour group (see ColorGroupControls.h) and its row.
+struct TColorGroup : TColorGroupControls {
     const TColorGroupRow* Row = nullptr;
-    QFrame* Pnl_Color = nullptr;
-    TColorSwatch* Img_Color = nullptr;
-    QLabel* Lbl_Color = nullptr;
-    QWidget* Pnl_ColorValues = nullptr;
-    QWidget* Pnl_ColorValues_Left = nullptr;
-    QWidget* Pnl_ColorValues_Right = nullptr;
-    QSpinBox* SE_ColorR = nullptr;
-    QSpinBox* SE_ColorG = nullptr;
-    QSpinBox* SE_ColorB = nullptr;
-    QSpinBox* SE_ColorA = nullptr;
 };
 
 // Guards the colour spin edits of every page: cleared while code writes them.
@@ -159,15 +132,6 @@ private:
     std::vector<TColorGroup> Groups;
     std::vector<TPreviewStateCombo> PreviewStateCombos;
 };
-
-// Set tests of the colour groups: null entries never match a control.
-bool IsControlOneOf4(const QWidget* control, const QWidget* a, const QWidget* b, const QWidget* c, const QWidget* d);
-// The ten controls in the order group panel, swatch, label, values panel,
-// its left and right halves, R, G, B, A.
-bool IsControlInColorGroup(const QWidget* control, const QWidget* panel, const QWidget* swatch, const QWidget* label,
-                           const QWidget* values, const QWidget* valuesLeft, const QWidget* valuesRight,
-                           const QWidget* r, const QWidget* g, const QWidget* b, const QWidget* a);
-bool IsControlInColorGroup(const QWidget* control, const TColorGroup& group);
 
 // Carries a typed spin-edit value to its track bar and to a u16 setting,
 // clamped to the track bar's range; nothing when the edit is disabled or empty.
