@@ -1,5 +1,6 @@
 #include "editors/U_MenuCommandsAndFonts.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -236,6 +236,7 @@ QFontComboBox* MakeFontCombo(QWidget* parent, const char* name)
     combo->setObjectName(QLatin1String(name));
     combo->setFontFilters(QFontComboBox::ScalableFonts);
     combo->setMaxVisibleItems(12);
+    combo->view()->setMinimumWidth(800);
     combo->setSampleTextForSystem(QFontDatabase::Any, QStringLiteral("012 ABC #$% АБС"));
     combo->setStyleSheet(QStringLiteral("QFontComboBox { color: %1; }").arg(HighlightQColor().name()));
     combo->setEnabled(false);
