@@ -1,5 +1,6 @@
 #include "editors/U_MenuCommandsAndFonts.h"
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editors/MenuCommandFiles.h"
@@ -76,23 +77,17 @@ static_assert(CommandTextCharacters.size() == 160);
 // The full-preset and group items, matched to the library by position: the
 // English items first, then the Russian ones.
 constexpr std::array<const char16_t*, 2 * MenuFullPresetCount> FullPresetItems{
-    u"[EN] Default",     u"[EN] Popular",      u"[EN] Many: Variant 1",  u"[EN] Many: Variant 2",
+    u"[EN] Default",     u"[EN] Popular",    u"[EN] Many: Variant 1",  u"[EN] Many: Variant 2",
     u"[RU] Стандартные", u"[RU] Популярные", u"[RU] Много: Вариант 1", u"[RU] Много: Вариант 2",
 };
 constexpr int FullPresetDefaultItem = 2;
 constexpr std::array<const char16_t*, 2 * MenuCommandGroupCount> GroupItems{
-    u"[EN] Sound",
-    u"[EN] Match servers commands",
-    u"[EN] Switch Team",
-    u"[EN] Mute and SteamId",
-    u"[EN] Demo ReadWrite",
-    u"[EN] Main (Find game, Quit...)",
-    u"[RU] Громкость звука",
-    u"[RU] Управление матч-серверами",
-    u"[RU] Смена команды",
-    u"[RU] Заглушить и SteamId",
-    u"[RU] Записи игры",
-    u"[RU] Основа (Найти игру, Выйти...)",
+    u"[EN] Sound",           u"[EN] Match servers commands",
+    u"[EN] Switch Team",     u"[EN] Mute and SteamId",
+    u"[EN] Demo ReadWrite",  u"[EN] Main (Find game, Quit...)",
+    u"[RU] Громкость звука", u"[RU] Управление матч-серверами",
+    u"[RU] Смена команды",   u"[RU] Заглушить и SteamId",
+    u"[RU] Записи игры",     u"[RU] Основа (Найти игру, Выйти...)",
 };
 
 struct TColumnRow {
@@ -142,10 +137,24 @@ bool IsHl2Deathmatch()
     return AppData.Settings.Installation.Game == Games::Hl2Deathmatch;
 }
 
+// The preset and group lists hold every entry twice, in English and then
+// in Russian: item k is entry k modulo the count, in the language of its half.
+struct TLibraryChoice {
+    const TMenuCommandList* Commands;
+    std::uint8_t IsRussian;
+};
+
+std::optional<TLibraryChoice> LibraryChoice(const std::vector<TMenuCommandGroup>& entries, int item)
+{
+    const int n = int(entries.size());
+    if (item < 0 || item >= 2 * n)
+        return std::nullopt;
+    return TLibraryChoice{&entries[std::size_t(item % n)].Commands, std::uint8_t(item >= n ? 1 : 0)};
+}
+
 // Sets a control's value from code: disabled meanwhile, so its handler takes
 // nothing for the user's choice, then enabled as asked.
-template <typename TControl, typename TWrite>
-void SetSilently(TControl* control, bool enabledAfter, TWrite write)
+template <typename TControl, typename TWrite> void SetSilently(TControl* control, bool enabledAfter, TWrite write)
 {
     control->setEnabled(false);
     write(*control);
@@ -236,6 +245,7 @@ QFontComboBox* MakeFontCombo(QWidget* parent, const char* name)
     combo->setObjectName(QLatin1String(name));
     combo->setFontFilters(QFontComboBox::ScalableFonts);
     combo->setMaxVisibleItems(12);
+    combo->view()->setMinimumWidth(800);
     combo->setSampleTextForSystem(QFontDatabase::Any, QStringLiteral("012 ABC #$% АБС"));
     combo->setStyleSheet(QStringLiteral("QFontComboBox { color: %1; }").arg(HighlightQColor().name()));
     combo->setEnabled(false);
@@ -259,8 +269,7 @@ QWidget* MakeGamePanel(QWidget* tab, const char* name, const char* captionName, 
 
 class TCommandCellDelegate final : public QStyledItemDelegate {
 public:
-    TCommandCellDelegate(const TF_MenuCommandsAndFonts& page, QObject* parent)
-        : QStyledItemDelegate(parent), Page(page)
+    TCommandCellDelegate(const TF_MenuCommandsAndFonts& page, QObject* parent) : QStyledItemDelegate(parent), Page(page)
     {
     }
 
@@ -387,7 +396,8 @@ void TF_MenuCommandsAndFonts::BuildCommandsTab()
 void TF_MenuCommandsAndFonts::BuildCommandSettings(QWidget* parent)
 {
     auto* column = new QVBoxLayout(parent);
-    Lbl_CmdBuilder_Presets = MakeLabel(parent, "Lbl_CmdBuilder_Presets", u"You can use the built-in presets and commands:", true);
+    Lbl_CmdBuilder_Presets =
+        MakeLabel(parent, "Lbl_CmdBuilder_Presets", u"You can use the built-in presets and commands:", true);
     column->addWidget(Lbl_CmdBuilder_Presets);
 
     auto* library = new QGridLayout();
@@ -431,8 +441,8 @@ void TF_MenuCommandsAndFonts::BuildCommandSettings(QWidget* parent)
     TE_CmdBuilder_CustomCmd_Cmd = new QLineEdit(parent);
     TE_CmdBuilder_CustomCmd_Cmd->setObjectName("TE_CmdBuilder_CustomCmd_Cmd");
     TE_CmdBuilder_CustomCmd_Cmd->setValidator(new TQuoteFilter(TE_CmdBuilder_CustomCmd_Cmd));
-    Btn_CmdBuilder_AddCustomCmd =
-        MakeGlyphButton(parent, "Btn_CmdBuilder_AddCustomCmd", QStyle::SP_ArrowRight, u"Add a custom command to the table");
+    Btn_CmdBuilder_AddCustomCmd = MakeGlyphButton(parent, "Btn_CmdBuilder_AddCustomCmd", QStyle::SP_ArrowRight,
+                                                  u"Add a custom command to the table");
     Btn_CmdBuilder_AddCustomCmd->setFixedSize(40, 150);
     Btn_CmdBuilder_AddCustomCmd->setEnabled(false);
     custom->addWidget(Lbl_CmdBuilder_CustomCmd_Icon, 0, 0);
@@ -562,7 +572,8 @@ void TF_MenuCommandsAndFonts::BuildFontsTab()
     typeRow->addWidget(Lbl_FontPreviewType);
     typeRow->addWidget(CB_FontPreviewType);
     previewLayout->addLayout(typeRow);
-    Btn_FontPreview = new TPaintBox([this](QPainter& painter) { Btn_FontPreviewCustomDraw(painter); }, Pnl_Font_Preview);
+    Btn_FontPreview =
+        new TPaintBox([this](QPainter& painter) { Btn_FontPreviewCustomDraw(painter); }, Pnl_Font_Preview);
     Btn_FontPreview->setObjectName("Btn_FontPreview");
     Btn_FontPreview->setMinimumSize(363, 304);
     previewLayout->addWidget(Btn_FontPreview, 1);
@@ -704,7 +715,8 @@ void TF_MenuCommandsAndFonts::BuildFontSettings(QWidget* content)
     connect(TB_CmdFontSettings_Tall, &QSlider::valueChanged, this, &T::TB_CmdFontSettings_TallPropertiesChange);
     connect(SE_CmdFontSettings_Tall, &QSpinBox::valueChanged, this, &T::SE_CmdFontSettings_TallPropertiesChange);
     connect(TB_ConsoleFontSettings_Tall, &QSlider::valueChanged, this, &T::TB_ConsoleFontSettings_TallPropertiesChange);
-    connect(SE_ConsoleFontSettings_Tall, &QSpinBox::valueChanged, this, &T::SE_ConsoleFontSettings_TallPropertiesChange);
+    connect(SE_ConsoleFontSettings_Tall, &QSpinBox::valueChanged, this,
+            &T::SE_ConsoleFontSettings_TallPropertiesChange);
 }
 
 void TF_MenuCommandsAndFonts::BuildConsoleFiltersTab()
@@ -814,8 +826,8 @@ void TF_MenuCommandsAndFonts::FillFontPreviewTypes()
 void TF_MenuCommandsAndFonts::FillFontCombos()
 {
     FillImageComboBox(*CB_CmdBuiltInFont, KvxMenuFontCount, &KvxMenuFontName);
-    for (QComboBox* box : {CB_CmdFontSettings_OutlineType, CB_GuiFontSettings_OutlineType,
-                           CB_ConsoleFontSettings_OutlineType})
+    for (QComboBox* box :
+         {CB_CmdFontSettings_OutlineType, CB_GuiFontSettings_OutlineType, CB_ConsoleFontSettings_OutlineType})
         FillImageComboBox(*box, FontOutlineTypeCount, &FontOutlineTypeName);
     for (QComboBox* box : {CB_CmdFontSettings_Weight, CB_ConsoleFontSettings_Weight})
         FillImageComboBox(*box, FontWeightCount, &FontWeightName);
@@ -973,14 +985,16 @@ void TF_MenuCommandsAndFonts::RebuildRowWidgets()
         toggle->setObjectName("TS_OnlyInGame");
         toggle->setChecked(commands[std::size_t(row)].OnlyInGame != 0);
         toggle->setToolTip(OnlyInGameHint.toString());
-        connect(toggle, &ToggleSwitch::toggled, this, [this, row] { GTV_CmdBuilder_Col_OnlyInGamePropertiesChange(row); });
+        connect(toggle, &ToggleSwitch::toggled, this,
+                [this, row] { GTV_CmdBuilder_Col_OnlyInGamePropertiesChange(row); });
         GTV_CmdBuilder->setIndexWidget(CommandModel->index(row, ColOnlyInGame), centred(toggle));
 
         auto* button = new QToolButton();
         button->setObjectName("Btn_Delete");
         button->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
         button->setIconSize(QSize(32, 32));
-        connect(button, &QToolButton::clicked, this, [this, row] { GTV_CmdBuilder_Col_DeletePropertiesButtonClick(row); });
+        connect(button, &QToolButton::clicked, this,
+                [this, row] { GTV_CmdBuilder_Col_DeletePropertiesButtonClick(row); });
         GTV_CmdBuilder->setIndexWidget(CommandModel->index(row, ColDelete), centred(button));
     }
 }
@@ -1034,30 +1048,22 @@ bool TF_MenuCommandsAndFonts::AcceptRowCount(std::size_t newSize)
 
 void TF_MenuCommandsAndFonts::Btn_CmdBuilder_UseFullPresetClick()
 {
-    const TMenuCommandLibrary& library = MenuCommandLibrary();
-    const int n = int(library.FullPresets.size());
-    const int k = CB_CmdBuilder_FullPreset->currentIndex();
-    if (k >= 0 && k < 2 * n) {
-        const TMenuCommandList& preset = library.FullPresets[std::size_t(k < n ? k : k - n)].Commands;
-        if (!AcceptRowCount(preset.size()))
+    if (const auto choice = LibraryChoice(MenuCommandLibrary().FullPresets, CB_CmdBuilder_FullPreset->currentIndex())) {
+        if (!AcceptRowCount(choice->Commands->size()))
             return;
-        Commands() = preset;
-        SetMenuCommandsLanguage(Commands(), k >= n ? 1 : 0);
+        Commands() = *choice->Commands;
+        SetMenuCommandsLanguage(Commands(), choice->IsRussian);
     }
     RefreshCommandGrid(0);
 }
 
 void TF_MenuCommandsAndFonts::Btn_AddCommandsGroupClick()
 {
-    const TMenuCommandLibrary& library = MenuCommandLibrary();
-    const int n = int(library.Groups.size());
-    const int k = CB_CommandGroup->currentIndex();
-    if (k >= 0 && k < 2 * n) {
-        const TMenuCommandList& group = library.Groups[std::size_t(k < n ? k : k - n)].Commands;
-        if (!AcceptRowCount(Commands().size() + group.size()))
+    if (const auto choice = LibraryChoice(MenuCommandLibrary().Groups, CB_CommandGroup->currentIndex())) {
+        if (!AcceptRowCount(Commands().size() + choice->Commands->size()))
             return;
-        Commands().insert(Commands().end(), group.begin(), group.end());
-        SetMenuCommandsLanguage(Commands(), k >= n ? 1 : 0);
+        Commands().insert(Commands().end(), choice->Commands->begin(), choice->Commands->end());
+        SetMenuCommandsLanguage(Commands(), choice->IsRussian);
     }
     RefreshCommandGrid(int(Commands().size()) - 1);
 }
@@ -1086,8 +1092,8 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilder_AddCustomCmdClick()
         return;
     const int icon = CB_CmdBuilder_CustomCmd_Icon->currentIndex();
     const std::u16string text = ToU16String(TE_CmdBuilder_CustomCmd_Text->text());
-    Commands().emplace_back(TMainMenuSymbolType(icon >= 0 && icon < MainMenuSymbolTypeCount ? icon : 0), 0, text,
-                            text, 0, ToU16String(TE_CmdBuilder_CustomCmd_Cmd->text()));
+    Commands().emplace_back(TMainMenuSymbolType(icon >= 0 && icon < MainMenuSymbolTypeCount ? icon : 0), 0, text, text,
+                            0, ToU16String(TE_CmdBuilder_CustomCmd_Cmd->text()));
     RefreshCommandGrid(int(Commands().size()) - 1);
 }
 
@@ -1157,8 +1163,8 @@ void TF_MenuCommandsAndFonts::PBtn_CopyCommandToClipboardClick()
     const QModelIndexList rows = GTV_CmdBuilder->selectionModel()->selectedRows(ColCmd);
     if (rows.isEmpty())
         return;
-    const QModelIndex first = *std::min_element(rows.begin(), rows.end(),
-                                                [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    const QModelIndex first = *std::min_element(
+        rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     const QString command = CommandModel->data(first, Qt::DisplayRole).toString();
     if (!command.isEmpty())
         QApplication::clipboard()->setText(command);
@@ -1201,9 +1207,8 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_SaveClick()
 
 void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_LoadClick()
 {
-    const Dialogs::TFileDialogOptions options{DesktopFolder(),
-                                              QStringLiteral("KVX Menu Commands Backaup (*.kvx_commands)"),
-                                              CommandsFileSuffix.toString()};
+    const Dialogs::TFileDialogOptions options{
+        DesktopFolder(), QStringLiteral("KVX Menu Commands Backaup (*.kvx_commands)"), CommandsFileSuffix.toString()};
     const QString path = Dialogs::GetOpenFileName(window(), ImportCaption, options);
     if (!path.isEmpty()) {
         TMenuCommandList imported;

@@ -335,9 +335,7 @@ TEST_F(MenuCommandsFiles, TheGameMenuTextListsTheTableInOrder)
             label = std::u16string{MainMenuSymbolChar(command.Id), u' ', u' '} + label;
         EXPECT_EQ(file.ValuesAt(item + "label"), std::vector<std::string>{Utf16ToUtf8(label)}) << item;
         EXPECT_EQ(file.ValuesAt(item + "command"), std::vector<std::string>{Utf16ToUtf8(command.Command)}) << item;
-        EXPECT_EQ(file.ValuesAt(item + "OnlyInGame"),
-                  std::vector<std::string>{command.OnlyInGame ? "1" : "0"})
-            << item;
+        EXPECT_EQ(file.ValuesAt(item + "OnlyInGame"), std::vector<std::string>{command.OnlyInGame ? "1" : "0"}) << item;
     }
     EXPECT_TRUE(file.ValuesAt("GameMenu/" + std::to_string(Commands().size() + 1) + "/label").empty());
 }
@@ -348,8 +346,8 @@ TEST_F(MenuCommandsFiles, TheCommandFileImportsBackIntoAnEqualTable)
     BuildTable(page);
     const TMenuCommandList built = Commands();
     // Only ".res" exactly is the menu text; any other name gets the records.
-    for (const QString& name : {QStringLiteral("menu.kvx_commands"), QStringLiteral("menu.RES"),
-                                QStringLiteral("menu.txt")}) {
+    for (const QString& name :
+         {QStringLiteral("menu.kvx_commands"), QStringLiteral("menu.RES"), QStringLiteral("menu.txt")}) {
         const QString path = Export(page, name);
         EXPECT_EQ(ReadBytes(path), PackedRecords(built)) << name.toStdString();
     }

@@ -75,7 +75,9 @@ TEST_F(MenuFontsPage, ThePreviewTypesFollowTheGame)
     const TCase cases[] = {
         {Games::Hl2Deathmatch,
          {"Menu font symbols", "Menu commands", "Game GUI text", "Game console text"},
-         {{false, false, true, false}, {false, false, false, true}, {true, false, false, false},
+         {{false, false, true, false},
+          {false, false, false, true},
+          {true, false, false, false},
           {false, true, false, false}}},
         {Games::Portal,
          {"Menu font symbols", "Game GUI text", "Game console text"},
@@ -92,8 +94,7 @@ TEST_F(MenuFontsPage, ThePreviewTypesFollowTheGame)
         EXPECT_EQ(page.CB_FontPreviewType->currentIndex(), 0);
         for (int i = 0; i < int(test.Flags.size()); ++i) {
             page.CB_FontPreviewType->setCurrentIndex(i);
-            EXPECT_EQ(Shown(page), Expected(page, test.Flags[std::size_t(i)]))
-                << "game " << test.Game << " item " << i;
+            EXPECT_EQ(Shown(page), Expected(page, test.Flags[std::size_t(i)])) << "game " << test.Game << " item " << i;
         }
     }
     // The menu commands and the samples are different pictures.
@@ -258,7 +259,8 @@ TEST_F(MenuFontsPage, ShowingThePageWritesNoSetting)
     EXPECT_FALSE(page.TS_FilterPlayingSequenceErrors->isChecked());
     ASSERT_TRUE(SaveSettings(AppData.Settings, PathOf("after").toStdString() + "/"));
     for (const char* file : {"Config.ini", "Config_MainMenuCommands.bin"})
-        EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("after/") + file)), ReadBytes(PathOf(QStringLiteral("before/") + file)))
+        EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("after/") + file)),
+                  ReadBytes(PathOf(QStringLiteral("before/") + file)))
             << file;
 }
 
