@@ -259,45 +259,52 @@ QComboBox* TF_HudBuilderPageBase::MakePreviewStateCombo(QWidget* parent, const c
     return box;
 }
 
+TColorGroup MakeColorGroup(QWidget* parent, const char* name, const QString& caption, QObject* clickFilter)
+{
+    const QString suffix = QLatin1String(name);
+    TColorGroup group;
+    group.Pnl_Color = new QFrame(parent);
+    group.Pnl_Color->setObjectName("Pnl_Color_" + suffix);
+    auto* line = new QHBoxLayout(group.Pnl_Color);
+    line->setContentsMargins(2, 2, 2, 2);
+    group.Img_Color = new TColorSwatch(group.Pnl_Color);
+    group.Img_Color->setObjectName("Img_Color_" + suffix);
+    group.Lbl_Color = new QLabel(caption, group.Pnl_Color);
+    group.Lbl_Color->setObjectName("Lbl_Color_" + suffix);
+    group.Pnl_ColorValues = new QWidget(group.Pnl_Color);
+    group.Pnl_ColorValues->setObjectName("Pnl_ColorValues_" + suffix);
+    auto* values = new QHBoxLayout(group.Pnl_ColorValues);
+    values->setContentsMargins(0, 0, 0, 0);
+    group.Pnl_ColorValues_Left = MakeValuesHalf(group.Pnl_ColorValues, "Pnl_ColorValues_" + suffix + "_Left",
+                                                group.SE_ColorR, group.SE_ColorG, "R", "G", name);
+    group.Pnl_ColorValues_Right = MakeValuesHalf(group.Pnl_ColorValues, "Pnl_ColorValues_" + suffix + "_Right",
+                                                 group.SE_ColorB, group.SE_ColorA, "B", "A", name);
+    values->addWidget(group.Pnl_ColorValues_Left);
+    values->addWidget(group.Pnl_ColorValues_Right);
+    line->addWidget(group.Img_Color);
+    line->addWidget(group.Lbl_Color, 1);
+    line->addWidget(group.Pnl_ColorValues);
+    SetupSpinEdits(group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA);
+
+    for (QWidget* control : {static_cast<QWidget*>(group.Pnl_Color), static_cast<QWidget*>(group.Img_Color),
+                             static_cast<QWidget*>(group.Lbl_Color), group.Pnl_ColorValues,
+                             group.Pnl_ColorValues_Left, group.Pnl_ColorValues_Right})
+        control->installEventFilter(clickFilter);
+    for (QSpinBox* edit : {group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA}) {
+        edit->installEventFilter(clickFilter);
+        if (QLineEdit* text = edit->findChild<QLineEdit*>())
+            text->installEventFilter(clickFilter);
+    }
+    return group;
+}
+
 void TF_HudBuilderPageBase::AddColorGroups(std::span<const TColorGroupRow> rows, QVBoxLayout* layout)
 {
     for (const TColorGroupRow& row : rows) {
-        const QString name = QLatin1String(row.Name);
-        TColorGroup group;
+        TColorGroup group = MakeColorGroup(this, row.Name, ToQString(row.Caption), this);
         group.Row = &row;
-        group.Pnl_Color = new QFrame(this);
-        group.Pnl_Color->setObjectName("Pnl_Color_" + name);
-        auto* line = new QHBoxLayout(group.Pnl_Color);
-        line->setContentsMargins(2, 2, 2, 2);
-        group.Img_Color = new TColorSwatch(group.Pnl_Color);
-        group.Img_Color->setObjectName("Img_Color_" + name);
-        group.Lbl_Color = new QLabel(ToQString(row.Caption), group.Pnl_Color);
-        group.Lbl_Color->setObjectName("Lbl_Color_" + name);
-        group.Pnl_ColorValues = new QWidget(group.Pnl_Color);
-        group.Pnl_ColorValues->setObjectName("Pnl_ColorValues_" + name);
-        auto* values = new QHBoxLayout(group.Pnl_ColorValues);
-        values->setContentsMargins(0, 0, 0, 0);
-        group.Pnl_ColorValues_Left = MakeValuesHalf(group.Pnl_ColorValues, "Pnl_ColorValues_" + name + "_Left",
-                                                    group.SE_ColorR, group.SE_ColorG, "R", "G", row.Name);
-        group.Pnl_ColorValues_Right = MakeValuesHalf(group.Pnl_ColorValues, "Pnl_ColorValues_" + name + "_Right",
-                                                     group.SE_ColorB, group.SE_ColorA, "B", "A", row.Name);
-        values->addWidget(group.Pnl_ColorValues_Left);
-        values->addWidget(group.Pnl_ColorValues_Right);
-        line->addWidget(group.Img_Color);
-        line->addWidget(group.Lbl_Color, 1);
-        line->addWidget(group.Pnl_ColorValues);
-        SetupSpinEdits(group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA);
-
-        for (QWidget* control : {static_cast<QWidget*>(group.Pnl_Color), static_cast<QWidget*>(group.Img_Color),
-                                 static_cast<QWidget*>(group.Lbl_Color), group.Pnl_ColorValues,
-                                 group.Pnl_ColorValues_Left, group.Pnl_ColorValues_Right})
-            control->installEventFilter(this);
-        for (QSpinBox* edit : {group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA}) {
-            edit->installEventFilter(this);
-            if (QLineEdit* text = edit->findChild<QLineEdit*>())
-                text->installEventFilter(this);
+        for (QSpinBox* edit : {group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA})
             connect(edit, &QSpinBox::valueChanged, this, [this, edit] { ColorSpinEditChanged(edit); });
-        }
         layout->addWidget(group.Pnl_Color);
         Groups.push_back(group);
     }

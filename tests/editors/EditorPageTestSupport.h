@@ -40,6 +40,13 @@ public:
         NS_KVX::AppData.Busy = false;
     }
 
+    // The image pack of the built data folder, for pages that show its pictures.
+    static void LoadShippedImages()
+    {
+        NS_KVX::AppData.DataFolder = KVX_DATA_DIR;
+        ASSERT_TRUE(NS_KVX::AppData.LoadImageResources());
+    }
+
     static NS_KVX::TAppSettings& Settings() { return NS_KVX::AppData.Settings; }
 
     // A fresh page, created and shown as the main window does.
