@@ -48,6 +48,7 @@ TPaintedButton* MakePreviewButton(QWidget* parent, const char* name, TPaintedBut
     auto* button = new TPaintedButton(parent, name, QSize(1, 1), std::move(paint));
     button->setMinimumSize(0, 0);
     button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
