@@ -33,13 +33,6 @@ int StoredBackground()
     return ClampedIndex(Menu().Background, MenuThemePresetCount);
 }
 
-QLabel* RowLabel(QWidget* parent, const char* name, const char* caption)
-{
-    QLabel* label = MakePageLabel(parent, name, QString::fromUtf8(caption));
-    label->setFixedWidth(230);
-    return label;
-}
-
 } // namespace
 
 TF_Background::TF_Background(QWidget* owner) : QWidget(owner)
@@ -64,20 +57,20 @@ void TF_Background::BuildControls()
     Lbl_Background_AspectRatio = AddSectionHeading(
         column, "Lbl_Background_AspectRatio",
         "You have to choose your aspect ratio to unpack the image in the appropriate proportions:", 64);
-    Lbl_AspectRatio = RowLabel(settings, "Lbl_AspectRatio", "Game aspect ratio:");
+    Lbl_AspectRatio = MakeRowLabel(settings, "Lbl_AspectRatio", u"Game aspect ratio:", 230);
     CB_AspectRatio = MakePageCombo(settings, "CB_AspectRatio");
     AddPageRow(column, Lbl_AspectRatio, {CB_AspectRatio}, 48);
     AddSectionLine(column, "Bvl_Background_AspectRatio");
 
-    Lbl_Background_DarkerImages = AddSectionHeading(
-        column, "Lbl_Background_DarkerImages",
-        "If you use the maximum gamma in the game settings (1.6), then use darker images:", 64);
-    Lbl_DarkerImages = RowLabel(settings, "Lbl_DarkerImages", "Use darker images:");
+    Lbl_Background_DarkerImages =
+        AddSectionHeading(column, "Lbl_Background_DarkerImages",
+                          "If you use the maximum gamma in the game settings (1.6), then use darker images:", 64);
+    Lbl_DarkerImages = MakeRowLabel(settings, "Lbl_DarkerImages", u"Use darker images:", 230);
     TS_DarkerImages = MakePageSwitch(settings, "TS_DarkerImages");
     AddPageRow(column, Lbl_DarkerImages, {TS_DarkerImages}, 48);
     AddSectionLine(column, "Bvl_Background_DarkerImages");
 
-    Lbl_BackgroundAnimation = RowLabel(settings, "Lbl_BackgroundAnimation", "Slightly animate image:");
+    Lbl_BackgroundAnimation = MakeRowLabel(settings, "Lbl_BackgroundAnimation", u"Slightly animate image:", 230);
     TS_BackgroundAnimation = MakePageSwitch(settings, "TS_BackgroundAnimation");
     TS_BackgroundAnimation->setChecked(true);
     Lbl_BackgroundAnimation_NoPreview = MakePageLabel(settings, "Lbl_BackgroundAnimation_NoPreview", "no preview");

@@ -67,13 +67,6 @@ std::uint16_t HudStyle()
     return AppData.Settings.HudBuilder.HudStyle;
 }
 
-QLabel* RowLabel(QWidget* parent, const char* name, const char16_t* caption, int width = 260)
-{
-    QLabel* label = MakePageLabel(parent, name, QString::fromUtf16(caption));
-    label->setFixedWidth(width);
-    return label;
-}
-
 QVBoxLayout* SectionLayout(QWidget* section)
 {
     auto* layout = new QVBoxLayout(section);
@@ -97,8 +90,10 @@ QString CurrentGuiThemeName()
 {
     const TGuiSettings& gui = AppData.Settings.GUI;
     if (gui.UseCustomGuiTheme)
-        return QStringLiteral("Custom GUI Theme %1").arg(ClampedIndex(gui.CustomGuiThemeIndex, CustomGuiThemeCount) + 1);
-    return QString::fromUtf16(GuiThemePresetName(std::uint16_t(ClampedIndex(gui.PredefinedGuiThemeIndex, GuiThemePresetCount))));
+        return QStringLiteral("Custom GUI Theme %1")
+            .arg(ClampedIndex(gui.CustomGuiThemeIndex, CustomGuiThemeCount) + 1);
+    return QString::fromUtf16(
+        GuiThemePresetName(std::uint16_t(ClampedIndex(gui.PredefinedGuiThemeIndex, GuiThemePresetCount))));
 }
 
 } // namespace
@@ -139,16 +134,16 @@ void TF_Scoreboard::BuildStyleTab()
         "The Scoreboard style depends on the selected HUD type, but you can override this style. The \"Classic\" "
         "style without textures supports more customization settings.",
         80);
-    Lbl_StyleFromHud = RowLabel(left, "Lbl_StyleFromHud", u"Style from the current HUD type:");
+    Lbl_StyleFromHud = MakeRowLabel(left, "Lbl_StyleFromHud", u"Style from the current HUD type:", 260);
     Lbl_StyleFromHud_Name = MakePageLabel(left, "Lbl_StyleFromHud_Name", "#current_style_from_the_hud_type", true);
     Lbl_StyleFromHud_Name->setAlignment(Qt::AlignCenter);
     Lbl_StyleFromHud_Name->setStyleSheet(QStringLiteral("color: %1;").arg(HighlightQColor().name()));
     AddPageRow(leftColumn, Lbl_StyleFromHud, {Lbl_StyleFromHud_Name}, 48);
     AddSectionLine(leftColumn, "Bvl_StyleOverrideInfo");
-    Lbl_StyleOverride = RowLabel(left, "Lbl_StyleOverride", u"Override the style:");
+    Lbl_StyleOverride = MakeRowLabel(left, "Lbl_StyleOverride", u"Override the style:", 260);
     TS_StyleOverride = MakePageSwitch(left, "TS_StyleOverride");
     AddPageRow(leftColumn, Lbl_StyleOverride, {TS_StyleOverride}, 52);
-    Lbl_ScoreboardStyle = RowLabel(left, "Lbl_ScoreboardStyle", u"Scoreboard style:");
+    Lbl_ScoreboardStyle = MakeRowLabel(left, "Lbl_ScoreboardStyle", u"Scoreboard style:", 260);
     CB_ScoreboardStyle = MakePageCombo(left, "CB_ScoreboardStyle", 320);
     AddPageRow(leftColumn, Lbl_ScoreboardStyle, {CB_ScoreboardStyle}, 48);
     leftColumn->addStretch(1);
@@ -159,7 +154,7 @@ void TF_Scoreboard::BuildStyleTab()
     right->setFrameShape(QFrame::NoFrame);
     auto* rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(10, 0, 0, 0);
-    Lbl_KvxLanguage = RowLabel(right, "Lbl_KvxLanguage", u"KVX features language:");
+    Lbl_KvxLanguage = MakeRowLabel(right, "Lbl_KvxLanguage", u"KVX features language:", 260);
     CB_KvxLanguage = MakePageCombo(right, "CB_KvxLanguage", 320);
     AddPageRow(rightColumn, Lbl_KvxLanguage, {CB_KvxLanguage}, 48);
     rightColumn->addStretch(1);
@@ -172,13 +167,13 @@ void TF_Scoreboard::BuildStyleTab()
     Pnl_Style_Preview_Internal->setContentsMargins(6, 10, 6, 6);
     Pnl_Style_Preview_Internal->installEventFilter(this);
     tabLayout->addWidget(Pnl_Style_Preview_Internal, 1);
-    Btn_StylePreview = MakePreviewButton(Pnl_Style_Preview_Internal, "Btn_StylePreview",
-                                         [this](QPainter& painter, const QRect& bounds) {
-        const std::uint16_t picture = ScoreboardStylePicture(EffectiveScoreboardStyle(Scoreboard(), HudStyle()),
-                                                             AppData.Settings.Installation.Language);
-        const QPixmap& image = StyleImages[picture];
-        DrawScoreboardBackground(painter, bounds, image.isNull() ? nullptr : &image);
-    });
+    Btn_StylePreview = MakePreviewButton(
+        Pnl_Style_Preview_Internal, "Btn_StylePreview", [this](QPainter& painter, const QRect& bounds) {
+            const std::uint16_t picture = ScoreboardStylePicture(EffectiveScoreboardStyle(Scoreboard(), HudStyle()),
+                                                                 AppData.Settings.Installation.Language);
+            const QPixmap& image = StyleImages[picture];
+            DrawScoreboardBackground(painter, bounds, image.isNull() ? nullptr : &image);
+        });
     Btn_StylePreview->setEnabled(false);
 }
 
@@ -209,13 +204,13 @@ void TF_Scoreboard::BuildCustomizationTab()
     font->setObjectName("Pnl_FontStyleAndLineHeight");
     QVBoxLayout* fontColumn = SectionLayout(font);
     AddSectionHeading(fontColumn, "Lbl_FontStyleAndLineHeight", "Select font settings and line height:", 48);
-    Lbl_FontSize = RowLabel(font, "Lbl_FontSize", u"Font size preset:");
+    Lbl_FontSize = MakeRowLabel(font, "Lbl_FontSize", u"Font size preset:", 260);
     CB_FontSize = MakePageCombo(font, "CB_FontSize");
     AddPageRow(fontColumn, Lbl_FontSize, {CB_FontSize}, 48);
-    Lbl_FontBold = RowLabel(font, "Lbl_FontBold", u"Bold font:", 258);
+    Lbl_FontBold = MakeRowLabel(font, "Lbl_FontBold", u"Bold font:", 258);
     TS_FontBold = MakePageSwitch(font, "TS_FontBold");
     AddPageRow(fontColumn, Lbl_FontBold, {TS_FontBold}, 48);
-    Lbl_LineHeight = RowLabel(font, "Lbl_LineHeight", u"Line height preset:");
+    Lbl_LineHeight = MakeRowLabel(font, "Lbl_LineHeight", u"Line height preset:", 260);
     CB_LineHeight = MakePageCombo(font, "CB_LineHeight");
     AddPageRow(fontColumn, Lbl_LineHeight, {CB_LineHeight}, 48);
     AddSectionLine(fontColumn, "Bvl_FontStyleAndLineHeight");
@@ -226,41 +221,40 @@ void TF_Scoreboard::BuildCustomizationTab()
     QVBoxLayout* positionColumn = SectionLayout(position);
     AddSectionHeading(positionColumn, "Lbl_PositionAndSizeInfoHdr",
                       "Select one of the Scoreboard \"Position + Size\" presets:", 48);
-    for (const auto& [name, text] : {
-             std::pair{"Lbl_PositionAndSizeInfo1",
-                       "- The game no longer supports correctly changing the horizontal size of the Scoreboard."},
-             std::pair{"Lbl_PositionAndSizeInfo2",
-                       "- The game no longer supports automatically increasing the vertical size of the Scoreboard "
-                       "depending on the number of players."},
-             std::pair{"Lbl_PositionAndSizeInfo3",
-                       "- The game now supports only two types of Scoreboard positioning: From the very top and "
-                       "centered."}}) {
+    for (const auto& [name, text] :
+         {std::pair{"Lbl_PositionAndSizeInfo1",
+                    "- The game no longer supports correctly changing the horizontal size of the Scoreboard."},
+          std::pair{"Lbl_PositionAndSizeInfo2",
+                    "- The game no longer supports automatically increasing the vertical size of the Scoreboard "
+                    "depending on the number of players."},
+          std::pair{"Lbl_PositionAndSizeInfo3",
+                    "- The game now supports only two types of Scoreboard positioning: From the very top and "
+                    "centered."}}) {
         QLabel* line = MakePageLabel(position, name, QString::fromUtf8(text));
         line->setWordWrap(true);
         line->setMinimumHeight(48);
         positionColumn->addWidget(line);
     }
-    Lbl_PosAndSizePreset = RowLabel(position, "Lbl_PosAndSizePreset", u"\"Position + Size\" preset:");
+    Lbl_PosAndSizePreset = MakeRowLabel(position, "Lbl_PosAndSizePreset", u"\"Position + Size\" preset:", 260);
     CB_PosAndSizePreset = MakePageCombo(position, "CB_PosAndSizePreset");
     AddPageRow(positionColumn, Lbl_PosAndSizePreset, {CB_PosAndSizePreset}, 48);
-    Lbl_UseCustomPosAndSize = RowLabel(position, "Lbl_UseCustomPosAndSize", u"Use custom values:", 258);
+    Lbl_UseCustomPosAndSize = MakeRowLabel(position, "Lbl_UseCustomPosAndSize", u"Use custom values:", 258);
     TS_UseCustomPosAndSize = MakePageSwitch(position, "TS_UseCustomPosAndSize");
     AddPageRow(positionColumn, Lbl_UseCustomPosAndSize, {TS_UseCustomPosAndSize}, 48);
     Lbl_PosAndSize_CopyValuesFromPreset =
-        RowLabel(position, "Lbl_PosAndSize_CopyValuesFromPreset", u"Copy values from the preset:");
+        MakeRowLabel(position, "Lbl_PosAndSize_CopyValuesFromPreset", u"Copy values from the preset:", 260);
     Btn_PosAndSize_CopyValuesFromPreset =
         MakeGlyphButton(position, "Btn_PosAndSize_CopyValuesFromPreset", QString(), QStyle::SP_ArrowDown);
     Btn_PosAndSize_CopyValuesFromPreset->setEnabled(false);
     AddPageRow(positionColumn, Lbl_PosAndSize_CopyValuesFromPreset, {Btn_PosAndSize_CopyValuesFromPreset}, 48);
-    Lbl_Centered = RowLabel(position, "Lbl_Centered", u"Centered:", 258);
+    Lbl_Centered = MakeRowLabel(position, "Lbl_Centered", u"Centered:", 258);
     TS_Centered = MakePageSwitch(position, "TS_Centered");
     AddPageRow(positionColumn, Lbl_Centered, {TS_Centered}, 48);
-    Lbl_Height = RowLabel(position, "Lbl_Height", u"Height:");
-    const TTrackPair height = MakeTrackPair(position, "TB_Height", "SE_Height");
+    const TTrackRow height =
+        AddTrackPairRow(positionColumn, "Lbl_Height", u"Height:", 260, "TB_Height", "SE_Height", 20);
+    Lbl_Height = height.Label;
     TB_Height = height.Bar;
     SE_Height = height.Edit;
-    TB_Height->setTickInterval(20);
-    AddPageRow(positionColumn, Lbl_Height, {TB_Height, SE_Height}, 48);
     AddSectionLine(positionColumn, "Bvl_PosAndSize");
     stack->addWidget(position);
 
@@ -278,27 +272,30 @@ QWidget* TF_Scoreboard::BuildColorSection(QWidget* parent)
     QVBoxLayout* column = SectionLayout(colors);
 
     AddSectionHeading(column, "Lbl_ImportColorsFromGuiThemes", "You can import colors from GUI Themes:", 40);
-    Lbl_GuiThemePreset = RowLabel(colors, "Lbl_GuiThemePreset", u"GUI Theme preset:");
+    Lbl_GuiThemePreset = MakeRowLabel(colors, "Lbl_GuiThemePreset", u"GUI Theme preset:", 260);
     CB_GuiThemePreset = MakePageCombo(colors, "CB_GuiThemePreset", 280);
     CB_GuiThemePreset->setIconSize(QSize(32, 32));
     CB_GuiThemePreset->setMaxVisibleItems(16);
     AddPageRow(column, Lbl_GuiThemePreset, {CB_GuiThemePreset}, 48);
-    Lbl_ImportColorsFromGuiTheme = RowLabel(colors, "Lbl_ImportColorsFromGuiTheme", u"Import from GUI Theme preset:");
+    Lbl_ImportColorsFromGuiTheme =
+        MakeRowLabel(colors, "Lbl_ImportColorsFromGuiTheme", u"Import from GUI Theme preset:", 260);
     TS_ImportColorsFromGuiThemeType = MakePageSwitch(colors, "TS_ImportColorsFromGuiThemeType");
     TS_ImportColorsFromGuiThemeType->setStateTexts("By button", "On select");
-    Btn_ImportColorsFromGuiTheme = MakeGlyphButton(colors, "Btn_ImportColorsFromGuiTheme",
-                                                   "Import colors from selected GUI Theme preset", QStyle::SP_DialogOpenButton);
+    Btn_ImportColorsFromGuiTheme =
+        MakeGlyphButton(colors, "Btn_ImportColorsFromGuiTheme", "Import colors from selected GUI Theme preset",
+                        QStyle::SP_DialogOpenButton);
     Btn_ImportColorsFromGuiTheme->setEnabled(false);
-    AddPageRow(column, Lbl_ImportColorsFromGuiTheme, {TS_ImportColorsFromGuiThemeType, Btn_ImportColorsFromGuiTheme}, 48);
-    Lbl_CurrentGuiTheme = RowLabel(colors, "Lbl_CurrentGuiTheme", u"Import from current GUI Theme:");
-    Btn_ImportColorsFromCurrentGuiTheme = MakeGlyphButton(colors, "Btn_ImportColorsFromCurrentGuiTheme", QString(),
-                                                          QStyle::SP_DialogOpenButton);
+    AddPageRow(column, Lbl_ImportColorsFromGuiTheme, {TS_ImportColorsFromGuiThemeType, Btn_ImportColorsFromGuiTheme},
+               48);
+    Lbl_CurrentGuiTheme = MakeRowLabel(colors, "Lbl_CurrentGuiTheme", u"Import from current GUI Theme:", 260);
+    Btn_ImportColorsFromCurrentGuiTheme =
+        MakeGlyphButton(colors, "Btn_ImportColorsFromCurrentGuiTheme", QString(), QStyle::SP_DialogOpenButton);
     Lbl_CurrentGuiThemeName = MakePageLabel(colors, "Lbl_CurrentGuiThemeName", QString(), true);
     Lbl_CurrentGuiThemeName->setAlignment(Qt::AlignCenter);
     Lbl_CurrentGuiThemeName->setWordWrap(true);
     Lbl_CurrentGuiThemeName->setStyleSheet(QStringLiteral("color: %1;").arg(HighlightQColor().name()));
     AddPageRow(column, Lbl_CurrentGuiTheme, {Btn_ImportColorsFromCurrentGuiTheme, Lbl_CurrentGuiThemeName}, 48);
-    Lbl_SetAllColorsToDefault = RowLabel(colors, "Lbl_SetAllColorsToDefault", u"Set all colors to default:");
+    Lbl_SetAllColorsToDefault = MakeRowLabel(colors, "Lbl_SetAllColorsToDefault", u"Set all colors to default:", 260);
     Btn_SetAllColorsToDefault =
         MakeGlyphButton(colors, "Btn_SetAllColorsToDefault", QString(), QStyle::SP_BrowserReload);
     AddPageRow(column, Lbl_SetAllColorsToDefault, {Btn_SetAllColorsToDefault}, 48);
@@ -311,15 +308,15 @@ QWidget* TF_Scoreboard::BuildColorSection(QWidget* parent)
     Lbl_Outline = AddSectionHeading(
         column, "Lbl_Outline",
         "You can enable outline only for centered Scoreboard. And then only rounded corners are supported.", 64);
-    Lbl_UseOutline = RowLabel(colors, "Lbl_UseOutline", u"Use classic outline + rounded corners:");
+    Lbl_UseOutline = MakeRowLabel(colors, "Lbl_UseOutline", u"Use classic outline + rounded corners:", 260);
     TS_UseOutline = MakePageSwitch(colors, "TS_UseOutline");
     AddPageRow(column, Lbl_UseOutline, {TS_UseOutline}, 48);
     column->addWidget(ColorGroups[OutlineItem - 1].Pnl_Color);
     AddSectionLine(column, "Bvl_Outline");
 
     Lbl_Backgrounds = MakePageLabel(colors, "Lbl_Backgrounds", "Background colors:", true);
-    Btn_SetDefaultBgColors = MakeGlyphButton(colors, "Btn_SetDefaultBgColors", "Set background colors to default",
-                                             QStyle::SP_BrowserReload);
+    Btn_SetDefaultBgColors =
+        MakeGlyphButton(colors, "Btn_SetDefaultBgColors", "Set background colors to default", QStyle::SP_BrowserReload);
     AddPageRow(column, Lbl_Backgrounds, {Btn_SetDefaultBgColors}, 48);
     column->addWidget(ColorGroups[FirstBackgroundItem - 1].Pnl_Color);
     column->addWidget(ColorGroups[FirstBackgroundItem].Pnl_Color);
@@ -368,8 +365,8 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     Img_Color_PreviewBg->setObjectName("Img_Color_PreviewBg");
     itemLayout->addWidget(Lbl_Color_PreviewBg, 1);
     itemLayout->addWidget(Img_Color_PreviewBg);
-    for (QWidget* control : {Pnl_Color_PreviewBg, static_cast<QWidget*>(Lbl_Color_PreviewBg),
-                             static_cast<QWidget*>(Img_Color_PreviewBg)})
+    for (QWidget* control :
+         {Pnl_Color_PreviewBg, static_cast<QWidget*>(Lbl_Color_PreviewBg), static_cast<QWidget*>(Img_Color_PreviewBg)})
         control->installEventFilter(this);
     controlsLayout->addWidget(Pnl_Color_PreviewBg);
     controlsLayout->addSpacing(40);
@@ -384,11 +381,11 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     Pnl_StyleCstmPreview->setContentsMargins(10, 0, 10, 0);
     Pnl_StyleCstmPreview->installEventFilter(this);
     column->addWidget(Pnl_StyleCstmPreview, 1);
-    Btn_StyleCustom = MakePreviewButton(Pnl_StyleCstmPreview, "Btn_StyleCustom",
-                                        [this](QPainter& painter, const QRect& bounds) {
-        const bool picture = AppData.PreviewOptions.ScoreboardPreviewType && !PreviewBgImage.isNull();
-        DrawScoreboardPreview(painter, bounds, &Scoreboard().Color_PreviewBg, picture ? &PreviewBgImage : nullptr);
-    });
+    Btn_StyleCustom =
+        MakePreviewButton(Pnl_StyleCstmPreview, "Btn_StyleCustom", [this](QPainter& painter, const QRect& bounds) {
+            const bool picture = AppData.PreviewOptions.ScoreboardPreviewType && !PreviewBgImage.isNull();
+            DrawScoreboardPreview(painter, bounds, &Scoreboard().Color_PreviewBg, picture ? &PreviewBgImage : nullptr);
+        });
     Btn_StyleCustom->setToolTip("Click to show big preview");
     PM_StyleCustomPreview = new QMenu(Btn_StyleCustom);
     PM_StyleCustomPreview->setObjectName("PM_StyleCustomPreview");
@@ -473,8 +470,7 @@ void TF_Scoreboard::showEvent(QShowEvent* event)
 
 bool TF_Scoreboard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize &&
-        (watched == Pnl_StyleCstmPreview || watched == Pnl_Style_Preview_Internal))
+    if (event->type() == QEvent::Resize && (watched == Pnl_StyleCstmPreview || watched == Pnl_Style_Preview_Internal))
         FormResize();
     if (event->type() == QEvent::MouseButtonPress) {
         auto* control = qobject_cast<QWidget*>(watched);
@@ -569,9 +565,9 @@ void TF_Scoreboard::UpdateScoreboardOutlineControls()
 void TF_Scoreboard::UpdateScoreboardCustomPositionControls(bool useCustom)
 {
     const bool enabled = Scoreboard().OverrideStyleFromHud && useCustom;
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             Lbl_PosAndSize_CopyValuesFromPreset, Btn_PosAndSize_CopyValuesFromPreset, Lbl_Centered, TS_Centered,
-             Lbl_Height, TB_Height, SE_Height})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Lbl_PosAndSize_CopyValuesFromPreset, Btn_PosAndSize_CopyValuesFromPreset,
+                                         Lbl_Centered, TS_Centered, Lbl_Height, TB_Height, SE_Height})
         control->setEnabled(enabled);
 }
 

@@ -36,13 +36,6 @@ TSpectatorSettings& Spectator()
     return AppData.Settings.SpectatorMode;
 }
 
-QLabel* RowLabel(QWidget* parent, const char* name, const char16_t* caption, int width)
-{
-    QLabel* label = MakePageLabel(parent, name, QString::fromUtf16(caption));
-    label->setFixedWidth(width);
-    return label;
-}
-
 QVBoxLayout* Column(QWidget* column, int left, int right)
 {
     auto* layout = new QVBoxLayout(column);
@@ -56,12 +49,9 @@ QVBoxLayout* Column(QWidget* column, int left, int right)
 const char16_t* TF_SpectatorModeEditor::SpecLabelName(TSpecLabel label)
 {
     switch (label) {
-    case PlayerNameLabel:
-        return u"Player name";
-    case MapNameLabel:
-        return u"Map name / Number of spectators";
-    default:
-        return u"Error!";
+    case PlayerNameLabel: return u"Player name";
+    case MapNameLabel: return u"Map name / Number of spectators";
+    default: return u"Error!";
     }
 }
 
@@ -93,21 +83,21 @@ void TF_SpectatorModeEditor::BuildControls()
     auto* left = new QWidget(settings);
     left->setObjectName("Pnl_StgLeft");
     QVBoxLayout* leftColumn = Column(left, 0, 10);
-    Lbl_Text = RowLabel(left, "Lbl_Text", u"Editable game label:", 220);
+    Lbl_Text = MakeRowLabel(left, "Lbl_Text", u"Editable game label:", 220);
     CB_TextLabel = MakePageCombo(left, "CB_TextLabel", 300);
     Btn_SetDefaults = MakeGlyphButton(left, "Btn_SetDefaults", "Restore default settings for the selected game label",
                                       QStyle::SP_BrowserReload);
     AddPageRow(leftColumn, Lbl_Text, {CB_TextLabel, Btn_SetDefaults}, 48);
-    Lbl_Hide = RowLabel(left, "Lbl_Hide", u"Hide this text in game:", 220);
+    Lbl_Hide = MakeRowLabel(left, "Lbl_Hide", u"Hide this text in game:", 220);
     TS_Hide = MakePageSwitch(left, "TS_Hide");
     AddPageRow(leftColumn, Lbl_Hide, {TS_Hide}, 48);
-    Lbl_Antialias = RowLabel(left, "Lbl_Antialias", u"Antialiased text:", 220);
+    Lbl_Antialias = MakeRowLabel(left, "Lbl_Antialias", u"Antialiased text:", 220);
     TS_Antialias = MakePageSwitch(left, "TS_Antialias");
     AddPageRow(leftColumn, Lbl_Antialias, {TS_Antialias}, 48);
-    Lbl_ResetSettings = RowLabel(left, "Lbl_ResetSettings", u"Text alignment:", 221);
+    Lbl_ResetSettings = MakeRowLabel(left, "Lbl_ResetSettings", u"Text alignment:", 221);
     CB_HorzAlignment = MakePageCombo(left, "CB_HorzAlignment", 300);
     AddPageRow(leftColumn, Lbl_ResetSettings, {CB_HorzAlignment}, 48);
-    Lbl_OutlineType = RowLabel(left, "Lbl_OutlineType", u"Outline type:", 220);
+    Lbl_OutlineType = MakeRowLabel(left, "Lbl_OutlineType", u"Outline type:", 220);
     CB_OutlineType = MakePageCombo(left, "CB_OutlineType", 300);
     AddPageRow(leftColumn, Lbl_OutlineType, {CB_OutlineType}, 48);
     columns->addWidget(left, 1);
@@ -115,13 +105,13 @@ void TF_SpectatorModeEditor::BuildControls()
     auto* right = new QWidget(settings);
     right->setObjectName("Pnl_StgRight");
     QVBoxLayout* rightColumn = Column(right, 10, 0);
-    Lbl_UseCustomFont = RowLabel(right, "Lbl_UseCustomFont", u"Use custom font (def. is Verdana):", 260);
+    Lbl_UseCustomFont = MakeRowLabel(right, "Lbl_UseCustomFont", u"Use custom font (def. is Verdana):", 260);
     TS_UseCustomFont = MakePageSwitch(right, "TS_UseCustomFont");
-    Btn_AboutCustomFontForPlayer = MakeGlyphButton(right, "Btn_AboutCustomFontForPlayer",
-                                                   "About a custom font for the player's name",
-                                                   QStyle::SP_MessageBoxQuestion);
+    Btn_AboutCustomFontForPlayer =
+        MakeGlyphButton(right, "Btn_AboutCustomFontForPlayer", "About a custom font for the player's name",
+                        QStyle::SP_MessageBoxQuestion);
     AddPageRow(rightColumn, Lbl_UseCustomFont, {TS_UseCustomFont, Btn_AboutCustomFontForPlayer}, 48);
-    Lbl_CustomFont = RowLabel(right, "Lbl_CustomFont", u"Select your installed *.ttf font:", 260);
+    Lbl_CustomFont = MakeRowLabel(right, "Lbl_CustomFont", u"Select your installed *.ttf font:", 260);
     Lbl_CustomFont->setEnabled(false);
     CB_CustomFonts = new QFontComboBox(right);
     CB_CustomFonts->setObjectName("CB_CustomFonts");
@@ -130,20 +120,17 @@ void TF_SpectatorModeEditor::BuildControls()
     CB_CustomFonts->setStyleSheet(QStringLiteral("QFontComboBox { color: %1; }").arg(HighlightQColor().name()));
     CB_CustomFonts->setEnabled(false);
     AddPageRow(rightColumn, Lbl_CustomFont, {CB_CustomFonts}, 48);
-    const auto addPair = [&](const char* labelName, const char16_t* caption, const char* barName,
-                             const char* editName, int tick, QLabel*& label, QSlider*& bar, QSpinBox*& edit) {
-        label = RowLabel(right, labelName, caption, 260);
-        const TTrackPair pair = MakeTrackPair(right, barName, editName);
-        bar = pair.Bar;
-        edit = pair.Edit;
-        bar->setTickInterval(tick);
-        AddPageRow(rightColumn, label, {bar, edit}, 48);
-    };
-    addPair("Lbl_CustomFontTall", u"Font height:", "TB_FontTall", "SE_FontTall", 8, Lbl_CustomFontTall, TB_FontTall,
-            SE_FontTall);
-    addPair("Lbl_Offset", u"Additional offset from the bottom:", "TB_TextOffset", "SE_TextOffset", 10, Lbl_Offset,
-            TB_TextOffset, SE_TextOffset);
-    Lbl_Weight = RowLabel(right, "Lbl_Weight", u"Font weight (if it has):", 260);
+    TTrackRow row =
+        AddTrackPairRow(rightColumn, "Lbl_CustomFontTall", u"Font height:", 260, "TB_FontTall", "SE_FontTall", 8);
+    Lbl_CustomFontTall = row.Label;
+    TB_FontTall = row.Bar;
+    SE_FontTall = row.Edit;
+    row = AddTrackPairRow(rightColumn, "Lbl_Offset", u"Additional offset from the bottom:", 260, "TB_TextOffset",
+                          "SE_TextOffset", 10);
+    Lbl_Offset = row.Label;
+    TB_TextOffset = row.Bar;
+    SE_TextOffset = row.Edit;
+    Lbl_Weight = MakeRowLabel(right, "Lbl_Weight", u"Font weight (if it has):", 260);
     CB_Weight = MakePageCombo(right, "CB_Weight", 300);
     AddPageRow(rightColumn, Lbl_Weight, {CB_Weight}, 48);
     columns->addWidget(right, 1);

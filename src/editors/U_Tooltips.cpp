@@ -82,9 +82,9 @@ void TF_Tooltips::BuildControls()
     previewColumn->setContentsMargins(0, 10, 0, 0);
     Btn_Preview = new TPaintedButton(preview, "Btn_Preview", TooltipsComparisonSize,
                                      [this](QPainter& painter, const QRect& bounds) {
-        painter.drawPixmap(bounds, Picture);
-        PaintButtonWithFrame(painter, bounds, true);
-    });
+                                         painter.drawPixmap(bounds, Picture);
+                                         PaintButtonWithFrame(painter, bounds, true);
+                                     });
     Btn_Preview->setFocusPolicy(Qt::NoFocus);
     previewColumn->addWidget(Btn_Preview, 0, Qt::AlignLeft | Qt::AlignTop);
     previewColumn->addStretch(1);

@@ -48,9 +48,9 @@ TEST_F(ChatPage, OpensOnTheDefaultsWithTheCustomValuesGreyed)
     EXPECT_EQ(page.SE_VertPosition->value(), 235);
     EXPECT_EQ(page.SE_Width->value(), 280);
     EXPECT_EQ(page.SE_Height->value(), 160);
-    for (QWidget* control : {static_cast<QWidget*>(page.Btn_CopyValuesFromPreset),
-                             static_cast<QWidget*>(page.CB_HorzAnchor), static_cast<QWidget*>(page.TB_Width),
-                             static_cast<QWidget*>(page.SE_Height)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(page.Btn_CopyValuesFromPreset), static_cast<QWidget*>(page.CB_HorzAnchor),
+          static_cast<QWidget*>(page.TB_Width), static_cast<QWidget*>(page.SE_Height)})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_EQ(page.TB_HorzPosition->minimum(), -1000);
     EXPECT_EQ(page.SE_HorzPosition->maximum(), 1000);
@@ -65,7 +65,7 @@ TEST_F(ChatPage, PresetsLandWhereTheGameDrawsThemAtFourThirdsAndTwentyOneNinths)
         double X, Y;
     };
     const TCase cases[] = {
-        {0, ChatPositions::Default, 2, 235},     {0, ChatPositions::BottomCenter, 145, 272},
+        {0, ChatPositions::Default, 2, 235},       {0, ChatPositions::BottomCenter, 145, 272},
         {0, ChatPositions::BottomRight, 288, 272}, {3, ChatPositions::BottomCenter, 385, 272},
         {3, ChatPositions::BottomRight, 768, 272},
     };

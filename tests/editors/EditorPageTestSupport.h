@@ -18,8 +18,7 @@
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
 
-template <typename TPage>
-class EditorPageFixture : public ::testing::Test {
+template <typename TPage> class EditorPageFixture : public ::testing::Test {
 public:
     void SetUp() override
     {

@@ -8,9 +8,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "EditorPageTestSupport.h"
-#include "editors/U_Scoreboard.h"
-#include "hudbuilder/HudPageControls.h"
+#include "ScoreboardTestSupport.h"
 #include "model/GuiTheme.h"
 #include "model/Scoreboard.h"
 #include "platform/widgets/ColorPicker.h"
@@ -19,19 +17,8 @@ namespace {
 
 using namespace NS_KVX;
 
-class ScoreboardColors : public EditorPageFixture<TF_Scoreboard> {
+class ScoreboardColors : public ScoreboardFixture {
 public:
-    static TScoreboardColors& Colors() { return Settings().Scoreboard.Colors; }
-
-    TF_Scoreboard& OpenOverridden()
-    {
-        TF_Scoreboard& page = Open();
-        Click(page.TS_StyleOverride);
-        page.PC_Main->setCurrentWidget(page.Tab_StyleCustomization);
-        QApplication::processEvents();
-        return page;
-    }
-
     static void TypeInto(QSpinBox* edit, const char* text)
     {
         edit->selectAll();
@@ -40,11 +27,6 @@ public:
 
     static bool IsHighlighted(const QLabel* label) { return label->font().bold(); }
 };
-
-QColor Rgba(const TRgbaColor& c)
-{
-    return QColor(c.R, c.G, c.B, c.A);
-}
 
 TEST_F(ScoreboardColors, ThePreviewBackgroundIsSelectedFirstAndKeepsNoAlpha)
 {

@@ -9,9 +9,7 @@
 #include <QTabWidget>
 #include <functional>
 
-#include "EditorPageTestSupport.h"
-#include "editors/U_Scoreboard.h"
-#include "hudbuilder/HudPageControls.h"
+#include "ScoreboardTestSupport.h"
 #include "model/HudEnums.h"
 #include "model/Scoreboard.h"
 #include "platform/widgets/ColorPicker.h"
@@ -20,26 +18,8 @@ namespace {
 
 using namespace NS_KVX;
 
-class ScoreboardPage : public EditorPageFixture<TF_Scoreboard> {
+class ScoreboardPage : public ScoreboardFixture {
 public:
-    void SetUp() override
-    {
-        EditorPageFixture::SetUp();
-        LoadShippedImages();
-    }
-
-    static TScoreboardSettings& Board() { return Settings().Scoreboard; }
-
-    // The page opened with the style overridden, on the customisation tab.
-    TF_Scoreboard& OpenOverridden()
-    {
-        TF_Scoreboard& page = Open();
-        Click(page.TS_StyleOverride);
-        page.PC_Main->setCurrentWidget(page.Tab_StyleCustomization);
-        QApplication::processEvents();
-        return page;
-    }
-
     // Whether the style picture shows image-pack entry.
     static bool ShowsPicture(TF_Scoreboard& page, int entry)
     {
@@ -114,9 +94,9 @@ TEST_F(ScoreboardPage, OutlineAndColumnColoursNeedTheClassicStyleAndACentredOrFu
         bool Centered;
         int Tall;
     };
-    for (const TCase& c : {TCase{ScoreboardPositions::TopMedium, false, false, 380},
-                           TCase{ScoreboardPositions::Maxed, true, false, 480},
-                           TCase{ScoreboardPositions::CenteredSmall, true, true, 280}}) {
+    for (const TCase& c :
+         {TCase{ScoreboardPositions::TopMedium, false, false, 380}, TCase{ScoreboardPositions::Maxed, true, false, 480},
+          TCase{ScoreboardPositions::CenteredSmall, true, true, 280}}) {
         Choose(page.CB_PosAndSizePreset, c.Preset);
         EXPECT_EQ(IsOutlineUsable(page), c.Outline) << c.Preset;
         EXPECT_EQ(page.TS_Centered->isChecked(), c.Centered) << c.Preset;

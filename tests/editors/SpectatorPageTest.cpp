@@ -59,7 +59,8 @@ TEST_F(SpectatorPage, EachControlChangesTheEditedLabelAndThePreview)
     };
     const TCase cases[] = {
         {"height", [&] { page.TB_FontTall->setValue(40); }, [] { return Spectator().MapName.Tall == 40; }},
-        {"offset", [&] {
+        {"offset",
+         [&] {
              page.SE_TextOffset->selectAll();
              QTest::keyClicks(page.SE_TextOffset, "30");
          },
