@@ -30,8 +30,9 @@ QColor PixelAtUnits(const QImage& preview, TAspectRatio ratio, double x, double 
 void ExpectBoxCornerAt(const QImage& preview, TAspectRatio ratio, double x, double y)
 {
     EXPECT_NE(PixelAtUnits(preview, ratio, x + 6, y + 6), Screen) << "inside at " << x << "," << y;
-    if (x > 6)
+    if (x > 6) {
         EXPECT_EQ(PixelAtUnits(preview, ratio, x - 6, y + 6), Screen) << "left of " << x;
+    }
     EXPECT_EQ(PixelAtUnits(preview, ratio, x + 6, y - 6), Screen) << "above " << y;
 }
 
