@@ -13,6 +13,27 @@ int ClampedIndex(int stored, int count)
     return std::clamp(stored, 0, std::max(count - 1, 0));
 }
 
+QLabel* MakeRowLabel(QWidget* parent, const char* name, const char16_t* caption, int width)
+{
+    QLabel* label = MakePageLabel(parent, name, QString::fromUtf16(caption));
+    label->setFixedWidth(width);
+    return label;
+}
+
+TTrackRow AddTrackPairRow(QBoxLayout* column, const char* labelName, const char16_t* caption, int labelWidth,
+                          const char* barName, const char* editName, int tick, bool allowMinus)
+{
+    QWidget* parent = column->parentWidget();
+    TTrackRow row;
+    row.Label = MakeRowLabel(parent, labelName, caption, labelWidth);
+    const TTrackPair pair = MakeTrackPair(parent, barName, editName, allowMinus);
+    row.Bar = pair.Bar;
+    row.Edit = pair.Edit;
+    row.Bar->setTickInterval(tick);
+    AddPageRow(column, row.Label, {row.Bar, row.Edit}, 48);
+    return row;
+}
+
 QLabel* AddSectionHeading(QBoxLayout* column, const char* name, const QString& caption, int height)
 {
     QLabel* label = MakePageLabel(column->parentWidget(), name, caption, true);
@@ -48,6 +69,7 @@ TPaintedButton* MakePreviewButton(QWidget* parent, const char* name, TPaintedBut
     auto* button = new TPaintedButton(parent, name, QSize(1, 1), std::move(paint));
     button->setMinimumSize(0, 0);
     button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }

@@ -11,11 +11,25 @@
 class QBoxLayout;
 class QLabel;
 class QPushButton;
-class QStyle;
+class QSlider;
+class QSpinBox;
 
 // A stored index past its table (a hand-edited or foreign Config.ini) picks
 // the table's last row instead of reading past it.
 int ClampedIndex(int stored, int count);
+
+// The caption at the left of a settings row, width pixels wide.
+QLabel* MakeRowLabel(QWidget* parent, const char* name, const char16_t* caption, int width);
+
+// A settings row of a track bar and the spin edit that mirrors it, with
+// tick marks every tick; the controls are made in the column's widget.
+struct TTrackRow {
+    QLabel* Label = nullptr;
+    QSlider* Bar = nullptr;
+    QSpinBox* Edit = nullptr;
+};
+TTrackRow AddTrackPairRow(QBoxLayout* column, const char* labelName, const char16_t* caption, int labelWidth,
+                          const char* barName, const char* editName, int tick, bool allowMinus = false);
 
 // A bold, word-wrapped heading of a settings section.
 QLabel* AddSectionHeading(QBoxLayout* column, const char* name, const QString& caption, int height);

@@ -42,18 +42,12 @@ TAspectRatio& StoredAspectRatio()
     return AppData.Settings.Installation.AspectRatio;
 }
 
-QLabel* RowLabel(QWidget* parent, const char* name, const char16_t* caption)
-{
-    QLabel* label = MakePageLabel(parent, name, QString::fromUtf16(caption));
-    label->setFixedWidth(230);
-    return label;
-}
-
 } // namespace
 
 void ApplyPositionSpinEdit(QSlider* trackBar, QSpinBox* spinEdit, std::int32_t& target)
 {
-    if (const std::optional<int> value = TakeSpinEditValue(trackBar, spinEdit, spinEdit->minimum(), spinEdit->maximum()))
+    if (const std::optional<int> value =
+            TakeSpinEditValue(trackBar, spinEdit, spinEdit->minimum(), spinEdit->maximum()))
         target = *value;
 }
 
@@ -100,7 +94,7 @@ void TF_ChatPositionAndSize::BuildControls()
     Lbl_AspectRatio_Hdr = AddSectionHeading(
         column, "Lbl_AspectRatio_Hdr",
         "You have to choose your aspect ratio to correctly adjust the Chat position and size in the game:", 64);
-    Lbl_AspectRatio = RowLabel(content, "Lbl_AspectRatio", u"Game aspect ratio:");
+    Lbl_AspectRatio = MakeRowLabel(content, "Lbl_AspectRatio", u"Game aspect ratio:", 230);
     CB_AspectRatio = MakePageCombo(content, "CB_AspectRatio");
     AddPageRow(column, Lbl_AspectRatio, {CB_AspectRatio}, 48);
     AddSectionLine(column, "Bvl_AspectRatio");
@@ -110,38 +104,35 @@ void TF_ChatPositionAndSize::BuildControls()
         "The scoreboard doesn't depend on the number of players and has a fixed size. You can turn it on for the "
         "preview to see overlapping the Chat on it:",
         80);
-    Lbl_Scoreboard = RowLabel(content, "Lbl_Scoreboard", u"Display the Scoreboard:");
+    Lbl_Scoreboard = MakeRowLabel(content, "Lbl_Scoreboard", u"Display the Scoreboard:", 230);
     TS_Scoreboard = MakePageSwitch(content, "TS_Scoreboard");
     AddPageRow(column, Lbl_Scoreboard, {TS_Scoreboard}, 48);
     AddSectionLine(column, "Bvl_Scoreboard");
 
     Lbl_Position_Hdr = AddSectionHeading(column, "Lbl_Position_Hdr", "Adjust the Chat position and size:", 48);
-    Lbl_PositionPreset = RowLabel(content, "Lbl_PositionPreset", u"Position and size preset:");
+    Lbl_PositionPreset = MakeRowLabel(content, "Lbl_PositionPreset", u"Position and size preset:", 230);
     CB_PositionPreset = MakePageCombo(content, "CB_PositionPreset");
     AddPageRow(column, Lbl_PositionPreset, {CB_PositionPreset}, 48);
-    Lbl_UseCustomPosition = RowLabel(content, "Lbl_UseCustomPosition", u"Use custom values:");
+    Lbl_UseCustomPosition = MakeRowLabel(content, "Lbl_UseCustomPosition", u"Use custom values:", 230);
     TS_UseCustomPosition = MakePageSwitch(content, "TS_UseCustomPosition");
     AddPageRow(column, Lbl_UseCustomPosition, {TS_UseCustomPosition}, 48);
-    Lbl_CopyValuesFromPreset = RowLabel(content, "Lbl_CopyValuesFromPreset", u"Copy values from the preset:");
+    Lbl_CopyValuesFromPreset = MakeRowLabel(content, "Lbl_CopyValuesFromPreset", u"Copy values from the preset:", 230);
     Btn_CopyValuesFromPreset = MakeGlyphButton(content, "Btn_CopyValuesFromPreset", QString(), QStyle::SP_ArrowDown);
     Btn_CopyValuesFromPreset->setEnabled(false);
     AddPageRow(column, Lbl_CopyValuesFromPreset, {Btn_CopyValuesFromPreset}, 48);
-    Lbl_HorzAnchor = RowLabel(content, "Lbl_HorzAnchor", u"Horizontal position anchor:");
+    Lbl_HorzAnchor = MakeRowLabel(content, "Lbl_HorzAnchor", u"Horizontal position anchor:", 230);
     CB_HorzAnchor = MakePageCombo(content, "CB_HorzAnchor");
     AddPageRow(column, Lbl_HorzAnchor, {CB_HorzAnchor}, 48);
-    Lbl_VertAnchor = RowLabel(content, "Lbl_VertAnchor", u"Vertical position anchor:");
+    Lbl_VertAnchor = MakeRowLabel(content, "Lbl_VertAnchor", u"Vertical position anchor:", 230);
     CB_VertAnchor = MakePageCombo(content, "CB_VertAnchor");
     AddPageRow(column, Lbl_VertAnchor, {CB_VertAnchor}, 48);
 
-    const auto addPair = [&](const char* labelName, const char16_t* caption, const char* barName,
-                             const char* editName, bool allowMinus, int tick, QLabel*& label, QSlider*& bar,
-                             QSpinBox*& edit) {
-        label = RowLabel(content, labelName, caption);
-        const TTrackPair pair = MakeTrackPair(content, barName, editName, allowMinus);
-        bar = pair.Bar;
-        edit = pair.Edit;
-        bar->setTickInterval(tick);
-        AddPageRow(column, label, {bar, edit}, 48);
+    const auto addPair = [&](const char* labelName, const char16_t* caption, const char* barName, const char* editName,
+                             bool allowMinus, int tick, QLabel*& label, QSlider*& bar, QSpinBox*& edit) {
+        const TTrackRow row = AddTrackPairRow(column, labelName, caption, 230, barName, editName, tick, allowMinus);
+        label = row.Label;
+        bar = row.Bar;
+        edit = row.Edit;
     };
     addPair("Lbl_HorzPosition", u"Horizontal position (X):", "TB_HorzPosition", "SE_HorzPosition", true, 100,
             Lbl_HorzPosition, TB_HorzPosition, SE_HorzPosition);
@@ -163,7 +154,8 @@ void TF_ChatPositionAndSize::BuildControls()
     });
     Btn_Preview->setEnabled(false);
 
-    connect(CB_AspectRatio, &QComboBox::currentIndexChanged, this, &TF_ChatPositionAndSize::CB_AspectRatioPropertiesChange);
+    connect(CB_AspectRatio, &QComboBox::currentIndexChanged, this,
+            &TF_ChatPositionAndSize::CB_AspectRatioPropertiesChange);
     connect(TS_Scoreboard, &ToggleSwitch::toggled, this, &TF_ChatPositionAndSize::TS_ScoreboardPropertiesChange);
     connect(CB_PositionPreset, &QComboBox::currentIndexChanged, this,
             &TF_ChatPositionAndSize::CB_PositionPresetPropertiesChange);
@@ -171,8 +163,10 @@ void TF_ChatPositionAndSize::BuildControls()
             &TF_ChatPositionAndSize::TS_UseCustomPositionPropertiesChange);
     connect(Btn_CopyValuesFromPreset, &QPushButton::clicked, this,
             &TF_ChatPositionAndSize::Btn_CopyValuesFromPresetClick);
-    connect(CB_HorzAnchor, &QComboBox::currentIndexChanged, this, &TF_ChatPositionAndSize::CB_HorzAnchorPropertiesChange);
-    connect(CB_VertAnchor, &QComboBox::currentIndexChanged, this, &TF_ChatPositionAndSize::CB_VertAnchorPropertiesChange);
+    connect(CB_HorzAnchor, &QComboBox::currentIndexChanged, this,
+            &TF_ChatPositionAndSize::CB_HorzAnchorPropertiesChange);
+    connect(CB_VertAnchor, &QComboBox::currentIndexChanged, this,
+            &TF_ChatPositionAndSize::CB_VertAnchorPropertiesChange);
     connect(TB_HorzPosition, &QSlider::valueChanged, this, &TF_ChatPositionAndSize::TB_HorzPositionPropertiesChange);
     connect(TB_VertPosition, &QSlider::valueChanged, this, &TF_ChatPositionAndSize::TB_VertPositionPropertiesChange);
     connect(TB_Width, &QSlider::valueChanged, this, &TF_ChatPositionAndSize::TB_WidthPropertiesChange);

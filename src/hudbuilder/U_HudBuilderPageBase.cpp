@@ -199,14 +199,19 @@ QComboBox* TF_HudBuilderPageBase::MakePreviewStateCombo(QWidget* parent, const c
     return box;
 }
 
+TColorGroup MakeColorGroup(QWidget* parent, const char* name, const QString& caption, QObject* clickFilter)
+{
+    TColorGroup group;
+    static_cast<TColorGroupControls&>(group) = MakeColorGroupControls(parent, QLatin1String(name), caption);
+    WatchColorGroupClicks(group, clickFilter);
+    return group;
+}
+
 void TF_HudBuilderPageBase::AddColorGroups(std::span<const TColorGroupRow> rows, QVBoxLayout* layout)
 {
     for (const TColorGroupRow& row : rows) {
-        TColorGroup group;
-        static_cast<TColorGroupControls&>(group) =
-            MakeColorGroupControls(this, QLatin1String(row.Name), ToQString(row.Caption));
+        TColorGroup group = MakeColorGroup(this, row.Name, ToQString(row.Caption), this);
         group.Row = &row;
-        WatchColorGroupClicks(group, this);
         for (QSpinBox* edit : {group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA})
             connect(edit, &QSpinBox::valueChanged, this, [this, edit] { ColorSpinEditChanged(edit); });
         layout->addWidget(group.Pnl_Color);

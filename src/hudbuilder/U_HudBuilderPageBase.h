@@ -53,6 +53,10 @@ struct TColorGroup : TColorGroupControls {
     const TColorGroupRow* Row = nullptr;
 };
 
+// Builds the ten controls of one colour group under parent, named after name;
+// presses on any of them go to clickFilter's event filter. Row stays null.
+TColorGroup MakeColorGroup(QWidget* parent, const char* name, const QString& caption, QObject* clickFilter);
+
 // Guards the colour spin edits of every page: cleared while code writes them.
 extern bool PageEventsEnabled;
 

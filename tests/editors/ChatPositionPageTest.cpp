@@ -30,8 +30,9 @@ QColor PixelAtUnits(const QImage& preview, TAspectRatio ratio, double x, double 
 void ExpectBoxCornerAt(const QImage& preview, TAspectRatio ratio, double x, double y)
 {
     EXPECT_NE(PixelAtUnits(preview, ratio, x + 6, y + 6), Screen) << "inside at " << x << "," << y;
-    if (x > 6)
+    if (x > 6) {
         EXPECT_EQ(PixelAtUnits(preview, ratio, x - 6, y + 6), Screen) << "left of " << x;
+    }
     EXPECT_EQ(PixelAtUnits(preview, ratio, x + 6, y - 6), Screen) << "above " << y;
 }
 
@@ -48,9 +49,9 @@ TEST_F(ChatPage, OpensOnTheDefaultsWithTheCustomValuesGreyed)
     EXPECT_EQ(page.SE_VertPosition->value(), 235);
     EXPECT_EQ(page.SE_Width->value(), 280);
     EXPECT_EQ(page.SE_Height->value(), 160);
-    for (QWidget* control : {static_cast<QWidget*>(page.Btn_CopyValuesFromPreset),
-                             static_cast<QWidget*>(page.CB_HorzAnchor), static_cast<QWidget*>(page.TB_Width),
-                             static_cast<QWidget*>(page.SE_Height)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(page.Btn_CopyValuesFromPreset), static_cast<QWidget*>(page.CB_HorzAnchor),
+          static_cast<QWidget*>(page.TB_Width), static_cast<QWidget*>(page.SE_Height)})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_EQ(page.TB_HorzPosition->minimum(), -1000);
     EXPECT_EQ(page.SE_HorzPosition->maximum(), 1000);
@@ -65,7 +66,7 @@ TEST_F(ChatPage, PresetsLandWhereTheGameDrawsThemAtFourThirdsAndTwentyOneNinths)
         double X, Y;
     };
     const TCase cases[] = {
-        {0, ChatPositions::Default, 2, 235},     {0, ChatPositions::BottomCenter, 145, 272},
+        {0, ChatPositions::Default, 2, 235},       {0, ChatPositions::BottomCenter, 145, 272},
         {0, ChatPositions::BottomRight, 288, 272}, {3, ChatPositions::BottomCenter, 385, 272},
         {3, ChatPositions::BottomRight, 768, 272},
     };

@@ -18,8 +18,7 @@
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
 
-template <typename TPage>
-class EditorPageFixture : public ::testing::Test {
+template <typename TPage> class EditorPageFixture : public ::testing::Test {
 public:
     void SetUp() override
     {
@@ -38,6 +37,13 @@ public:
         NS_KVX::AppData.Settings = NS_KVX::TAppSettings();
         NS_KVX::AppData.PreviewOptions = NS_KVX::TPreviewOptions();
         NS_KVX::AppData.Busy = false;
+    }
+
+    // The image pack of the built data folder, for pages that show its pictures.
+    static void LoadShippedImages()
+    {
+        NS_KVX::AppData.DataFolder = KVX_DATA_DIR;
+        ASSERT_TRUE(NS_KVX::AppData.LoadImageResources());
     }
 
     static NS_KVX::TAppSettings& Settings() { return NS_KVX::AppData.Settings; }
