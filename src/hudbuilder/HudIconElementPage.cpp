@@ -23,41 +23,41 @@ bool ActiveLayoutShowsIcon()
 
 } // namespace
 
-THudIconElementPage::THudIconElementPage(QWidget* owner, const TIconElementPageSpec& spec)
-    : TF_HudBuilderPageBase(owner), Spec(spec)
+THudIconElementPage::THudIconElementPage(QWidget* owner, const TIconElementPageKind& kind)
+    : TF_HudBuilderPageBase(owner), Kind(kind)
 {
-    setObjectName(QLatin1String(spec.PageName));
+    setObjectName(QLatin1String(kind.PageName));
     const THudPageColumns columns(this);
 
-    MainColors = MakePageLabel(this, spec.MainColorsName, ToQString(spec.MainColorsCaption));
-    PreviewState = MakePreviewStateCombo(this, spec.PreviewStateName, spec.PreviewStateNames, spec.PreviewState);
+    MainColors = MakePageLabel(this, kind.MainColorsName, ToQString(kind.MainColorsCaption));
+    PreviewState = MakePreviewStateCombo(this, kind.PreviewStateName, kind.PreviewStateNames, kind.PreviewState);
     AddPageRow(columns.First, MainColors, {PreviewState}, 48);
-    AddColorGroups(spec.Rows.first(NumberAndPanelGroups), columns.First);
+    AddColorGroups(kind.Rows.first(NumberAndPanelGroups), columns.First);
 
-    IconColors = MakePageLabel(this, spec.IconColorsName, ToQString(spec.IconColorsCaption));
+    IconColors = MakePageLabel(this, kind.IconColorsName, ToQString(kind.IconColorsCaption));
     IconColors->setFixedHeight(48);
     columns.Second->addWidget(IconColors);
     auto* iconRows = new QVBoxLayout;
     iconRows->setSpacing(0);
-    AddColorGroups(spec.Rows.last(IconGroups), iconRows);
+    AddColorGroups(kind.Rows.last(IconGroups), iconRows);
     // On screen the rows go main, increased, damage taken, last state.
     QWidget* increased = ColorGroups()[FirstIconGroup + 1].Pnl_Color;
     iconRows->removeWidget(increased);
     iconRows->insertWidget(1, increased);
     columns.Second->addLayout(iconRows);
 
-    IconLabel = MakePageLabel(this, spec.IconLabelName, ToQString(spec.IconCaption));
-    IconCombo = MakeIconCombo(this, spec.IconComboName, IconsFont);
+    IconLabel = MakePageLabel(this, kind.IconLabelName, ToQString(kind.IconCaption));
+    IconCombo = MakeIconCombo(this, kind.IconComboName, IconsFont);
     AddPageRow(columns.Second, IconLabel, {IconCombo}, 72);
-    PickUpLabel = MakePageLabel(this, spec.PickUpLabelName, ToQString(spec.PickUpCaption));
-    PickUpCombo = MakeIconCombo(this, spec.PickUpComboName, IconsFont);
-    NoPreview = MakePageLabel(this, spec.NoPreviewName, QStringLiteral("no preview"));
+    PickUpLabel = MakePageLabel(this, kind.PickUpLabelName, ToQString(kind.PickUpCaption));
+    PickUpCombo = MakeIconCombo(this, kind.PickUpComboName, IconsFont);
+    NoPreview = MakePageLabel(this, kind.NoPreviewName, QStringLiteral("no preview"));
     NoPreview->setEnabled(false);
     AddPageRow(columns.Second, PickUpLabel, {NoPreview, PickUpCombo}, 72);
     columns.Finish();
 
-    FillGlyphComboBox(*IconCombo, spec.IconCount, spec.IconChar);
-    FillGlyphComboBox(*PickUpCombo, spec.IconCount, spec.IconChar);
+    FillGlyphComboBox(*IconCombo, kind.IconCount, kind.IconChar);
+    FillGlyphComboBox(*PickUpCombo, kind.IconCount, kind.IconChar);
     connect(IconCombo, &QComboBox::currentIndexChanged, this, &THudIconElementPage::IconPropertiesChange);
     connect(PickUpCombo, &QComboBox::currentIndexChanged, this, &THudIconElementPage::PickUpIconPropertiesChange);
 }
@@ -83,8 +83,8 @@ void THudIconElementPage::SetControlsEnabled(bool enabled)
 void THudIconElementPage::LoadFromSettings()
 {
     const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
-    SetComboSilently(IconCombo, hud->*Spec.Icon);
-    SetComboSilently(PickUpCombo, hud->*Spec.PickUpIcon);
+    SetComboSilently(IconCombo, hud->*Kind.Icon);
+    SetComboSilently(PickUpCombo, hud->*Kind.PickUpIcon);
     LoadColorGroups();
 }
 
@@ -97,8 +97,8 @@ void THudIconElementPage::HighlightSelectedColor()
 
 void THudIconElementPage::IconPropertiesChange()
 {
-    if (const auto icon = ChosenItem(*IconCombo, Spec.IconCount)) {
-        GetEditableHud(AppData.Settings)->*Spec.Icon = *icon;
+    if (const auto icon = ChosenItem(*IconCombo, Kind.IconCount)) {
+        GetEditableHud(AppData.Settings)->*Kind.Icon = *icon;
         NotifySettingsChanged();
     }
 }
@@ -106,6 +106,6 @@ void THudIconElementPage::IconPropertiesChange()
 void THudIconElementPage::PickUpIconPropertiesChange()
 {
     // The preview does not show the pickup icon: nothing to repaint.
-    if (const auto icon = ChosenItem(*PickUpCombo, Spec.IconCount))
-        GetEditableHud(AppData.Settings)->*Spec.PickUpIcon = *icon;
+    if (const auto icon = ChosenItem(*PickUpCombo, Kind.IconCount))
+        GetEditableHud(AppData.Settings)->*Kind.PickUpIcon = *icon;
 }

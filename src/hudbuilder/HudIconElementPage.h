@@ -11,7 +11,7 @@
 #include "hudbuilder/U_HudBuilderPageBase.h"
 
 // The names and fields that make one icon element page.
-struct TIconElementPageSpec {
+struct TIconElementPageKind {
     const char* PageName;
     std::span<const TColorGroupRow, 12> Rows; // numbers 1-4, panel 5-8, icon 9-12 (main, damage, increased, empty/pulse)
     const char* MainColorsName;
@@ -37,7 +37,7 @@ struct TIconElementPageSpec {
 class THudIconElementPage : public TF_HudBuilderPageBase {
     Q_OBJECT
 public:
-    THudIconElementPage(QWidget* owner, const TIconElementPageSpec& spec);
+    THudIconElementPage(QWidget* owner, const TIconElementPageKind& kind);
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;
@@ -60,5 +60,5 @@ protected:
     QLabel* NoPreview = nullptr;
 
 private:
-    const TIconElementPageSpec& Spec;
+    const TIconElementPageKind& Kind;
 };

@@ -21,7 +21,7 @@ constexpr std::array<TColorGroupRow, 12> ArmorColorRows{{
     {"ArmorIconEmpty", u"Icon when armor is empty", &THudColors::Color_ArmorIconEmpty},
 }};
 
-const TIconElementPageSpec ArmorPage{
+const TIconElementPageKind ArmorPage{
     "F_HudBuilderPage_Armor",
     ArmorColorRows,
     "Lbl_MainArmorColors",

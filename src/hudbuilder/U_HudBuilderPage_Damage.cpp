@@ -215,32 +215,33 @@ void TF_HudBuilderPage_Damage::RepaintPreviews()
     Btn_DamageFillPreview->repaint();
 }
 
-void TF_HudBuilderPage_Damage::PBtn_ResetDmgIndicStgClick()
+void TF_HudBuilderPage_Damage::ResetEffect(void (*copy)(THudBuilderSettings& hud, const THudBuilderSettings& preset))
 {
     if (!AppData.Settings.HudBuilder.UseCustomHud)
         return;
-    const THudBuilderSettings& preset = HudPreset(0);
-    THudBuilderSettings& hud = *GetEditableHud(AppData.Settings);
-    hud.Damage.UseDamageIndicators = preset.Damage.UseDamageIndicators;
-    hud.Damage.DamageIndicatorsWide = preset.Damage.DamageIndicatorsWide;
-    hud.Damage.DamageIndicatorsAnimTime = preset.Damage.DamageIndicatorsAnimTime;
-    hud.Colors.Color_DamageIndicators = preset.Colors.Color_DamageIndicators;
+    copy(*GetEditableHud(AppData.Settings), HudPreset(0));
     TS_DmgPreview->setChecked(false);
     ReloadAfterPageAction();
 }
 
+void TF_HudBuilderPage_Damage::PBtn_ResetDmgIndicStgClick()
+{
+    ResetEffect([](THudBuilderSettings& hud, const THudBuilderSettings& preset) {
+        hud.Damage.UseDamageIndicators = preset.Damage.UseDamageIndicators;
+        hud.Damage.DamageIndicatorsWide = preset.Damage.DamageIndicatorsWide;
+        hud.Damage.DamageIndicatorsAnimTime = preset.Damage.DamageIndicatorsAnimTime;
+        hud.Colors.Color_DamageIndicators = preset.Colors.Color_DamageIndicators;
+    });
+}
+
 void TF_HudBuilderPage_Damage::PBtn_ResetDmgScreenFillStgClick()
 {
-    if (!AppData.Settings.HudBuilder.UseCustomHud)
-        return;
-    const THudBuilderSettings& preset = HudPreset(0);
-    THudBuilderSettings& hud = *GetEditableHud(AppData.Settings);
-    hud.Damage.UseScreenFill = preset.Damage.UseScreenFill;
-    hud.Damage.UseScreenFillWhenDie = preset.Damage.UseScreenFillWhenDie;
-    hud.Damage.ScreenFillAnimTime = preset.Damage.ScreenFillAnimTime;
-    hud.Colors.Color_DamageScreenFill = preset.Colors.Color_DamageScreenFill;
-    TS_DmgPreview->setChecked(false);
-    ReloadAfterPageAction();
+    ResetEffect([](THudBuilderSettings& hud, const THudBuilderSettings& preset) {
+        hud.Damage.UseScreenFill = preset.Damage.UseScreenFill;
+        hud.Damage.UseScreenFillWhenDie = preset.Damage.UseScreenFillWhenDie;
+        hud.Damage.ScreenFillAnimTime = preset.Damage.ScreenFillAnimTime;
+        hud.Colors.Color_DamageScreenFill = preset.Colors.Color_DamageScreenFill;
+    });
 }
 
 void TF_HudBuilderPage_Damage::Btn_DamageIndicatorsPreviewClick()

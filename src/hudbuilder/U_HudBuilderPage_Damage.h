@@ -65,4 +65,6 @@ private:
     void BuildSettings(QVBoxLayout* column);
     void BuildPreviews(QVBoxLayout* column);
     void ConnectHandlers();
+    // One effect's settings back to those of built-in preset 0, in static mode.
+    void ResetEffect(void (*copy)(NS_KVX::THudBuilderSettings& hud, const NS_KVX::THudBuilderSettings& preset));
 };

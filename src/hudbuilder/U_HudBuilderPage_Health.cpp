@@ -21,7 +21,7 @@ constexpr std::array<TColorGroupRow, 12> HealthColorRows{{
     {"HealthIconPulse", u"Icon when health is pulsing", &THudColors::Color_HealthIconPulse},
 }};
 
-const TIconElementPageSpec HealthPage{
+const TIconElementPageKind HealthPage{
     "F_HudBuilderPage_Health",
     HealthColorRows,
     "Lbl_MainHealthColors",

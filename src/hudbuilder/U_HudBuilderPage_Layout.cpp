@@ -127,18 +127,19 @@ void TF_HudBuilderPage_Layout::LoadFromSettings()
     SetSwitchSilently(TS_SwapHealthArmor, hud->SwappedHealthAndArmorPanels);
     SetSwitchSilently(TS_CornersStyle, hud->RoundCorners);
     SetSwitchSilently(TS_AmmoIconsOption, hud->AmmoIcons);
-    UpdateLayoutOptions();
+    UpdateLayoutOptions(true);
 }
 
-void TF_HudBuilderPage_Layout::UpdateLayoutOptions()
+void TF_HudBuilderPage_Layout::UpdateLayoutOptions(bool editable)
 {
     const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
     const THudLayout& layout = ActiveLayout();
     // A layout without an option shows it off and locked; the build keeps the flag.
     SetSwitchSilently(TS_SuitPower_Animated, layout.AnimatedAuxAllowed && hud->AuxPower.AnimatedSuitPowerBar,
-                      layout.AnimatedAuxAllowed);
-    SetSwitchSilently(TS_SuitPower_Long, layout.LongAuxAllowed && hud->AuxPower.LongSuitBar, layout.LongAuxAllowed);
-    Lbl_SuitPowerSettings->setEnabled(layout.AnimatedAuxAllowed || layout.LongAuxAllowed);
+                      editable && layout.AnimatedAuxAllowed);
+    SetSwitchSilently(TS_SuitPower_Long, layout.LongAuxAllowed && hud->AuxPower.LongSuitBar,
+                      editable && layout.LongAuxAllowed);
+    Lbl_SuitPowerSettings->setEnabled(editable && (layout.AnimatedAuxAllowed || layout.LongAuxAllowed));
     Lbl_SuitPower_Animated->setEnabled(TS_SuitPower_Animated->isEnabled());
     Lbl_SuitPower_Long->setEnabled(TS_SuitPower_Long->isEnabled());
 
@@ -147,28 +148,18 @@ void TF_HudBuilderPage_Layout::UpdateLayoutOptions()
     Lbl_ResolutionHint->setStyleSheet(needsResolution ? QStringLiteral("color: rgb(200, 0, 0);")
                                                       : QStringLiteral("color: rgb(255, 168, 0);"));
     // A disabled resolution box is blank.
-    SetComboSilently(CB_Resolution, needsResolution ? hud->Resolution : -1, needsResolution);
-    Lbl_ResolutionValue->setEnabled(needsResolution);
+    SetComboSilently(CB_Resolution, needsResolution ? hud->Resolution : -1, editable && needsResolution);
+    Lbl_ResolutionValue->setEnabled(CB_Resolution->isEnabled());
 }
 
 void TF_HudBuilderPage_Layout::SetControlsEnabled(bool enabled)
 {
-    const THudLayout& layout = ActiveLayout();
     for (QWidget* control : std::initializer_list<QWidget*>{Lbl_MainSettings, Lbl_Layout, CB_Layout,
                                                             Lbl_SwapHealthArmor, TS_SwapHealthArmor,
                                                             Lbl_CornersStyle, TS_CornersStyle, Lbl_AmmoIcons,
                                                             Lbl_AmmoIconsOption, TS_AmmoIconsOption})
         control->setEnabled(enabled);
-    Lbl_SuitPowerSettings->setEnabled(enabled && (layout.AnimatedAuxAllowed || layout.LongAuxAllowed));
-    TS_SuitPower_Animated->setEnabled(enabled && layout.AnimatedAuxAllowed);
-    Lbl_SuitPower_Animated->setEnabled(TS_SuitPower_Animated->isEnabled());
-    TS_SuitPower_Long->setEnabled(enabled && layout.LongAuxAllowed);
-    Lbl_SuitPower_Long->setEnabled(TS_SuitPower_Long->isEnabled());
-    const bool needsResolution = layout.AmmoIconsXByResolution;
-    // Enabling a blank box would show nothing useful: it gets its item back.
-    SetComboSilently(CB_Resolution, needsResolution ? GetActiveHud(AppData.Settings)->Resolution : -1,
-                     enabled && needsResolution);
-    Lbl_ResolutionValue->setEnabled(CB_Resolution->isEnabled());
+    UpdateLayoutOptions(enabled);
 }
 
 void TF_HudBuilderPage_Layout::CB_LayoutPropertiesChange()
@@ -179,7 +170,7 @@ void TF_HudBuilderPage_Layout::CB_LayoutPropertiesChange()
     THudBuilderSettings& hud = *GetEditableHud(AppData.Settings);
     hud.HudLayoutType = *layout;
     SetLayoutFontSizes(hud);
-    UpdateLayoutOptions();
+    UpdateLayoutOptions(true);
     NotifySettingsChanged();
 }
 

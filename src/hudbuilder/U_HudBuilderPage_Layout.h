@@ -15,8 +15,9 @@ public:
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;
-    // Shows the options the layout of the shown build supports.
-    void UpdateLayoutOptions();
+    // Shows the options the layout of the shown build supports, editable
+    // when editable is set.
+    void UpdateLayoutOptions(bool editable);
 
     void CB_LayoutPropertiesChange();
     void CB_ResolutionPropertiesChange();

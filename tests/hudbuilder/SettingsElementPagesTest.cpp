@@ -360,3 +360,37 @@ TEST_F(WholeBuildTest, ABuildEditedOnEveryPageSurvivesExportImportAndARestart)
 }
 
 } // namespace
+
+namespace {
+
+// A preset is shown read-only on every page: only the preview-state choices
+// stay open, since they change no build.
+TEST_F(ElementPageTest, APresetLocksEveryEditorOnEveryPage)
+{
+    Hud().UseCustomHud = 0;
+    Hud().PredefinedHudIndex = 5;
+    QWidget* TF_HudBuilder::*const tabs[] = {
+        &TF_HudBuilder::Tab_Layout,  &TF_HudBuilder::Tab_Fonts,       &TF_HudBuilder::Tab_Health,
+        &TF_HudBuilder::Tab_Armor,   &TF_HudBuilder::Tab_Face,        &TF_HudBuilder::Tab_AuxPower,
+        &TF_HudBuilder::Tab_Ammo,    &TF_HudBuilder::Tab_WeaponSlots, &TF_HudBuilder::Tab_Damage,
+        &TF_HudBuilder::Tab_Zoom,
+    };
+    for (QWidget* TF_HudBuilder::*tab : tabs) {
+        TF_HudBuilderPageBase& page = Show<TF_HudBuilderPageBase>(tab);
+        SCOPED_TRACE(page.objectName().toStdString());
+        QList<QWidget*> editors;
+        for (QWidget* w : page.findChildren<QWidget*>())
+            if (qobject_cast<QSpinBox*>(w) || qobject_cast<QSlider*>(w) || qobject_cast<ToggleSwitch*>(w) ||
+                qobject_cast<QComboBox*>(w))
+                editors.append(w);
+        EXPECT_FALSE(editors.isEmpty());
+        for (QWidget* editor : editors) {
+            const bool previewState = editor->objectName().endsWith(QLatin1String("PreviewState"));
+            EXPECT_EQ(editor->isEnabled(), previewState) << editor->objectName().toStdString();
+        }
+        for (const TColorGroup& group : page.ColorGroups())
+            EXPECT_EQ(group.SE_ColorR->value(), (HudPreset(5).Colors.*group.Row->Field).R) << group.Row->Name;
+    }
+}
+
+} // namespace
