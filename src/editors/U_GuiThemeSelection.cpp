@@ -1,15 +1,12 @@
 #include "editors/U_GuiThemeSelection.h"
 
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <array>
 #include <utility>
 
@@ -227,23 +224,13 @@ void TF_GuiThemeSelection::FillGrid(TGrid grid)
 {
     QTableView* view = Grid(grid);
     SetPaintedGridRowCount(view, RowOf(grid).RecordCount);
-    for (int row = 0; row < RowOf(grid).RecordCount; ++row) {
-        auto* button = new QToolButton(view);
-        button->setObjectName(QStringLiteral("Btn_Edit_%1").arg(row));
-        button->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-        button->setIconSize(QSize(SelectionGlyphSize, SelectionGlyphSize) * 2 / 3);
-        button->setFixedSize(SelectionGlyphSize, SelectionGlyphSize);
-        connect(button, &QToolButton::clicked, this, [this, grid, row] {
-            if (grid == TGrid::Presets)
-                GTV_Presets_Col_EditPropertiesButtonClick(row);
-            else
-                GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
-        });
-        auto* cell = new QWidget(view);
-        auto* cellLayout = new QHBoxLayout(cell);
-        cellLayout->addWidget(button, 0, Qt::AlignCenter);
-        view->setIndexWidget(view->model()->index(row, ColumnEdit), cell);
-    }
+    AddPaintedGridButtons(view, ColumnEdit, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                          QSize(SelectionGlyphSize, SelectionGlyphSize), [this, grid](int row) {
+                              if (grid == TGrid::Presets)
+                                  GTV_Presets_Col_EditPropertiesButtonClick(row);
+                              else
+                                  GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
+                          });
 }
 
 void TF_GuiThemeSelection::RefreshGridRows(TGrid grid)
@@ -363,15 +350,9 @@ bool TF_GuiThemeSelection::GridMouseWheel(TGrid grid, bool down)
 
 bool TF_GuiThemeSelection::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel) {
-        for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds}) {
-            if (watched != Grid(grid)->viewport())
-                continue;
-            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-            if (delta != 0 && GridMouseWheel(grid, delta < 0))
-                return true;
-        }
-    }
+    for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds})
+        if (WheelMovesPaintedGrid(Grid(grid), watched, event))
+            return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,10 +1,13 @@
 #include "shell/PaintedGrid.h"
 
 #include <QAbstractTableModel>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <utility>
 
 namespace {
@@ -109,4 +112,29 @@ bool MovePaintedGridFocus(QTableView* view, bool down)
     view->setCurrentIndex(view->model()->index(next, 0));
     view->setFocus();
     return true;
+}
+
+bool WheelMovesPaintedGrid(QTableView* view, QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel || watched != view->viewport())
+        return false;
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    return delta != 0 && MovePaintedGridFocus(view, delta < 0);
+}
+
+void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSize size,
+                           const std::function<void(int row)>& click)
+{
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        auto* button = new QToolButton(view);
+        button->setObjectName(QStringLiteral("Btn_Edit_%1").arg(row));
+        button->setIcon(icon);
+        button->setIconSize(size * 2 / 3);
+        button->setFixedSize(size);
+        QObject::connect(button, &QToolButton::clicked, view, [click, row] { click(row); });
+        auto* cell = new QWidget(view);
+        auto* cellLayout = new QHBoxLayout(cell);
+        cellLayout->addWidget(button, 0, Qt::AlignCenter);
+        view->setIndexWidget(view->model()->index(row, column), cell);
+    }
 }

@@ -3,10 +3,14 @@
 // their column captions, and every cell is painted on demand by the page
 // from the settings and the preset tables.
 
+#include <QIcon>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <vector>
 
+class QEvent;
+class QObject;
 class QPainter;
 class QRect;
 class QTableView;
@@ -29,3 +33,9 @@ void SetPaintedGridRowCount(QTableView* view, int count);
 // Moves the focused row one down or up and gives the grid the focus; false
 // (nothing moved) at the first or last row or without rows.
 bool MovePaintedGridFocus(QTableView* view, bool down);
+// The wheel over the grid's viewport moves the focus by one row; true when
+// it did (the event is then used up), false to leave the grid its scrolling.
+bool WheelMovesPaintedGrid(QTableView* view, QObject* watched, QEvent* event);
+// A button centred in the cell of column in every row; a click calls click(row).
+void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSize size,
+                           const std::function<void(int row)>& click);
