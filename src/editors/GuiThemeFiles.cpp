@@ -1,14 +1,13 @@
 #include "editors/GuiThemeFiles.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 #include "generators/SchemeColors.h"
 #include "generators/ThemeIcon.h"
 #include "hudbuilder/HudFileDialogs.h"
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
+#include "platform/QtText.h"
 #include "settings/ExportFiles.h"
 #include "shell/ControlHelpers.h"
 
@@ -18,19 +17,6 @@ namespace {
 
 constexpr QStringView SaveCaption = u"Save current colors configuration as file";
 constexpr QStringView LoadCaption = u"Load colors configuration from file";
-constexpr QStringView ExportFailed = u"Error during data export.";
-constexpr QStringView ImportFailed = u"Error during data import, check that the imported file is correct.";
-
-QString DesktopFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
-}
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
 
 } // namespace
 
@@ -43,26 +29,26 @@ bool SaveGuiThemeAs(const TGuiThemeColors& theme, const std::filesystem::path& p
 
 void ExportGuiTheme(QWidget* parent, const TGuiThemeColors& theme)
 {
-    const Dialogs::TFileDialogOptions options{QDir(DesktopFolder()).filePath(QStringLiteral("KVX_GuiThemeConfig")),
+    const Dialogs::TFileDialogOptions options{QDir(Dialogs::DesktopFolder()).filePath(QStringLiteral("KVX_GuiThemeConfig")),
                                               QStringLiteral("KVX GUI Theme Config (*.ini);;Color constants (*.txt)"),
                                               QStringLiteral("ini")};
     const QString path = WithIniSuffix(Dialogs::GetSaveFileName(parent, SaveCaption, options));
     if (path.isEmpty())
         return;
-    if (!SaveGuiThemeAs(theme, ToPath(path)))
-        Dialogs::ShowWarning(parent, Dialogs::ErrorCaption, ExportFailed);
+    if (!SaveGuiThemeAs(theme, ToFilePath(path)))
+        Dialogs::ShowWarning(parent, Dialogs::ErrorCaption, Dialogs::ExportFailedText);
 }
 
 bool ImportGuiTheme(QWidget* parent, TGuiThemeColors& theme)
 {
-    const Dialogs::TFileDialogOptions options{DesktopFolder(), QStringLiteral("KVX GUI Theme Config (*.ini)"),
+    const Dialogs::TFileDialogOptions options{Dialogs::DesktopFolder(), QStringLiteral("KVX GUI Theme Config (*.ini)"),
                                               QStringLiteral("ini")};
     const QString path = WithIniSuffix(Dialogs::GetOpenFileName(parent, LoadCaption, options));
     if (path.isEmpty())
         return false;
-    if (LoadGuiThemeFromFile(theme, ToPath(path), GuiThemeSection))
+    if (LoadGuiThemeFromFile(theme, ToFilePath(path), GuiThemeSection))
         return true;
-    Dialogs::ShowWarning(parent, Dialogs::ErrorCaption, ImportFailed);
+    Dialogs::ShowWarning(parent, Dialogs::ErrorCaption, Dialogs::ImportFailedText);
     return false;
 }
 

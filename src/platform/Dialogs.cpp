@@ -1,8 +1,11 @@
 #include "platform/Dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace Dialogs {
 namespace {
@@ -55,6 +58,12 @@ TQtDialogs QtDialogs;
 TDialogBackend* Installed = nullptr;
 
 } // namespace
+
+QString DesktopFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
 
 TDialogBackend* SetBackend(TDialogBackend* backend)
 {
