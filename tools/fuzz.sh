@@ -10,6 +10,10 @@ set -euo pipefail
 seconds="${1:-60}"
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/prepare.sh"
 
+# Filling every new block and a large quarantine cost most of the time on
+# inputs that allocate freely; a small quarantine still holds recent frees.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16}"
+
 targets=(ini settingsload menucommands pack parts imports)
 # Short inputs run many times faster; the ini reader finds its faults in short files.
 declare -A options=([ini]="-max_len=4096" [imports]="-max_len=8192")

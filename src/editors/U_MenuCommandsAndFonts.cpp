@@ -372,6 +372,7 @@ void TF_MenuCommandsAndFonts::BuildCommandsTab()
     PC_MainMenu->addTab(Tab_CmdBuilder, QStringLiteral("Commands "));
     Pnl_CmdBuilder = MakeGamePanel(Tab_CmdBuilder, "Pnl_CmdBuilder", "Lbl_CmdBuilder_NotUsed", Lbl_CmdBuilder_NotUsed);
     auto* layout = new QHBoxLayout(Pnl_CmdBuilder);
+    layout->setContentsMargins(4, 4, 4, 4);
     Pnl_CmdBuilder_Settings = new QWidget(Pnl_CmdBuilder);
     Pnl_CmdBuilder_Settings->setObjectName("Pnl_CmdBuilder_Settings");
     Pnl_CmdBuilder_Settings->setFixedWidth(500);
@@ -465,8 +466,9 @@ void TF_MenuCommandsAndFonts::BuildCommandSettings(QWidget* parent)
 
 void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
 {
-    auto* layout = new QHBoxLayout(parent);
-    auto* buttons = new QVBoxLayout();
+    auto* layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout();
     Btn_CmdBuilderTable_Up = MakeGlyphButton(parent, "Btn_CmdBuilderTable_Up", QStyle::SP_ArrowUp, u"Move Up");
     Btn_CmdBuilderTable_Down = MakeGlyphButton(parent, "Btn_CmdBuilderTable_Down", QStyle::SP_ArrowDown, u"Move Down");
     Btn_CmdBuilderTable_Clear =

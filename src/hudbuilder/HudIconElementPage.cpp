@@ -5,7 +5,6 @@
 #include "hudbuilder/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 
 using namespace NS_KVX;
@@ -57,14 +56,8 @@ THudIconElementPage::THudIconElementPage(QWidget* owner, const TIconElementPageS
     AddPageRow(columns.Second, PickUpLabel, {NoPreview, PickUpCombo}, 72);
     columns.Finish();
 
-    const auto glyph = [&spec](std::uint16_t icon) {
-        // The combo shows the glyph itself in the icon font.
-        static thread_local char16_t text[2] = {};
-        text[0] = spec.IconChar(icon);
-        return static_cast<const char16_t*>(text);
-    };
-    FillImageComboBox(*IconCombo, spec.IconCount, glyph);
-    FillImageComboBox(*PickUpCombo, spec.IconCount, glyph);
+    FillGlyphComboBox(*IconCombo, spec.IconCount, spec.IconChar);
+    FillGlyphComboBox(*PickUpCombo, spec.IconCount, spec.IconChar);
     connect(IconCombo, &QComboBox::currentIndexChanged, this, &THudIconElementPage::IconPropertiesChange);
     connect(PickUpCombo, &QComboBox::currentIndexChanged, this, &THudIconElementPage::PickUpIconPropertiesChange);
 }

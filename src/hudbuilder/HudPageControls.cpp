@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "shell/ControlHelpers.h"
 
@@ -54,6 +55,15 @@ QComboBox* MakeIconCombo(QWidget* parent, const char* name, const QString& fontF
     font.setPixelSize(IconComboFontPixels);
     box->setFont(font);
     return box;
+}
+
+void FillGlyphComboBox(QComboBox& box, std::uint16_t count, char16_t (*glyph)(std::uint16_t))
+{
+    char16_t text[2] = {};
+    FillImageComboBox(box, count, [&](std::uint16_t value) {
+        text[0] = glyph(value);
+        return static_cast<const char16_t*>(text);
+    });
 }
 
 TTrackPair MakeTrackPair(QWidget* parent, const char* barName, const char* editName, bool allowMinus)

@@ -24,6 +24,8 @@ ToggleSwitch* MakePageSwitch(QWidget* parent, const char* name);
 QComboBox* MakePageCombo(QWidget* parent, const char* name, int width = 248);
 // An icon combo box: each item's text is one glyph of the icon font.
 QComboBox* MakeIconCombo(QWidget* parent, const char* name, const QString& fontFamily);
+// Fills an icon combo box: item v shows glyph(v) in the icon font.
+void FillGlyphComboBox(QComboBox& box, std::uint16_t count, char16_t (*glyph)(std::uint16_t));
 
 // A track bar beside the spin edit that mirrors it; the spin edit takes only
 // digits (and a leading minus when allowed).

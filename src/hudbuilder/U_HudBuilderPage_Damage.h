@@ -1,12 +1,19 @@
 #pragma once
-// The Damage page of the HUD builder: its damage indicators and screen fill
-// can be previewed animated. The animation runs on the builder's worker
-// and writes only the atomics below, which the page's previews read.
+// The Damage page of the HUD builder: the directional damage indicators and
+// the red screen fill, each with its colour and animation time. Its two
+// previews show the effects statically or, after a click, animated. The
+// animation runs on the builder's worker and writes only the atomics below,
+// which the previews read.
 
 #include <atomic>
 #include <cstdint>
 
+#include "hudbuilder/HudPageControls.h"
 #include "hudbuilder/U_HudBuilderPageBase.h"
+
+class QAction;
+class QMenu;
+class ToggleSwitch;
 
 class TF_HudBuilderPage_Damage : public TF_HudBuilderPageBase {
     Q_OBJECT
@@ -15,13 +22,47 @@ public:
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;
+    void RepaintPreviews() override;
 
     // The two animations, run on a worker thread: time and peak alpha come
     // from the editable build when they start.
     void AnimateDamageIndicators();
     void AnimateScreenFill();
 
+    void PBtn_ResetDmgIndicStgClick();
+    void PBtn_ResetDmgScreenFillStgClick();
+    void Btn_DamageIndicatorsPreviewClick();
+    void Btn_DamageFillPreviewClick();
+
+    QLabel* Lbl_UseDamageIndicators = nullptr;
+    ToggleSwitch* TS_UseDamageIndicators = nullptr;
+    QLabel* Lbl_DamageIndicatorsWide = nullptr;
+    TTrackPair DamageIndicatorsWide;
+    QLabel* Lbl_DamageIndicatorsTime = nullptr;
+    TTrackPair DamageIndicatorsTime;
+    QLabel* Lbl_UseScreenFill = nullptr;
+    ToggleSwitch* TS_UseScreenFill = nullptr;
+    QLabel* Lbl_UseScreenFillWhenDie = nullptr;
+    ToggleSwitch* TS_UseScreenFillWhenDie = nullptr;
+    QLabel* Lbl_DamageScreenFillTime = nullptr;
+    TTrackPair DamageScreenFillTime;
+    TPaintedButton* Btn_DamageIndicatorsPreview = nullptr;
+    TPaintedButton* Btn_DamageFillPreview = nullptr;
+    QLabel* Lbl_DmgPreview = nullptr;
+    QLabel* Lbl_DmgPreviewType_Static = nullptr;
+    ToggleSwitch* TS_DmgPreview = nullptr;
+    QLabel* Lbl_DmgPreviewType_Animated = nullptr;
+    QMenu* PM_ResetDmgIndicStg = nullptr;
+    QAction* PBtn_ResetDmgIndicStg = nullptr;
+    QMenu* PM_ResetDmgScreenFillStg = nullptr;
+    QAction* PBtn_ResetDmgScreenFillStg = nullptr;
+
     std::atomic<bool> IndicatorsAnimating{false};
     std::atomic<bool> ScreenFillAnimating{false};
     std::atomic<std::uint8_t> AnimatedAlpha{0};
+
+private:
+    void BuildSettings(QVBoxLayout* column);
+    void BuildPreviews(QVBoxLayout* column);
+    void ConnectHandlers();
 };

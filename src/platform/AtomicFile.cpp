@@ -38,7 +38,8 @@ public:
     bool Create(const fs::path& target)
     {
         static std::atomic<unsigned> counter{0};
-        const std::string stem = (target.parent_path() / TempFilePrefix(target)).string() + std::to_string(::getpid()) + "-";
+        const std::string stem =
+            (target.parent_path() / TempFilePrefix(target)).string() + std::to_string(::getpid()) + "-";
         for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
             std::string candidate = stem + std::to_string(counter++);
             fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
@@ -131,7 +132,7 @@ void RemoveIfAbandoned(const fs::path& path)
 
 // Temporary files that earlier writes of ours left when they were killed
 // before their rename; a write still running in another process keeps its own.
-void RemoveAbandonedTempFiles(const fs::path& target) noexcept
+void RemoveAbandonedTempFilesOf(const fs::path& target) noexcept
 {
     try {
         const std::string prefix = TempFilePrefix(target);
@@ -185,12 +186,21 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
             return Fail(error, path, "Cannot replace", errno);
         temp.Release();
         SyncFolder(target.parent_path());
-        RemoveAbandonedTempFiles(target);
+        RemoveAbandonedTempFilesOf(target);
         return true;
     } catch (const std::exception& e) {
         if (error != nullptr)
             *error = e.what();
         return false;
+    }
+}
+
+void RemoveAbandonedTempFiles(const fs::path& path) noexcept
+{
+    try {
+        RemoveAbandonedTempFilesOf(ResolveTarget(path));
+    } catch (...) {
+        // Left for the next write.
     }
 }
 

@@ -18,4 +18,8 @@ namespace NS_KVX {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr) noexcept;
 
+// Removes the temporary files of path that killed writes left, as a
+// replacement does: for a save that finds nothing to replace.
+void RemoveAbandonedTempFiles(const std::filesystem::path& path) noexcept;
+
 } // namespace NS_KVX

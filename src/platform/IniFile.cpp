@@ -293,7 +293,8 @@ std::u16string DecodeUtf16Le(std::string_view bytes)
     std::u16string units;
     units.reserve(bytes.size() / 2);
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto unit = char16_t(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+        const auto unit =
+            char16_t(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
         if (unit != u'\0' && !(unit == ByteOrderMark && units.empty()))
             units += unit;
     }
@@ -383,8 +384,8 @@ std::string ReadExistingFile(const fs::path& path)
         return {};
     std::string bytes;
     if (!file.IsOpen() || !file.ReadAll(bytes))
-        throw EIniFileException("Cannot read \"" + path.string() + "\": " +
-                                (file.IsOpen() ? std::string(std::strerror(errno)) : file.ErrorText()));
+        throw EIniFileException("Cannot read \"" + path.string() +
+                                "\": " + (file.IsOpen() ? std::string(std::strerror(errno)) : file.ErrorText()));
     return bytes;
 }
 
@@ -653,6 +654,8 @@ void TIniFile::UpdateFile()
     CallTestHook(TIniAccess::Flush, {}, {});
     if (dirty_)
         Flush();
+    else
+        RemoveAbandonedTempFiles(fileName_);
 }
 
 TIniTestHook TIniFile::SetTestHook(TIniTestHook hook)

@@ -95,7 +95,8 @@ public:
     void EraseSection(std::u16string_view section);
 
     // Writes the changes made since the last successful flush; throws
-    // EIniFileException when the file cannot be replaced.
+    // EIniFileException when the file cannot be replaced. With nothing to
+    // write it still removes what killed writes of the file left behind.
     void UpdateFile();
     // The bytes UpdateFile writes.
     std::string FileBytes() const;

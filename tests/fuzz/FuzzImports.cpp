@@ -23,10 +23,13 @@ void CheckImport(const std::filesystem::path& file, TImport import, TExport expo
     KvxFuzz::Require(exportTo(record, copy), "an imported record exports");
     TRecord again{};
     KvxFuzz::Require(import(again, copy), "an exported record imports");
-    KvxFuzz::Require(KvxFuzz::ReadFile(copy) == [&] {
-        exportTo(again, copy);
-        return KvxFuzz::ReadFile(copy);
-    }(), "an export of what was imported writes the same file");
+    KvxFuzz::Require(
+        KvxFuzz::ReadFile(copy) ==
+            [&] {
+                exportTo(again, copy);
+                return KvxFuzz::ReadFile(copy);
+            }(),
+        "an export of what was imported writes the same file");
 }
 
 } // namespace
@@ -37,8 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KvxFuzz::WriteFile(file, std::string_view(reinterpret_cast<const char*>(data), size));
     CheckImport<TCrosshairSettings>(file, ImportCrosshairFromFile, ExportCrosshairToFile);
     CheckImport<TGuiThemeColors>(
-        file, [](TGuiThemeColors& theme, const auto& path) { return LoadGuiThemeFromFile(theme, path, u"GUI_CustomGuiTheme"); },
-        [](const TGuiThemeColors& theme, const auto& path) { return SaveGuiThemeToFile(theme, path, u"GUI_CustomGuiTheme"); });
+        file,
+        [](TGuiThemeColors& theme, const auto& path) {
+            return LoadGuiThemeFromFile(theme, path, u"GUI_CustomGuiTheme");
+        },
+        [](const TGuiThemeColors& theme, const auto& path) {
+            return SaveGuiThemeToFile(theme, path, u"GUI_CustomGuiTheme");
+        });
     CheckImport<THudBuilderSettings>(
         file,
         [](THudBuilderSettings& hud, const auto& path) {
@@ -46,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 return ReadHudBuilderSettings(ini, u"HudBuilder_CustomHud", h);
             });
         },
-        [](const THudBuilderSettings& hud, const auto& path) { return SaveHudToFile(hud, path, u"HudBuilder_CustomHud"); });
+        [](const THudBuilderSettings& hud, const auto& path) {
+            return SaveHudToFile(hud, path, u"HudBuilder_CustomHud");
+        });
     return 0;
 }

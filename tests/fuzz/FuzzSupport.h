@@ -23,15 +23,26 @@ inline void Require(bool holds, const char* what)
     }
 }
 
-// A fresh, empty folder for this process, in memory where the system has one.
+// The folder of this process's folders, in memory where the system has one.
+inline std::filesystem::path EmptyFolderBase()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path root = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return root / ("kvx_fuzz_" + std::to_string(::getpid()));
+}
+
+// A fresh, empty folder for this process.
 inline std::filesystem::path EmptyFolder(std::string_view name)
 {
     namespace fs = std::filesystem;
     static const fs::path base = [] {
-        const fs::path shm = "/dev/shm";
-        std::error_code error;
-        const fs::path root = fs::is_directory(shm, error) ? shm : fs::temp_directory_path();
-        return root / ("kvx_fuzz_" + std::to_string(::getpid()));
+        // Gone with the process, however many runs it made.
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(EmptyFolderBase(), ignored);
+        });
+        return EmptyFolderBase();
     }();
     const fs::path folder = base / name;
     std::error_code error;
@@ -62,10 +73,9 @@ inline TSettingsInput SplitSettingsInput(std::string_view data)
 {
     if (data.size() < 4)
         return {data, {}};
-    const std::size_t length = std::size_t(static_cast<unsigned char>(data[0])) |
-                               std::size_t(static_cast<unsigned char>(data[1])) << 8 |
-                               std::size_t(static_cast<unsigned char>(data[2])) << 16 |
-                               std::size_t(static_cast<unsigned char>(data[3])) << 24;
+    const std::size_t length =
+        std::size_t(static_cast<unsigned char>(data[0])) | std::size_t(static_cast<unsigned char>(data[1])) << 8 |
+        std::size_t(static_cast<unsigned char>(data[2])) << 16 | std::size_t(static_cast<unsigned char>(data[3])) << 24;
     data.remove_prefix(4);
     const std::size_t configSize = std::min(length, data.size());
     return {data.substr(0, configSize), data.substr(configSize)};

@@ -14,7 +14,6 @@
 #include "hudbuilder/HudFileDialogs.h"
 #include "hudbuilder/U_HudBuilder.h"
 #include "hudbuilder/U_HudBuilderPage_Damage.h"
-#include "hudbuilder/U_HudBuilderPages.h"
 #include "model/HudPresets.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"

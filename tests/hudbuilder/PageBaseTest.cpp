@@ -5,7 +5,7 @@
 
 #include "HudBuilderTestSupport.h"
 #include "TestColorPage.h"
-#include "hudbuilder/U_HudBuilderPages.h"
+#include "hudbuilder/U_HudBuilderPage_Layout.h"
 #include "shell/ControlHelpers.h"
 
 namespace {

@@ -602,3 +602,13 @@ TEST_F(IniFileTest, RefusesLoneSurrogatesAndBytesThatWouldJoin)
     ini.UpdateFile();
     EXPECT_EQ(TIniFile(path_).ReadString(u"S", u"k", u""), u"\xDCFF\xDCC3");
 }
+
+TEST_F(IniFileTest, AFlushWithNothingToWriteStillClearsWhatKilledWritesLeft)
+{
+    Put(path_, "[S]\r\nk=1\r\n");
+    Put(folder_ / "Config.ini.tmp4242-0", "[S]\r\nk=");
+    TIniFile ini(path_);
+    ini.WriteInteger(u"S", u"k", 1);
+    ini.UpdateFile();
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"Config.ini"});
+}

@@ -52,10 +52,4 @@ QImage ShownCanvas(const TTextureEntry& entry);
 // Splits "a:b:c" at the colons.
 std::vector<std::string> VariantParts(const std::string& variant);
 
-// Runs work(i) for i in [0, count) on up to `jobs` threads.
-template <typename TWork>
-void ParallelFor(int count, int jobs, TWork work);
-
 } // namespace NS_KVX::TextureMaker
-
-#include "Parallel.h"

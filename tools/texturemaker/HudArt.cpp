@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 
 using namespace NS_KVX::ImageMaker;
 

@@ -4,6 +4,7 @@
 // see more of the scene at the sides, as the game's own view widens.
 
 #include "Art.h"
+#include "Parallel.h"
 
 #include "Scene.h"
 #include "Shading.h"

@@ -1,5 +1,6 @@
 #pragma once
-// ParallelFor of Art.h: a shared counter hands out the indices.
+// Runs work(i) for i in [0, count) on up to `jobs` threads; a shared
+// counter hands out the indices.
 
 #include <algorithm>
 #include <atomic>

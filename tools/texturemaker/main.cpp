@@ -7,6 +7,7 @@
 // picture as a PNG, in the proportions the game shows it in.
 
 #include "Art.h"
+#include "Parallel.h"
 #include "Material.h"
 #include "Vtf.h"
 

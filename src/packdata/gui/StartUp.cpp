@@ -91,8 +91,9 @@ bool RunStartUp(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
 
 QString StartUpFileUnreadableText(std::string_view fileName)
 {
-    return InitializationErrorPrefix.toString() + QStringLiteral("\"%1\" could not be read.")
-                                                      .arg(QString::fromUtf8(fileName.data(), qsizetype(fileName.size())));
+    return InitializationErrorPrefix.toString() +
+           QStringLiteral("\"%1\" could not be read.")
+               .arg(QString::fromUtf8(fileName.data(), qsizetype(fileName.size())));
 }
 
 std::vector<TStartUpFont> StartUpFonts(TAppSettings& settings)

@@ -108,7 +108,6 @@ int main(int argc, char** argv)
         AddSettingsSeeds(corpus);
         AddImportSeeds(corpus);
         AddPackSeeds(corpus, argv[2]);
-        fs::remove_all(KvxFuzz::EmptyFolder("seeds").parent_path());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kvx_fuzz_seeds: %s\n", error.what());

@@ -18,7 +18,7 @@ using namespace NS_KVX::testing;
 
 namespace {
 
-class SpecialFilesTest : public SettingsFolderTest {
+class NonRegularFilesTest : public SettingsFolderTest {
 protected:
     // A named pipe at path; nobody ever writes to it.
     void MakePipe(const std::filesystem::path& path) const { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(SpecialFilesTest, APipeInPlaceOfASettingsFileFailsTheLoadAtOnce)
+TEST_F(NonRegularFilesTest, APipeInPlaceOfASettingsFileFailsTheLoadAtOnce)
 {
     for (const char* name : {"Config.ini", "Config_MainMenuCommands.bin"}) {
         SCOPED_TRACE(name);
@@ -50,11 +50,12 @@ TEST_F(SpecialFilesTest, APipeInPlaceOfASettingsFileFailsTheLoadAtOnce)
     }
 }
 
-TEST_F(SpecialFilesTest, PipesDevicesAndFoldersAreFilesThatCannotBeRead)
+TEST_F(NonRegularFilesTest, PipesDevicesAndFoldersAreFilesThatCannotBeRead)
 {
     MakePipe(File("pipe.ini"));
     std::filesystem::create_directories(File("folder.ini"));
-    for (const std::filesystem::path& path : {File("pipe.ini"), File("folder.ini"), std::filesystem::path("/dev/null")}) {
+    for (const std::filesystem::path& path :
+         {File("pipe.ini"), File("folder.ini"), std::filesystem::path("/dev/null")}) {
         SCOPED_TRACE(path.string());
         const TRegularFile file(path);
         EXPECT_FALSE(file.IsOpen());
@@ -69,7 +70,7 @@ TEST_F(SpecialFilesTest, PipesDevicesAndFoldersAreFilesThatCannotBeRead)
     EXPECT_EQ(TRegularFile(File("missing") / "below").Error(), TFileOpenError::Missing);
 }
 
-TEST_F(SpecialFilesTest, RegularFilesAreReadWhole)
+TEST_F(NonRegularFilesTest, RegularFilesAreReadWhole)
 {
     const std::string bytes(200000, 'x');
     Put(File("big.bin"), bytes);
