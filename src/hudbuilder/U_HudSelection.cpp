@@ -1,22 +1,18 @@
 #include "hudbuilder/U_HudSelection.h"
 
-#include <QAbstractTableModel>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QShowEvent>
 #include <QSlider>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "hudbuilder/HudFileDialogs.h"
 #include "hudbuilder/HudPreviewPainting.h"
@@ -26,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "shell/ControlHelpers.h"
+#include "shell/PaintedGrid.h"
 #include "shell/ShellServices.h"
 #include "shell/U_BigPreview.h"
 
@@ -89,67 +86,6 @@ QString UserBuildCaption(int row)
     return QStringLiteral("Custom HUD %1").arg(row + 1);
 }
 
-// The grids hold no data: the page paints every cell from the settings.
-class THudGridModel final : public QAbstractTableModel {
-public:
-    THudGridModel(const TGridRow& row, QObject* parent) : QAbstractTableModel(parent), Row(row) {}
-
-    void SetRecordCount(int count)
-    {
-        beginResetModel();
-        Count = count;
-        endResetModel();
-    }
-
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Count; }
-    int columnCount(const QModelIndex& parent) const override
-    {
-        return parent.isValid() ? 0 : int(std::count_if(Row.Columns.begin(), Row.Columns.end(),
-                                                        [](const TColumn& c) { return c.Caption != nullptr; }));
-    }
-    QVariant data(const QModelIndex&, int) const override { return {}; }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount({}))
-            return {};
-        if (role == Qt::DisplayRole)
-            return ToQString(Row.Columns[std::size_t(section)].Caption);
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignCenter);
-        return {};
-    }
-
-private:
-    const TGridRow& Row;
-    int Count = 0;
-};
-
-class THudGridDelegate final : public QStyledItemDelegate {
-public:
-    THudGridDelegate(const TF_HudSelection& page, TGrid grid, QObject* parent)
-        : QStyledItemDelegate(parent), Page(page), Grid(grid)
-    {
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->save();
-        painter->setClipRect(option.rect);
-        painter->setBrush(option.palette.base()); // the cells' background
-        Page.PaintCell(Grid, index.column(), index.row(), *painter, option.rect);
-        painter->restore();
-    }
-
-private:
-    const TF_HudSelection& Page;
-    TGrid Grid;
-};
-
-THudGridModel* ModelOf(const QTableView* view)
-{
-    return static_cast<THudGridModel*>(view->model());
-}
-
 } // namespace
 
 TF_HudSelection::TF_HudSelection(QWidget* owner, std::function<void()> pageRequested)
@@ -187,25 +123,15 @@ void TF_HudSelection::BuildGrids()
         tab->setObjectName(QLatin1String(row.TabName));
         auto* tabLayout = new QVBoxLayout(tab);
         tabLayout->setContentsMargins(4, 4, 4, 4);
-        QTableView* view = *views[i] = new QTableView(tab);
-        view->setObjectName(QLatin1String(row.ViewName));
-        view->setModel(new THudGridModel(row, view));
-        view->setItemDelegate(new THudGridDelegate(*this, grid, view));
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
-        view->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->setSortingEnabled(false);
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view->verticalHeader()->setDefaultSectionSize(row.RowHeight);
-        view->horizontalHeader()->setSectionsMovable(false);
-        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-        for (int column = 0; column < int(row.Columns.size()); ++column)
-            if (row.Columns[std::size_t(column)].Caption)
-                view->setColumnWidth(column, row.Columns[std::size_t(column)].Width);
+        std::vector<TPaintedGridColumn> columns;
+        for (const TColumn& column : row.Columns)
+            if (column.Caption)
+                columns.push_back({ToQString(column.Caption), column.Width});
+        QTableView* view = *views[i] =
+            MakePaintedGrid(tab, QLatin1String(row.ViewName), std::move(columns), row.RowHeight,
+                            [this, grid](int column, int r, QPainter& painter, const QRect& bounds) {
+                                PaintCell(grid, column, r, painter, bounds);
+                            });
         view->setContextMenuPolicy(grid == TGrid::Standalone ? Qt::NoContextMenu : Qt::CustomContextMenu);
         view->viewport()->installEventFilter(this);
         connect(view, &QTableView::doubleClicked, this, [this, grid] { GridCellDblClick(grid); });
@@ -352,30 +278,15 @@ void TF_HudSelection::FormShow()
 void TF_HudSelection::FillGrid(TGrid grid)
 {
     QTableView* view = Grid(grid);
-    THudGridModel* model = ModelOf(view);
-    model->SetRecordCount(0);
-    model->SetRecordCount(RowOf(grid).RecordCount);
-    if (RowOf(grid).Columns[ColumnEdit].Caption) {
-        for (int row = 0; row < RowOf(grid).RecordCount; ++row) {
-            auto* button = new QToolButton(view);
-            button->setObjectName(QStringLiteral("Btn_Edit_%1").arg(row));
-            button->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-            button->setIconSize(QSize(SelectionGlyphSize, SelectionGlyphSize) * 2 / 3);
-            button->setFixedSize(SelectionGlyphSize, SelectionGlyphSize);
-            connect(button, &QToolButton::clicked, this, [this, grid, row] {
-                if (grid == TGrid::Presets)
-                    GTV_Presets_Col_EditPropertiesButtonClick(row);
-                else
-                    GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
-            });
-            auto* cell = new QWidget(view);
-            auto* cellLayout = new QHBoxLayout(cell);
-            cellLayout->addWidget(button, 0, Qt::AlignCenter);
-            view->setIndexWidget(model->index(row, ColumnEdit), cell);
-        }
-    }
-    if (model->rowCount({}) > 0)
-        view->setCurrentIndex(model->index(0, ColumnPreview));
+    SetPaintedGridRowCount(view, RowOf(grid).RecordCount);
+    if (RowOf(grid).Columns[ColumnEdit].Caption)
+        AddPaintedGridButtons(view, ColumnEdit, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                              QSize(SelectionGlyphSize, SelectionGlyphSize), [this, grid](int row) {
+                                  if (grid == TGrid::Presets)
+                                      GTV_Presets_Col_EditPropertiesButtonClick(row);
+                                  else
+                                      GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
+                              });
 }
 
 void TF_HudSelection::RefreshGridRows(TGrid grid)
@@ -523,32 +434,14 @@ void TF_HudSelection::PBtn_UserBuilds_ImportHudClick()
 
 bool TF_HudSelection::GridMouseWheel(TGrid grid, bool down)
 {
-    QTableView* view = Grid(grid);
-    const int count = view->model()->rowCount();
-    const int focused = view->currentIndex().row();
-    int next = focused;
-    if (down && count > 0 && focused < count - 1)
-        next = focused + 1;
-    else if (!down && count > 0 && focused > 0)
-        next = focused - 1;
-    if (next == focused)
-        return false;
-    view->setCurrentIndex(view->model()->index(next, ColumnPreview));
-    view->setFocus();
-    return true;
+    return MovePaintedGridFocus(Grid(grid), down);
 }
 
 bool TF_HudSelection::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel) {
-        for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds, TGrid::Standalone}) {
-            if (watched != Grid(grid)->viewport())
-                continue;
-            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-            if (delta != 0 && GridMouseWheel(grid, delta < 0))
-                return true;
-        }
-    }
+    for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds, TGrid::Standalone})
+        if (WheelMovesPaintedGrid(Grid(grid), watched, event))
+            return true;
     return QWidget::eventFilter(watched, event);
 }
 

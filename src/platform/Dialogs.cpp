@@ -1,7 +1,11 @@
 #include "platform/Dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace Dialogs {
 namespace {
@@ -31,6 +35,14 @@ public:
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setDefaultSuffix(options.DefaultSuffix);
+        // A name typed without an extension takes the one of the file type chosen.
+        if (save && !options.DefaultSuffix.isEmpty())
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+                static const QRegularExpression firstSuffix(QStringLiteral("\\(\\*\\.(\\w+)"));
+                const QRegularExpressionMatch match = firstSuffix.match(filter);
+                if (match.hasMatch())
+                    dialog.setDefaultSuffix(match.captured(1));
+            });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
@@ -46,6 +58,12 @@ TQtDialogs QtDialogs;
 TDialogBackend* Installed = nullptr;
 
 } // namespace
+
+QString DesktopFolder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
 
 TDialogBackend* SetBackend(TDialogBackend* backend)
 {

@@ -18,6 +18,9 @@ namespace Dialogs {
 inline constexpr QStringView ErrorCaption = u"Error!";
 inline constexpr QStringView ConfirmationCaption = u"Confirmation";
 inline constexpr QStringView SuccessCaption = u"Success";
+// What every failed export or import of a settings file says.
+inline constexpr QStringView ExportFailedText = u"Error during data export.";
+inline constexpr QStringView ImportFailedText = u"Error during data import, check that the imported file is correct.";
 
 enum class TDialogKind { Warning, YesNo, Information, OpenFile, SaveFile, Folder };
 
@@ -43,6 +46,10 @@ public:
 // restores the real dialogs.
 TDialogBackend* SetBackend(TDialogBackend* backend);
 TDialogBackend& Backend();
+
+// Where the export and import dialogs open: the user's desktop, or the
+// home folder when there is no desktop folder.
+QString DesktopFolder();
 
 // Warning icon, OK button.
 void ShowWarning(QWidget* parent, QStringView caption, QStringView text);

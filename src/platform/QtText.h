@@ -2,6 +2,7 @@
 // Conversions between the model's UTF-16 text and Qt's.
 
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,4 +14,9 @@ inline QString ToQString(std::u16string_view text)
 inline std::u16string ToU16String(const QString& text)
 {
     return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
+}
+
+inline std::filesystem::path ToFilePath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
 }

@@ -1,0 +1,140 @@
+#include "shell/PaintedGrid.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <utility>
+
+namespace {
+
+class TPaintedGridModel final : public QAbstractTableModel {
+public:
+    TPaintedGridModel(std::vector<TPaintedGridColumn> columns, QObject* parent)
+        : QAbstractTableModel(parent), Columns(std::move(columns))
+    {
+    }
+
+    void SetRecordCount(int count)
+    {
+        beginResetModel();
+        Count = count;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Count; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(Columns.size()); }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= int(Columns.size()))
+            return {};
+        if (role == Qt::DisplayRole)
+            return Columns[std::size_t(section)].Caption;
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+
+private:
+    std::vector<TPaintedGridColumn> Columns;
+    int Count = 0;
+};
+
+class TPaintedGridDelegate final : public QStyledItemDelegate {
+public:
+    TPaintedGridDelegate(TPaintGridCell paint, QObject* parent) : QStyledItemDelegate(parent), Paint(std::move(paint)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setBrush(option.palette.base()); // the cells' background
+        Paint(index.column(), index.row(), *painter, option.rect);
+        painter->restore();
+    }
+
+private:
+    TPaintGridCell Paint;
+};
+
+} // namespace
+
+QTableView* MakePaintedGrid(QWidget* parent, const QString& name, std::vector<TPaintedGridColumn> columns,
+                            int rowHeight, TPaintGridCell paint)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    const std::vector<TPaintedGridColumn> widths = columns;
+    view->setModel(new TPaintedGridModel(std::move(columns), view));
+    view->setItemDelegate(new TPaintedGridDelegate(std::move(paint), view));
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setSortingEnabled(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(rowHeight);
+    view->horizontalHeader()->setSectionsMovable(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        view->setColumnWidth(int(column), widths[column].Width);
+    return view;
+}
+
+void SetPaintedGridRowCount(QTableView* view, int count)
+{
+    auto* model = static_cast<TPaintedGridModel*>(view->model());
+    model->SetRecordCount(0);
+    model->SetRecordCount(count);
+    if (count > 0)
+        view->setCurrentIndex(model->index(0, 0));
+}
+
+bool MovePaintedGridFocus(QTableView* view, bool down)
+{
+    const int count = view->model()->rowCount();
+    const int focused = view->currentIndex().row();
+    int next = focused;
+    if (down && count > 0 && focused < count - 1)
+        next = focused + 1;
+    else if (!down && count > 0 && focused > 0)
+        next = focused - 1;
+    if (next == focused)
+        return false;
+    view->setCurrentIndex(view->model()->index(next, 0));
+    view->setFocus();
+    return true;
+}
+
+bool WheelMovesPaintedGrid(QTableView* view, QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel || watched != view->viewport())
+        return false;
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    return delta != 0 && MovePaintedGridFocus(view, delta < 0);
+}
+
+void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSize size,
+                           const std::function<void(int row)>& click)
+{
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        auto* button = new QToolButton(view);
+        button->setObjectName(QStringLiteral("Btn_Edit_%1").arg(row));
+        button->setIcon(icon);
+        button->setIconSize(size * 2 / 3);
+        button->setFixedSize(size);
+        QObject::connect(button, &QToolButton::clicked, view, [click, row] { click(row); });
+        auto* cell = new QWidget(view);
+        auto* cellLayout = new QHBoxLayout(cell);
+        cellLayout->addWidget(button, 0, Qt::AlignCenter);
+        view->setIndexWidget(view->model()->index(row, column), cell);
+    }
+}
