@@ -27,6 +27,7 @@
 #include "packdata/AppData.h"
 #include "packdata/gui/PrivateFonts.h"
 #include "platform/Dialogs.h"
+#include "platform/QtText.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/CrosshairPreview.h"
 #include "preview/DrawingPrimitives.h"
@@ -49,10 +50,6 @@ constexpr QStringView RenderNote =
     u"result in the game.";
 constexpr QStringView ExportCaption = u"Save current configuration as file (Crosshairs + Hit-Markers)";
 constexpr QStringView ImportCaption = u"Load configuration from file (Crosshairs + Hit-Markers)";
-constexpr QStringView ExportFailed = u"Error during data export.";
-constexpr QStringView ImportFailed = u"Error during data import, check that the imported file is correct.";
-// Shorter chosen names are ignored: the length of a drive, a folder sign and "1.ini".
-constexpr qsizetype ShortestFileName = 8;
 
 // The weapon icons of the weapon rows, in the weapon-icons font.
 constexpr std::u16string_view WeaponGlyphLetters = u"ABCDFGEHIJKMLZab";
@@ -268,21 +265,10 @@ QWidget* Centred(QWidget* control, QWidget* parent)
     return cell;
 }
 
-QString DesktopFolder()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
-
 Dialogs::TFileDialogOptions CrosshairFileOptions(const QString& fileName)
 {
-    const QString folder = fileName.isEmpty() ? DesktopFolder() : QDir(DesktopFolder()).filePath(fileName);
+    const QString folder = fileName.isEmpty() ? Dialogs::DesktopFolder() : QDir(Dialogs::DesktopFolder()).filePath(fileName);
     return {folder, QStringLiteral("KVX Crosshairs Config (*.ini)"), QStringLiteral("ini")};
-}
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
 }
 
 } // namespace
@@ -872,17 +858,17 @@ void TF_Crosshair::PBtn_ExportClick()
 {
     const QString path =
         WithIniSuffix(Dialogs::GetSaveFileName(window(), ExportCaption, CrosshairFileOptions(QStringLiteral("KVX Crosshairs"))));
-    if (path.size() >= ShortestFileName && !ExportCrosshairToFile(Crosshair(), ToPath(path)))
-        Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, ExportFailed);
+    if (!path.isEmpty() && !ExportCrosshairToFile(Crosshair(), ToFilePath(path)))
+        Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ExportFailedText);
     setFocus();
 }
 
 void TF_Crosshair::PBtn_ImportClick()
 {
     const QString path = WithIniSuffix(Dialogs::GetOpenFileName(window(), ImportCaption, CrosshairFileOptions({})));
-    if (path.size() >= ShortestFileName) {
-        if (!ImportCrosshairFromFile(Crosshair(), ToPath(path)))
-            Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, ImportFailed);
+    if (!path.isEmpty()) {
+        if (!ImportCrosshairFromFile(Crosshair(), ToFilePath(path)))
+            Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ImportFailedText);
         RefreshCrosshairPage();
     }
     setFocus();

@@ -59,8 +59,6 @@ constexpr QStringView NoDataText = u"No data to display, the default preset will
 constexpr QStringView RejectedCaption = u"Rejected";
 constexpr QStringView TooManyRows = u"Rejected: too many rows.";
 constexpr QStringView TooManyRowsImported = u"Rejected: too many rows. Only the first 50 rows were imported.";
-constexpr QStringView ExportFailed = u"Error during data export.";
-constexpr QStringView ImportFailed = u"Error during data import, check that the imported file is correct.";
 constexpr QStringView ImportTooBig = u"Error during data import, very big file.";
 constexpr QStringView ImportDamaged = u"The file could not be read.";
 constexpr QStringView ExportCaption = u"Save current menu as file";
@@ -1174,17 +1172,6 @@ void TF_MenuCommandsAndFonts::PBtn_CopyCommandToClipboardClick()
 
 namespace {
 
-QString DesktopFolder()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-}
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
 } // namespace
 
 void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_SaveClick()
@@ -1192,15 +1179,15 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_SaveClick()
     if (Commands().empty())
         return;
     const Dialogs::TFileDialogOptions options{
-        QDir(DesktopFolder()).filePath(QStringLiteral("KVX_MainMenuConfig")),
+        QDir(Dialogs::DesktopFolder()).filePath(QStringLiteral("KVX_MainMenuConfig")),
         QStringLiteral("KVX MainMenu Config (*.kvx_commands);;GameMenu.res file (*.res)"),
         CommandsFileSuffix.toString()};
     QString path = Dialogs::GetSaveFileName(window(), ExportCaption, options);
     if (!path.isEmpty()) {
         if (QFileInfo(path).suffix().isEmpty())
             path += u'.' + CommandsFileSuffix.toString();
-        if (!ExportMenuCommands(Menu(), ToPath(path)))
-            Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, ExportFailed);
+        if (!ExportMenuCommands(Menu(), ToFilePath(path)))
+            Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ExportFailedText);
     }
     setFocus();
 }
@@ -1208,11 +1195,11 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_SaveClick()
 void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_LoadClick()
 {
     const Dialogs::TFileDialogOptions options{
-        DesktopFolder(), QStringLiteral("KVX Menu Commands Backaup (*.kvx_commands)"), CommandsFileSuffix.toString()};
+        Dialogs::DesktopFolder(), QStringLiteral("KVX Menu Commands Backaup (*.kvx_commands)"), CommandsFileSuffix.toString()};
     const QString path = Dialogs::GetOpenFileName(window(), ImportCaption, options);
     if (!path.isEmpty()) {
         TMenuCommandList imported;
-        switch (ImportMenuCommands(ToPath(path), imported, MenuCommandsFileMaxCount)) {
+        switch (ImportMenuCommands(ToFilePath(path), imported, MenuCommandsFileMaxCount)) {
         case TMenuImportResult::Truncated:
             Dialogs::ShowInformation(window(), RejectedCaption, TooManyRowsImported);
             [[fallthrough]];
@@ -1221,7 +1208,7 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_LoadClick()
             RefreshCommandGrid(0);
             break;
         case TMenuImportResult::TooBig: Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, ImportTooBig); break;
-        case TMenuImportResult::Unreadable: Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, ImportFailed); break;
+        case TMenuImportResult::Unreadable: Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ImportFailedText); break;
         case TMenuImportResult::Damaged: Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, ImportDamaged); break;
         }
     }

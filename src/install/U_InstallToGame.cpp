@@ -21,6 +21,7 @@
 #include "install/InstallTargets.h"
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
+#include "platform/QtText.h"
 #include "shell/ControlHelpers.h"
 #include "shell/ShellServices.h"
 
@@ -94,15 +95,10 @@ QString FolderNotFoundText(const QString& folder)
            QStringLiteral("/\" and try again.");
 }
 
-std::filesystem::path ToPath(const QString& text)
-{
-    return std::filesystem::path(text.toStdU16String());
-}
-
 bool IsFolder(const QString& text)
 {
     std::error_code error;
-    return !text.isEmpty() && std::filesystem::is_directory(ToPath(text), error);
+    return !text.isEmpty() && std::filesystem::is_directory(ToFilePath(text), error);
 }
 
 // The folder the folder dialog opens in: Steam's games when they are there.
@@ -439,7 +435,7 @@ void TF_InstallToGame::StartInstall()
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FolderNotFoundText(shownFolder));
         return;
     }
-    if (HasConflictingEntries(ToPath(shownFolder)) &&
+    if (HasConflictingEntries(ToFilePath(shownFolder)) &&
         !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game)))
         return;
     const std::filesystem::path target = InstallTargetFolder(folder, game);

@@ -312,11 +312,23 @@ TEST_F(CrosshairPage, FailedFilesShowTheirMessageAndKeepTheSettings)
     EXPECT_EQ(Crosshair().Single, saved.Single);
     EXPECT_EQ(Crosshair().MultiCrosshairs, saved.MultiCrosshairs);
 
-    // A name shorter than "C:\1.ini" is ignored without a word.
+    // A cancelled dialog does nothing, without a word.
     dialogs->Clear();
-    dialogs->QueueFileName(QStringLiteral("/a.ini"));
+    dialogs->QueueCancel();
     page.PBtn_SingleCrosshairs_Export->trigger();
     EXPECT_EQ(dialogs->Calls().size(), 1u);
+}
+
+TEST_F(CrosshairPage, ShortFileNamesAreFilesLikeAnyOther)
+{
+    TF_Crosshair& page = Open();
+    // Linux paths can be as short as "/a.ini"; a relative name keeps the test in its own folder.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(PathOf({})));
+    dialogs->QueueFileName(QStringLiteral("a.ini"));
+    page.PBtn_SingleCrosshairs_Export->trigger();
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(QFile::exists(PathOf("a.ini")));
 }
 
 TEST_F(CrosshairPage, ImportedHeightsAreKeptInTheirRange)
