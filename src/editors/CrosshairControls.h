@@ -1,7 +1,7 @@
 #pragma once
 // What the crosshair page and its element dialog share: the preview
-// backgrounds the page owns and lends to the dialog, the silent write of a
-// control, and the few control builders both use.
+// backgrounds the page owns and lends to the dialog, and the surface their
+// pictures are painted on.
 
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +13,7 @@
 #include <functional>
 #include <utility>
 
+#include "editors/EditorPageParts.h"
 #include "platform/widgets/ToggleSwitch.h"
 
 // Slot 0 stays empty: the previews draw a plain box for it.
@@ -26,37 +27,6 @@ inline const QPixmap* CrosshairPreviewBackground(const TCrosshairPreviewBackgrou
         return nullptr;
     const QPixmap& picture = (*backgrounds)[std::size_t(index)];
     return picture.isNull() ? nullptr : &picture;
-}
-
-// Sets a control's value from code: disabled meanwhile, so its handler takes
-// nothing for the user's choice, then enabled as asked.
-template <typename TControl, typename TWrite>
-void SetSilently(TControl* control, bool enabledAfter, TWrite write)
-{
-    control->setEnabled(false);
-    write(*control);
-    control->setEnabled(enabledAfter);
-}
-
-inline QLabel* MakeNamedLabel(QWidget* parent, const char* name, const QString& text, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        label->setWordWrap(true);
-    }
-    return label;
-}
-
-inline ToggleSwitch* MakeNamedSwitch(QWidget* parent, const char* name, bool checked)
-{
-    auto* toggle = new ToggleSwitch(parent);
-    toggle->setObjectName(QLatin1String(name));
-    toggle->setChecked(checked);
-    return toggle;
 }
 
 // A surface that only paints, through its owner.

@@ -8,9 +8,32 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/widgets/ToggleSwitch.h"
+
 int ClampedIndex(int stored, int count)
 {
     return std::clamp(stored, 0, std::max(count - 1, 0));
+}
+
+QLabel* MakeNamedLabel(QWidget* parent, const char* name, QStringView text, bool bold)
+{
+    auto* label = new QLabel(text.toString(), parent);
+    label->setObjectName(QLatin1String(name));
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        label->setWordWrap(true);
+    }
+    return label;
+}
+
+ToggleSwitch* MakeNamedSwitch(QWidget* parent, const char* name, bool checked)
+{
+    auto* toggle = new ToggleSwitch(parent);
+    toggle->setObjectName(QLatin1String(name));
+    toggle->setChecked(checked);
+    return toggle;
 }
 
 QLabel* MakeRowLabel(QWidget* parent, const char* name, const char16_t* caption, int width)

@@ -1,9 +1,11 @@
 #pragma once
 // Small parts the editor pages share beyond the HUD builder's page controls:
-// section headings, glyph buttons, resizable painted previews, and the clamp
-// that keeps a stored index inside the table it picks from.
+// section headings, glyph buttons, resizable painted previews, named labels
+// and switches, the silent write of a control, and the clamp that keeps a
+// stored index inside the table it picks from.
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 #include "hudbuilder/HudPageControls.h"
@@ -13,10 +15,24 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QSpinBox;
+class ToggleSwitch;
 
 // A stored index past its table (a hand-edited or foreign Config.ini) picks
 // the table's last row instead of reading past it.
 int ClampedIndex(int stored, int count);
+
+// Sets a control's value from code: disabled meanwhile, so its handler takes
+// nothing for the user's choice, then enabled as asked.
+template <typename TControl, typename TWrite> void SetSilently(TControl* control, bool enabledAfter, TWrite write)
+{
+    control->setEnabled(false);
+    write(*control);
+    control->setEnabled(enabledAfter);
+}
+
+// A bold label also wraps its words.
+QLabel* MakeNamedLabel(QWidget* parent, const char* name, QStringView text, bool bold = false);
+ToggleSwitch* MakeNamedSwitch(QWidget* parent, const char* name, bool checked);
 
 // The caption at the left of a settings row, width pixels wide.
 QLabel* MakeRowLabel(QWidget* parent, const char* name, const char16_t* caption, int width);

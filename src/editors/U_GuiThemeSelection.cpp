@@ -369,16 +369,6 @@ void TF_GuiThemeSelection::PaintCell(TGrid grid, int column, int row, QPainter& 
 
 void TF_GuiThemeSelection::DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const
 {
-    painter.fillRect(bounds, painter.brush());
-    if (!selected) {
-        painter.setPen(palette().text().color());
-        painter.drawText(bounds, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Double-Click\nto Select"));
-        return;
-    }
     // Without its picture the selected cell stays empty.
-    if (SelectionGlyph.isNull())
-        return;
-    const int left = int((bounds.width() - SelectionGlyphSize) * 0.5 + bounds.left());
-    const int top = int((bounds.height() - SelectionGlyphSize) * 0.5 + bounds.top());
-    painter.drawPixmap(QRect(left, top, SelectionGlyphSize, SelectionGlyphSize), SelectionGlyph);
+    DrawPaintedGridSelection(painter, bounds, selected, SelectionGlyph, SelectionGlyphSize, palette().text().color());
 }

@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 
+#include "editors/EditorPageParts.h"
 #include "editors/MenuCommandFiles.h"
 #include "hudbuilder/U_HudBuilderPageBase.h"
 #include "model/AppSettings.h"
@@ -150,15 +151,6 @@ std::optional<TLibraryChoice> LibraryChoice(const std::vector<TMenuCommandGroup>
     return TLibraryChoice{&entries[std::size_t(item % n)].Commands, std::uint8_t(item >= n ? 1 : 0)};
 }
 
-// Sets a control's value from code: disabled meanwhile, so its handler takes
-// nothing for the user's choice, then enabled as asked.
-template <typename TControl, typename TWrite> void SetSilently(TControl* control, bool enabledAfter, TWrite write)
-{
-    control->setEnabled(false);
-    write(*control);
-    control->setEnabled(enabledAfter);
-}
-
 // The command edit takes any character but the two quotes, which would end
 // the game file's value early.
 class TQuoteFilter final : public QValidator {
@@ -196,19 +188,6 @@ private:
     std::function<void(QPainter&)> Paint;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QStringView text, bool bold = false)
-{
-    auto* label = new QLabel(text.toString(), parent);
-    label->setObjectName(QLatin1String(name));
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        label->setWordWrap(true);
-    }
-    return label;
-}
-
 QToolButton* MakeGlyphButton(QWidget* parent, const char* name, QStyle::StandardPixmap glyph, QStringView hint)
 {
     auto* button = new QToolButton(parent);
@@ -218,14 +197,6 @@ QToolButton* MakeGlyphButton(QWidget* parent, const char* name, QStyle::Standard
     button->setFixedSize(40, 40);
     button->setToolTip(hint.toString());
     return button;
-}
-
-ToggleSwitch* MakeSwitch(QWidget* parent, const char* name, bool checked)
-{
-    auto* toggle = new ToggleSwitch(parent);
-    toggle->setObjectName(QLatin1String(name));
-    toggle->setChecked(checked);
-    return toggle;
 }
 
 QComboBox* MakeCombo(QWidget* parent, const char* name, int visibleRows)
@@ -259,7 +230,7 @@ QWidget* MakeGamePanel(QWidget* tab, const char* name, const char* captionName, 
     auto* panel = new QWidget(tab);
     panel->setObjectName(QLatin1String(name));
     tabLayout->addWidget(panel);
-    caption = MakeLabel(tab, captionName, NotUsedCaption);
+    caption = MakeNamedLabel(tab, captionName, NotUsedCaption);
     caption->setAlignment(Qt::AlignCenter);
     tabLayout->addWidget(caption);
     return panel;
@@ -395,7 +366,7 @@ void TF_MenuCommandsAndFonts::BuildCommandSettings(QWidget* parent)
 {
     auto* column = new QVBoxLayout(parent);
     Lbl_CmdBuilder_Presets =
-        MakeLabel(parent, "Lbl_CmdBuilder_Presets", u"You can use the built-in presets and commands:", true);
+        MakeNamedLabel(parent, "Lbl_CmdBuilder_Presets", u"You can use the built-in presets and commands:", true);
     column->addWidget(Lbl_CmdBuilder_Presets);
 
     auto* library = new QGridLayout();
@@ -403,7 +374,7 @@ void TF_MenuCommandsAndFonts::BuildCommandSettings(QWidget* parent)
     const auto addLibraryRow = [&](int row, QLabel*& label, const char* labelName, QStringView caption,
                                    QComboBox*& combo, const char* comboName, int visibleRows, QToolButton*& button,
                                    const char* buttonName, QStringView hint) {
-        label = MakeLabel(parent, labelName, caption);
+        label = MakeNamedLabel(parent, labelName, caption);
         combo = MakeCombo(parent, comboName, visibleRows);
         button = MakeGlyphButton(parent, buttonName, QStyle::SP_ArrowRight, hint);
         library->addWidget(label, row, 0);
@@ -425,17 +396,17 @@ void TF_MenuCommandsAndFonts::BuildCommandSettings(QWidget* parent)
         CB_CommandGroup->addItem(ToQString(GroupItems[i]), int(i));
     CB_CommandGroup->setCurrentIndex(0);
 
-    Lbl_CmdBuilder_Custom = MakeLabel(parent, "Lbl_CmdBuilder_Custom", u"You can create a custom command:", true);
+    Lbl_CmdBuilder_Custom = MakeNamedLabel(parent, "Lbl_CmdBuilder_Custom", u"You can create a custom command:", true);
     column->addWidget(Lbl_CmdBuilder_Custom);
     auto* custom = new QGridLayout();
     custom->setColumnMinimumWidth(0, 150);
-    Lbl_CmdBuilder_CustomCmd_Icon = MakeLabel(parent, "Lbl_CmdBuilder_CustomCmd_Icon", u"Icon:");
+    Lbl_CmdBuilder_CustomCmd_Icon = MakeNamedLabel(parent, "Lbl_CmdBuilder_CustomCmd_Icon", u"Icon:");
     CB_CmdBuilder_CustomCmd_Icon = MakeCombo(parent, "CB_CmdBuilder_CustomCmd_Icon", 10);
-    Lbl_CmdBuilder_CustomCmd_Text = MakeLabel(parent, "Lbl_CmdBuilder_CustomCmd_Text", u"Text (EN, RU only):");
+    Lbl_CmdBuilder_CustomCmd_Text = MakeNamedLabel(parent, "Lbl_CmdBuilder_CustomCmd_Text", u"Text (EN, RU only):");
     TE_CmdBuilder_CustomCmd_Text = new QLineEdit(parent);
     TE_CmdBuilder_CustomCmd_Text->setObjectName("TE_CmdBuilder_CustomCmd_Text");
     RestrictToCharacters(TE_CmdBuilder_CustomCmd_Text, CommandTextCharacters);
-    Lbl_CmdBuilder_CustomCmd_Cmd = MakeLabel(parent, "Lbl_CmdBuilder_CustomCmd_Cmd", u"Command (EN only):");
+    Lbl_CmdBuilder_CustomCmd_Cmd = MakeNamedLabel(parent, "Lbl_CmdBuilder_CustomCmd_Cmd", u"Command (EN only):");
     TE_CmdBuilder_CustomCmd_Cmd = new QLineEdit(parent);
     TE_CmdBuilder_CustomCmd_Cmd->setObjectName("TE_CmdBuilder_CustomCmd_Cmd");
     TE_CmdBuilder_CustomCmd_Cmd->setValidator(new TQuoteFilter(TE_CmdBuilder_CustomCmd_Cmd));
@@ -453,8 +424,8 @@ void TF_MenuCommandsAndFonts::BuildCommandSettings(QWidget* parent)
     column->addLayout(custom);
 
     auto* icons = new QHBoxLayout();
-    Lbl_CmdBuilder_Icons = MakeLabel(parent, "Lbl_CmdBuilder_Icons", u"Use KVX icons:");
-    TS_UseKvxIcons = MakeSwitch(parent, "TS_UseKvxIcons", true);
+    Lbl_CmdBuilder_Icons = MakeNamedLabel(parent, "Lbl_CmdBuilder_Icons", u"Use KVX icons:");
+    TS_UseKvxIcons = MakeNamedSwitch(parent, "TS_UseKvxIcons", true);
     icons->addWidget(Lbl_CmdBuilder_Icons);
     icons->addWidget(TS_UseKvxIcons);
     icons->addStretch(1);
@@ -508,7 +479,7 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
     layout->addWidget(GTV_CmdBuilder, 1);
 
     auto* overlay = new QVBoxLayout(GTV_CmdBuilder->viewport());
-    Lbl_CmdBuilder_NoData = MakeLabel(GTV_CmdBuilder->viewport(), "Lbl_CmdBuilder_NoData", NoDataText);
+    Lbl_CmdBuilder_NoData = MakeNamedLabel(GTV_CmdBuilder->viewport(), "Lbl_CmdBuilder_NoData", NoDataText);
     overlay->addWidget(Lbl_CmdBuilder_NoData, 0, Qt::AlignCenter);
 
     PM_CmdBuilder = new QMenu(this);
@@ -564,7 +535,7 @@ void TF_MenuCommandsAndFonts::BuildFontsTab()
     auto* previewLayout = new QVBoxLayout(Pnl_Font_Preview);
     auto* typeRow = new QHBoxLayout();
     typeRow->addStretch(1);
-    Lbl_FontPreviewType = MakeLabel(Pnl_Font_Preview, "Lbl_FontPreviewType", u"Preview type:");
+    Lbl_FontPreviewType = MakeNamedLabel(Pnl_Font_Preview, "Lbl_FontPreviewType", u"Preview type:");
     CB_FontPreviewType = MakeCombo(Pnl_Font_Preview, "CB_FontPreviewType", 16);
     CB_FontPreviewType->setMinimumWidth(240);
     typeRow->addWidget(Lbl_FontPreviewType);
@@ -587,7 +558,7 @@ void TF_MenuCommandsAndFonts::BuildFontSettings(QWidget* content)
     grid->setColumnStretch(1, 1);
     int row = 0;
     const auto addText = [&](QLabel*& label, const char* name, QStringView text) {
-        label = MakeLabel(content, name, text, true);
+        label = MakeNamedLabel(content, name, text, true);
         grid->addWidget(label, row++, 0, 1, 2);
     };
     const auto addRow = [&](QLabel* label, QWidget* control, QWidget* extra = nullptr) {
@@ -601,9 +572,9 @@ void TF_MenuCommandsAndFonts::BuildFontSettings(QWidget* content)
         pair->addWidget(extra);
         grid->addLayout(pair, row++, 1);
     };
-    const auto caption = [&](const char* name, QStringView text) { return MakeLabel(content, name, text); };
+    const auto caption = [&](const char* name, QStringView text) { return MakeNamedLabel(content, name, text); };
     const auto noPreview = [&](QLabel*& label, const char* name) {
-        label = MakeLabel(content, name, u"no preview");
+        label = MakeNamedLabel(content, name, u"no preview");
         label->setEnabled(false);
         return label;
     };
@@ -631,15 +602,15 @@ void TF_MenuCommandsAndFonts::BuildFontSettings(QWidget* content)
             u"You can choose your custom installed \"*.ttf\" font, but you need to be sure that it supports the "
             u"characters you need. KVX icons will be disabled:");
     Lbl_CmdCustomFont_Use = caption("Lbl_CmdCustomFont_Use", u"Use custom menu font:");
-    TS_CmdCustomFont_Use = MakeSwitch(content, "TS_CmdCustomFont_Use", false);
+    TS_CmdCustomFont_Use = MakeNamedSwitch(content, "TS_CmdCustomFont_Use", false);
     addRow(Lbl_CmdCustomFont_Use, TS_CmdCustomFont_Use);
     Lbl_CmdCustomFont = caption("Lbl_CmdCustomFont", u"Custom menu font:");
     Lbl_CmdCustomFont->setEnabled(false);
     CB_CmdCustomFont = MakeFontCombo(content, "CB_CmdCustomFont");
     addRow(Lbl_CmdCustomFont, CB_CmdCustomFont);
-    TS_CmdFontSettings_Antialias = MakeSwitch(content, "TS_CmdFontSettings_Antialias", true);
+    TS_CmdFontSettings_Antialias = MakeNamedSwitch(content, "TS_CmdFontSettings_Antialias", true);
     addRow(caption("Lbl_CmdFontSettings_Antialias", u"Antialiased text:"), TS_CmdFontSettings_Antialias);
-    TS_CmdFontSettings_Scanlines = MakeSwitch(content, "TS_CmdFontSettings_Scanlines", false);
+    TS_CmdFontSettings_Scanlines = MakeNamedSwitch(content, "TS_CmdFontSettings_Scanlines", false);
     addRow(caption("Lbl_CmdFontSettings_Scanlines", u"Use Scanlines effect:"), TS_CmdFontSettings_Scanlines,
            noPreview(Lbl_CmdFontSettings_Scanlines_NoPreview, "Lbl_CmdFontSettings_Scanlines_NoPreview"));
     CB_CmdFontSettings_OutlineType = MakeCombo(content, "CB_CmdFontSettings_OutlineType", 25);
@@ -653,26 +624,26 @@ void TF_MenuCommandsAndFonts::BuildFontSettings(QWidget* content)
     addText(Lbl_GuiFontName, "Lbl_GuiFontName",
             u"You can choose your custom installed \"*.ttf\" font for the various default GUI fonts:");
     Lbl_GuiCustomFont_Use = caption("Lbl_GuiCustomFont_Use", u"Use custom GUI font:");
-    TS_GuiCustomFont_Use = MakeSwitch(content, "TS_GuiCustomFont_Use", false);
-    Lbl_GuiFont_Default = MakeLabel(content, "Lbl_GuiFont_Default", u"default is \"GorDIN\" (built-in)");
+    TS_GuiCustomFont_Use = MakeNamedSwitch(content, "TS_GuiCustomFont_Use", false);
+    Lbl_GuiFont_Default = MakeNamedLabel(content, "Lbl_GuiFont_Default", u"default is \"GorDIN\" (built-in)");
     Lbl_GuiFont_Default->setEnabled(false);
     addRow(Lbl_GuiCustomFont_Use, TS_GuiCustomFont_Use, Lbl_GuiFont_Default);
     Lbl_GuiCustomFont = caption("Lbl_GuiCustomFont", u"Custom GUI font:");
     Lbl_GuiCustomFont->setEnabled(false);
     CB_GuiCustomFont = MakeFontCombo(content, "CB_GuiCustomFont");
     addRow(Lbl_GuiCustomFont, CB_GuiCustomFont);
-    TS_GuiFontSettings_Antialias = MakeSwitch(content, "TS_GuiFontSettings_Antialias", true);
+    TS_GuiFontSettings_Antialias = MakeNamedSwitch(content, "TS_GuiFontSettings_Antialias", true);
     addRow(caption("Lbl_GuiFontSettings_Antialias", u"Antialiased text:"), TS_GuiFontSettings_Antialias);
-    TS_GuiFontSettings_Scanlines = MakeSwitch(content, "TS_GuiFontSettings_Scanlines", false);
+    TS_GuiFontSettings_Scanlines = MakeNamedSwitch(content, "TS_GuiFontSettings_Scanlines", false);
     addRow(caption("Lbl_GuiFontSettings_Scanlines", u"Use Scanlines effect:"), TS_GuiFontSettings_Scanlines,
            noPreview(Lbl_GuiFontSettings_Scanlines_NoPreview, "Lbl_GuiFontSettings_Scanlines_NoPreview"));
     CB_GuiFontSettings_OutlineType = MakeCombo(content, "CB_GuiFontSettings_OutlineType", 25);
     addRow(caption("Lbl_GuiFontSettings_OutlineType", u"Outline type:"), CB_GuiFontSettings_OutlineType);
 
     addText(Lbl_ConsoleFontSettings, "Lbl_ConsoleFontSettings", u"You can customize the font for the game console:");
-    TS_ConsoleFontSettings_Antialias = MakeSwitch(content, "TS_ConsoleFontSettings_Antialias", true);
+    TS_ConsoleFontSettings_Antialias = MakeNamedSwitch(content, "TS_ConsoleFontSettings_Antialias", true);
     addRow(caption("Lbl_ConsoleFontSettings_Antialias", u"Antialiased text:"), TS_ConsoleFontSettings_Antialias);
-    TS_ConsoleFontSettings_Scanlines = MakeSwitch(content, "TS_ConsoleFontSettings_Scanlines", false);
+    TS_ConsoleFontSettings_Scanlines = MakeNamedSwitch(content, "TS_ConsoleFontSettings_Scanlines", false);
     addRow(caption("Lbl_ConsoleFontSettings_Scanlines", u"Use Scanlines effect:"), TS_ConsoleFontSettings_Scanlines,
            noPreview(Lbl_ConsoleFontSettings_Scanlines_NoPreview, "Lbl_ConsoleFontSettings_Scanlines_NoPreview"));
     CB_ConsoleFontSettings_OutlineType = MakeCombo(content, "CB_ConsoleFontSettings_OutlineType", 25);
@@ -737,7 +708,7 @@ void TF_MenuCommandsAndFonts::BuildConsoleFiltersTab()
     auto* grid = new QGridLayout(parent);
     grid->setColumnMinimumWidth(0, 350);
     const auto info = [&](QLabel*& label, const char* name, QStringView text, int row) {
-        label = MakeLabel(parent, name, text);
+        label = MakeNamedLabel(parent, name, text);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         grid->addWidget(label, row, 0, 1, 2);
@@ -752,8 +723,8 @@ void TF_MenuCommandsAndFonts::BuildConsoleFiltersTab()
          1);
     const auto toggleRow = [&](QLabel*& label, const char* labelName, QStringView text, ToggleSwitch*& toggle,
                                const char* toggleName, int row) {
-        label = MakeLabel(parent, labelName, text);
-        toggle = MakeSwitch(parent, toggleName, true);
+        label = MakeNamedLabel(parent, labelName, text);
+        toggle = MakeNamedSwitch(parent, toggleName, true);
         grid->addWidget(label, row, 0);
         grid->addWidget(toggle, row, 1, Qt::AlignLeft);
     };

@@ -484,19 +484,10 @@ void TF_HudSelection::PaintPreviewCell(TGrid grid, int row, QPainter& painter, c
 
 void TF_HudSelection::DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const
 {
-    painter.fillRect(bounds, painter.brush());
-    if (!selected) {
-        painter.setPen(palette().text().color());
-        painter.drawText(bounds, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Double-Click\nto Select"));
+    const QColor text = palette().text().color();
+    if (DrawPaintedGridSelection(painter, bounds, selected, SelectionGlyph, SelectionGlyphSize, text))
         return;
-    }
-    if (SelectionGlyph.isNull()) {
-        // Without its picture the mark is the word, in the highlight colour.
-        painter.setPen(HighlightQColor());
-        painter.drawText(bounds, Qt::AlignCenter, QStringLiteral("Selected"));
-        return;
-    }
-    const int left = int((bounds.width() - SelectionGlyphSize) * 0.5 + bounds.left());
-    const int top = int((bounds.height() - SelectionGlyphSize) * 0.5 + bounds.top());
-    painter.drawPixmap(QRect(left, top, SelectionGlyphSize, SelectionGlyphSize), SelectionGlyph);
+    // Without its picture the mark is the word, in the highlight colour.
+    painter.setPen(HighlightQColor());
+    painter.drawText(bounds, Qt::AlignCenter, QStringLiteral("Selected"));
 }

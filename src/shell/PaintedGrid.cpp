@@ -138,3 +138,20 @@ void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSiz
         view->setIndexWidget(view->model()->index(row, column), cell);
     }
 }
+
+bool DrawPaintedGridSelection(QPainter& painter, const QRect& bounds, bool selected, const QPixmap& glyph,
+                              int glyphSize, const QColor& textColor)
+{
+    painter.fillRect(bounds, painter.brush());
+    if (!selected) {
+        painter.setPen(textColor);
+        painter.drawText(bounds, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Double-Click\nto Select"));
+        return true;
+    }
+    if (glyph.isNull())
+        return false;
+    const int left = int((bounds.width() - glyphSize) * 0.5 + bounds.left());
+    const int top = int((bounds.height() - glyphSize) * 0.5 + bounds.top());
+    painter.drawPixmap(QRect(left, top, glyphSize, glyphSize), glyph);
+    return true;
+}

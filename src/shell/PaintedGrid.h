@@ -9,9 +9,11 @@
 #include <functional>
 #include <vector>
 
+class QColor;
 class QEvent;
 class QObject;
 class QPainter;
+class QPixmap;
 class QRect;
 class QTableView;
 class QWidget;
@@ -39,3 +41,8 @@ bool WheelMovesPaintedGrid(QTableView* view, QObject* watched, QEvent* event);
 // A button centred in the cell of column in every row; a click calls click(row).
 void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSize size,
                            const std::function<void(int row)>& click);
+// The selection column of a selection page: the chosen row shows the glyph
+// centred, every other row invites a double click in textColor. False when
+// the chosen row has no glyph, so the page decides what stands in for it.
+bool DrawPaintedGridSelection(QPainter& painter, const QRect& bounds, bool selected, const QPixmap& glyph,
+                              int glyphSize, const QColor& textColor);

@@ -7,37 +7,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QTest>
-#include <memory>
 
-#include "model/AppSettings.h"
-#include "packdata/AppData.h"
-#include "platform/FakeDialogs.h"
+#include "PageFixture.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
 
-template <typename TPage> class EditorPageFixture : public ::testing::Test {
+template <typename TPage> class EditorPageFixture : public PageFixture<TPage> {
+    using Base = PageFixture<TPage>;
+
 public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Folder.isValid());
-        ResetAppData();
-    }
-
-    void TearDown() override
-    {
-        Page.reset();
-        ResetAppData();
-    }
-
-    static void ResetAppData()
-    {
-        NS_KVX::AppData.Settings = NS_KVX::TAppSettings();
-        NS_KVX::AppData.PreviewOptions = NS_KVX::TPreviewOptions();
-        NS_KVX::AppData.Busy = false;
-    }
+    using Base::ResetAppData;
 
     // The image pack of the built data folder, for pages that show its pictures.
     static void LoadShippedImages()
@@ -48,24 +28,21 @@ public:
 
     static NS_KVX::TAppSettings& Settings() { return NS_KVX::AppData.Settings; }
 
-    // A fresh page, created and shown as the main window does.
+    // A fresh page, created and shown as the main window does, with its
+    // pending events handled.
     TPage& Open(QSize size = QSize(1280, 720))
     {
-        Page.reset();
-        Page = std::make_unique<TPage>(nullptr);
-        Page->resize(size);
-        Page->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(Page.get()));
+        TPage& page = Base::Open(size);
         QApplication::processEvents();
-        return *Page;
+        return page;
     }
 
     // Quits and starts again: the settings go through Config.ini and back
     // into a record reset to its defaults, then the page opens anew.
     TPage& Restart()
     {
-        Page.reset();
-        const std::filesystem::path folder = Folder.path().toStdString() + "/";
+        this->Page.reset();
+        const std::filesystem::path folder = this->Folder.path().toStdString() + "/";
         EXPECT_TRUE(NS_KVX::SaveSettings(Settings(), folder));
         ResetAppData();
         EXPECT_TRUE(NS_KVX::LoadSettings(Settings(), folder));
@@ -86,10 +63,6 @@ public:
     }
 
     static QImage Grab(QWidget* widget) { return widget->grab().toImage(); }
-
-    QTemporaryDir Folder;
-    Dialogs::TFakeDialogsScope dialogs;
-    std::unique_ptr<TPage> Page;
 };
 
 inline void PrintTo(const QColor& color, std::ostream* os)
