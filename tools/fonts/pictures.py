@@ -596,6 +596,63 @@ SQUAD = {
                        c.line(-0.7, 0.8, 0.7, -0.1, 0.1), c.line(-0.7, -0.1, 0.7, 0.8, 0.1)),
 }
 
+
+def _speaker(c):
+    c.rect(-0.75, -0.25, -0.4, 0.25)
+    c.poly([(-0.4, 0.25), (0.05, 0.65), (0.05, -0.65), (-0.4, -0.25)])
+
+
+VOICE = {
+    # a speaker sounding
+    "player": lambda c: (_speaker(c), c.arc(0.05, 0.0, 0.45, 0.12, -50, 50), c.arc(0.05, 0.0, 0.8, 0.12, -50, 50)),
+    # a microphone on its stand
+    "self": lambda c: (c.rrect(-0.25, -0.1, 0.25, 0.85, 0.25), c.arc(0.0, 0.0, 0.5, 0.1, 180, 360),
+                       c.rect(-0.05, -0.75, 0.05, -0.45), c.rect(-0.35, -0.85, 0.35, -0.75)),
+}
+
+
+def _bracket(c, side, hollow):
+    """The quick-info bracket beside the crosshair: "left" opens to the right."""
+    s = -1 if side == "left" else 1
+
+    def band(r_out, r_in, span=55, steps=10):
+        outer = [(s * (-0.95 + r_out * math.cos(math.radians(a))), r_out * math.sin(math.radians(a)))
+                 for a in (-span + 2 * span * i / steps for i in range(steps + 1))]
+        inner = [(s * (-0.95 + r_in * math.cos(math.radians(a))), r_in * math.sin(math.radians(a)))
+                 for a in (span - 2 * span * i / steps for i in range(steps + 1))]
+        return outer + inner
+
+    c.poly(band(1.05, 0.8))
+    if hollow:
+        c.poly(band(0.97, 0.88, 47), hole=True)
+
+
+QUICKINFO = {
+    "left_full": lambda c: _bracket(c, "left", False),
+    "right_full": lambda c: _bracket(c, "right", False),
+    "left_empty": lambda c: _bracket(c, "left", True),
+    "right_empty": lambda c: _bracket(c, "right", True),
+}
+
+
+def _lambda_emblem(c):
+    c.ring(0, 0, 0.9, 0.12)
+    c.line(-0.45, -0.55, 0.0, 0.2, 0.16)
+    c.polyline([(-0.3, 0.6), (-0.1, 0.6), (0.35, -0.5), (0.55, -0.5)], 0.16)
+
+
+def _biohazard(c):
+    for i in range(3):
+        a = math.pi / 2 + 2 * math.pi * i / 3
+        c.ring(0.42 * math.cos(a), 0.42 * math.sin(a), 0.4, 0.12)
+    c.ring(0, 0, 0.25, 0.1)
+
+
+EMBLEMS = {
+    "title": _lambda_emblem,
+    "biohazard": _biohazard,
+}
+
 # --- dispatch --------------------------------------------------------------------
 
 
@@ -623,6 +680,12 @@ def draw_picture(canvas, name):
         DEATH[arg](canvas)
     elif kind == "squad":
         SQUAD[arg](canvas)
+    elif kind == "voice":
+        VOICE[arg](canvas)
+    elif kind == "quickinfo":
+        QUICKINFO[arg](canvas)
+    elif kind == "emblem":
+        EMBLEMS[arg](canvas)
     else:
         raise KeyError(f"unknown picture {name}")
 
