@@ -1,5 +1,6 @@
 #include "generators/ClientScheme.h"
 
+#include <array>
 #include <cstring>
 
 #include "generators/ChatScoreboardSpectator.h"
@@ -97,6 +98,43 @@ std::string SpectatorFontsSection(const TSpectatorSettings& spectator)
         ReplaceAll(part, prefix + "DROPSHADOW###", DropshadowFlag(font.OutlineType));
     }
     return part;
+}
+
+// Colours the game's weapon selection and server menus ask the scheme for by
+// names of their own. They are written out: a scheme setting may only name a
+// colour of the "Colors" section, and the HUD colours are settings themselves.
+struct TNamedHudColor {
+    std::string_view Key;
+    TRgbaColor THudColors::*Member;
+};
+
+constexpr std::array<TNamedHudColor, 8> NamedHudColors{{
+    {"\"SelectionTextFg\"", &THudColors::Color_WpnName},
+    {"\"SelectionNumberFg\"", &THudColors::Color_WpnBoxNumbers},
+    {"\"SelectionBoxBg\"", &THudColors::Color_WpnBoxPanel},
+    {"\"SelectionEmptyBoxBg\"", &THudColors::Color_WpnBoxPanelEmpty},
+    {"\"SelectionSelectedBoxBg\"", &THudColors::Color_WpnBoxPanelSelected},
+    {"\"MenuColor\"", &THudColors::Color_WpnName},
+    {"\"ItemColor\"", &THudColors::Color_WpnName},
+    {"\"MenuBoxBg\"", &THudColors::Color_WpnBoxPanel},
+}};
+
+// The template's colour lines put their values in this column.
+constexpr std::size_t SchemeValueColumn = 34;
+
+std::string HudPanelColors(const THudColors& colors)
+{
+    std::string text;
+    for (const TNamedHudColor& color : NamedHudColors)
+        text += SchemeColorDefinition(color.Key, SchemeValueColumn, WriteHudColorLine(colors.*color.Member));
+    return text;
+}
+
+// The box the game paints behind a hint line: the tip colour only when the
+// hints show with their background.
+const char* HintMessageBackground(TTooltipsStyle style)
+{
+    return style == TooltipsStyles::FullyVisible ? "Color_TipBg" : "Color_Blank";
 }
 
 } // namespace
@@ -217,6 +255,8 @@ TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings)
                       onlyIf(deathmatch, "\n\t\t// KVX HL2DM fonts\n" +
                                              FontFileLine(KvxFontFilePath("KVX_HUD_DeathIcons")) +
                                              FontFileLine(KvxFontFilePath("KVX_HUD_Scoreboard"))));
+    list.emplace_back("###REPLACE_ME__HUD_PANEL_COLORS###", HudPanelColors(hud.Colors));
+    list.emplace_back("###REPLACE_ME__HINT_MESSAGE_BG###", HintMessageBackground(settings.HudBuilder.TooltipsStyle));
     list.emplace_back("###REPLACE_ME__KVX_MAIN_FONTS###", MainFontFileList(settings));
     return list;
 }

@@ -25,7 +25,7 @@ std::string KvxFontFilePath(std::string_view face);
 // settings call for (menu titles, face icons, ammo icons, the built-in numbers).
 std::string MainFontFileList(const TAppSettings& settings);
 
-// The 37 (placeholder, value) pairs of the template, in the order applied.
+// The 39 (placeholder, value) pairs of the template, in the order applied.
 TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings);
 
 // Writes "ClientScheme.res" into `folder` from the settings of AppData.

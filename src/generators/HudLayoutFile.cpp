@@ -153,7 +153,7 @@ void AppendBuilderPairs(TPlaceholderList& list, const TAppSettings& settings, co
     list.emplace_back("###FLASHLIGHT_YPOS###", AnchoredPositionToString(layout.FlashlightY));
     list.emplace_back("###FLASHLIGHT_BAR_SETTINGS###",
                       FlashlightBarSettings(FlashlightBarMetricsFor(hud.AuxPower.FlashlightPowerBarStyle)));
-    list.emplace_back("###TEAM_PNL_TALL###", "24");
+    list.emplace_back("###TEAM_PNL_TALL###", "44");
     list.emplace_back("###AMMO_PNL_WIDE###", Number(layout.AmmoPanelWide));
     list.emplace_back("###AMMO_PNL_TALL###", Number(ammoIcons ? layout.AmmoPanelTall_AmmoIcons : layout.AmmoPanelTall));
     list.emplace_back("###AMMO_TEXT_XPOS###", Number(layout.AmmoTextXPos));

@@ -50,10 +50,10 @@ const std::vector<std::string> DeathmatchOnlyRows = {
 
 } // namespace
 
-TEST_F(ClientSchemeTest, ThirtySevenPairsInTheTemplatesOrder)
+TEST_F(ClientSchemeTest, ThirtyNinePairsInTheTemplatesOrder)
 {
     const TPlaceholderList list = ClientSchemePlaceholders(Settings());
-    ASSERT_EQ(list.size(), 37u);
+    ASSERT_EQ(list.size(), 39u);
     EXPECT_EQ(list.front().first, "###REPLACE_ME__COLOR_CONSTANTS###");
     EXPECT_EQ(list[20].first, "###REPLACE_ME__CUSTOM_CROSSHAIRS_FONTS###");
     EXPECT_EQ(list[24].first, "###SCOREBOARD_FONT_TALL###");
