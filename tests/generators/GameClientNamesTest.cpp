@@ -44,7 +44,8 @@ class GameClientNames : public GeneratorTest {};
 
 TEST_F(GameClientNames, EveryStyleDefinesWhatTheClientAsksFor)
 {
-    std::vector<fs::path> arguments{ContractDir, GameFontsDir};
+    std::vector<fs::path> arguments{fs::path(KVX_SOURCE_DIR) / "tests/generators/game_names_check.py", ContractDir,
+                                    GameFontsDir};
     std::size_t index = 0;
     for (const TGameClient& game : GameClients) {
         for (THudStyle style = 0; style < HudStyleCount; ++style, ++index) {
@@ -68,15 +69,11 @@ TEST_F(GameClientNames, EveryStyleDefinesWhatTheClientAsksFor)
             arguments.push_back(std::string(game.Client) + ":" + root.string());
         }
     }
+    // The checker runs as a script of its own, its path first among the arguments.
     std::string output;
     const int status =
         RunPython("import runpy, sys; sys.argv = sys.argv[1:]; runpy.run_path(sys.argv[0], run_name=\"__main__\")",
-                  [&] {
-                      std::vector<fs::path> all{fs::path(KVX_SOURCE_DIR) / "tests/generators/game_names_check.py"};
-                      all.insert(all.end(), arguments.begin(), arguments.end());
-                      return all;
-                  }(),
-                  output);
+                  arguments, output);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("checked " + std::to_string(index)), std::string::npos) << output;
 }
