@@ -1,0 +1,21 @@
+#pragma once
+// The start-up benchmark's hook: when KVX_BENCHMARK_EXIT is set, the program
+// leaves its event loop once its window is first painted complete ("paint"),
+// or after it has opened every page ("pages"), without saving anything.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace BenchmarkExit {
+
+// The mode the environment asks for; empty when the program runs normally.
+QString RequestedMode();
+
+// Watches the window: once ready() holds, the next complete paint of the
+// window ends the event loop (mode "paint"), or visitPages() runs and the
+// loop ends (mode "pages"). Does nothing when no mode is requested.
+void Install(QWidget& window, std::function<bool()> ready, std::function<void()> visitPages = {});
+
+} // namespace BenchmarkExit
