@@ -5,12 +5,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace BenchmarkExit {
 
 namespace {
 
-// The window's update request paints every dirty widget in one go; an exit
-// queued from it runs only after that paint is flushed.
+// The window's update request paints every dirty widget in one go and
+// flushes the result to the screen.
 class TExitOnPaint : public QObject {
 public:
     TExitOnPaint(QWidget& window, QString mode, std::function<bool()> ready, std::function<void()> visitPages)
@@ -22,27 +24,32 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!Done && event->type() == QEvent::UpdateRequest && Ready()) {
-            Done = true;
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, [this] { Finish(); });
+        if (event->type() != QEvent::UpdateRequest || !Ready())
+            return false;
+        watched->removeEventFilter(this);
+        if (Mode == QLatin1String("pages")) {
+            QTimer::singleShot(0, this, [this] { VisitEveryPageAndExit(); });
+            return false;
         }
-        return false;
+        QCoreApplication::sendEvent(watched, event);
+        ExitNow();
     }
 
 private:
-    void Finish()
+    void VisitEveryPageAndExit()
     {
-        if (Mode == QLatin1String("pages") && VisitPages)
+        if (VisitPages)
             VisitPages();
-        // exit(), not quit(): quit() would close the window and save the settings.
-        QCoreApplication::exit(0);
+        ExitNow();
     }
+
+    // Nothing after the measured moment may run: no later start-up work, no
+    // close that would save the settings.
+    [[noreturn]] static void ExitNow() { std::_Exit(0); }
 
     QString Mode;
     std::function<bool()> Ready;
     std::function<void()> VisitPages;
-    bool Done = false;
 };
 
 } // namespace

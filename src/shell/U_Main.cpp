@@ -327,6 +327,25 @@ void TF_Main::FormShow()
     }
     PressTabButton(BarBtn_Game);
     SetBusyMode(false);
+    // The first page is painted before the fonts load; a click meanwhile is
+    // queued behind them.
+    QMetaObject::invokeMethod(this, &TF_Main::FinishStartUp, Qt::QueuedConnection);
+}
+
+void TF_Main::FinishStartUp()
+{
+    bool loaded = false;
+    try {
+        const auto& loadFonts = ShellServices().InitPrivateFonts;
+        loaded = !loadFonts || loadFonts(this);
+    } catch (...) {
+        loaded = false;
+    }
+    if (!loaded) {
+        SetBusyMode(true);
+        FailStartUp();
+        return;
+    }
     SettingsReady = true;
     StartUpFinished = true;
 }

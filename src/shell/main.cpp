@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
             std::rethrow_exception(error);
         TF_Main window;
         window.show();
-        BenchmarkExit::Install(window, [&window] { return window.StartUpDone(); },
+        BenchmarkExit::Install(window, [&window] { return window.FirstPageShown(); },
                                [&window] { VisitEveryPage(window); });
         app.exec();
     } catch (...) {
