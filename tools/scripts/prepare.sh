@@ -25,12 +25,14 @@ KVX_PACKAGES=(
 
 # One query for every package: the names of those not installed.
 kvx_missing_packages() {
-  local installed
-  installed="$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${KVX_PACKAGES[@]}" 2>/dev/null \
-    | awk '$2 == "installed" { print $1 }')" || true
+  local -A installed=()
+  local pkg state
+  while read -r pkg state; do
+    [ "$state" = installed ] && installed[$pkg]=1
+  done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${KVX_PACKAGES[@]}" 2>/dev/null || true)
   local missing=()
   for pkg in "${KVX_PACKAGES[@]}"; do
-    grep -qx "$pkg" <<<"$installed" || missing+=("$pkg")
+    [ -n "${installed[$pkg]:-}" ] || missing+=("$pkg")
   done
   echo "${missing[@]:-}"
 }
