@@ -1,7 +1,5 @@
 #include "shell/ShellResources.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
 
 void EnsureShellResources()
 {
@@ -12,25 +10,8 @@ void EnsureShellResources()
     (void)registered;
 }
 
-QPixmap ShellPicture(const QString& path, const QSize& size)
+QIcon ShellIcon(const QString& path)
 {
     EnsureShellResources();
-    QPixmap picture(size);
-    picture.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QPainter painter(&picture);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return picture;
-}
-
-QIcon ShellIcon(const QString& path, const QSize& size)
-{
-    QIcon icon;
-    icon.addPixmap(ShellPicture(path, size));
-    QPixmap sharp = ShellPicture(path, size * 2);
-    sharp.setDevicePixelRatio(2);
-    icon.addPixmap(sharp);
-    return icon;
+    return QIcon(path);
 }

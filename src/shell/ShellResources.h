@@ -2,13 +2,12 @@
 // The shell's own drawings (logo, bar glyphs, game pictures), compiled in.
 
 #include <QIcon>
-#include <QPixmap>
 #include <QString>
 
 // The library is static: its resources register only when referenced.
 void EnsureShellResources();
 
-// A picture of the resources (":/shell/..."), drawn at the given size.
-QPixmap ShellPicture(const QString& path, const QSize& size);
-// An icon of the picture for normal and high-density screens.
-QIcon ShellIcon(const QString& path, const QSize& size);
+// A picture of the resources (":/shell/..."). It is drawn only when first
+// shown, at the size shown: drawing every glyph and game picture up front
+// was most of the start-up's time.
+QIcon ShellIcon(const QString& path);

@@ -13,7 +13,8 @@
 TShellServices TShellServices::Defaults()
 {
     TShellServices services;
-    services.InitApplicationResources = [](QWidget* owner) { return NS_KVX::InitApplicationResources(owner); };
+    services.InitApplicationResources = [](QWidget* owner) { return NS_KVX::InitResourcesBeforeFonts(owner); };
+    services.InitPrivateFonts = &NS_KVX::InitPrivateFonts;
     services.SaveSettings = &NS_KVX::SaveSettings;
     services.LoadImage = [](std::uint16_t index) {
         QPixmap image;

@@ -23,9 +23,12 @@ struct TRgbaColor;
 } // namespace NS_KVX
 
 struct TShellServices {
-    // The whole start-up: data folder, packs, settings load, fonts. owner
-    // owns any message box it shows. False: the program cannot work.
+    // The start-up up to the first page: data folder, packs, settings load.
+    // owner owns any message box it shows. False: the program cannot work.
     std::function<bool(QWidget* owner)> InitApplicationResources;
+    // The rest of the start-up, run once the first page is painted: the
+    // private fonts. Left empty, there is nothing more to load.
+    std::function<bool(QWidget* owner)> InitPrivateFonts;
     // Writes every setting into the data folder; false when it could not.
     // Left empty, nothing is saved.
     std::function<bool(const NS_KVX::TAppSettings&, const std::filesystem::path&)> SaveSettings;

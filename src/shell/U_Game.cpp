@@ -256,7 +256,7 @@ void TF_Game::FillGameTiles()
     TC_Games->clear();
     for (TGame game = 0; game < GameCount; ++game) {
         const QString picture = QStringLiteral(":/shell/games/game%1.svg").arg(game);
-        TC_Games->addTile(ShellPicture(picture, GamePictureSize), ToQString(GameName(game)));
+        TC_Games->addTile(ShellIcon(picture), ToQString(GameName(game)));
     }
     TC_Games->setCurrentIndex(0);
     TC_Games->setEnabled(true);

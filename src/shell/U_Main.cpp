@@ -253,9 +253,8 @@ std::array<QAction*, TF_Main::PageButtonCount> TF_Main::PageButtons() const
 QAction* TF_Main::AddPageButton(const QString& objectName, const QString& caption, const QString& glyph,
                                 bool inEditorsMenu)
 {
-    const int glyphSize = inEditorsMenu ? MenuGlyphSize : BarGlyphSize;
     QAction* button = inEditorsMenu ? new TLargeMenuItem(this) : new QAction(this);
-    button->setIcon(ShellIcon(QStringLiteral(":/shell/bar/%1.svg").arg(glyph), QSize(glyphSize, glyphSize)));
+    button->setIcon(ShellIcon(QStringLiteral(":/shell/bar/%1.svg").arg(glyph)));
     button->setText(caption);
     button->setObjectName(objectName);
     button->setCheckable(true);
@@ -291,7 +290,7 @@ void TF_Main::BuildPageBar()
     BSI_Editors = new QToolButton(BarManager_MainBar);
     BSI_Editors->setObjectName("BSI_Editors");
     BSI_Editors->setText(QStringLiteral("Editors "));
-    BSI_Editors->setIcon(ShellIcon(QStringLiteral(":/shell/bar/editors.svg"), QSize(BarGlyphSize, BarGlyphSize)));
+    BSI_Editors->setIcon(ShellIcon(QStringLiteral(":/shell/bar/editors.svg")));
     BSI_Editors->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BSI_Editors->setPopupMode(QToolButton::InstantPopup);
     BSI_Editors->setMenu(editors);
@@ -327,6 +326,25 @@ void TF_Main::FormShow()
     }
     PressTabButton(BarBtn_Game);
     SetBusyMode(false);
+    // The first page is painted before the fonts load; a click meanwhile is
+    // queued behind them.
+    QMetaObject::invokeMethod(this, &TF_Main::FinishStartUp, Qt::QueuedConnection);
+}
+
+void TF_Main::FinishStartUp()
+{
+    bool loaded = false;
+    try {
+        const auto& loadFonts = ShellServices().InitPrivateFonts;
+        loaded = !loadFonts || loadFonts(this);
+    } catch (...) {
+        loaded = false;
+    }
+    if (!loaded) {
+        SetBusyMode(true);
+        FailStartUp();
+        return;
+    }
     SettingsReady = true;
     StartUpFinished = true;
 }

@@ -64,6 +64,8 @@ public:
 
     // True once the start-up has run (successfully or not).
     bool StartUpDone() const { return StartUpFinished; }
+    // True once the first page is shown, which may be before the start-up is done.
+    bool FirstPageShown() const { return PageForm != nullptr; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +73,7 @@ protected:
 
 private slots:
     void FormShow();
+    void FinishStartUp();
     void Timer_TabSwitcherTimer();
 
 private:

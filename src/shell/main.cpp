@@ -6,8 +6,26 @@
 #include <exception>
 
 #include "model/AppSettings.h"
+#include "platform/BenchmarkExit.h"
 #include "platform/Dialogs.h"
 #include "shell/U_Main.h"
+
+namespace {
+
+// Opens every page the selected game offers, each painted once, as the
+// benchmark's measure of memory after a full tour.
+void VisitEveryPage(TF_Main& window)
+{
+    for (QAction* button : window.PageButtons()) {
+        if (!button->isEnabled())
+            continue;
+        window.BarBtn_Click(button);
+        window.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -28,6 +46,8 @@ int main(int argc, char* argv[])
             std::rethrow_exception(error);
         TF_Main window;
         window.show();
+        BenchmarkExit::Install(window, [&window] { return window.FirstPageShown(); },
+                               [&window] { VisitEveryPage(window); });
         app.exec();
     } catch (...) {
         Dialogs::ShowWarning(nullptr, Dialogs::ErrorCaption, ExceptionText(std::current_exception()));

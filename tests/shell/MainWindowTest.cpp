@@ -242,6 +242,9 @@ TEST_F(MainWindow, EachStartUpFailureIsToldAndNothingIsSaved)
              };
          },
          {QStringLiteral("Initialization error.\n\noperation not permitted"), NotReady}},
+        {"private fonts cannot be loaded",
+         [](ShellFixture& f) { f.services->InitPrivateFonts = [](QWidget*) { return false; }; },
+         {NotReady}},
         {"skin missing",
          [](ShellFixture& f) { QFile::remove(f.Folder.filePath("KVX_GuiSkin.bin")); },
          {skinNotFound, NotReady}},
@@ -357,7 +360,8 @@ TEST_F(MainWindow, StartsInTheBuiltDataFolder)
     ASSERT_TRUE(std::filesystem::is_regular_file(dataFolder / "KVX_GuiSkin.bin"));
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dataFolder);
-    services->InitApplicationResources = [](QWidget* owner) { return InitApplicationResources(owner); };
+    services->InitApplicationResources = TShellServices::Defaults().InitApplicationResources;
+    services->InitPrivateFonts = TShellServices::Defaults().InitPrivateFonts;
     TF_Main& window = Start();
     std::filesystem::current_path(previous);
     EXPECT_TRUE(dialogs->Calls().empty());

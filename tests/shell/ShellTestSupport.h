@@ -42,6 +42,7 @@ public:
             NS_KVX::AppData.DataFolder = DataFolder();
             return true;
         };
+        services->InitPrivateFonts = {};
         services->SaveSettings = [this](const NS_KVX::TAppSettings& settings, const std::filesystem::path& folder) {
             SavedGames.push_back(settings.Installation.Game);
             SavedFolders.push_back(folder);

@@ -83,8 +83,19 @@ bool RunStartUp(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
     return SetDataFolder(ownerWindow) && AppData.Reader.LoadZlib() &&
            ReadOrNameTheFile(ownerWindow, AppData.LoadImageResources(), ImgResourcesPackName) &&
            ReadOrNameTheFile(ownerWindow, LoadHudConfigParts(AppData.DataFolder), HudConfigPartsPackName) &&
-           LoadStoredSettings(ownerWindow, loadSettings) &&
-           ReadOrNameTheFile(ownerWindow, LoadPrivateFonts(), FontResourcesPackName);
+           LoadStoredSettings(ownerWindow, loadSettings);
+}
+
+// An exception is a failed start-up like any other: the caller reports it
+// and closes, instead of the exception leaving the window busy.
+template <typename TStep>
+bool FailedOnException(TStep step)
+{
+    try {
+        return step();
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace
@@ -120,15 +131,20 @@ std::vector<TStartUpFont> StartUpFonts(TAppSettings& settings)
     return fonts;
 }
 
+bool InitResourcesBeforeFonts(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
+{
+    return FailedOnException([&] { return RunStartUp(ownerWindow, loadSettings); });
+}
+
+bool InitPrivateFonts(QWidget* ownerWindow)
+{
+    return FailedOnException(
+        [&] { return ReadOrNameTheFile(ownerWindow, LoadPrivateFonts(), FontResourcesPackName); });
+}
+
 bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
 {
-    // An exception is a failed start-up like any other: the caller reports it
-    // and closes, instead of the exception leaving the window busy.
-    try {
-        return RunStartUp(ownerWindow, loadSettings);
-    } catch (...) {
-        return false;
-    }
+    return InitResourcesBeforeFonts(ownerWindow, loadSettings) && InitPrivateFonts(ownerWindow);
 }
 
 } // namespace NS_KVX

@@ -40,6 +40,12 @@ using TSettingsLoader = std::function<bool(TAppSettings& settings, const std::fi
 // false and the caller reports it. Nothing done before a failure is undone.
 bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings = LoadSettings);
 
+// The same start-up in two halves, so that the first page can be painted
+// before the private fonts (which no first page needs) are installed:
+// everything up to the settings, then the fonts.
+bool InitResourcesBeforeFonts(QWidget* ownerWindow, const TSettingsLoader& loadSettings = LoadSettings);
+bool InitPrivateFonts(QWidget* ownerWindow);
+
 // One private font the start-up installs, and the settings field that
 // receives its family, if any.
 struct TStartUpFont {

@@ -29,7 +29,7 @@ void TileStrip::clear()
     update();
 }
 
-int TileStrip::addTile(const QPixmap& picture, const QString& caption)
+int TileStrip::addTile(const QIcon& picture, const QString& caption)
 {
     Tiles.push_back({picture, caption});
     updateGeometry();
@@ -283,7 +283,7 @@ void TileStrip::paintTile(QPainter& painter, int index) const
     if (tile.Picture.isNull())
         painter.fillRect(area, palette().color(QPalette::Dark));
     else
-        painter.drawPixmap(area, tile.Picture);
+        painter.drawPixmap(area, tile.Picture.pixmap(area.size()));
 
     QFont textFont = font();
     painter.setFont(textFont);

@@ -12,7 +12,7 @@
 // mouse wheel scroll it, and the current tile is kept in view.
 
 #include <QColor>
-#include <QPixmap>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -24,7 +24,7 @@ public:
 
     void clear();
     // Returns the new tile's index.
-    int addTile(const QPixmap& picture, const QString& caption);
+    int addTile(const QIcon& picture, const QString& caption);
     int count() const { return int(Tiles.size()); }
     QString caption(int index) const;
 
@@ -64,7 +64,7 @@ protected:
 
 private:
     struct TTile {
-        QPixmap Picture;
+        QIcon Picture;
         QString Caption;
     };
 
