@@ -179,6 +179,33 @@ TEST_P(GameContract, InstalledTreeGivesTheClientWhatItAsksFor)
     }
 }
 
+// The checker itself: faults put into a good tree are each reported as an
+// unmet row, and the waivers do not hide them.
+TEST_F(GameContract, CheckerReportsWhatTheGameWouldMiss)
+{
+    const fs::path root = Install(Cases[0]);
+    const auto replace = [&root](const char* file, const std::string& from, const std::string& to) {
+        std::string text = ReadFile(root / file);
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        WriteFile(root / file, text.replace(at, from.size(), to));
+    };
+    fs::rename(root / "resource/fonts/kvx_hud_squadicons.ttf", root / "resource/fonts/KVX_HUD_SquadIcons.ttf");
+    replace("scripts/hudlayout.res", "\tHudHealth\n", "\tHudHealthGone\n");
+    replace("scripts/hudanimations.txt", "event HudTakeDamageLeft\n", "event HudTakeDamageGone\n");
+    replace("scripts/weapon_pistol.txt", "\"Weapon_Pistol.Single\"", "\"Decoy.FromCustom\"");
+
+    const TRun checked = RunPython(Scratch.Path, "check_game_contract.py",
+                                   {ContractFolder, root.string(), "0", "intact", WaiverFile});
+    EXPECT_NE(checked.Status, 0);
+    for (const char* row : {"UNMET\tlower-case paths\tresource/fonts/KVX_HUD_SquadIcons.ttf\t",
+                            "UNMET\thud-elements\thl2mp:HudHealth\tno block in scripts/hudlayout.res",
+                            "UNMET\tevents\thl2mp:HudTakeDamageLeft\t",
+                            "UNMET\tweapon-script-keys\tweapon_pistol/SoundData/single_shot\t",
+                            "UNMET\tno custom source\tscripts/weapon_pistol.txt\t"})
+        EXPECT_NE(checked.Output.find(row), std::string::npos) << row << "\n" << checked.Output;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGameStyleAndASpreadOfOptions, GameContract, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<TContractCase>& info) {
                              std::string name;

@@ -42,6 +42,10 @@ client's code) are counted apart. How each table is read:
                       its tokens.
   code-glyphs         the characters the client draws itself: in the font the
                       layout names (or the default), when that font is ours.
+Without a readable game the install must not need the game's files: nothing
+is "kept" then, and our files alone must meet the rows. Portal's client is not
+public and the install writes no HUD file there: only the files table and the
+further checks apply to it.
 Further checks of every tree, reported as tables of their own: lower-case
 paths, python3-vdf over every KeyValues file, every font-based icon's glyph,
 every #token our files use defined by the game or by a file of ours, nothing
@@ -167,9 +171,14 @@ class Tree:
         return os.path.isfile(self.path(rel))
 
     def _face_files(self):
+        """{face: font file} of our files that the schemes load (their entries may repeat one key)."""
         faces = {}
         for rel in ("resource/clientscheme.res", "resource/sourcescheme.res"):
-            for entry in body(self.parsed.get(rel, {})).get("customfontfiles", CaseFree({})).values():
+            if not self.has(rel) or rel in self.parse_errors:
+                continue
+            scheme = next(iter(vdf.loads(read_text(self.path(rel)), mapper=vdf.VDFDict).values()))
+            files = [v for k, v in scheme.items() if k.lower() == "customfontfiles"]
+            for key, entry in (files[0].items() if files else []):
                 font = entry.get("font", "") if isinstance(entry, dict) else entry
                 if font.startswith("resource/fonts/") and self.has(font):
                     faces.setdefault(family_of(self.path(font)), font)
@@ -201,13 +210,13 @@ class Tree:
 # ---- the game's own files ---------------------------------------------------------
 
 class Game:
-    """The stock files of the fake game, as fake_game.py made them; none when unreadable."""
+    """The stock files of the fake game, as fake_game.py made them. When the install could not
+    read them, the game still has them: a file of ours then replaces them unread."""
 
     def __init__(self, contract, game, state):
-        readable = state == "intact" and game < 5
         self.readable = state == "intact"
         self.scripts = {}
-        if readable:
+        if game < 5:
             for rel, data in {**fake_game.stock_weapon_scripts(contract),
                               **fake_game.stock_texture_scripts(contract)}.items():
                 self.scripts[rel] = body(parse_keyvalues(data.decode()))
@@ -239,7 +248,8 @@ def icon_fault(tree, entry):
     if not isinstance(entry, dict):
         return "not a block"
     if "font" in entry:
-        return tree.missing_glyphs(entry.get("font"), entry.get("character", "")[:1] or " ")
+        character = entry.get("character", "")
+        return tree.missing_glyphs(entry.get("font"), character[:1]) if character else "names no character"
     return "" if "file" in entry else "names neither a font nor a file"
 
 
@@ -288,17 +298,16 @@ def check_events(tree, contract, client):
     return table
 
 
-def class_chains(contract, client, tree):
-    """{panel (lower case): [classes from the panel's own to its bases]} of the client and our layout's controls."""
-    chains = {}
+def panel_classes(contract, client, tree):
+    """{panel (lower case): its classes} of the client's elements and our layout's own controls."""
+    classes = {}
     for row in read_table(contract, "hud-elements.tsv"):
         if row["client"] == client:
-            chains.setdefault(row["panel"].lower(), []).extend(row["base_chain"].split(">"))
+            classes.setdefault(row["panel"].lower(), []).append(row["class"])
     for name, block in tree.layout.items():
         if isinstance(block, dict) and "controlname" in block:
-            control = block.get("controlname")
-            chains.setdefault(name, [control] + ([] if control in ("Panel",) else ["EditablePanel", "Panel"]))
-    return chains
+            classes.setdefault(name, [block.get("controlname")])
+    return classes
 
 
 def check_animation_variables(tree, contract, client):
@@ -307,18 +316,19 @@ def check_animation_variables(tree, contract, client):
     for row in read_table(contract, "animation-variables.tsv"):
         if client in row["clients"].split(","):
             variables.setdefault(row["class"], set()).add(row["variable"].lower())
-    chains = class_chains(contract, client, tree)
+    # A class's rows hold the variables of its bases too.
+    classes = panel_classes(contract, client, tree)
     for event, commands in tree.events.items():
         for tokens in commands:
             if tokens[0].lower() != "animate" or len(tokens) < 3:
                 continue
             panel, variable = tokens[1], tokens[2]
-            chain = chains.get(panel.lower())
-            if chain is None:  # no such panel in this client: the controller skips it
+            own = classes.get(panel.lower())
+            if own is None:  # no such panel in this client: the controller skips it
                 table.harmless += 1
                 continue
-            known = any(variable.lower() in variables.get(c, set()) for c in chain + ["*"])
-            table.row(f"{client}:{panel}.{variable}", "" if known else f"{'>'.join(chain)} has no such variable")
+            known = any(variable.lower() in variables.get(c, set()) for c in own + ["*"])
+            table.row(f"{client}:{panel}.{variable}", "" if known else f"{'/'.join(own)} has no such variable")
     return table
 
 
@@ -370,7 +380,7 @@ def check_texture_names(tree, game, contract, client):
         in_weapons = "TextureData" in row["source"]
         checked = False
         # Kept: a stock name stays in a file of ours that replaces the game's.
-        if not in_weapons and fake_game.is_plain_name(name) and game.scripts:
+        if not in_weapons and fake_game.is_plain_name(name) and game.readable and game.scripts:
             stock_rel = "scripts/mod_textures.txt" if "mod_textures.txt" in row["stock_file"] else "scripts/hud_textures.txt"
             ours, entries = (mod_ours, mod) if stock_rel.endswith("mod_textures.txt") else (hud_ours, hud)
             if ours:
@@ -463,7 +473,7 @@ def check_files(tree, game, contract):
             elif row["loc_kind"] == "replaces":
                 stock = game.localisation.get(rel.split("/", 1)[1])
                 if stock is None:
-                    fault = f"{rel} replaces a file the game does not have here: it holds only our tokens"
+                    fault = f"{rel} is written without the game's own file: it holds only our tokens"
                 else:
                     lost = {t.lower() for t in stock} - tokens_of(tree, rel)
                     fault = f"{rel} drops {len(lost)} of the game's tokens" if lost else ""
