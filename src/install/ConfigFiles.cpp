@@ -40,8 +40,8 @@ bool WriteConsoleConfigFiles(const TFolder& cfg, TInstallProgressValue* progress
 {
     if (!ExtractPackedEntry(UserDefaultEntry, GameFilePath(cfg, "user_default.scr"), {}))
         return false;
-    const bool written =
-        ExtractPackedEntry(ValveRcEntry, GameFilePath(cfg, "valve.rc"), ValveRcPlaceholders(AppData.Settings.ConsoleFilters));
+    const bool written = ExtractPackedEntry(ValveRcEntry, GameFilePath(cfg, "valve.rc"),
+                                            ValveRcPlaceholders(AppData.Settings.ConsoleFilters));
     SetInstallProgress(progress, 3);
     return written;
 }

@@ -165,15 +165,16 @@ TEST_P(GameContract, InstalledTreeGivesTheClientWhatItAsksFor)
 {
     const TContractCase& c = GetParam();
     const fs::path root = Install(c);
-    const TRun checked = RunPython(Scratch.Path, "check_game_contract.py",
-                                   {ContractFolder, root.string(), std::to_string(c.Game), StateName(c.State),
-                                    WaiverFile});
+    const TRun checked =
+        RunPython(Scratch.Path, "check_game_contract.py",
+                  {ContractFolder, root.string(), std::to_string(c.Game), StateName(c.State), WaiverFile});
     // The figures per table, for the log.
     std::cout << "== " << c.Name << " (game " << c.Game << ", " << StateName(c.State) << ")\n" << checked.Output;
     EXPECT_EQ(checked.Status, 0) << checked.Output;
     // KVX_CONTRACT_TREES=<folder> keeps the trees for a look.
     if (const char* keep = std::getenv("KVX_CONTRACT_TREES")) {
-        const fs::path copy = fs::path(keep) / fs::path(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const fs::path copy =
+            fs::path(keep) / fs::path(::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(copy);
         fs::copy(root, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
@@ -195,8 +196,8 @@ TEST_F(GameContract, CheckerReportsWhatTheGameWouldMiss)
     replace("scripts/hudanimations.txt", "event HudTakeDamageLeft\n", "event HudTakeDamageGone\n");
     replace("scripts/weapon_pistol.txt", "\"Weapon_Pistol.Single\"", "\"Decoy.FromCustom\"");
 
-    const TRun checked = RunPython(Scratch.Path, "check_game_contract.py",
-                                   {ContractFolder, root.string(), "0", "intact", WaiverFile});
+    const TRun checked =
+        RunPython(Scratch.Path, "check_game_contract.py", {ContractFolder, root.string(), "0", "intact", WaiverFile});
     EXPECT_NE(checked.Status, 0);
     for (const char* row : {"UNMET\tlower-case paths\tresource/fonts/KVX_HUD_SquadIcons.ttf\t",
                             "UNMET\thud-elements\thl2mp:HudHealth\tno block in scripts/hudlayout.res",
