@@ -101,7 +101,8 @@ def read_text(path):
 
 
 def parse_keyvalues(text):
-    return CaseFree(vdf.loads(text))
+    # Where a key repeats, the game's lookup finds the first: VDFDict keeps them all in order.
+    return CaseFree(vdf.loads(text, mapper=vdf.VDFDict))
 
 
 def body(tree):
@@ -134,10 +135,6 @@ def parse_animations(text):
         elif current is not None:
             current.append(tokens)
     return events
-
-
-def family_of(path):
-    return check_installed_tree.family_of(path)
 
 
 class Tree:
@@ -181,7 +178,7 @@ class Tree:
             for key, entry in (files[0].items() if files else []):
                 font = entry.get("font", "") if isinstance(entry, dict) else entry
                 if font.startswith("resource/fonts/") and self.has(font):
-                    faces.setdefault(family_of(self.path(font)), font)
+                    faces.setdefault(check_installed_tree.family_of(self.path(font)), font)
         return faces
 
     def font_faces(self, scheme, font):
