@@ -151,7 +151,8 @@ protected:
         Settings().HudBuilder.PredefinedHudIndex = c.Preset;
         c.Options(Settings());
 
-        Dialogs->QueueYes(); // the classic games ask before writing beside the game's files
+        // The classic games ask before writing beside the game's files, the others when "custom" holds another HUD.
+        Dialogs->QueueYes();
         TF_InstallToGame page(nullptr);
         page.show();
         page.Btn_InstallToGame->click();

@@ -204,17 +204,17 @@ def make_game(contract, steamapps, game, state):
     if state == "intact":
         for name, data in loose.items():
             write(os.path.join(engine, engine_game, name), data)
-    # What another HUD in a "custom" folder holds; never the game's own.
+    # What another HUD in a "custom" folder holds; never the game's own. Where the
+    # engine's folder is the game's (Half-Life 2: Update) it lies beside our own.
     decoy = os.path.join(engine, engine_game, "custom", "decoy")
-    if in_place or os.path.realpath(os.path.join(engine, engine_game)) != os.path.realpath(folder):
-        for language in LANGUAGES:
-            write(os.path.join(decoy, "resource", f"valve_{language}.txt"), localisation_text(language, [DECOY_TOKEN]))
-            write(os.path.join(decoy, "resource", f"{own_file_prefix(game)}_{language}.txt"),
-                  localisation_text(language, [DECOY_TOKEN]))
-        write(os.path.join(decoy, "scripts", "hud_textures.txt"),
-              kv_text("sprites/decoy", [("TextureData", [(DECOY_ICON, sprite(0))])]).encode())
-        write(os.path.join(decoy, "scripts", "weapon_pistol.txt"),
-              kv_text("WeaponData", [("SoundData", [("single_shot", DECOY_SOUND)])]).encode())
+    for language in LANGUAGES:
+        write(os.path.join(decoy, "resource", f"valve_{language}.txt"), localisation_text(language, [DECOY_TOKEN]))
+        write(os.path.join(decoy, "resource", f"{own_file_prefix(game)}_{language}.txt"),
+              localisation_text(language, [DECOY_TOKEN]))
+    write(os.path.join(decoy, "scripts", "hud_textures.txt"),
+          kv_text("sprites/decoy", [("TextureData", [(DECOY_ICON, sprite(0))])]).encode())
+    write(os.path.join(decoy, "scripts", "weapon_pistol.txt"),
+          kv_text("WeaponData", [("SoundData", [("single_shot", DECOY_SOUND)])]).encode())
     return folder if in_place else os.path.join(folder, "custom")
 
 
