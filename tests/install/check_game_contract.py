@@ -21,7 +21,9 @@ client's code) are counted apart. How each table is read:
   animation-variables every (panel, variable) our animations animate on a panel
                       of the client (or a control of our layout): the variable
                       exists on the panel's class or its bases.
-  scheme-names        "fault" names of a scheme we install: defined there (an
+  scheme-names        "fault" names of a scheme we install: defined there (the
+                      vgui controls' names in our client scheme and, for the
+                      engine's and GameUI's panels, in our source scheme; an
                       animation variable's default also counts as met when the
                       panel's layout block names a defined one, or a colour
                       of its own, instead).
@@ -44,8 +46,8 @@ client's code) are counted apart. How each table is read:
                       layout names (or the default), when that font is ours.
 Without a readable game the install must not need the game's files: nothing
 is "kept" then, and our files alone must meet the rows. Portal's client is not
-public and the install writes no HUD file there: only the files table and the
-further checks apply to it.
+public and the install writes no HUD file there: only the files table, the
+vgui controls' scheme names and the further checks apply to it.
 Further checks of every tree, reported as tables of their own: lower-case
 paths, python3-vdf over every KeyValues file, every font-based icon's glyph,
 every #token our files use defined by the game or by a file of ours, nothing
@@ -337,27 +339,38 @@ def scheme_defines(scheme, kind, name):
     return name in scheme.get("colors", CaseFree({})) or name in scheme.get("basesettings", CaseFree({}))
 
 
+def scheme_rows(tree, contract, client):
+    """(row, scheme file) of every row a scheme we install answers. The vgui controls ("any") take
+    whichever scheme their panel has: the client's panels ours, the engine's and GameUI's panels
+    (every game, Portal too) the source scheme."""
+    for row in read_table(contract, "scheme-names.tsv"):
+        if row["scheme"] == "any":
+            files = ["resource/sourcescheme.res"] + (["resource/clientscheme.res"] if client else [])
+        elif client:
+            files = [{"ClientScheme": "resource/clientscheme.res", "ChatScheme": "resource/chatscheme.res"}[row["scheme"]]]
+        else:
+            files = []
+        if client and client not in row["clients"].split(","):
+            continue
+        for rel in files:
+            if tree.has(rel):
+                yield row, rel
+
+
 def check_scheme_names(tree, contract, client):
     table = Table("scheme-names")
-    schemes = {"ClientScheme": ("resource/clientscheme.res", tree.scheme),
-               "any": ("resource/clientscheme.res", tree.scheme),
-               "ChatScheme": ("resource/chatscheme.res", tree.chat_scheme)}
-    for row in read_table(contract, "scheme-names.tsv"):
-        if client not in row["clients"].split(","):
-            continue
-        rel, scheme = schemes[row["scheme"]]
-        if not tree.has(rel):
-            continue
+    for row, rel in scheme_rows(tree, contract, client):
         if row["severity"] != "fault":
             table.harmless += 1
             continue
+        scheme = body(tree.parsed.get(rel, {}))
         defined = scheme_defines(scheme, row["kind"], row["name"])
         if not defined and row["via"].startswith("animvar ") and row["panel"] != "-":
             block = tree.layout.get(row["panel"], CaseFree({}))
             named = block.get(row["via"].split(" ", 1)[1]) if isinstance(block, dict) else None
             literal = row["kind"] == "color" and bool(named) and re.fullmatch(r"\d+( \d+){2,3}", named.strip())
             defined = bool(named) and (literal or scheme_defines(scheme, row["kind"], named))
-        key = f"{client}:{row['kind']} {row['name']} ({row['scheme']}, {row['via']}, {row['panel']})"
+        key = f"{client or 'any'}:{row['kind']} {row['name']} ({rel}, {row['via']}, {row['panel']})"
         table.row(key, "" if defined else f"not defined in {rel}")
     return table
 
@@ -599,8 +612,8 @@ def main(argv):
                    check_animation_variables(tree, contract, client), check_scheme_names(tree, contract, client),
                    check_texture_names(tree, game, contract, client)]
     else:
-        tables += [Table(n) for n in ("hud-elements", "events", "animation-variables", "scheme-names",
-                                      "texture-names")]
+        tables += [Table(n) for n in ("hud-elements", "events", "animation-variables")]
+        tables += [check_scheme_names(tree, contract, None), Table("texture-names")]
     tables += [check_weapon_script_keys(tree, game, contract), check_localisation_tokens(tree, game, contract),
                check_files(tree, game, contract)]
     tables += [check_code_glyphs(tree, contract, client) if client else Table("code-glyphs")]
