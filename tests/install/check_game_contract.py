@@ -23,10 +23,10 @@ client's code) are counted apart. How each table is read:
                       exists on the panel's class or its bases.
   scheme-names        "fault" names of a scheme we install: defined there (the
                       vgui controls' names in our client scheme and, for the
-                      engine's and GameUI's panels, in our source scheme; an
-                      animation variable's default also counts as met when the
-                      panel's layout block names a defined one, or a colour
-                      of its own, instead).
+                      engine's and GameUI's panels, in our source scheme;
+                      where the panel's layout block sets the animation
+                      variable, the name it gives, or a colour of its own,
+                      counts instead of the default).
   texture-names       "fault" icon names: defined in hud_textures.txt or
                       mod_textures.txt as the game sees them (ours where we
                       install one, else the game's), or in every weapon script
@@ -364,12 +364,16 @@ def check_scheme_names(tree, contract, client):
             table.harmless += 1
             continue
         scheme = body(tree.parsed.get(rel, {}))
-        defined = scheme_defines(scheme, row["kind"], row["name"])
-        if not defined and row["via"].startswith("animvar ") and row["panel"] != "-":
+        # An animation variable's layout key, where the panel's block gives one, names what is drawn instead.
+        named = None
+        if row["via"].startswith("animvar ") and row["panel"] != "-":
             block = tree.layout.get(row["panel"], CaseFree({}))
             named = block.get(row["via"].split(" ", 1)[1]) if isinstance(block, dict) else None
-            literal = row["kind"] == "color" and bool(named) and re.fullmatch(r"\d+( \d+){2,3}", named.strip())
-            defined = bool(named) and (literal or scheme_defines(scheme, row["kind"], named))
+        if named:
+            literal = row["kind"] == "color" and re.fullmatch(r"\d+( \d+){2,3}", named.strip())
+            defined = bool(literal) or scheme_defines(scheme, row["kind"], named)
+        else:
+            defined = scheme_defines(scheme, row["kind"], row["name"])
         key = f"{client or 'any'}:{row['kind']} {row['name']} ({rel}, {row['via']}, {row['panel']})"
         table.row(key, "" if defined else f"not defined in {rel}")
     return table
