@@ -42,7 +42,8 @@ std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::
     if (style == ScoreboardStyles::DavizovIriro)
         header = GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS");
     header += GetHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER");
-    ReplaceAll(header, "###SCOREBOARD_HEADER_TEXTURE_NAME###", ScoreboardHeaderTexture(scoreboard, hudStyle));
+    ReplaceAll(header, "###SCOREBOARD_HEADER_TEXTURE_NAME###",
+               InstalledName(ScoreboardHeaderTexture(scoreboard, hudStyle)));
     return header;
 }
 

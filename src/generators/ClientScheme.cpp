@@ -146,7 +146,7 @@ std::string FontFileLine(std::string_view path)
 
 std::string KvxFontFilePath(std::string_view face)
 {
-    return "resource/fonts/" + ToLowerString(std::string(face)) + ".ttf";
+    return InstalledName("resource/fonts/" + std::string(face) + ".ttf");
 }
 
 std::string MainFontFileList(const TAppSettings& settings)

@@ -17,8 +17,7 @@ inline constexpr std::string_view ClientSchemeFileName = "ClientScheme.res";
 
 // One line of the scheme's font-file list, naming `path` inside the game folder.
 std::string FontFileLine(std::string_view path);
-// The path of one of our font files: the installer writes them in lower case,
-// and the game's file system here tells case apart.
+// The path of one of our font files, under the name the font step installs it.
 std::string KvxFontFilePath(std::string_view face);
 
 // The font files every game loads: our interface fonts and the ones the

@@ -1,5 +1,6 @@
 #include "generators/GeneratorFrame.h"
 
+#include "model/HexAndFiles.h"
 #include "packdata/HudConfigParts.h"
 #include "packdata/PackedTemplates.h"
 
@@ -23,9 +24,14 @@ std::string GlyphText(char16_t glyph)
     return std::string(1, glyph < 0x80 ? static_cast<char>(glyph) : ' ');
 }
 
+std::string InstalledName(std::string_view name)
+{
+    return ToLowerString(std::string(name));
+}
+
 std::filesystem::path GameFilePath(const std::filesystem::path& folder, std::string_view fileName)
 {
-    return folder / std::filesystem::path(fileName);
+    return folder / std::filesystem::path(InstalledName(fileName));
 }
 
 } // namespace NS_KVX

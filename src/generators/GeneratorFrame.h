@@ -1,7 +1,7 @@
 #pragma once
 // What every writer of a game file shares: the named template parts and how a
 // copy of one is filled, the text of a section the HUD does not have, and
-// where a generated file goes.
+// where a generated file goes and under which name.
 
 #include <filesystem>
 #include <initializer_list>
@@ -30,7 +30,14 @@ std::string FilledHudConfigPart(const std::string& name, TPartFill fills);
 // glyph outside ASCII, which no font table holds, becomes a blank.
 std::string GlyphText(char16_t glyph);
 
-// The folder joined with a generated file's name.
+// The name the game finds an installed file under. The game on Linux looks
+// the files below its custom folder up in lower case and skips names with
+// capitals, so every file the install writes and every name one installed file
+// gives another (fonts, materials, textures, images) is made here.
+std::string InstalledName(std::string_view name);
+
+// The folder joined with the installed name of a file (or of a relative path);
+// the folder itself, the player's own, is kept as it is.
 std::filesystem::path GameFilePath(const std::filesystem::path& folder, std::string_view fileName);
 
 } // namespace NS_KVX

@@ -1,5 +1,6 @@
 // Console configuration and start-up files.
 
+#include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
 #include "model/HexAndFiles.h"
 #include "packdata/AppData.h"
@@ -37,10 +38,10 @@ TPlaceholderList ValveRcPlaceholders(const TConsoleFilterSettings& filters)
 
 bool WriteConsoleConfigFiles(const TFolder& cfg, TInstallProgressValue* progress)
 {
-    if (!ExtractPackedEntry(UserDefaultEntry, cfg / "user_default.scr", {}))
+    if (!ExtractPackedEntry(UserDefaultEntry, GameFilePath(cfg, "user_default.scr"), {}))
         return false;
-    const bool written =
-        ExtractPackedEntry(ValveRcEntry, cfg / "valve.rc", ValveRcPlaceholders(AppData.Settings.ConsoleFilters));
+    const bool written = ExtractPackedEntry(ValveRcEntry, GameFilePath(cfg, "valve.rc"),
+                                            ValveRcPlaceholders(AppData.Settings.ConsoleFilters));
     SetInstallProgress(progress, 3);
     return written;
 }
@@ -48,7 +49,7 @@ bool WriteConsoleConfigFiles(const TFolder& cfg, TInstallProgressValue* progress
 bool WriteStartupVidsFile(const TFolder& media, TInstallProgressValue* progress)
 {
     // An empty list: the game starts without its intro videos.
-    const bool created = CanCreateFile(media / "StartupVids.txt");
+    const bool created = CanCreateFile(GameFilePath(media, "StartupVids.txt"));
     SetInstallProgress(progress, 30);
     return created;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
 #include "model/HexAndFiles.h"
 #include "model/HudLayouts.h"
@@ -49,7 +50,7 @@ constexpr std::array<TKvxNumbersFont, 3> StyleNumbersFonts{11, 15, 9};
 
 bool WriteFontFile(const TFolder& folder, std::uint16_t entry, const std::string& name)
 {
-    return ExtractPackedEntry(TFontsDirFileIndex{entry}, folder / name, {});
+    return ExtractPackedEntry(TFontsDirFileIndex{entry}, GameFilePath(folder, name), {});
 }
 
 bool WriteFontFile(const TFolder& folder, const TFixedFont& font)
@@ -57,10 +58,10 @@ bool WriteFontFile(const TFolder& folder, const TFixedFont& font)
     return WriteFontFile(folder, font.Entry, font.Name);
 }
 
-// A shipped face's file: its face name in lower case.
+// A shipped face's file: named after its face, as the schemes name it.
 bool WriteFaceFile(const TFolder& folder, std::uint16_t entry, const char* face)
 {
-    return WriteFontFile(folder, entry, ToLowerString(face) + ".ttf");
+    return WriteFontFile(folder, entry, std::string(face) + ".ttf");
 }
 
 bool WriteAmmoIconsFont(const TFolder& fonts, const TAppSettings& settings, const THudBuilderSettings& hud)

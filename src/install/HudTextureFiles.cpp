@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
 #include "model/HexAndFiles.h"
 #include "packdata/AppData.h"
@@ -113,7 +114,7 @@ public:
     bool Write(std::string_view baseName, std::string_view extension, std::uint16_t entry) const
     {
         const std::string name = std::string(Style.Prefix) + "_" + std::string(baseName) + std::string(extension);
-        return WritePackedEntry(entry, PackName, Folder / name, {});
+        return WritePackedEntry(entry, PackName, GameFilePath(Folder, name), {});
     }
 
     bool WritePair(std::string_view baseName, std::uint16_t vmtEntry, std::uint16_t vtfEntry) const
@@ -153,8 +154,8 @@ bool WriteScoreboardHeader(const TTextureStyle& style, const TFolder& thumbnails
 
 bool WriteZoomOverlay(const TFolder& vgui)
 {
-    return ExtractPackedEntry(THudTexturesFileIndex{0}, vgui / "zoom.vmt", {}) &&
-           ExtractPackedEntry(THudTexturesFileIndex{1}, vgui / "zoom.vtf", {});
+    return ExtractPackedEntry(THudTexturesFileIndex{0}, GameFilePath(vgui, "zoom.vmt"), {}) &&
+           ExtractPackedEntry(THudTexturesFileIndex{1}, GameFilePath(vgui, "zoom.vtf"), {});
 }
 
 } // namespace

@@ -35,7 +35,7 @@ constexpr std::array<TMenuTextureFile, 6> MenuTextureFiles{{
 
 bool WriteText(const TFolder& folder, const char* name, const std::string& text)
 {
-    return WriteBytesToFile(folder / name, text.data(), static_cast<std::uint32_t>(text.size()));
+    return WriteBytesToFile(GameFilePath(folder, name), text.data(), static_cast<std::uint32_t>(text.size()));
 }
 
 bool WriteBackgroundMaterial(const TFolder& console, const char* part, const char* name, const std::string& number,
@@ -59,7 +59,7 @@ std::uint16_t BackgroundBlockStart(std::uint16_t background)
 
 bool WriteBackgroundFile(const TFolder& console, const char* name, std::uint16_t entry)
 {
-    return WritePackedEntry(entry, MenuBackgroundsPackName, console / name, {});
+    return WritePackedEntry(entry, MenuBackgroundsPackName, GameFilePath(console, name), {});
 }
 
 } // namespace
@@ -69,7 +69,7 @@ bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, 
     bool written = true;
     for (const TMenuTextureFile& file : MenuTextureFiles) {
         const TFolder& folder = file.InGfxVgui ? gfxVgui : vguiResource;
-        written = ExtractPackedEntry(TMainMenuTexturesFileIndex{file.Entry}, folder / file.Name, {});
+        written = ExtractPackedEntry(TMainMenuTexturesFileIndex{file.Entry}, GameFilePath(folder, file.Name), {});
         if (!written)
             break;
     }
@@ -122,7 +122,7 @@ bool WriteStartupLoadingTexture(const TFolder& console, TInstallProgressValue* p
 {
     const bool russian = AppData.Settings.Installation.Language == Languages::Russian;
     const bool written = ExtractPackedEntry(TMainMenuTexturesFileIndex{std::uint16_t(russian ? 7 : 6)},
-                                            console / "startup_loading.vtf", {});
+                                            GameFilePath(console, "startup_loading.vtf"), {});
     SetInstallProgress(progress, 15);
     return written;
 }

@@ -89,14 +89,14 @@ bool WriteGameMenuResource(const TFolder& resource, TInstallProgressValue* progr
 {
     const std::string text = WriteGameMenuFile(AppData.Settings.MainMenu);
     const bool written =
-        WriteBytesToFile(resource / "GameMenu.res", text.data(), static_cast<std::uint32_t>(text.size()));
+        WriteBytesToFile(GameFilePath(resource, "GameMenu.res"), text.data(), static_cast<std::uint32_t>(text.size()));
     SetInstallProgress(progress, 55);
     return written;
 }
 
 bool WriteSourceScheme(const TFolder& resource, TInstallProgressValue* progress)
 {
-    const bool written = ExtractPackedEntry(SourceSchemeEntry, resource / "SourceScheme.res",
+    const bool written = ExtractPackedEntry(SourceSchemeEntry, GameFilePath(resource, "SourceScheme.res"),
                                             SourceSchemePlaceholders(AppData.Settings));
     SetInstallProgress(progress, 60);
     return written;
@@ -108,7 +108,7 @@ bool WriteChatScheme(const TFolder& resource, TInstallProgressValue* progress)
     const TPlaceholderList list{{"###REPLACE_ME__COLOR_CONSTANTS###",
                                  WriteClientSchemeColors(*GetActiveGuiTheme(settings), SchemeColorsKinds::ChatScheme)},
                                 {"###REPLACE_ME__CORNERS_TYPE###", CornersFlag(settings.GUI.RoundCorners)}};
-    const bool written = ExtractPackedEntry(ChatSchemeEntry, resource / "ChatScheme.res", list);
+    const bool written = ExtractPackedEntry(ChatSchemeEntry, GameFilePath(resource, "ChatScheme.res"), list);
     SetInstallProgress(progress, 65);
     return written;
 }

@@ -21,7 +21,7 @@ template <typename TTag, std::size_t N>
 bool WritePackedFiles(const TFolder& folder, const std::array<TPackedFile<TTag>, N>& files)
 {
     for (const TPackedFile<TTag>& file : files)
-        if (!ExtractPackedEntry(file.Entry, folder / file.Name, {}))
+        if (!ExtractPackedEntry(file.Entry, GameFilePath(folder, file.Name), {}))
             return false;
     return true;
 }
@@ -75,7 +75,7 @@ bool WriteHudTexturesScript(const TFolder& scripts)
         {"###REPLACE_ME__HEALTH_ICON_PICKUP_CODE###", GlyphText(HudHealthIconChar(hud.HealthIcon_PickUp))},
         {"###REPLACE_ME__ARMOR_ICON_PICKUP_CODE###", GlyphText(HudArmorIconChar(hud.ArmorIcon_PickUp))},
         {"###REPLACE_ME__ADDL_MMOD###", mmodAddition}};
-    return ExtractPackedEntry(HudTexturesScriptEntry, scripts / "hud_textures.txt", list);
+    return ExtractPackedEntry(HudTexturesScriptEntry, GameFilePath(scripts, "hud_textures.txt"), list);
 }
 
 } // namespace NS_KVX

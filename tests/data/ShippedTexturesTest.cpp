@@ -6,6 +6,7 @@
 #include "../../tools/texturemaker/TextureTable.h"
 #include "VtfReader.h"
 
+#include "model/HexAndFiles.h"
 #include "packdata/AppData.h"
 
 #include <QFile>
@@ -77,17 +78,17 @@ template <std::size_t N>
 void AddStylePack(std::vector<TInstalledEntry>& tree, const std::string& prefix, const std::array<const char*, N>& names)
 {
     const std::string pack = prefix + "HudTextures";
-    const std::string folder = "materials/vgui/replay/thumbnails/" + prefix + "_";
+    const std::string folder = "materials/vgui/replay/thumbnails/" + ToLowerString(prefix) + "_";
     std::uint32_t entry = 0;
     for (const char* name : names) {
-        tree.push_back({pack, entry++, folder + name + ".vmt"});
-        tree.push_back({pack, entry++, folder + name + ".vtf"});
+        tree.push_back({pack, entry++, folder + ToLowerString(name) + ".vmt"});
+        tree.push_back({pack, entry++, folder + ToLowerString(name) + ".vtf"});
     }
     if (prefix == "DavizovIriro") {
-        tree.push_back({pack, entry++, folder + "ScoreboardHeaderGlass.vmt"});
-        tree.push_back({pack, entry++, folder + "ScoreboardHeaderGlass.vtf"});
+        tree.push_back({pack, entry++, folder + "scoreboardheaderglass.vmt"});
+        tree.push_back({pack, entry++, folder + "scoreboardheaderglass.vtf"});
     }
-    for (const char* file : {"ScoreboardHeader.vmt", "ScoreboardHeader.vtf", "ScoreboardHeader.vtf"})
+    for (const char* file : {"scoreboardheader.vmt", "scoreboardheader.vtf", "scoreboardheader.vtf"})
         tree.push_back({pack, entry++, folder + file});
 }
 

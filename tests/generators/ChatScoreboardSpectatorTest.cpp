@@ -30,8 +30,8 @@ bool Holds(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-const std::vector<std::string> FileOrder = {"BaseChat.res",   "BottomSpectator.res", "ChatFilters.res",
-                                            "ScoreBoard.res", "Spectator.res",       "TextWindow.res"};
+const std::vector<std::string> FileOrder = {"basechat.res",   "bottomspectator.res", "chatfilters.res",
+                                            "scoreboard.res", "spectator.res",       "textwindow.res"};
 
 class ChatScoreboardSpectatorTest : public GeneratorTest {
 protected:
@@ -100,10 +100,10 @@ TEST_F(ChatScoreboardSpectatorTest, TexturedScoreboardsFromTheHudStyle)
     EXPECT_EQ(values[0],
               GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") +
                   FilledHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER",
-                                      {{"###SCOREBOARD_HEADER_TEXTURE_NAME###", "DavizovIriro_ScoreboardHeader"}}));
+                                      {{"###SCOREBOARD_HEADER_TEXTURE_NAME###", "davizoviriro_scoreboardheader"}}));
     EXPECT_EQ(Tail(values),
               (std::vector<std::string>{"0", "0 0 0 192", "12", "380", "0", "27", "2", "255 235 225 255"}));
-    EXPECT_TRUE(Holds(ScoreboardValues(HudStyles::RezedIdo)[0], "RezedIdo_ScoreboardHeader"));
+    EXPECT_TRUE(Holds(ScoreboardValues(HudStyles::RezedIdo)[0], "replay/thumbnails/rezedido_scoreboardheader\""));
 }
 
 TEST_F(ChatScoreboardSpectatorTest, OverriddenStyleTakesTheRecordsLineHeightAndColours)
@@ -123,7 +123,7 @@ TEST_F(ChatScoreboardSpectatorTest, OverriddenStyleTakesTheRecordsLineHeightAndC
     }
     Scoreboard.CustomStyle = ScoreboardStyles::Energy;
     const std::vector<std::string> values = ScoreboardValues(HudStyles::HudBuilder);
-    EXPECT_TRUE(Holds(values[0], "Energy_ScoreboardHeader"));
+    EXPECT_TRUE(Holds(values[0], "replay/thumbnails/energy_scoreboardheader\""));
     EXPECT_EQ((std::vector<std::string>{values[6], values[7], values[8]}),
               (std::vector<std::string>{"20", "2", "225 230 250 255"}));
 
@@ -191,21 +191,21 @@ TEST_F(ChatScoreboardSpectatorTest, SixFilesAndTheFixedOnesAsShipped)
     ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Output));
     EXPECT_EQ(FileNamesIn(Output), FileOrder);
     for (auto [name, entry] :
-         {std::pair{"BottomSpectator.res", 65}, std::pair{"ChatFilters.res", 61}, std::pair{"TextWindow.res", 62}})
+         {std::pair{"bottomspectator.res", 65}, std::pair{"chatfilters.res", 61}, std::pair{"textwindow.res", 62}})
         EXPECT_EQ(ReadText(Output / name), ReadPackedEntryWithReplacements(entry, "HudResource.kelmsdata", {})) << name;
-    EXPECT_TRUE(Holds(ReadText(Output / "BaseChat.res"), "\"xpos\"                \"2\""));
+    EXPECT_TRUE(Holds(ReadText(Output / "basechat.res"), "\"xpos\"                \"2\""));
 }
 
 TEST_F(ChatScoreboardSpectatorTest, TheFirstFileThatCannotBeWrittenEndsTheRun)
 {
     // A folder in a file's place makes that write fail.
-    fs::create_directory(Output / "TextWindow.res");
+    fs::create_directory(Output / "textwindow.res");
     EXPECT_FALSE(WriteChatScoreboardSpectatorRes(Output));
     for (std::size_t i = 0; i + 1 < FileOrder.size(); ++i)
         EXPECT_TRUE(fs::is_regular_file(Output / FileOrder[i])) << FileOrder[i];
 
     const fs::path second = Output / "second";
-    fs::create_directories(second / "BaseChat.res");
+    fs::create_directories(second / "basechat.res");
     EXPECT_FALSE(WriteChatScoreboardSpectatorRes(second));
     EXPECT_EQ(std::distance(fs::directory_iterator(second), fs::directory_iterator()), 1);
 }

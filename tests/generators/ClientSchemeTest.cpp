@@ -271,7 +271,7 @@ TEST_F(ClientSchemeTest, AMissingPartLeavesItsRowEmptyAndTheFileIsWritten)
     EXPECT_EQ(values["###REPLACE_ME__SPEC_LABELS_SECTION###"], "");
     EXPECT_EQ(values["###REPLACE_ME__DEATH_LOG_SECTION###"], "// deaths");
     ASSERT_TRUE(WriteClientScheme(Output));
-    const std::string text = ReadText(Output / "ClientScheme.res");
+    const std::string text = ReadText(Output / "clientscheme.res");
     EXPECT_TRUE(Holds(text, "// deaths"));
     EXPECT_FALSE(Holds(text, "KVX_SpecPlayerName"));
 }
@@ -280,5 +280,5 @@ TEST_F(ClientSchemeTest, WithoutItsPackNothingIsWritten)
 {
     NS_KVX::AppData.DataFolder = Output / "no-data/";
     EXPECT_FALSE(WriteClientScheme(Output));
-    EXPECT_FALSE(std::filesystem::exists(Output / "ClientScheme.res"));
+    EXPECT_FALSE(std::filesystem::exists(Output / "clientscheme.res"));
 }

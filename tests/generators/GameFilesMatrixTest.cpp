@@ -185,7 +185,7 @@ TEST_F(GameFilesMatrix, EveryFileParsesAndNamesOnlyWhatTheSchemeDefines)
         }
         ASSERT_TRUE(WriteWeaponScripts(root / "scripts")) << Describe(c);
         ASSERT_TRUE(GenerateHudLayout(root / "scripts")) << Describe(c);
-        TWritten entry{c, root / "resource/ClientScheme.res", {}};
+        TWritten entry{c, root / "resource/clientscheme.res", {}};
         for (const char* folder : {"resource/ui", "scripts"})
             for (const auto& file : fs::directory_iterator(root / folder))
                 entry.Files.push_back(file.path());
@@ -260,7 +260,7 @@ TEST_F(GameFilesMatrix, UserFontNamesEnterTheSchemeAsCleanUtf8)
     Settings().SpectatorMode.MapName.CustomFont_Use = 1;
     Settings().SpectatorMode.MapName.CustomFont_Name = u"Q\"";
     ASSERT_TRUE(WriteClientScheme(Output));
-    const TParsedFile scheme = ProbeKeyValues({Output / "ClientScheme.res"}, Output).begin()->second;
+    const TParsedFile scheme = ProbeKeyValues({Output / "clientscheme.res"}, Output).begin()->second;
     ASSERT_EQ(scheme.Error, "");
     EXPECT_EQ(scheme.ValuesAt("Scheme/Fonts/HudNumbers/1/name"),
               std::vector<std::string>{"\xd0\xa8\xd1\x80\xd0\xb8\xd1\x84\xd1\x82 ABC"});
@@ -287,7 +287,7 @@ TEST_F(GameFilesMatrix, DefinesEveryNameTheHudFilesAskFor)
         layer.Transparency = false;
     }
     ASSERT_TRUE(WriteClientScheme(Output));
-    const auto parsed = ProbeKeyValues({Output / "ClientScheme.res"}, Output);
+    const auto parsed = ProbeKeyValues({Output / "clientscheme.res"}, Output);
     ASSERT_EQ(parsed.begin()->second.Error, "");
     const TSchemeNames names = SchemeNames(parsed.begin()->second);
     for (const std::string& font : HudFileFontNames())

@@ -44,12 +44,19 @@ TEST_F(GeneratorFrameTest, PartPlaceholdersAreFilledInTheOrderGiven)
     EXPECT_EQ(GetHudConfigPart("PART"), "[###A###] [###B###] [###A###]");
 }
 
-TEST(GeneratorFrame, GlyphsAreOneCharacterAndFilePathsJoinTheFolder)
+TEST(GeneratorFrame, GlyphsAreOneCharacterAndFilePathsJoinTheFolderInLowerCase)
 {
     EXPECT_EQ(GlyphText(u'A'), "A");
     EXPECT_EQ(GlyphText(u'~'), "~");
     EXPECT_EQ(GlyphText(u'\u00e9'), " ");
-    EXPECT_EQ(GameFilePath("/game/scripts", "HudLayout.res"), std::filesystem::path("/game/scripts/HudLayout.res"));
-    EXPECT_EQ(GameFilePath("/game/scripts/", "HudLayout.res"), std::filesystem::path("/game/scripts/HudLayout.res"));
+    // The game finds installed files only under lower-case names; the
+    // player's own folder above them keeps its letters.
+    EXPECT_EQ(GameFilePath("/game/scripts", "HudLayout.res"), std::filesystem::path("/game/scripts/hudlayout.res"));
+    EXPECT_EQ(GameFilePath("/Game/Scripts/", "HudLayout.res"), std::filesystem::path("/Game/Scripts/hudlayout.res"));
+    EXPECT_EQ(GameFilePath("/Game", "resource/UI/BaseChat.res"),
+              std::filesystem::path("/Game/resource/ui/basechat.res"));
+    EXPECT_EQ(InstalledName("replay/thumbnails/DavizovIriro_ScoreboardHeader"),
+              "replay/thumbnails/davizoviriro_scoreboardheader");
+    EXPECT_EQ(InstalledName("KVX_HUD_Font_\xD0\x81.TTF"), "kvx_hud_font_\xD0\x81.ttf");
     EXPECT_EQ(NotUsedInThisHud, "// Not used in this HUD");
 }

@@ -251,7 +251,7 @@ TEST_F(HudAnimationsFileTest, WritesTheFileOrFailsWithoutLeavingOne)
 {
     UseBuild(Settings(), Build);
     ASSERT_TRUE(GenerateHudAnimations(Output));
-    const std::string text = ReadText(Output / "HudAnimations.txt");
+    const std::string text = ReadText(Output / "hudanimations.txt");
     EXPECT_TRUE(text.starts_with("// HudAnimations.txt of the KVX HUD builder"));
     EXPECT_TRUE(CheckAnimationScript(text).Ok());
 
@@ -259,7 +259,7 @@ TEST_F(HudAnimationsFileTest, WritesTheFileOrFailsWithoutLeavingOne)
     std::filesystem::create_directories(empty / "out");
     AppData.DataFolder = empty;
     EXPECT_FALSE(GenerateHudAnimations(empty / "out"));
-    EXPECT_FALSE(std::filesystem::exists(empty / "out" / "HudAnimations.txt"));
+    EXPECT_FALSE(std::filesystem::exists(empty / "out" / "hudanimations.txt"));
     AppData.DataFolder = KVX_DATA_DIR;
     EXPECT_FALSE(GenerateHudAnimations(Output / "missing" / "folder"));
 }

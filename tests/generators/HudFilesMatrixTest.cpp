@@ -161,7 +161,7 @@ TEST_F(HudFilesMatrixTest, EveryFileIsReadWholeByTheGameAndAsksOnlyForListedName
         ASSERT_TRUE(GenerateHudAnimations(folder));
         ASSERT_TRUE(GenerateHudLayout(folder));
 
-        const std::string animations = ReadText(folder / "HudAnimations.txt");
+        const std::string animations = ReadText(folder / "hudanimations.txt");
         EXPECT_EQ(animations.find("###"), std::string::npos);
         const TAnimationScriptCheck script = CheckAnimationScript(animations);
         for (const std::string& error : script.Errors)
@@ -176,7 +176,7 @@ TEST_F(HudFilesMatrixTest, EveryFileIsReadWholeByTheGameAndAsksOnlyForListedName
             fontsUsed.insert(name);
         }
 
-        const std::string layout = ReadText(folder / "HudLayout.res");
+        const std::string layout = ReadText(folder / "hudlayout.res");
         EXPECT_EQ(layout.find("###"), std::string::npos);
         const TKeyValuesCheck keyValues = CheckKeyValues(layout);
         for (const std::string& error : keyValues.Errors)
@@ -193,7 +193,7 @@ TEST_F(HudFilesMatrixTest, EveryFileIsReadWholeByTheGameAndAsksOnlyForListedName
         // Every panel an animation moves or colours is declared in the layout.
         for (const std::string& panel : script.Panels)
             EXPECT_TRUE(keyValues.Sections.contains(panel)) << "animated panel missing from HudLayout.res: " << panel;
-        layoutFiles.push_back(folder / "HudLayout.res");
+        layoutFiles.push_back(folder / "hudlayout.res");
     }
 
     // The table holds nothing that no file uses, so the scheme check it feeds stays exact.

@@ -252,7 +252,7 @@ TEST_F(HudLayoutFileTest, WritesTheFileOrFailsWithoutLeavingOne)
 {
     UseBuild(Settings(), Build);
     ASSERT_TRUE(GenerateHudLayout(Output));
-    const std::string text = ReadText(Output / "HudLayout.res");
+    const std::string text = ReadText(Output / "hudlayout.res");
     EXPECT_TRUE(text.starts_with("// HudLayout.res of the KVX HUD builder"));
     EXPECT_NE(text.find("\"wide\"                 \"" + std::to_string(HudLayoutFor(Build.HudLayoutType).HealthPanelWide) +
                         "\""),
@@ -263,7 +263,7 @@ TEST_F(HudLayoutFileTest, WritesTheFileOrFailsWithoutLeavingOne)
     std::filesystem::create_directories(empty / "out");
     AppData.DataFolder = empty;
     EXPECT_FALSE(GenerateHudLayout(empty / "out"));
-    EXPECT_FALSE(std::filesystem::exists(empty / "out" / "HudLayout.res"));
+    EXPECT_FALSE(std::filesystem::exists(empty / "out" / "hudlayout.res"));
 
     // A folder that does not exist cannot take the file.
     AppData.DataFolder = KVX_DATA_DIR;

@@ -52,9 +52,9 @@ TEST_F(ConfigFiles, MissingPackWritesNothingAndSetsNoProgress)
 
 TEST_F(ConfigFiles, StartupVidsIsEmptiedOrCreated)
 {
-    WriteFile(Target / "StartupVids.txt", "valve.bik\n");
+    WriteFile(Target / "startupvids.txt", "valve.bik\n");
     EXPECT_TRUE(WriteStartupVidsFile(Target, &Progress));
-    EXPECT_EQ(fs::file_size(Target / "StartupVids.txt"), 0u);
+    EXPECT_EQ(fs::file_size(Target / "startupvids.txt"), 0u);
     EXPECT_EQ(Progress, 30);
     EXPECT_FALSE(WriteStartupVidsFile(Target / "no such folder", &Progress));
     EXPECT_EQ(Progress, 30);

@@ -53,10 +53,10 @@ TEST_F(HudTextureFiles, ZoomAndAnOverriddenScoreboardHeaderInRussian)
     ASSERT_TRUE(WriteHudTextures(Vgui, Thumbnails, &Progress));
     EXPECT_EQ(ReadFile(Vgui / "zoom.vmt"), "zoom 0");
     EXPECT_EQ(ReadFile(Vgui / "zoom.vtf"), "zoom 1");
-    EXPECT_EQ(ReadFile(Thumbnails / "DavizovIriro_ScoreboardHeader.vmt"), "davizoviriro 82");
-    EXPECT_EQ(ReadFile(Thumbnails / "DavizovIriro_ScoreboardHeader.vtf"), "davizoviriro 84");
-    EXPECT_EQ(ReadFile(Thumbnails / "DavizovIriro_ScoreboardHeaderGlass.vmt"), "davizoviriro 80");
-    EXPECT_EQ(ReadFile(Thumbnails / "DavizovIriro_ScoreboardHeaderGlass.vtf"), "davizoviriro 81");
+    EXPECT_EQ(ReadFile(Thumbnails / "davizoviriro_scoreboardheader.vmt"), "davizoviriro 82");
+    EXPECT_EQ(ReadFile(Thumbnails / "davizoviriro_scoreboardheader.vtf"), "davizoviriro 84");
+    EXPECT_EQ(ReadFile(Thumbnails / "davizoviriro_scoreboardheaderglass.vmt"), "davizoviriro 80");
+    EXPECT_EQ(ReadFile(Thumbnails / "davizoviriro_scoreboardheaderglass.vtf"), "davizoviriro 81");
     EXPECT_EQ(TreeBelow(Thumbnails).size(), 4u);
 }
 
@@ -68,10 +68,10 @@ TEST_F(HudTextureFiles, TexturedStyleWritesItsPanelsThenTheScoreboardsHeader)
     Settings().Scoreboard.CustomStyle = ScoreboardStyles::RezedIdo;
     Settings().Installation.Language = Languages::English;
     ASSERT_TRUE(WriteHudTextures(Vgui, Thumbnails, &Progress));
-    EXPECT_EQ(ReadFile(Thumbnails / "Energy_HealthPlatform.vmt"), "energy 0");
-    EXPECT_EQ(ReadFile(Thumbnails / "Energy_AmmoSecPickUp.vtf"), "energy 37");
-    EXPECT_EQ(ReadFile(Thumbnails / "RezedIdo_ScoreboardHeader.vmt"), "rezedido 38");
-    EXPECT_EQ(ReadFile(Thumbnails / "RezedIdo_ScoreboardHeader.vtf"), "rezedido 39");
+    EXPECT_EQ(ReadFile(Thumbnails / "energy_healthplatform.vmt"), "energy 0");
+    EXPECT_EQ(ReadFile(Thumbnails / "energy_ammosecpickup.vtf"), "energy 37");
+    EXPECT_EQ(ReadFile(Thumbnails / "rezedido_scoreboardheader.vmt"), "rezedido 38");
+    EXPECT_EQ(ReadFile(Thumbnails / "rezedido_scoreboardheader.vtf"), "rezedido 39");
     EXPECT_EQ(TreeBelow(Thumbnails).size(), 40u);
     const std::vector<float> written = ProgressWritten();
     ASSERT_EQ(written.size(), 20u);

@@ -92,9 +92,9 @@ std::set<std::string> DefaultInstallTree(TGame game)
                                "materials/console/startup_loading.vtf",
                                "materials/vgui/",
                                "media/",
-                               "media/StartupVids.txt",
+                               "media/startupvids.txt",
                                "resource/",
-                               "resource/SourceScheme.res",
+                               "resource/sourcescheme.res",
                                "resource/fonts/",
                                "resource/fonts/kvx_gordin_fixed/",
                                "resource/fonts/kvx_menu_blenderproheavy.ttf"};
@@ -103,12 +103,12 @@ std::set<std::string> DefaultInstallTree(TGame game)
     if (IsPortalGame(game))
         return tree;
     tree.insert({"materials/vgui/replay/", "materials/vgui/replay/thumbnails/", "materials/vgui/zoom.vmt",
-                 "materials/vgui/zoom.vtf", "resource/ChatScheme.res", "resource/ClientScheme.res",
+                 "materials/vgui/zoom.vtf", "resource/chatscheme.res", "resource/clientscheme.res",
                  "resource/fonts/kvx_hud_ammoicons2.ttf", "resource/fonts/kvx_hud_crosshairs_part1.ttf",
                  "resource/fonts/kvx_hud_crosshairs_part2.ttf", "resource/fonts/kvx_hud_faceicons.ttf",
                  "resource/fonts/kvx_hud_mainicons.ttf", "resource/fonts/kvx_hud_squadicons.ttf",
                  "resource/fonts/kvx_hud_weaponicons.ttf", "resource/fonts/kvx_nmb_squartiqa4flight.ttf", "scripts/",
-                 "scripts/HudAnimations.txt", "scripts/HudLayout.res", "scripts/hud_textures.txt"});
+                 "scripts/hudanimations.txt", "scripts/hudlayout.res", "scripts/hud_textures.txt"});
     for (const char* weapon : {"357", "ar2", "bugbait", "crossbow", "crowbar", "frag", "physcannon", "pistol", "rpg",
                                "shotgun", "slam", "smg1", "stunstick"})
         tree.insert(std::string("scripts/weapon_") + weapon + ".txt");
@@ -137,16 +137,16 @@ std::set<std::string> DefaultInstallTree(TGame game)
                  "materials/vgui/resource/mic_meter_dead.vtf",
                  "materials/vgui/resource/mic_meter_live.vmt",
                  "materials/vgui/resource/mic_meter_live.vtf",
-                 "resource/GameMenu.res",
+                 "resource/gamemenu.res",
                  "resource/fonts/kvx_hud_deathicons.ttf",
                  "resource/fonts/kvx_hud_scoreboard.ttf",
                  "resource/ui/",
-                 "resource/ui/BaseChat.res",
-                 "resource/ui/BottomSpectator.res",
-                 "resource/ui/ChatFilters.res",
-                 "resource/ui/ScoreBoard.res",
-                 "resource/ui/Spectator.res",
-                 "resource/ui/TextWindow.res",
+                 "resource/ui/basechat.res",
+                 "resource/ui/bottomspectator.res",
+                 "resource/ui/chatfilters.res",
+                 "resource/ui/scoreboard.res",
+                 "resource/ui/spectator.res",
+                 "resource/ui/textwindow.res",
                  "resource/ui/plugin.res",
                  "resource/ui/pluginmenu.res",
                  "resource/ui/pluginhud.res",
@@ -211,9 +211,9 @@ TEST_F(InstallPage, EveryOptionOnGivesATreeTheGameReadsWhole)
     const fs::path root = folder / "kvx";
     const std::set<std::string> tree = TreeBelow(root);
     EXPECT_TRUE(tree.contains("materials/console/background02_widescreen.vtf"));
-    EXPECT_TRUE(tree.contains("materials/vgui/replay/thumbnails/DavizovIriro_AmmoSecProjectionMain4.vtf"));
-    EXPECT_TRUE(tree.contains("materials/vgui/replay/thumbnails/RezedIdo_ScoreboardHeader.vtf"));
-    EXPECT_FALSE(tree.contains("materials/vgui/replay/thumbnails/DavizovIriro_ScoreboardHeader.vmt"));
+    EXPECT_TRUE(tree.contains("materials/vgui/replay/thumbnails/davizoviriro_ammosecprojectionmain4.vtf"));
+    EXPECT_TRUE(tree.contains("materials/vgui/replay/thumbnails/rezedido_scoreboardheader.vtf"));
+    EXPECT_FALSE(tree.contains("materials/vgui/replay/thumbnails/davizoviriro_scoreboardheader.vmt"));
     EXPECT_EQ(CheckInstalledTree(root), "");
 }
 
@@ -293,7 +293,7 @@ TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
     Dialogs->QueueYes();
     Install();
     EXPECT_EQ(LastMessage(), Success);
-    EXPECT_TRUE(fs::exists(folder / "kvx/scripts/HudLayout.res"));
+    EXPECT_TRUE(fs::exists(folder / "kvx/scripts/hudlayout.res"));
 }
 
 TEST_F(InstallPage, ConflictsAreQuestionedAndAnOldKvxFolderIsReplaced)
@@ -361,13 +361,13 @@ TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)
 TEST_F(InstallPage, FailureInTheMiddleKeepsWhatWasWritten)
 {
     const fs::path folder = ChooseGame(Games::Hl2Classic);
-    fs::create_directories(folder / "scripts/HudLayout.res"); // a folder where the file must be
+    fs::create_directories(folder / "scripts/hudlayout.res"); // a folder where the file must be
     Dialogs->QueueYes();
     Install();
     EXPECT_EQ(LastMessage(), TaskFailureClassic);
     EXPECT_EQ(ProgressWritten().back(), 90);
-    EXPECT_TRUE(fs::exists(folder / "scripts/HudAnimations.txt"));
-    EXPECT_TRUE(fs::exists(folder / "resource/ClientScheme.res"));
+    EXPECT_TRUE(fs::exists(folder / "scripts/hudanimations.txt"));
+    EXPECT_TRUE(fs::exists(folder / "resource/clientscheme.res"));
     EXPECT_FALSE(fs::exists(folder / "scripts/weapon_357.txt"));
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(Page->PB_Install->isVisible());

@@ -29,7 +29,7 @@ TEST_F(InstallTask, PortalGamesEndAtSixtyWithTheirFewFiles)
         EXPECT_EQ(TreeBelow(Target),
                   (std::set<std::string>{
                       "materials/", "materials/console/", "materials/console/startup_loading.vtf", "materials/vgui/",
-                      "media/", "media/StartupVids.txt", "resource/", "resource/SourceScheme.res", "resource/fonts/",
+                      "media/", "media/startupvids.txt", "resource/", "resource/sourcescheme.res", "resource/fonts/",
                       "resource/fonts/kvx_menu_bloggersansbold.ttf", "resource/fonts/kvx_gordin_fixed/",
                       "resource/fonts/kvx_gordin_fixed/kvx_gordin-black.ttf",
                       "resource/fonts/kvx_gordin_fixed/kvx_gordin-bold.ttf",
@@ -67,7 +67,7 @@ TEST_F(InstallTask, FullDiskFailsTheStepAndKeepsWhatWasWritten)
     UseFakePicturePacks();
     Settings().Installation.Game = Games::Portal;
     fs::create_directories(Target / "resource");
-    fs::create_symlink("/dev/full", Target / "resource/SourceScheme.res");
+    fs::create_symlink("/dev/full", Target / "resource/sourcescheme.res");
     EXPECT_FALSE(InstallToGame(Target, &Progress));
     EXPECT_EQ(ProgressWritten().back(), 60);
     EXPECT_TRUE(fs::exists(Target / "resource/fonts/kvx_gordin_fixed/kvx_gordin-black.ttf"));
@@ -85,7 +85,7 @@ TEST_F(InstallTask, FailingFontStepStopsAtFortyFive)
     EXPECT_FALSE(InstallToGame(Target, &Progress));
     const std::vector<float> written = ProgressWritten();
     EXPECT_EQ(std::vector<float>(written.end() - 4, written.end()), (std::vector<float>{25, 30, 40, 45}));
-    EXPECT_FALSE(fs::exists(Target / "resource/SourceScheme.res"));
+    EXPECT_FALSE(fs::exists(Target / "resource/sourcescheme.res"));
 }
 
 } // namespace

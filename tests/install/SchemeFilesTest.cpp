@@ -16,7 +16,7 @@ protected:
         fs::create_directories(Resource());
         EXPECT_TRUE(WriteSourceScheme(Resource(), &Progress));
         EXPECT_EQ(Progress, 60);
-        return ReadFile(Resource() / "SourceScheme.res");
+        return ReadFile(Resource() / "sourcescheme.res");
     }
 
     // The value of a key inside the named block of the text.
@@ -88,7 +88,7 @@ TEST_F(SchemeFiles, FontEffectsAndCornersBecomeTheGamesFlags)
 
     ASSERT_TRUE(WriteChatScheme(Resource(), &Progress));
     EXPECT_EQ(Progress, 65);
-    const std::string chat = ReadFile(Resource() / "ChatScheme.res");
+    const std::string chat = ReadFile(Resource() / "chatscheme.res");
     EXPECT_EQ(ValueIn(chat, "BaseSettings", "Frame.PaintBackgroundType"), "2");
     EXPECT_NE(chat.find("// custom for this scheme, see source in SourceScheme.res"), std::string::npos);
     EXPECT_EQ(chat.find("###"), std::string::npos);
@@ -129,7 +129,7 @@ TEST_F(SchemeFiles, GameMenuIsWrittenAsUtf8)
     Settings().MainMenu.Commands.clear();
     ASSERT_TRUE(WriteGameMenuResource(Resource(), &Progress));
     EXPECT_EQ(Progress, 55);
-    EXPECT_EQ(ReadFile(Resource() / "GameMenu.res"), WriteGameMenuFile(Settings().MainMenu));
+    EXPECT_EQ(ReadFile(Resource() / "gamemenu.res"), WriteGameMenuFile(Settings().MainMenu));
 }
 
 TEST_F(SchemeFiles, MissingTemplateFailsButStillMovesTheBar)

@@ -1,6 +1,7 @@
 """Checks an installed interface tree the way the game would read it.
 
-Every .res file must parse as KeyValues (python3-vdf, not our own reader);
+Every folder and file name is lower case (the game on Linux finds no other);
+every .res file must parse as KeyValues (python3-vdf, not our own reader);
 every font file a scheme loads must exist and carry the family name the
 scheme gives it; every face "KVX_..." a scheme or script uses must be loaded
 by some scheme; every texture a material or layout names must exist.
@@ -33,10 +34,15 @@ def family_of(font_path):
     return None
 
 
-def main(root):
+def find_faults(root):
+    """The faults of the tree, one line each."""
     faults = []
     parsed = {}
-    for folder, _, files in os.walk(root):
+    for folder, folders, files in os.walk(root):
+        for name in folders + files:
+            rel = os.path.relpath(os.path.join(folder, name), root)
+            if name != name.lower():
+                faults.append(f"{rel}: name has capital letters")
         for name in files:
             path = os.path.join(folder, name)
             rel = os.path.relpath(path, root)
@@ -87,6 +93,11 @@ def main(root):
     for face in sorted(used_faces - loaded_faces):
         faults.append(f"face {face} is used but no scheme loads its file")
 
+    return faults
+
+
+def main(root):
+    faults = find_faults(root)
     for line in faults:
         print(line)
     return 1 if faults else 0

@@ -1,0 +1,224 @@
+"""Writes a fake game into a fake Steam library: the game folder with its
+gameinfo.txt and a VPK archive of stock files, made from the contract tables
+(weapon scripts, hud_textures.txt, mod_textures.txt, the game's localisation
+files), loose stock files in the engine's folder, and decoy files in a
+"custom" folder that an install must never take as the game's own.
+
+    fake_game.py <contract folder> <steamapps folder> <game 0..6> [intact|no-gameinfo|damaged-archive]
+
+Prints the folder the player would choose for the install.
+"""
+
+import binascii
+import os
+import struct
+import sys
+
+from contract_tables import read_table
+
+# Per game: the game's folder below steamapps, the engine folder (what
+# |all_source_engine_paths| stands for) and whether the install goes straight
+# into the game's folder instead of its "custom" folder.
+GAMES = [
+    ("common/Half-Life 2 Deathmatch/hl2mp", "common/Half-Life 2 Deathmatch", False),
+    ("common/Half-Life 2/hl2_complete", "common/Half-Life 2", True),
+    ("common/Half-Life 2 RTX/hl2rtx", "common/Half-Life 2 RTX", False),
+    ("common/Half-Life 2 Update/hl2", "common/Half-Life 2 Update", False),
+    ("sourcemods/HL2MMod_Test", "sourcemods", False),
+    ("common/Portal/portal", "common/Portal", False),
+    ("common/PortalRTX/portal_rtx", "common/PortalRTX", False),
+]
+LANGUAGES = ("english", "russian")
+DECOY_TOKEN = "KVX_DecoyFromCustom"
+DECOY_ICON = "kvx_decoy_from_custom"
+DECOY_SOUND = "Decoy.FromCustom"
+
+
+# ---- KeyValues text -----------------------------------------------------------
+
+def kv_text(name, block, depth=0):
+    pad = "\t" * depth
+    lines = [f'{pad}"{name}"', f"{pad}{{"]
+    for key, value in block:
+        if isinstance(value, list):
+            lines.append(kv_text(key, value, depth + 1))
+        else:
+            lines.append(f'{pad}\t"{key}"\t"{value}"')
+    lines.append(f"{pad}}}")
+    return "\n".join(lines)
+
+
+# ---- the VPK directory format, version 2, data inline ----------------------------
+
+def vpk_bytes(files):
+    """files: {"scripts/weapon_357.txt": bytes}. One "_dir.vpk" holding the data."""
+    tree = {}
+    for path, data in files.items():
+        folder, _, name = path.rpartition("/")
+        stem, dot, ext = name.rpartition(".")
+        if not dot:
+            stem, ext = name, " "
+        tree.setdefault(ext, {}).setdefault(folder or " ", []).append((stem, data))
+    directory = bytearray()
+    payload = bytearray()
+    for ext, folders in sorted(tree.items()):
+        directory += ext.encode() + b"\0"
+        for folder, entries in sorted(folders.items()):
+            directory += folder.encode() + b"\0"
+            for stem, data in sorted(entries):
+                directory += stem.encode() + b"\0"
+                directory += struct.pack("<IHHIIH", binascii.crc32(data) & 0xFFFFFFFF, 0, 0x7FFF, len(payload),
+                                         len(data), 0xFFFF)
+                payload += data
+            directory += b"\0"
+        directory += b"\0"
+    directory += b"\0"
+    header = struct.pack("<7I", 0x55AA1234, 2, len(directory), len(payload), 0, 0, 0)
+    return header + bytes(directory) + bytes(payload)
+
+
+# ---- the stock files -----------------------------------------------------------
+
+def stock_weapon_scripts(contract):
+    weapons = {}
+    for row in read_table(contract, "weapon-script-keys.tsv"):
+        if not row["kind"].startswith("stock-"):
+            continue
+        script = weapons.setdefault(row["weapon"], {"WeaponData": [], "SoundData": [], "TextureData": []})
+        if row["kind"] == "stock-texture":
+            fields = [tuple(part.split("=", 1)) for part in row["value"].split(",")]
+            script["TextureData"].append((row["key"], fields))
+        else:
+            script[row["section"]].append((row["key"], row["value"]))
+    files = {}
+    for weapon, sections in weapons.items():
+        block = list(sections["WeaponData"])
+        block.append(("SoundData", sections["SoundData"]))
+        block.append(("TextureData", sections["TextureData"]))
+        files[f"scripts/{weapon}.txt"] = kv_text("WeaponData", block).encode()
+    return files
+
+
+def is_plain_name(name):
+    return not any(c in name for c in "<%")
+
+
+def sprite(index):
+    return [("file", "sprites/640hud1"), ("x", str(24 * (index % 10))), ("y", str(24 * (index // 10))),
+            ("width", "24"), ("height", "24")]
+
+
+def stock_texture_scripts(contract):
+    """hud_textures.txt and mod_textures.txt with every stock icon name, drawn from sprites."""
+    names = {"hud_textures.txt": [], "mod_textures.txt": []}
+    for row in read_table(contract, "texture-names.tsv"):
+        if "TextureData" in row["source"] or not is_plain_name(row["name"]):
+            continue
+        file = "mod_textures.txt" if "mod_textures.txt" in row["stock_file"] else "hud_textures.txt"
+        if row["name"] not in names[file]:
+            names[file].append(row["name"])
+    files = {}
+    for file, icons in names.items():
+        block = [(name, sprite(i)) for i, name in enumerate(icons)]
+        files[f"scripts/{file}"] = kv_text(f"sprites/{file[:-4]}", [("TextureData", block)]).encode()
+    return files
+
+
+def localisation_text(language, tokens):
+    block = [("Language", language.capitalize()), ("Tokens", [(t, f"stock {t}") for t in tokens])]
+    return b"\xff\xfe" + kv_text("lang", block).replace("\n", "\r\n").encode("utf-16-le")
+
+
+def stock_tokens(contract):
+    """{file prefix: tokens}: the engine's "valve", GameUI's "gameui" and the game's own ("" here)."""
+    files = {"valve": set(), "gameui": set(), "": set()}
+    for row in read_table(contract, "localisation-tokens.tsv"):
+        token = row["token"].lstrip("#")
+        prefix = token.split("_", 1)[0].lower()
+        files[prefix if prefix in files else ""].add(token)
+    return {prefix: sorted(tokens) for prefix, tokens in files.items()}
+
+
+def own_file_prefix(game):
+    """The game folder's own localisation file, "<folder>_<language>.txt"."""
+    return "hl2mp" if game == 0 else ("portal" if game >= 5 else "hl2")
+
+
+def stock_localisation(contract, game):
+    """{file name below resource/: tokens} of the fake game, per language."""
+    tokens = stock_tokens(contract)
+    files = {}
+    for language in LANGUAGES:
+        files[f"valve_{language}.txt"] = tokens["valve"]
+        files[f"gameui_{language}.txt"] = tokens["gameui"]
+        files[f"{own_file_prefix(game)}_{language}.txt"] = tokens[""]
+    return files
+
+
+# ---- the game ------------------------------------------------------------------
+
+def gameinfo(folder_name, engine_game):
+    paths = [
+        ("game+mod", f"{folder_name}/custom/*"),
+        ("game", f"|all_source_engine_paths|{engine_game}/custom/*"),
+        ("game+mod+mod_write+default_write_path", "|gameinfo_path|."),
+        ("game+mod", f"|gameinfo_path|{folder_name}_pak.vpk"),
+        ("game", f"|all_source_engine_paths|{engine_game}"),
+        ("platform", "|all_source_engine_paths|platform"),
+    ]
+    return kv_text("GameInfo", [("game", "Fake game"), ("FileSystem", [("SteamAppId", "320"),
+                                                                       ("SearchPaths", paths)])]).encode()
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+def make_game(contract, steamapps, game, state):
+    game_path, engine_path, in_place = GAMES[game]
+    folder = os.path.join(steamapps, game_path)
+    engine = os.path.join(steamapps, engine_path)
+    folder_name = os.path.basename(game_path)
+    engine_game = "hl2"
+    os.makedirs(folder, exist_ok=True)
+    if not in_place:
+        os.makedirs(os.path.join(folder, "custom"), exist_ok=True)
+    if state != "no-gameinfo":
+        write(os.path.join(folder, "gameinfo.txt"), gameinfo(folder_name, engine_game))
+
+    # The engine's strings lie loose in its folder, everything else in the game's archive.
+    archive = {}
+    if game < 5:
+        archive.update(stock_weapon_scripts(contract))
+        archive.update(stock_texture_scripts(contract))
+    loose = {}
+    for name, tokens in stock_localisation(contract, game).items():
+        language = name.rsplit("_", 1)[1][:-4]
+        (loose if name.startswith("valve_") else archive)[f"resource/{name}"] = localisation_text(language, tokens)
+    vpk = vpk_bytes(archive)
+    if state == "damaged-archive":
+        vpk = vpk[:40]
+    write(os.path.join(folder, f"{folder_name}_pak_dir.vpk"), vpk)
+    if state == "intact":
+        for name, data in loose.items():
+            write(os.path.join(engine, engine_game, name), data)
+    # What another HUD in a "custom" folder holds; never the game's own. Where the
+    # engine's folder is the game's (Half-Life 2: Update) it lies beside our own.
+    decoy = os.path.join(engine, engine_game, "custom", "decoy")
+    for language in LANGUAGES:
+        write(os.path.join(decoy, "resource", f"valve_{language}.txt"), localisation_text(language, [DECOY_TOKEN]))
+        write(os.path.join(decoy, "resource", f"{own_file_prefix(game)}_{language}.txt"),
+              localisation_text(language, [DECOY_TOKEN]))
+    write(os.path.join(decoy, "scripts", "hud_textures.txt"),
+          kv_text("sprites/decoy", [("TextureData", [(DECOY_ICON, sprite(0))])]).encode())
+    write(os.path.join(decoy, "scripts", "weapon_pistol.txt"),
+          kv_text("WeaponData", [("SoundData", [("single_shot", DECOY_SOUND)])]).encode())
+    return folder if in_place else os.path.join(folder, "custom")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) not in (4, 5):
+        sys.exit(__doc__)
+    print(make_game(sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4] if len(sys.argv) == 5 else "intact"))
