@@ -99,7 +99,6 @@ const std::vector<TPartUse> AnimationParts = {
     AnimationPart("HEALTH_INCREASED__CUSTOM_CROSSHAIR", {"###NUMBER###"}, "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"),
     AnimationPart("HEALTH_INCREASED__CUSTOM_CROSSHAIR_OUTLINE", {"###NUMBER###"},
                   "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"),
-    AnimationPart("HEALTH_INCREASED__CUSTOM_CROSSHAIR_HL2DM", {}, "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"),
     AnimationPart("HEALTH_DAMAGE__HEALTH_ICON"),
     AnimationPart("HEALTH_DAMAGE__FACE_SINGLE_ICON"),
     AnimationPart("HEALTH_DAMAGE__FACE_DOUBLE_ICON"),
@@ -116,6 +115,9 @@ const std::vector<TPartUse> AnimationParts = {
     AnimationPart("DEATH__FACE_DOUBLE_ICON", {}, "###DEATH__FACE_DOUBLE_ICONS###"),
     AnimationPart("DEATH__ALT_AMMO_TEXT_SIMULATION"),
     AnimationPart("DEATH__AMMO_ICONS"),
+    AnimationPart("DEATH__CUSTOM_CROSSHAIR", {"###NUMBER###"}, "###DEATH__CUSTOM_CROSSHAIRS###"),
+    AnimationPart("DEATH__CUSTOM_CROSSHAIR_OUTLINE", {"###NUMBER###"}, "###DEATH__CUSTOM_CROSSHAIRS###"),
+    AnimationPart("GAME_PANEL_EVENTS"),
     AnimationPart("DEATH__SCREEN_FILL", {"###SCREEN_FILL_TIME_END###"}),
     AnimationPart("AUX_POWER_N_ITEMS_ACTIVE", {"###SIZE###", "###POS###"}, "###AUX_POWER_NO_ITEMS_ACTIVE###"),
 };

@@ -228,9 +228,23 @@ TEST_F(SharedAnimationsTest, CrosshairAndAmmoIconAnimationsByGameAndCrosshairs)
     EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__AMMO_ICONS###"), "// Not used in this HUD");
     EXPECT_EQ(ValueOf(list, "###DEATH__AMMO_ICONS###"), "// Not used in this HUD");
 
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    EXPECT_EQ(ValueOf(List(), "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"),
-              GetHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_HL2DM"));
+    EXPECT_EQ(ValueOf(list, "###DEATH__CUSTOM_CROSSHAIRS###"), "\n\t// Not used in this HUD");
+
+    // Every game hides the labels at death and shows them again when health rises, HL2DM too.
+    crosshair.DifferentCrosshairs = false;
+    crosshair.SingleEnabled = {true, false, true, false};
+    crosshair.Single[2].Transparency = false;
+    const std::string death1 = FilledHudConfigPart("HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR", {{"###NUMBER###", "1"}});
+    const std::string death3 = FilledHudConfigPart("HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR", {{"###NUMBER###", "3"}});
+    const std::string deathOutline3 =
+        FilledHudConfigPart("HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR_OUTLINE", {{"###NUMBER###", "3"}});
+    ASSERT_NE(deathOutline3.find("HudCustomCrosshair3Outline  Alpha  \"0\""), std::string::npos);
+    for (TGame game : {Games::Hl2Deathmatch, Games::Hl2Classic}) {
+        Settings().Installation.Game = game;
+        list = List();
+        EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"), layer1 + outline3 + layer3) << game;
+        EXPECT_EQ(ValueOf(list, "###DEATH__CUSTOM_CROSSHAIRS###"), death1 + deathOutline3 + death3) << game;
+    }
 }
 
 TEST_F(SharedAnimationsTest, MmodAdditionOnlyForTheMmodGamesWithHitMarkers)

@@ -36,6 +36,8 @@ const std::vector<std::string> SharedPairs = {"###REPLACE_ME__DMG_INDIC_LEFT_ANI
                                               "###HEALTH_INCREASED__AMMO_ICONS###",
                                               "###DEATH__AMMO_ICONS###",
                                               "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###",
+                                              "###DEATH__CUSTOM_CROSSHAIRS###",
+                                              "###GAME_PANEL_EVENTS###",
                                               "###REPLACE_ME__ADDL_MMOD###"};
 
 const std::vector<std::string> IconPairs = {
@@ -76,7 +78,7 @@ TEST_F(HudAnimationsFileTest, TemplateByStyleAndTheBuilderPairsOnlyForTheBuilder
     }
 
     const TPlaceholderList builder = List();
-    ASSERT_EQ(builder.size(), 56u);
+    ASSERT_EQ(builder.size(), 58u);
     EXPECT_EQ(builder[0].first, "###HEALTH_INCREASED__HEALTH_POS###");
     EXPECT_EQ(builder[43].first, "###HEALTH_INCREASED__TEAM_POS###");
     const std::vector<std::string> names = NamesOf(builder);
