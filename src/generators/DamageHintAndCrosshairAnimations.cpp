@@ -92,8 +92,8 @@ constexpr std::string_view HintPanel = "HudHintDisplay";
 constexpr std::string_view KeyHintPanel = "HudHintKeyDisplay";
 
 // The shown hint: it opens, flashes (background and text, or the text alone
-// without background) and closes after a while. The key hint panel opens
-// slower and fades out instead of closing.
+// without background) and closes after a while. The key hint panel appears
+// and fades out instead of opening and closing.
 std::string HintShowText(std::string_view panel, TTooltipsStyle style)
 {
     const bool keyHint = panel == KeyHintPanel;
@@ -110,14 +110,16 @@ std::string HintShowText(std::string_view panel, TTooltipsStyle style)
         quoted.resize(std::max(quoted.size(), column), ' ');
         return quoted;
     };
-    const std::string open = keyHint ? "2.00" : "0.30";
     std::vector<std::string> lines = {"\t// Show the hints"};
     if (!background)
         lines.push_back(animate + "BgColor   " + value("0 0 0 0") + "  Linear   0.00  0.00");
-    lines.push_back(animate + "HintSize  " + value("0") + "  Linear   0.00  0.10");
-    lines.push_back(animate + "HintSize  " + value("1") + "  Deaccel  0.10  " + open);
-    if (keyHint)
+    // The key hint panel has no size to animate: its alpha alone shows it.
+    if (keyHint) {
         lines.push_back(animate + "Alpha     " + value("255") + "  Linear   0.00  0.01");
+    } else {
+        lines.push_back(animate + "HintSize  " + value("0") + "  Linear   0.00  0.10");
+        lines.push_back(animate + "HintSize  " + value("1") + "  Deaccel  0.10  0.30");
+    }
     if (background) {
         lines.insert(lines.end(), {"", "\t// Flash background"});
         Append(lines, FlashLines(panel, "BgColor", "Color_TipFlashedBg", "Color_TipBg"));

@@ -146,8 +146,6 @@ TEST_F(SharedAnimationsTest, HintTextsByTooltipStyle)
                                   Flashes(h, true) + std::vector<std::string>{hideHint});
     const std::string k0 = Joined(std::vector<std::string>{
                                       "\t// Show the hints",
-                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"0\"    Linear   0.00  0.10",
-                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"1\"    Deaccel  0.10  2.00",
                                       "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"  Linear   0.00  0.01"} +
                                   Flashes(k, true) + std::vector<std::string>{hideKeyHint});
     const std::string h1 = Joined(std::vector<std::string>{
@@ -160,8 +158,6 @@ TEST_F(SharedAnimationsTest, HintTextsByTooltipStyle)
     const std::string k1 = Joined(std::vector<std::string>{
                                       "\t// Show the hints",
                                       "\tAnimate  HudHintKeyDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
-                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"0\"        Linear   0.00  0.10",
-                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"1\"        Deaccel  0.10  2.00",
                                       "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"      Linear   0.00  0.01"} +
                                   Flashes(k, false) + std::vector<std::string>{hideKeyHint});
     const std::string h2 = "\t// The hints are disabled\n"
@@ -171,8 +167,8 @@ TEST_F(SharedAnimationsTest, HintTextsByTooltipStyle)
                            "\tAnimate  HudHintKeyDisplay  FgColor  \"0 0 0 0\"  Linear  0.0  0.0\n"
                            "\tAnimate  HudHintKeyDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0";
     EXPECT_EQ(LineCount(h0), 22u);
-    EXPECT_EQ(LineCount(k0), 23u);
-    EXPECT_EQ(LineCount(k1), 16u);
+    EXPECT_EQ(LineCount(k0), 21u);
+    EXPECT_EQ(LineCount(k1), 14u);
 
     const struct {
         TTooltipsStyle Style;

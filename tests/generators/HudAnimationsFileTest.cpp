@@ -5,6 +5,7 @@
 #include "generators/DamageHintAndCrosshairAnimations.h"
 #include "generators/GeneratorFrame.h"
 #include "generators/HudAnimationsFile.h"
+#include "generators/StylePanelImages.h"
 #include "model/HexAndFiles.h"
 #include "model/HudPresets.h"
 
@@ -68,7 +69,10 @@ TEST_F(HudAnimationsFileTest, TemplateByStyleAndTheBuilderPairsOnlyForTheBuilder
 
     Settings().HudBuilder.HudStyle = HudStyles::Energy;
     const TPlaceholderList textured = HudAnimationsPlaceholders(Settings());
-    EXPECT_EQ(NamesOf(textured), SharedPairs);
+    std::vector<std::string> texturedNames = {"###STYLE_IMAGE_EVENTS###"};
+    texturedNames.insert(texturedNames.end(), SharedPairs.begin(), SharedPairs.end());
+    EXPECT_EQ(NamesOf(textured), texturedNames);
+    EXPECT_EQ(ValueOf(textured, "###STYLE_IMAGE_EVENTS###"), StylePanelImageEvents(HudStyles::Energy));
     // The damage times of a textured style are its preset's.
     const TDamageSettings& damage = HudPreset(HudBuilderPresets::Energy).Damage;
     if (damage.UseDamageIndicators) {

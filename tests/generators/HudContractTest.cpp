@@ -295,7 +295,23 @@ TEST_F(HudContractTest, TexturedStylesPlaceAnImagePanelForEveryShippedPanelTextu
         const fs::path folder = Output / style.Prefix;
         fs::create_directories(folder);
         ASSERT_TRUE(GenerateHudLayout(folder));
+        ASSERT_TRUE(GenerateHudAnimations(folder));
         const TBlocks blocks = LayoutBlocks(ReadText(folder / "HudLayout.res"));
+        const std::string script = ReadText(folder / "HudAnimations.txt");
+        std::set<std::string> run; // events some other event runs
+        const std::vector<TScriptToken> tokens = ScriptTokens(script);
+        for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+            if (Lower(tokens[k].Text) == "runevent")
+                run.insert(tokens[k + 1].Text);
+        std::map<std::string, std::set<std::string>> alphas; // panel -> "<event> <value>"
+        for (const TAnimation& a : AnimationsOf(script)) {
+            if (Lower(a.Variable) == "alpha")
+                alphas[a.Panel].insert(a.Event + " " + a.Value);
+            // The style's image events all run from the game's own events.
+            if (a.Event.starts_with("KVX_StyleImages_")) {
+                EXPECT_TRUE(run.contains(a.Event)) << "never run: " << a.Event;
+            }
+        }
 
         const std::set<std::string> shipped = ShippedPanelMaterials(style.Prefix);
         EXPECT_EQ(shipped.size(), style.Textures);
@@ -318,6 +334,14 @@ TEST_F(HudContractTest, TexturedStylesPlaceAnImagePanelForEveryShippedPanelTextu
             EXPECT_LE(rect.X + rect.Wide, on.X + on.Wide) << name;
             EXPECT_LE(rect.Y + rect.Tall, on.Y + on.Tall) << name;
             EXPECT_GE(rect.Y + rect.Tall, on.Y) << name;
+            // Gone while the player is dead; seen at some time if it starts unseen.
+            EXPECT_TRUE(alphas[name].contains("KVX_StyleImages_Death 0")) << name;
+            if (keys.at("alpha") == "0") {
+                bool shown = false;
+                for (const std::string& change : alphas[name])
+                    shown = shown || change.ends_with(" 255");
+                EXPECT_TRUE(shown) << "never seen: " << name;
+            }
             // Beneath the element, so its numbers stay readable.
             EXPECT_LT(std::stoi(keys.at("zpos")), std::stoi(blocks.at(element).at("zpos"))) << name;
         }
