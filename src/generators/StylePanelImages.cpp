@@ -298,7 +298,8 @@ std::string StylePanelImagesLayout(THudStyle style)
         text += Quoted("fieldName", name);
         text += Quoted("xpos", AnchoredPositionToString(rect.X));
         text += Quoted("ypos", AnchoredPositionToString(rect.Y));
-        text += Quoted("zpos", texture.Role == Base ? "-2" : "-1");
+        // Panels at the bottom, in table order; icons and flashes over them.
+        text += Quoted("zpos", texture.Role == Base && texture.Place != Icon ? "-2" : "-1");
         text += Quoted("wide", std::to_string(rect.Wide));
         text += Quoted("tall", std::to_string(rect.Tall));
         text += Quoted("visible", "1");
