@@ -1,5 +1,6 @@
 #include "generators/StylePanelImages.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -46,18 +47,19 @@ constexpr std::int32_t ProjectionTall = 48;
 using enum TPlace;
 using enum TStyleImageRole;
 
-constexpr TAnchoredPosition L(std::int32_t v) { return {v, PosAnchors::Default}; }
-constexpr TAnchoredPosition Rv(std::int32_t v) { return {v, PosAnchors::Reverse}; }
+constexpr TAnchoredPosition FromStart(std::int32_t v) { return {v, PosAnchors::Default}; }
+constexpr TAnchoredPosition FromEnd(std::int32_t v) { return {v, PosAnchors::Reverse}; }
 
-// The places of the templates' HudHealth, HudSuit, HudSuitPower, HudAmmo and HudAmmoSecondary.
+// The places the style's layout template gives HudHealth, HudSuit,
+// HudSuitPower, HudAmmo and HudAmmoSecondary (a test holds the two together).
 constexpr std::array<TElementRect, 5> ElementsAt(std::int32_t left, std::int32_t bottom, std::int32_t suitX,
                                                  std::int32_t ammoX)
 {
-    return {{{"HudHealth", L(left), Rv(bottom), 104, 36},
-             {"HudSuit", L(suitX), Rv(bottom), 108, 36},
-             {"HudSuitPower", L(left), Rv(bottom + 66), 102, 26},
-             {"HudAmmo", Rv(ammoX), Rv(bottom), 136, 36},
-             {"HudAmmoSecondary", Rv(76), Rv(bottom), 60, 36}}};
+    return {{{"HudHealth", FromStart(left), FromEnd(bottom), 104, 36},
+             {"HudSuit", FromStart(suitX), FromEnd(bottom), 108, 36},
+             {"HudSuitPower", FromStart(left), FromEnd(bottom + 66), 102, 26},
+             {"HudAmmo", FromEnd(ammoX), FromEnd(bottom), 136, 36},
+             {"HudAmmoSecondary", FromEnd(76), FromEnd(bottom), 60, 36}}};
 }
 
 constexpr std::array<TTexture, 19> RezedIdoTextures = {{
