@@ -39,8 +39,9 @@ std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::
                                     {"###LABEL_PING_COLOR###", ColorToSchemeStringA(colors.Color_Ping)}});
     }
     std::string header;
+    // Each block on lines of its own: a line-based KeyValues reader refuses "}	\"Next\"".
     if (style == ScoreboardStyles::DavizovIriro)
-        header = GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS");
+        header = GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") + "\n";
     header += GetHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER");
     ReplaceAll(header, "###SCOREBOARD_HEADER_TEXTURE_NAME###",
                InstalledName(ScoreboardHeaderTexture(scoreboard, hudStyle)));

@@ -92,8 +92,8 @@ constexpr std::string_view HintPanel = "HudHintDisplay";
 constexpr std::string_view KeyHintPanel = "HudHintKeyDisplay";
 
 // The shown hint: it opens, flashes (background and text, or the text alone
-// without background) and closes after a while. The key hint panel opens
-// slower and fades out instead of closing.
+// without background) and closes after a while. The key hint panel appears
+// and fades out instead of opening and closing.
 std::string HintShowText(std::string_view panel, TTooltipsStyle style)
 {
     const bool keyHint = panel == KeyHintPanel;
@@ -110,14 +110,16 @@ std::string HintShowText(std::string_view panel, TTooltipsStyle style)
         quoted.resize(std::max(quoted.size(), column), ' ');
         return quoted;
     };
-    const std::string open = keyHint ? "2.00" : "0.30";
     std::vector<std::string> lines = {"\t// Show the hints"};
     if (!background)
         lines.push_back(animate + "BgColor   " + value("0 0 0 0") + "  Linear   0.00  0.00");
-    lines.push_back(animate + "HintSize  " + value("0") + "  Linear   0.00  0.10");
-    lines.push_back(animate + "HintSize  " + value("1") + "  Deaccel  0.10  " + open);
-    if (keyHint)
+    // The key hint panel has no size to animate: its alpha alone shows it.
+    if (keyHint) {
         lines.push_back(animate + "Alpha     " + value("255") + "  Linear   0.00  0.01");
+    } else {
+        lines.push_back(animate + "HintSize  " + value("0") + "  Linear   0.00  0.10");
+        lines.push_back(animate + "HintSize  " + value("1") + "  Deaccel  0.10  0.30");
+    }
     if (background) {
         lines.insert(lines.end(), {"", "\t// Flash background"});
         Append(lines, FlashLines(panel, "BgColor", "Color_TipFlashedBg", "Color_TipBg"));
@@ -134,10 +136,11 @@ std::string HintShowText(std::string_view panel, TTooltipsStyle style)
 
 std::string NotUsedAfterLineFeed() { return "\n\t" + std::string(NotUsedInThisHud); }
 
-std::string CustomCrosshairAnimations(const TCrosshairSettings& crosshair, TGame game)
+// One part per enabled single-crosshair layer, its outline's part before it.
+// Per-weapon crosshairs have no labels to animate.
+std::string CustomCrosshairParts(const TCrosshairSettings& crosshair, const std::string& layerPart,
+                                 const std::string& outlinePart)
 {
-    if (game == Games::Hl2Deathmatch)
-        return GetHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_HL2DM");
     if (crosshair.DifferentCrosshairs)
         return NotUsedAfterLineFeed();
     std::string text;
@@ -146,9 +149,8 @@ std::string CustomCrosshairAnimations(const TCrosshairSettings& crosshair, TGame
             continue;
         const std::string number = std::to_string(layer + 1);
         if (TCrosshairElement_IsOutlineDrawn(crosshair.Single[layer]))
-            text += FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_OUTLINE",
-                                        {{"###NUMBER###", number}});
-        text += FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR", {{"###NUMBER###", number}});
+            text += FilledHudConfigPart(outlinePart, {{"###NUMBER###", number}});
+        text += FilledHudConfigPart(layerPart, {{"###NUMBER###", number}});
     }
     return text.empty() ? NotUsedAfterLineFeed() : text;
 }
@@ -207,10 +209,16 @@ void AppendDamageHintAndCrosshairAnimations(TPlaceholderList& list, const TAppSe
     list.emplace_back("###HEALTH_INCREASED__AMMO_ICONS###",
                       PartOrNotUsed(ammoIcons, "HUD_ANIMATIONS__HEALTH_INCREASED__AMMO_ICONS"));
     list.emplace_back("###DEATH__AMMO_ICONS###", PartOrNotUsed(ammoIcons, "HUD_ANIMATIONS__DEATH__AMMO_ICONS"));
-    list.emplace_back("###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###", CustomCrosshairAnimations(crosshair, game));
+    list.emplace_back("###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###",
+                      CustomCrosshairParts(crosshair, "HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR",
+                                           "HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_OUTLINE"));
+    list.emplace_back("###DEATH__CUSTOM_CROSSHAIRS###",
+                      CustomCrosshairParts(crosshair, "HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR",
+                                           "HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR_OUTLINE"));
     std::string mmodAddition;
     if (game == Games::Hl2Mmod && crosshair.MMOD_HitMarkersEnabled)
         ReadPackedEntryText(MmodHitMarkersAnimationsEntry, mmodAddition, PackedFileName<TScriptsDirFileIndex>(), {});
+    list.emplace_back("###GAME_PANEL_EVENTS###", GetHudConfigPart("HUD_ANIMATIONS__GAME_PANEL_EVENTS"));
     list.emplace_back("###REPLACE_ME__ADDL_MMOD###", mmodAddition);
 }
 

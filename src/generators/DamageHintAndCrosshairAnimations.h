@@ -1,7 +1,8 @@
 #pragma once
 // The animation texts every HUD style shares: damage indicators and the
 // high-damage screen fill, the death screen fill, the two hint panels, the
-// ammo icons, the custom crosshairs and the MMOD hit-marker addition.
+// ammo icons, the custom crosshairs, the events of the game's own panels
+// (server menus, poison, commentary) and the MMOD hit-marker addition.
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ inline constexpr std::uint16_t MmodHitMarkersAnimationsEntry = 6;
 // the whole time from the half on. `first` ends open for the half time.
 std::string DamageAnimationBlock(std::string_view first, std::string_view second, std::uint16_t milliseconds);
 
-// Appends the twelve shared pairs to the animations' list.
+// Appends the shared pairs to the animations' list.
 void AppendDamageHintAndCrosshairAnimations(TPlaceholderList& list, const TAppSettings& settings);
 
 } // namespace NS_KVX

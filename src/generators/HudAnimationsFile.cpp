@@ -5,6 +5,7 @@
 
 #include "generators/DamageHintAndCrosshairAnimations.h"
 #include "generators/GeneratorFrame.h"
+#include "generators/StylePanelImages.h"
 #include "model/HudEnums.h"
 #include "model/HudLayouts.h"
 #include "packdata/AppData.h"
@@ -255,6 +256,8 @@ TPlaceholderList HudAnimationsPlaceholders(const TAppSettings& settings)
         AppendFacePairs(list, facts);
         AppendAuxPowerPairs(list, facts);
         AppendAmmoPairs(list, facts);
+    } else {
+        list.emplace_back("###STYLE_IMAGE_EVENTS###", StylePanelImageEvents(settings.HudBuilder.HudStyle));
     }
     AppendDamageHintAndCrosshairAnimations(list, settings);
     return list;

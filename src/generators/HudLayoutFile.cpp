@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "generators/GeneratorFrame.h"
+#include "generators/StylePanelImages.h"
 #include "model/Crosshair.h"
 #include "model/HudEnums.h"
 #include "packdata/AppData.h"
@@ -303,6 +304,8 @@ TPlaceholderList HudLayoutPlaceholders(const TAppSettings& settings)
     TPlaceholderList list;
     if (HudLayoutTemplateEntry(style) == HudLayoutTemplateEntry(HudStyles::HudBuilder))
         AppendBuilderPairs(list, settings, hud);
+    else
+        list.emplace_back("###STYLE_PANEL_IMAGES###", StylePanelImagesLayout(style));
     list.emplace_back("###DMG_INDIC_WIDE###", Number(hud.Damage.DamageIndicatorsWide));
     list.emplace_back("###ZOOM_CIRCLE_1_RADIUS###", Number(hud.Zoom.Circle1Radius));
     list.emplace_back("###ZOOM_CIRCLE_2_RADIUS###", Number(hud.Zoom.Circle2Radius));

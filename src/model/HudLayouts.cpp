@@ -218,9 +218,10 @@ void HudLayout_ApplyBorealAlyph(THudLayout& l)
     l.AmmoSecDigitXPos = l.AmmoSecDigitXPos_AmmoIcons = 33;
     l.AmmoSecDigitYPos = l.AmmoSecDigitYPos_AmmoIcons = l.HealthDigitYPos;
 
+    // "ALT" starts where "AMMO" starts on the ammo panel: the label draws from its top-left corner.
     l.UseAltAmmoTextSimulation = 1;
     l.AltAmmoTextX = Plus(l.AmmoSecX, l.AmmoTextXPos);
-    l.AltAmmoTextY = l.AmmoSecY;
+    l.AltAmmoTextY = Plus(l.AmmoSecY, l.AmmoTextYPos);
 
     l.AmmoIconsFont = 4;
     l.AmmoIconsX.fill(FromCentre(-92));

@@ -99,7 +99,6 @@ const std::vector<TPartUse> AnimationParts = {
     AnimationPart("HEALTH_INCREASED__CUSTOM_CROSSHAIR", {"###NUMBER###"}, "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"),
     AnimationPart("HEALTH_INCREASED__CUSTOM_CROSSHAIR_OUTLINE", {"###NUMBER###"},
                   "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"),
-    AnimationPart("HEALTH_INCREASED__CUSTOM_CROSSHAIR_HL2DM", {}, "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"),
     AnimationPart("HEALTH_DAMAGE__HEALTH_ICON"),
     AnimationPart("HEALTH_DAMAGE__FACE_SINGLE_ICON"),
     AnimationPart("HEALTH_DAMAGE__FACE_DOUBLE_ICON"),
@@ -116,6 +115,9 @@ const std::vector<TPartUse> AnimationParts = {
     AnimationPart("DEATH__FACE_DOUBLE_ICON", {}, "###DEATH__FACE_DOUBLE_ICONS###"),
     AnimationPart("DEATH__ALT_AMMO_TEXT_SIMULATION"),
     AnimationPart("DEATH__AMMO_ICONS"),
+    AnimationPart("DEATH__CUSTOM_CROSSHAIR", {"###NUMBER###"}, "###DEATH__CUSTOM_CROSSHAIRS###"),
+    AnimationPart("DEATH__CUSTOM_CROSSHAIR_OUTLINE", {"###NUMBER###"}, "###DEATH__CUSTOM_CROSSHAIRS###"),
+    AnimationPart("GAME_PANEL_EVENTS"),
     AnimationPart("DEATH__SCREEN_FILL", {"###SCREEN_FILL_TIME_END###"}),
     AnimationPart("AUX_POWER_N_ITEMS_ACTIVE", {"###SIZE###", "###POS###"}, "###AUX_POWER_NO_ITEMS_ACTIVE###"),
 };
@@ -182,21 +184,25 @@ TEST_F(HudScriptsData, LayoutTemplatesAndPartsHoldOnlyPlaceholdersThatGetFilled)
     const std::vector<std::string> builder = Names(HudLayoutPlaceholders(BuilderSettings()));
     ASSERT_EQ(builder.size(), 44u);
     CheckTemplate(7, builder);
-    const std::vector<std::string> shared(builder.end() - 7, builder.end());
+    // A textured style: the shared pairs and its panel images.
+    std::vector<std::string> textured(builder.end() - 7, builder.end());
+    textured.push_back("###STYLE_PANEL_IMAGES###");
     for (std::uint16_t entry : {8, 9, 10})
-        CheckTemplate(entry, shared);
+        CheckTemplate(entry, textured);
     CheckParts(LayoutParts, builder);
 }
 
 TEST_F(HudScriptsData, AnimationTemplatesAndPartsHoldOnlyPlaceholdersThatGetFilled)
 {
     const std::vector<std::string> builder = Names(HudAnimationsPlaceholders(BuilderSettings()));
-    ASSERT_EQ(builder.size(), 56u);
+    ASSERT_EQ(builder.size(), 58u);
     CheckTemplate(2, builder);
-    const std::vector<std::string> shared(builder.end() - 12, builder.end());
+    // A textured style: the shared pairs and the events of its panel images.
+    std::vector<std::string> textured(builder.end() - 14, builder.end());
+    textured.push_back("###STYLE_IMAGE_EVENTS###");
     for (std::uint16_t entry : {3, 4, 5})
-        CheckTemplate(entry, shared);
+        CheckTemplate(entry, textured);
     CheckTemplate(6, {});
-    EXPECT_EQ(AnimationParts.size(), 31u);
+    EXPECT_EQ(AnimationParts.size(), 33u);
     CheckParts(AnimationParts, builder);
 }

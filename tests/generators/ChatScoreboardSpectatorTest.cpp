@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GeneratorTestSupport.h"
+#include "KeyValuesProbe.h"
 #include "generators/ChatScoreboardSpectator.h"
 #include "generators/GeneratorFrame.h"
 
@@ -98,7 +99,7 @@ TEST_F(ChatScoreboardSpectatorTest, TexturedScoreboardsFromTheHudStyle)
     Scoreboard.LineHeight = ScoreboardSizes::Small;
     const std::vector<std::string> values = ScoreboardValues(HudStyles::DavizovIriro);
     EXPECT_EQ(values[0],
-              GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") +
+              GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") + "\n" +
                   FilledHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER",
                                       {{"###SCOREBOARD_HEADER_TEXTURE_NAME###", "davizoviriro_scoreboardheader"}}));
     EXPECT_EQ(Tail(values),
@@ -194,6 +195,30 @@ TEST_F(ChatScoreboardSpectatorTest, SixFilesAndTheFixedOnesAsShipped)
          {std::pair{"bottomspectator.res", 65}, std::pair{"chatfilters.res", 61}, std::pair{"textwindow.res", 62}})
         EXPECT_EQ(ReadText(Output / name), ReadPackedEntryWithReplacements(entry, "HudResource.kelmsdata", {})) << name;
     EXPECT_TRUE(Holds(ReadText(Output / "basechat.res"), "\"xpos\"                \"2\""));
+}
+
+TEST_F(ChatScoreboardSpectatorTest, ScoreboardOfEveryStyleParsesWithAReaderNotOurs)
+{
+    std::vector<fs::path> files;
+    for (TScoreboardStyle style = 0; style < ScoreboardStyleCount; ++style) {
+        Settings().Scoreboard.OverrideStyleFromHud = true;
+        Settings().Scoreboard.CustomStyle = style;
+        const fs::path folder = Output / std::to_string(style);
+        fs::create_directories(folder);
+        ASSERT_TRUE(WriteChatScoreboardSpectatorRes(folder));
+        files.push_back(folder / "ScoreBoard.res");
+    }
+    const auto parsed = ProbeKeyValues(files, Output);
+    for (TScoreboardStyle style = 0; style < ScoreboardStyleCount; ++style) {
+        const TParsedFile& file = parsed.at(files[style].string());
+        EXPECT_EQ(file.Error, "") << "style " << style;
+        const bool textured = style != ScoreboardStyles::Classic;
+        EXPECT_EQ(file.ValuesAt("Resource/UI/ScoreBoard.res/HeaderPicture/ControlName").size(), textured ? 1u : 0u)
+            << "style " << style;
+    }
+    EXPECT_EQ(parsed.at(files[ScoreboardStyles::DavizovIriro].string())
+                  .ValuesAt("Resource/UI/ScoreBoard.res/HeaderGlass/ControlName"),
+              std::vector<std::string>{"ImagePanel"});
 }
 
 TEST_F(ChatScoreboardSpectatorTest, TheFirstFileThatCannotBeWrittenEndsTheRun)

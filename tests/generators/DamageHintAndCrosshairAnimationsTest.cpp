@@ -146,8 +146,6 @@ TEST_F(SharedAnimationsTest, HintTextsByTooltipStyle)
                                   Flashes(h, true) + std::vector<std::string>{hideHint});
     const std::string k0 = Joined(std::vector<std::string>{
                                       "\t// Show the hints",
-                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"0\"    Linear   0.00  0.10",
-                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"1\"    Deaccel  0.10  2.00",
                                       "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"  Linear   0.00  0.01"} +
                                   Flashes(k, true) + std::vector<std::string>{hideKeyHint});
     const std::string h1 = Joined(std::vector<std::string>{
@@ -160,8 +158,6 @@ TEST_F(SharedAnimationsTest, HintTextsByTooltipStyle)
     const std::string k1 = Joined(std::vector<std::string>{
                                       "\t// Show the hints",
                                       "\tAnimate  HudHintKeyDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
-                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"0\"        Linear   0.00  0.10",
-                                      "\tAnimate  HudHintKeyDisplay  HintSize  \"1\"        Deaccel  0.10  2.00",
                                       "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"      Linear   0.00  0.01"} +
                                   Flashes(k, false) + std::vector<std::string>{hideKeyHint});
     const std::string h2 = "\t// The hints are disabled\n"
@@ -171,8 +167,8 @@ TEST_F(SharedAnimationsTest, HintTextsByTooltipStyle)
                            "\tAnimate  HudHintKeyDisplay  FgColor  \"0 0 0 0\"  Linear  0.0  0.0\n"
                            "\tAnimate  HudHintKeyDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0";
     EXPECT_EQ(LineCount(h0), 22u);
-    EXPECT_EQ(LineCount(k0), 23u);
-    EXPECT_EQ(LineCount(k1), 16u);
+    EXPECT_EQ(LineCount(k0), 21u);
+    EXPECT_EQ(LineCount(k1), 14u);
 
     const struct {
         TTooltipsStyle Style;
@@ -228,9 +224,23 @@ TEST_F(SharedAnimationsTest, CrosshairAndAmmoIconAnimationsByGameAndCrosshairs)
     EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__AMMO_ICONS###"), "// Not used in this HUD");
     EXPECT_EQ(ValueOf(list, "###DEATH__AMMO_ICONS###"), "// Not used in this HUD");
 
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    EXPECT_EQ(ValueOf(List(), "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"),
-              GetHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_HL2DM"));
+    EXPECT_EQ(ValueOf(list, "###DEATH__CUSTOM_CROSSHAIRS###"), "\n\t// Not used in this HUD");
+
+    // Every game hides the labels at death and shows them again when health rises, HL2DM too.
+    crosshair.DifferentCrosshairs = false;
+    crosshair.SingleEnabled = {true, false, true, false};
+    crosshair.Single[2].Transparency = false;
+    const std::string death1 = FilledHudConfigPart("HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR", {{"###NUMBER###", "1"}});
+    const std::string death3 = FilledHudConfigPart("HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR", {{"###NUMBER###", "3"}});
+    const std::string deathOutline3 =
+        FilledHudConfigPart("HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR_OUTLINE", {{"###NUMBER###", "3"}});
+    ASSERT_NE(deathOutline3.find("HudCustomCrosshair3Outline  Alpha  \"0\""), std::string::npos);
+    for (TGame game : {Games::Hl2Deathmatch, Games::Hl2Classic}) {
+        Settings().Installation.Game = game;
+        list = List();
+        EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"), layer1 + outline3 + layer3) << game;
+        EXPECT_EQ(ValueOf(list, "###DEATH__CUSTOM_CROSSHAIRS###"), death1 + deathOutline3 + death3) << game;
+    }
 }
 
 TEST_F(SharedAnimationsTest, MmodAdditionOnlyForTheMmodGamesWithHitMarkers)

@@ -5,6 +5,7 @@
 #include "generators/DamageHintAndCrosshairAnimations.h"
 #include "generators/GeneratorFrame.h"
 #include "generators/HudAnimationsFile.h"
+#include "generators/StylePanelImages.h"
 #include "model/HexAndFiles.h"
 #include "model/HudPresets.h"
 
@@ -36,6 +37,8 @@ const std::vector<std::string> SharedPairs = {"###REPLACE_ME__DMG_INDIC_LEFT_ANI
                                               "###HEALTH_INCREASED__AMMO_ICONS###",
                                               "###DEATH__AMMO_ICONS###",
                                               "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###",
+                                              "###DEATH__CUSTOM_CROSSHAIRS###",
+                                              "###GAME_PANEL_EVENTS###",
                                               "###REPLACE_ME__ADDL_MMOD###"};
 
 const std::vector<std::string> IconPairs = {
@@ -66,7 +69,10 @@ TEST_F(HudAnimationsFileTest, TemplateByStyleAndTheBuilderPairsOnlyForTheBuilder
 
     Settings().HudBuilder.HudStyle = HudStyles::Energy;
     const TPlaceholderList textured = HudAnimationsPlaceholders(Settings());
-    EXPECT_EQ(NamesOf(textured), SharedPairs);
+    std::vector<std::string> texturedNames = {"###STYLE_IMAGE_EVENTS###"};
+    texturedNames.insert(texturedNames.end(), SharedPairs.begin(), SharedPairs.end());
+    EXPECT_EQ(NamesOf(textured), texturedNames);
+    EXPECT_EQ(ValueOf(textured, "###STYLE_IMAGE_EVENTS###"), StylePanelImageEvents(HudStyles::Energy));
     // The damage times of a textured style are its preset's.
     const TDamageSettings& damage = HudPreset(HudBuilderPresets::Energy).Damage;
     if (damage.UseDamageIndicators) {
@@ -76,7 +82,7 @@ TEST_F(HudAnimationsFileTest, TemplateByStyleAndTheBuilderPairsOnlyForTheBuilder
     }
 
     const TPlaceholderList builder = List();
-    ASSERT_EQ(builder.size(), 56u);
+    ASSERT_EQ(builder.size(), 58u);
     EXPECT_EQ(builder[0].first, "###HEALTH_INCREASED__HEALTH_POS###");
     EXPECT_EQ(builder[43].first, "###HEALTH_INCREASED__TEAM_POS###");
     const std::vector<std::string> names = NamesOf(builder);

@@ -3,6 +3,7 @@
 #include "HudFilesTestSupport.h"
 #include "generators/GeneratorFrame.h"
 #include "generators/HudLayoutFile.h"
+#include "generators/StylePanelImages.h"
 #include "model/HudPresets.h"
 
 using namespace NS_KVX;
@@ -33,7 +34,10 @@ TEST_F(HudLayoutFileTest, TexturedStylesFillOnlyTheSharedPairsFromTheirPreset)
     for (const auto& s : styles) {
         Settings().HudBuilder.HudStyle = s.Style;
         const TPlaceholderList list = HudLayoutPlaceholders(Settings());
-        EXPECT_EQ(NamesOf(list), SharedPairs);
+        std::vector<std::string> names = {"###STYLE_PANEL_IMAGES###"};
+        names.insert(names.end(), SharedPairs.begin(), SharedPairs.end());
+        EXPECT_EQ(NamesOf(list), names);
+        EXPECT_EQ(ValueOf(list, "###STYLE_PANEL_IMAGES###"), StylePanelImagesLayout(s.Style));
         EXPECT_EQ(ValueOf(list, "###DMG_INDIC_WIDE###"), std::to_string(HudPreset(s.Preset).Damage.DamageIndicatorsWide));
         EXPECT_EQ(ValueOf(list, "###ZOOM_DASH_GAP###"), std::to_string(HudPreset(s.Preset).Zoom.LinesGap));
         EXPECT_EQ(HudLayoutTemplateEntry(s.Style), s.Entry);

@@ -1,5 +1,6 @@
 #include "install/InstallTask.h"
 #include "install/InstallTestSupport.h"
+#include "model/HexAndFiles.h"
 
 namespace {
 
@@ -86,6 +87,36 @@ TEST_F(InstallTask, FailingFontStepStopsAtFortyFive)
     const std::vector<float> written = ProgressWritten();
     EXPECT_EQ(std::vector<float>(written.end() - 4, written.end()), (std::vector<float>{25, 30, 40, 45}));
     EXPECT_FALSE(fs::exists(Target / "resource/sourcescheme.res"));
+}
+
+// A textured style's layout draws every panel texture the install writes:
+// each image it names is a material of the installed tree (the tree checker
+// finds every one), one for each of the style's panel textures.
+TEST_F(InstallTask, TexturedStylesInstallEveryTextureTheirLayoutDraws)
+{
+    UseShippedPacksExcept({{"MainMenuTextures.kelmsdata", NumberedEntries("menu ", 8)},
+                           {"MainMenuBackgrounds.kelmsdata", NumberedEntries("bg ", 104)}});
+    const struct {
+        THudStyle Style;
+        const char* Prefix;
+        std::size_t Textures;
+    } styles[] = {{HudStyles::RezedIdo, "RezedIdo", 19}, {HudStyles::Energy, "Energy", 19},
+                  {HudStyles::DavizovIriro, "DavizovIriro", 40}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.Prefix);
+        fs::remove_all(Target);
+        Settings().Installation.Game = Games::Hl2Classic;
+        Settings().HudBuilder.HudStyle = style.Style;
+        ASSERT_TRUE(InstallToGame(Target, &Progress));
+        // Letters' case aside: the game's file system folds it.
+        const std::string layout = ToLowerString(ReadFile(Target / "scripts/HudLayout.res"));
+        const std::string image = ToLowerString("\"image\"          \"replay/thumbnails/" + std::string(style.Prefix) + "_");
+        std::size_t count = 0;
+        for (std::size_t at = layout.find(image); at != std::string::npos; at = layout.find(image, at + 1))
+            ++count;
+        EXPECT_EQ(count, style.Textures);
+        EXPECT_EQ(CheckInstalledTree(Target), "");
+    }
 }
 
 } // namespace

@@ -276,8 +276,9 @@ TEST(HudLayouts, AlternativeAmmoTextOfTheVavudoDuzorLayouts)
     EXPECT_EQ(Text(HudLayouts()[13].AltAmmoTextX), "r74");
     EXPECT_EQ(Text(HudLayouts()[14].AltAmmoTextX), "r74");
     EXPECT_EQ(Text(HudLayouts()[15].AltAmmoTextX), "c142");
+    // The secondary panel's top (r37) plus the ammo caption's 13 units down.
     for (int i = 13; i <= 15; ++i)
-        EXPECT_EQ(Text(HudLayouts()[i].AltAmmoTextY), "r37");
+        EXPECT_EQ(Text(HudLayouts()[i].AltAmmoTextY), "r24");
     EXPECT_EQ(HudLayouts()[12].AltAmmoTextX, TAnchoredPosition());
 }
 

@@ -8,7 +8,10 @@
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"
 #include "preview/HudPreview.h"
+#include "preview/GameText.h"
 #include "preview/HudPreviewScene.h"
+#include "preview/PreviewFonts.h"
+#include "model/HudEnums.h"
 
 using namespace NS_KVX;
 using namespace KvxTest;
@@ -191,3 +194,38 @@ TEST_F(HudPreviewTest, DegenerateBoundsDrawNothingOrLittleWithoutFailing)
 }
 
 } // namespace
+
+// The game draws a number from its digit position rightwards, uncut by its
+// panel's edge until the panel ends: every preset's widest numbers ("100"
+// health, "200" suit, "45" clip, "225" reserve) in its shipped numbers font
+// at the layout's size end inside their panels, as the preview shows them.
+TEST_F(HudPreviewTest, EveryPresetsWidestNumbersFitTheirPanels)
+{
+    const QRect bounds(0, 0, 1280, 260);
+    const char* names[] = {"health", "suit", "clip", "reserve", "secondary ammo"};
+    for (THudBuilderPreset preset = 0; preset < HudBuilderPresetCount; ++preset) {
+        const std::string name = QString::fromStdU16String(HudBuilderPresetName(preset)).toStdString();
+        const THudBuilderSettings& hud = HudPreset(preset);
+        const THudPreviewScene scene = LayOutHudPreview(bounds, hud, Settings);
+        const THudPreviewNumbers& numbers = scene.Numbers;
+        const int weight = FontWeightValue(hud.Numbers.Weight);
+        const TGameFont main = MakeGameFont(numbers.Face, numbers.MainHeight, weight, true);
+        const TGameFont small = MakeGameFont(numbers.Face, numbers.SmallHeight, weight, true);
+        for (std::size_t i = 0; i < numbers.Items.size(); ++i) {
+            const THudPreviewText& item = numbers.Items[i];
+            if (item.Box.isEmpty())
+                continue;
+            QImage image = Canvas(bounds.width() + 400, bounds.height());
+            PaintOn(image, [&](QPainter& p) {
+                GdiTextOut(p, item.Box.topLeft() + item.Pos, i == THudPreviewNumbers::ReserveItem ? small : main,
+                           TextAligns::Left, TextAligns::Top, FontOutlines::None, item.Text, 0xFF000000u);
+            });
+            const QRect ink = InkBounds(image, IsColor(Qt::black, 60));
+            ASSERT_FALSE(ink.isEmpty()) << name << " " << names[i];
+            EXPECT_LE(ink.right(), item.Box.right())
+                << "preset " << name << ": the " << names[i] << " number \""
+                << QString::fromStdU16String(std::u16string(item.Text)).toStdString() << "\" ends "
+                << (ink.right() - item.Box.right()) / scene.S << " units past its panel";
+        }
+    }
+}

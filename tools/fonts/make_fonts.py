@@ -183,6 +183,9 @@ def _notdef():
 
 
 def make_text(face, glyph_dir):
+    # "width=<factor>" narrows every glyph: a wide source made to fit the HUD's number panels.
+    width = [a for a in face["args"] if a.startswith("width=")]
+    face = dict(face, args=[a for a in face["args"] if not a.startswith("width=")])
     source = face["args"][0]
     if not os.path.isfile(source):
         raise FaceError(f"{face['where']}: source font {source} is missing; run tools/scripts/prepare.sh")
@@ -201,8 +204,33 @@ def make_text(face, glyph_dir):
     subsetter.subset(font)
     if len(face["args"]) > 1:
         overlay(font, read_glyph_file(os.path.join(glyph_dir, face["args"][1] + ".txt")))
+    if width:
+        narrow(font, float(width[0].split("=", 1)[1]))
     rename(font, face["family"], face["style"], face["weight"])
     return font
+
+
+def narrow(font, factor):
+    """Scales every glyph and advance horizontally by factor."""
+    for tag in ("hdmx", "LTSH", "VDMX", "kern", "GPOS"):
+        if tag in font:
+            del font[tag]
+    glyf = font["glyf"]
+    hmtx = font["hmtx"]
+    for name in font.getGlyphOrder():
+        glyph = glyf[name]
+        if glyph.isComposite():
+            for component in glyph.components:
+                component.x = round(component.x * factor)
+        elif glyph.numberOfContours > 0:
+            glyph.coordinates.scale((factor, 1.0))
+            glyph.coordinates.toInt()
+    for name in font.getGlyphOrder():
+        glyf[name].recalcBounds(glyf)
+        advance, _ = hmtx.metrics[name]
+        hmtx.metrics[name] = (round(advance * factor), getattr(glyf[name], "xMin", 0))
+    font["hhea"].advanceWidthMax = max(advance for advance, _ in hmtx.metrics.values())
+    font["OS/2"].xAvgCharWidth = round(font["OS/2"].xAvgCharWidth * factor)
 
 
 def overlay(font, entries):
