@@ -22,6 +22,8 @@ constexpr std::string_view ReplacedPrefix = "KVX.replaced-";
 constexpr std::string_view ProbePrefix = "KVX.probe-";
 constexpr std::string_view KeptPrefix = "KVX.old-";
 constexpr std::string_view TempInfix = ".kvx-new-";
+// The marker of a staging folder, written beside it before it moves in.
+constexpr std::string_view MarkerSuffix = ".marker";
 // An earlier version of the program named its folder this way.
 constexpr std::string_view OldFolderName = "KVX";
 
@@ -129,19 +131,39 @@ bool RenameEntry(const fs::path& from, const fs::path& to)
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// Only ever called for an install of ours: a folder in it that the player
-// made read-only is made writable again so that it can go.
-void RemoveTree(const fs::path& folder)
+void MakeFoldersWritable(const fs::path& root)
 {
     std::error_code error;
-    if (fs::remove_all(folder, error) != static_cast<std::uintmax_t>(-1) && !error)
-        return;
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+    ::chmod(root.c_str(), 0755);
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error))
         if (IsRealFolder(it->path()))
             ::chmod(it->path().c_str(), 0755);
-    ::chmod(folder.c_str(), 0755);
-    fs::remove_all(folder, error);
+}
+
+// Removes an install of ours with its marker last, so that a kill on the way
+// leaves a folder the next install still knows as ours. A folder in it that
+// the player made read-only is made writable again so that it can go.
+void RemoveOurTree(const fs::path& folder)
+{
+    const fs::path marker = folder / InstallMarkerFileName;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::error_code error;
+        std::vector<fs::path> entries;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+            if (entry.path() != marker)
+                entries.push_back(entry.path());
+        bool removed = !error;
+        for (const fs::path& entry : entries)
+            if (fs::remove_all(entry, error) == static_cast<std::uintmax_t>(-1))
+                removed = false;
+        if (removed) {
+            ::unlink(marker.c_str());
+            ::rmdir(folder.c_str());
+            return;
+        }
+        MakeFoldersWritable(folder);
+    }
 }
 
 // Every folder inside can be emptied by us (a link is removed, not entered).
@@ -261,13 +283,19 @@ bool TInstallTransaction::Begin()
         return true;
     }
     static std::atomic<unsigned> runs{0};
-    Staging = Workspace / (OwnName(StagingPrefix) + "-" + std::to_string(runs++));
-    if (::mkdir(Staging.c_str(), 0755) != 0) {
-        Staging.clear();
+    const fs::path staging = Workspace / (OwnName(StagingPrefix) + "-" + std::to_string(runs++));
+    // The marker goes in whole with one rename, before any other file, so
+    // that whatever a kill leaves in the folder is known to be ours.
+    const fs::path marker = staging.string() + std::string(MarkerSuffix);
+    if (!WriteWholeFile(marker, MarkerText, O_EXCL))
+        return false;
+    if (::mkdir(staging.c_str(), 0755) != 0) {
+        ::unlink(marker.c_str());
         return false;
     }
-    // First, so that whatever a kill leaves here is known to be ours.
-    if (!WriteWholeFile(Staging / InstallMarkerFileName, MarkerText, O_EXCL)) {
+    Staging = staging;
+    if (!RenameEntry(marker, Staging / InstallMarkerFileName)) {
+        ::unlink(marker.c_str());
         Rollback();
         return false;
     }
@@ -297,8 +325,11 @@ void TInstallTransaction::CleanLeftovers()
             HasPrefix(entry.path(), ProbePrefix))
             leftovers.push_back(entry.path());
     for (const fs::path& leftover : leftovers) {
-        if (IsInstalledByKvx(leftover))
-            RemoveTree(leftover);
+        struct stat info {};
+        if (LinkStatus(leftover, info) && S_ISREG(info.st_mode) && leftover.native().ends_with(MarkerSuffix))
+            ::unlink(leftover.c_str());
+        else if (IsInstalledByKvx(leftover))
+            RemoveOurTree(leftover);
         else if (::rmdir(leftover.c_str()) != 0 && Exists(leftover))
             // A folder of the user's that a killed swap left under our name.
             KeepAside(leftover, Target);
@@ -406,7 +437,7 @@ fs::path TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& s
 void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders)
 {
     for (const fs::path& folder : folders)
-        RemoveTree(folder);
+        RemoveOurTree(folder);
     // The player sees the bar full while the old files go.
     if (!folders.empty())
         InstallPause();
@@ -415,7 +446,7 @@ void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders
 void TInstallTransaction::Rollback()
 {
     if (!Staging.empty())
-        RemoveTree(Staging);
+        RemoveOurTree(Staging);
     Staging.clear();
     for (const auto& [path, temp] : Pending)
         ::unlink(temp.c_str());

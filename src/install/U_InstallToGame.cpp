@@ -471,9 +471,9 @@ void TF_InstallToGame::EndRun()
     Install.reset();
 }
 
-void TF_InstallToGame::ReportKeptEntries(const TInstallTransaction& install)
+void TF_InstallToGame::ReportKeptEntries(const std::vector<TInstallTransaction::TKeptEntry>& entries)
 {
-    for (const TInstallTransaction::TKeptEntry& kept : install.KeptEntries())
+    for (const TInstallTransaction::TKeptEntry& kept : entries)
         Dialogs::ShowInformation(this, Dialogs::SuccessCaption, KeptEntryText(kept));
 }
 
@@ -487,14 +487,15 @@ void TF_InstallToGame::Tmr_UpdaterTimer()
             PB_Install->setValue(int(Progress.load()));
             return;
         }
-        const std::shared_ptr<TInstallTransaction> install = Install;
+        const std::vector<TInstallTransaction::TKeptEntry> kept =
+            Install ? Install->KeptEntries() : std::vector<TInstallTransaction::TKeptEntry>();
         EndRun();
-        if (Task.get()) {
+        if (Task.get())
             Dialogs::ShowInformation(this, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
-            if (install)
-                ReportKeptEntries(*install);
-        } else
+        else
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, TaskFailureText(game));
+        // Also after a failure: what killed installs left may have held a folder of the player's.
+        ReportKeptEntries(kept);
     } catch (...) {
         // The task ended with an exception, or there is no task to wait for.
         EndRun();

@@ -672,6 +672,25 @@ TEST_F(ReInstall, OldUpperCaseInstallGoesWithTheOldOneWithoutAQuestion)
     EXPECT_TRUE(IsInstalledByKvx(Custom / "kvx"));
 }
 
+TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
+{
+    InstallPrevious();
+    // A run killed while writing, and one killed right after it swapped out a folder of the player's.
+    const fs::path staged = Custom / "KVX.staging-1-0";
+    fs::create_directories(staged / "resource");
+    WriteFile(staged / InstallMarkerFileName, "KVX 2.3\n");
+    WriteFile(staged / "resource/half.res", "\"Resource");
+    fs::create_directories(Custom / "KVX.staging-2-0");
+    WriteFile(Custom / "KVX.staging-2-0/notes.txt", "the player's notes");
+    Dialogs->QueueYes(); // the player's folder is a folder
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_EQ(Dialogs->Calls()[1].Text, Success);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("KVX.old-1")));
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", "KVX.old-1", InstallLockFileName}));
+    EXPECT_EQ(ReadFile(Custom / "KVX.old-1/notes.txt"), "the player's notes");
+}
+
 TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
 {
     const QString running =
