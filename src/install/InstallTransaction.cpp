@@ -1,17 +1,17 @@
 #include "install/InstallTransaction.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
 #include <string>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "install/InstallFiles.h"
 #include "model/HexAndFiles.h"
 
 namespace NS_KVX {
+
+using namespace InstallFiles;
 
 namespace {
 
@@ -35,148 +35,11 @@ std::string OwnName(std::string_view prefix)
     return std::string(prefix) + std::to_string(::getpid());
 }
 
-bool LinkStatus(const fs::path& path, struct stat& info)
-{
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
-bool Exists(const fs::path& path)
-{
-    struct stat info {};
-    return LinkStatus(path, info);
-}
-
-bool IsRealFolder(const fs::path& path)
-{
-    struct stat info {};
-    return LinkStatus(path, info) && S_ISDIR(info.st_mode);
-}
-
-bool SameEntry(const fs::path& a, const fs::path& b)
-{
-    struct stat first {}, second {};
-    return LinkStatus(a, first) && LinkStatus(b, second) && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
-
-// Half the bytes reach the file and the rest fail, as on a disk that fills up.
-bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path)
-{
-    const auto& fail = InstallOptions().FailWrite;
-    if (fail && fail(path)) {
-        WriteAll(fd, bytes.substr(0, bytes.size() / 2));
-        errno = ENOSPC;
-        return false;
-    }
-    return WriteAll(fd, bytes);
-}
-
-// The file holds all the bytes on the disk, or it is gone. Never opens
-// through a link.
-bool WriteWholeFile(const fs::path& path, std::string_view bytes, int extraFlags)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | extraFlags, 0666);
-    if (fd < 0)
-        return false;
-    const bool written = WriteAllOrFailHalfway(fd, bytes, path) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed)
-        return true;
-    ::unlink(path.c_str());
-    return false;
-}
-
-bool SyncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-// The files are synced as they are written; their folder entries here.
-bool SyncTree(const fs::path& root)
-{
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-        if (it->is_directory(error) && !it->is_symlink(error) && !SyncFolder(it->path()))
-            return false;
-    return !error && SyncFolder(root);
-}
-
-// Swaps two entries in one step; false where the file system cannot.
-bool ExchangeEntries(const fs::path& a, const fs::path& b)
-{
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
-}
-
-bool RenameEntry(const fs::path& from, const fs::path& to)
-{
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-void MakeFoldersWritable(const fs::path& root)
-{
-    std::error_code error;
-    ::chmod(root.c_str(), 0755);
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-        if (IsRealFolder(it->path()))
-            ::chmod(it->path().c_str(), 0755);
-}
-
-// Removes an install of ours with its marker last, so that a kill on the way
-// leaves a folder the next install still knows as ours. A folder in it that
-// the player made read-only is made writable again so that it can go.
+// The marker goes last, so that a kill on the way leaves a folder that the
+// next install still knows as ours.
 void RemoveOurTree(const fs::path& folder)
 {
-    const fs::path marker = folder / InstallMarkerFileName;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::error_code error;
-        std::vector<fs::path> entries;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-            if (entry.path() != marker)
-                entries.push_back(entry.path());
-        bool removed = !error;
-        for (const fs::path& entry : entries)
-            if (fs::remove_all(entry, error) == static_cast<std::uintmax_t>(-1))
-                removed = false;
-        if (removed) {
-            ::unlink(marker.c_str());
-            ::rmdir(folder.c_str());
-            return;
-        }
-        MakeFoldersWritable(folder);
-    }
-}
-
-// Every folder inside can be emptied by us (a link is removed, not entered).
-bool CanEmptyTree(const fs::path& root)
-{
-    if (::access(root.c_str(), W_OK | X_OK) != 0)
-        return false;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
-        if (IsRealFolder(it->path()) && ::access(it->path().c_str(), W_OK | X_OK) != 0)
-            return false;
-    return !error;
+    RemoveTreeWithFileLast(folder, InstallMarkerFileName);
 }
 
 // The entry named exactly "KVX", when it is not the target itself (as on a
@@ -215,15 +78,7 @@ bool IsInside(const fs::path& path, const fs::path& root)
 
 bool IsInstalledByKvx(const fs::path& folder)
 {
-    if (!IsRealFolder(folder))
-        return false;
-    const int fd = ::open((folder / InstallMarkerFileName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    char head[4] = {};
-    const bool ours = ::read(fd, head, sizeof head) == sizeof head && std::string_view(head, 4) == "KVX ";
-    ::close(fd);
-    return ours;
+    return IsRealFolder(folder) && FileStartsWith(folder / InstallMarkerFileName, "KVX ");
 }
 
 bool KeepsForeignFolderAside(const fs::path& target)
@@ -260,6 +115,9 @@ bool TInstallTransaction::CanChangeEntriesBeside() const
 {
     const fs::path probe = Workspace / OwnName(ProbePrefix);
     const fs::path renamed = Workspace / (OwnName(ProbePrefix) + "-renamed");
+    // An empty one a killed run of the same number left.
+    ::rmdir(probe.c_str());
+    ::rmdir(renamed.c_str());
     if (::mkdir(probe.c_str(), 0755) != 0)
         return false;
     const bool changed = RenameEntry(probe, renamed);
@@ -287,7 +145,7 @@ bool TInstallTransaction::Begin()
     // The marker goes in whole with one rename, before any other file, so
     // that whatever a kill leaves in the folder is known to be ours.
     const fs::path marker = staging.string() + std::string(MarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerText, O_EXCL))
+    if (!WriteWholeFile(marker, MarkerText, true))
         return false;
     if (::mkdir(staging.c_str(), 0755) != 0) {
         ::unlink(marker.c_str());
@@ -325,8 +183,7 @@ void TInstallTransaction::CleanLeftovers()
             HasPrefix(entry.path(), ProbePrefix))
             leftovers.push_back(entry.path());
     for (const fs::path& leftover : leftovers) {
-        struct stat info {};
-        if (LinkStatus(leftover, info) && S_ISREG(info.st_mode) && leftover.native().ends_with(MarkerSuffix))
+        if (IsRegularFile(leftover) && leftover.native().ends_with(MarkerSuffix))
             ::unlink(leftover.c_str());
         else if (IsInstalledByKvx(leftover))
             RemoveOurTree(leftover);
@@ -341,14 +198,12 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
     if (Root.empty() || !IsInside(path, Root))
         return false;
     if (Mode == TMode::Staged)
-        return WriteWholeFile(path, bytes, O_TRUNC);
-
-    struct stat info {};
-    if (LinkStatus(path, info) && S_ISDIR(info.st_mode))
+        return WriteWholeFile(path, bytes, false);
+    if (IsRealFolder(path))
         return false; // the rename would fail after others were made
     const fs::path temp = path.string() + std::string(TempInfix) + std::to_string(::getpid());
     ::unlink(temp.c_str()); // the same file written twice in one install
-    if (!WriteWholeFile(temp, bytes, O_EXCL))
+    if (!WriteWholeFile(temp, bytes, true))
         return false;
     if (Pending.insert_or_assign(path, temp).second)
         PendingOrder.push_back(path);
@@ -371,7 +226,7 @@ bool TInstallTransaction::CommitStaged()
     const bool oldIsOurs = IsInstalledByKvx(Target);
     fs::path old;
     if (!hadOld) {
-        if (::renameat2(AT_FDCWD, Staging.c_str(), AT_FDCWD, Target.c_str(), RENAME_NOREPLACE) != 0)
+        if (!RenameWithoutReplacing(Staging, Target))
             return false;
     } else if (ExchangeEntries(Staging, Target)) {
         old = Staging;
@@ -425,7 +280,7 @@ fs::path TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& s
         const fs::path kept = Workspace / (std::string(KeptPrefix) + std::to_string(n));
         if (Exists(kept))
             continue;
-        if (::renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) != 0)
+        if (!RenameWithoutReplacing(entry, kept))
             break;
         Kept.push_back({shownAs, kept});
         return kept;

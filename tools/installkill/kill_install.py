@@ -102,24 +102,28 @@ def main():
             wanted = 1 - current
             process = driver.start(custom, wanted)
             time.sleep(random.uniform(0, window))
-            if process.poll() is not None:
-                finished += 1  # ended before the kill: not counted as one
-            else:
+            killed = process.poll() is None
+            if killed:
                 process.send_signal(signal.SIGKILL)
-                figures["kills"] += 1
             process.wait()
             process.stdout.close()
             tree = tree_digest(os.path.join(custom, "kvx"))
-            if tree is None:
-                figures["nothing"] += 1
-            elif tree == looks[current]:
+            if not killed:
+                # It ended before the kill: not counted, but it must have put the new look in place.
+                finished += 1
+                if tree != looks[wanted]:
+                    sys.exit("an install that ended on its own did not leave the new look")
+                current = wanted
+                continue
+            figures["kills"] += 1
+            if tree == looks[current]:
                 figures["whole-old"] += 1
             elif tree == looks[wanted]:
                 figures["whole-new"] += 1
                 current = wanted
             else:
-                figures["mixed"] += 1
-                sys.exit(f"mixed tree after kill {figures['kills']}: {sorted(os.listdir(custom))}")
+                figures["nothing" if tree is None else "mixed"] += 1
+                break  # what the folder held is no longer known: stop and report
 
         leftovers_before = sorted(os.listdir(custom))
         driver.install(custom, 1 - current)
