@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "install/InstallTransaction.h"
+
 namespace NS_KVX {
 
 namespace {
@@ -75,7 +77,7 @@ bool HasConflictingEntries(const std::filesystem::path& folder)
 {
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
         std::error_code error;
-        if (entry.is_directory(error))
+        if (entry.is_directory(error) && !IsInstalledByKvx(entry.path()))
             return true;
         if (entry.is_regular_file(error) && entry.path().extension() == ".vpk")
             return true;

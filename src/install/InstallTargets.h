@@ -33,8 +33,8 @@ bool IsFolderMismatch(std::u16string_view folder, TGame game);
 std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game);
 bool InstallsIntoOwnFolder(TGame game);
 
-// True when the folder holds a folder (an earlier "kvx" included) or a ".vpk"
-// file at its first level: an installed interface there would conflict.
+// True when the folder holds a folder or a ".vpk" file at its first level: an
+// installed interface there would conflict. Installs of ours are no conflict.
 // Throws when the folder cannot be listed.
 bool HasConflictingEntries(const std::filesystem::path& folder);
 

@@ -17,11 +17,14 @@ using TInstallProgressValue = std::atomic<float>;
 
 // How the install behaves apart from the settings; tests change it.
 struct TInstallOptions {
-    // The one-second pauses (after 100, and after the page removed an old
-    // folder) give the player time to see the bar full and the disk settle.
+    // The one-second pauses (after 100, and after the old install was
+    // removed) give the player time to see the bar full and the disk settle.
     bool Pauses = true;
     // Called with every progress value the task writes, on the task's thread.
     std::function<void(float)> ProgressWritten;
+    // Asked before each file an install writes through its transaction; true
+    // makes that write fail halfway, as on a disk that fills up.
+    std::function<bool(const std::filesystem::path&)> FailWrite;
 };
 TInstallOptions& InstallOptions();
 

@@ -52,13 +52,16 @@ const QString CheckKvxFolderHint =
 const QString CloudHint =
     QStringLiteral("Make sure that you aren't extracting your HUD to a cloud-synced folder.\n\nTry again.");
 
-QString ConflictQuestion(TGame game)
+QString ConflictQuestion(TGame game, const std::filesystem::path& target)
 {
     QString text = QStringLiteral(
         "The program has detected file(s) or folder(s) inside selected folder. Make sure this folder(s) doesn't "
         "contain any other non-KVX VEZe otherwise the new KVX-HUD won't work correctly.\n\nBackup old folders "
         "manually if needed. By pressing \"Yes\" the program will overwrite all conflicting files.\n\n");
-    if (!InstallsIntoOwnFolder(game))
+    if (!InstallsIntoOwnFolder(game) && KeepsForeignFolderAside(target))
+        text += QStringLiteral("The folder \"kvx\" there was not made by KVX: it will be kept under a new name, "
+                               "with everything in it.\n\n");
+    else if (!InstallsIntoOwnFolder(game))
         text += QStringLiteral("The previous folder \"kvx\" will be deleted if it exists.\n\n");
     return text +
            QStringLiteral("Make sure the folders and files don't have \"Read only\" flag.\n\nDo you want to continue "
@@ -79,6 +82,16 @@ QString TaskFailureText(TGame game)
                               ? QStringLiteral("Check all files within all folders inside \"hl2_complete\" folder.")
                               : CheckKvxFolderHint;
     return UnknownErrorIntro + ReadOnlyHint + QStringLiteral(" ") + check + QStringLiteral("\n\n") + CloudHint;
+}
+
+const QString InstallRunningText = QStringLiteral(
+    "Another install into this folder is running. Wait until it has finished, then try again.");
+
+QString KeptEntryText(const TInstallTransaction::TKeptEntry& kept)
+{
+    return QStringLiteral("The folder \"%1\" was not made by KVX, so nothing in it was deleted: it is kept as "
+                          "\"%2\".")
+        .arg(ToQString(kept.From.filename().u16string()), ToQString(kept.To.u16string()));
 }
 
 QString MismatchQuestion(TGame game)
@@ -106,20 +119,6 @@ QString SteamGamesFolder()
 {
     const QString steam = QDir::homePath() + QStringLiteral("/.local/share/Steam/steamapps/common");
     return QDir(steam).exists() ? steam : QDir::homePath();
-}
-
-// Removes an earlier installed folder and makes the target anew. Only a
-// folder is ever removed: anything else in its place throws.
-void PrepareTargetFolder(const std::filesystem::path& target)
-{
-    namespace fs = std::filesystem;
-    if (fs::exists(fs::symlink_status(target))) {
-        if (!fs::is_directory(fs::symlink_status(target)))
-            throw fs::filesystem_error("not a folder", target, std::make_error_code(std::errc::not_a_directory));
-        fs::remove_all(target);
-        InstallPause();
-    }
-    fs::create_directory(target);
 }
 
 QLabel* RowHeader(const QString& text, QWidget* parent)
@@ -435,12 +434,22 @@ void TF_InstallToGame::StartInstall()
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FolderNotFoundText(shownFolder));
         return;
     }
-    if (HasConflictingEntries(ToFilePath(shownFolder)) &&
-        !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game)))
-        return;
     const std::filesystem::path target = InstallTargetFolder(folder, game);
-    if (!InstallsIntoOwnFolder(game))
-        PrepareTargetFolder(target);
+    if (HasConflictingEntries(ToFilePath(shownFolder)) &&
+        !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game, target)))
+        return;
+    auto install = std::make_shared<TInstallTransaction>(target, InstallsIntoOwnFolder(game)
+                                                                     ? TInstallTransaction::TMode::InPlace
+                                                                     : TInstallTransaction::TMode::Staged);
+    switch (install->Prepare()) {
+    case TInstallTransaction::TPreparation::Ready: break;
+    case TInstallTransaction::TPreparation::InstallRunning:
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, InstallRunningText);
+        return;
+    case TInstallTransaction::TPreparation::Failed:
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, StartFailureText(game));
+        return;
+    }
 
     Progress = 0;
     PB_Install->setValue(0);
@@ -448,7 +457,8 @@ void TF_InstallToGame::StartInstall()
     PB_Install->show();
     AppData.Busy = true;
     Tmr_Updater->start();
-    Task = std::async(std::launch::async, InstallToGame, target, &Progress);
+    Install = install;
+    Task = std::async(std::launch::async, [install, this] { return RunInstall(*install, &Progress); });
     QCoreApplication::processEvents();
 }
 
@@ -458,6 +468,13 @@ void TF_InstallToGame::EndRun()
     setEnabled(true);
     PB_Install->hide();
     AppData.Busy = false;
+    Install.reset();
+}
+
+void TF_InstallToGame::ReportKeptEntries(const std::vector<TInstallTransaction::TKeptEntry>& entries)
+{
+    for (const TInstallTransaction::TKeptEntry& kept : entries)
+        Dialogs::ShowInformation(this, Dialogs::SuccessCaption, KeptEntryText(kept));
 }
 
 void TF_InstallToGame::Tmr_UpdaterTimer()
@@ -470,11 +487,15 @@ void TF_InstallToGame::Tmr_UpdaterTimer()
             PB_Install->setValue(int(Progress.load()));
             return;
         }
+        const std::vector<TInstallTransaction::TKeptEntry> kept =
+            Install ? Install->KeptEntries() : std::vector<TInstallTransaction::TKeptEntry>();
         EndRun();
         if (Task.get())
             Dialogs::ShowInformation(this, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
         else
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, TaskFailureText(game));
+        // Also after a failure: what killed installs left may have held a folder of the player's.
+        ReportKeptEntries(kept);
     } catch (...) {
         // The task ended with an exception, or there is no task to wait for.
         EndRun();

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QWidget>
 #include <future>
+#include <memory>
 
 #include "install/InstallTask.h"
+#include "install/InstallTransaction.h"
 
 class QLabel;
 class QLineEdit;
@@ -63,6 +65,8 @@ public:
     // The task's share: the percentage it writes and its result.
     NS_KVX::TInstallProgressValue Progress{0};
     std::future<bool> Task;
+    // The run's staging and lock, held from the checks to the end of the run.
+    std::shared_ptr<NS_KVX::TInstallTransaction> Install;
 
 public slots:
     void Btn_ChoosePathClick();
@@ -91,4 +95,6 @@ private:
     void StartInstall();
     // Back to idle: timer off, page enabled, bar hidden, Busy clear.
     void EndRun();
+    // Tells the player where a folder of theirs that stood in the way went.
+    void ReportKeptEntries(const std::vector<NS_KVX::TInstallTransaction::TKeptEntry>& entries);
 };

@@ -12,6 +12,8 @@ namespace NS_KVX {
 
 namespace {
 
+thread_local const TFileWriteRedirect::TWrite* ThreadWriteRedirect = nullptr;
+
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
 template <typename TString>
@@ -92,9 +94,21 @@ std::string ToLowerString(std::string text)
     return text;
 }
 
+TFileWriteRedirect::TFileWriteRedirect(TWrite write) : Write(std::move(write)), Previous(ThreadWriteRedirect)
+{
+    ThreadWriteRedirect = &Write;
+}
+
+TFileWriteRedirect::~TFileWriteRedirect()
+{
+    ThreadWriteRedirect = Previous;
+}
+
 bool CanCreateFile(const std::filesystem::path& path) noexcept
 {
     try {
+        if (ThreadWriteRedirect != nullptr)
+            return (*ThreadWriteRedirect)(path, {});
         std::ofstream file(path, std::ios::out | std::ios::trunc);
         return file.is_open();
     } catch (...) {
@@ -107,6 +121,8 @@ bool WriteBytesToFile(const std::filesystem::path& path, const std::uint8_t* byt
     if (bytes == nullptr || count == 0)
         return false;
     try {
+        if (ThreadWriteRedirect != nullptr)
+            return (*ThreadWriteRedirect)(path, std::string_view(reinterpret_cast<const char*>(bytes), count));
         std::ofstream file(path, std::ios::out | std::ios::binary | std::ios::trunc);
         if (!file.is_open())
             return false;

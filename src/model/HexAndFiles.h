@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/ByteBuffer.h"
 
@@ -25,6 +27,23 @@ std::string FormatFixed(double value, std::int32_t decimals);
 
 // ASCII lower case; other bytes are left as they are.
 std::string ToLowerString(std::string text);
+
+// While one lives, WriteBytesToFile and CanCreateFile on the thread that made
+// it hand the path and the bytes to it instead of writing: the install task
+// puts every file through its own checked, staged writes this way, without
+// its steps knowing. The previous redirect of the thread is back afterwards.
+class TFileWriteRedirect {
+public:
+    using TWrite = std::function<bool(const std::filesystem::path& path, std::string_view bytes)>;
+    explicit TFileWriteRedirect(TWrite write);
+    ~TFileWriteRedirect();
+    TFileWriteRedirect(const TFileWriteRedirect&) = delete;
+    TFileWriteRedirect& operator=(const TFileWriteRedirect&) = delete;
+
+private:
+    TWrite Write;
+    const TWrite* Previous;
+};
 
 // Creates the file, or empties it when it exists.
 bool CanCreateFile(const std::filesystem::path& path) noexcept;

@@ -5,8 +5,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QFocusEvent>
+#include <sys/statvfs.h>
 
+#include "install/InstallLock.h"
+#include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
+#include "install/InstallTransaction.h"
 #include "install/U_InstallToGame.h"
 #include "platform/FakeDialogs.h"
 
@@ -98,6 +102,8 @@ std::set<std::string> DefaultInstallTree(TGame game)
                                "resource/fonts/",
                                "resource/fonts/kvx_gordin_fixed/",
                                "resource/fonts/kvx_menu_blenderproheavy.ttf"};
+    if (!InstallsIntoOwnFolder(game))
+        tree.insert(InstallMarkerFileName);
     for (const char* weight : {"black", "bold", "light", "regular", "semibold"})
         tree.insert(std::string("resource/fonts/kvx_gordin_fixed/kvx_gordin-") + weight + ".ttf");
     if (IsPortalGame(game))
@@ -312,9 +318,20 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAnOldKvxFolderIsReplaced)
     Dialogs->Clear();
     Dialogs->QueueYes();
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 2u);
-    EXPECT_EQ(LastMessage(), Success);
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Dialogs->Calls()[0].Text.contains(QStringLiteral("not made by KVX")));
+    EXPECT_EQ(Dialogs->Calls()[1].Text, Success);
     EXPECT_FALSE(fs::exists(folder / "kvx/old"));
+    EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
+    // A folder without the install marker is the player's: kept, never deleted.
+    EXPECT_EQ(ReadFile(folder / "KVX.old-1/old/file.txt"), "x");
+
+    // The install of ours is replaced without a question.
+    Dialogs->Clear();
+    fs::remove_all(folder / "KVX.old-1");
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
 }
 
@@ -352,26 +369,60 @@ TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)
     const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
     WriteFile(folder / "kvx", "the player's file");
     Install();
-    EXPECT_EQ(LastMessage(), StartFailureKvx);
-    EXPECT_EQ(ReadFile(folder / "kvx"), "the player's file");
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_EQ(Dialogs->Calls()[0].Text, Success);
+    EXPECT_EQ(LastMessage(), QStringLiteral("The folder \"kvx\" was not made by KVX, so nothing in it was deleted: "
+                                            "it is kept as \"") +
+                                 QString::fromStdString((folder / "KVX.old-1").string()) + QStringLiteral("\"."));
+    EXPECT_EQ(ReadFile(folder / "KVX.old-1"), "the player's file");
+    EXPECT_TRUE(IsInstalledByKvx(folder / "kvx"));
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(AppData.Busy);
 }
 
-TEST_F(InstallPage, FailureInTheMiddleKeepsWhatWasWritten)
+// Every file below the folder that an in-place install left under a temporary name.
+std::vector<std::string> TemporaryFilesBelow(const fs::path& folder)
+{
+    std::vector<std::string> found;
+    for (const std::string& entry : TreeBelow(folder))
+        if (entry.find(".kvx-new-") != std::string::npos)
+            found.push_back(entry);
+    return found;
+}
+
+TEST_F(InstallPage, ClassicFailureLeavesTheGameFilesAsTheyWere)
 {
     const fs::path folder = ChooseGame(Games::Hl2Classic);
+    fs::create_directories(folder / "resource");
+    WriteFile(folder / "resource/clientscheme.res", "the game's own scheme");
     fs::create_directories(folder / "scripts/hudlayout.res"); // a folder where the file must be
     Dialogs->QueueYes();
     Install();
     EXPECT_EQ(LastMessage(), TaskFailureClassic);
     EXPECT_EQ(ProgressWritten().back(), 90);
-    EXPECT_TRUE(fs::exists(folder / "scripts/hudanimations.txt"));
-    EXPECT_TRUE(fs::exists(folder / "resource/clientscheme.res"));
-    EXPECT_FALSE(fs::exists(folder / "scripts/weapon_357.txt"));
+    EXPECT_EQ(ReadFile(folder / "resource/clientscheme.res"), "the game's own scheme");
+    EXPECT_FALSE(fs::exists(folder / "scripts/hudanimations.txt"));
+    EXPECT_FALSE(fs::exists(folder / "resource/sourcescheme.res"));
+    EXPECT_EQ(TemporaryFilesBelow(folder), std::vector<std::string>());
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(Page->PB_Install->isVisible());
     EXPECT_FALSE(AppData.Busy);
+}
+
+TEST_F(InstallPage, ClassicGameReplacesALinkAndNeverWritesThroughIt)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    fs::create_directories(Scratch / "outside");
+    fs::create_directories(folder / "resource");
+    WriteFile(Scratch / "outside/SourceScheme.res", "a file outside the game folder");
+    fs::create_symlink(Scratch / "outside/SourceScheme.res", folder / "resource/sourcescheme.res");
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(ReadFile(Scratch / "outside/SourceScheme.res"), "a file outside the game folder");
+    EXPECT_FALSE(fs::is_symlink(folder / "resource/sourcescheme.res"));
+    EXPECT_NE(ReadFile(folder / "resource/sourcescheme.res").find("Scheme"), std::string::npos);
+    EXPECT_EQ(TemporaryFilesBelow(folder), std::vector<std::string>());
 }
 
 TEST_F(InstallPage, TickWithoutATaskReportsOnceAndStops)
@@ -408,6 +459,265 @@ TEST_F(InstallPage, HoverAndFocusSwapTheGlyph)
     Page->Btn_InstallToGame->setDown(true);
     EXPECT_EQ(Page->Btn_InstallToGame->GlyphExtent(), 240);
     EXPECT_EQ(Page->Btn_InstallToGame->CaptionColor(), QColor(255, 168, 0));
+}
+
+// An earlier install of one look is in "custom"; the settings then ask for another.
+class ReInstall : public InstallPage {
+protected:
+    fs::path Custom;
+    std::map<std::string, std::string> OldTree;
+
+    void SetUp() override
+    {
+        InstallPage::SetUp();
+        Custom = ChooseGame(Games::Hl2Deathmatch);
+    }
+    void TearDown() override
+    {
+        // Whatever a case made read-only, the scratch folder goes.
+        std::error_code error;
+        fs::permissions(Custom, fs::perms::owner_all, fs::perm_options::add, error);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Scratch.Path, error))
+            if (entry.is_directory(error) && !entry.is_symlink(error))
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
+        InstallPage::TearDown();
+    }
+
+    void UseOldLook()
+    {
+        Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
+        Settings().MainMenu.Background = 3;
+    }
+    void UseNewLook()
+    {
+        Settings().HudBuilder.HudStyle = HudStyles::Energy;
+        Settings().MainMenu.Background = 6;
+    }
+
+    void InstallPrevious()
+    {
+        UseOldLook();
+        Install();
+        ASSERT_EQ(LastMessage(), Success);
+        OldTree = TreeContents(Custom / "kvx");
+        UseNewLook();
+        Dialogs->Clear();
+        Page.reset();
+    }
+
+    std::set<std::string> CustomEntries()
+    {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Custom))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    // The bytes the new look takes on the disk.
+    std::uintmax_t NewLookSize()
+    {
+        UseNewLook();
+        const fs::path measured = Scratch / "measured";
+        EXPECT_TRUE(InstallToGame(measured, &Progress));
+        std::uintmax_t size = 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(measured))
+            if (entry.is_regular_file())
+                size += entry.file_size();
+        return size;
+    }
+};
+
+// The folder on a small disk of its own while it lives (a tmpfs, which only
+// root may mount); Mounted tells whether it could be made.
+class TSmallDisk {
+public:
+    explicit TSmallDisk(fs::path folder) : Folder(std::move(folder))
+    {
+        Mounted = ::geteuid() == 0 && Run("mount -t tmpfs -o size=256m tmpfs '" + Folder.string() + "'");
+    }
+    ~TSmallDisk()
+    {
+        if (Mounted)
+            Run("umount '" + Folder.string() + "'");
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+
+    // Leaves room for this many more bytes.
+    bool LeaveRoom(std::uintmax_t bytes)
+    {
+        struct statvfs info {};
+        if (::statvfs(Folder.c_str(), &info) != 0)
+            return false;
+        const std::uintmax_t used = std::uintmax_t(info.f_blocks - info.f_bfree) * info.f_frsize;
+        return Run("mount -o remount,size=" + std::to_string(used + bytes) + " '" + Folder.string() + "'");
+    }
+    bool Mounted = false;
+
+private:
+    static bool Run(const std::string& command) { return std::system((command + " 2>/dev/null").c_str()) == 0; }
+    fs::path Folder;
+};
+
+enum class TBreak { ReadOnlyCustom, ReadOnlyOldKvx, DiskFillsUp, FailureAfterHalfTheFiles };
+
+class BrokenInstall : public ReInstall, public ::testing::WithParamInterface<TBreak> {};
+
+TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
+{
+    const TBreak how = GetParam();
+    if (how == TBreak::ReadOnlyCustom || how == TBreak::ReadOnlyOldKvx)
+        KVX_RUN_AS_UNPRIVILEGED_USER();
+    std::unique_ptr<TSmallDisk> disk;
+    if (how == TBreak::DiskFillsUp)
+        disk = std::make_unique<TSmallDisk>(Custom);
+    InstallPrevious();
+    const std::set<std::string> entriesBefore = CustomEntries();
+    const fs::path fonts = Custom / "kvx/resource/fonts";
+
+    QString expected = TaskFailureKvx;
+    int writes = 0;
+    const int half = int(OldTree.size() / 2);
+    switch (how) {
+    case TBreak::ReadOnlyCustom:
+        fs::permissions(Custom, fs::perms::owner_write, fs::perm_options::remove);
+        expected = StartFailureKvx;
+        break;
+    case TBreak::ReadOnlyOldKvx:
+        fs::permissions(fonts, fs::perms::owner_write, fs::perm_options::remove);
+        expected = StartFailureKvx;
+        break;
+    case TBreak::DiskFillsUp:
+        if (disk->Mounted) {
+            ASSERT_TRUE(disk->LeaveRoom(NewLookSize() / 2));
+            break;
+        }
+        std::cout << "[ NOTE     ] no tmpfs can be mounted here: the disk fills up through the write hook\n";
+        [[fallthrough]];
+    case TBreak::FailureAfterHalfTheFiles:
+        InstallOptions().FailWrite = [&writes, half](const fs::path&) { return ++writes > half; };
+        break;
+    }
+    Install();
+    EXPECT_EQ(LastMessage(), expected);
+    EXPECT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
+    EXPECT_EQ(CustomEntries(), entriesBefore);
+    EXPECT_TRUE(Page->isEnabled());
+    EXPECT_FALSE(AppData.Busy);
+
+    // Once the cause is gone, the next install puts the new look in place.
+    fs::permissions(Custom, fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(fonts, fs::perms::owner_write, fs::perm_options::add);
+    InstallOptions().FailWrite = nullptr;
+    if (disk && disk->Mounted) {
+        ASSERT_TRUE(disk->LeaveRoom(NewLookSize() * 2));
+    }
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_NE(TreeContents(Custom / "kvx"), OldTree);
+    EXPECT_EQ(CustomEntries(), entriesBefore);
+}
+
+std::string BreakName(const ::testing::TestParamInfo<TBreak>& info)
+{
+    const char* const names[] = {"ReadOnlyCustom", "ReadOnlyOldKvx", "DiskFillsUp", "FailureAfterHalfTheFiles"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Install, BrokenInstall,
+                         ::testing::Values(TBreak::ReadOnlyCustom, TBreak::ReadOnlyOldKvx, TBreak::DiskFillsUp,
+                                           TBreak::FailureAfterHalfTheFiles),
+                         BreakName);
+
+TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
+{
+    const fs::path home = Scratch / "home";
+    fs::create_directories(home / "kvx/photos");
+    WriteFile(home / "kvx/notes.txt", "the player's notes");
+    WriteFile(home / "kvx/photos/summer.jpg", "a picture");
+    const std::map<std::string, std::string> players = TreeContents(home / "kvx");
+    Settings().Installation.UnpackPath = home.u16string();
+    Dialogs->QueueYes(); // the folder does not fit the game
+    Dialogs->QueueYes(); // it holds folders
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 4u);
+    EXPECT_TRUE(Dialogs->Calls()[1].Text.contains(
+        QStringLiteral("The folder \"kvx\" there was not made by KVX: it will be kept under a new name")));
+    EXPECT_EQ(Dialogs->Calls()[2].Text, Success);
+    EXPECT_TRUE(LastMessage().endsWith(QString::fromStdString((home / "KVX.old-1").string()) + "\"."));
+    EXPECT_EQ(TreeContents(home / "KVX.old-1"), players);
+    EXPECT_TRUE(IsInstalledByKvx(home / "kvx"));
+
+    // Answering Yes twice again replaces only the install of ours.
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Dialogs->Calls()[1].Text.contains(QStringLiteral("The previous folder \"kvx\" will be deleted")));
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(TreeContents(home / "KVX.old-1"), players);
+    EXPECT_FALSE(fs::exists(home / "KVX.old-2"));
+}
+
+TEST_F(ReInstall, OldUpperCaseInstallGoesWithTheOldOneWithoutAQuestion)
+{
+    InstallPrevious();
+    fs::rename(Custom / "kvx", Custom / "KVX"); // as an earlier version named it
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", InstallLockFileName}));
+    EXPECT_TRUE(IsInstalledByKvx(Custom / "kvx"));
+}
+
+TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
+{
+    InstallPrevious();
+    // A run killed while writing, and one killed right after it swapped out a folder of the player's.
+    const fs::path staged = Custom / "KVX.staging-1-0";
+    fs::create_directories(staged / "resource");
+    WriteFile(staged / InstallMarkerFileName, "KVX 2.3\n");
+    WriteFile(staged / "resource/half.res", "\"Resource");
+    fs::create_directories(Custom / "KVX.staging-2-0");
+    WriteFile(Custom / "KVX.staging-2-0/notes.txt", "the player's notes");
+    Dialogs->QueueYes(); // the player's folder is a folder
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_EQ(Dialogs->Calls()[1].Text, Success);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("KVX.old-1")));
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", "KVX.old-1", InstallLockFileName}));
+    EXPECT_EQ(ReadFile(Custom / "KVX.old-1/notes.txt"), "the player's notes");
+}
+
+TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
+{
+    const QString running =
+        QStringLiteral("Another install into this folder is running. Wait until it has finished, then try again.");
+    InstallPrevious();
+    OpenPage();
+    const std::unique_ptr<TF_InstallToGame> first = std::move(Page);
+    first->Btn_InstallToGame->click();
+    ASSERT_TRUE(first->Tmr_Updater->isActive());
+
+    OpenPage();
+    Page->Btn_InstallToGame->click();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), running);
+    EXPECT_FALSE(Page->Tmr_Updater->isActive());
+    EXPECT_TRUE(Page->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!first->Tmr_Updater->isActive(), 120000);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", InstallLockFileName}));
+    EXPECT_NE(TreeContents(Custom / "kvx"), OldTree);
+
+    // Another copy of the program holds the lock just the same.
+    TInstallLock other;
+    ASSERT_EQ(other.Take(Custom), TInstallLock::TResult::Taken);
+    Install();
+    EXPECT_EQ(LastMessage(), running);
 }
 
 } // namespace

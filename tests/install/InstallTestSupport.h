@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "install/InstallTask.h"
 #include "packdata/AppData.h"
@@ -30,6 +33,64 @@ inline std::set<std::string> TreeBelow(const fs::path& root)
         entries.insert(fs::relative(entry.path(), root).generic_string() + (entry.is_directory() ? "/" : ""));
     return entries;
 }
+
+// Every file below the root with its size and a digest of its bytes, and
+// every folder with "": two trees are byte-identical when these are equal.
+inline std::map<std::string, std::string> TreeContents(const fs::path& root)
+{
+    std::map<std::string, std::string> contents;
+    for (const std::string& entry : TreeBelow(root)) {
+        if (entry.ends_with('/')) {
+            contents[entry] = "";
+            continue;
+        }
+        const std::string bytes = ReadFile(root / entry);
+        std::uint64_t digest = 14695981039346656037ull; // FNV-1a
+        for (unsigned char byte : bytes)
+            digest = (digest ^ byte) * 1099511628211ull;
+        contents[entry] = std::to_string(bytes.size()) + " bytes, digest " + std::to_string(digest);
+    }
+    return contents;
+}
+
+enum class TPrivilege { RunHere, RanInChild, Unavailable };
+
+// A read-only folder stops nobody when the tests run as root, so a case that
+// needs one runs again, whole, in a child process as the user "nobody", whose
+// failures are reported here. RunHere in an unprivileged process; in a root
+// one RanInChild, or Unavailable (why says why) when no child could run it.
+inline TPrivilege RunAsNobodyWhenRoot(std::string& why)
+{
+    if (::geteuid() != 0)
+        return TPrivilege::RunHere;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    const fs::path log = fs::temp_directory_path() / ("kvx_nobody_" + std::to_string(::getpid()) + ".log");
+    const std::string command = "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp '" +
+                                self.string() + "' '--gtest_filter=" + name + "' > '" + log.string() + "' 2>&1";
+    const int status = error ? -1 : std::system(command.c_str());
+    const std::string output = ReadFile(log);
+    fs::remove(log, error);
+    if (output.find("[ RUN      ] " + name) == std::string::npos) {
+        why = "the tests run as root and the case cannot run as the user \"nobody\" (setpriv): " + output;
+        return TPrivilege::Unavailable;
+    }
+    EXPECT_EQ(status, 0) << "the case, run as the user \"nobody\":\n" << output;
+    return TPrivilege::RanInChild;
+}
+
+// The rest of the test runs only in an unprivileged process (see above).
+#define KVX_RUN_AS_UNPRIVILEGED_USER()                                                                            \
+    do {                                                                                                            \
+        std::string why_;                                                                                           \
+        switch (KvxTest::RunAsNobodyWhenRoot(why_)) {                                                               \
+        case KvxTest::TPrivilege::RunHere: break;                                                                   \
+        case KvxTest::TPrivilege::RanInChild: return;                                                               \
+        case KvxTest::TPrivilege::Unavailable: GTEST_SKIP() << why_;                                                \
+        }                                                                                                           \
+    } while (false)
 
 // Runs the tree checker (every .res parses with python3-vdf, every font,
 // texture and material a file names exists); its complaints, or "" when none.

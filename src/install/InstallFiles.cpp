@@ -1,0 +1,179 @@
+#include "install/InstallFiles.h"
+
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "install/InstallTask.h"
+
+namespace NS_KVX::InstallFiles {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool LinkStatus(const fs::path& path, struct stat& info)
+{
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+// Half the bytes reach the file and the rest fail, as on a disk that fills up.
+bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path)
+{
+    const auto& fail = InstallOptions().FailWrite;
+    if (fail && fail(path)) {
+        WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+        errno = ENOSPC;
+        return false;
+    }
+    return WriteAll(fd, bytes);
+}
+
+// Visits every real folder below root (links are not entered); false as soon
+// as the visit returns false or the tree cannot be read.
+bool EveryFolderBelow(const fs::path& root, const std::function<bool(const fs::path&)>& visit)
+{
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+        if (IsRealFolder(it->path()) && !visit(it->path()))
+            return false;
+    return !error;
+}
+
+bool MayEmpty(const fs::path& folder)
+{
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+} // namespace
+
+bool Exists(const fs::path& path)
+{
+    struct stat info {};
+    return LinkStatus(path, info);
+}
+
+bool IsRealFolder(const fs::path& path)
+{
+    struct stat info {};
+    return LinkStatus(path, info) && S_ISDIR(info.st_mode);
+}
+
+bool IsRegularFile(const fs::path& path)
+{
+    struct stat info {};
+    return LinkStatus(path, info) && S_ISREG(info.st_mode);
+}
+
+bool SameEntry(const fs::path& a, const fs::path& b)
+{
+    struct stat first {}, second {};
+    return LinkStatus(a, first) && LinkStatus(b, second) && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+bool FileStartsWith(const fs::path& file, std::string_view head)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    std::string bytes(head.size(), '\0');
+    struct stat info {};
+    const bool starts = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                        ::read(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && bytes == head;
+    ::close(fd);
+    return starts;
+}
+
+bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly)
+{
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (createOnly ? O_EXCL : O_TRUNC);
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAllOrFailHalfway(fd, bytes, path) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed)
+        return true;
+    ::unlink(path.c_str());
+    return false;
+}
+
+bool SyncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool SyncTree(const fs::path& root)
+{
+    return EveryFolderBelow(root, SyncFolder) && SyncFolder(root);
+}
+
+bool RenameEntry(const fs::path& from, const fs::path& to)
+{
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to)
+{
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+bool ExchangeEntries(const fs::path& a, const fs::path& b)
+{
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+bool CanEmptyTree(const fs::path& root)
+{
+    return MayEmpty(root) && EveryFolderBelow(root, MayEmpty);
+}
+
+void RemoveTreeWithFileLast(const fs::path& folder, std::string_view lastFile)
+{
+    const fs::path last = folder / lastFile;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::error_code error;
+        std::vector<fs::path> entries;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+            if (entry.path() != last)
+                entries.push_back(entry.path());
+        bool removed = !error;
+        for (const fs::path& entry : entries)
+            if (fs::remove_all(entry, error) == static_cast<std::uintmax_t>(-1))
+                removed = false;
+        if (removed) {
+            ::unlink(last.c_str());
+            ::rmdir(folder.c_str());
+            return;
+        }
+        ::chmod(folder.c_str(), 0755);
+        EveryFolderBelow(folder, [](const fs::path& below) { return ::chmod(below.c_str(), 0755) == 0 || true; });
+    }
+}
+
+} // namespace NS_KVX::InstallFiles

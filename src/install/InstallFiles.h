@@ -1,0 +1,40 @@
+#pragma once
+// The file-system moves an install is made of, each checked: whole files
+// synced to the disk, renames that swap or refuse to replace, and the tests
+// an install runs before it changes anything. Links are never followed.
+
+#include <filesystem>
+#include <string_view>
+
+namespace NS_KVX::InstallFiles {
+
+// The entry itself, not what a link names.
+bool Exists(const std::filesystem::path& path);
+bool IsRealFolder(const std::filesystem::path& path);
+bool IsRegularFile(const std::filesystem::path& path);
+bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
+// A regular file (never waited on, as a pipe would be) that begins so.
+bool FileStartsWith(const std::filesystem::path& file, std::string_view head);
+
+// The file holds all the bytes on the disk, or it is gone; a file already
+// there is replaced unless createOnly. InstallOptions().FailWrite can make
+// it fail halfway.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, bool createOnly);
+
+// The folder entries of every folder below root and of root itself.
+bool SyncTree(const std::filesystem::path& root);
+bool SyncFolder(const std::filesystem::path& folder);
+
+bool RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
+// False when to exists.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+// Swaps two entries in one step; false where the file system cannot.
+bool ExchangeEntries(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Whether every folder from root down lets us remove what it holds.
+bool CanEmptyTree(const std::filesystem::path& root);
+// Removes the folder with the file named last kept until everything else is
+// gone; read-only folders in it are made writable first when they must.
+void RemoveTreeWithFileLast(const std::filesystem::path& folder, std::string_view lastFile);
+
+} // namespace NS_KVX::InstallFiles

@@ -1,0 +1,86 @@
+// kvx_installdriver <data folder> <custom folder> <look 0|1> [--no-pauses]
+//
+// Installs the Half-Life 2: Deathmatch interface into <custom folder>/kvx
+// through the install page itself, as the player's click does, every
+// question answered Yes. Look 0 and look 1 are two interfaces that differ in
+// most files. Prints "installing" when the click is made and the page's last
+// message at the end; exits 0 when the install succeeded. kill_install.py
+// kills it at random moments in between.
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "install/U_InstallToGame.h"
+#include "packdata/AppData.h"
+#include "packdata/HudConfigParts.h"
+#include "platform/Dialogs.h"
+
+using namespace NS_KVX;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers every question Yes and remembers the last message.
+class TYesDialogs final : public Dialogs::TDialogBackend {
+public:
+    QString Last;
+    void ShowMessage(QWidget*, Dialogs::TDialogKind, QStringView, QStringView text) override { Last = text.toString(); }
+    bool AskYesNo(QWidget*, QStringView, QStringView) override { return true; }
+    QString PickFile(QWidget*, Dialogs::TDialogKind, QStringView, const Dialogs::TFileDialogOptions&) override
+    {
+        return {};
+    }
+    QString PickFolder(QWidget*, QStringView, const QString&) override { return {}; }
+};
+
+void UseLook(TAppSettings& settings, int look)
+{
+    settings.Installation.Game = Games::Hl2Deathmatch;
+    settings.HudBuilder.HudStyle = look == 0 ? HudStyles::RezedIdo : HudStyles::Energy;
+    settings.MainMenu.Background = look == 0 ? 3 : 6;
+    settings.Installation.Language = look == 0 ? Languages::English : Languages::Russian;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 4 || argc > 5 || (argc == 5 && std::strcmp(argv[4], "--no-pauses") != 0)) {
+        std::fprintf(stderr, "usage: %s <data folder> <custom folder> <look 0|1> [--no-pauses]\n", argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    InitGlobalDefaults();
+    QApplication app(argc, argv);
+    AppData.DataFolder = fs::absolute(argv[1]) / "";
+    if (!AppData.Reader.LoadZlib() || !LoadHudConfigParts(AppData.DataFolder)) {
+        std::fprintf(stderr, "cannot read the packs of %s\n", argv[1]);
+        return 1;
+    }
+    UseLook(AppData.Settings, std::atoi(argv[3]));
+    AppData.Settings.Installation.UnpackPath = fs::absolute(argv[2]).u16string();
+    InstallOptions().Pauses = argc != 5;
+
+    TYesDialogs dialogs;
+    Dialogs::SetBackend(&dialogs);
+    TF_InstallToGame page(nullptr);
+    page.show();
+    std::printf("installing\n");
+    std::fflush(stdout);
+    page.Btn_InstallToGame->click();
+
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!page.Tmr_Updater->isActive())
+            app.quit();
+    });
+    poll.start(50);
+    app.exec();
+    Dialogs::SetBackend(nullptr);
+    std::printf("%s\n", dialogs.Last.toUtf8().constData());
+    return dialogs.Last == QStringLiteral("All files successfully unpacked.") ? 0 : 1;
+}
