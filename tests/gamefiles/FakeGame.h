@@ -49,10 +49,32 @@ inline const std::string StockHudTextures = R"(// the game's own
 {
 	TextureData
 	{
-		"crosshair_default" { "file" "sprites/crosshairs" "x" "0" "y" "48" "width" "24" "height" "24" }
-		"title_half"        { "file" "sprites/640_logo" "x" "0" "y" "0" "width" "192" "height" "128" }
-		"item_healthkit"    { "font" "WeaponIcons" "character" "+" }
-		"stock_icon"        { "font" "HudNumbers" "character" "1" [$WIN32] }
+		"crosshair_default"
+		{
+			"file" "sprites/crosshairs"
+			"x" "0"
+			"y" "48"
+			"width" "24"
+			"height" "24"
+		}
+		"title_half"
+		{
+			"file" "sprites/640_logo"
+			"x" "0"
+			"y" "0"
+			"width" "192"
+			"height" "128"
+		}
+		"item_healthkit"
+		{
+			"font" "WeaponIcons"
+			"character" "+"
+		}
+		"stock_icon"
+		{
+			"font" "HudNumbers"
+			"character" "1" [$WIN32]
+		}
 	}
 }
 )";
@@ -61,9 +83,24 @@ inline const std::string StockModTextures = R"("sprites/640_hud"
 {
 	TextureData
 	{
-		"death_357"   { "font" "HL2MPTypeDeath" "character" "." }
-		"d_skull"     { "font" "HL2MPTypeDeath" "character" "C" }
-		"voice_self"  { "file" "voice/icntlk_pl" "x" "0" "y" "0" "width" "32" "height" "32" }
+		"death_357"
+		{
+			"font" "HL2MPTypeDeath"
+			"character" "."
+		}
+		"d_skull"
+		{
+			"font" "HL2MPTypeDeath"
+			"character" "C"
+		}
+		"voice_self"
+		{
+			"file" "voice/icntlk_pl"
+			"x" "0"
+			"y" "0"
+			"width" "32"
+			"height" "32"
+		}
 	}
 }
 )";
@@ -84,8 +121,8 @@ inline std::string StockWeaponScript(const std::string& weapon)
            "\t\t\"reload_npc\"\t\"Weapon_Stock.NPC_Reload\"\t[$WIN32]\n"
            "\t}\n"
            "\tTextureData\n\t{\n"
-           "\t\t\"weapon\" { \"font\" \"WeaponIcons\" \"character\" \"z\" }\n"
-           "\t\t\"zoom_stock\" { \"file\" \"sprites/crosshairs\" \"x\" \"0\" \"y\" \"48\" \"width\" \"24\" \"height\" \"24\" }\n"
+           "\t\t\"weapon\"\n\t\t{\n\t\t\t\"font\" \"WeaponIcons\"\n\t\t\t\"character\" \"z\"\n\t\t}\n"
+           "\t\t\"zoom_stock\"\n\t\t{\n\t\t\t\"file\" \"sprites/crosshairs\"\n\t\t\t\"width\" \"24\"\n\t\t}\n"
            "\t}\n}\n";
 }
 

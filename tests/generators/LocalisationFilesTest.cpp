@@ -97,9 +97,9 @@ TEST_F(LocalisationFilesTest, FilesAreTheGamesWithOurTokensInItsLayout)
                   std::vector<std::string>{"Stock text \\\"quoted\\\" \xc3\xa9"});
         EXPECT_EQ(text.ValuesAt("lang/Tokens/[english]Stock_Token"), std::vector<std::string>{"Stock text"});
         EXPECT_EQ(text.ValuesAt("lang/Tokens/Stock_Console"), std::vector<std::string>{"Console"});
-        for (const char* clash : {"KVX_Chat_Filters", "KVX_Hud_Health"})
-            for (const std::string& value : text.ValuesAt(std::string("lang/Tokens/") + clash))
-                EXPECT_NE(value, "Stock clash") << clash;
+        const std::string clash = name.starts_with("valve_") ? "KVX_Chat_Filters" : "KVX_Hud_Health";
+        ASSERT_EQ(text.ValuesAt("lang/Tokens/" + clash).size(), 1u);
+        EXPECT_NE(text.ValuesAt("lang/Tokens/" + clash).front(), "Stock clash") << clash;
     }
     const TParsedFile& russian = parsed.at((Output / "valve_russian.txt").string());
     EXPECT_EQ(russian.ValuesAt("lang/Tokens/KVX_Chat_Filters"),

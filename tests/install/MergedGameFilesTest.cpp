@@ -45,7 +45,9 @@ protected:
     static std::vector<std::string> OurIcons(std::uint16_t entry, const std::string& base)
     {
         std::vector<std::string> prefixes;
-        for (const std::string& name : IconNames(ReadPackedEntryWithReplacements(entry, "HudScripts.kelmsdata", {})))
+        const std::string ours =
+            ReadPackedEntryWithReplacements(entry, "HudScripts.kelmsdata", {{"###REPLACE_ME__ADDL_MMOD###", ""}});
+        for (const std::string& name : IconNames(ours))
             prefixes.push_back(base + ToLowerString(name) + "/");
         return prefixes;
     }
@@ -141,7 +143,8 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
         std::vector<fs::path> files;
         for (const char* folder : {"resource/ui", "scripts"})
             for (const fs::directory_entry& entry : fs::directory_iterator(target / folder))
-                files.push_back(entry.path());
+                if (ToLowerString(entry.path().filename().string()).find("animations") == std::string::npos)
+                    files.push_back(entry.path()); // the animation scripts are no KeyValues
         for (const auto& [path, file] : ProbeKeyValues(files, Scratch.Path)) {
             EXPECT_EQ(file.Error, "") << path;
             // Labels carry their own text.
