@@ -6,6 +6,9 @@ namespace NS_KVX {
 
 namespace {
 
+// What ends a word written without quotes.
+constexpr std::string_view BareEnds = " \t\r\n\f\v\"{}";
+
 enum class TTokenKind { End, Open, Close, Text, Condition, Damaged };
 
 struct TToken {
@@ -85,7 +88,7 @@ private:
     TToken Bare()
     {
         const std::size_t start = Position;
-        while (Position < Text.size() && std::string_view(" \t\r\n\f\v\"{}").find(Text[Position]) == std::string_view::npos)
+        while (Position < Text.size() && BareEnds.find(Text[Position]) == std::string_view::npos)
             ++Position;
         return {TTokenKind::Text, std::string(Text.substr(start, Position - start))};
     }
@@ -138,12 +141,22 @@ bool IsDirective(std::string_view key)
     return SameKey(key, "#base") || SameKey(key, "#include");
 }
 
+// Quoted, but for a bare word that ends in a backslash: quoted, it would
+// read as an escaped quote.
+std::string Written(const std::string& text)
+{
+    if (!text.empty() && text.back() == '\\' && text.find_first_of(BareEnds) == std::string::npos &&
+        !text.starts_with('[') && !text.starts_with("//"))
+        return text;
+    return "\"" + text + "\"";
+}
+
 void FormatList(const TKeyValuesList& entries, std::size_t depth, std::string_view lineEnd, std::string& out)
 {
     const std::string indent(depth, '\t');
     for (const TKeyValuesEntry& entry : entries) {
         out += indent;
-        out += IsDirective(entry.Key) && depth == 0 ? entry.Key : "\"" + entry.Key + "\"";
+        out += IsDirective(entry.Key) && depth == 0 ? entry.Key : Written(entry.Key);
         const std::string condition = entry.Condition.empty() ? std::string() : " [" + entry.Condition + "]";
         if (entry.IsBlock) {
             out += condition;
@@ -153,7 +166,7 @@ void FormatList(const TKeyValuesList& entries, std::size_t depth, std::string_vi
             FormatList(entry.Children, depth + 1, lineEnd, out);
             out += indent + "}";
         } else {
-            out += "\t\"" + entry.Value + "\"" + condition;
+            out += "\t" + Written(entry.Value) + condition;
         }
         out += lineEnd;
     }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "gamefiles/GameSearchPaths.h"
-#include "gamefiles/VpkWriter.h"
+#include "VpkWriter.h"
 
 namespace KvxTest {
 

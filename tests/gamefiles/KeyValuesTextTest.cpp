@@ -39,6 +39,17 @@ TEST(KeyValuesText, KeepsKeysValuesConditionsAndEscapesAsWritten)
     EXPECT_EQ(FormatKeyValues(*again, "\r\n"), FormatKeyValues(*parsed, "\r\n"));
 }
 
+TEST(KeyValuesText, BareWordsEndingInABackslashStayBare)
+{
+    // Quoted, "sprites\\" would read as an escaped quote.
+    const std::optional<TKeyValuesList> parsed = ParseKeyValues("a { file sprites\\ other \"x\\\\\" } ");
+    ASSERT_TRUE(parsed.has_value());
+    const std::string text = FormatKeyValues(*parsed);
+    EXPECT_EQ(text, "\"a\"\n{\n\t\"file\"\tsprites\\\n\t\"other\"\tx\\\\\n}\n");
+    ASSERT_TRUE(ParseKeyValues(text).has_value());
+    EXPECT_EQ(FormatKeyValues(*ParseKeyValues(text)), text);
+}
+
 TEST(KeyValuesText, DamagedTextsAreRefused)
 {
     const std::string deep = std::string(200, '{');
