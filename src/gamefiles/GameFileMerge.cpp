@@ -86,20 +86,26 @@ TKeyValuesEntry* RootBlock(TKeyValuesList& roots, std::string_view name)
     return nullptr;
 }
 
-// Every entry of `ours` replaces each entry of `block` with its key and
-// condition, or joins the block's end when it has none.
+// Every entry of `ours` takes the place of the block's first entry of its
+// key, or joins the block's end when it has none. An entry of ours without a
+// platform condition wins over the game's entries of that key whatever their
+// conditions, so the game cannot pick its own on any platform; one with a
+// condition replaces only the game's entry with the same condition.
 void LayOver(TKeyValuesEntry& block, const TKeyValuesEntry& ours)
 {
     for (const TKeyValuesEntry& entry : ours.Children) {
-        bool replaced = false;
-        for (TKeyValuesEntry& existing : block.Children) {
-            if (SameKey(existing.Key, entry.Key) && existing.Condition == entry.Condition) {
-                existing = entry;
-                replaced = true;
-            }
+        const auto matches = [&entry](const TKeyValuesEntry& existing) {
+            return SameKey(existing.Key, entry.Key) &&
+                   (entry.Condition.empty() || existing.Condition == entry.Condition);
+        };
+        std::vector<TKeyValuesEntry>& children = block.Children;
+        const auto first = std::find_if(children.begin(), children.end(), matches);
+        if (first == children.end()) {
+            children.push_back(entry);
+            continue;
         }
-        if (!replaced)
-            block.Children.push_back(entry);
+        *first = entry;
+        children.erase(std::remove_if(std::next(first), children.end(), matches), children.end());
     }
 }
 

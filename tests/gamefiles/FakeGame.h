@@ -38,7 +38,8 @@ inline std::string StockLocalisation(const std::string& language)
             u"\t\t\"Stock_Token\"\t\"Stock text \\\"quoted\\\" é\"\r\n"
             u"\t\t\"[english]Stock_Token\"\t\"Stock text\"\r\n"
             u"\t\t\"Stock_Console\"\t\"Console\"\t[$WIN32]\r\n"
-            u"\t\t\"KVX_Chat_Filters\"\t\"Stock clash\"\r\n"
+            u"\t\t\"KVX_Chat_Filters\"\t\"Stock clash\"\t[$WIN32]\r\n"
+            u"\t\t\"KVX_Chat_Filters\"\t\"Stock clash\"\t[$X360]\r\n"
             u"\t\t\"KVX_Hud_Health\"\t\"Stock clash\"\r\n"
             u"\t}\r\n}\r\n";
     return Utf16Le(text);
