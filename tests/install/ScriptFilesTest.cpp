@@ -30,6 +30,13 @@ protected:
     {
         return "sprites/640_hud/TextureData/" + name + "/" + key;
     }
+    // Whether the list defines the icon, whatever its top key.
+    static bool DefinesIcon(const TParsedFile& list, const std::string& name)
+    {
+        return std::any_of(list.Values.begin(), list.Values.end(), [&name](const KvxTest::TKeyValue& kv) {
+            return kv.Path.find("/TextureData/" + name + "/") != std::string::npos;
+        });
+    }
 
     TFakeGameFiles Game;
 };
@@ -46,16 +53,17 @@ TEST_F(ScriptFiles, HudTexturesTakeThePickUpIconsAndTheMmodAddition)
     EXPECT_EQ(icons.ValuesAt(Icon("item_battery", "character")), std::vector<std::string>{" "});
     EXPECT_TRUE(icons.ValuesAt(Icon("ammo_ar3", "character")).empty());
     EXPECT_EQ(ReadFile(Target / "hud_textures.txt").find("###"), std::string::npos);
-    // Every icon of the game's list stays.
-    EXPECT_EQ(icons.ValuesAt(Icon("crosshair_default", "file")), std::vector<std::string>{"sprites/crosshairs"});
-    EXPECT_EQ(icons.ValuesAt(Icon("title_half", "file")), std::vector<std::string>{"sprites/640_logo"});
+    // Every icon of the game's list stays; one only the game defines, as the game wrote it.
+    for (const std::string& stock : IconNames(StockHudTextures))
+        EXPECT_TRUE(DefinesIcon(icons, stock)) << stock;
     EXPECT_EQ(icons.ValuesAt(Icon("stock_icon", "font")), std::vector<std::string>{"HudNumbers"});
 
     Settings().Installation.Game = Games::Hl2Mmod;
     ASSERT_TRUE(WriteHudTexturesScript(Target, Game));
     icons = Parsed("hud_textures.txt");
     EXPECT_FALSE(icons.ValuesAt(Icon("ammo_ar3", "character")).empty());
-    EXPECT_EQ(icons.ValuesAt(Icon("title_half", "file")), std::vector<std::string>{"sprites/640_logo"});
+    for (const std::string& stock : IconNames(StockHudTextures))
+        EXPECT_TRUE(DefinesIcon(icons, stock)) << stock;
 }
 
 TEST_F(ScriptFiles, PluginOptionAndModFilesAreWritten)
@@ -68,9 +76,8 @@ TEST_F(ScriptFiles, PluginOptionAndModFilesAreWritten)
                                      "hl2mmod_video_options.res", "mod_textures.txt", "plugin_animations.txt"}));
     EXPECT_EQ(CheckInstalledTree(Target), "");
     const TParsedFile icons = Parsed("mod_textures.txt");
-    for (const char* stock : {"death_357", "d_skull", "voice_self"})
-        EXPECT_FALSE(icons.ValuesAt(Icon(stock, "font")).empty() && icons.ValuesAt(Icon(stock, "file")).empty())
-            << stock;
+    for (const std::string& stock : IconNames(StockModTextures))
+        EXPECT_TRUE(DefinesIcon(icons, stock)) << stock;
 }
 
 TEST_F(ScriptFiles, WithoutTheGamesListsOnlyListsThatDefineEveryIconAreWritten)
@@ -87,9 +94,7 @@ TEST_F(ScriptFiles, WithoutTheGamesListsOnlyListsThatDefineEveryIconAreWritten)
             continue;
         const TParsedFile icons = Parsed(name);
         for (const std::string_view icon : required)
-            EXPECT_FALSE(icons.ValuesAt(Icon(std::string(icon), "font")).empty() &&
-                         icons.ValuesAt(Icon(std::string(icon), "file")).empty())
-                << name << ": " << icon;
+            EXPECT_TRUE(DefinesIcon(icons, std::string(icon))) << name << ": " << icon;
     }
 }
 

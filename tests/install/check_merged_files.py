@@ -5,8 +5,9 @@ check_merged_files.py STOCK MERGED [OURS_PREFIX...] [-- STOCK MERGED [OURS_PREFI
 
 For each group: every value of STOCK (the game's file) is in MERGED under the
 same key path, keys compared without regard to case as the game does, with
-the same value unless its path starts with one of the OURS_PREFIX paths,
-where our files decide. Files that start with a UTF-16LE byte-order mark are
+the same value; but below one of the OURS_PREFIX paths (an icon or token our
+file defines, which replaces the game's whole) only the prefix itself must
+still lead somewhere in MERGED. Files that start with a UTF-16LE byte-order mark are
 read as UTF-16LE. Prints one line per fault; exits 1 when there is any.
 """
 
@@ -41,9 +42,13 @@ def check(stock_name, merged_name, ours):
         merged_values.setdefault(path, []).append(value)
     prefixes = [prefix.lower() for prefix in ours]
     for path, value in leaves(stock, []):
-        if path not in merged_values:
+        ours = [p for p in prefixes if path.startswith(p)]
+        if ours:
+            if not any(merged_path.startswith(ours[0]) for merged_path in merged_values):
+                faults.append(f"{merged_name}: the game's {ours[0]} is gone")
+        elif path not in merged_values:
             faults.append(f"{merged_name}: the game's {path} is gone")
-        elif value not in merged_values[path] and not any(path.startswith(p) for p in prefixes):
+        elif value not in merged_values[path]:
             faults.append(f"{merged_name}: the game's {path} {value!r} became {merged_values[path]!r}")
     return faults
 
