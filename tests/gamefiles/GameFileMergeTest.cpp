@@ -170,3 +170,18 @@ TEST_F(GameFileMergeTest, WhatMakesOursServeAlone)
     EXPECT_FALSE(DefinesEveryIcon(OurIcons, RequiredHudTextureIcons()));
     EXPECT_FALSE(DefinesEveryIcon(StockModTextures, RequiredModTextureIcons()));
 }
+
+TEST_F(GameFileMergeTest, PlatformConditionsDecideWhichEntriesOursReplaces)
+{
+    const std::string game = "l { TextureData { a { c 1 } [$WIN32] a { c 2 } [$X360] b { c 3 } b { c 4 } [$X360] } }";
+    const std::string ours = "l { TextureData { a { c 9 } b { c 8 } [$X360] } }";
+    const std::optional<std::string> merged = MergeIconList(game, ours);
+    ASSERT_TRUE(merged.has_value());
+    // Unconditioned, ours replaces the game's entries of its key on every
+    // platform; conditioned, only the game's entry of that condition.
+    EXPECT_EQ(*merged, "\"l\"\n{\n\t\"TextureData\"\n\t{\n"
+                       "\t\t\"a\"\n\t\t{\n\t\t\t\"c\"\t\"9\"\n\t\t}\n"
+                       "\t\t\"b\"\n\t\t{\n\t\t\t\"c\"\t\"3\"\n\t\t}\n"
+                       "\t\t\"b\" [$X360]\n\t\t{\n\t\t\t\"c\"\t\"8\"\n\t\t}\n"
+                       "\t}\n}\n");
+}
