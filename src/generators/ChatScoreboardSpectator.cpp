@@ -174,11 +174,12 @@ TPlaceholderList SpectatorPlaceholders(const TSpectatorSettings& spectator)
     };
 }
 
-bool WriteChatScoreboardSpectatorRes(const std::filesystem::path& folder)
+bool WriteChatScoreboardSpectatorRes(const std::filesystem::path& folder, const TPlaceholderList& labelTexts)
 {
     for (const TResFile& file : ResFiles) {
-        if (!ExtractPackedEntry(TResourceDirFileIndex{file.Entry}, GameFilePath(folder, file.Name),
-                                file.Placeholders(AppData.Settings)))
+        TPlaceholderList placeholders = file.Placeholders(AppData.Settings);
+        placeholders.insert(placeholders.end(), labelTexts.begin(), labelTexts.end());
+        if (!ExtractPackedEntry(TResourceDirFileIndex{file.Entry}, GameFilePath(folder, file.Name), placeholders))
             return false;
     }
     return true;

@@ -24,7 +24,8 @@ TPlaceholderList ScoreboardPlaceholders(const TScoreboardSettings& scoreboard, s
 TPlaceholderList SpectatorPlaceholders(const TSpectatorSettings& spectator);
 
 // Writes the six files into `folder` in a fixed order from the settings of
-// AppData; false at the first file that cannot be written.
-bool WriteChatScoreboardSpectatorRes(const std::filesystem::path& folder);
+// AppData, with `labelTexts` applied last (see OwnTokenLabels); false at the
+// first file that cannot be written.
+bool WriteChatScoreboardSpectatorRes(const std::filesystem::path& folder, const TPlaceholderList& labelTexts = {});
 
 } // namespace NS_KVX

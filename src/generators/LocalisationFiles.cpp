@@ -1,35 +1,68 @@
 #include "generators/LocalisationFiles.h"
 
+#include <algorithm>
 #include <string>
 
+#include "gamefiles/GameFileMerge.h"
 #include "generators/GeneratorFrame.h"
 #include "packdata/AppData.h"
-#include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
 
 namespace {
 
-bool CopyLocalisationFiles(const std::filesystem::path& folder, std::string_view prefix, std::uint16_t firstEntry,
-                           std::size_t count)
+constexpr std::string_view GameLocalisationFolder = "resource/";
+
+bool MergeLocalisationFiles(const std::filesystem::path& folder, const TGameFiles& game, std::string_view prefix,
+                            std::uint16_t firstEntry, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const std::string name = std::string(prefix) + std::string(LocalisationLanguages[i]) + ".txt";
         const auto entry = static_cast<std::uint16_t>(firstEntry + i);
-        if (!ExtractPackedEntry(TResourceDirFileIndex{entry}, GameFilePath(folder, name), {}))
+        const std::string ours =
+            ReadPackedEntryWithReplacements(entry, PackedFileName<TResourceDirFileIndex>(), {});
+        if (ours.empty() ||
+            WriteMergedGameFile(game, std::string(GameLocalisationFolder) + name, TMergeKind::Localisation, ours,
+                                false, GameFilePath(folder, name)) == TMergeResult::Failed)
             return false;
     }
     return true;
 }
 
+std::string_view LanguageWord(TLanguage language)
+{
+    return language == Languages::Russian ? "russian" : "english";
+}
+
 } // namespace
 
-bool WriteLocalisationFiles(const std::filesystem::path& folder)
+bool WriteLocalisationFiles(const std::filesystem::path& folder, const TGameFiles& game)
 {
     if (AppData.Settings.HudBuilder.HudStyle == HudStyles::RezedIdo &&
-        !CopyLocalisationFiles(folder, "hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount))
+        !MergeLocalisationFiles(folder, game, "hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount))
         return false;
-    return CopyLocalisationFiles(folder, "valve_", FirstValveLocalisationEntry, LocalisationLanguages.size());
+    return MergeLocalisationFiles(folder, game, "valve_", FirstValveLocalisationEntry, LocalisationLanguages.size());
+}
+
+bool OurTokensReachTheGame(const TGameFiles& game)
+{
+    const std::optional<std::string> english = game.Read(std::string(GameLocalisationFolder) + "valve_english.txt");
+    return english && LocalisationTokens(*english).has_value();
+}
+
+TPlaceholderList OwnTokenLabels(const TGameFiles& game, TLanguage language)
+{
+    TPlaceholderList labels;
+    if (OurTokensReachTheGame(game))
+        return labels;
+    const auto word = std::find(LocalisationLanguages.begin(), LocalisationLanguages.end(), LanguageWord(language));
+    const auto entry = static_cast<std::uint16_t>(FirstValveLocalisationEntry + (word - LocalisationLanguages.begin()));
+    const std::optional<TKeyValuesList> tokens =
+        LocalisationTokens(ReadPackedEntryWithReplacements(entry, PackedFileName<TResourceDirFileIndex>(), {}));
+    if (tokens)
+        for (const TKeyValuesEntry& token : *tokens)
+            labels.emplace_back("\"#" + token.Key + "\"", "\"" + token.Value + "\"");
+    return labels;
 }
 
 } // namespace NS_KVX

@@ -1,10 +1,14 @@
 #pragma once
-// The Half-Life 2: Deathmatch localisation files with the tokens our HUD,
-// chat, scoreboard and spectator files name, copied as shipped.
+// The Half-Life 2: Deathmatch localisation files: the game's own files with
+// the tokens our HUD, chat, scoreboard and spectator files name laid over them.
 
 #include <array>
 #include <filesystem>
 #include <string_view>
+
+#include "gamefiles/GameSearchPaths.h"
+#include "model/Language.h"
+#include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
 
@@ -19,8 +23,20 @@ inline constexpr std::uint16_t FirstHl2mpLocalisationEntry = 0;
 inline constexpr std::uint16_t FirstValveLocalisationEntry = 28;
 
 // Writes "valve_<language>.txt" for every language, after "hl2mp_<language>.txt"
-// for the RezedIdo HUD style, whose HUD names tokens of its own. False at the
-// first file that cannot be written; later files are not tried.
-bool WriteLocalisationFiles(const std::filesystem::path& folder);
+// for the RezedIdo HUD style, whose HUD names tokens of its own: each the
+// game's file of that name with our tokens laid over it. A language whose
+// file the game lacks, or has damaged, gets none: a file of our tokens alone
+// would hide every text of the game. False at the first file that cannot be
+// written; later files are not tried.
+bool WriteLocalisationFiles(const std::filesystem::path& folder, const TGameFiles& game);
+
+// Whether our "valve_" tokens reach the game: it has the English file, which
+// the merge needs and the game falls back to.
+bool OurTokensReachTheGame(const TGameFiles& game);
+
+// The pairs that make labels carry their own text in the language of the
+// install where our tokens do not reach the game ("\"#KVX_Chat_Filters\"" to
+// "\"Filters\""); none where they do.
+TPlaceholderList OwnTokenLabels(const TGameFiles& game, TLanguage language);
 
 } // namespace NS_KVX

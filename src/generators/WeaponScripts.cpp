@@ -1,5 +1,6 @@
 #include "generators/WeaponScripts.h"
 
+#include "gamefiles/GameFileMerge.h"
 #include "generators/CrosshairFonts.h"
 #include "generators/GeneratorFrame.h"
 #include "packdata/AppData.h"
@@ -72,7 +73,7 @@ std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const T
 }
 
 void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                           const TWeaponScriptTables& tables, bool& failed)
+                           const TWeaponScriptTables& tables, const TGameFiles& game, bool& failed)
 {
     const bool mmod = settings.Installation.Game == Games::Hl2Mmod;
     const std::size_t count = mmod ? WeaponScriptCount : WeaponScriptCountWithoutMmod;
@@ -89,14 +90,18 @@ void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::
                                                                   : std::string("KVX_HUD_AmmoIcons"));
         list.emplace_back("###REPLACE_ME__CROSSHAIR_SYMBOL###", std::string(1, tables.Crosshair[i]));
         const std::uint16_t entry = mmod ? weapon.EntryMmod : weapon.EntryOtherGames;
-        failed = !ExtractPackedEntry(TScriptsDirFileIndex{entry}, GameFilePath(scriptsFolder, weapon.FileName), list);
+        const std::string ours = ReadPackedEntryWithReplacements(entry, PackedFileName<TScriptsDirFileIndex>(), list);
+        failed = ours.empty() || WriteMergedGameFile(game, "scripts/" + std::string(weapon.FileName),
+                                                     TMergeKind::WeaponScript, ours, WeaponScriptStandsAlone(ours),
+                                                     GameFilePath(scriptsFolder, weapon.FileName)) ==
+                                     TMergeResult::Failed;
     }
 }
 
-bool WriteWeaponScripts(const std::filesystem::path& scriptsFolder)
+bool WriteWeaponScripts(const std::filesystem::path& scriptsFolder, const TGameFiles& game)
 {
     bool failed = false;
-    GenerateWeaponScripts(AppData.Settings, scriptsFolder, ChooseWeaponScriptTables(AppData.Settings), failed);
+    GenerateWeaponScripts(AppData.Settings, scriptsFolder, ChooseWeaponScriptTables(AppData.Settings), game, failed);
     return !failed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The weapon scripts ("scripts/weapon_<name>.txt"): the weapon's game data as
-// shipped, with the characters of its small icon, its ammo icon and its
+// The weapon scripts ("scripts/weapon_<name>.txt"): the game's own script,
+// every gameplay key and sound of it, with the icons of our HUD laid over its
+// TextureData: the characters of the small icon, the ammo icon and the
 // crosshair, and the crosshair's font, filled in from the settings.
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "gamefiles/GameSearchPaths.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -50,12 +52,14 @@ TWeaponScriptTables ChooseWeaponScriptTables(const TAppSettings& settings);
 std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const TWeaponScript& weapon);
 
 // Writes the game's scripts (16 in the MMOD games, else the first 13) into
-// `scriptsFolder` with those tables. Stops before a script when `failed` is
-// set, and sets it when a script cannot be written.
+// `scriptsFolder` with those tables, each laid over the game's script of that
+// name; where the game's cannot be read, ours only when it alone names the
+// weapon and its sounds (else the game keeps its own). Stops before a script
+// when `failed` is set, and sets it when a script cannot be written.
 void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                           const TWeaponScriptTables& tables, bool& failed);
+                           const TWeaponScriptTables& tables, const TGameFiles& game, bool& failed);
 
 // Both steps on the settings of AppData; true when every script was written.
-bool WriteWeaponScripts(const std::filesystem::path& scriptsFolder);
+bool WriteWeaponScripts(const std::filesystem::path& scriptsFolder, const TGameFiles& game);
 
 } // namespace NS_KVX

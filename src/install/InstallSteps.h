@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "gamefiles/GameSearchPaths.h"
 #include "install/InstallTask.h"
 #include "model/AppSettings.h"
 
@@ -42,8 +43,11 @@ bool WriteChatScheme(const TFolder& resource, TInstallProgressValue* progress);
 // Mod, plugin and HUD script files.
 bool WriteMmodOptionFiles(const TFolder& resource);
 bool WritePluginFiles(const TFolder& resourceUi);
-bool WriteHudTexturesScript(const TFolder& scripts);
-bool WriteModScripts(const TFolder& scripts);
+// The icon lists are laid over the game's own (see GameFileMerge.h); with no
+// game at hand, ours is written only where it alone defines every icon the
+// client asks the list for.
+bool WriteHudTexturesScript(const TFolder& scripts, const TGameFiles& game = TNoGameFiles());
+bool WriteModScripts(const TFolder& scripts, const TGameFiles& game = TNoGameFiles());
 
 // Stored indexes past their tables pick the last entry instead of reading beyond it.
 std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count);

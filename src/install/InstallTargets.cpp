@@ -73,6 +73,18 @@ std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game
     return target / std::u16string(InstalledFolderName);
 }
 
+std::filesystem::path GameFolderOf(std::u16string_view folder, TGame game)
+{
+    while (folder.ends_with(u'/'))
+        folder.remove_suffix(1);
+    if (!InstallsIntoOwnFolder(game)) {
+        if (!folder.ends_with(CustomFolderTail))
+            return {};
+        folder.remove_suffix(CustomFolderTail.size());
+    }
+    return std::filesystem::path(std::u16string(folder));
+}
+
 bool HasConflictingEntries(const std::filesystem::path& folder)
 {
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {

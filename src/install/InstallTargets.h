@@ -33,6 +33,11 @@ bool IsFolderMismatch(std::u16string_view folder, TGame game);
 std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game);
 bool InstallsIntoOwnFolder(TGame game);
 
+// The game folder (the one with "gameinfo.txt") of a chosen folder: the
+// folder itself for the classic games, the folder above "custom" for the
+// others; empty when there is none.
+std::filesystem::path GameFolderOf(std::u16string_view folder, TGame game);
+
 // True when the folder holds a folder or a ".vpk" file at its first level: an
 // installed interface there would conflict. Installs of ours are no conflict.
 // Throws when the folder cannot be listed.

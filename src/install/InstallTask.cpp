@@ -11,6 +11,7 @@
 #include "generators/LocalisationFiles.h"
 #include "generators/WeaponScripts.h"
 #include "install/InstallSteps.h"
+#include "install/InstallTargets.h"
 #include "packdata/AppData.h"
 
 namespace NS_KVX {
@@ -81,7 +82,9 @@ const std::array<TInstallStep, 21> InstallSteps{{
      40},
     {TGate::AllGames, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudFonts(f.Fonts); }, 45},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteChatScoreboardSpectatorRes(f.ResourceUi); },
+     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteChatScoreboardSpectatorRes(
+             f.ResourceUi, OwnTokenLabels(*f.Game, AppData.Settings.Installation.Language));
+     },
      50},
     {TGate::Deathmatch,
      [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteGameMenuResource(f.Resource, p); },
@@ -93,20 +96,20 @@ const std::array<TInstallStep, 21> InstallSteps{{
     {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteClientScheme(f.Resource); },
      70},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteLocalisationFiles(f.Resource); }, 73},
+     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteLocalisationFiles(f.Resource, *f.Game); }, 73},
     {TGate::Mmod, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteMmodOptionFiles(f.Resource); },
      75},
     {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WritePluginFiles(f.ResourceUi); },
      77},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudTexturesScript(f.Scripts); }, 80},
+     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudTexturesScript(f.Scripts, *f.Game); }, 80},
     {TGate::NotPortal,
      [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudAnimations(f.Scripts); }, 85},
     {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudLayout(f.Scripts); },
      90},
-    {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteModScripts(f.Scripts); },
+    {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteModScripts(f.Scripts, *f.Game); },
      95},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteWeaponScripts(f.Scripts); },
+    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteWeaponScripts(f.Scripts, *f.Game); },
      100},
 }};
 
@@ -159,12 +162,12 @@ std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count)
     return value < count ? value : std::uint16_t(count - 1);
 }
 
-TInstallFolders::TInstallFolders(const std::filesystem::path& target)
+TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGameFiles& game)
     : MaterialsConsole(target / "materials/console"), MaterialsVgui(target / "materials/vgui"),
       Thumbnails(target / "materials/vgui/replay/thumbnails"), GfxVgui(target / "materials/vgui/gfx/vgui"),
       VguiResource(target / "materials/vgui/resource"), Media(target / "media"), Cfg(target / "cfg"),
       Resource(target / "resource"), Fonts(Resource / "fonts"), GordinFonts(Fonts / "kvx_gordin_fixed"),
-      ResourceUi(Resource / "ui"), Scripts(target / "scripts")
+      ResourceUi(Resource / "ui"), Scripts(target / "scripts"), Game(&game)
 {
 }
 
@@ -172,7 +175,8 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
 {
     SetInstallProgress(progress, 0);
     const TAppSettings& settings = AppData.Settings;
-    const TInstallFolders folders(target);
+    const TGameSearchFiles game(GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game));
+    const TInstallFolders folders(target, game);
     try {
         CreateInstallFolders(folders, settings.Installation.Game);
     } catch (...) {

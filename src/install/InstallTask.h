@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "gamefiles/GameSearchPaths.h"
+
 namespace NS_KVX {
 
 // The percentage, 0 to 100, that the task writes and the install page reads.
@@ -48,12 +50,15 @@ struct TInstallFolders {
     std::filesystem::path GordinFonts; // resource/fonts/kvx_gordin_fixed
     std::filesystem::path ResourceUi;  // resource/ui
     std::filesystem::path Scripts;
+    // Where the game's own versions of the files we merge are read.
+    const TGameFiles* Game = nullptr;
 
-    explicit TInstallFolders(const std::filesystem::path& target);
+    TInstallFolders(const std::filesystem::path& target, const TGameFiles& game);
 };
 
 // Runs every step the selected game allows, in order, and returns true when
-// none failed. Files written before a failure stay. An exception of a step
+// none failed. The game's own files are read from the game folder of the
+// chosen folder of the settings. Files written before a failure stay. An exception of a step
 // other than the folder creation leaves the task.
 bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress);
 

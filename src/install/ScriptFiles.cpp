@@ -1,8 +1,10 @@
 // The MMOD option pages, the Deathmatch plugin files and the HUD texture and mod scripts.
 
 #include <array>
+#include <span>
 #include <string>
 
+#include "gamefiles/GameFileMerge.h"
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
 #include "packdata/AppData.h"
@@ -37,10 +39,10 @@ constexpr std::array<TPackedFile<TResourceDirFileIndex>, 3> PluginFiles{{
     {TResourceDirFileIndex{68}, "pluginhud.res"},
 }};
 
-constexpr std::array<TPackedFile<TScriptsDirFileIndex>, 2> ModScripts{{
-    {TScriptsDirFileIndex{11}, "mod_textures.txt"},
+constexpr std::array<TPackedFile<TScriptsDirFileIndex>, 1> PluginScripts{{
     {TScriptsDirFileIndex{12}, "plugin_animations.txt"},
 }};
+constexpr std::uint16_t ModTexturesEntry = 11;
 
 constexpr TScriptsDirFileIndex HudTexturesScriptEntry{0};
 constexpr std::uint16_t HudTexturesMmodAdditionEntry = 1;
@@ -57,12 +59,29 @@ bool WritePluginFiles(const TFolder& resourceUi)
     return WritePackedFiles(resourceUi, PluginFiles);
 }
 
-bool WriteModScripts(const TFolder& scripts)
+namespace {
+
+// Ours replaces the game's icon list only where the game's cannot be read
+// and ours alone defines every icon the client asks the list for.
+bool WriteIconList(const TGameFiles& game, std::string_view name, const std::string& ours,
+                   std::span<const std::string_view> required, const TFolder& scripts)
 {
-    return WritePackedFiles(scripts, ModScripts);
+    return !ours.empty() && WriteMergedGameFile(game, "scripts/" + std::string(name), TMergeKind::IconList, ours,
+                                                DefinesEveryIcon(ours, required),
+                                                GameFilePath(scripts, name)) != TMergeResult::Failed;
 }
 
-bool WriteHudTexturesScript(const TFolder& scripts)
+} // namespace
+
+bool WriteModScripts(const TFolder& scripts, const TGameFiles& game)
+{
+    const std::string modTextures =
+        ReadPackedEntryWithReplacements(ModTexturesEntry, PackedFileName<TScriptsDirFileIndex>(), {});
+    return WriteIconList(game, "mod_textures.txt", modTextures, RequiredModTextureIcons(), scripts) &&
+           WritePackedFiles(scripts, PluginScripts);
+}
+
+bool WriteHudTexturesScript(const TFolder& scripts, const TGameFiles& game)
 {
     const TAppSettings& settings = AppData.Settings;
     const THudBuilderSettings& hud = *GetActiveHud(settings);
@@ -75,7 +94,9 @@ bool WriteHudTexturesScript(const TFolder& scripts)
         {"###REPLACE_ME__HEALTH_ICON_PICKUP_CODE###", GlyphText(HudHealthIconChar(hud.HealthIcon_PickUp))},
         {"###REPLACE_ME__ARMOR_ICON_PICKUP_CODE###", GlyphText(HudArmorIconChar(hud.ArmorIcon_PickUp))},
         {"###REPLACE_ME__ADDL_MMOD###", mmodAddition}};
-    return ExtractPackedEntry(HudTexturesScriptEntry, GameFilePath(scripts, "hud_textures.txt"), list);
+    const std::string ours = ReadPackedEntryWithReplacements(static_cast<std::uint16_t>(HudTexturesScriptEntry),
+                                                             PackedFileName<TScriptsDirFileIndex>(), list);
+    return WriteIconList(game, "hud_textures.txt", ours, RequiredHudTextureIcons(), scripts);
 }
 
 } // namespace NS_KVX

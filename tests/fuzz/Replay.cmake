@@ -9,7 +9,7 @@ find_program(KVX_FUZZ_CXX NAMES clang++-14 clang++ REQUIRED)
 set(KVX_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
 set(KVX_FUZZ_CORPUS ${CMAKE_BINARY_DIR}/fuzz-corpus)
 set(KVX_FUZZ_REPRODUCERS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/reproducers)
-set(KVX_FUZZ_TARGETS ini settingsload menucommands pack parts imports)
+set(KVX_FUZZ_TARGETS ini settingsload menucommands pack parts imports vpk gamefiles)
 
 ExternalProject_Add(kvx_fuzz
   SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz

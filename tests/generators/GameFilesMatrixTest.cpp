@@ -15,6 +15,7 @@
 #include "GeneratorTestSupport.h"
 #include "KeyValuesProbe.h"
 #include "SchemeNamesUsedByHudFiles.h"
+#include "gamefiles/FakeGame.h"
 #include "generators/ChatScoreboardSpectator.h"
 #include "generators/ClientScheme.h"
 #include "generators/HudLayoutFile.h"
@@ -173,6 +174,7 @@ TEST_F(GameFilesMatrix, EveryFileParsesAndNamesOnlyWhatTheSchemeDefines)
     std::vector<TWritten> written;
     std::vector<fs::path> all;
     const std::vector<TCase> cases = Cases();
+    const TFakeGameFiles game;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const TCase& c = cases[i];
         Apply(Settings(), c);
@@ -183,7 +185,7 @@ TEST_F(GameFilesMatrix, EveryFileParsesAndNamesOnlyWhatTheSchemeDefines)
         if (c.Game == Games::Hl2Deathmatch) {
             ASSERT_TRUE(WriteChatScoreboardSpectatorRes(root / "resource/ui")) << Describe(c);
         }
-        ASSERT_TRUE(WriteWeaponScripts(root / "scripts")) << Describe(c);
+        ASSERT_TRUE(WriteWeaponScripts(root / "scripts", game)) << Describe(c);
         ASSERT_TRUE(GenerateHudLayout(root / "scripts")) << Describe(c);
         TWritten entry{c, root / "resource/clientscheme.res", {}};
         for (const char* folder : {"resource/ui", "scripts"})

@@ -7,6 +7,7 @@
 #include "KeyValuesProbe.h"
 #include "generators/ChatScoreboardSpectator.h"
 #include "generators/LocalisationFiles.h"
+#include "gamefiles/FakeGame.h"
 
 using namespace NS_KVX;
 using namespace KvxTest;
@@ -16,6 +17,8 @@ namespace {
 
 class LocalisationFilesTest : public GeneratorTest {
 protected:
+    TFakeGameFiles Game;
+
     std::vector<std::string> Expected(bool withHl2mp)
     {
         std::vector<std::string> names;
@@ -40,20 +43,16 @@ TEST_F(LocalisationFilesTest, ValveFilesAlwaysAndHl2mpFilesForTheRezedIdoHud)
             Settings().Installation.Language = language;
             const fs::path folder = Output / (std::to_string(style) + "_" + std::to_string(language));
             fs::create_directories(folder);
-            ASSERT_TRUE(WriteLocalisationFiles(folder));
+            ASSERT_TRUE(WriteLocalisationFiles(folder, Game));
             EXPECT_EQ(FileNamesIn(folder), Expected(style == HudStyles::RezedIdo));
         }
     }
 }
 
-TEST_F(LocalisationFilesTest, FilesAreThePackEntriesInTheGamesLayout)
+TEST_F(LocalisationFilesTest, FilesAreTheGamesWithOurTokensInItsLayout)
 {
     Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
-    ASSERT_TRUE(WriteLocalisationFiles(Output));
-    EXPECT_EQ(ReadText(Output / "hl2mp_brazilian.txt"),
-              ReadPackedEntryWithReplacements(0, "HudResource.kelmsdata", {}));
-    EXPECT_EQ(ReadText(Output / "valve_vietnamese.txt"),
-              ReadPackedEntryWithReplacements(56, "HudResource.kelmsdata", {}));
+    ASSERT_TRUE(WriteLocalisationFiles(Output, Game));
 
     // The tokens our chat, scoreboard and spectator files show.
     const fs::path ui = Output / "ui";
@@ -93,6 +92,14 @@ TEST_F(LocalisationFilesTest, FilesAreThePackEntriesInTheGamesLayout)
             for (const std::string& token : usedTokens)
                 EXPECT_EQ(text.ValuesAt("lang/Tokens/" + token).size(), 1u) << token;
         }
+        // The game's tokens stay as the game wrote them; ours win where both have one.
+        EXPECT_EQ(text.ValuesAt("lang/Tokens/Stock_Token"),
+                  std::vector<std::string>{"Stock text \\\"quoted\\\" \xc3\xa9"});
+        EXPECT_EQ(text.ValuesAt("lang/Tokens/[english]Stock_Token"), std::vector<std::string>{"Stock text"});
+        EXPECT_EQ(text.ValuesAt("lang/Tokens/Stock_Console"), std::vector<std::string>{"Console"});
+        const std::string clash = name.starts_with("valve_") ? "KVX_Chat_Filters" : "KVX_Hud_Health";
+        ASSERT_EQ(text.ValuesAt("lang/Tokens/" + clash).size(), 1u);
+        EXPECT_NE(text.ValuesAt("lang/Tokens/" + clash).front(), "Stock clash") << clash;
     }
     const TParsedFile& russian = parsed.at((Output / "valve_russian.txt").string());
     EXPECT_EQ(russian.ValuesAt("lang/Tokens/KVX_Chat_Filters"),
@@ -103,7 +110,7 @@ TEST_F(LocalisationFilesTest, TheFirstFileThatFailsEndsTheCopy)
 {
     Settings().HudBuilder.HudStyle = HudStyles::HudBuilder;
     fs::create_directory(Output / "valve_czech.txt");
-    EXPECT_FALSE(WriteLocalisationFiles(Output));
+    EXPECT_FALSE(WriteLocalisationFiles(Output, Game));
     EXPECT_EQ(FileNamesIn(Output),
               (std::vector<std::string>{"valve_brazilian.txt", "valve_bulgarian.txt", "valve_czech.txt"}));
 
@@ -111,6 +118,48 @@ TEST_F(LocalisationFilesTest, TheFirstFileThatFailsEndsTheCopy)
     Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
     const fs::path other = Output / "other";
     fs::create_directory(other);
-    EXPECT_FALSE(WriteLocalisationFiles(other));
+    EXPECT_FALSE(WriteLocalisationFiles(other, Game));
     EXPECT_TRUE(FileNamesIn(other).empty());
+}
+
+TEST_F(LocalisationFilesTest, OnlyLanguagesTheGameCanReadGetAFile)
+{
+    Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
+    TFakeGameFiles game(StockGameFiles({"english", "german", "russian"}));
+    game.Files["resource/valve_german.txt"] = Utf16Le(u"\"lang\" { \"Tokens\" { \"cut\" "); // damaged
+    game.Files.erase("resource/hl2mp_russian.txt");
+    ASSERT_TRUE(WriteLocalisationFiles(Output, game));
+    EXPECT_EQ(FileNamesIn(Output), (std::vector<std::string>{"hl2mp_english.txt", "hl2mp_german.txt",
+                                                             "valve_english.txt", "valve_russian.txt"}));
+
+    // No game at all: no file, since ours alone would hide every text of the game.
+    const fs::path none = Output / "none";
+    fs::create_directory(none);
+    ASSERT_TRUE(WriteLocalisationFiles(none, TNoGameFiles()));
+    EXPECT_TRUE(FileNamesIn(none).empty());
+}
+
+TEST_F(LocalisationFilesTest, LabelsCarryTheirTextWhereOurTokensDoNotReachTheGame)
+{
+    EXPECT_TRUE(OwnTokenLabels(Game, Languages::English).empty());
+    struct TCase {
+        TLanguage Language;
+        const char* Filters;
+    };
+    for (const TCase& c : {TCase{Languages::English, "Filters"},
+                           TCase{Languages::Russian, "\xd0\xa4\xd0\xb8\xd0\xbb\xd1\x8c\xd1\x82\xd1\x80\xd1\x8b"}}) {
+        SCOPED_TRACE(c.Filters);
+        const fs::path ui = Output / std::to_string(c.Language);
+        fs::create_directories(ui);
+        ASSERT_TRUE(WriteChatScoreboardSpectatorRes(ui, OwnTokenLabels(TNoGameFiles(), c.Language)));
+        std::vector<fs::path> files;
+        for (const auto& file : fs::directory_iterator(ui))
+            files.push_back(file.path());
+        for (const auto& [path, parsed] : ProbeKeyValues(files, Output)) {
+            EXPECT_EQ(parsed.Error, "") << path;
+            for (const TKeyValue& kv : parsed.Values)
+                EXPECT_FALSE(kv.Value.starts_with("#KVX_")) << path << ": " << kv.Path;
+        }
+        EXPECT_NE(ReadText(ui / "BaseChat.res").find(std::string("\"") + c.Filters + "\""), std::string::npos);
+    }
 }

@@ -5,6 +5,7 @@
 #include "GeneratorTestSupport.h"
 #include "KeyValuesProbe.h"
 #include "generators/WeaponScripts.h"
+#include "gamefiles/FakeGame.h"
 
 using namespace NS_KVX;
 using namespace KvxTest;
@@ -40,12 +41,14 @@ std::string Only(const std::vector<std::string>& values)
 
 class WeaponScriptsTest : public GeneratorTest {
 protected:
+    TFakeGameFiles Game;
+
     std::map<std::string, TParsedFile> WriteAndRead(TGame game)
     {
         Settings().Installation.Game = game;
         const fs::path folder = Output / ("game" + std::to_string(game));
         fs::create_directories(folder);
-        EXPECT_TRUE(WriteWeaponScripts(folder));
+        EXPECT_TRUE(WriteWeaponScripts(folder, Game));
         std::vector<fs::path> files;
         std::map<std::string, TParsedFile> byName;
         for (const auto& file : fs::directory_iterator(folder))
@@ -79,10 +82,18 @@ void ExpectSymbols(const std::map<std::string, TParsedFile>& scripts, bool borea
         }
         EXPECT_EQ(Only(script.ValuesAt("WeaponData/TextureData/crosshair/font")), "KVX_HUD_AmmoIcons");
         EXPECT_EQ(Only(script.ValuesAt("WeaponData/TextureData/crosshair/character")), weapon.Crosshair);
-        // The weapon's own game data stays.
-        EXPECT_EQ(script.ValuesAt("WeaponData/bucket").size(), 1u);
-        EXPECT_EQ(script.ValuesAt("WeaponData/clip_size").size(), 1u);
-        EXPECT_EQ(script.ValuesAt("WeaponData/primary_ammo").size(), 1u);
+        // The game's own data of the weapon stays: gameplay keys, sounds and its other icons.
+        EXPECT_EQ(script.ValuesAt("WeaponData/bucket"), std::vector<std::string>{"4"});
+        EXPECT_EQ(script.ValuesAt("WeaponData/clip_size"), std::vector<std::string>{"17"});
+        EXPECT_EQ(script.ValuesAt("WeaponData/damage"), std::vector<std::string>{"9"});
+        EXPECT_EQ(script.ValuesAt("WeaponData/primary_ammo"), std::vector<std::string>{"StockAmmo"});
+        EXPECT_EQ(script.ValuesAt("WeaponData/SoundData/single_shot"), std::vector<std::string>{"Weapon_Stock.Single"});
+        EXPECT_EQ(script.ValuesAt("WeaponData/SoundData/reload_npc"),
+                  std::vector<std::string>{"Weapon_Stock.NPC_Reload"});
+        EXPECT_EQ(script.ValuesAt("WeaponData/TextureData/zoom_stock/file"),
+                  std::vector<std::string>{"sprites/crosshairs"});
+        // Ours wins the icon both define.
+        EXPECT_NE(script.ValuesAt("WeaponData/TextureData/weapon/character"), std::vector<std::string>{"z"});
     }
 }
 
@@ -151,7 +162,7 @@ TEST_F(WeaponScriptsTest, AScriptThatCannotBeWrittenStopsTheRest)
 {
     Settings().Installation.Game = Games::Hl2Mmod;
     fs::create_directory(Output / "weapon_bugbait.txt");
-    EXPECT_FALSE(WriteWeaponScripts(Output));
+    EXPECT_FALSE(WriteWeaponScripts(Output, Game));
     EXPECT_EQ(FileNamesIn(Output),
               (std::vector<std::string>{"weapon_357.txt", "weapon_ar2.txt", "weapon_bugbait.txt"}));
 
@@ -159,6 +170,31 @@ TEST_F(WeaponScriptsTest, AScriptThatCannotBeWrittenStopsTheRest)
     const fs::path other = Output / "other";
     fs::create_directory(other);
     bool failed = true;
-    GenerateWeaponScripts(Settings(), other, ChooseWeaponScriptTables(Settings()), failed);
+    GenerateWeaponScripts(Settings(), other, ChooseWeaponScriptTables(Settings()), Game, failed);
     EXPECT_TRUE(FileNamesIn(other).empty());
+}
+
+TEST_F(WeaponScriptsTest, WithoutTheGamesScriptsOnlyScriptsThatNameTheirSoundsAreWritten)
+{
+    Settings().Installation.Game = Games::Hl2Mmod;
+    TFakeGameFiles game(StockGameFiles({}));
+    game.Files["scripts/weapon_ar2.txt"] = "WeaponData { \"cut"; // damaged
+    game.Files.erase("scripts/weapon_rpg.txt");
+    ASSERT_TRUE(WriteWeaponScripts(Output, game));
+    std::vector<std::string> merged = FileNamesIn(Output);
+    std::vector<fs::path> alone;
+    for (const char* name : {"weapon_ar2.txt", "weapon_rpg.txt"}) {
+        if (const auto at = std::find(merged.begin(), merged.end(), name); at != merged.end()) {
+            merged.erase(at);
+            alone.push_back(Output / name);
+        }
+    }
+    EXPECT_EQ(merged.size(), 14u);
+    // Written alone, ours must give the game a working weapon.
+    for (const auto& [path, script] : ProbeKeyValues(alone, Output)) {
+        EXPECT_FALSE(script.ValuesAt("WeaponData/printname").empty()) << path;
+        EXPECT_FALSE(script.ValuesAt("WeaponData/SoundData/single_shot").empty() &&
+                     script.ValuesAt("WeaponData/SoundData/melee_miss").empty())
+            << path;
+    }
 }

@@ -11,6 +11,7 @@
 #include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
 #include "install/InstallTransaction.h"
+#include "gamefiles/FakeGame.h"
 #include "install/U_InstallToGame.h"
 #include "platform/FakeDialogs.h"
 
@@ -63,6 +64,7 @@ protected:
     {
         const fs::path folder = Steam / GameFolders[game];
         fs::create_directories(folder);
+        WriteFakeGameFolder(GameFolderOf(folder.u16string(), game), EveryGameLanguage);
         Settings().Installation.Game = game;
         Settings().Installation.UnpackPath = folder.u16string();
         return folder;
@@ -106,6 +108,8 @@ std::set<std::string> DefaultInstallTree(TGame game)
         tree.insert(InstallMarkerFileName);
     for (const char* weight : {"black", "bold", "light", "regular", "semibold"})
         tree.insert(std::string("resource/fonts/kvx_gordin_fixed/kvx_gordin-") + weight + ".ttf");
+    if (game == Games::Hl2Classic)
+        tree.insert("gameinfo.txt"); // the game's own, beside what the install writes
     if (IsPortalGame(game))
         return tree;
     tree.insert({"materials/vgui/replay/", "materials/vgui/replay/thumbnails/", "materials/vgui/zoom.vmt",

@@ -70,6 +70,25 @@ TEST(InstallTargets, ClassicGamesInstallIntoTheirFolderOthersIntoKvx)
     EXPECT_EQ(InstallTargetFolder(u"/g/portal/custom", 5), std::filesystem::path("/g/portal/custom/kvx"));
 }
 
+TEST(InstallTargets, TheGameFolderHoldsTheChosenCustomFolderOrIsTheChosenFolder)
+{
+    struct Case {
+        const char16_t* Chosen;
+        TGame Game;
+        const char* GameFolder;
+    };
+    for (const Case& c : {Case{u"/s/common/Half-Life 2 Deathmatch/hl2mp/custom", 0, "/s/common/Half-Life 2 Deathmatch/hl2mp"},
+                          Case{u"/s/common/Half-Life 2 Deathmatch/hl2mp/custom//", 0,
+                               "/s/common/Half-Life 2 Deathmatch/hl2mp"},
+                          Case{u"/s/common/Half-Life 2/hl2_complete", 1, "/s/common/Half-Life 2/hl2_complete"},
+                          Case{u"/s/common/Half-Life 2/hl2_complete/", 1, "/s/common/Half-Life 2/hl2_complete"},
+                          Case{u"/s/sourcemods/HL2MMod_x/custom", 4, "/s/sourcemods/HL2MMod_x"},
+                          Case{u"/s/common/Portal/portal/custom", 5, "/s/common/Portal/portal"},
+                          Case{u"/s/common/Portal/portal", 5, ""}, Case{u"", 0, ""}})
+        EXPECT_EQ(GameFolderOf(c.Chosen, c.Game), std::filesystem::path(c.GameFolder))
+            << std::filesystem::path(std::u16string(c.Chosen));
+}
+
 TEST(InstallTargets, FoldersAndVpkFilesConflict)
 {
     KvxTest::TScratchFolder folder;

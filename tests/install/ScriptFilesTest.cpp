@@ -1,5 +1,8 @@
 #include "install/InstallSteps.h"
 #include "install/InstallTestSupport.h"
+#include "gamefiles/FakeGame.h"
+#include "gamefiles/GameFileMerge.h"
+#include "generators/KeyValuesProbe.h"
 
 namespace {
 
@@ -15,6 +18,27 @@ protected:
         Settings().HudBuilder.CustomHudIndex = 0;
     }
     THudBuilderSettings& Hud() { return Settings().HudBuilder.CustomVeze[0]; }
+
+    // The written file as python3-vdf reads it.
+    TParsedFile Parsed(const std::string& name)
+    {
+        TParsedFile parsed = ProbeKeyValues({Target / name}, Scratch.Path).begin()->second;
+        EXPECT_EQ(parsed.Error, "") << name;
+        return parsed;
+    }
+    static std::string Icon(const std::string& name, const std::string& key)
+    {
+        return "sprites/640_hud/TextureData/" + name + "/" + key;
+    }
+    // Whether the list defines the icon, whatever its top key.
+    static bool DefinesIcon(const TParsedFile& list, const std::string& name)
+    {
+        return std::any_of(list.Values.begin(), list.Values.end(), [&name](const KvxTest::TKeyValue& kv) {
+            return kv.Path.find("/TextureData/" + name + "/") != std::string::npos;
+        });
+    }
+
+    TFakeGameFiles Game;
 };
 
 TEST_F(ScriptFiles, HudTexturesTakeThePickUpIconsAndTheMmodAddition)
@@ -22,32 +46,56 @@ TEST_F(ScriptFiles, HudTexturesTakeThePickUpIconsAndTheMmodAddition)
     Hud().HealthIcon_PickUp = 2;
     Hud().ArmorIcon_PickUp = 99; // past the table: a blank
     Settings().Installation.Game = Games::Hl2Deathmatch;
-    ASSERT_TRUE(WriteHudTexturesScript(Target));
-    std::string text = ReadFile(Target / "hud_textures.txt");
-    EXPECT_NE(text.find("\"item_healthkit\"\n\t\t{\n\t\t\t\"font\"      \"KVX_HUD_Icons\"\n\t\t\t\"character\" \"4\""),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("\"item_battery\"\n\t\t{\n\t\t\t\"font\"      \"KVX_HUD_Icons\"\n\t\t\t\"character\" \" \""),
-              std::string::npos);
-    EXPECT_EQ(text.find("ammo_ar3"), std::string::npos);
-    EXPECT_EQ(text.find("###"), std::string::npos);
+    ASSERT_TRUE(WriteHudTexturesScript(Target, Game));
+    TParsedFile icons = Parsed("hud_textures.txt");
+    EXPECT_EQ(icons.ValuesAt(Icon("item_healthkit", "font")), std::vector<std::string>{"KVX_HUD_Icons"});
+    EXPECT_EQ(icons.ValuesAt(Icon("item_healthkit", "character")), std::vector<std::string>{"4"});
+    EXPECT_EQ(icons.ValuesAt(Icon("item_battery", "character")), std::vector<std::string>{" "});
+    EXPECT_TRUE(icons.ValuesAt(Icon("ammo_ar3", "character")).empty());
+    EXPECT_EQ(ReadFile(Target / "hud_textures.txt").find("###"), std::string::npos);
+    // Every icon of the game's list stays; one only the game defines, as the game wrote it.
+    for (const std::string& stock : IconNames(StockHudTextures))
+        EXPECT_TRUE(DefinesIcon(icons, stock)) << stock;
+    EXPECT_EQ(icons.ValuesAt(Icon("stock_icon", "font")), std::vector<std::string>{"HudNumbers"});
 
     Settings().Installation.Game = Games::Hl2Mmod;
-    ASSERT_TRUE(WriteHudTexturesScript(Target));
-    text = ReadFile(Target / "hud_textures.txt");
-    EXPECT_NE(text.find("\"ammo_ar3\""), std::string::npos);
-    EXPECT_EQ(text.find("###"), std::string::npos);
+    ASSERT_TRUE(WriteHudTexturesScript(Target, Game));
+    icons = Parsed("hud_textures.txt");
+    EXPECT_FALSE(icons.ValuesAt(Icon("ammo_ar3", "character")).empty());
+    for (const std::string& stock : IconNames(StockHudTextures))
+        EXPECT_TRUE(DefinesIcon(icons, stock)) << stock;
 }
 
-TEST_F(ScriptFiles, PluginOptionAndModFilesAreCopiedWhole)
+TEST_F(ScriptFiles, PluginOptionAndModFilesAreWritten)
 {
     ASSERT_TRUE(WritePluginFiles(Target));
     ASSERT_TRUE(WriteMmodOptionFiles(Target));
-    ASSERT_TRUE(WriteModScripts(Target));
+    ASSERT_TRUE(WriteModScripts(Target, Game));
     EXPECT_EQ(TreeBelow(Target),
               (std::set<std::string>{"plugin.res", "pluginmenu.res", "pluginhud.res", "hl2mmod_gameplay_options.res",
                                      "hl2mmod_video_options.res", "mod_textures.txt", "plugin_animations.txt"}));
     EXPECT_EQ(CheckInstalledTree(Target), "");
+    const TParsedFile icons = Parsed("mod_textures.txt");
+    for (const std::string& stock : IconNames(StockModTextures))
+        EXPECT_TRUE(DefinesIcon(icons, stock)) << stock;
+}
+
+TEST_F(ScriptFiles, WithoutTheGamesListsOnlyListsThatDefineEveryIconAreWritten)
+{
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    const TNoGameFiles none;
+    ASSERT_TRUE(WriteHudTexturesScript(Target, none));
+    ASSERT_TRUE(WriteModScripts(Target, none));
+    EXPECT_TRUE(fs::exists(Target / "plugin_animations.txt"));
+    const std::pair<const char*, std::span<const std::string_view>> lists[] = {
+        {"hud_textures.txt", RequiredHudTextureIcons()}, {"mod_textures.txt", RequiredModTextureIcons()}};
+    for (const auto& [name, required] : lists) {
+        if (!fs::exists(Target / name))
+            continue;
+        const TParsedFile icons = Parsed(name);
+        for (const std::string_view icon : required)
+            EXPECT_TRUE(DefinesIcon(icons, std::string(icon))) << name << ": " << icon;
+    }
 }
 
 TEST_F(ScriptFiles, FirstMissingEntryStopsItsStep)

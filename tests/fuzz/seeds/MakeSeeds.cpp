@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../FuzzSupport.h"
+#include "../../gamefiles/FakeGame.h"
 #include "model/MenuCommandLibrary.h"
 #include "model/MenuCommandRecord.h"
 #include "packdata/HudConfigParts.h"
@@ -95,6 +96,26 @@ void AddPackSeeds(const TCorpus& corpus, const fs::path& dataFolder)
     corpus.Add("parts", "shipped", std::string_view(reinterpret_cast<const char*>(parts.Data.get()), parts.Size));
 }
 
+// Archives of both versions with entries inline, in the numbered archive
+// (the same bytes, as the target writes them) and in preload bytes, and the
+// game's files the merges read.
+void AddGameFileSeeds(const TCorpus& corpus)
+{
+    using namespace KvxTest;
+    for (const int version : {1, 2}) {
+        std::string archiveData;
+        const std::string directory = VpkDirectoryBytes({{"scripts/hud_textures.txt", StockHudTextures, TVpkPlace::Inline},
+                                                         {"a.txt", "preloaded", TVpkPlace::Preload},
+                                                         {"readme", "", TVpkPlace::Inline}},
+                                                        version, archiveData);
+        corpus.Add("vpk", "version" + std::to_string(version), directory);
+    }
+    corpus.Add("gamefiles", "hud_textures", StockHudTextures);
+    corpus.Add("gamefiles", "mod_textures", StockModTextures);
+    corpus.Add("gamefiles", "weapon", StockWeaponScript("ar2"));
+    corpus.Add("gamefiles", "localisation", StockLocalisation("english"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -108,6 +129,7 @@ int main(int argc, char** argv)
         AddSettingsSeeds(corpus);
         AddImportSeeds(corpus);
         AddPackSeeds(corpus, argv[2]);
+        AddGameFileSeeds(corpus);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kvx_fuzz_seeds: %s\n", error.what());

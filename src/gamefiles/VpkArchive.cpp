@@ -1,0 +1,197 @@
+#include "gamefiles/VpkArchive.h"
+
+#include <array>
+#include <fstream>
+
+#include "model/HexAndFiles.h"
+
+namespace NS_KVX {
+
+namespace {
+
+constexpr std::uint16_t InlineArchive = 0x7fff;
+constexpr std::uint16_t EntryTerminator = 0xffff;
+constexpr std::size_t Version1HeaderSize = 12;
+constexpr std::size_t Version2HeaderSize = 28;
+
+// Reads bytes of a regular file; nothing when the range lies outside it.
+std::optional<std::string> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset,
+                                         std::uint64_t length)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || offset > size || length > size - offset)
+        return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (!file.seekg(static_cast<std::streamoff>(offset)) ||
+        !file.read(bytes.data(), static_cast<std::streamsize>(length)))
+        return std::nullopt;
+    return bytes;
+}
+
+// Reads little-endian numbers and zero-ended strings, failing past the end.
+class TTreeCursor {
+public:
+    explicit TTreeCursor(std::string_view bytes) : Bytes(bytes) {}
+
+    template <typename T> bool Number(T& value)
+    {
+        if (Bytes.size() - Position < sizeof(T))
+            return false;
+        value = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            value |= static_cast<T>(static_cast<std::uint64_t>(static_cast<unsigned char>(Bytes[Position + i]))
+                                    << (8 * i));
+        Position += sizeof(T);
+        return true;
+    }
+
+    bool String(std::string& text)
+    {
+        const std::size_t end = Bytes.find('\0', Position);
+        if (end == std::string_view::npos)
+            return false;
+        text.assign(Bytes.substr(Position, end - Position));
+        Position = end + 1;
+        return true;
+    }
+
+    bool Take(std::size_t count, std::string& bytes)
+    {
+        if (Bytes.size() - Position < count)
+            return false;
+        bytes.assign(Bytes.substr(Position, count));
+        Position += count;
+        return true;
+    }
+
+private:
+    std::string_view Bytes;
+    std::size_t Position = 0;
+};
+
+// A tree's " " stands for an empty folder or extension.
+std::string EntryPath(const std::string& folder, const std::string& name, const std::string& extension)
+{
+    std::string path = folder == " " || folder.empty() ? std::string() : folder + "/";
+    path += name;
+    if (extension != " " && !extension.empty())
+        path += "." + extension;
+    return ToLowerString(path);
+}
+
+std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+} // namespace
+
+std::uint32_t Crc32(std::string_view bytes)
+{
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::optional<TVpkArchive> TVpkArchive::Open(const std::filesystem::path& directoryFile)
+{
+    const std::optional<std::string> header = ReadFileRange(directoryFile, 0, Version1HeaderSize);
+    if (!header || LittleEndian32(*header, 0) != VpkSignature)
+        return std::nullopt;
+    const std::uint32_t version = LittleEndian32(*header, 4);
+    const std::uint32_t treeSize = LittleEndian32(*header, 8);
+    if ((version != 1 && version != 2) || treeSize > MaxVpkTreeSize)
+        return std::nullopt;
+    const std::size_t headerSize = version == 1 ? Version1HeaderSize : Version2HeaderSize;
+    const std::optional<std::string> tree = ReadFileRange(directoryFile, headerSize, treeSize);
+    if (!tree)
+        return std::nullopt;
+    TVpkArchive archive;
+    archive.DirectoryFile = directoryFile;
+    archive.InlineDataStart = headerSize + std::uint64_t(treeSize);
+    if (!archive.ReadTree(*tree))
+        return std::nullopt;
+    return archive;
+}
+
+bool TVpkArchive::ReadTree(std::string_view tree)
+{
+    TTreeCursor cursor(tree);
+    std::string extension, folder, name;
+    while (cursor.String(extension) && !extension.empty()) {
+        while (cursor.String(folder) && !folder.empty()) {
+            while (cursor.String(name) && !name.empty()) {
+                TEntry entry;
+                std::uint16_t preloadSize = 0, terminator = 0;
+                if (!cursor.Number(entry.Crc) || !cursor.Number(preloadSize) || !cursor.Number(entry.ArchiveIndex) ||
+                    !cursor.Number(entry.Offset) || !cursor.Number(entry.Length) || !cursor.Number(terminator) ||
+                    terminator != EntryTerminator || !cursor.Take(preloadSize, entry.Preload))
+                    return false;
+                if (Entries.size() >= MaxVpkEntries)
+                    return false;
+                Entries.try_emplace(EntryPath(folder, name, extension), std::move(entry));
+            }
+            if (!name.empty())
+                return false;
+        }
+        if (!folder.empty())
+            return false;
+    }
+    // A tree ends with an empty extension; one cut short is damaged.
+    return extension.empty();
+}
+
+std::filesystem::path TVpkArchive::ArchivePath(std::uint16_t index) const
+{
+    std::string stem = DirectoryFile.stem().string();
+    stem.resize(stem.size() - std::string_view("dir").size());
+    std::string number = std::to_string(index);
+    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
+    return DirectoryFile.parent_path() / (stem + number + DirectoryFile.extension().string());
+}
+
+std::optional<std::string> TVpkArchive::Read(std::string_view path) const
+{
+    const auto found = Entries.find(ToLowerString(std::string(path)));
+    if (found == Entries.end())
+        return std::nullopt;
+    const TEntry& entry = found->second;
+    if (entry.Length > MaxVpkEntrySize)
+        return std::nullopt;
+    std::string bytes = entry.Preload;
+    if (entry.Length > 0) {
+        const bool inlineData = entry.ArchiveIndex == InlineArchive;
+        // Numbered archives exist only beside a directory named "..._dir".
+        if (!inlineData && !DirectoryFile.stem().string().ends_with("_dir"))
+            return std::nullopt;
+        const std::optional<std::string> data =
+            inlineData ? ReadFileRange(DirectoryFile, InlineDataStart + entry.Offset, entry.Length)
+                       : ReadFileRange(ArchivePath(entry.ArchiveIndex), entry.Offset, entry.Length);
+        if (!data)
+            return std::nullopt;
+        bytes += *data;
+    }
+    if (Crc32(bytes) != entry.Crc)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace NS_KVX

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "gamefiles/FakeGame.h"
+#include "gamefiles/GameFileMerge.h"
+#include "gamefiles/GameFilesTestSupport.h"
+#include "generators/KeyValuesProbe.h"
+
+using namespace NS_KVX;
+using namespace KvxTest;
+namespace fs = std::filesystem;
+
+namespace {
+
+using GameFileMergeTest = GameFilesTest;
+
+const std::string OurLocalisation = Utf16Le(u"\"lang\"\r\n{\r\n\t\"Language\"\t\"English\"\r\n\t\"Tokens\"\r\n\t{\r\n"
+                                            u"\t\t\"KVX_Chat_Filters\"\t\"Filters\"\r\n"
+                                            u"\t\t\"KVX_Own\"\t\"Ой\"\r\n\t}\r\n}\r\n");
+
+const std::string OurIcons = R"(// ours
+"sprites/640_hud"
+{
+	TextureData
+	{
+		"item_healthkit" { "font" "KVX_HUD_Icons" "character" "4" }
+		"kvx_icon" { "font" "KVX_HUD_Icons" "character" "k" }
+	}
+}
+)";
+
+const std::string OurWeapon = R"(WeaponData
+{
+	"printname"   "#Ours"
+	"clip_size"   "99"
+	TextureData
+	{
+		"weapon"    { "font" "WeaponIcons" "character" "A" }
+		"crosshair" { "font" "KVX_HUD_AmmoIcons" "character" "E" }
+	}
+}
+)";
+
+// One expectation on a merged file, by the key path python3-vdf reads.
+struct TValueCase {
+    const char* What;
+    std::string Path;
+    std::vector<std::string> Values;
+};
+
+void ExpectValues(const fs::path& file, const fs::path& scratch, const std::vector<TValueCase>& cases)
+{
+    const TParsedFile parsed = ProbeKeyValues({file}, scratch).begin()->second;
+    ASSERT_EQ(parsed.Error, "") << file;
+    for (const TValueCase& c : cases)
+        EXPECT_EQ(parsed.ValuesAt(c.Path), c.Values) << c.What << ": " << c.Path;
+}
+
+} // namespace
+
+TEST_F(GameFileMergeTest, OursIsLaidOverTheGamesVersion)
+{
+    const TFakeGameFiles game;
+    const fs::path localisation = Scratch / "valve_english.txt";
+    const fs::path icons = Scratch / "hud_textures.txt";
+    const fs::path weapon = Scratch / "weapon_ar2.txt";
+    EXPECT_EQ(WriteMergedGameFile(game, "resource/valve_english.txt", TMergeKind::Localisation, OurLocalisation,
+                                  false, localisation),
+              TMergeResult::Merged);
+    EXPECT_EQ(WriteMergedGameFile(game, "scripts/hud_textures.txt", TMergeKind::IconList, OurIcons, false, icons),
+              TMergeResult::Merged);
+    EXPECT_EQ(
+        WriteMergedGameFile(game, "scripts/weapon_ar2.txt", TMergeKind::WeaponScript, OurWeapon, false, weapon),
+        TMergeResult::Merged);
+
+    const std::string bytes = ReadBytes(localisation);
+    EXPECT_TRUE(bytes.starts_with("\xFF\xFE")) << "UTF-16LE with its byte-order mark";
+    EXPECT_NE(bytes.find(std::string("\r\0\n\0", 4)), std::string::npos) << "CR LF line ends";
+    ExpectValues(localisation, Scratch,
+                 {
+                     {"the game's language", "lang/Language", {"English"}},
+                     {"game token kept", "lang/Tokens/Stock_Token", {"Stock text \\\"quoted\\\" \xc3\xa9"}},
+                     {"game token kept", "lang/Tokens/[english]Stock_Token", {"Stock text"}},
+                     {"conditional token kept", "lang/Tokens/Stock_Console", {"Console"}},
+                     {"ours wins on a clash", "lang/Tokens/KVX_Chat_Filters", {"Filters"}},
+                     {"our token added", "lang/Tokens/KVX_Own", {"\xd0\x9e\xd0\xb9"}},
+                 });
+    EXPECT_NE(bytes.find(Utf16Le(u"\"Stock_Console\"\t\"Console\" [$WIN32]").substr(2)), std::string::npos)
+        << "the condition stays on its token";
+
+    const std::string icon = "sprites/640_hud/TextureData/";
+    ExpectValues(icons, Scratch,
+                 {
+                     {"game icon kept", icon + "crosshair_default/file", {"sprites/crosshairs"}},
+                     {"game icon kept", icon + "title_half/height", {"128"}},
+                     {"conditional icon kept", icon + "stock_icon/character", {"1"}},
+                     {"ours wins on a clash", icon + "item_healthkit/font", {"KVX_HUD_Icons"}},
+                     {"ours wins on a clash", icon + "item_healthkit/character", {"4"}},
+                     {"our icon added", icon + "kvx_icon/character", {"k"}},
+                 });
+
+    ExpectValues(weapon, Scratch,
+                 {
+                     {"gameplay key kept", "WeaponData/printname", {"#HL2_Stock_ar2"}},
+                     {"gameplay key kept", "WeaponData/clip_size", {"17"}},
+                     {"gameplay key kept", "WeaponData/damage", {"9"}},
+                     {"SoundData kept", "WeaponData/SoundData/single_shot", {"Weapon_Stock.Single"}},
+                     {"SoundData kept", "WeaponData/SoundData/reload_npc", {"Weapon_Stock.NPC_Reload"}},
+                     {"game icon kept", "WeaponData/TextureData/zoom_stock/width", {"24"}},
+                     {"ours wins on a clash", "WeaponData/TextureData/weapon/character", {"A"}},
+                     {"our icon added", "WeaponData/TextureData/crosshair/font", {"KVX_HUD_AmmoIcons"}},
+                 });
+}
+
+TEST_F(GameFileMergeTest, WithoutTheGamesVersionOursIsWrittenOnlyWhereItServesAlone)
+{
+    struct TCase {
+        const char* What;
+        std::map<std::string, std::string> GameFiles;
+        TMergeKind Kind;
+        std::string Ours;
+        bool StandsAlone;
+        TMergeResult Expected;
+    };
+    const std::string path = "scripts/the_file.txt";
+    const std::vector<TCase> cases = {
+        {"no game localisation", {}, TMergeKind::Localisation, OurLocalisation, true, TMergeResult::Skipped},
+        {"damaged game localisation", {{path, Utf16Le(u"\"lang\" { \"Tokens\" {")}}, TMergeKind::Localisation,
+         OurLocalisation, true, TMergeResult::Skipped},
+        {"game file that is no localisation", {{path, "\"other\" { }"}}, TMergeKind::Localisation, OurLocalisation,
+         true, TMergeResult::Skipped},
+        {"no game icon list, ours complete", {}, TMergeKind::IconList, OurIcons, true, TMergeResult::OursAlone},
+        {"no game icon list, ours short", {}, TMergeKind::IconList, OurIcons, false, TMergeResult::Skipped},
+        {"damaged game icon list", {{path, "\"sprites\" { TextureData {"}}, TMergeKind::IconList, OurIcons, false,
+         TMergeResult::Skipped},
+        {"no game script, ours without sounds", {}, TMergeKind::WeaponScript, OurWeapon, false,
+         TMergeResult::Skipped},
+        {"no game script, ours with sounds", {}, TMergeKind::WeaponScript, OurWeapon, true, TMergeResult::OursAlone},
+        {"game script without WeaponData", {{path, "Other { }"}}, TMergeKind::WeaponScript, OurWeapon, false,
+         TMergeResult::Skipped},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const fs::path target = Scratch / "out.txt";
+        fs::remove(target);
+        EXPECT_EQ(WriteMergedGameFile(TFakeGameFiles(c.GameFiles), path, c.Kind, c.Ours, c.StandsAlone, target),
+                  c.Expected);
+        if (c.Expected == TMergeResult::OursAlone)
+            EXPECT_EQ(ReadBytes(target), c.Ours);
+        else
+            EXPECT_FALSE(fs::exists(target));
+    }
+    // A file that cannot be written is a failure.
+    fs::create_directory(Scratch / "taken.txt");
+    EXPECT_EQ(WriteMergedGameFile(TFakeGameFiles(), "scripts/hud_textures.txt", TMergeKind::IconList, OurIcons,
+                                  false, Scratch / "taken.txt"),
+              TMergeResult::Failed);
+}
+
+TEST_F(GameFileMergeTest, WhatMakesOursServeAlone)
+{
+    EXPECT_FALSE(WeaponScriptStandsAlone(OurWeapon));
+    EXPECT_FALSE(WeaponScriptStandsAlone("WeaponData { printname \"#X\" SoundData { } }"));
+    EXPECT_FALSE(WeaponScriptStandsAlone("WeaponData { SoundData { single_shot Weapon.Single } }"));
+    EXPECT_TRUE(WeaponScriptStandsAlone("WeaponData { printname \"#X\" SoundData { single_shot Weapon.Single } }"));
+    EXPECT_TRUE(WeaponScriptStandsAlone(StockWeaponScript("ar2")));
+
+    EXPECT_EQ(IconNames(OurIcons), (std::vector<std::string>{"item_healthkit", "kvx_icon"}));
+    const std::vector<std::string_view> two = {"kvx_icon", "ITEM_HEALTHKIT"};
+    EXPECT_TRUE(DefinesEveryIcon(OurIcons, two));
+    EXPECT_FALSE(DefinesEveryIcon(OurIcons, RequiredHudTextureIcons()));
+    EXPECT_FALSE(DefinesEveryIcon(StockModTextures, RequiredModTextureIcons()));
+}
+
+TEST_F(GameFileMergeTest, PlatformConditionsDecideWhichEntriesOursReplaces)
+{
+    const std::string game = "l { TextureData { a { c 1 } [$WIN32] a { c 2 } [$X360] b { c 3 } b { c 4 } [$X360] } }";
+    const std::string ours = "l { TextureData { a { c 9 } b { c 8 } [$X360] } }";
+    const std::optional<std::string> merged = MergeIconList(game, ours);
+    ASSERT_TRUE(merged.has_value());
+    // Unconditioned, ours replaces the game's entries of its key on every
+    // platform; conditioned, only the game's entry of that condition.
+    EXPECT_EQ(*merged, "\"l\"\n{\n\t\"TextureData\"\n\t{\n"
+                       "\t\t\"a\"\n\t\t{\n\t\t\t\"c\"\t\"9\"\n\t\t}\n"
+                       "\t\t\"b\"\n\t\t{\n\t\t\t\"c\"\t\"3\"\n\t\t}\n"
+                       "\t\t\"b\" [$X360]\n\t\t{\n\t\t\t\"c\"\t\"8\"\n\t\t}\n"
+                       "\t}\n}\n");
+}

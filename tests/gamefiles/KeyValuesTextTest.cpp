@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "gamefiles/KeyValuesText.h"
+
+using namespace NS_KVX;
+
+TEST(KeyValuesText, KeepsKeysValuesConditionsAndEscapesAsWritten)
+{
+    const std::string text = "\xEF\xBB\xBF// a comment\n"
+                             "WeaponData\n{\n"
+                             "\tprintname \"#HL2_Pistol\" // trailing comment\n"
+                             "\t\"sound\" \"a \\\"quoted\\\" \\\\ word\" [$WIN32]\n"
+                             "\tTextureData [!$X360]\n\t{\n\t\tweapon { font WeaponIcons character \"d\" }\n\t}\n"
+                             "\t\"empty\" \"\"\n"
+                             "}\n"
+                             "#base \"other.txt\"\n";
+    const std::optional<TKeyValuesList> parsed = ParseKeyValues(text);
+    ASSERT_TRUE(parsed.has_value());
+    ASSERT_EQ(parsed->size(), 2u);
+    const TKeyValuesEntry& weapon = parsed->front();
+    EXPECT_TRUE(weapon.IsBlock);
+    EXPECT_EQ(weapon.Find("PRINTNAME")->Value, "#HL2_Pistol");
+    EXPECT_EQ(weapon.Find("sound"), nullptr);
+    EXPECT_EQ(weapon.Find("sound", "$WIN32")->Value, "a \\\"quoted\\\" \\\\ word");
+    EXPECT_EQ(weapon.Find("TextureData", "!$X360")->Find("weapon")->Find("character")->Value, "d");
+    EXPECT_EQ(weapon.Find("empty")->Value, "");
+
+    const std::string formatted = FormatKeyValues(*parsed);
+    EXPECT_EQ(formatted, "\"WeaponData\"\n{\n"
+                         "\t\"printname\"\t\"#HL2_Pistol\"\n"
+                         "\t\"sound\"\t\"a \\\"quoted\\\" \\\\ word\" [$WIN32]\n"
+                         "\t\"TextureData\" [!$X360]\n\t{\n\t\t\"weapon\"\n\t\t{\n"
+                         "\t\t\t\"font\"\t\"WeaponIcons\"\n\t\t\t\"character\"\t\"d\"\n\t\t}\n\t}\n"
+                         "\t\"empty\"\t\"\"\n"
+                         "}\n"
+                         "#base\t\"other.txt\"\n");
+    const std::optional<TKeyValuesList> again = ParseKeyValues(formatted);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(FormatKeyValues(*again, "\r\n"), FormatKeyValues(*parsed, "\r\n"));
+}
+
+TEST(KeyValuesText, BareWordsEndingInABackslashStayBare)
+{
+    // Quoted, "sprites\\" would read as an escaped quote.
+    const std::optional<TKeyValuesList> parsed = ParseKeyValues("a { file sprites\\ other \"x\\\\\" } ");
+    ASSERT_TRUE(parsed.has_value());
+    const std::string text = FormatKeyValues(*parsed);
+    EXPECT_EQ(text, "\"a\"\n{\n\t\"file\"\tsprites\\\n\t\"other\"\tx\\\\\n}\n");
+    ASSERT_TRUE(ParseKeyValues(text).has_value());
+    EXPECT_EQ(FormatKeyValues(*ParseKeyValues(text)), text);
+}
+
+TEST(KeyValuesText, DamagedTextsAreRefused)
+{
+    const std::string deep = std::string(200, '{');
+    for (const std::string& text : {std::string("a { b c"), std::string("a b }"), std::string("a { b }}"),
+                                    std::string("a"), std::string("a \"b"), std::string("{ a b }"),
+                                    std::string("a [$WIN32"), std::string("a [$X] [$Y] b"), "k " + deep})
+        EXPECT_FALSE(ParseKeyValues(text).has_value()) << text;
+    std::string nested;
+    for (int i = 0; i < 100; ++i)
+        nested += "k {";
+    EXPECT_FALSE(ParseKeyValues(nested + std::string(100, '}')).has_value());
+    EXPECT_TRUE(ParseKeyValues("").has_value());
+}

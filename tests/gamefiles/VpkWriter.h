@@ -1,0 +1,111 @@
+#pragma once
+// Writes VPK archives for the tests, from the public format: a directory file
+// "<name>_dir.vpk" (version 1 or 2) whose entries keep their bytes inline
+// after the tree, in "<name>_000.vpk", or in their preload bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gamefiles/VpkArchive.h"
+
+namespace KvxTest {
+
+enum class TVpkPlace { Inline, Archive, Preload };
+
+struct TVpkFile {
+    std::string Path; // "scripts/hud_textures.txt"
+    std::string Bytes;
+    TVpkPlace Place = TVpkPlace::Inline;
+};
+
+inline void PutNumber(std::string& out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+}
+
+// The tree of the files: by extension, then folder, then name.
+inline std::string VpkTree(const std::vector<TVpkFile>& files, std::string& inlineData, std::string& archiveData)
+{
+    std::map<std::string, std::map<std::string, std::vector<std::pair<std::string, const TVpkFile*>>>> grouped;
+    for (const TVpkFile& file : files) {
+        const std::filesystem::path path(file.Path);
+        const std::string extension = path.has_extension() ? path.extension().string().substr(1) : " ";
+        const std::string folder = path.parent_path().empty() ? " " : path.parent_path().generic_string();
+        grouped[extension][folder].emplace_back(path.stem().string(), &file);
+    }
+    std::string tree;
+    for (const auto& [extension, folders] : grouped) {
+        tree += extension + '\0';
+        for (const auto& [folder, names] : folders) {
+            tree += folder + '\0';
+            for (const auto& [name, file] : names) {
+                tree += name + '\0';
+                const bool preload = file->Place == TVpkPlace::Preload;
+                std::string& data = file->Place == TVpkPlace::Archive ? archiveData : inlineData;
+                PutNumber(tree, NS_KVX::Crc32(file->Bytes), 4);
+                PutNumber(tree, preload ? file->Bytes.size() : 0, 2);
+                PutNumber(tree, file->Place == TVpkPlace::Archive ? 0 : 0x7fff, 2);
+                PutNumber(tree, preload ? 0 : data.size(), 4);
+                PutNumber(tree, preload ? 0 : file->Bytes.size(), 4);
+                PutNumber(tree, 0xffff, 2);
+                if (preload)
+                    tree += file->Bytes;
+                else
+                    data += file->Bytes;
+            }
+            tree += '\0';
+        }
+        tree += '\0';
+    }
+    tree += '\0';
+    return tree;
+}
+
+// The bytes of the directory file; `archiveData` gets what "_000" holds.
+inline std::string VpkDirectoryBytes(const std::vector<TVpkFile>& files, int version, std::string& archiveData)
+{
+    std::string inlineData;
+    const std::string tree = VpkTree(files, inlineData, archiveData);
+    std::string out;
+    PutNumber(out, NS_KVX::VpkSignature, 4);
+    PutNumber(out, std::uint32_t(version), 4);
+    PutNumber(out, tree.size(), 4);
+    if (version == 2) {
+        PutNumber(out, inlineData.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            PutNumber(out, 0, 4); // no checksum or signature sections
+    }
+    return out + tree + inlineData;
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+inline std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Writes "<stem>_dir.vpk" (and "<stem>_000.vpk" when an entry lies there) into the folder.
+inline std::filesystem::path WriteVpk(const std::filesystem::path& folder, const std::string& stem,
+                                      const std::vector<TVpkFile>& files, int version = 2)
+{
+    std::string archiveData;
+    const std::filesystem::path directory = folder / (stem + "_dir.vpk");
+    WriteBytes(directory, VpkDirectoryBytes(files, version, archiveData));
+    if (!archiveData.empty())
+        WriteBytes(folder / (stem + "_000.vpk"), archiveData);
+    return directory;
+}
+
+} // namespace KvxTest

@@ -1,0 +1,178 @@
+// The install over a game on disk: the files the game has are written as the
+// game's own with ours laid over them, read through its gameinfo.txt and its
+// VPK archives, never from a custom folder; without a readable game, nothing
+// that would take from the game is written.
+
+#include "gamefiles/FakeGame.h"
+#include "gamefiles/GameFileMerge.h"
+#include "generators/KeyValuesProbe.h"
+#include "generators/WeaponScripts.h"
+#include "model/HexAndFiles.h"
+#include "packdata/PackedTemplates.h"
+#include "install/InstallTask.h"
+#include "install/InstallTestSupport.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+class MergedGameFiles : public InstallTest {
+protected:
+    fs::path Game;
+    fs::path Custom;
+
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        Game = Scratch / "Steam/steamapps/common/Half-Life 2 Deathmatch/hl2mp";
+        Custom = Game / "custom";
+        fs::create_directories(Custom);
+        Settings().Installation.Game = Games::Hl2Deathmatch;
+        Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
+        Settings().Installation.UnpackPath = Custom.u16string();
+    }
+
+    // The game's stock file as the game has it, beside the tree, for the checker.
+    fs::path StockCopy(const std::string& path)
+    {
+        const fs::path copy = Scratch / "stock" / path;
+        WriteBytes(copy, StockGameFiles(EveryGameLanguage).at(path));
+        return copy;
+    }
+
+    // Where our file of that scripts entry decides: each icon it defines.
+    static std::vector<std::string> OurIcons(std::uint16_t entry, const std::string& base)
+    {
+        std::vector<std::string> prefixes;
+        const std::string ours =
+            ReadPackedEntryWithReplacements(entry, "HudScripts.kelmsdata", {{"###REPLACE_ME__ADDL_MMOD###", ""}});
+        for (const std::string& name : IconNames(ours))
+            prefixes.push_back(base + ToLowerString(name) + "/");
+        return prefixes;
+    }
+
+    // Runs check_merged_files.py over (game path, installed file, prefixes where ours decides) groups.
+    std::string CheckMerged(const fs::path& root,
+                            const std::vector<std::pair<std::string, std::vector<std::string>>>& groups)
+    {
+        std::string command = "/usr/bin/python3 -B " KVX_SOURCE_DIR "tests/install/check_merged_files.py";
+        for (const auto& [path, ours] : groups) {
+            if (command.back() != 'y')
+                command += " --";
+            command += " '" + StockCopy(path).string() + "' '" + (root / path).string() + "'";
+            for (const std::string& prefix : ours)
+                command += " '" + prefix + "'";
+        }
+        const fs::path report = Scratch / "merged.report";
+        const int status = std::system((command + " > '" + report.string() + "' 2>&1").c_str());
+        return status == 0 ? std::string() : ReadFile(report);
+    }
+};
+
+TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
+{
+    WriteFakeGameFolder(Game, {"english", "russian"});
+    // Our earlier install and another custom folder hold files the game must
+    // never be taken to have.
+    const std::string poison =
+        Utf16Le(u"\"lang\" { \"Language\" \"English\" \"Tokens\" { \"Poison_Token\" \"from a custom folder\" } }");
+    WriteBytes(Custom / "kvx/resource/valve_english.txt", poison);
+    WriteBytes(Custom / "older/resource/valve_english.txt", poison);
+    const fs::path target = Custom / "kvx";
+    ASSERT_TRUE(InstallToGame(target, &Progress));
+
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    for (const std::string prefix : {"valve_", "hl2mp_"})
+        for (const std::string language : {"english", "russian"})
+            groups.push_back({"resource/" + prefix + language + ".txt", {"lang/tokens/kvx_"}});
+    groups.push_back({"scripts/hud_textures.txt", OurIcons(0, "sprites/640_hud/texturedata/")});
+    groups.push_back({"scripts/mod_textures.txt", OurIcons(11, "sprites/640_hud/texturedata/")});
+    for (std::size_t i = 0; i < WeaponScriptCountWithoutMmod; ++i)
+        groups.push_back({"scripts/" + std::string(WeaponScripts[i].FileName),
+                          OurIcons(WeaponScripts[i].EntryOtherGames, "weapondata/texturedata/")});
+    EXPECT_EQ(CheckMerged(target, groups), "");
+
+    // Languages the game lacks get no file; our tokens and icons are in.
+    EXPECT_FALSE(fs::exists(target / "resource/valve_german.txt"));
+    EXPECT_FALSE(fs::exists(target / "resource/hl2mp_german.txt"));
+    std::vector<fs::path> files = {target / "resource/valve_english.txt", target / "resource/valve_russian.txt",
+                                   target / "resource/ui/ChatFilters.res", target / "scripts/weapon_ar2.txt"};
+    const auto parsed = ProbeKeyValues(files, Scratch.Path);
+    const TParsedFile& english = parsed.at(files[0].string());
+    EXPECT_EQ(english.ValuesAt("lang/Tokens/KVX_Chat_Filters"), std::vector<std::string>{"Filters"});
+    EXPECT_TRUE(english.ValuesAt("lang/Tokens/Poison_Token").empty()) << "read from a custom folder";
+    EXPECT_EQ(parsed.at(files[1].string()).ValuesAt("lang/Tokens/KVX_Chat_Filters"),
+              std::vector<std::string>{"\xd0\xa4\xd0\xb8\xd0\xbb\xd1\x8c\xd1\x82\xd1\x80\xd1\x8b"});
+    EXPECT_EQ(parsed.at(files[2].string()).ValuesAt("Resource/UI/ChatFilters.res/joinleave_button/labelText"),
+              std::vector<std::string>{"#KVX_Chat_JoinLeave"});
+    EXPECT_EQ(parsed.at(files[3].string()).ValuesAt("WeaponData/TextureData/crosshair/font"),
+              std::vector<std::string>{"KVX_HUD_AmmoIcons"});
+    EXPECT_EQ(CheckInstalledTree(target), "");
+}
+
+TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
+{
+    struct TCase {
+        const char* What;
+        void (*Prepare)(const fs::path& game);
+    };
+    const TCase cases[] = {
+        {"no game folder", [](const fs::path&) {}},
+        {"damaged gameinfo.txt", [](const fs::path& game) { WriteBytes(game / "gameinfo.txt", "\"GameInfo\" {"); }},
+        {"damaged archives",
+         [](const fs::path& game) {
+             WriteFakeGameFolder(game, {"english"});
+             for (const char* archive : {"hl2/hl2_misc_dir.vpk", "platform/platform_misc_dir.vpk"}) {
+                 std::string bytes = ReadBytes(game.parent_path() / archive);
+                 bytes[4] = '\x07'; // an unknown version
+                 WriteBytes(game.parent_path() / archive, bytes);
+             }
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(Game.parent_path());
+        fs::create_directories(Custom);
+        c.Prepare(Game);
+        const fs::path target = Custom / "kvx";
+        ASSERT_TRUE(InstallToGame(target, &Progress));
+
+        for (const fs::directory_entry& entry : fs::directory_iterator(target / "resource"))
+            EXPECT_FALSE(entry.path().extension() == ".txt") << "a localisation file of our tokens alone: " << entry;
+        std::vector<fs::path> files;
+        for (const char* folder : {"resource/ui", "scripts"})
+            for (const fs::directory_entry& entry : fs::directory_iterator(target / folder))
+                if (ToLowerString(entry.path().filename().string()).find("animations") == std::string::npos)
+                    files.push_back(entry.path()); // the animation scripts are no KeyValues
+        for (const auto& [path, file] : ProbeKeyValues(files, Scratch.Path)) {
+            EXPECT_EQ(file.Error, "") << path;
+            // Labels carry their own text.
+            for (const KvxTest::TKeyValue& kv : file.Values)
+                EXPECT_FALSE(kv.Value.starts_with("#KVX_")) << path << ": " << kv.Path;
+            const std::string name = fs::path(path).filename().string();
+            // A weapon script written alone names its weapon and sounds.
+            if (name.starts_with("weapon_")) {
+                EXPECT_FALSE(file.ValuesAt("WeaponData/printname").empty()) << name;
+                bool sounds = false;
+                for (const KvxTest::TKeyValue& kv : file.Values)
+                    sounds = sounds || kv.Path.starts_with("WeaponData/SoundData/");
+                EXPECT_TRUE(sounds) << name;
+            }
+            // An icon list written alone defines every icon the client asks it for.
+            const std::span<const std::string_view> required = name == "hud_textures.txt" ? RequiredHudTextureIcons()
+                                                                : name == "mod_textures.txt"
+                                                                    ? RequiredModTextureIcons()
+                                                                    : std::span<const std::string_view>();
+            for (const std::string_view icon : required) {
+                bool defined = false;
+                for (const KvxTest::TKeyValue& kv : file.Values)
+                    defined = defined || kv.Path.find("/TextureData/" + std::string(icon) + "/") != std::string::npos;
+                EXPECT_TRUE(defined) << name << ": " << icon;
+            }
+        }
+        EXPECT_EQ(CheckInstalledTree(target), "");
+    }
+}
+
+} // namespace
