@@ -89,7 +89,8 @@ std::string SpectatorFontsSection(const TSpectatorSettings& spectator)
                                 TLabel{spectator.MapName, "###SPEC_MAP_NAME_FONT_"}}) {
         const THl2FontExt& font = label.Font;
         const std::string prefix(label.Placeholder);
-        list.emplace_back(prefix + "NAME###", font.IsCustomFontUsed() ? GameFileFontName(font.CustomFont_Name) : "Verdana");
+        list.emplace_back(prefix + "NAME###",
+                          font.IsCustomFontUsed() ? GameFileFontName(font.CustomFont_Name) : "Verdana");
         list.emplace_back(prefix + "TALL###", std::to_string(font.Tall));
         list.emplace_back(prefix + "WEIGHT###", std::to_string(FontWeightValue(font.Weight)));
         list.emplace_back(prefix + "ANTIALIAS###", Flag(font.Antialias != 0));

@@ -41,8 +41,9 @@ bool WriteText(const TFolder& folder, const char* name, const std::string& text)
 bool WriteBackgroundMaterial(const TFolder& console, const char* part, const char* name, const std::string& number,
                              const std::string& animation)
 {
-    return WriteText(console, name,
-                     FilledHudConfigPart(part, {{"###BG_VMT_BG_NUMBER###", number}, {"###BG_VMT_BG_ANIM###", animation}}));
+    return WriteText(
+        console, name,
+        FilledHudConfigPart(part, {{"###BG_VMT_BG_NUMBER###", number}, {"###BG_VMT_BG_ANIM###", animation}}));
 }
 
 // The first entry of a background's block: textured backgrounds hold a second

@@ -560,8 +560,8 @@ bool TIniFile::SectionExists(std::u16string_view section) const
 {
     CallTestHook(TIniAccess::Read, section, {});
     const TSection* found = FindSection(section);
-    return found != nullptr &&
-           std::any_of(found->lines.begin(), found->lines.end(), [](const TLine& line) { return !line.foldedKey.empty(); });
+    return found != nullptr && std::any_of(found->lines.begin(), found->lines.end(),
+                                           [](const TLine& line) { return !line.foldedKey.empty(); });
 }
 
 bool TIniFile::ValueExists(std::u16string_view section, std::u16string_view key) const
@@ -614,7 +614,8 @@ void TIniFile::WriteString(std::u16string_view section, std::u16string_view key,
         auto position = target.lines.end();
         while (position != target.lines.begin() && Trim(std::prev(position)->text).empty())
             --position;
-        const auto inserted = target.lines.insert(position, TLine{std::u16string(key) + u"=" + StoredValue(value), folded});
+        const auto inserted =
+            target.lines.insert(position, TLine{std::u16string(key) + u"=" + StoredValue(value), folded});
         target.keys.first.try_emplace(folded, std::size_t(inserted - target.lines.begin()));
     }
     dirty_ = true;

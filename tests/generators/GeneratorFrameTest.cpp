@@ -36,8 +36,7 @@ TEST_F(GeneratorFrameTest, PartPlaceholdersAreFilledInOnePass)
 {
     UseParts("{BEGIN__PART\r\n[###A###] [###B###] [###A###]\r\n}END__PART\r\n");
     // A value that brings in a placeholder keeps it, whatever the order.
-    EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "a ###B###"}, {"###B###", "b"}}),
-              "[a ###B###] [b] [a ###B###]");
+    EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "a ###B###"}, {"###B###", "b"}}), "[a ###B###] [b] [a ###B###]");
     EXPECT_EQ(FilledHudConfigPart("PART", {{"###B###", "###A###"}, {"###A###", "a"}}), "[a] [###A###] [a]");
     EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "x"}, {"###B###", "###A###"}}), "[x] [###A###] [x]");
     EXPECT_EQ(FilledHudConfigPart("MISSING", {{"###A###", "x"}}), "");

@@ -47,12 +47,13 @@ std::vector<std::u16string> HostileNames()
     for (const std::string& token : SchemeTokens())
         names.push_back(U16(token));
     names.push_back(U16("\"###REPLACE_ME__DEATH_LOG_SECTION######SCOREBOARD_TEXT_FONT###"));
-    names.insert(names.end(), {u"Arial\" \"bold", u"Back\\\\slash\\", u"\\\"", u"Tab\tBell\aEsc\x1B",
-                               u"Del\u007F C1\u0080\u0085\u009F", u"{ } // [$WIN32]", u"$& $1 $$",
-                               std::u16string(5000, u'W'), u"\u0428\u0440\u0438\u0444\u0442 \u0411\u043E\u043B\u044C"
-                                                           u"\u0448\u043E\u0439 \u041A\u0438\u0440\u0438\u043B\u043B"
-                                                           u"\u0438\u0446\u0435\u0439 \u0438 \u0434\u043B\u0438\u043D"
-                                                           u"\u043D\u044B\u0439"});
+    names.insert(names.end(),
+                 {u"Arial\" \"bold", u"Back\\\\slash\\", u"\\\"", u"Tab\tBell\aEsc\x1B",
+                  u"Del\u007F C1\u0080\u0085\u009F", u"{ } // [$WIN32]", u"$& $1 $$", std::u16string(5000, u'W'),
+                  u"\u0428\u0440\u0438\u0444\u0442 \u0411\u043E\u043B\u044C"
+                  u"\u0448\u043E\u0439 \u041A\u0438\u0440\u0438\u043B\u043B"
+                  u"\u0438\u0446\u0435\u0439 \u0438 \u0434\u043B\u0438\u043D"
+                  u"\u043D\u044B\u0439"});
     return names;
 }
 

@@ -13,7 +13,7 @@ TEST(GameFileUserText, KeepsLettersAndDropsWhatWouldBreakAQuotedValue)
     EXPECT_EQ(GameFileUserText(u"\u0428\u0440\u0438\u0444\u0442"), "\xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82");
     EXPECT_EQ(GameFileUserText(u"My \"Font\"\\2\r\n\t\u0085\u007F!"), "My Font2!");
     EXPECT_EQ(GameFileUserText(u"\"\""), "");
-    EXPECT_EQ(GameFileUserText(u"A\u0080B\u009FC\u00A0D"), "ABC\xC2\xA0" "D") << "C1 goes, no-break space stays";
+    EXPECT_EQ(GameFileUserText(u"A\u0080B\u009FC\u00A0D"), std::string("ABC\xC2\xA0") + "D") << "C1 goes, NBSP stays";
 }
 
 namespace {
@@ -32,8 +32,8 @@ std::string Repeated(std::string_view text, int times)
 // 4,095, and a cut inside a character would leave invalid UTF-8.
 TEST(GameFileFontName, IsCleanedAndCutWhereACharacterEnds)
 {
-    const std::string sha = "\xD1\x88";       // U+0448, 2 bytes
-    const std::string euro = "\xE2\x82\xAC";  // U+20AC, 3 bytes
+    const std::string sha = "\xD1\x88";      // U+0448, 2 bytes
+    const std::string euro = "\xE2\x82\xAC"; // U+20AC, 3 bytes
     const std::u16string latin63(63, u'a');
     struct Case {
         std::u16string name;

@@ -149,8 +149,8 @@ TEST_F(ExportFilesTest, ImportsPastOneMebibyteAreRefusedAtOnce)
         std::size_t size;
         bool imported;
     };
-    for (const Case& c : {Case{IniImportMaxBytes, true}, Case{IniImportMaxBytes + 1, false},
-                          Case{4 * 1024 * 1024, false}}) {
+    for (const Case& c :
+         {Case{IniImportMaxBytes, true}, Case{IniImportMaxBytes + 1, false}, Case{4 * 1024 * 1024, false}}) {
         SCOPED_TRACE(c.size);
         Put(File("big.ini"), padded(c.size));
         const auto start = std::chrono::steady_clock::now();
