@@ -1,6 +1,7 @@
-// Font names hold whatever a shared HUD build file or the menu page gave them:
-// every one of them comes out inside its own quoted value, and every file of
-// the install still reads as the game and python3-vdf read it.
+// Font names hold whatever a shared HUD build file or the menu page gave them,
+// menu commands whatever the user typed: every one of them comes out inside
+// its own quoted value, and every file of the install still reads as the game
+// and python3-vdf read it.
 
 #include <regex>
 #include <set>
@@ -132,6 +133,9 @@ TEST_F(HostileFontNames, ComeOutInTheirQuotedValuesAndEveryFileReads)
             group.push_back(u"Arial");
         ImportBuildWithNumbersFont(group[0]);
         UseMenuAndSpectatorFonts({group[1], group[2], group[3], group[4]});
+        // The same texts as a menu command's label and console command.
+        Settings().MainMenu.Commands = {TMenuCommand(1, 0, group[0].substr(0, MenuCommandLabelMaxLength), u"", 0,
+                                                     u"engine echo " + group[1].substr(0, 400))};
         fs::remove_all(Target);
         ASSERT_TRUE(InstallToGame(Target, &Progress));
 
