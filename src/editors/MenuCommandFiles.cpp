@@ -67,7 +67,7 @@ TMenuImportResult ImportMenuCommands(const std::filesystem::path& path, TMenuCom
         if (file.Size() > MenuCommandsImportMaxBytes)
             return TMenuImportResult::TooBig;
         std::string bytes;
-        if (!file.ReadAll(bytes))
+        if (!file.ReadAll(bytes, MenuCommandsImportMaxBytes))
             return TMenuImportResult::Unreadable;
         // The file may have grown since it was opened.
         if (bytes.size() > MenuCommandsImportMaxBytes)

@@ -24,28 +24,34 @@ TScoreboardLabels ScoreboardLabels(TLanguage language)
     return {ScoreboardFragsLabelRu, ScoreboardDeathsLabelRu, ScoreboardPingLabelRu};
 }
 
-std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::uint16_t hudStyle, TLanguage language)
+// The header's parts hold the file's own placeholders too (the server name's
+// place, say): they are filled here with the file's pairs, in the same pass
+// as the header's own, since the header is a value of the file's fill.
+std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::uint16_t hudStyle, TLanguage language,
+                                    TPlaceholderList filePairs)
 {
     const TScoreboardStyle style = EffectiveScoreboardStyle(scoreboard, hudStyle);
+    TPlaceholderList& list = filePairs;
+    std::string header;
     if (style == ScoreboardStyles::Classic) {
         const TScoreboardLabels labels = ScoreboardLabels(language);
         const TScoreboardColors& colors = ScoreboardColors(scoreboard);
-        return FilledHudConfigPart("SCOREBOARD__TEXT_LABELS",
-                                   {{"###LABEL_FRAGS_TEXT###", labels.Frags},
-                                    {"###LABEL_DEATHS_TEXT###", labels.Deaths},
-                                    {"###LABEL_PING_TEXT###", labels.Ping},
-                                    {"###LABEL_FRAGS_COLOR###", ColorToSchemeStringA(colors.Color_Frags)},
-                                    {"###LABEL_DEATHS_COLOR###", ColorToSchemeStringA(colors.Color_Deaths)},
-                                    {"###LABEL_PING_COLOR###", ColorToSchemeStringA(colors.Color_Ping)}});
+        header = GetHudConfigPart("SCOREBOARD__TEXT_LABELS");
+        list.emplace_back("###LABEL_FRAGS_TEXT###", labels.Frags);
+        list.emplace_back("###LABEL_DEATHS_TEXT###", labels.Deaths);
+        list.emplace_back("###LABEL_PING_TEXT###", labels.Ping);
+        list.emplace_back("###LABEL_FRAGS_COLOR###", ColorToSchemeStringA(colors.Color_Frags));
+        list.emplace_back("###LABEL_DEATHS_COLOR###", ColorToSchemeStringA(colors.Color_Deaths));
+        list.emplace_back("###LABEL_PING_COLOR###", ColorToSchemeStringA(colors.Color_Ping));
+    } else {
+        // Each block on lines of its own: a line-based KeyValues reader refuses "}	\"Next\"".
+        if (style == ScoreboardStyles::DavizovIriro)
+            header = GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") + "\n";
+        header += GetHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER");
+        list.emplace_back("###SCOREBOARD_HEADER_TEXTURE_NAME###",
+                          InstalledName(ScoreboardHeaderTexture(scoreboard, hudStyle)));
     }
-    std::string header;
-    // Each block on lines of its own: a line-based KeyValues reader refuses "}	\"Next\"".
-    if (style == ScoreboardStyles::DavizovIriro)
-        header = GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") + "\n";
-    header += GetHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER");
-    ReplaceAll(header, "###SCOREBOARD_HEADER_TEXTURE_NAME###",
-               InstalledName(ScoreboardHeaderTexture(scoreboard, hudStyle)));
-    return header;
+    return FillPlaceholders(header, list);
 }
 
 // --- spectator ------------------------------------------------------------------
@@ -138,8 +144,7 @@ TPlaceholderList ScoreboardPlaceholders(const TScoreboardSettings& stored, std::
         scoreboard.OverrideStyleFromHud ? scoreboard.LineHeight : ScoreboardSizes::Medium;
     const std::uint16_t lineHeightValue = ScoreboardLineHeightValue(lineHeight);
     const TScoreboardHeaderOffsets offsets = ScoreboardHeaderOffsets(scoreboard, hudStyle);
-    return {
-        {"###SCOREBOARD_HEADER_SECTIONS###", ScoreboardHeaderSection(scoreboard, hudStyle, language)},
+    TPlaceholderList list = {
         {"###SCOREBOARD_CORNERS_TYPE###", ClassicScoreboardOutlineCenteredOrMaxed(scoreboard, hudStyle) ? "2" : "0"},
         {"###SCOREBOARD_GENERAL_BG_COLOR###", ColorToSchemeStringA(ScoreboardColors(scoreboard).Color_GeneralBg)},
         {"###SCOREBOARD_LINE_HEIGHT###",
@@ -150,6 +155,9 @@ TPlaceholderList ScoreboardPlaceholders(const TScoreboardSettings& stored, std::
         {"###SERVER_NAME_YPOS###", std::string(offsets.Y)},
         {"###SERVER_NAME_COLOR###", ColorToSchemeStringA(ScoreboardStyleAccentColor(scoreboard, hudStyle))},
     };
+    list.insert(list.begin(),
+                {"###SCOREBOARD_HEADER_SECTIONS###", ScoreboardHeaderSection(scoreboard, hudStyle, language, list)});
+    return list;
 }
 
 TPlaceholderList SpectatorPlaceholders(const TSpectatorSettings& spectator)

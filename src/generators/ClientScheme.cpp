@@ -84,20 +84,21 @@ std::string SpectatorFontsSection(const TSpectatorSettings& spectator)
         const THl2FontExt& Font;
         std::string_view Placeholder; // the part's placeholders of this label start so
     };
-    std::string part = GetHudConfigPart("CLIENT_SCHEME__SPEC_FONTS");
+    // Both labels in one fill: the player's font name must not fill the map's placeholders.
+    TPlaceholderList list;
     for (const TLabel& label : {TLabel{spectator.PlayerName, "###SPEC_PLAYER_NAME_FONT_"},
                                 TLabel{spectator.MapName, "###SPEC_MAP_NAME_FONT_"}}) {
         const THl2FontExt& font = label.Font;
         const std::string prefix(label.Placeholder);
-        const std::string name = font.IsCustomFontUsed() ? GameFileUserText(font.CustomFont_Name) : "Verdana";
-        ReplaceAll(part, prefix + "NAME###", name);
-        ReplaceAll(part, prefix + "TALL###", std::to_string(font.Tall));
-        ReplaceAll(part, prefix + "WEIGHT###", std::to_string(FontWeightValue(font.Weight)));
-        ReplaceAll(part, prefix + "ANTIALIAS###", Flag(font.Antialias != 0));
-        ReplaceAll(part, prefix + "OUTLINE###", OutlineFlag(font.OutlineType));
-        ReplaceAll(part, prefix + "DROPSHADOW###", DropshadowFlag(font.OutlineType));
+        list.emplace_back(prefix + "NAME###",
+                          font.IsCustomFontUsed() ? GameFileFontName(font.CustomFont_Name) : "Verdana");
+        list.emplace_back(prefix + "TALL###", std::to_string(font.Tall));
+        list.emplace_back(prefix + "WEIGHT###", std::to_string(FontWeightValue(font.Weight)));
+        list.emplace_back(prefix + "ANTIALIAS###", Flag(font.Antialias != 0));
+        list.emplace_back(prefix + "OUTLINE###", OutlineFlag(font.OutlineType));
+        list.emplace_back(prefix + "DROPSHADOW###", DropshadowFlag(font.OutlineType));
     }
-    return part;
+    return FillPlaceholders(GetHudConfigPart("CLIENT_SCHEME__SPEC_FONTS"), list);
 }
 
 // Colours the game's weapon selection and server menus ask the scheme for by
@@ -203,7 +204,7 @@ TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings)
                       onlyIf(faceView, FilledHudConfigPart("CLIENT_SCHEME__FACE_ICONS_FONT",
                                                            {{"###FACE_ICONS_FONT_TALL###", "44"}})));
     list.emplace_back("###REPLACE_ME__HUD_NUMBERS_FONT_NAME###",
-                      customNumbers ? GameFileUserText(numbers.CustomFont_Name) : NumbersFace(hud));
+                      customNumbers ? GameFileFontName(numbers.CustomFont_Name) : NumbersFace(hud));
     list.emplace_back("###REPLACE_ME__HUD_NUMBERS_FONT_TALL###",
                       std::to_string(customNumbers ? hud.CustomFontMainNumbersTall : numbers.Tall));
     list.emplace_back("###REPLACE_ME__HUD_NUMBERS_SMALL_FONT_TALL###",

@@ -13,10 +13,7 @@ std::string GetHudConfigPart(const std::string& name)
 
 std::string FilledHudConfigPart(const std::string& name, TPartFill fills)
 {
-    std::string part = GetHudConfigPart(name);
-    for (const auto& [placeholder, value] : fills)
-        ReplaceAll(part, placeholder, value);
-    return part;
+    return FillPlaceholders(GetHudConfigPart(name), fills);
 }
 
 std::string GlyphText(char16_t glyph)

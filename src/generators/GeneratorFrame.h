@@ -18,12 +18,12 @@ inline constexpr std::string_view NotUsedInThisHud = "// Not used in this HUD";
 // (a missing part leaves its section empty, it is no error).
 std::string GetHudConfigPart(const std::string& name);
 
-// (part placeholder, value) pairs, replaced on the copy in the order given.
+// (part placeholder, value) pairs of one part.
 using TPartFill = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
-// A copy of the part with its own placeholders filled. Filling the copy, not
-// leaving it to the template's list, is what reaches placeholders whose pair
-// comes earlier in that list.
+// A copy of the part with its own placeholders filled in one pass. A part
+// goes into its template as a value, which is never searched again: the part's
+// placeholders are filled here or not at all.
 std::string FilledHudConfigPart(const std::string& name, TPartFill fills);
 
 // One glyph of a HUD or crosshair font as a one-character game-file text; a

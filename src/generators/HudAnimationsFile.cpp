@@ -156,10 +156,9 @@ void AppendAuxPowerPairs(TPlaceholderList& list, const TBuilderAnimationFacts& f
         "###AUX_POWER_NO_ITEMS_ACTIVE###", "###AUX_POWER_ONE_ITEMS_ACTIVE###", "###AUX_POWER_TWO_ITEMS_ACTIVE###",
         "###AUX_POWER_THREE_ITEMS_ACTIVE###"};
     for (int items = 0; items < int(ItemPlaceholders.size()); ++items) {
-        std::string text = itemsPart;
-        ReplaceAll(text, "###SIZE###", FormatAuxPowerSize(width, items));
-        ReplaceAll(text, "###POS###", position(10 * items));
-        list.emplace_back(ItemPlaceholders[items], text);
+        list.emplace_back(ItemPlaceholders[items],
+                          FillPlaceholders(itemsPart, {{"###SIZE###", FormatAuxPowerSize(width, items)},
+                                                       {"###POS###", position(10 * items)}}));
     }
 }
 

@@ -34,13 +34,13 @@ constexpr std::array<TIconSquare, 4> IconSquares = {{
 
 std::string MakeThemeIconSvg(const TGuiThemeColors& theme)
 {
-    std::string text(ThemeIconTemplate);
+    TPlaceholderList list;
     for (const TIconSquare& square : IconSquares) {
         const TRgbaColor& color = theme.*square.Color;
         const std::uint8_t rgb[] = {color.R, color.G, color.B};
-        ReplaceAll(text, square.Placeholder, BytesToHexString(rgb, sizeof rgb));
+        list.emplace_back(square.Placeholder, BytesToHexString(rgb, sizeof rgb));
     }
-    return text;
+    return FillPlaceholders(ThemeIconTemplate, list);
 }
 
 } // namespace NS_KVX

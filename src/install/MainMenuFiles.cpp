@@ -41,10 +41,9 @@ bool WriteText(const TFolder& folder, const char* name, const std::string& text)
 bool WriteBackgroundMaterial(const TFolder& console, const char* part, const char* name, const std::string& number,
                              const std::string& animation)
 {
-    std::string text = GetHudConfigPart(part);
-    ReplaceAll(text, "###BG_VMT_BG_NUMBER###", number);
-    ReplaceAll(text, "###BG_VMT_BG_ANIM###", animation);
-    return WriteText(console, name, text);
+    return WriteText(
+        console, name,
+        FilledHudConfigPart(part, {{"###BG_VMT_BG_NUMBER###", number}, {"###BG_VMT_BG_ANIM###", animation}}));
 }
 
 // The first entry of a background's block: textured backgrounds hold a second

@@ -54,7 +54,7 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
     const bool customUiFont = UsesCustomFont(menu.DefaultFontsGroup);
     const char* menuFace = KvxMenuFontFace(ClampedIndex(menu.KvxMenuFont, KvxMenuFontCount));
     const std::string uiFontName =
-        customUiFont ? GameFileUserText(menu.DefaultFontsGroup.CustomFont_Name) : DefaultUiFontName;
+        customUiFont ? GameFileFontName(menu.DefaultFontsGroup.CustomFont_Name) : DefaultUiFontName;
 
     TPlaceholderList list;
     list.emplace_back("###REPLACE_ME__COLOR_CONSTANTS###",
@@ -64,7 +64,7 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
     list.emplace_back("###MENU_FONT_FILE_NAME###",
                       customMenuFont ? std::string(NoFontFile) : KvxFontFilePath(menuFace));
     list.emplace_back("###MENU_FONT_NAME###",
-                      customMenuFont ? GameFileUserText(menu.MenuFont.CustomFont_Name) : std::string(menuFace));
+                      customMenuFont ? GameFileFontName(menu.MenuFont.CustomFont_Name) : std::string(menuFace));
     list.emplace_back("###MENU_FONT_TALL###", std::to_string(MenuFontTall(menu, game)));
     list.emplace_back("###MENU_FONT_WEIGHT###", std::to_string(FontWeightValue(menu.MenuFont.Weight)));
     AppendFontEffects(list, "###MENU_FONT_", menu.MenuFont);

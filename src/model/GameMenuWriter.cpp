@@ -8,20 +8,20 @@ namespace NS_KVX {
 
 namespace {
 
-// Quotes would end the value early and control characters would break the
-// line structure; both are dropped, never escaped.
-std::u16string CleanValue(std::u16string text)
+// What no game-file value may hold is dropped, never escaped; the menu drops
+// apostrophes too.
+std::string CleanValue(std::u16string text)
 {
-    std::erase_if(text, [](char16_t c) { return c == u'"' || c == u'\'' || c < u' '; });
-    return text;
+    std::erase(text, u'\'');
+    return GameFileUserText(text);
 }
 
-std::u16string ItemLabel(const TMenuCommand& command, bool withIcon)
+std::string ItemLabel(const TMenuCommand& command, bool withIcon)
 {
-    std::u16string label = CleanValue(command.Label());
-    if (withIcon && !label.empty())
-        label.insert(0, std::u16string{MainMenuSymbolChar(command.Id), u' ', u' '});
-    return label;
+    const std::string label = CleanValue(command.Label());
+    if (!withIcon || label.empty())
+        return label;
+    return Utf16ToUtf8(std::u16string{MainMenuSymbolChar(command.Id), u' ', u' '}) + label;
 }
 
 void AppendValueLine(std::string& out, const char* key, const std::string& value)
@@ -43,8 +43,8 @@ std::string WriteGameMenuFile(const TMenuSettings& settings)
     std::size_t number = 0;
     for (const TMenuCommand& command : settings.Commands) {
         out += "\t\"" + std::to_string(++number) + "\"\n\t{\n";
-        AppendValueLine(out, "label", Utf16ToUtf8(ItemLabel(command, withIcons)));
-        AppendValueLine(out, "command", Utf16ToUtf8(CleanValue(command.Command)));
+        AppendValueLine(out, "label", ItemLabel(command, withIcons));
+        AppendValueLine(out, "command", CleanValue(command.Command));
         AppendValueLine(out, "OnlyInGame", std::to_string(command.OnlyInGame));
         out += "\t}\n";
     }

@@ -9,10 +9,9 @@
 namespace NS_KVX {
 
 // The whole file as UTF-8 without a byte-order mark, LF line ends and TAB
-// indents, ready to be written as it stands. Quotes, apostrophes and control
-// characters are dropped from labels and commands, which the file cannot
-// hold. With icons on and no custom menu font, each non-empty label starts
-// with its icon glyph and two spaces.
+// indents, ready to be written as it stands. Labels and commands lose what
+// GameFileUserText drops, and apostrophes. With icons on and no custom menu
+// font, each non-empty label starts with its icon glyph and two spaces.
 std::string WriteGameMenuFile(const TMenuSettings& settings);
 
 } // namespace NS_KVX

@@ -134,13 +134,14 @@ bool MenuCommand_Deserialize(TMenuCommand& command, const std::uint8_t* data, st
     return true;
 }
 
-TMenuCommandList ReadMenuCommandRecords(const std::uint8_t* data, std::size_t size)
+TMenuCommandList ReadMenuCommandRecords(const std::uint8_t* data, std::size_t size, std::size_t maxCount)
 {
     TMenuCommandList commands;
     std::size_t position = 0;
     TMenuCommand command;
     std::size_t consumed = 0;
-    while (position < size && MenuCommand_Deserialize(command, data + position, size - position, consumed)) {
+    while (commands.size() < maxCount && position < size &&
+           MenuCommand_Deserialize(command, data + position, size - position, consumed)) {
         commands.push_back(command);
         position += consumed;
     }

@@ -31,9 +31,9 @@ TPackedMenuCommand MenuCommand_Serialize(const TMenuCommand& command);
 bool MenuCommand_Deserialize(TMenuCommand& command, const std::uint8_t* data, std::size_t available,
                              std::size_t& consumed);
 
-// Reads records one after the other until the bytes end or a record is
-// refused; the commands before a refused record are kept.
-TMenuCommandList ReadMenuCommandRecords(const std::uint8_t* data, std::size_t size);
+// Reads records one after the other until the bytes end, a record is refused
+// or maxCount records are read; the commands before a refused record are kept.
+TMenuCommandList ReadMenuCommandRecords(const std::uint8_t* data, std::size_t size, std::size_t maxCount = SIZE_MAX);
 
 // Appends the packed records of commands, in list order, to bytes.
 void AppendMenuCommandRecords(const TMenuCommandList& commands, std::vector<std::uint8_t>& bytes);

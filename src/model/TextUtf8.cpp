@@ -62,4 +62,16 @@ std::string GameFileUserText(std::u16string_view text)
     return Utf16ToUtf8(kept);
 }
 
+std::string GameFileFontName(std::u16string_view name)
+{
+    std::string text = GameFileUserText(name);
+    if (text.size() <= GameFileFontNameMaxBytes)
+        return text;
+    std::size_t end = GameFileFontNameMaxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) // a continuation byte
+        --end;
+    text.resize(end);
+    return text;
+}
+
 } // namespace NS_KVX

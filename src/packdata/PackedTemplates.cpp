@@ -1,30 +1,88 @@
 #include "packdata/PackedTemplates.h"
 
 #include <limits>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "model/HexAndFiles.h"
 #include "packdata/AppData.h"
 
 namespace NS_KVX {
 
-void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value)
-{
-    if (placeholder.empty())
-        return;
-    std::string::size_type found = text.find(placeholder);
-    if (found == std::string::npos)
-        return;
-    std::string result;
-    result.reserve(text.size());
-    std::string::size_type copiedUpTo = 0;
-    while (found != std::string::npos) {
-        result.append(text, copiedUpTo, found - copiedUpTo);
-        result.append(value);
-        copiedUpTo = found + placeholder.size();
-        found = text.find(placeholder, copiedUpTo);
+namespace {
+
+using TPlaceholderView = std::pair<std::string_view, std::string_view>;
+
+// Where each placeholder is next found at or after `from`; npos when never.
+class TNextPlaceholders {
+public:
+    TNextPlaceholders(std::string_view text, std::span<const TPlaceholderView> placeholders)
+        : text_(text), placeholders_(placeholders), at_(placeholders.size(), std::string_view::npos)
+    {
+        for (std::size_t i = 0; i < placeholders_.size(); ++i)
+            if (!placeholders_[i].first.empty())
+                at_[i] = text_.find(placeholders_[i].first);
     }
-    result.append(text, copiedUpTo);
-    text = std::move(result);
+
+    // The placeholder found first; the longer one where two start at one place,
+    // the first listed where they are the same. None when nothing is left.
+    std::optional<std::size_t> First() const
+    {
+        std::optional<std::size_t> first;
+        for (std::size_t i = 0; i < at_.size(); ++i) {
+            if (at_[i] == std::string_view::npos)
+                continue;
+            if (!first || at_[i] < at_[*first] ||
+                (at_[i] == at_[*first] && placeholders_[i].first.size() > placeholders_[*first].first.size()))
+                first = i;
+        }
+        return first;
+    }
+    std::size_t At(std::size_t i) const { return at_[i]; }
+
+    // Searches again, from `from` on, every placeholder found before it.
+    void SkipTo(std::size_t from)
+    {
+        for (std::size_t i = 0; i < at_.size(); ++i)
+            if (at_[i] != std::string_view::npos && at_[i] < from)
+                at_[i] = text_.find(placeholders_[i].first, from);
+    }
+
+private:
+    std::string_view text_;
+    std::span<const TPlaceholderView> placeholders_;
+    std::vector<std::size_t> at_;
+};
+
+std::string FillPlaceholderViews(std::string_view text, std::span<const TPlaceholderView> placeholders)
+{
+    std::string filled;
+    filled.reserve(text.size());
+    TNextPlaceholders next(text, placeholders);
+    std::size_t copiedUpTo = 0;
+    while (const std::optional<std::size_t> found = next.First()) {
+        const auto& [placeholder, value] = placeholders[*found];
+        filled.append(text, copiedUpTo, next.At(*found) - copiedUpTo);
+        filled.append(value);
+        copiedUpTo = next.At(*found) + placeholder.size();
+        next.SkipTo(copiedUpTo);
+    }
+    filled.append(text, copiedUpTo);
+    return filled;
+}
+
+} // namespace
+
+std::string FillPlaceholders(std::string_view text, const TPlaceholderList& placeholders)
+{
+    std::vector<TPlaceholderView> views(placeholders.begin(), placeholders.end());
+    return FillPlaceholderViews(text, views);
+}
+
+std::string FillPlaceholders(std::string_view text, TPlaceholderViews placeholders)
+{
+    return FillPlaceholderViews(text, std::span<const TPlaceholderView>(placeholders.begin(), placeholders.size()));
 }
 
 std::string ReadPackedEntryWithReplacements(std::uint16_t index, std::string_view packFileName,
@@ -33,10 +91,8 @@ std::string ReadPackedEntryWithReplacements(std::uint16_t index, std::string_vie
     const TByteBuffer entry = AppData.Reader.ReadEntryFromFile(AppData.DataFolder / packFileName, index);
     if (entry.Empty())
         return {};
-    std::string text(reinterpret_cast<const char*>(entry.Data.get()), entry.Size);
-    for (const auto& [placeholder, value] : placeholders)
-        ReplaceAll(text, placeholder, value);
-    return text;
+    return FillPlaceholders(std::string_view(reinterpret_cast<const char*>(entry.Data.get()), entry.Size),
+                            placeholders);
 }
 
 bool ReadPackedEntryText(std::uint16_t index, std::string& output, std::string_view packFileName,

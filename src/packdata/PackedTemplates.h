@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,8 +21,9 @@ enum class TMainMenuTexturesFileIndex : std::uint16_t {};
 enum class TResourceDirFileIndex : std::uint16_t {};
 enum class TScriptsDirFileIndex : std::uint16_t {};
 
-// (placeholder, value) pairs, applied in list order.
+// The (placeholder, value) pairs of one template.
 using TPlaceholderList = std::vector<std::pair<std::string, std::string>>;
+using TPlaceholderViews = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 // The pack file name (no folder) that a tag type reads; "Error!" for any other type.
 template <typename TTag>
@@ -43,13 +45,17 @@ constexpr std::string_view PackedFileName()
         return "Error!";
 }
 
-// Replaces every occurrence of the placeholder, left to right, by the value
-// exactly as it stands: nothing in a value (a user's font name with "$&" in it,
-// say) is ever read as an instruction. An empty placeholder changes nothing.
-void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value);
+// The text with every placeholder of the list replaced by its value in one
+// scan from left to right. Text that a value brings in is never searched
+// again, so a value (a user's font name, a part filled before) may hold any
+// placeholder's token or "$&" and comes out exactly as it stands. Where two
+// placeholders start at one place the longer one is taken; a placeholder
+// listed twice takes its first value; an empty placeholder is never found.
+std::string FillPlaceholders(std::string_view text, const TPlaceholderList& placeholders);
+std::string FillPlaceholders(std::string_view text, TPlaceholderViews placeholders);
 
 // The entry's bytes from the pack in AppData's data folder, as a narrow text
-// with each pair of the list applied in order; empty when the entry cannot be read.
+// with the placeholders of the list filled; empty when the entry cannot be read.
 std::string ReadPackedEntryWithReplacements(std::uint16_t index, std::string_view packFileName,
                                             const TPlaceholderList& placeholders);
 

@@ -25,49 +25,6 @@ std::string TempFilePrefix(const fs::path& target)
     return target.filename().string() + ".tmp";
 }
 
-// Closes the descriptor and removes the temporary file unless the rename took it.
-class TTempFile {
-public:
-    ~TTempFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!path_.empty())
-            ::unlink(path_.c_str());
-    }
-    bool Create(const fs::path& target)
-    {
-        static std::atomic<unsigned> counter{0};
-        const std::string stem =
-            (target.parent_path() / TempFilePrefix(target)).string() + std::to_string(::getpid()) + "-";
-        for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
-            std::string candidate = stem + std::to_string(counter++);
-            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
-            if (fd_ >= 0) {
-                ::flock(fd_, LOCK_EX); // a new file: nobody else holds it
-                path_ = std::move(candidate);
-                return true;
-            }
-            if (errno != EEXIST)
-                return false;
-        }
-        return false;
-    }
-    int Fd() const { return fd_; }
-    const std::string& Path() const { return path_; }
-    bool Close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-    void Release() { path_.clear(); }
-
-private:
-    int fd_ = -1;
-    std::string path_;
-};
-
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -160,39 +117,100 @@ bool Fail(std::string* error, const fs::path& path, const char* what, int code)
 
 } // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) noexcept
+// Closes the descriptor and removes the temporary file unless the rename took it.
+class TPendingFile::TTempFile {
+public:
+    ~TTempFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!path_.empty())
+            ::unlink(path_.c_str());
+    }
+    bool Create(const fs::path& target)
+    {
+        static std::atomic<unsigned> counter{0};
+        const std::string stem =
+            (target.parent_path() / TempFilePrefix(target)).string() + std::to_string(::getpid()) + "-";
+        for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
+            std::string candidate = stem + std::to_string(counter++);
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+            if (fd_ >= 0) {
+                ::flock(fd_, LOCK_EX); // a new file: nobody else holds it
+                path_ = std::move(candidate);
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+    int Fd() const { return fd_; }
+    const std::string& Path() const { return path_; }
+    bool Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+    void Release() { path_.clear(); }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+TPendingFile::TPendingFile() = default;
+TPendingFile::~TPendingFile() = default;
+
+bool TPendingFile::Prepare(const fs::path& path, std::string_view bytes, std::string* error) noexcept
 {
     try {
-        const fs::path target = ResolveTarget(path);
+        temp_.reset();
+        path_ = path;
+        target_ = ResolveTarget(path);
         struct stat old {};
-        const bool hadFile = ::stat(target.c_str(), &old) == 0;
+        const bool hadFile = ::stat(target_.c_str(), &old) == 0;
         if (hadFile && !S_ISREG(old.st_mode))
             return Fail(error, path, "Cannot replace", "it is not a regular file");
-        if (hadFile && ::access(target.c_str(), W_OK) != 0)
+        if (hadFile && ::access(target_.c_str(), W_OK) != 0)
             return Fail(error, path, "Cannot write", errno);
 
-        TTempFile temp;
-        if (!temp.Create(target))
+        auto temp = std::make_unique<TTempFile>();
+        if (!temp->Create(target_))
             return Fail(error, path, "Cannot create a file beside", errno);
-        if (hadFile && ::fchmod(temp.Fd(), old.st_mode & 07777) != 0)
+        if (hadFile && ::fchmod(temp->Fd(), old.st_mode & 07777) != 0)
             return Fail(error, path, "Cannot write", errno);
-        if (!WriteAll(temp.Fd(), bytes))
+        if (!WriteAll(temp->Fd(), bytes) || ::fsync(temp->Fd()) != 0)
             return Fail(error, path, "Cannot write", errno);
-        if (::fsync(temp.Fd()) != 0)
-            return Fail(error, path, "Cannot write", errno);
-        if (!temp.Close())
-            return Fail(error, path, "Cannot write", errno);
-        if (::rename(temp.Path().c_str(), target.c_str()) != 0)
-            return Fail(error, path, "Cannot replace", errno);
-        temp.Release();
-        SyncFolder(target.parent_path());
-        RemoveAbandonedTempFilesOf(target);
+        temp_ = std::move(temp); // open, and so locked, until the commit
         return true;
     } catch (const std::exception& e) {
         if (error != nullptr)
             *error = e.what();
         return false;
     }
+}
+
+bool TPendingFile::Commit(std::string* error) noexcept
+{
+    if (!temp_)
+        return Fail(error, path_, "Cannot replace", "nothing was written");
+    const std::unique_ptr<TTempFile> temp = std::move(temp_);
+    if (!temp->Close())
+        return Fail(error, path_, "Cannot write", errno);
+    if (::rename(temp->Path().c_str(), target_.c_str()) != 0)
+        return Fail(error, path_, "Cannot replace", errno);
+    temp->Release();
+    SyncFolder(target_.parent_path());
+    RemoveAbandonedTempFilesOf(target_);
+    return true;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* error) noexcept
+{
+    TPendingFile file;
+    return file.Prepare(path, bytes, error) && file.Commit(error);
 }
 
 void RemoveAbandonedTempFiles(const fs::path& path) noexcept

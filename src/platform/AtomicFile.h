@@ -3,6 +3,7 @@
 // file or the complete new one, whatever happens in between.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,27 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // Removes the temporary files of path that killed writes left, as a
 // replacement does: for a save that finds nothing to replace.
 void RemoveAbandonedTempFiles(const std::filesystem::path& path) noexcept;
+
+// WriteFileAtomically in two steps, for files that are replaced together:
+// Prepare makes every check and writes the new file whole beside the old one,
+// Commit renames it into place. Until Commit the old file is untouched, and a
+// pending file that is never committed is removed when it is destroyed.
+class TPendingFile {
+public:
+    TPendingFile();
+    ~TPendingFile();
+    TPendingFile(const TPendingFile&) = delete;
+    TPendingFile& operator=(const TPendingFile&) = delete;
+
+    bool Prepare(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr) noexcept;
+    // False, the old file left as it was, when the rename fails or nothing was prepared.
+    bool Commit(std::string* error = nullptr) noexcept;
+
+private:
+    class TTempFile;
+    std::filesystem::path path_;
+    std::filesystem::path target_;
+    std::unique_ptr<TTempFile> temp_;
+};
 
 } // namespace NS_KVX

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/AtomicFile.h"
@@ -450,6 +451,11 @@ TIniFile::TIniFile(std::filesystem::path fileName) : fileName_(std::move(fileNam
     Parse(ReadExistingFile(fileName_));
 }
 
+std::string TIniFile::ReadFileBytes(const std::filesystem::path& path)
+{
+    return ReadExistingFile(path);
+}
+
 TIniFile::TIniFile(std::filesystem::path fileName, std::string bytes) : fileName_(std::move(fileName))
 {
     Parse(std::move(bytes));
@@ -470,6 +476,7 @@ TIniFile::~TIniFile()
 void TIniFile::Parse(std::string bytes)
 {
     sections_.assign(1, TSection{}); // the lines before the first section
+    sectionIndex_ = {};
     const std::u16string decoded = DecodeFileText(bytes);
     std::u16string_view text = decoded;
     while (!text.empty()) {
@@ -482,7 +489,7 @@ void TIniFile::Parse(std::string bytes)
             ++next;
         text.remove_prefix(next);
         if (IsHeaderLine(line)) {
-            sections_.push_back(TSection{std::u16string(line), Fold(SectionNameOf(line)), {}});
+            sections_.push_back(TSection{std::u16string(line), Fold(SectionNameOf(line)), {}, {}});
             continue;
         }
         sections_.back().lines.push_back(TLine{std::u16string(line), Fold(KeyOf(line))});
@@ -491,10 +498,28 @@ void TIniFile::Parse(std::string bytes)
 
 const TIniFile::TSection* TIniFile::FindSection(std::u16string_view section) const
 {
-    const std::u16string folded = Fold(section);
-    const auto found =
-        std::find_if(sections_.begin() + 1, sections_.end(), [&](const TSection& s) { return s.foldedName == folded; });
-    return found == sections_.end() ? nullptr : &*found;
+    if (!sectionIndex_.built) {
+        sectionIndex_.first.clear();
+        for (std::size_t i = 1; i < sections_.size(); ++i)
+            sectionIndex_.first.try_emplace(sections_[i].foldedName, i);
+        sectionIndex_.built = true;
+    }
+    const auto found = sectionIndex_.first.find(Fold(section));
+    return found == sectionIndex_.first.end() ? nullptr : &sections_[found->second];
+}
+
+std::optional<std::size_t> TIniFile::FindKeyLine(const TSection& section, const std::u16string& foldedKey)
+{
+    TFirstIndex& keys = section.keys;
+    if (!keys.built) {
+        keys.first.clear();
+        for (std::size_t i = 0; i < section.lines.size(); ++i)
+            if (!section.lines[i].foldedKey.empty())
+                keys.first.try_emplace(section.lines[i].foldedKey, i);
+        keys.built = true;
+    }
+    const auto found = keys.first.find(foldedKey);
+    return found == keys.first.end() ? std::nullopt : std::optional<std::size_t>(found->second);
 }
 
 TIniFile::TSection* TIniFile::FindSection(std::u16string_view section)
@@ -507,11 +532,8 @@ std::optional<std::u16string_view> TIniFile::FindValue(std::u16string_view secti
     const TSection* found = FindSection(section);
     if (found == nullptr || key.empty())
         return std::nullopt;
-    const std::u16string folded = Fold(key);
-    for (const TLine& line : found->lines)
-        if (line.foldedKey == folded)
-            return ValueOf(line.text);
-    return std::nullopt;
+    const std::optional<std::size_t> line = FindKeyLine(*found, Fold(key));
+    return line ? std::optional(ValueOf(found->lines[*line].text)) : std::nullopt;
 }
 
 std::u16string TIniFile::ReadString(std::u16string_view section, std::u16string_view key,
@@ -536,7 +558,10 @@ bool TIniFile::ReadBool(std::u16string_view section, std::u16string_view key, bo
 
 bool TIniFile::SectionExists(std::u16string_view section) const
 {
-    return !ReadSection(section).empty();
+    CallTestHook(TIniAccess::Read, section, {});
+    const TSection* found = FindSection(section);
+    return found != nullptr && std::any_of(found->lines.begin(), found->lines.end(),
+                                           [](const TLine& line) { return !line.foldedKey.empty(); });
 }
 
 bool TIniFile::ValueExists(std::u16string_view section, std::u16string_view key) const
@@ -552,13 +577,10 @@ std::vector<std::u16string> TIniFile::ReadSection(std::u16string_view section) c
     const TSection* found = FindSection(section);
     if (found == nullptr)
         return keys;
-    std::vector<std::u16string_view> seen;
-    for (const TLine& line : found->lines) {
-        if (line.foldedKey.empty() || std::find(seen.begin(), seen.end(), line.foldedKey) != seen.end())
-            continue;
-        seen.push_back(line.foldedKey);
-        keys.emplace_back(KeyOf(line.text));
-    }
+    std::unordered_set<std::u16string_view> seen;
+    for (const TLine& line : found->lines)
+        if (!line.foldedKey.empty() && seen.insert(line.foldedKey).second)
+            keys.emplace_back(KeyOf(line.text));
     return keys;
 }
 
@@ -566,7 +588,9 @@ TIniFile::TSection& TIniFile::SectionForWrite(std::u16string_view section)
 {
     if (TSection* found = FindSection(section))
         return *found;
-    sections_.push_back(TSection{u"[" + std::u16string(section) + u"]", Fold(section), {}});
+    sections_.push_back(TSection{u"[" + std::u16string(section) + u"]", Fold(section), {}, {}});
+    if (sectionIndex_.built)
+        sectionIndex_.first.try_emplace(sections_.back().foldedName, sections_.size() - 1);
     dirty_ = true;
     return sections_.back();
 }
@@ -581,16 +605,18 @@ void TIniFile::WriteString(std::u16string_view section, std::u16string_view key,
         return;
     TSection& target = SectionForWrite(section);
     const std::u16string folded = Fold(key);
-    const auto existing = std::find_if(target.lines.begin(), target.lines.end(),
-                                       [&](const TLine& line) { return line.foldedKey == folded; });
-    if (existing != target.lines.end()) {
-        existing->text = std::u16string(KeyOf(existing->text)) + u"=" + StoredValue(value);
+    if (const std::optional<std::size_t> existing = FindKeyLine(target, folded)) {
+        TLine& line = target.lines[*existing];
+        line.text = std::u16string(KeyOf(line.text)) + u"=" + StoredValue(value);
     } else {
         // After the section's last line that is not blank, so blank lines before the next section stay there.
+        // Only blank lines follow it, so no key's line moves.
         auto position = target.lines.end();
         while (position != target.lines.begin() && Trim(std::prev(position)->text).empty())
             --position;
-        target.lines.insert(position, TLine{std::u16string(key) + u"=" + StoredValue(value), folded});
+        const auto inserted =
+            target.lines.insert(position, TLine{std::u16string(key) + u"=" + StoredValue(value), folded});
+        target.keys.first.try_emplace(folded, std::size_t(inserted - target.lines.begin()));
     }
     dirty_ = true;
 }
@@ -613,6 +639,7 @@ void TIniFile::DeleteKey(std::u16string_view section, std::u16string_view key)
         return;
     const std::u16string folded = Fold(key);
     const auto removed = std::erase_if(found->lines, [&](const TLine& line) { return line.foldedKey == folded; });
+    found->keys.built = found->keys.built && removed == 0;
     dirty_ = dirty_ || removed != 0;
 }
 
@@ -622,6 +649,7 @@ void TIniFile::EraseSection(std::u16string_view section)
     const std::u16string folded = Fold(section);
     const auto removed =
         std::erase_if(sections_, [&](const TSection& s) { return !s.header.empty() && s.foldedName == folded; });
+    sectionIndex_.built = sectionIndex_.built && removed == 0;
     dirty_ = dirty_ || removed != 0;
 }
 

@@ -32,6 +32,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,12 @@ public:
     void UpdateFile();
     // The bytes UpdateFile writes.
     std::string FileBytes() const;
+    // Forgets the changes not yet written, so that destruction leaves the file alone.
+    void DiscardChanges() noexcept { dirty_ = false; }
+
+    // The bytes of the file at path, as the constructor reads them: none for
+    // a missing file; throws EIniFileException when it is there but unreadable.
+    static std::string ReadFileBytes(const std::filesystem::path& path);
 
     // Installs the hook every TIniFile calls; returns the one it replaces.
     static TIniTestHook SetTestHook(TIniTestHook hook);
@@ -109,21 +116,30 @@ private:
         std::u16string text;
         std::u16string foldedKey; // empty for anything but a key line
     };
+    // Folded name -> index of the first section or line of that name, built on
+    // the first lookup, so that reading a file costs time in proportion to it.
+    struct TFirstIndex {
+        std::unordered_map<std::u16string, std::size_t> first;
+        bool built = false;
+    };
     struct TSection {
         std::u16string header; // the "[...]" line; empty for the lines before the first section
         std::u16string foldedName;
         std::vector<TLine> lines;
+        mutable TFirstIndex keys; // of lines
     };
 
     void Parse(std::string bytes);
     void Flush();
     const TSection* FindSection(std::u16string_view section) const;
     TSection* FindSection(std::u16string_view section);
+    static std::optional<std::size_t> FindKeyLine(const TSection& section, const std::u16string& foldedKey);
     std::optional<std::u16string_view> FindValue(std::u16string_view section, std::u16string_view key) const;
     TSection& SectionForWrite(std::u16string_view section);
 
     std::filesystem::path fileName_;
     std::vector<TSection> sections_;
+    mutable TFirstIndex sectionIndex_; // of sections_ past the first
     bool dirty_ = false;
 };
 

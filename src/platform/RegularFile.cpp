@@ -59,12 +59,17 @@ bool TRegularFile::ReadAt(std::uint64_t position, std::size_t length, void* out)
     return length == 0;
 }
 
-bool TRegularFile::ReadAll(std::string& bytes) const
+bool TRegularFile::ReadAll(std::string& bytes, std::uint64_t maxBytes) const
 {
     bytes.clear();
     char buffer[65536];
     for (std::uint64_t position = 0; fd_ >= 0;) {
-        const ssize_t count = ::pread(fd_, buffer, sizeof buffer, off_t(position));
+        if (position > maxBytes)
+            return true;
+        // One byte past maxBytes tells a larger file; no sum that could wrap around.
+        const std::uint64_t left = maxBytes - position;
+        const std::size_t wanted = left < sizeof buffer ? std::size_t(left) + 1 : sizeof buffer;
+        const ssize_t count = ::pread(fd_, buffer, wanted, off_t(position));
         if (count == 0)
             return true;
         if (count < 0) {

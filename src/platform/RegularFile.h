@@ -30,8 +30,11 @@ public:
 
     // Exactly length bytes at position, or false.
     bool ReadAt(std::uint64_t position, std::size_t length, void* out) const noexcept;
-    // Everything from the start to the end of the file as it is now; false on a read error.
-    bool ReadAll(std::string& bytes) const;
+    // Everything from the start to the end of the file as it is now, but never
+    // more than maxBytes + 1 bytes: a file that grew past maxBytes since it was
+    // opened reads as longer than maxBytes, and no memory goes to the rest.
+    // False on a read error.
+    bool ReadAll(std::string& bytes, std::uint64_t maxBytes = UINT64_MAX) const;
 
 private:
     int fd_ = -1;

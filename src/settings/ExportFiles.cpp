@@ -1,7 +1,9 @@
 #include "settings/ExportFiles.h"
 
-#include <system_error>
+#include <string>
+#include <utility>
 
+#include "platform/RegularFile.h"
 #include "settings/CrosshairKeys.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildKeys.h"
@@ -38,10 +40,12 @@ bool ReadIniFile(const std::filesystem::path& path, std::u16string_view section,
     if (!IsIniFileName(path))
         return false;
     try {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error))
+        const TRegularFile file(path);
+        std::string bytes;
+        if (!file.IsOpen() || file.Size() > IniImportMaxBytes || !file.ReadAll(bytes, IniImportMaxBytes) ||
+            bytes.size() > IniImportMaxBytes)
             return false;
-        const TIniFile ini(path);
+        const TIniFile ini(path, std::move(bytes));
         return ini.SectionExists(section) && read(ini);
     } catch (...) {
         return false;

@@ -7,6 +7,7 @@
 // when the file is a regular file that holds the section and was read whole.
 // None of these throws; false means nothing was saved or nothing loaded.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -26,6 +27,10 @@ bool ImportCrosshairFromFile(TCrosshairSettings& crosshair, const std::filesyste
 bool SaveGuiThemeToFile(const TGuiThemeColors& theme, const std::filesystem::path& path, std::u16string_view section);
 bool LoadGuiThemeFromFile(TGuiThemeColors& theme, const std::filesystem::path& path, std::u16string_view section);
 
+// Larger files are refused unread: an export is a few kilobytes, and the
+// reader keeps several copies of what it reads.
+inline constexpr std::uint64_t IniImportMaxBytes = 1024 * 1024;
+
 // The extension test: the text from the last "." of the last path element
 // equals ".ini", letter case included (".ini" alone passes; "." and ".." have none).
 bool IsIniFileName(const std::filesystem::path& path);
@@ -34,7 +39,8 @@ bool IsIniFileName(const std::filesystem::path& path);
 // the path, write(ini), then a flush. False when any step fails.
 bool WriteIniFile(const std::filesystem::path& path, const std::function<bool(TIniFile&)>& write) noexcept;
 // The path form shared by every import: the extension test, a regular file
-// that holds the section, then read(ini). False when any step fails.
+// of at most IniImportMaxBytes that holds the section, then read(ini). False
+// when any step fails.
 bool ReadIniFile(const std::filesystem::path& path, std::u16string_view section,
                  const std::function<bool(const TIniFile&)>& read) noexcept;
 

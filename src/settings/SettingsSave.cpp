@@ -1,8 +1,11 @@
 #include "settings/SettingsSave.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 #include <type_traits>
 
+#include "platform/AtomicFile.h"
 #include "settings/CrosshairKeys.h"
 #include "settings/SettingsSections.h"
 
@@ -34,6 +37,25 @@ template <typename TWrite> bool Guarded(TWrite write) noexcept
     }
 }
 
+// The file's bytes, or nothing when there is no file.
+std::optional<std::string> ExistingFileBytes(const fs::path& path)
+{
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error)))
+        return std::nullopt;
+    return TIniFile::ReadFileBytes(path);
+}
+
+// Puts back the file as it was before the save: those bytes, or no file.
+void RestoreFile(const fs::path& path, const std::optional<std::string>& bytes) noexcept
+{
+    std::error_code ignored;
+    if (bytes)
+        WriteFileAtomically(path, *bytes);
+    else
+        fs::remove(path, ignored);
+}
+
 } // namespace
 
 bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dataFolder)
@@ -43,7 +65,9 @@ bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dat
     try {
         // Every section is composed in memory first and "Config.ini" replaced
         // once, so a save cut short leaves the old file or the new, never a mix.
-        TIniFile ini(dataFolder / SettingsFileName);
+        const fs::path configPath = dataFolder / SettingsFileName;
+        const std::optional<std::string> oldConfig = ExistingFileBytes(configPath);
+        TIniFile ini(configPath, oldConfig.value_or(std::string()));
         bool allWritten = Guarded([&] { return WriteHudSections(ini, settings.HudBuilder); });
         allWritten &= WriteCrosshairSettings(ini, settings.Crosshair);
         const bool mainMenuWritten = Guarded([&] { return WriteMainMenuSection(ini, settings.MainMenu); });
@@ -53,11 +77,21 @@ bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dat
         allWritten &= Guarded([&] { return WriteSpectatorSection(ini, settings.SpectatorMode); });
         allWritten &= Guarded([&] { WriteConsoleFilterSection(ini, settings.ConsoleFilters); });
         allWritten &= Guarded([&] { WriteInstallationSection(ini, settings.Installation); });
+        // The command file only follows a "MainMenu" section that was composed,
+        // and the two are saved as one: a command file that cannot be written
+        // keeps the old "Config.ini" too.
+        TPendingFile commands;
+        if (mainMenuWritten &&
+            !commands.Prepare(dataFolder / MenuCommandsFileName, MenuCommandsFileBytes(settings.MainMenu.Commands))) {
+            ini.DiscardChanges();
+            return false;
+        }
         ini.UpdateFile();
-        // The command file only follows a "MainMenu" section that reached the disk.
-        const bool commandsWritten =
-            mainMenuWritten && WriteMenuCommandsFile(dataFolder / MenuCommandsFileName, settings.MainMenu.Commands);
-        return allWritten && commandsWritten;
+        if (mainMenuWritten && !commands.Commit()) {
+            RestoreFile(configPath, oldConfig);
+            return false;
+        }
+        return allWritten && mainMenuWritten;
     } catch (...) {
         return false;
     }

@@ -9,9 +9,11 @@
 namespace NS_KVX {
 
 // Composes every section of "Config.ini" in its fixed order, keeping sections,
-// keys and comments it does not write, replaces the file once, then rewrites
-// the command-list file when "MainMenu" was written. Each section is composed
-// on its own: a failure ends that section and the save goes on with the next.
+// keys and comments it does not write, and replaces the file once, together
+// with the command-list file when "MainMenu" was composed: when the command
+// file cannot be written, "Config.ini" is not replaced either. Each section is
+// composed on its own: a failure ends that section and the save goes on with
+// the next.
 // Files are replaced whole or not at all, and a kill at any moment leaves each
 // file as one save wrote it. True only when everything was written; false
 // when the data folder cannot be reached or any part failed. Never throws.

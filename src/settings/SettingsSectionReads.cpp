@@ -116,8 +116,9 @@ bool LoadMenuCommandsFile(const std::filesystem::path& path, TMenuCommandList& c
     const std::uint32_t count = LittleEndianU32(data);
     if (count == 0 || count > MenuCommandsFileMaxCount)
         return true;
-    // The records are read up to the real end of the data, not up to the count.
-    commands = ReadMenuCommandRecords(data + countSize, bytes.size() - countSize);
+    // Up to the count, or fewer when the data ends first: records past it
+    // would make a list longer than the next start accepts.
+    commands = ReadMenuCommandRecords(data + countSize, bytes.size() - countSize, count);
     return true;
 }
 

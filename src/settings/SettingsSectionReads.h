@@ -25,8 +25,8 @@ void ReadHudSections(const TIniFile& ini, THudSettings& hud);
 void ReadMainMenuSection(const TIniFile& ini, TMenuSettings& menu);
 // The command-list file. No bytes (or no file) gives the default commands;
 // a count that cannot be read or lies outside 1..50 leaves the list as it
-// is; otherwise the records read up to the end or to the first damaged one
-// replace the list, however many the count said.
+// is; otherwise the records read up to the count, the end or the first
+// damaged one replace the list: more records than the count are ignored.
 // False, with the list unchanged, when the file is there but cannot be read.
 bool LoadMenuCommandsFile(const std::filesystem::path& path, TMenuCommandList& commands);
 // The eight theme slots ("GUI_CustomGuiTheme1".."8"), then "GUI".

@@ -63,14 +63,19 @@ bool WriteMainMenuSection(TIniFile& ini, const TMenuSettings& menu)
     return fontsWritten;
 }
 
-bool WriteMenuCommandsFile(const std::filesystem::path& path, const TMenuCommandList& commands)
+std::string MenuCommandsFileBytes(const TMenuCommandList& commands)
 {
     // An empty list is a count of 0, which reads back as no commands; a file
     // of no bytes would read back as the default list.
     std::vector<std::uint8_t> bytes;
     AppendU32(bytes, std::uint32_t(commands.size()));
     AppendMenuCommandRecords(commands, bytes);
-    return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool WriteMenuCommandsFile(const std::filesystem::path& path, const TMenuCommandList& commands)
+{
+    return WriteFileAtomically(path, MenuCommandsFileBytes(commands));
 }
 
 bool WriteGuiSections(TIniFile& ini, const TGuiSettings& gui)

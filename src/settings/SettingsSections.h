@@ -47,6 +47,8 @@ bool WriteMainMenuSection(TIniFile& ini, const TMenuSettings& menu);
 // for an empty list, so that it stays empty at the next start); the old file
 // is replaced whole or not at all.
 bool WriteMenuCommandsFile(const std::filesystem::path& path, const TMenuCommandList& commands);
+// Those bytes.
+std::string MenuCommandsFileBytes(const TMenuCommandList& commands);
 // The eight theme slots, then "GUI".
 bool WriteGuiSections(TIniFile& ini, const TGuiSettings& gui);
 bool WriteChatSection(TIniFile& ini, const TChatSettings& chat);

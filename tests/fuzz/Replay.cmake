@@ -9,13 +9,13 @@ find_program(KVX_FUZZ_CXX NAMES clang++-14 clang++ REQUIRED)
 set(KVX_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
 set(KVX_FUZZ_CORPUS ${CMAKE_BINARY_DIR}/fuzz-corpus)
 set(KVX_FUZZ_REPRODUCERS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/reproducers)
-set(KVX_FUZZ_TARGETS ini settingsload menucommands pack parts imports vpk gamefiles)
+set(KVX_FUZZ_TARGETS ini settingsload menucommands pack parts imports vpk gamefiles generators)
 
 ExternalProject_Add(kvx_fuzz
   SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz
   BINARY_DIR ${KVX_FUZZ_DIR}
   CMAKE_GENERATOR Ninja
-  CMAKE_ARGS -DCMAKE_CXX_COMPILER=${KVX_FUZZ_CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  CMAKE_ARGS -DCMAKE_CXX_COMPILER=${KVX_FUZZ_CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKVX_DATA_DIR=${KVX_DATA_DIR}
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)

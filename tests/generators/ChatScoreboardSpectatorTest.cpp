@@ -79,8 +79,9 @@ TEST_F(ChatScoreboardSpectatorTest, ClassicScoreboardFollowingTheHud)
     for (const char* text :
          {"\"FRAGS\"", "\"DEATHS\"", "\"PING\"", "\"213 180 42 255\"", "\"180 0 0 255\"", "\"221 221 221 255\""})
         EXPECT_TRUE(Holds(header, text)) << text;
-    // The labels' own row placeholder is left to the template's later pair.
-    EXPECT_TRUE(Holds(header, "###SERVER_NAME_YPOS###"));
+    // The labels' row is the server name's, filled with the header: the
+    // template's fill never searches the header again.
+    EXPECT_FALSE(Holds(header, "###"));
     EXPECT_EQ(Tail(values), (std::vector<std::string>{"2", "0 0 0 192", "12", "380", "0", "3", "1", "255 180 0 255"}));
 
     EXPECT_EQ(ScoreboardValues(HudStyles::HudBuilder, Languages::Russian)[0],
@@ -89,7 +90,8 @@ TEST_F(ChatScoreboardSpectatorTest, ClassicScoreboardFollowingTheHud)
                                                               {"###LABEL_PING_TEXT###", "94?3"},
                                                               {"###LABEL_FRAGS_COLOR###", "213 180 42 255"},
                                                               {"###LABEL_DEATHS_COLOR###", "180 0 0 255"},
-                                                              {"###LABEL_PING_COLOR###", "221 221 221 255"}}));
+                                                              {"###LABEL_PING_COLOR###", "221 221 221 255"},
+                                                              {"###SERVER_NAME_YPOS###", "1"}}));
 }
 
 TEST_F(ChatScoreboardSpectatorTest, TexturedScoreboardsFromTheHudStyle)

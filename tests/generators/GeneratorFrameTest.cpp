@@ -32,13 +32,12 @@ TEST_F(GeneratorFrameTest, PartLookupCopiesAndMissingNamesGiveEmptyText)
     EXPECT_EQ(GetHudConfigPart("PART"), "line 1\r\nline 2");
 }
 
-TEST_F(GeneratorFrameTest, PartPlaceholdersAreFilledInTheOrderGiven)
+TEST_F(GeneratorFrameTest, PartPlaceholdersAreFilledInOnePass)
 {
     UseParts("{BEGIN__PART\r\n[###A###] [###B###] [###A###]\r\n}END__PART\r\n");
-    // A value that brings in a later placeholder has it filled too; one that
-    // brings in an earlier one keeps it.
-    EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "a ###B###"}, {"###B###", "b"}}), "[a b] [b] [a b]");
-    EXPECT_EQ(FilledHudConfigPart("PART", {{"###B###", "###A###"}, {"###A###", "a"}}), "[a] [a] [a]");
+    // A value that brings in a placeholder keeps it, whatever the order.
+    EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "a ###B###"}, {"###B###", "b"}}), "[a ###B###] [b] [a ###B###]");
+    EXPECT_EQ(FilledHudConfigPart("PART", {{"###B###", "###A###"}, {"###A###", "a"}}), "[a] [###A###] [a]");
     EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "x"}, {"###B###", "###A###"}}), "[x] [###A###] [x]");
     EXPECT_EQ(FilledHudConfigPart("MISSING", {{"###A###", "x"}}), "");
     EXPECT_EQ(GetHudConfigPart("PART"), "[###A###] [###B###] [###A###]");

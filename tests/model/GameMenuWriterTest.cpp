@@ -60,12 +60,16 @@ TEST(GameMenuWriter, EmptyLabelsGetNoGlyph)
               File(Item(1, "", "", "1") + Item(2, "", "x", "0") + Item(3, "   PLAIN", "y", "0")));
 }
 
-TEST(GameMenuWriter, QuotesApostrophesAndControlCharactersAreDropped)
+// A backslash before the closing quote would escape it; DEL and C1 controls
+// are as unreadable to the game as C0 ones.
+TEST(GameMenuWriter, QuotesApostrophesBackslashesAndControlCharactersAreDropped)
 {
-    const TMenuCommand say(0, 0, u"SAY \"HI\"\r\nIT'S\tME", u"", 1,
-                           u"engine say \"it's me\"\n\"quit\"\x01; echo {a\\b}");
+    const TMenuCommand say(0, 0, u"SAY \"HI\"\r\nIT'S\tME\u007F\u0085\u009F\\", u"", 1,
+                           u"engine say \"it's me\"\n\"quit\"\x01; echo {a\\b}\u0080\u007F");
     EXPECT_EQ(WriteGameMenuFile(MenuWith({say}, false)),
-              File(Item(1, "SAY HIITSME", "engine say its mequit; echo {a\\b}", "1")));
+              File(Item(1, "SAY HIITSME", "engine say its mequit; echo {ab}", "1")));
+    const TMenuCommand onlyControls(7, 0, u"\u007F\u0090", u"", 0, u"x");
+    EXPECT_EQ(WriteGameMenuFile(MenuWith({onlyControls})), File(Item(1, "", "x", "0"))) << "no glyph before nothing";
 }
 
 TEST(GameMenuWriter, RussianCommandsWriteTheirRussianLabelInUtf8)

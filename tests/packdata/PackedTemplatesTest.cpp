@@ -27,8 +27,7 @@ protected:
 
 std::string Replaced(std::string text, std::string_view placeholder, std::string_view value)
 {
-    ReplaceAll(text, placeholder, value);
-    return text;
+    return FillPlaceholders(text, {{placeholder, value}});
 }
 
 } // namespace
@@ -44,7 +43,7 @@ TEST(PackedFileName, EachTagNamesItsPack)
     EXPECT_EQ(PackedFileName<std::uint16_t>(), "Error!");
 }
 
-TEST(ReplaceAll, ReplacesEveryOccurrenceLiterally)
+TEST(FillPlaceholders, ReplacesEveryOccurrenceLiterally)
 {
     struct Case {
         std::string text, placeholder, value, expected;
@@ -67,13 +66,37 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceLiterally)
         EXPECT_EQ(Replaced(c.text, c.placeholder, c.value), c.expected) << c.text << " / " << c.value;
 }
 
-TEST_F(PackedTemplatesTest, PairsApplyInListOrder)
+// A value holding another placeholder's token (a font name a shared file
+// brought in, say) comes out as it stands, whatever the order of the list.
+TEST(FillPlaceholders, ValuesAreNeverSearchedAgain)
+{
+    struct Case {
+        std::string text;
+        TPlaceholderList list;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"\"###NAME###\" ###SECTION###",
+         {{"###NAME###", "###SECTION###"}, {"###SECTION###", "{ \"a\" \"b\" }"}},
+         "\"###SECTION###\" { \"a\" \"b\" }"},
+        {"\"###NAME###\" ###SECTION###",
+         {{"###SECTION###", "{ }"}, {"###NAME###", "###SECTION######NAME###"}},
+         "\"###SECTION######NAME###\" { }"},
+        {"###A######B###", {{"###A###", "###"}, {"###B###", "x"}}, "###x"}, // no token forms across a value's edge
+        {"###A###B###", {{"###A###", "1"}, {"###B###", "2"}}, "1B###"},
+        {"[###X###]", {{"###X###", "one"}, {"###X###", "two"}}, "[one]"}, // listed twice: the first value
+        {"[Color10]", {{"Color1", "a"}, {"Color10", "b"}}, "[b]"},        // the longer one at one place
+        {"[###X###]", {}, "[###X###]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FillPlaceholders(c.text, c.list), c.expected) << c.text;
+}
+
+TEST_F(PackedTemplatesTest, AnEntryIsFilledInOnePass)
 {
     WritePack("HudScripts.kelmsdata", {"outer: ###OUTER###"});
     const TPlaceholderList innerLast = {{"###OUTER###", "[###INNER###]"}, {"###INNER###", "inner"}};
-    EXPECT_EQ(ReadPackedEntryWithReplacements(0, "HudScripts.kelmsdata", innerLast), "outer: [inner]");
-    const TPlaceholderList innerFirst = {{"###INNER###", "inner"}, {"###OUTER###", "[###INNER###]"}};
-    EXPECT_EQ(ReadPackedEntryWithReplacements(0, "HudScripts.kelmsdata", innerFirst), "outer: [###INNER###]");
+    EXPECT_EQ(ReadPackedEntryWithReplacements(0, "HudScripts.kelmsdata", innerLast), "outer: [###INNER###]");
     const TPlaceholderList twice = {{"###OUTER###", "one"}, {"###OUTER###", "two"}};
     EXPECT_EQ(ReadPackedEntryWithReplacements(0, "HudScripts.kelmsdata", twice), "outer: one");
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "settings/ExportFiles.h"
+#include "settings/HudBuildRead.h"
 #include "SettingsTestSupport.h"
 
 using namespace NS_KVX;
@@ -124,6 +128,45 @@ TEST_F(ExportFilesTest, ImportMergesIntoTheCurrentCrosshairs)
     EXPECT_EQ(crosshair.Single[0].Symbol, 7);
     EXPECT_EQ(crosshair.Single[0].Color, before.Single[0].Color);
     EXPECT_EQ(crosshair.Single[1], before.Single[1]);
+}
+
+// Real exports are a few kilobytes. A larger file is refused before it is
+// read, with the record as it was, so a big file never freezes the window.
+TEST_F(ExportFilesTest, ImportsPastOneMebibyteAreRefusedAtOnce)
+{
+    ASSERT_TRUE(SaveGuiThemeToFile(SampleTheme(), File("theme.ini"), u"GUI_CustomGuiTheme"));
+    ASSERT_TRUE(ExportCrosshairToFile(TCrosshairSettings{}, File("theme.ini")));
+    const std::string exported = Bytes(File("theme.ini"));
+    // Padded with a section the readers do not know.
+    const auto padded = [&](std::size_t size) {
+        std::string text = exported + "[Padding]\r\n";
+        for (int n = 0; text.size() < size; ++n)
+            text += "Unknown" + std::to_string(n) + "=00000000\r\n";
+        text.resize(size, ';');
+        return text;
+    };
+    struct Case {
+        std::size_t size;
+        bool imported;
+    };
+    for (const Case& c :
+         {Case{IniImportMaxBytes, true}, Case{IniImportMaxBytes + 1, false}, Case{4 * 1024 * 1024, false}}) {
+        SCOPED_TRACE(c.size);
+        Put(File("big.ini"), padded(c.size));
+        const auto start = std::chrono::steady_clock::now();
+        TGuiThemeColors theme = GuiThemePresets[0];
+        EXPECT_EQ(LoadGuiThemeFromFile(theme, File("big.ini"), u"GUI_CustomGuiTheme"), c.imported);
+        EXPECT_EQ(theme, c.imported ? SampleTheme() : GuiThemePresets[0]);
+        TCrosshairSettings crosshair;
+        LoadLegendarySingleCrosshairPreset(crosshair);
+        EXPECT_EQ(ImportCrosshairFromFile(crosshair, File("big.ini")), c.imported);
+        THudBuilderSettings hud;
+        EXPECT_FALSE(LoadHudFromFile(hud, File("big.ini"), u"HudBuilder_CustomHud")) << "no build in it";
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!c.imported) {
+            EXPECT_LT(seconds, 0.25);
+        }
+    }
 }
 
 } // namespace

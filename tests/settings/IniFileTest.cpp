@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -374,6 +375,52 @@ TEST_F(IniFileTest, DeleteKeyAndEraseSection)
         ini.UpdateFile();
     }
     EXPECT_EQ(Bytes(path_), "[C]\r\nw=1\r\n");
+}
+
+// Reads go through an index of the file; every change must keep it right.
+TEST_F(IniFileTest, ReadsFollowEveryChange)
+{
+    Put(path_, "[A]\r\nx=1\r\nX=2\r\n\r\n[B]\r\nz=1\r\n[a]\r\nx=9\r\n");
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadString(u"a", u"x", u"-"), u"1");
+    ini.WriteString(u"A", u"new", u"n");
+    ini.WriteString(u"A", u"X", u"3");
+    EXPECT_EQ(ini.ReadString(u"A", u"new", u"-"), u"n");
+    EXPECT_EQ(ini.ReadString(u"A", u"x", u"-"), u"3");
+    ini.DeleteKey(u"A", u"x");
+    EXPECT_EQ(ini.ReadString(u"A", u"x", u"-"), u"-") << "the second \"a\" section stays hidden";
+    EXPECT_EQ(ini.ReadString(u"A", u"new", u"-"), u"n");
+    ini.EraseSection(u"b");
+    EXPECT_FALSE(ini.SectionExists(u"B"));
+    EXPECT_EQ(ini.ReadString(u"A", u"new", u"-"), u"n");
+    ini.WriteString(u"B", u"z", u"2");
+    ini.WriteString(u"C", u"w", u"1");
+    EXPECT_EQ(ini.ReadString(u"b", u"Z", u"-"), u"2");
+    EXPECT_EQ(ini.ReadString(u"c", u"W", u"-"), u"1");
+    EXPECT_EQ(ini.FileBytes(), "[A]\r\nnew=n\r\n\r\n[a]\r\nx=9\r\n[B]\r\nz=2\r\n[C]\r\nw=1\r\n");
+}
+
+// A section test or key lookup never walks the whole file again: a large
+// file costs time in proportion to its size, not to its square.
+TEST_F(IniFileTest, ReadingALargeFileIsLinear)
+{
+    std::string text = "[Big]\r\n";
+    std::size_t bigKeys = 0;
+    for (; text.size() < 2 * 1024 * 1024; ++bigKeys)
+        text += "Key" + std::to_string(bigKeys) + "=255 255 255 255\r\n";
+    for (int n = 0; text.size() < 4 * 1024 * 1024; ++n)
+        text += "[Section" + std::to_string(n) + "]\r\nKey=1\r\n";
+    Put(path_, text);
+    const auto start = std::chrono::steady_clock::now();
+    const TIniFile ini(path_);
+    EXPECT_TRUE(ini.SectionExists(u"big"));
+    EXPECT_EQ(ini.ReadSection(u"Big").size(), bigKeys);
+    for (int n = 0; n < 1000; ++n) {
+        EXPECT_EQ(ini.ReadInteger(u"Section10", u"key", 0), 1);
+        EXPECT_FALSE(ini.ValueExists(u"Big", u"Missing"));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 15.0) << "a quadratic reader takes over a minute here";
 }
 
 TEST_F(IniFileTest, EmptySectionDoesNotExist)

@@ -74,11 +74,14 @@ TEST_F(MenuCommandsLoadTest, NoFileOrNoBytesGiveTheDefaultCommands)
     EXPECT_EQ(Load(""), DefaultMenuCommands());
 }
 
-TEST_F(MenuCommandsLoadTest, CountDecidesOnlyWhetherRecordsAreRead)
+// A list longer than its count would be saved with a count the next start refuses.
+TEST_F(MenuCommandsLoadTest, CountBoundsTheRecordsRead)
 {
-    EXPECT_EQ(Load(CommandFile(3, 5)), NumberedList(5)) << "more records than counted";
+    EXPECT_EQ(Load(CommandFile(3, 5)), NumberedList(3)) << "more records than counted";
+    EXPECT_EQ(Load(CommandFile(3, 60)), NumberedList(3)) << "more than 50 records";
+    EXPECT_EQ(Load(CommandFile(50, 60)), NumberedList(50));
     EXPECT_EQ(Load(CommandFile(5, 3)), NumberedList(3)) << "fewer records than counted";
-    EXPECT_EQ(Load(CommandFile(1, 60)), NumberedList(60)) << "more than 50";
+    EXPECT_EQ(Load(CommandFile(1, 60)), NumberedList(1));
     EXPECT_EQ(Load(CommandFile(50, 2)), NumberedList(2));
     EXPECT_EQ(Load(U32(1)), TMenuCommandList{}) << "a count alone gives an empty list";
     EXPECT_EQ(Load(CommandFile(0, 2)), before_);
@@ -132,16 +135,19 @@ TEST_F(MenuCommandsLoadTest, RecordFieldsAreTakenAsStored)
     EXPECT_EQ(loaded[1], TMenuCommand()) << "an Id past the glyphs reads as none; empty texts make 16 bytes";
 }
 
-TEST_F(MenuCommandsLoadTest, MoreThanSixtyFiveThousandBytesAreAllRead)
+// Fifty records of the longest texts stay below 64 KiB; a file past it (more
+// records than counted) still loads its counted ones.
+TEST_F(MenuCommandsLoadTest, FilesPastSixtyFourKilobytesLoadTheirCountedRecords)
 {
     const std::u16string longCommand(500, u'x');
     TMenuCommandList list;
-    std::string bytes = U32(1);
+    std::string bytes = U32(50);
     for (int n = 0; n < 60; ++n) {
         list.push_back(TMenuCommand(1, 0, std::u16string(50, u'E'), std::u16string(50, u'R'), 0, longCommand));
         bytes += Record(list.back());
     }
     ASSERT_GT(bytes.size(), 65536u);
+    list.resize(50);
     EXPECT_EQ(Load(bytes), list);
 }
 

@@ -86,4 +86,22 @@ TEST_F(NonRegularFilesTest, RegularFilesAreReadWhole)
     EXPECT_EQ(ReadFileBytes(File("big.bin")).Size, bytes.size());
 }
 
+// A bounded read takes one byte past its bound at most, so a file that grew
+// after its size was checked reads as too large and costs no more memory.
+TEST_F(NonRegularFilesTest, BoundedReadsStopOneBytePastTheBound)
+{
+    Put(File("big.bin"), std::string(200000, 'x'));
+    const TRegularFile file(File("big.bin"));
+    struct Case {
+        std::uint64_t bound;
+        std::size_t read;
+    };
+    for (const Case& c : {Case{0, 1}, Case{10, 11}, Case{65535, 65536}, Case{65536, 65537}, Case{199999, 200000},
+                          Case{200000, 200000}, Case{UINT64_MAX, 200000}}) {
+        std::string read;
+        EXPECT_TRUE(file.ReadAll(read, c.bound));
+        EXPECT_EQ(read.size(), c.read) << c.bound;
+    }
+}
+
 } // namespace

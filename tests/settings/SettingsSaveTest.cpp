@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <csignal>
 #include <random>
 #include <thread>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "settings/SettingsSave.h"
 #include "SettingsTestSupport.h"
@@ -189,6 +191,36 @@ TEST_F(SettingsSaveTest, FullDiskLeavesTheOldFilesWhole)
     EXPECT_EQ(Bytes(Commands()), "old commands"); // not rewritten after a "MainMenu" that did not reach the disk
     EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Config.ini", "Config_MainMenuCommands.bin"}))
         << "no temporary file is left";
+}
+
+// The two files are one save: "Config.ini" never holds settings whose
+// command list did not reach the disk.
+TEST_F(SettingsSaveTest, CommandFileThatCannotBeWrittenKeepsBothFiles)
+{
+    const std::string oldConfig = "[Chat]\r\nPositionPreset=1\r\n";
+    const auto readOnly = [&] {
+        Put(Commands(), "old commands");
+        std::filesystem::permissions(Commands(), std::filesystem::perms::owner_read);
+    };
+    const auto aFolder = [&] { std::filesystem::create_directory(Commands()); };
+    std::vector<std::function<void()>> blocks = {aFolder};
+    if (::geteuid() != 0) // root may write a read-only file
+        blocks.push_back(readOnly);
+    for (const auto& block : blocks) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        Put(Config(), oldConfig);
+        block();
+        const bool wasFile = std::filesystem::is_regular_file(Commands());
+        EXPECT_FALSE(SaveSettings(SampleSettings(), folder_));
+        EXPECT_EQ(Bytes(Config()), oldConfig);
+        if (wasFile) {
+            EXPECT_EQ(Bytes(Commands()), "old commands");
+        }
+        EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"Config.ini", "Config_MainMenuCommands.bin"}))
+            << "no temporary file is left";
+        std::filesystem::permissions(Commands(), std::filesystem::perms::owner_all);
+    }
 }
 
 TEST_F(SettingsSaveTest, FailedSectionCostsOnlyItsOwnKeys)

@@ -51,7 +51,19 @@ std::vector<TAppSettings> SeedSettings()
     changed.Installation.UnpackPath = u"/home/игрок/hud";
     changed.SpectatorMode.MapName.CustomFont_Name = u"Шрифт \"quoted\" ";
     changed.MainMenu.Commands.push_back(TMenuCommand(3, 1, u"QUIT", u"ВЫЙТИ", 0, u"engine quit"));
-    return {defaults, changed};
+    // The deathmatch files hold the most fonts; font names that hold placeholders.
+    TAppSettings deathmatch = changed;
+    deathmatch.Installation.Game = Games::Hl2Deathmatch;
+    deathmatch.HudBuilder.UseCustomHud = 1;
+    for (THl2FontExt* font : {&deathmatch.HudBuilder.CustomVeze[0].Numbers, &deathmatch.SpectatorMode.PlayerName,
+                              &deathmatch.MainMenu.MenuFont, &deathmatch.MainMenu.DefaultFontsGroup}) {
+        font->CustomFont_Use = 1;
+        font->CustomFont_Name = u"###REPLACE_ME__DEATH_LOG_SECTION### \\";
+    }
+    TAppSettings mmod = defaults;
+    mmod.Installation.Game = Games::Hl2Mmod;
+    mmod.Crosshair.MMOD_HitMarkersEnabled = true;
+    return {defaults, changed, deathmatch, mmod};
 }
 
 void AddSettingsSeeds(const TCorpus& corpus)
@@ -65,6 +77,7 @@ void AddSettingsSeeds(const TCorpus& corpus)
         const std::string name = "saved-" + std::to_string(n++);
         corpus.Add("ini", name, config);
         corpus.Add("settingsload", name, KvxFuzz::JoinSettingsInput(config, commands));
+        corpus.Add("generators", name, KvxFuzz::JoinSettingsInput(config, commands));
         corpus.Add("menucommands", name, commands.size() > 4 ? commands.substr(4) : commands);
     }
     std::vector<std::uint8_t> records;
