@@ -1,0 +1,289 @@
+// Every page, tab and dialog as the player sees it (the shipped skin and
+// font, the default window size): each label, button, check box and combo
+// shows its whole text, and no control lies outside the window or outside a
+// parent that shows it.
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "ShellTestSupport.h"
+#include "editors/U_CrosshairSettings.h"
+#include "packdata/gui/StartUp.h"
+#include "shell/U_Tip.h"
+
+using namespace NS_KVX;
+
+namespace {
+
+QString NameOf(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                       name.isEmpty() ? QStringLiteral("(unnamed)") : name);
+}
+
+QString Describe(const QSize& size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Why a label's text does not show whole, or an empty text.
+QString LabelCut(const QLabel* label)
+{
+    if (label->text().trimmed().isEmpty())
+        return {};
+    const QSize hint = label->sizeHint();
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            return QStringLiteral("wrapped text needs height %1, has %2").arg(needed).arg(label->height());
+        return {};
+    }
+    if (hint.width() > label->width() || hint.height() > label->height())
+        return QStringLiteral("needs %1, has %2").arg(Describe(hint), Describe(label->size()));
+    return {};
+}
+
+QString ButtonCut(const QAbstractButton* button)
+{
+    if (button->text().trimmed().isEmpty())
+        return {};
+    const QSize hint = button->sizeHint();
+    if (hint.width() > button->width() || hint.height() > button->height())
+        return QStringLiteral("needs %1, has %2").arg(Describe(hint), Describe(button->size()));
+    return {};
+}
+
+// A combo must show its arrow and, in its edit field, the widest of its
+// texts (a font box: the font it shows).
+QString ComboCut(const QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    if (combo->width() < combo->minimumSizeHint().width() || !combo->rect().contains(arrow) || arrow.width() <= 0)
+        return QStringLiteral("arrow hidden: width %1 below %2").arg(combo->width()).arg(combo->minimumSizeHint().width());
+    const QFontMetrics metrics = combo->fontMetrics();
+    int widest = 0;
+    QString text;
+    const bool fontBox = qobject_cast<const QFontComboBox*>(combo) != nullptr;
+    for (int i = fontBox ? combo->currentIndex() : 0; i < (fontBox ? combo->currentIndex() + 1 : combo->count()); ++i) {
+        if (i < 0)
+            continue;
+        const bool icon = !combo->itemIcon(i).isNull();
+        const int width = metrics.horizontalAdvance(combo->itemText(i)) + (icon ? combo->iconSize().width() + 4 : 0);
+        if (width > widest)
+            widest = width, text = combo->itemText(i);
+    }
+    if (widest > field.width())
+        return QStringLiteral("\"%1\" needs %2 px, the field has %3").arg(text).arg(widest).arg(field.width());
+    return {};
+}
+
+// Where the control leaves a parent that shows it, up to its window. A
+// scrolled area may hold more than it shows, but only downwards, or
+// sideways when its horizontal bar is there.
+QString OutsideParent(const QWidget* control)
+{
+    QRect rect = control->rect();
+    const QWidget* child = control;
+    for (const QWidget* parent = control->parentWidget(); parent && !child->isWindow();
+         child = parent, parent = parent->parentWidget()) {
+        rect.translate(child->pos());
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        const bool viewport = area && area->viewport() == parent;
+        if (viewport) {
+            const bool sideways = area->horizontalScrollBar()->isVisible();
+            if (!sideways && (rect.left() < 0 || rect.right() > parent->width() - 1))
+                return QStringLiteral("leaves the scrolled area %1 sideways").arg(NameOf(area));
+            rect = rect.intersected(parent->rect());
+            if (rect.isEmpty())
+                return {};
+            continue;
+        }
+        if (!parent->rect().contains(rect))
+            return QStringLiteral("leaves %1 (%2,%3 %4 in %5)")
+                .arg(NameOf(parent))
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(Describe(rect.size()), Describe(parent->size()));
+    }
+    return {};
+}
+
+// Every visible control of window whose text is cut or that lies outside.
+QStringList CutControls(const QWidget* window, const QString& where)
+{
+    QStringList cuts;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(window) || control->window() != window)
+            continue;
+        QString why;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            why = LabelCut(label);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            why = ButtonCut(button);
+        else if (const auto* combo = qobject_cast<const QComboBox*>(control))
+            why = ComboCut(combo);
+        else
+            continue;
+        if (why.isEmpty())
+            why = OutsideParent(control);
+        if (!why.isEmpty())
+            cuts << QStringLiteral("%1: %2 %3").arg(where, NameOf(control), why);
+    }
+    return cuts;
+}
+
+// The tab widgets of root that show now and are not inside another one of them.
+QList<QTabWidget*> OuterTabWidgets(QWidget* root)
+{
+    QList<QTabWidget*> outer;
+    for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(root->window()))
+            continue;
+        bool nested = false;
+        for (QWidget* up = tabs->parentWidget(); up && up != root; up = up->parentWidget())
+            if (qobject_cast<QTabWidget*>(up))
+                nested = true;
+        if (!nested)
+            outer << tabs;
+    }
+    return outer;
+}
+
+// Checks root as it shows, then every tab of every tab widget in it.
+void CheckEveryTab(QWidget* root, const QString& where, QStringList& cuts)
+{
+    QApplication::processEvents();
+    cuts << CutControls(root->window(), where);
+    for (QTabWidget* tabs : OuterTabWidgets(root)) {
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            CheckEveryTab(tabs->widget(i), where + QStringLiteral(" / ") + tabs->tabText(i).trimmed(), cuts);
+        }
+        tabs->setCurrentIndex(shown);
+    }
+}
+
+// A dialog at the size it opens with.
+QStringList CutControlsOfDialog(QWidget* dialog, const QString& where)
+{
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QStringList cuts;
+    CheckEveryTab(dialog, where, cuts);
+    return cuts;
+}
+
+class TextFit : public ShellFixture {
+public:
+    // The program as it ships: the real start-up in the built data folder,
+    // on a clean settings record for a game that offers every page.
+    TF_Main& StartBuilt()
+    {
+        services->InitApplicationResources = [](QWidget* owner) {
+            const std::filesystem::path previous = std::filesystem::current_path();
+            std::filesystem::current_path(KVX_DATA_DIR);
+            const bool ready = InitApplicationResources(owner, [](TAppSettings& settings, const std::filesystem::path&) {
+                settings = TAppSettings();
+                settings.Installation.Game = Games::Hl2Deathmatch;
+                return true;
+            });
+            std::filesystem::current_path(previous);
+            return ready;
+        };
+        WriteSkin(KvxTest::ShippedSkin());
+        return Start();
+    }
+};
+
+TEST_F(TextFit, EveryPageAndTabShowsItsWholeTextAtTheDefaultSize)
+{
+    TF_Main& window = StartBuilt();
+    ASSERT_TRUE(dialogs->Calls().empty());
+    const QSize size = window.size();
+    QStringList cuts;
+    for (QAction* button : window.PageButtons()) {
+        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        window.BarBtn_Click(button);
+        ASSERT_NE(window.Page(), nullptr);
+        ASSERT_EQ(window.PageButtonShown(), button);
+        EXPECT_EQ(window.size(), size);
+        CheckEveryTab(window.Page(), button->text().trimmed(), cuts);
+    }
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TextFit, EveryDialogShowsItsWholeText)
+{
+    StartBuilt();
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> open;
+    };
+    static TCrosshairPreviewBackgrounds backgrounds;
+    static TCrosshairElement element{12, TRgbColor{10, 20, 30}, 48, true, true, false, false, false};
+    auto crosshairDialog = [](bool single, bool multi) {
+        return [single, multi]() -> std::unique_ptr<QWidget> {
+            return std::make_unique<TF_CrosshairSettings>(nullptr, &backgrounds, 1, &element, single, multi);
+        };
+    };
+    auto messageBox = [](QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
+        return [icon, buttons]() -> std::unique_ptr<QWidget> {
+            return std::make_unique<QMessageBox>(icon, QStringLiteral("Error!"),
+                                                 QStringLiteral("Settings could not be saved."), buttons);
+        };
+    };
+    const Case cases[] = {
+        {"crosshair layer", crosshairDialog(true, false)},
+        {"weapon crosshair", crosshairDialog(false, true)},
+        {"hit marker", crosshairDialog(false, false)},
+        {"warning", messageBox(QMessageBox::Warning, QMessageBox::Ok)},
+        {"question", messageBox(QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> dialog = c.open();
+        const QStringList cuts = CutControlsOfDialog(dialog.get(), QString::fromLatin1(c.name));
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The icon of a message box keeps its own width: the text starts beside it,
+// not in the box's right half.
+TEST_F(TextFit, MessageBoxTextStartsBesideItsIcon)
+{
+    for (QMessageBox::Icon icon : {QMessageBox::Warning, QMessageBox::Information, QMessageBox::Question}) {
+        QMessageBox box(icon, QStringLiteral("Error!"), QStringLiteral("Settings could not be saved."),
+                        QMessageBox::Ok);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const auto* iconLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        const auto* textLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(iconLabel, nullptr);
+        ASSERT_NE(textLabel, nullptr);
+        const int iconWidth = iconLabel->pixmap().deviceIndependentSize().toSize().width();
+        EXPECT_LE(iconLabel->width(), iconWidth + 16) << icon;
+        EXPECT_LT(textLabel->x(), box.width() / 3) << icon;
+    }
+}
+
+} // namespace
