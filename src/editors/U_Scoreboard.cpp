@@ -517,13 +517,17 @@ void TF_Scoreboard::FormShow()
 void TF_Scoreboard::FormResize()
 {
     FitPreviewToControl(Pnl_StyleCstmPreview, Btn_StyleCustom, 1);
-    // Qt scales for the monitor itself: the picture keeps its design size.
-    const int width = StylePreviewWidth;
-    const int height = StylePreviewHeight;
-    const QMargins padding = Pnl_Style_Preview_Internal->contentsMargins();
-    Btn_StylePreview->setGeometry(
-        padding.left() + std::max(0, (Pnl_Style_Preview_Internal->width() - 2 * padding.left() - width) / 2),
-        padding.top(), width, height);
+    // Qt scales for the monitor itself: the picture keeps its design size
+    // where it fits, and shrinks, keeping its shape, where the panel is smaller.
+    const QSize design(StylePreviewWidth, StylePreviewHeight);
+    const QRect room = Pnl_Style_Preview_Internal->contentsRect();
+    if (room.width() < 1 || room.height() < 1)
+        return;
+    const QSize size = room.width() >= design.width() && room.height() >= design.height()
+                           ? design
+                           : design.scaled(room.size(), Qt::KeepAspectRatio);
+    Btn_StylePreview->setGeometry(room.left() + (room.width() - size.width()) / 2, room.top(), size.width(),
+                                  size.height());
 }
 
 void TF_Scoreboard::LoadScoreboardPositionControls()

@@ -125,7 +125,7 @@ void PrepareTargetFolder(const std::filesystem::path& target)
 QLabel* RowHeader(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFixedWidth(HeaderWidth);
+    SetWidthAtLeast(label, HeaderWidth);
     return label;
 }
 

@@ -4,10 +4,15 @@
 // parent that shows it.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyle>
@@ -65,8 +70,8 @@ QString ButtonCut(const QAbstractButton* button)
     return {};
 }
 
-// A combo must show its arrow and, in its edit field, the widest of its
-// texts (a font box: the font it shows).
+// A combo must show its arrow and the widest of its texts (a font box: the
+// font it shows, in its edit field).
 QString ComboCut(const QComboBox* combo)
 {
     QStyleOptionComboBox option;
@@ -74,24 +79,18 @@ QString ComboCut(const QComboBox* combo)
     option.editable = combo->isEditable();
     option.frame = combo->hasFrame();
     option.iconSize = combo->iconSize();
-    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
-    if (combo->width() < combo->minimumSizeHint().width() || !combo->rect().contains(arrow) || arrow.width() <= 0)
-        return QStringLiteral("arrow hidden: width %1 below %2").arg(combo->width()).arg(combo->minimumSizeHint().width());
-    const QFontMetrics metrics = combo->fontMetrics();
-    int widest = 0;
-    QString text;
-    const bool fontBox = qobject_cast<const QFontComboBox*>(combo) != nullptr;
-    for (int i = fontBox ? combo->currentIndex() : 0; i < (fontBox ? combo->currentIndex() + 1 : combo->count()); ++i) {
-        if (i < 0)
-            continue;
-        const bool icon = !combo->itemIcon(i).isNull();
-        const int width = metrics.horizontalAdvance(combo->itemText(i)) + (icon ? combo->iconSize().width() + 4 : 0);
-        if (width > widest)
-            widest = width, text = combo->itemText(i);
+    if (!combo->rect().contains(arrow) || arrow.width() <= 0)
+        return QStringLiteral("arrow hidden");
+    if (qobject_cast<const QFontComboBox*>(combo) == nullptr) {
+        if (combo->sizeHint().width() > combo->width())
+            return QStringLiteral("needs width %1, has %2").arg(combo->sizeHint().width()).arg(combo->width());
+        return {};
     }
-    if (widest > field.width())
-        return QStringLiteral("\"%1\" needs %2 px, the field has %3").arg(text).arg(widest).arg(field.width());
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+    if (needed > field.width())
+        return QStringLiteral("\"%1\" needs %2 px, the field has %3").arg(combo->currentText()).arg(needed).arg(field.width());
     return {};
 }
 
@@ -126,24 +125,55 @@ QString OutsideParent(const QWidget* control)
     return {};
 }
 
-// Every visible control of window whose text is cut or that lies outside.
+bool IsControl(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSlider*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QProgressBar*>(widget);
+}
+
+QString TextCut(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return LabelCut(label);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return ButtonCut(button);
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return ComboCut(combo);
+    return {};
+}
+
+// A control that another control of the same parent covers in part.
+QString Overlap(const QWidget* control, const QList<const QWidget*>& siblings)
+{
+    for (const QWidget* other : siblings)
+        if (other != control && other->parentWidget() == control->parentWidget() &&
+            control->geometry().intersects(other->geometry()))
+            return QStringLiteral("overlaps %1").arg(NameOf(other));
+    return {};
+}
+
+// Every visible control of window whose text is cut, that lies outside, or
+// that runs into another control.
 QStringList CutControls(const QWidget* window, const QString& where)
 {
+    QList<const QWidget*> controls;
+    for (const QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->isVisibleTo(window) && widget->window() == window && IsControl(widget) &&
+            !IsControl(widget->parentWidget()))
+            controls << widget;
     QStringList cuts;
-    for (const QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(window) || control->window() != window)
-            continue;
-        QString why;
-        if (const auto* label = qobject_cast<const QLabel*>(control))
-            why = LabelCut(label);
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-            why = ButtonCut(button);
-        else if (const auto* combo = qobject_cast<const QComboBox*>(control))
-            why = ComboCut(combo);
-        else
-            continue;
+    // A grid that scrolls sideways hides whole columns.
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        if (view->isVisibleTo(window) && view->window() == window && view->horizontalScrollBar()->isVisible())
+            cuts << QStringLiteral("%1: %2 scrolls sideways").arg(where, NameOf(view));
+    for (const QWidget* control : controls) {
+        QString why = TextCut(control);
         if (why.isEmpty())
             why = OutsideParent(control);
+        if (why.isEmpty())
+            why = Overlap(control, controls);
         if (!why.isEmpty())
             cuts << QStringLiteral("%1: %2 %3").arg(where, NameOf(control), why);
     }
@@ -170,7 +200,8 @@ QList<QTabWidget*> OuterTabWidgets(QWidget* root)
 // Checks root as it shows, then every tab of every tab widget in it.
 void CheckEveryTab(QWidget* root, const QString& where, QStringList& cuts)
 {
-    QApplication::processEvents();
+    // Layout requests that a shown page posts in turn are all served.
+    QTest::qWait(100);
     cuts << CutControls(root->window(), where);
     for (QTabWidget* tabs : OuterTabWidgets(root)) {
         const int shown = tabs->currentIndex();
