@@ -164,7 +164,8 @@ void TF_Scoreboard::BuildStyleTab()
 
     Pnl_Style_Preview_Internal = new QWidget(Tab_Style);
     Pnl_Style_Preview_Internal->setObjectName("Pnl_Style_Preview_Internal");
-    Pnl_Style_Preview_Internal->setContentsMargins(6, 10, 6, 6);
+    // Room for the picture's design size in a 1280 x 720 page.
+    Pnl_Style_Preview_Internal->setContentsMargins(5, 9, 5, 6);
     Pnl_Style_Preview_Internal->installEventFilter(this);
     tabLayout->addWidget(Pnl_Style_Preview_Internal, 1);
     Btn_StylePreview = MakePreviewButton(
