@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QMessageBox>
@@ -225,6 +226,16 @@ QStringList CutControlsOfDialog(QWidget* dialog, const QString& where)
     return cuts;
 }
 
+// The crosshair element dialog, shown, on an element of its own.
+std::unique_ptr<TF_CrosshairSettings> OpenCrosshairDialog(bool single, bool multi)
+{
+    static TCrosshairPreviewBackgrounds backgrounds;
+    static TCrosshairElement element{12, TRgbColor{10, 20, 30}, 48, true, true, false, false, false};
+    auto dialog = std::make_unique<TF_CrosshairSettings>(nullptr, &backgrounds, 1, &element, single, multi);
+    dialog->show();
+    return dialog;
+}
+
 class TextFit : public ShellFixture {
 public:
     // The program as it ships: the real start-up in the built data folder,
@@ -271,12 +282,8 @@ TEST_F(TextFit, EveryDialogShowsItsWholeText)
         const char* name;
         std::function<std::unique_ptr<QWidget>()> open;
     };
-    static TCrosshairPreviewBackgrounds backgrounds;
-    static TCrosshairElement element{12, TRgbColor{10, 20, 30}, 48, true, true, false, false, false};
     auto crosshairDialog = [](bool single, bool multi) {
-        return [single, multi]() -> std::unique_ptr<QWidget> {
-            return std::make_unique<TF_CrosshairSettings>(nullptr, &backgrounds, 1, &element, single, multi);
-        };
+        return [single, multi]() -> std::unique_ptr<QWidget> { return OpenCrosshairDialog(single, multi); };
     };
     auto messageBox = [](QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
         return [icon, buttons]() -> std::unique_ptr<QWidget> {
@@ -296,6 +303,35 @@ TEST_F(TextFit, EveryDialogShowsItsWholeText)
         const QStringList cuts = CutControlsOfDialog(dialog.get(), QString::fromLatin1(c.name));
         EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The skin draws controls but never resizes them: the sizes the forms give
+// hold, the install button's above all.
+TEST_F(TextFit, TheSkinKeepsTheSizesTheFormsGive)
+{
+    TF_Main& window = StartBuilt();
+    struct Case {
+        QAction* TF_Main::*page;
+        const char* control;
+        QSize size;
+    };
+    const Case cases[] = {
+        {&TF_Main::BarBtn_InstallToGame, "Btn_InstallToGame", {640, 300}},
+        {&TF_Main::BarBtn_InstallToGame, "Btn_ChoosePath", {40, 40}},
+        {&TF_Main::BarBtn_MainCommandsAndFonts, "Btn_CmdBuilder_AddCustomCmd", {40, 150}},
+        {&TF_Main::BarBtn_GuiThemeEditor, "Btn_GuiTheme_Save", {40, 40}},
+    };
+    for (const Case& c : cases) {
+        window.BarBtn_Click(window.*c.page);
+        QTest::qWait(20);
+        const auto* control = window.Page()->findChild<QWidget*>(QLatin1String(c.control));
+        ASSERT_NE(control, nullptr) << c.control;
+        EXPECT_EQ(control->size(), c.size) << c.control;
+    }
+    const std::unique_ptr<TF_CrosshairSettings> dialog = OpenCrosshairDialog(true, false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_EQ(dialog->Btn_ChangePalette->size(), QSize(40, 40));
+    EXPECT_EQ(dialog->Btn_Ok->size(), QSize(140, 40));
 }
 
 // The icon of a message box keeps its own width: the text starts beside it,
