@@ -176,7 +176,7 @@ void TF_CrosshairSettings::BuildSwitchRows(QWidget* parent)
         auto* line = new QHBoxLayout(panel);
         line->setContentsMargins(0, 0, 0, 0);
         QLabel* label = *row.Label = MakeNamedLabel(panel, row.LabelName, QString::fromUtf16(row.Caption));
-        label->setFixedWidth(CaptionWidth);
+        SetWidthAtLeast(label, CaptionWidth);
         ToggleSwitch* toggle = *row.Switch = MakeNamedSwitch(panel, row.SwitchName, false);
         line->addWidget(label);
         line->addWidget(toggle);

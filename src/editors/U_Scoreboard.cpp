@@ -358,7 +358,7 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     controlsLayout->setContentsMargins(10, 4, 12, 4);
     Pnl_Color_PreviewBg = new QWidget(controls);
     Pnl_Color_PreviewBg->setObjectName("Pnl_Color_PreviewBg");
-    Pnl_Color_PreviewBg->setFixedWidth(270);
+    SetWidthAtLeast(Pnl_Color_PreviewBg, 270);
     auto* itemLayout = new QHBoxLayout(Pnl_Color_PreviewBg);
     itemLayout->setContentsMargins(0, 0, 0, 0);
     Lbl_Color_PreviewBg = MakePageLabel(Pnl_Color_PreviewBg, "Lbl_Color_PreviewBg", "Preview background color:");
