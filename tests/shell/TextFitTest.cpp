@@ -199,11 +199,23 @@ QList<QTabWidget*> OuterTabWidgets(QWidget* root)
 }
 
 // Checks root as it shows, then every tab of every tab widget in it.
+// A page lays itself out over a few turns of the event loop (more on a busy
+// machine); a cut that lasts is one the player sees.
+QStringList CutsOnceSettled(const QWidget* window, const QString& where)
+{
+    QStringList cuts;
+    for (int turn = 0; turn < 10; ++turn) {
+        QTest::qWait(50);
+        cuts = CutControls(window, where);
+        if (cuts.isEmpty())
+            break;
+    }
+    return cuts;
+}
+
 void CheckEveryTab(QWidget* root, const QString& where, QStringList& cuts)
 {
-    // Layout requests that a shown page posts in turn are all served.
-    QTest::qWait(100);
-    cuts << CutControls(root->window(), where);
+    cuts << CutsOnceSettled(root->window(), where);
     for (QTabWidget* tabs : OuterTabWidgets(root)) {
         const int shown = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
