@@ -317,6 +317,49 @@ TEST_F(TextFit, EveryDialogShowsItsWholeText)
     }
 }
 
+// The tips the pages open over themselves, each at the size its page gives it.
+TEST_F(TextFit, EveryTipShowsItsWholeText)
+{
+    TF_Main& window = StartBuilt();
+    struct Case {
+        QAction* TF_Main::*page;
+        const char* tab; // a tab of the page's tab strip, or null
+        const char* opener;
+    };
+    const Case cases[] = {
+        {&TF_Main::BarBtn_HudBuilder, "Aux Power", "Btn_Color_Flashlight_Info"},
+        {&TF_Main::BarBtn_HudBuilder, "Ammo", "Btn_AboutAmmoIconsColor"},
+        {&TF_Main::BarBtn_SpectatorModeEditor, nullptr, "Btn_AboutCustomFontForPlayer"},
+    };
+    for (const Case& c : cases) {
+        window.BarBtn_Click(window.*c.page);
+        if (c.tab) {
+            auto* tabs = window.Page()->findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i).trimmed() == QLatin1String(c.tab))
+                    tabs->setCurrentIndex(i);
+        }
+        QTest::qWait(20);
+        auto* opener = window.Page()->findChild<QAbstractButton*>(QLatin1String(c.opener));
+        ASSERT_NE(opener, nullptr) << c.opener;
+        ASSERT_TRUE(opener->isEnabled()) << c.opener;
+        QStringList cuts;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* tip = QApplication::activeModalWidget();
+            if (!tip)
+                return;
+            shown = true;
+            cuts = CutsOnceSettled(tip, QString::fromLatin1(c.opener));
+            tip->close();
+        });
+        opener->click();
+        EXPECT_TRUE(shown) << c.opener;
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // The skin draws controls but never resizes them: the sizes the forms give
 // hold, the install button's above all.
 TEST_F(TextFit, TheSkinKeepsTheSizesTheFormsGive)
