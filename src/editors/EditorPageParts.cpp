@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/widgets/ToggleSwitch.h"
+#include "shell/ControlHelpers.h"
 
 int ClampedIndex(int stored, int count)
 {
@@ -39,7 +40,7 @@ ToggleSwitch* MakeNamedSwitch(QWidget* parent, const char* name, bool checked)
 QLabel* MakeRowLabel(QWidget* parent, const char* name, const char16_t* caption, int width)
 {
     QLabel* label = MakePageLabel(parent, name, QString::fromUtf16(caption));
-    label->setFixedWidth(width);
+    SetWidthAtLeast(label, width);
     return label;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ColorPicker.h"
 #include "preview/CrosshairPreview.h"
+#include "shell/ColorGroupControls.h"
 #include "shell/ControlHelpers.h"
 
 using namespace NS_KVX;
@@ -102,11 +103,8 @@ void TF_CrosshairSettings::BuildSettingsColumn()
     CB_Crosshair->setFixedWidth(144);
     CB_Crosshair->setMaxVisibleItems(10);
     CB_Crosshair->setStyleSheet(QStringLiteral("QComboBox { color: %1; }").arg(HighlightQColor().name()));
-    Img_Color = new QLabel(Pnl_Settings);
+    Img_Color = new TColorSwatch(Pnl_Settings);
     Img_Color->setObjectName("Img_Color");
-    Img_Color->setFixedSize(32, 32);
-    Img_Color->setAutoFillBackground(true);
-    Img_Color->setFrameShape(QFrame::Box);
     symbolRow->addWidget(CB_Crosshair);
     symbolRow->addSpacing(40);
     symbolRow->addWidget(Img_Color);
@@ -178,7 +176,7 @@ void TF_CrosshairSettings::BuildSwitchRows(QWidget* parent)
         auto* line = new QHBoxLayout(panel);
         line->setContentsMargins(0, 0, 0, 0);
         QLabel* label = *row.Label = MakeNamedLabel(panel, row.LabelName, QString::fromUtf16(row.Caption));
-        label->setFixedWidth(CaptionWidth);
+        SetWidthAtLeast(label, CaptionWidth);
         ToggleSwitch* toggle = *row.Switch = MakeNamedSwitch(panel, row.SwitchName, false);
         line->addWidget(label);
         line->addWidget(toggle);
@@ -320,10 +318,7 @@ void TF_CrosshairSettings::UpdateRecommendationLabels()
 
 void TF_CrosshairSettings::ShowColor()
 {
-    QPalette palette = Img_Color->palette();
-    palette.setColor(QPalette::Window, ToQColor(EditedElement.Color));
-    Img_Color->setPalette(palette);
-    Img_Color->update();
+    Img_Color->SetColor({EditedElement.Color.R, EditedElement.Color.G, EditedElement.Color.B, 255});
 }
 
 void TF_CrosshairSettings::RepaintPreview()

@@ -17,6 +17,7 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QToolButton;
+class TColorSwatch;
 class ToggleSwitch;
 
 class TF_CrosshairSettings : public QDialog {
@@ -31,7 +32,7 @@ public:
     QWidget* Pnl_Settings = nullptr;
     QLabel* Lbl_Crosshair = nullptr;
     QComboBox* CB_Crosshair = nullptr;
-    QLabel* Img_Color = nullptr;
+    TColorSwatch* Img_Color = nullptr;
     QLabel* Lbl_Tall = nullptr;
     QLabel* Lbl_Tall_Recom = nullptr;
     QSlider* TB_Tall = nullptr;

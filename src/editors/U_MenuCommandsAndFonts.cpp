@@ -353,7 +353,7 @@ void TF_MenuCommandsAndFonts::BuildCommandsTab()
     layout->setContentsMargins(4, 4, 4, 4);
     Pnl_CmdBuilder_Settings = new QWidget(Pnl_CmdBuilder);
     Pnl_CmdBuilder_Settings->setObjectName("Pnl_CmdBuilder_Settings");
-    Pnl_CmdBuilder_Settings->setFixedWidth(500);
+    SetWidthAtLeast(Pnl_CmdBuilder_Settings, 500);
     Pnl_CmdBuilder_Table = new QWidget(Pnl_CmdBuilder);
     Pnl_CmdBuilder_Table->setObjectName("Pnl_CmdBuilder_Table");
     layout->addWidget(Pnl_CmdBuilder_Settings);
@@ -475,6 +475,9 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
     GTV_CmdBuilder->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GTV_CmdBuilder->horizontalHeader()->setSectionsMovable(false);
     GTV_CmdBuilder->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The command column gives way, so every column, Delete included, shows
+    // without scrolling sideways.
+    GTV_CmdBuilder->horizontalHeader()->setSectionResizeMode(ColCmd, QHeaderView::Stretch);
     GTV_CmdBuilder->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(GTV_CmdBuilder, 1);
 

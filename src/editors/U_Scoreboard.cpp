@@ -164,7 +164,8 @@ void TF_Scoreboard::BuildStyleTab()
 
     Pnl_Style_Preview_Internal = new QWidget(Tab_Style);
     Pnl_Style_Preview_Internal->setObjectName("Pnl_Style_Preview_Internal");
-    Pnl_Style_Preview_Internal->setContentsMargins(6, 10, 6, 6);
+    // Room for the picture's design size in a 1280 x 720 page.
+    Pnl_Style_Preview_Internal->setContentsMargins(5, 9, 5, 6);
     Pnl_Style_Preview_Internal->installEventFilter(this);
     tabLayout->addWidget(Pnl_Style_Preview_Internal, 1);
     Btn_StylePreview = MakePreviewButton(
@@ -357,7 +358,7 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     controlsLayout->setContentsMargins(10, 4, 12, 4);
     Pnl_Color_PreviewBg = new QWidget(controls);
     Pnl_Color_PreviewBg->setObjectName("Pnl_Color_PreviewBg");
-    Pnl_Color_PreviewBg->setFixedWidth(270);
+    SetWidthAtLeast(Pnl_Color_PreviewBg, 270);
     auto* itemLayout = new QHBoxLayout(Pnl_Color_PreviewBg);
     itemLayout->setContentsMargins(0, 0, 0, 0);
     Lbl_Color_PreviewBg = MakePageLabel(Pnl_Color_PreviewBg, "Lbl_Color_PreviewBg", "Preview background color:");
@@ -517,13 +518,17 @@ void TF_Scoreboard::FormShow()
 void TF_Scoreboard::FormResize()
 {
     FitPreviewToControl(Pnl_StyleCstmPreview, Btn_StyleCustom, 1);
-    // Qt scales for the monitor itself: the picture keeps its design size.
-    const int width = StylePreviewWidth;
-    const int height = StylePreviewHeight;
-    const QMargins padding = Pnl_Style_Preview_Internal->contentsMargins();
-    Btn_StylePreview->setGeometry(
-        padding.left() + std::max(0, (Pnl_Style_Preview_Internal->width() - 2 * padding.left() - width) / 2),
-        padding.top(), width, height);
+    // Qt scales for the monitor itself: the picture keeps its design size
+    // where it fits, and shrinks, keeping its shape, where the panel is smaller.
+    const QSize design(StylePreviewWidth, StylePreviewHeight);
+    const QRect room = Pnl_Style_Preview_Internal->contentsRect();
+    if (room.width() < 1 || room.height() < 1)
+        return;
+    const QSize size = room.width() >= design.width() && room.height() >= design.height()
+                           ? design
+                           : design.scaled(room.size(), Qt::KeepAspectRatio);
+    Btn_StylePreview->setGeometry(room.left() + (room.width() - size.width()) / 2, room.top(), size.width(),
+                                  size.height());
 }
 
 void TF_Scoreboard::LoadScoreboardPositionControls()

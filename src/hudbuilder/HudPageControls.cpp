@@ -43,7 +43,7 @@ QComboBox* MakePageCombo(QWidget* parent, const char* name, int width)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setFixedWidth(width);
+    SetWidthAtLeast(box, width);
     box->setMaxVisibleItems(10);
     return box;
 }
@@ -84,6 +84,10 @@ TTrackPair MakeTrackPair(QWidget* parent, const char* barName, const char* editN
 THudPageColumns::THudPageColumns(QWidget* page)
 {
     auto* columns = new QHBoxLayout(page);
+    // The columns keep their own side margins; the page adds none, so the
+    // widest rows (a combo's longest item) have room.
+    const QMargins margins = columns->contentsMargins();
+    columns->setContentsMargins(0, margins.top(), 0, margins.bottom());
     Pnl_First = new QWidget(page);
     Pnl_First->setObjectName("Pnl_First");
     First = new QVBoxLayout(Pnl_First);

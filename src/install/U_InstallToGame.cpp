@@ -124,7 +124,7 @@ QString SteamGamesFolder()
 QLabel* RowHeader(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFixedWidth(HeaderWidth);
+    SetWidthAtLeast(label, HeaderWidth);
     return label;
 }
 

@@ -12,8 +12,9 @@
 
 namespace NS_KVX {
 
-// The free face that stands in for every face this machine lacks (Tahoma,
-// Verdana, Consolas, Arial, a user font that was removed).
+// The free face that stands in for every face this machine lacks (Verdana,
+// Consolas, Arial, a user font that was removed). Tahoma is the interface
+// face the program ships and installs at start-up.
 inline constexpr std::u16string_view FallbackFaceName = u"DejaVu Sans";
 
 // The one resolver of face names: the family of the private font installed

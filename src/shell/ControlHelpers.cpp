@@ -155,6 +155,14 @@ void UnhighlightLabelAndEdit(QLabel* label, QWidget* edit)
     SetHighlightStyle(edit, {});
 }
 
+void SetWidthAtLeast(QWidget* control, int width)
+{
+    control->setMinimumWidth(width);
+    QSizePolicy policy = control->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    control->setSizePolicy(policy);
+}
+
 void EnableControlGroup(bool enabled, QWidget* r, QWidget* g, QWidget* b, QWidget* a)
 {
     for (QWidget* control : {r, g, b, a})

@@ -32,6 +32,11 @@ QColor HighlightQColor();
 void HighlightLabelAndEdit(QLabel* label, QWidget* edit);
 void UnhighlightLabelAndEdit(QLabel* label, QWidget* edit);
 
+// The form's width for a control that shows text, as a least width: the
+// layout widens the control when its text (a label's, a combo's widest
+// item) needs more, so no text is cut in a wider face.
+void SetWidthAtLeast(QWidget* control, int width);
+
 void EnableControlGroup(bool enabled, QWidget* r, QWidget* g, QWidget* b, QWidget* a);
 // Gives the four colour spin edits the range 0..255.
 void SetupSpinEdits(QSpinBox* r, QSpinBox* g, QSpinBox* b, QSpinBox* a);

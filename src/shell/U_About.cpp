@@ -12,6 +12,7 @@
 #include "model/Colors.h"
 #include "platform/QtText.h"
 #include "shell/AboutTexts.h"
+#include "shell/ControlHelpers.h"
 #include "shell/ShellResources.h"
 
 namespace {
@@ -116,7 +117,8 @@ QWidget* TF_About::BuildLogoPanel()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName("Pnl_About_Logo");
-    panel->setFixedWidth(660);
+    // Wider when the community line and the build date need it.
+    SetWidthAtLeast(panel, 660);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(10, 32, 10, 0);
     Btn_Logo = new TLogo(panel);

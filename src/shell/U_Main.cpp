@@ -33,6 +33,7 @@
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "shell/GameGroups.h"
+#include "shell/InterfaceLook.h"
 #include "shell/ShellResources.h"
 #include "shell/ShellServices.h"
 #include "shell/ShellTexts.h"
@@ -45,7 +46,6 @@ TF_Main* F_Main = nullptr;
 
 namespace {
 
-constexpr char SkinFileName[] = "KVX_GuiSkin.bin";
 constexpr int BarGlyphSize = 32;
 constexpr int MenuGlyphSize = 48;
 constexpr int TabSwitchDelayMs = 1000;
@@ -371,24 +371,17 @@ bool TF_Main::RunStartUp()
 // unreadable file would leave the program unskinned without a word.
 bool TF_Main::ApplySkin()
 {
-    const std::filesystem::path path = AppData.DataFolder / SkinFileName;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        qApp->setStyleSheet(QString());
+    switch (ApplySkinFile(AppData.DataFolder)) {
+    case TSkinLoad::Applied:
+        return true;
+    case TSkinLoad::NotFound:
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::SkinNotFound);
         return false;
+    case TSkinLoad::Unreadable:
+        break;
     }
-    QFile file(path);
-    QByteArray skin;
-    if (file.open(QIODevice::ReadOnly))
-        skin = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        qApp->setStyleSheet(QString());
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::SkinUnreadable);
-        return false;
-    }
-    qApp->setStyleSheet(QString::fromUtf8(skin));
-    return true;
+    Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::SkinUnreadable);
+    return false;
 }
 
 void TF_Main::FailStartUp()

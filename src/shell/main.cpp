@@ -2,12 +2,14 @@
 // runs until it closes. Every error that escapes is shown before the end.
 
 #include <QApplication>
-#include <QFont>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "model/AppSettings.h"
 #include "platform/BenchmarkExit.h"
 #include "platform/Dialogs.h"
+#include "shell/InterfaceLook.h"
 #include "shell/U_Main.h"
 
 namespace {
@@ -38,9 +40,9 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    QFont font = QApplication::font();
-    font.setPixelSize(16);
-    QApplication::setFont(font);
+    // The data folder is the current directory; the start-up names its faults.
+    std::error_code noFolder;
+    ApplyInterfaceFont(std::filesystem::current_path(noFolder));
     try {
         if (error)
             std::rethrow_exception(error);

@@ -1,14 +1,18 @@
 // The main of every GUI test program: one QApplication for all tests, on the
-// offscreen platform unless the caller chose another one.
+// offscreen platform unless the caller chose another one, with the look the
+// player gets.
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include "common/ShippedLook.h"
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    KvxTest::ApplyShippedLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,9 @@
 // The crosshair element dialog on its own: the rows each kind of element
 // offers, the hints of the chosen symbol, Apply and Cancel, and the height range.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "CrosshairPageTestSupport.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "shell/ColorGroupControls.h"
 
 namespace {
 
@@ -60,6 +63,21 @@ TEST_F(CrosshairDialog, ShowsTheElement)
     EXPECT_TRUE(dialog.TS_OutlineAntialias->isChecked());
     EXPECT_TRUE(dialog.Lbl_Scanlines_NoPreview->isVisible());
     EXPECT_EQ(dialog.Edited(), Element) << "showing changes nothing";
+}
+
+// The swatch beside the symbol shows the element's colour under the skin,
+// and follows the picker.
+TEST_F(CrosshairDialog, SwatchShowsTheElementsColour)
+{
+    TF_CrosshairSettings& dialog = Open(TKind::Single);
+    const auto centre = [&dialog] {
+        const QImage shown = dialog.Img_Color->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    EXPECT_EQ(centre(), QColor(10, 20, 30));
+    dialog.ColorPicker->setColor(QColor(200, 100, 50));
+    QApplication::processEvents();
+    EXPECT_EQ(centre(), QColor(200, 100, 50));
 }
 
 TEST_F(CrosshairDialog, EachKindOffersTheRowsTheGameHonours)

@@ -42,6 +42,7 @@ using MainWindow = ShellFixture;
 
 TEST_F(MainWindow, StartsOnTheGamePageWithTheSkinApplied)
 {
+    qApp->setStyleSheet(QString());
     TF_Main& window = Start();
     EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("Game ")));
     EXPECT_NE(qobject_cast<TF_Game*>(window.Page()), nullptr);
@@ -50,7 +51,7 @@ TEST_F(MainWindow, StartsOnTheGamePageWithTheSkinApplied)
     EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
     EXPECT_FALSE(AppData.Busy);
     EXPECT_TRUE(window.Pnl_Main->isEnabled());
-    EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(TestSkin));
+    EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(KvxTest::ShippedSkin()));
     EXPECT_TRUE(dialogs->Calls().empty());
 }
 

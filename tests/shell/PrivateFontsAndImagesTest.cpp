@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPixmap>
 
 #include <string>
@@ -8,6 +11,8 @@
 #include "packdata/gui/Images.h"
 #include "packdata/gui/PrivateFonts.h"
 #include "platform/QtText.h"
+#include "preview/PreviewFonts.h"
+#include "shell/InterfaceLook.h"
 
 using namespace NS_KVX;
 using namespace KvxTest;
@@ -150,6 +155,38 @@ TEST_F(DataFolderTest, EveryShippedImageDecodes)
     }
     QPixmap past;
     EXPECT_FALSE(LoadImage(ShippedImageCount, past));
+}
+
+} // namespace
+
+namespace {
+
+// The interface face comes from the data folder: the window's font and every
+// preview that names Tahoma draw Wine's Tahoma, in its own regular and bold.
+TEST_F(DataFolderTest, InterfaceFaceIsTahomaFromTheDataFolder)
+{
+    ApplyInterfaceFont(BuiltDataFolder);
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Tahoma");
+    EXPECT_EQ(QApplication::font().pixelSize(), InterfaceFontPixelSize);
+    EXPECT_EQ(PreviewFontFamily(u"Tahoma"), "Tahoma");
+    for (int style : {FontStyles::Regular, FontStyles::Bold}) {
+        const QFontInfo drawn(MakeFontByName(u"Tahoma", 16, style));
+        EXPECT_EQ(drawn.family(), "Tahoma") << style;
+        EXPECT_EQ(drawn.bold(), style == FontStyles::Bold) << style;
+    }
+    EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("Tahoma")).contains(QStringLiteral("Bold")));
+}
+
+// Without the face's files (or with files that are no font) the start-up
+// goes on; the window keeps its size of text.
+TEST_F(DataFolderTest, MissingInterfaceFaceDoesNotStopTheStartUp)
+{
+    EXPECT_FALSE(LoadInterfaceFont(Folder.Path));
+    WriteFile(Folder / "tahoma.ttf", ToBytes("not a font"));
+    fs::create_directory(Folder / "tahomabd.ttf");
+    EXPECT_FALSE(LoadInterfaceFont(Folder.Path));
+    ApplyInterfaceFont(Folder.Path);
+    EXPECT_EQ(QApplication::font().pixelSize(), InterfaceFontPixelSize);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ShippedLook.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/FakeDialogs.h"
@@ -25,8 +26,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
-inline constexpr char TestSkin[] = "QToolBar { spacing: 3px; }";
-
 class ShellFixture : public ::testing::Test {
 public:
     void SetUp() override
@@ -37,7 +36,7 @@ public:
         NS_KVX::AppData.PageSwitchRequest = NS_KVX::PageSwitchRequests::None;
         NS_KVX::AppData.Settings.Installation.Game = NS_KVX::Games::Hl2Deathmatch;
         NS_KVX::AppData.Settings.Installation.Language = NS_KVX::Languages::English;
-        WriteSkin(TestSkin);
+        WriteSkin(KvxTest::ShippedSkin());
         services->InitApplicationResources = [this](QWidget*) {
             NS_KVX::AppData.DataFolder = DataFolder();
             return true;
@@ -53,7 +52,7 @@ public:
     void TearDown() override
     {
         Window.reset();
-        qApp->setStyleSheet(QString());
+        KvxTest::ApplyShippedLook();
         NS_KVX::AppData.Busy = false;
         NS_KVX::AppData.PageSwitchRequest = NS_KVX::PageSwitchRequests::None;
     }

@@ -21,6 +21,8 @@ KVX_PACKAGES=(
   fonts-staypuft fonts-engadget fonts-blankenburg fonts-sixtyfour fonts-3270
   fonts-averia-sans-gwf fonts-quicksand fonts-routed-gothic fonts-opendin
   fonts-roadgeek fonts-tuffy
+  # the interface face, Tahoma, shipped beside the program (data/LICENSES.md)
+  fonts-wine
 )
 
 # One query for every package: the names of those not installed.

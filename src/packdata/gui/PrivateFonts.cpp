@@ -1,6 +1,7 @@
 #include "packdata/gui/PrivateFonts.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
@@ -21,6 +22,34 @@ QHash<QString, QString>& InstalledFamilies()
 {
     static QHash<QString, QString> families;
     return families;
+}
+
+// Font files already installed, by their path: a second start-up in the same
+// process (the tests run many) installs nothing twice.
+QHash<QString, QString>& InstalledFiles()
+{
+    static QHash<QString, QString> files;
+    return files;
+}
+
+// The family Qt reports for the font file at path, installed once; empty when
+// Qt refuses the file or it is not there.
+QString InstallFontFile(const QString& path)
+{
+    if (const auto found = InstalledFiles().constFind(path); found != InstalledFiles().cend())
+        return found.value();
+    if (!QFile::exists(path))
+        return {};
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id == -1)
+        return {};
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        QFontDatabase::removeApplicationFont(id);
+        return {};
+    }
+    InstalledFiles().insert(path, families.first());
+    return families.first();
 }
 
 } // namespace
@@ -69,6 +98,19 @@ bool LoadPrivateFont(const TFontResourceNames& names, std::u16string_view name, 
     if (family != nullptr)
         *family = std::make_shared<const TFontFamily>(TFontFamily{ToU16String(families.first())});
     return true;
+}
+
+bool LoadInterfaceFont(const std::filesystem::path& dataFolder)
+{
+    bool installed = false;
+    for (const char* file : InterfaceFontFiles) {
+        const QString family = InstallFontFile(QString::fromStdString((dataFolder / file).string()));
+        if (family.isEmpty())
+            continue;
+        InstalledFamilies().insert(ToQString(InterfaceFaceName), family);
+        installed = true;
+    }
+    return installed;
 }
 
 QString ResolveFontFamily(std::u16string_view faceName)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,16 @@ TFontResourceNames MakeFontResourceNames();
 // AppData.Reader on the user-interface thread.
 bool LoadPrivateFont(const TFontResourceNames& names, std::u16string_view name,
                      TFontFamilyHandle* family = nullptr);
+
+// The interface face, shipped beside the program as these files.
+inline constexpr std::u16string_view InterfaceFaceName = u"Tahoma";
+inline constexpr const char* InterfaceFontFiles[] = {"tahoma.ttf", "tahomabd.ttf"};
+
+// Installs the interface face's files found in dataFolder for this process,
+// each file once; the resolver then gives the family Qt reports for
+// InterfaceFaceName. False when none of them could be installed; a missing
+// file is no error the user hears of, the face then comes from the system.
+bool LoadInterfaceFont(const std::filesystem::path& dataFolder);
 
 // The family to give QFont for a face name: the family Qt reported for the
 // private font installed under that name, or the name itself for any other face.

@@ -1,0 +1,40 @@
+#include "shell/InterfaceLook.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <system_error>
+
+#include "packdata/gui/PrivateFonts.h"
+
+void ApplyInterfaceFont(const std::filesystem::path& dataFolder)
+{
+    NS_KVX::LoadInterfaceFont(dataFolder);
+    QFont font = QApplication::font();
+    const QString family = NS_KVX::ResolveFontFamily(NS_KVX::InterfaceFaceName);
+    if (QFontDatabase::hasFamily(family))
+        font.setFamily(family);
+    font.setPixelSize(InterfaceFontPixelSize);
+    QApplication::setFont(font);
+}
+
+TSkinLoad ApplySkinFile(const std::filesystem::path& dataFolder)
+{
+    const std::filesystem::path path = dataFolder / SkinFileName;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        qApp->setStyleSheet(QString());
+        return TSkinLoad::NotFound;
+    }
+    QFile file(path);
+    QByteArray skin;
+    if (file.open(QIODevice::ReadOnly))
+        skin = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        qApp->setStyleSheet(QString());
+        return TSkinLoad::Unreadable;
+    }
+    qApp->setStyleSheet(QString::fromUtf8(skin));
+    return TSkinLoad::Applied;
+}

@@ -1,0 +1,411 @@
+// Every page, tab and dialog as the player sees it (the shipped skin and
+// font, the default window size): each label, button, check box and combo
+// shows its whole text, and no control lies outside the window or outside a
+// parent that shows it.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+#include "ShellTestSupport.h"
+#include "editors/U_CrosshairSettings.h"
+#include "packdata/gui/StartUp.h"
+#include "shell/U_Tip.h"
+
+using namespace NS_KVX;
+
+namespace {
+
+QString NameOf(const QWidget* widget)
+{
+    const QString name = widget->objectName();
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()),
+                                       name.isEmpty() ? QStringLiteral("(unnamed)") : name);
+}
+
+QString Describe(const QSize& size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Why a label's text does not show whole, or an empty text.
+QString LabelCut(const QLabel* label)
+{
+    if (label->text().trimmed().isEmpty())
+        return {};
+    const QSize hint = label->sizeHint();
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            return QStringLiteral("wrapped text needs height %1, has %2").arg(needed).arg(label->height());
+        return {};
+    }
+    if (hint.width() > label->width() || hint.height() > label->height())
+        return QStringLiteral("needs %1, has %2").arg(Describe(hint), Describe(label->size()));
+    return {};
+}
+
+QString ButtonCut(const QAbstractButton* button)
+{
+    if (button->text().trimmed().isEmpty())
+        return {};
+    const QSize hint = button->sizeHint();
+    if (hint.width() > button->width() || hint.height() > button->height())
+        return QStringLiteral("needs %1, has %2").arg(Describe(hint), Describe(button->size()));
+    return {};
+}
+
+// A combo must show its arrow and the widest of its texts (a font box: the
+// font it shows, in its edit field).
+QString ComboCut(const QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    if (!combo->rect().contains(arrow) || arrow.width() <= 0)
+        return QStringLiteral("arrow hidden");
+    if (qobject_cast<const QFontComboBox*>(combo) == nullptr) {
+        if (combo->sizeHint().width() > combo->width())
+            return QStringLiteral("needs width %1, has %2").arg(combo->sizeHint().width()).arg(combo->width());
+        return {};
+    }
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+    if (needed > field.width())
+        return QStringLiteral("\"%1\" needs %2 px, the field has %3").arg(combo->currentText()).arg(needed).arg(field.width());
+    return {};
+}
+
+// Where the control leaves a parent that shows it, up to its window. A
+// scrolled area may hold more than it shows, but only downwards, or
+// sideways when its horizontal bar is there.
+QString OutsideParent(const QWidget* control)
+{
+    QRect rect = control->rect();
+    const QWidget* child = control;
+    for (const QWidget* parent = control->parentWidget(); parent && !child->isWindow();
+         child = parent, parent = parent->parentWidget()) {
+        rect.translate(child->pos());
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        const bool viewport = area && area->viewport() == parent;
+        if (viewport) {
+            const bool sideways = area->horizontalScrollBar()->isVisible();
+            if (!sideways && (rect.left() < 0 || rect.right() > parent->width() - 1))
+                return QStringLiteral("leaves the scrolled area %1 sideways").arg(NameOf(area));
+            rect = rect.intersected(parent->rect());
+            if (rect.isEmpty())
+                return {};
+            continue;
+        }
+        if (!parent->rect().contains(rect))
+            return QStringLiteral("leaves %1 (%2,%3 %4 in %5)")
+                .arg(NameOf(parent))
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(Describe(rect.size()), Describe(parent->size()));
+    }
+    return {};
+}
+
+bool IsControl(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSlider*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QProgressBar*>(widget);
+}
+
+QString TextCut(const QWidget* control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return LabelCut(label);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return ButtonCut(button);
+    if (const auto* combo = qobject_cast<const QComboBox*>(control))
+        return ComboCut(combo);
+    return {};
+}
+
+// A control that another control of the same parent covers in part.
+QString Overlap(const QWidget* control, const QList<const QWidget*>& siblings)
+{
+    for (const QWidget* other : siblings)
+        if (other != control && other->parentWidget() == control->parentWidget() &&
+            control->geometry().intersects(other->geometry()))
+            return QStringLiteral("overlaps %1").arg(NameOf(other));
+    return {};
+}
+
+// Every visible control of window whose text is cut, that lies outside, or
+// that runs into another control.
+QStringList CutControls(const QWidget* window, const QString& where)
+{
+    QList<const QWidget*> controls;
+    for (const QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->isVisibleTo(window) && widget->window() == window && IsControl(widget) &&
+            !IsControl(widget->parentWidget()))
+            controls << widget;
+    QStringList cuts;
+    // A grid that scrolls sideways hides whole columns.
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        if (view->isVisibleTo(window) && view->window() == window && view->horizontalScrollBar()->isVisible())
+            cuts << QStringLiteral("%1: %2 scrolls sideways").arg(where, NameOf(view));
+    for (const QWidget* control : controls) {
+        QString why = TextCut(control);
+        if (why.isEmpty())
+            why = OutsideParent(control);
+        if (why.isEmpty())
+            why = Overlap(control, controls);
+        if (!why.isEmpty())
+            cuts << QStringLiteral("%1: %2 %3").arg(where, NameOf(control), why);
+    }
+    return cuts;
+}
+
+// The tab widgets of root that show now and are not inside another one of them.
+QList<QTabWidget*> OuterTabWidgets(QWidget* root)
+{
+    QList<QTabWidget*> outer;
+    for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(root->window()))
+            continue;
+        bool nested = false;
+        for (QWidget* up = tabs->parentWidget(); up && up != root; up = up->parentWidget())
+            if (qobject_cast<QTabWidget*>(up))
+                nested = true;
+        if (!nested)
+            outer << tabs;
+    }
+    return outer;
+}
+
+// Checks root as it shows, then every tab of every tab widget in it.
+// A page lays itself out over a few turns of the event loop (more on a busy
+// machine); a cut that lasts is one the player sees.
+QStringList CutsOnceSettled(const QWidget* window, const QString& where)
+{
+    QStringList cuts;
+    for (int turn = 0; turn < 10; ++turn) {
+        QTest::qWait(50);
+        cuts = CutControls(window, where);
+        if (cuts.isEmpty())
+            break;
+    }
+    return cuts;
+}
+
+void CheckEveryTab(QWidget* root, const QString& where, QStringList& cuts)
+{
+    cuts << CutsOnceSettled(root->window(), where);
+    for (QTabWidget* tabs : OuterTabWidgets(root)) {
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            CheckEveryTab(tabs->widget(i), where + QStringLiteral(" / ") + tabs->tabText(i).trimmed(), cuts);
+        }
+        tabs->setCurrentIndex(shown);
+    }
+}
+
+// A dialog at the size it opens with.
+QStringList CutControlsOfDialog(QWidget* dialog, const QString& where)
+{
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QStringList cuts;
+    CheckEveryTab(dialog, where, cuts);
+    return cuts;
+}
+
+// The crosshair element dialog, shown, on an element of its own.
+std::unique_ptr<TF_CrosshairSettings> OpenCrosshairDialog(bool single, bool multi)
+{
+    static TCrosshairPreviewBackgrounds backgrounds;
+    static TCrosshairElement element{12, TRgbColor{10, 20, 30}, 48, true, true, false, false, false};
+    auto dialog = std::make_unique<TF_CrosshairSettings>(nullptr, &backgrounds, 1, &element, single, multi);
+    dialog->show();
+    return dialog;
+}
+
+class TextFit : public ShellFixture {
+public:
+    // The program as it ships: the real start-up in the built data folder,
+    // on a clean settings record for a game that offers every page.
+    TF_Main& StartBuilt()
+    {
+        services->InitApplicationResources = [](QWidget* owner) {
+            const std::filesystem::path previous = std::filesystem::current_path();
+            std::filesystem::current_path(KVX_DATA_DIR);
+            const bool ready = InitApplicationResources(owner, [](TAppSettings& settings, const std::filesystem::path&) {
+                settings = TAppSettings();
+                settings.Installation.Game = Games::Hl2Deathmatch;
+                return true;
+            });
+            std::filesystem::current_path(previous);
+            return ready;
+        };
+        WriteSkin(KvxTest::ShippedSkin());
+        return Start();
+    }
+};
+
+TEST_F(TextFit, EveryPageAndTabShowsItsWholeTextAtTheDefaultSize)
+{
+    TF_Main& window = StartBuilt();
+    ASSERT_TRUE(dialogs->Calls().empty());
+    const QSize size = window.size();
+    QStringList cuts;
+    for (QAction* button : window.PageButtons()) {
+        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        window.BarBtn_Click(button);
+        ASSERT_NE(window.Page(), nullptr);
+        ASSERT_EQ(window.PageButtonShown(), button);
+        EXPECT_EQ(window.size(), size);
+        CheckEveryTab(window.Page(), button->text().trimmed(), cuts);
+    }
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(TextFit, EveryDialogShowsItsWholeText)
+{
+    StartBuilt();
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> open;
+    };
+    auto crosshairDialog = [](bool single, bool multi) {
+        return [single, multi]() -> std::unique_ptr<QWidget> { return OpenCrosshairDialog(single, multi); };
+    };
+    auto messageBox = [](QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
+        return [icon, buttons]() -> std::unique_ptr<QWidget> {
+            return std::make_unique<QMessageBox>(icon, QStringLiteral("Error!"),
+                                                 QStringLiteral("Settings could not be saved."), buttons);
+        };
+    };
+    const Case cases[] = {
+        {"crosshair layer", crosshairDialog(true, false)},
+        {"weapon crosshair", crosshairDialog(false, true)},
+        {"hit marker", crosshairDialog(false, false)},
+        {"warning", messageBox(QMessageBox::Warning, QMessageBox::Ok)},
+        {"question", messageBox(QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> dialog = c.open();
+        const QStringList cuts = CutControlsOfDialog(dialog.get(), QString::fromLatin1(c.name));
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The tips the pages open over themselves, each at the size its page gives it.
+TEST_F(TextFit, EveryTipShowsItsWholeText)
+{
+    TF_Main& window = StartBuilt();
+    struct Case {
+        QAction* TF_Main::*page;
+        const char* tab; // a tab of the page's tab strip, or null
+        const char* opener;
+    };
+    const Case cases[] = {
+        {&TF_Main::BarBtn_HudBuilder, "Aux Power", "Btn_Color_Flashlight_Info"},
+        {&TF_Main::BarBtn_HudBuilder, "Ammo", "Btn_AboutAmmoIconsColor"},
+        {&TF_Main::BarBtn_SpectatorModeEditor, nullptr, "Btn_AboutCustomFontForPlayer"},
+    };
+    for (const Case& c : cases) {
+        window.BarBtn_Click(window.*c.page);
+        if (c.tab) {
+            auto* tabs = window.Page()->findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i).trimmed() == QLatin1String(c.tab))
+                    tabs->setCurrentIndex(i);
+        }
+        QTest::qWait(20);
+        auto* opener = window.Page()->findChild<QAbstractButton*>(QLatin1String(c.opener));
+        ASSERT_NE(opener, nullptr) << c.opener;
+        ASSERT_TRUE(opener->isEnabled()) << c.opener;
+        QStringList cuts;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* tip = QApplication::activeModalWidget();
+            if (!tip)
+                return;
+            shown = true;
+            cuts = CutsOnceSettled(tip, QString::fromLatin1(c.opener));
+            tip->close();
+        });
+        opener->click();
+        EXPECT_TRUE(shown) << c.opener;
+        EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The skin draws controls but never resizes them: the sizes the forms give
+// hold, the install button's above all.
+TEST_F(TextFit, TheSkinKeepsTheSizesTheFormsGive)
+{
+    TF_Main& window = StartBuilt();
+    struct Case {
+        QAction* TF_Main::*page;
+        const char* control;
+        QSize size;
+    };
+    const Case cases[] = {
+        {&TF_Main::BarBtn_InstallToGame, "Btn_InstallToGame", {640, 300}},
+        {&TF_Main::BarBtn_InstallToGame, "Btn_ChoosePath", {40, 40}},
+        {&TF_Main::BarBtn_MainCommandsAndFonts, "Btn_CmdBuilder_AddCustomCmd", {40, 150}},
+        {&TF_Main::BarBtn_GuiThemeEditor, "Btn_GuiTheme_Save", {40, 40}},
+    };
+    for (const Case& c : cases) {
+        window.BarBtn_Click(window.*c.page);
+        QTest::qWait(20);
+        const auto* control = window.Page()->findChild<QWidget*>(QLatin1String(c.control));
+        ASSERT_NE(control, nullptr) << c.control;
+        EXPECT_EQ(control->size(), c.size) << c.control;
+    }
+    const std::unique_ptr<TF_CrosshairSettings> dialog = OpenCrosshairDialog(true, false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_EQ(dialog->Btn_ChangePalette->size(), QSize(40, 40));
+    EXPECT_EQ(dialog->Btn_Ok->size(), QSize(140, 40));
+}
+
+// The icon of a message box keeps its own width: the text starts beside it,
+// not in the box's right half.
+TEST_F(TextFit, MessageBoxTextStartsBesideItsIcon)
+{
+    for (QMessageBox::Icon icon : {QMessageBox::Warning, QMessageBox::Information, QMessageBox::Question}) {
+        QMessageBox box(icon, QStringLiteral("Error!"), QStringLiteral("Settings could not be saved."),
+                        QMessageBox::Ok);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const auto* iconLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        const auto* textLabel = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(iconLabel, nullptr);
+        ASSERT_NE(textLabel, nullptr);
+        const int iconWidth = iconLabel->pixmap().deviceIndependentSize().toSize().width();
+        EXPECT_LE(iconLabel->width(), iconWidth + 16) << icon;
+        EXPECT_LT(textLabel->x(), box.width() / 3) << icon;
+    }
+}
+
+} // namespace
