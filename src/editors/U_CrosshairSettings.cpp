@@ -318,12 +318,16 @@ void TF_CrosshairSettings::UpdateRecommendationLabels()
         Lbl_OutlineAntialias_Recom->setVisible(flags.AntialiasRecommended);
 }
 
+// The colour is the label's picture: a skin that clears label backgrounds
+// cannot hide it.
 void TF_CrosshairSettings::ShowColor()
 {
     QPalette palette = Img_Color->palette();
     palette.setColor(QPalette::Window, ToQColor(EditedElement.Color));
     Img_Color->setPalette(palette);
-    Img_Color->update();
+    QPixmap swatch(Img_Color->contentsRect().size());
+    swatch.fill(ToQColor(EditedElement.Color));
+    Img_Color->setPixmap(swatch);
 }
 
 void TF_CrosshairSettings::RepaintPreview()

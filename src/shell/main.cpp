@@ -2,11 +2,11 @@
 // runs until it closes. Every error that escapes is shown before the end.
 
 #include <QApplication>
-#include <QFont>
 #include <exception>
 
 #include "model/AppSettings.h"
 #include "platform/Dialogs.h"
+#include "shell/StartUpLook.h"
 #include "shell/U_Main.h"
 
 int main(int argc, char* argv[])
@@ -20,9 +20,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    QFont font = QApplication::font();
-    font.setPixelSize(16);
-    QApplication::setFont(font);
+    PrepareApplication(app);
     try {
         if (error)
             std::rethrow_exception(error);

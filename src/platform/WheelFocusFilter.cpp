@@ -1,0 +1,79 @@
+#include "platform/WheelFocusFilter.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+// The controls whose value a wheel turn changes.
+bool TakesValueFromWheel(const QWidget& widget)
+{
+    if (qobject_cast<const QScrollBar*>(&widget))
+        return false;
+    return qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
+           qobject_cast<const QAbstractSlider*>(&widget);
+}
+
+// The value control the wheel event reached, itself or as its inner part
+// (a spin box's line edit), or null.
+QWidget* ValueControl(QWidget* widget)
+{
+    for (QWidget* each = widget; each && !each->isWindow(); each = each->parentWidget())
+        if (TakesValueFromWheel(*each))
+            return each;
+    return nullptr;
+}
+
+bool HoldsFocus(const QWidget& control)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == &control || control.isAncestorOf(focus));
+}
+
+QAbstractScrollArea* EnclosingScrollArea(QWidget* widget)
+{
+    for (QWidget* each = widget->parentWidget(); each; each = each->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(each))
+            return area;
+    return nullptr;
+}
+
+// Hands the turn to the scroll area's viewport, where it scrolls the page.
+void ScrollInstead(QWidget& control, const QWheelEvent& wheel)
+{
+    QAbstractScrollArea* area = EnclosingScrollArea(&control);
+    if (!area)
+        return;
+    QWidget* viewport = area->viewport();
+    const QPointF position = viewport->mapFromGlobal(wheel.globalPosition());
+    QWheelEvent turn(position, wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(), wheel.buttons(),
+                     wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source(), wheel.pointingDevice());
+    QCoreApplication::sendEvent(viewport, &turn);
+}
+
+} // namespace
+
+bool TWheelFocusFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType())
+        return false;
+    QWidget* control = ValueControl(static_cast<QWidget*>(watched));
+    if (!control || HoldsFocus(*control))
+        return false;
+    ScrollInstead(*control, *static_cast<QWheelEvent*>(event));
+    // Accepted, so that Qt offers the turn to no parent a second time.
+    event->accept();
+    return true;
+}
+
+void InstallWheelFocusFilter(QApplication& app)
+{
+    if (app.findChild<TWheelFocusFilter*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    app.installEventFilter(new TWheelFocusFilter(&app));
+}
