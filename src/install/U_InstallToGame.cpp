@@ -332,6 +332,8 @@ QWidget* TF_InstallToGame::BuildGameAndPathPanel()
     Btn_ChoosePath->setIcon(FolderGlyph());
     Btn_ChoosePath->setIconSize(QSize(FolderGlyphSize, FolderGlyphSize));
     Btn_ChoosePath->setAutoRaise(true);
+    // The skin's tool-button padding would shrink the glyph to a third.
+    Btn_ChoosePath->setStyleSheet(QStringLiteral("QToolButton { padding: 2px; }"));
     auto* pathLayout = static_cast<QHBoxLayout*>(path->layout());
     pathLayout->addWidget(Lbl_Path);
     pathLayout->addWidget(TE_Path, 1);

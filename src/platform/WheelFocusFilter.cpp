@@ -43,17 +43,21 @@ QAbstractScrollArea* EnclosingScrollArea(QWidget* widget)
     return nullptr;
 }
 
-// Hands the turn to the scroll area's viewport, where it scrolls the page.
-void ScrollInstead(QWidget& control, const QWheelEvent& wheel)
+// Scrolls the area as a turn over its viewport would; a locked (disabled)
+// area takes no events, so its bar is moved directly.
+void ScrollArea(QAbstractScrollArea& area, const QWheelEvent& wheel)
 {
-    QAbstractScrollArea* area = EnclosingScrollArea(&control);
-    if (!area)
+    QWidget* viewport = area.viewport();
+    if (viewport->isEnabled()) {
+        const QPointF position = viewport->mapFromGlobal(wheel.globalPosition());
+        QWheelEvent turn(position, wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(), wheel.buttons(),
+                         wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source(), wheel.pointingDevice());
+        QCoreApplication::sendEvent(viewport, &turn);
         return;
-    QWidget* viewport = area->viewport();
-    const QPointF position = viewport->mapFromGlobal(wheel.globalPosition());
-    QWheelEvent turn(position, wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(), wheel.buttons(),
-                     wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source(), wheel.pointingDevice());
-    QCoreApplication::sendEvent(viewport, &turn);
+    }
+    QScrollBar* bar = area.verticalScrollBar();
+    const int notches = wheel.angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    bar->setValue(bar->value() - notches * QApplication::wheelScrollLines() * bar->singleStep());
 }
 
 } // namespace
@@ -62,10 +66,18 @@ bool TWheelFocusFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Wheel || !watched->isWidgetType())
         return false;
-    QWidget* control = ValueControl(static_cast<QWidget*>(watched));
-    if (!control || HoldsFocus(*control))
+    auto* target = static_cast<QWidget*>(watched);
+    const auto& wheel = *static_cast<QWheelEvent*>(event);
+    QWidget* control = ValueControl(target);
+    if (control && control->isEnabled() && HoldsFocus(*control))
         return false;
-    ScrollInstead(*control, *static_cast<QWheelEvent*>(event));
+    QAbstractScrollArea* area = EnclosingScrollArea(target);
+    // A locked column scrolls all the same.
+    const bool lockedColumn = area && !area->isEnabled();
+    if (!control && !lockedColumn)
+        return false;
+    if (area)
+        ScrollArea(*area, wheel);
     // Accepted, so that Qt offers the turn to no parent a second time.
     event->accept();
     return true;

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "MenuPageTestSupport.h"
+#include "ScoreboardTestSupport.h"
 
 namespace {
 
@@ -89,5 +90,33 @@ INSTANTIATE_TEST_SUITE_P(FontsColumn, WheelOverControls,
                          ::testing::Values("CB_CmdFontSettings_Weight", "TB_CmdFontSettings_Tall",
                                            "SE_CmdFontSettings_Tall", "CB_CmdBuiltInFont"),
                          [](const auto& info) { return std::string(info.param); });
+
+} // namespace
+
+namespace {
+
+class WheelOverLockedColumn : public ScoreboardFixture {};
+
+// Without the style override the customisation tab is locked; its column
+// still scrolls under the wheel and none of its values changes.
+TEST_F(WheelOverLockedColumn, ScrollsWhileTheControlsAreLocked)
+{
+    TF_Scoreboard& page = Open();
+    page.PC_Main->setCurrentWidget(page.Tab_StyleCustomization);
+    QApplication::processEvents();
+    ASSERT_FALSE(page.Tab_StyleCustomization->isEnabled());
+    QScrollBar* bar = page.SB_StyleCstm->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    auto* combo = page.SB_StyleCstm->widget()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->currentIndex();
+
+    TurnWheelDown(page.SB_StyleCstm->widget());
+    EXPECT_GT(bar->value(), 0);
+    const int scrolled = bar->value();
+    TurnWheelDown(combo);
+    EXPECT_GT(bar->value(), scrolled);
+    EXPECT_EQ(combo->currentIndex(), index);
+}
 
 } // namespace
