@@ -207,8 +207,9 @@ TEST_F(BackgroundPage, TilesShowTheBackgroundsTheInstallWritesInAGrid)
                 EXPECT_NEAR(shown[c], own[c], 10.0) << "background " << background << " darker " << darker;
             // Nearer its own background than any other.
             for (const auto& other : installed) {
-                if (&other != &own)
+                if (&other != &own) {
                     EXPECT_LT(distance(shown, own), distance(shown, other)) << "background " << background;
+                }
             }
         }
     }
