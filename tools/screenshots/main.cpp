@@ -129,7 +129,8 @@ void SaveTabs(QWidget& window, QWidget& root, const QString& prefix)
             continue;
         const int first = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabEnabled(i))
+            // The first tab shown is in the page's own picture.
+            if (i == first || !tabs->isTabEnabled(i))
                 continue;
             tabs->setCurrentIndex(i);
             const QString name = prefix + QStringLiteral("_tab%1_").arg(i) + tabs->tabText(i).trimmed();
