@@ -52,11 +52,15 @@ void ShowStoredFontName(QFontComboBox& box, const QString& name)
         box.setCurrentIndex(-1);
         return;
     }
+    // The box's own font follows, so that what it reports is what it shows.
     const int installed = box.findText(name, Qt::MatchFixedString);
-    if (installed >= 0)
+    if (installed >= 0) {
+        box.setCurrentFont(QFont(box.itemText(installed)));
         box.setCurrentIndex(installed);
-    else
-        AddMissingName(box, name);
+        return;
+    }
+    box.setCurrentFont(QFont(name));
+    AddMissingName(box, name);
 }
 
 bool ShowsMissingFont(const QFontComboBox& box)

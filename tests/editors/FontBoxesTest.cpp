@@ -38,6 +38,9 @@ void ExpectShows(const QFontComboBox& box, const TShownCase& test, const QString
 {
     EXPECT_EQ(box.currentText(), test.Stored ? name : QString()) << test.Name;
     EXPECT_EQ(ShowsMissingFont(box), test.Stored && !test.Installed) << test.Name;
+    if (test.Stored) {
+        EXPECT_EQ(box.currentFont().family(), name) << test.Name << ": what the box reports";
+    }
     if (test.Stored && !test.Installed) {
         EXPECT_TRUE(box.toolTip().contains(name)) << test.Name;
     }
