@@ -12,20 +12,19 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <chrono>
 #include <filesystem>
 
+#include "install/InstallPageParts.h"
 #include "install/InstallTargets.h"
 #include "install/SteamLibraries.h"
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "shell/ControlHelpers.h"
-#include "shell/ShellResources.h"
 #include "shell/ShellServices.h"
 
 using namespace NS_KVX;
@@ -142,45 +141,6 @@ void PrepareTargetFolder(const std::filesystem::path& target)
     }
     fs::create_directory(target);
 }
-
-// The open-folder glyph: grey, orange while the pointer is over it.
-QIcon FolderGlyph()
-{
-    const QSize size(FolderGlyphSize, FolderGlyphSize);
-    QIcon glyph;
-    glyph.addPixmap(ShellPicture(QStringLiteral(":/shell/folder.svg"), size), QIcon::Normal);
-    glyph.addPixmap(ShellPicture(QStringLiteral(":/shell/folder_hot.svg"), size), QIcon::Active);
-    return glyph;
-}
-
-// A bar whose percentage stays readable: dark where it lies on the chunk,
-// the skin's light text where it lies on the empty groove.
-class TProgressBar final : public QProgressBar {
-public:
-    using QProgressBar::QProgressBar;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionProgressBar option;
-        initStyleOption(&option);
-        option.textVisible = false;
-        painter.drawControl(QStyle::CE_ProgressBar, option);
-        const int span = maximum() - minimum();
-        const int filled = span > 0 ? width() * (value() - minimum()) / span : 0;
-        QFont bold = font();
-        bold.setBold(true);
-        painter.setFont(bold);
-        const QString percent = text();
-        painter.setClipRect(QRect(0, 0, filled, height()));
-        painter.setPen(QColor(16, 16, 16));
-        painter.drawText(rect(), Qt::AlignCenter, percent);
-        painter.setClipRect(QRect(filled, 0, width() - filled, height()));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter, percent);
-    }
-};
 
 QLabel* RowHeader(const QString& text, QWidget* parent)
 {
@@ -329,7 +289,7 @@ QWidget* TF_InstallToGame::BuildGameAndPathPanel()
     Btn_ChoosePath->setObjectName("Btn_ChoosePath");
     Btn_ChoosePath->setFixedSize(40, 40);
     Btn_ChoosePath->setToolTip(QStringLiteral("Choose path"));
-    Btn_ChoosePath->setIcon(FolderGlyph());
+    Btn_ChoosePath->setIcon(FolderGlyph(FolderGlyphSize));
     Btn_ChoosePath->setIconSize(QSize(FolderGlyphSize, FolderGlyphSize));
     Btn_ChoosePath->setAutoRaise(true);
     // The skin's tool-button padding would shrink the glyph to a third.
@@ -413,7 +373,7 @@ QWidget* TF_InstallToGame::BuildClientPanel()
     progress->setFixedHeight(30);
     auto* bar = new QHBoxLayout(progress);
     bar->setContentsMargins(0, 0, 0, 0);
-    PB_Install = new TProgressBar(progress);
+    PB_Install = MakeReadableProgressBar(progress);
     PB_Install->setObjectName("PB_Install");
     PB_Install->setRange(0, 100);
     PB_Install->setFocusPolicy(Qt::NoFocus);

@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QFocusEvent>
 
+#include "common/ShippedSkin.h"
 #include "install/InstallTestSupport.h"
 #include "install/U_InstallToGame.h"
 #include "platform/FakeDialogs.h"
@@ -435,6 +436,30 @@ TEST_F(InstallPage, HoverAndFocusSwapTheGlyph)
     Page->Btn_InstallToGame->setDown(true);
     EXPECT_EQ(Page->Btn_InstallToGame->GlyphExtent(), 240);
     EXPECT_EQ(Page->Btn_InstallToGame->CaptionColor(), QColor(255, 168, 0));
+}
+
+} // namespace
+
+namespace {
+
+// Under the shipped skin the percentage on the green bar is dark, so it reads.
+TEST_F(InstallPage, TheProgressTextReadsOnTheBar)
+{
+    const TShippedSkinScope skin;
+    ASSERT_TRUE(skin.Loaded);
+    OpenPage();
+    Page->resize(1280, 720);
+    Page->PB_Install->setValue(80);
+    Page->PB_Install->show();
+    QApplication::processEvents();
+    const QImage bar = Page->PB_Install->grab().toImage();
+    const QRect text(bar.width() / 2 - 30, 2, 60, bar.height() - 4);
+    int dark = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            if (qGray(bar.pixel(x, y)) < 70)
+                ++dark;
+    EXPECT_GT(dark, 20) << "the percentage is drawn dark over the filled part";
 }
 
 } // namespace
