@@ -84,10 +84,11 @@ void TF_Background::BuildControls()
     tiles->setObjectName("Pnl_Background_Tiles");
     tiles->setFrameShape(QFrame::NoFrame);
     auto* tilesLayout = new QVBoxLayout(tiles);
-    tilesLayout->setContentsMargins(10, 10, 2, 10);
+    tilesLayout->setContentsMargins(10, 0, 2, 0);
     TC_Backgrounds = new TileStrip(tiles);
     TC_Backgrounds->setObjectName("TC_Backgrounds");
     TC_Backgrounds->setSpacing(12, 30);
+    TC_Backgrounds->setGridRows(6, 10);
     TC_Backgrounds->setTextColor(Qt::yellow);
     QFont captionFont = TC_Backgrounds->font();
     captionFont.setPointSize(9);

@@ -24,6 +24,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -50,6 +51,7 @@
 #include "preview/PreviewFonts.h"
 #include "settings/SettingsSectionReads.h"
 #include "shell/ControlHelpers.h"
+#include "shell/FontNameBox.h"
 
 using namespace NS_KVX;
 
@@ -859,10 +861,7 @@ void TF_MenuCommandsAndFonts::FontsFormShow()
         const bool used = font.CustomFont_Use != 0;
         SetSilently(use, true, [&](ToggleSwitch& t) { t.setChecked(used); });
         label->setEnabled(used);
-        SetSilently(combo, used, [&](QFontComboBox& c) {
-            if (!font.CustomFont_Name.empty())
-                c.setCurrentFont(QFont(ToQString(font.CustomFont_Name)));
-        });
+        SetSilently(combo, used, [&](QFontComboBox& c) { ShowStoredFontName(c, ToQString(font.CustomFont_Name)); });
     };
     const auto showFlags = [](const THl2Font& font, ToggleSwitch* antialias, ToggleSwitch* scanlines,
                               QComboBox* outline) {
@@ -912,8 +911,16 @@ void TF_MenuCommandsAndFonts::RefreshCommandGrid(int focusRow)
     CommandModel->SetRecordCount(count);
     RebuildRowWidgets();
     ShowColumnsAndEmptyText();
-    if (count > 0)
-        GTV_CmdBuilder->setCurrentIndex(CommandModel->index(std::clamp(focusRow, 0, count - 1), ColText));
+    if (count > 0) {
+        const QModelIndex focused = CommandModel->index(std::clamp(focusRow, 0, count - 1), ColText);
+        GTV_CmdBuilder->setCurrentIndex(focused);
+        // The view learns its new height only once the events run; the
+        // focused row (a row just added) is scrolled into view after that.
+        QTimer::singleShot(0, GTV_CmdBuilder, [view = GTV_CmdBuilder, focused = QPersistentModelIndex(focused)] {
+            if (focused.isValid())
+                view->scrollTo(focused);
+        });
+    }
     RepaintPreview();
 }
 

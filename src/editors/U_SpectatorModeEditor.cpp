@@ -22,6 +22,7 @@
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/SpectatorPreview.h"
 #include "shell/ControlHelpers.h"
+#include "shell/FontNameBox.h"
 #include "shell/U_Tip.h"
 
 using namespace NS_KVX;
@@ -227,8 +228,7 @@ void TF_SpectatorModeEditor::LoadSpectatorLabelControls()
     CB_CustomFonts->setEnabled(false);
     {
         const QSignalBlocker blocker(CB_CustomFonts);
-        if (!font.CustomFont_Name.empty())
-            CB_CustomFonts->setCurrentFont(QFont(QString::fromStdU16String(font.CustomFont_Name)));
+        ShowStoredFontName(*CB_CustomFonts, QString::fromStdU16String(font.CustomFont_Name));
         const std::u16string_view sample = IsPlayerNameEdited() ? PlayerNamePreviewText : MapNamePreviewText;
         CB_CustomFonts->setSampleTextForSystem(QFontDatabase::Any,
                                                QString::fromUtf16(sample.data(), qsizetype(sample.size())));

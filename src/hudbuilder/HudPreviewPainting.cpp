@@ -21,6 +21,12 @@ void PaintHudPresetCell(QPainter& painter, const QRect& bounds, double scale, co
     NS_KVX::DrawHudPresetCell(painter, bounds, float(scale), ToU16String(caption), hud, background);
 }
 
+void PaintEmptyHudCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
+                       const QPixmap* background)
+{
+    NS_KVX::DrawEmptyHudCell(painter, bounds, float(scale), ToU16String(caption), background);
+}
+
 void PaintPresetImageCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
                           const QPixmap* image)
 {

@@ -19,6 +19,9 @@ void PaintHudPreview(QPainter& painter, const QRect& bounds, const NS_KVX::THudB
 // A selection-grid cell: a build with its caption.
 void PaintHudPresetCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
                         const NS_KVX::THudBuilderSettings& hud, const QPixmap* background);
+// A selection-grid cell of a slot without a build: background and caption.
+void PaintEmptyHudCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
+                       const QPixmap* background);
 // A selection-grid cell: a picture with its caption.
 void PaintPresetImageCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
                           const QPixmap* image);

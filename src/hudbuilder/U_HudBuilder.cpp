@@ -261,6 +261,9 @@ void TF_HudBuilder::BuildTabs()
         PC_HudBuilder->addTab(tab, ToQString(row.Caption));
     }
     PC_HudBuilder->setCurrentIndex(0);
+    // The pages differ in their least height; the strip keeps its place only
+    // when the tabs' share of the height does not follow them.
+    PC_HudBuilder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     connect(PC_HudBuilder, &QTabWidget::currentChanged, this, &TF_HudBuilder::PC_HudBuilderChange);
     static_cast<QVBoxLayout*>(layout())->addWidget(PC_HudBuilder, 3);
 }

@@ -11,6 +11,7 @@
 #include "platform/QtText.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "shell/ControlHelpers.h"
+#include "shell/FontNameBox.h"
 
 using namespace NS_KVX;
 
@@ -293,7 +294,7 @@ void TF_HudBuilderPage_Fonts::LoadFromSettings()
     CB_CustomFont->setEnabled(false);
     {
         const QSignalBlocker blocker(CB_CustomFont);
-        CB_CustomFont->setCurrentFont(QFont(ToQString(hud->Numbers.CustomFont_Name)));
+        ShowStoredFontName(*CB_CustomFont, ToQString(hud->Numbers.CustomFont_Name));
     }
     // The preview draws the user's font from its family; presets keep theirs.
     if (AppData.Settings.HudBuilder.UseCustomHud)

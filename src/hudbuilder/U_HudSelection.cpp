@@ -21,6 +21,7 @@
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
+#include "settings/HudBuildRead.h"
 #include "shell/ControlHelpers.h"
 #include "shell/PaintedGrid.h"
 #include "shell/ShellServices.h"
@@ -475,8 +476,11 @@ void TF_HudSelection::PaintPreviewCell(TGrid grid, int row, QPainter& painter, c
                            HudPreset(THudBuilderPreset(row)), PreviewBackground());
         break;
     case TGrid::UserBuilds:
-        PaintHudPresetCell(painter, bounds, Scale, UserBuildCaption(row), Hud().CustomVeze[std::size_t(row)],
-                           PreviewBackground());
+        if (IsUnsavedHudBuild(Hud().CustomVeze[std::size_t(row)]))
+            PaintEmptyHudCell(painter, bounds, Scale, UserBuildCaption(row), PreviewBackground());
+        else
+            PaintHudPresetCell(painter, bounds, Scale, UserBuildCaption(row), Hud().CustomVeze[std::size_t(row)],
+                               PreviewBackground());
         break;
     case TGrid::Standalone:
         PaintPresetImageCell(painter, bounds, Scale, ToQString(HudStyleName(THudStyle(row + 1))),

@@ -18,7 +18,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "install/InstallPageParts.h"
 #include "install/InstallTargets.h"
+#include "install/SteamLibraries.h"
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
@@ -33,6 +35,7 @@ constexpr std::uint16_t HotGlyphImage = 2;
 constexpr std::uint16_t NormalGlyphImage = 3;
 constexpr int RowHeight = 48;
 constexpr int HeaderWidth = 120;
+constexpr int FolderGlyphSize = 32;
 
 const QString CustomFolderTip1 = QStringLiteral("You need to create a \"custom\" folder if it is missing.");
 const QString CustomFolderTip2 = QStringLiteral(
@@ -102,6 +105,13 @@ QString MismatchQuestion(TGame game)
            QStringLiteral("\"\n\nDo you want to continue unpacking?");
 }
 
+QString NoFolderText(TGame game)
+{
+    return QStringLiteral("No folder is selected yet.\n\nChoose the game's folder with the button to the right of "
+                          "\"Selected path:\". Its path must end with:\n\n\"") +
+           QString::fromStdU16String(RequiredFolderEnding(game)) + QStringLiteral("\"");
+}
+
 QString FolderNotFoundText(const QString& folder)
 {
     return QStringLiteral("Selected folder not found!\nCheck your path \"") + folder +
@@ -114,11 +124,21 @@ bool IsFolder(const QString& text)
     return !text.isEmpty() && std::filesystem::is_directory(ToFilePath(text), error);
 }
 
-// The folder the folder dialog opens in: Steam's games when they are there.
-QString SteamGamesFolder()
+// The folder the folder dialog opens in: the chosen one, else Steam's games
+// when they are there.
+QString FolderDialogStart(const QString& chosen)
 {
+    if (IsFolder(chosen))
+        return chosen;
     const QString steam = QDir::homePath() + QStringLiteral("/.local/share/Steam/steamapps/common");
     return QDir(steam).exists() ? steam : QDir::homePath();
+}
+
+// The game's folder in a Steam library of this machine, or an empty text.
+QString FolderFoundInSteam(TGame game)
+{
+    const auto found = FindGameInstallFolder(game, SteamLibraries(ToFilePath(QDir::homePath())));
+    return found ? QString::fromStdU16String(found->u16string()) : QString();
 }
 
 QLabel* RowHeader(const QString& text, QWidget* parent)
@@ -268,7 +288,11 @@ QWidget* TF_InstallToGame::BuildGameAndPathPanel()
     Btn_ChoosePath->setObjectName("Btn_ChoosePath");
     Btn_ChoosePath->setFixedSize(40, 40);
     Btn_ChoosePath->setToolTip(QStringLiteral("Choose path"));
-    Btn_ChoosePath->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    Btn_ChoosePath->setIcon(FolderGlyph(FolderGlyphSize));
+    Btn_ChoosePath->setIconSize(QSize(FolderGlyphSize, FolderGlyphSize));
+    Btn_ChoosePath->setAutoRaise(true);
+    // The skin's tool-button padding would shrink the glyph to a third.
+    Btn_ChoosePath->setStyleSheet(QStringLiteral("QToolButton { padding: 2px; }"));
     auto* pathLayout = static_cast<QHBoxLayout*>(path->layout());
     pathLayout->addWidget(Lbl_Path);
     pathLayout->addWidget(TE_Path, 1);
@@ -348,7 +372,7 @@ QWidget* TF_InstallToGame::BuildClientPanel()
     progress->setFixedHeight(30);
     auto* bar = new QHBoxLayout(progress);
     bar->setContentsMargins(0, 0, 0, 0);
-    PB_Install = new QProgressBar(progress);
+    PB_Install = MakeReadableProgressBar(progress);
     PB_Install->setObjectName("PB_Install");
     PB_Install->setRange(0, 100);
     PB_Install->setFocusPolicy(Qt::NoFocus);
@@ -385,20 +409,24 @@ void TF_InstallToGame::showEvent(QShowEvent* event)
 
 void TF_InstallToGame::FormShow()
 {
-    TE_Path->setText(QString::fromStdU16String(AppData.Settings.Installation.UnpackPath));
+    std::u16string& folder = AppData.Settings.Installation.UnpackPath;
+    if (folder.empty())
+        folder = FolderFoundInSteam(AppData.Settings.Installation.Game).toStdU16String();
+    TE_Path->setText(QString::fromStdU16String(folder));
     UpdateInstallButton();
     Btn_InstallToGame->Glyph = NormalGlyph;
     Btn_InstallToGame->update();
 }
 
+// Always enabled: a click without a folder says what to do.
 void TF_InstallToGame::UpdateInstallButton()
 {
-    Btn_InstallToGame->setEnabled(!TE_Path->text().isEmpty());
+    Btn_InstallToGame->setEnabled(true);
 }
 
 void TF_InstallToGame::Btn_ChoosePathClick()
 {
-    const QString chosen = Dialogs::GetExistingFolder(this, QStringLiteral("Choose path"), SteamGamesFolder());
+    const QString chosen = Dialogs::GetExistingFolder(this, QStringLiteral("Choose path"), FolderDialogStart(TE_Path->text()));
     if (chosen.size() >= 3) {
         TE_Path->clear();
         if (IsFolder(chosen)) {
@@ -426,8 +454,12 @@ void TF_InstallToGame::StartInstall()
 {
     const TGame game = AppData.Settings.Installation.Game;
     const std::u16string& folder = AppData.Settings.Installation.UnpackPath;
-    if (IsFolderMismatch(folder, game) &&
-        !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, MismatchQuestion(game)))
+    if (folder.empty()) {
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, NoFolderText(game));
+        return;
+    }
+    if (IsFolderMismatch(folder, game) && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, MismatchQuestion(game),
+                                                             Dialogs::TQuestionIcon::Warning))
         return;
     const QString shownFolder = QString::fromStdU16String(folder);
     if (!IsFolder(shownFolder)) {

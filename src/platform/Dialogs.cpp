@@ -14,17 +14,12 @@ class TQtDialogs final : public TDialogBackend {
 public:
     void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) override
     {
-        const auto icon = kind == TDialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
-        QMessageBox box(icon, caption.toString(), text.toString(), QMessageBox::Ok, parent);
-        box.exec();
+        MakeMessageBox(parent, kind, caption, text)->exec();
     }
 
-    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text) override
+    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TQuestionIcon icon) override
     {
-        QMessageBox box(QMessageBox::Question, caption.toString(), text.toString(),
-                        QMessageBox::Yes | QMessageBox::No, parent);
-        box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes;
+        return MakeMessageBox(parent, TDialogKind::YesNo, caption, text, icon)->exec() == QMessageBox::Yes;
     }
 
     QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
@@ -59,6 +54,21 @@ TDialogBackend* Installed = nullptr;
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text,
+                                            TQuestionIcon icon)
+{
+    if (kind != TDialogKind::YesNo) {
+        const auto boxIcon = kind == TDialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
+        return std::make_unique<QMessageBox>(boxIcon, caption.toString(), text.toString(), QMessageBox::Ok, parent);
+    }
+    auto box = std::make_unique<QMessageBox>(icon == TQuestionIcon::Warning ? QMessageBox::Warning
+                                                                            : QMessageBox::Question,
+                                             caption.toString(), text.toString(),
+                                             QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
 QString DesktopFolder()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -87,9 +97,9 @@ void ShowInformation(QWidget* parent, QStringView caption, QStringView text)
     Backend().ShowMessage(parent, TDialogKind::Information, caption, text);
 }
 
-bool AskYesNo(QWidget* parent, QStringView caption, QStringView text)
+bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TQuestionIcon icon)
 {
-    return Backend().AskYesNo(parent, caption, text);
+    return Backend().AskYesNo(parent, caption, text, icon);
 }
 
 QString GetOpenFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options)

@@ -9,7 +9,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace Dialogs {
@@ -23,6 +25,9 @@ inline constexpr QStringView ExportFailedText = u"Error during data export.";
 inline constexpr QStringView ImportFailedText = u"Error during data import, check that the imported file is correct.";
 
 enum class TDialogKind { Warning, YesNo, Information, OpenFile, SaveFile, Folder };
+// The icon of a yes/no question: a plain question, or a warning that the
+// answer Yes may go wrong.
+enum class TQuestionIcon { Question, Warning };
 
 // What a file dialog shows first and what it offers.
 struct TFileDialogOptions {
@@ -35,7 +40,7 @@ class TDialogBackend {
 public:
     virtual ~TDialogBackend() = default;
     virtual void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) = 0;
-    virtual bool AskYesNo(QWidget* parent, QStringView caption, QStringView text) = 0;
+    virtual bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TQuestionIcon icon) = 0;
     // An empty result means the user cancelled.
     virtual QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
                              const TFileDialogOptions& options) = 0;
@@ -47,6 +52,12 @@ public:
 TDialogBackend* SetBackend(TDialogBackend* backend);
 TDialogBackend& Backend();
 
+// The message box the real backend shows for a message (Warning or
+// Information) or a question (YesNo, with its icon), not yet shown. The
+// screenshot tool shows the same boxes.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text,
+                                            TQuestionIcon icon = TQuestionIcon::Question);
+
 // Where the export and import dialogs open: the user's desktop, or the
 // home folder when there is no desktop folder.
 QString DesktopFolder();
@@ -55,8 +66,9 @@ QString DesktopFolder();
 void ShowWarning(QWidget* parent, QStringView caption, QStringView text);
 // Information icon, OK button.
 void ShowInformation(QWidget* parent, QStringView caption, QStringView text);
-// Question icon, Yes and No buttons; true for Yes.
-bool AskYesNo(QWidget* parent, QStringView caption, QStringView text);
+// Yes and No buttons with the question icon, or the one given; true for Yes.
+bool AskYesNo(QWidget* parent, QStringView caption, QStringView text,
+              TQuestionIcon icon = TQuestionIcon::Question);
 
 // The chosen path, or an empty text when the user cancelled.
 QString GetOpenFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options = {});

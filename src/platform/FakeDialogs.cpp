@@ -38,9 +38,10 @@ void TFakeDialogs::ShowMessage(QWidget*, TDialogKind kind, QStringView caption, 
     Record(kind, caption, text);
 }
 
-bool TFakeDialogs::AskYesNo(QWidget*, QStringView caption, QStringView text)
+bool TFakeDialogs::AskYesNo(QWidget*, QStringView caption, QStringView text, TQuestionIcon icon)
 {
     TDialogCall& call = Record(TDialogKind::YesNo, caption, text);
+    call.Icon = icon;
     const TAnswer* answer = TakeAnswer({TAnswerKind::Yes, TAnswerKind::No});
     call.Answered = answer != nullptr;
     return answer && answer->Kind == TAnswerKind::Yes;

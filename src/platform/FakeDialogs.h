@@ -25,6 +25,7 @@ struct TDialogCall {
     QString Text;      // message boxes
     TFileDialogOptions Options; // file and folder dialogs (only Folder for folders)
     bool Answered = true;
+    TQuestionIcon Icon = TQuestionIcon::Question; // yes/no questions
 };
 
 class TFakeDialogs final : public TDialogBackend {
@@ -43,7 +44,7 @@ public:
     void Clear();
 
     void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) override;
-    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text) override;
+    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TQuestionIcon icon) override;
     QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
                      const TFileDialogOptions& options) override;
     QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override;

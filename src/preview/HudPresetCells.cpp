@@ -39,15 +39,31 @@ void DrawCellCaption(QPainter& painter, const QRect& bounds, float scale, double
 
 } // namespace
 
-void DrawHudPresetCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
-                       const THudBuilderSettings& build, const QPixmap* background)
+namespace {
+
+void DrawHudCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
+                 const THudBuilderSettings* build, const QPixmap* background)
 {
     painter.save();
     painter.setClipRect(bounds, Qt::IntersectClip);
     painter.fillRect(bounds, painter.brush());
-    DrawHudPreview(painter, Deflated(bounds, int(scale * 3.0f)), &build, background);
+    DrawHudPreview(painter, Deflated(bounds, int(scale * 3.0f)), build, background);
     DrawCellCaption(painter, bounds, scale, PresetCaptionBand, caption);
     painter.restore();
+}
+
+} // namespace
+
+void DrawHudPresetCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
+                       const THudBuilderSettings& build, const QPixmap* background)
+{
+    DrawHudCell(painter, bounds, scale, caption, &build, background);
+}
+
+void DrawEmptyHudCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
+                      const QPixmap* background)
+{
+    DrawHudCell(painter, bounds, scale, caption, nullptr, background);
 }
 
 void DrawPresetImageCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,

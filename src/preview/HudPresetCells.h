@@ -20,6 +20,9 @@ struct THudBuilderSettings;
 // there is one, and writes caption centred over the top third.
 void DrawHudPresetCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
                        const THudBuilderSettings& build, const QPixmap* background);
+// The same cell for a slot that holds no build: background and caption only.
+void DrawEmptyHudCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
+                      const QPixmap* background);
 
 // Fills bounds with the painter's brush, stretches image 4 * scale pixels
 // inside the cell, frames it and writes caption centred over the top eighth.

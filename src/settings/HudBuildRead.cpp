@@ -17,6 +17,11 @@ inline constexpr std::size_t WeaponSlotColors = 64;                           //
 inline constexpr std::size_t DamageColors = 71;                               // "Color_DamageIndicators"
 inline constexpr std::size_t ZoomColor = HudColorCount - 1;                   // "Color_ZoomWidgets"
 
+bool IsDamageColor(std::size_t k)
+{
+    return k == DamageColors || k == DamageColors + 1;
+}
+
 // The three "Vavudo Duzor" layouts draw smaller numbers and icons.
 bool IsCompactLayout(THudLayoutType layout)
 {
@@ -105,7 +110,7 @@ private:
             ReadColorKey(ini_, section_, HudColorKey(k), hud_.Colors.At(k), IsDamageColor(k));
     }
 
-    static bool IsDamageColor(std::size_t k) { return k == DamageColors || k == DamageColors + 1; }
+    static bool IsDamageColor(std::size_t k) { return NS_KVX::IsDamageColor(k); }
 
     // The font reader falls back on its own; the heights are the layout's in every case.
     void NumbersFont(const TLayoutFontSizes& sizes)
@@ -172,6 +177,14 @@ private:
 };
 
 } // namespace
+
+bool IsUnsavedHudBuild(const THudBuilderSettings& hud)
+{
+    for (std::size_t k = 0; k < HudColorCount; ++k)
+        if (hud.Colors.At(k) != (IsDamageColor(k) ? OpaqueRed : OpaqueBlack))
+            return false;
+    return true;
+}
 
 bool ReadHudBuilderSettings(const TIniFile& ini, std::u16string_view section, THudBuilderSettings& hud) noexcept
 {

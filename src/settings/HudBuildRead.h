@@ -17,6 +17,11 @@ namespace NS_KVX {
 // the fields read before it keep their new values. Never throws.
 bool ReadHudBuilderSettings(const TIniFile& ini, std::u16string_view section, THudBuilderSettings& hud) noexcept;
 
+// True for a build whose colours are those a missing section gives (every
+// colour opaque black, the two damage colours opaque red): a user slot never
+// saved, which holds no HUD of the player's.
+bool IsUnsavedHudBuild(const THudBuilderSettings& hud);
+
 // The import of one build from a file of the user's choice: a name ending in
 // exactly ".ini", an existing file that holds the section. Reads into a copy,
 // so hud changes only when the whole read succeeded. Never throws.

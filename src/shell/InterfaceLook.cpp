@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "packdata/gui/PrivateFonts.h"
+#include "platform/WheelFocusFilter.h"
 
 void ApplyInterfaceFont(const std::filesystem::path& dataFolder)
 {
@@ -17,6 +18,12 @@ void ApplyInterfaceFont(const std::filesystem::path& dataFolder)
         font.setFamily(family);
     font.setPixelSize(InterfaceFontPixelSize);
     QApplication::setFont(font);
+}
+
+void PrepareApplication(QApplication& app, const std::filesystem::path& dataFolder)
+{
+    ApplyInterfaceFont(dataFolder);
+    InstallWheelFocusFilter(app);
 }
 
 TSkinLoad ApplySkinFile(const std::filesystem::path& dataFolder)

@@ -1,8 +1,11 @@
 #pragma once
 // The look the start-up gives the whole application: the interface face at
-// its size, and the shipped skin. The GUI tests apply it the same way.
+// its size, the wheel rule, and the shipped skin. The program, the GUI tests
+// and the screenshot tool apply it the same way.
 
 #include <filesystem>
+
+class QApplication;
 
 inline constexpr char SkinFileName[] = "KVX_GuiSkin.bin";
 inline constexpr int InterfaceFontPixelSize = 16;
@@ -11,6 +14,10 @@ inline constexpr int InterfaceFontPixelSize = 16;
 // there) the application's font at the interface size. Without the face Qt's
 // default family stays; the size is set either way.
 void ApplyInterfaceFont(const std::filesystem::path& dataFolder);
+
+// What the start-up sets on the application before any window exists: the
+// interface font and the rule that the mouse wheel changes only a focused control.
+void PrepareApplication(QApplication& app, const std::filesystem::path& dataFolder);
 
 enum class TSkinLoad { Applied, NotFound, Unreadable };
 

@@ -222,9 +222,9 @@ QWidget* TF_Game::BuildQuickStartColumn()
     Memo_HowToUse = new QPlainTextEdit(panel);
     Memo_HowToUse->setObjectName("Memo_HowToUse");
     Memo_HowToUse->setReadOnly(true);
-    Memo_HowToUse->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo_HowToUse->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo_HowToUse->setContextMenuPolicy(Qt::NoContextMenu);
-    Memo_HowToUse->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo_HowToUse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont memoFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     memoFont.setPixelSize(16);
     Memo_HowToUse->setFont(memoFont);

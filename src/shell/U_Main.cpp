@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QCursor>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -171,6 +173,39 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
      AlwaysOffered},
 }};
 
+// The letter each page button underlines (Alt with it opens the page; the
+// Editors pages' letters work while the Editors menu is open).
+struct TAccessKey {
+    QAction* TF_Main::*Button;
+    QChar Letter;
+};
+const std::array<TAccessKey, TF_Main::PageButtonCount> AccessKeys{{
+    {&TF_Main::BarBtn_Game, u'G'},
+    {&TF_Main::BarBtn_HudSelection, u'H'},
+    {&TF_Main::BarBtn_Crosshair, u'C'},
+    {&TF_Main::BarBtn_Background, u'B'},
+    {&TF_Main::BarBtn_GuiThemeSelection, u'T'},
+    {&TF_Main::BarBtn_HudBuilder, u'u'},
+    {&TF_Main::BarBtn_GuiThemeEditor, u'd'},
+    {&TF_Main::BarBtn_MainCommandsAndFonts, u'M'},
+    {&TF_Main::BarBtn_ChatPositionAndSize, u'z'},
+    {&TF_Main::BarBtn_SpectatorModeEditor, u'S'},
+    {&TF_Main::BarBtn_Scoreboard, u'o'},
+    {&TF_Main::BarBtn_Tooltips, u'l'},
+    {&TF_Main::BarBtn_InstallToGame, u'I'},
+    {&TF_Main::BarBtn_About, u'A'},
+}};
+
+// The caption with an ampersand before the first (case-sensitive) letter.
+QString WithAccessKey(const QString& caption, QChar letter)
+{
+    QString text = caption;
+    const qsizetype at = text.indexOf(letter);
+    if (at >= 0)
+        text.insert(at, u'&');
+    return text;
+}
+
 // The items of the "Editors " menu, in its order.
 constexpr std::array<QAction * TF_Main::*, 7> EditorsMenuItems{&TF_Main::BarBtn_HudBuilder,
                                                                &TF_Main::BarBtn_GuiThemeEditor,
@@ -305,6 +340,62 @@ void TF_Main::BuildPageBar()
     BarManager_MainBar->addAction(BarBtn_InstallToGame);
     BarManager_MainBar->addSeparator();
     BarManager_MainBar->addAction(BarBtn_About);
+    BuildPageKeys(editors);
+}
+
+void TF_Main::BuildPageKeys(QMenu* editors)
+{
+    for (const TAccessKey& key : AccessKeys) {
+        QAction* button = this->*key.Button;
+        button->setIconText(WithAccessKey(button->text(), key.Letter));
+    }
+    auto* openEditors = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
+    openEditors->setObjectName("Key_Editors");
+    connect(openEditors, &QShortcut::activated, BSI_Editors, &QToolButton::showMenu);
+    auto* next = new QShortcut(QKeySequence::NextChild, this);
+    connect(next, &QShortcut::activated, this, [this] { SwitchToNeighbourPage(1); });
+    auto* previous = new QShortcut(QKeySequence::PreviousChild, this);
+    connect(previous, &QShortcut::activated, this, [this] { SwitchToNeighbourPage(-1); });
+    // The menu took the pointer: the button would keep its hover look until
+    // the pointer next crossed it.
+    connect(editors, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, BSI_Editors, [button = BSI_Editors] {
+            if (!button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                button->setAttribute(Qt::WA_UnderMouse, false);
+                button->update();
+            }
+        });
+    });
+}
+
+// The bar's order: the buttons of the bar with the Editors menu's items in
+// its place.
+std::vector<QAction*> TF_Main::PagesInBarOrder() const
+{
+    std::vector<QAction*> order{BarBtn_Game, BarBtn_HudSelection, BarBtn_Crosshair, BarBtn_Background,
+                                BarBtn_GuiThemeSelection};
+    for (QAction* TF_Main::*item : EditorsMenuItems)
+        order.push_back(this->*item);
+    order.push_back(BarBtn_InstallToGame);
+    order.push_back(BarBtn_About);
+    return order;
+}
+
+void TF_Main::SwitchToNeighbourPage(int step)
+{
+    const std::vector<QAction*> order = PagesInBarOrder();
+    const auto shown = std::find(order.begin(), order.end(), PageButton);
+    if (shown == order.end() || AppData.Busy)
+        return;
+    const auto count = std::ptrdiff_t(order.size());
+    std::ptrdiff_t at = shown - order.begin();
+    for (std::ptrdiff_t tried = 1; tried < count; ++tried) {
+        at = (at + step + count) % count;
+        if (order[std::size_t(at)]->isEnabled()) {
+            BarBtn_Click(order[std::size_t(at)]);
+            return;
+        }
+    }
 }
 
 void TF_Main::showEvent(QShowEvent* event)

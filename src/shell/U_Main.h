@@ -13,8 +13,10 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <vector>
 
 class QLabel;
+class QMenu;
 class QToolBar;
 class QToolButton;
 
@@ -78,6 +80,11 @@ private slots:
 
 private:
     void BuildPageBar();
+    // Alt with a page's underlined letter, Ctrl+Tab and Ctrl+Shift+Tab.
+    void BuildPageKeys(QMenu* editors);
+    std::vector<QAction*> PagesInBarOrder() const;
+    // The next (1) or previous (-1) offered page in bar order, round the end.
+    void SwitchToNeighbourPage(int step);
     QAction* AddPageButton(const QString& objectName, const QString& caption, const QString& glyph, bool inEditorsMenu);
     void PressTabButton(QAction* button);
     void UpdateCaption(QAction* button);

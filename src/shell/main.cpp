@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The data folder is the current directory; the start-up names its faults.
     std::error_code noFolder;
-    ApplyInterfaceFont(std::filesystem::current_path(noFolder));
+    PrepareApplication(app, std::filesystem::current_path(noFolder));
     try {
         if (error)
             std::rethrow_exception(error);

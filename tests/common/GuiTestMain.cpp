@@ -5,14 +5,15 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "common/ShippedLook.h"
+#include "shell/InterfaceLook.h"
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    KvxTest::ApplyShippedLook();
+    PrepareApplication(app, KVX_DATA_DIR);
+    ApplySkinFile(KVX_DATA_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "common/ShippedSkin.h"
 #include "CrosshairPageTestSupport.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
@@ -228,6 +229,24 @@ TEST_F(CrosshairDialog, PreviewShowsTheEditedElementOnTheChosenBackground)
     const QImage red = paint();
     EXPECT_TRUE(KvxTest::InkBounds(red, KvxTest::IsColor(Qt::white, 8)).isEmpty());
     EXPECT_FALSE(KvxTest::InkBounds(red, KvxTest::IsColor(Qt::red, 8)).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Under the shipped skin, which clears the backgrounds of labels.
+TEST_F(CrosshairDialog, TheSwatchShowsTheElementsColour)
+{
+    const TShippedSkinScope skin;
+    ASSERT_TRUE(skin.Loaded);
+    TF_CrosshairSettings& dialog = Open(TKind::Single);
+    const QImage swatch = dialog.Img_Color->grab().toImage();
+    EXPECT_EQ(swatch.pixelColor(swatch.rect().center()), QColor(10, 20, 30));
+    dialog.ColorPicker->setColor(QColor(200, 100, 50));
+    QApplication::processEvents();
+    const QImage changed = dialog.Img_Color->grab().toImage();
+    EXPECT_EQ(changed.pixelColor(changed.rect().center()), QColor(200, 100, 50));
 }
 
 } // namespace

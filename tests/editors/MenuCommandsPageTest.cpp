@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -435,6 +436,23 @@ TEST_F(MenuCommandsFiles, AnExportThatCannotBeWrittenSaysSo)
     EXPECT_EQ(dialogs->LastCall().Caption, "Error!");
     EXPECT_EQ(dialogs->LastCall().Text, "Error during data export.");
     EXPECT_FALSE(QFile::exists(PathOf("no_such_folder/menu.res")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuCommandsPage, AnAddedRowIsScrolledIntoView)
+{
+    TF_MenuCommandsAndFonts& page = Open();
+    QTableView* grid = page.GTV_CmdBuilder;
+    for (int added = 0; added < 12; ++added) {
+        QTest::mouseClick(page.Btn_AddSingleCommand, Qt::LeftButton);
+        QApplication::processEvents();
+        const QModelIndex last = grid->model()->index(grid->model()->rowCount() - 1, 1);
+        EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(last))) << "after adding row " << added + 1;
+    }
+    EXPECT_GT(grid->verticalScrollBar()->value(), 0);
 }
 
 } // namespace

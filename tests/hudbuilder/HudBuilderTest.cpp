@@ -425,3 +425,19 @@ TEST(HudFileNames, TheFiltersSuffixIsAddedToANameWithout)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HudBuilderTest, TheTabStripKeepsItsPlaceOnEveryTab)
+{
+    TF_HudBuilder& builder = Open();
+    QTabBar* strip = builder.PC_HudBuilder->tabBar();
+    const QPoint first = strip->mapTo(&builder, QPoint(0, 0));
+    for (int tab = 1; tab < builder.PC_HudBuilder->count(); ++tab) {
+        builder.PC_HudBuilder->setCurrentIndex(tab);
+        QApplication::processEvents();
+        EXPECT_EQ(strip->mapTo(&builder, QPoint(0, 0)), first) << builder.PC_HudBuilder->tabText(tab).toStdString();
+    }
+}
+
+} // namespace

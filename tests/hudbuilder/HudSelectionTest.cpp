@@ -10,6 +10,8 @@
 #include "HudBuilderTestSupport.h"
 #include "hudbuilder/U_HudSelection.h"
 #include "model/HudPresets.h"
+#include "platform/IniFile.h"
+#include "settings/HudBuildRead.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
 #include "shell/U_BigPreview.h"
@@ -316,6 +318,43 @@ TEST_F(HudSelectionTest, SelectionCellsShowTheChoice)
     // The chosen row shows a mark, the others the invitation; both differ.
     EXPECT_NE(selectionCell(9), selectionCell(8));
     EXPECT_EQ(selectionCell(8), selectionCell(7));
+}
+
+} // namespace
+
+namespace {
+
+// The share of a cell's pixels that are black, as the panels of a build
+// read from a missing section are.
+double BlackShare(const QImage& cell)
+{
+    int black = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (qGray(cell.pixel(x, y)) < 6)
+                ++black;
+    return double(black) / (cell.width() * cell.height());
+}
+
+TEST_F(HudSelectionTest, AUserBuildSlotNeverSavedShowsEmpty)
+{
+    // What the settings load leaves in a slot that Config.ini does not hold.
+    const TIniFile empty("unused.ini", std::string());
+    ASSERT_TRUE(ReadHudBuilderSettings(empty, u"HudBuilder_CustomHud1", Hud().CustomVeze[0]));
+    ASSERT_TRUE(IsUnsavedHudBuild(Hud().CustomVeze[0]));
+    Hud().CustomVeze[1] = HudPreset(0);
+    ASSERT_FALSE(IsUnsavedHudBuild(Hud().CustomVeze[1]));
+
+    TF_HudSelection& page = Open();
+    page.PC_Hud->setCurrentIndex(int(TGrid::UserBuilds));
+    QTableView* view = page.Grid(TGrid::UserBuilds);
+    const auto cell = [view](int row) {
+        return view->viewport()->grab(view->visualRect(view->model()->index(row, 0))).toImage();
+    };
+    const QImage unsaved = cell(0);
+    const QImage saved = cell(1);
+    EXPECT_LT(BlackShare(unsaved), 0.02) << "no black panels of an empty build";
+    EXPECT_NE(unsaved, saved) << "a saved build shows its HUD";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <sys/statvfs.h>
 
+#include "common/ShippedSkin.h"
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
@@ -52,10 +53,17 @@ protected:
     {
         InstallTest::SetUp();
         Steam = Scratch / "Steam/steamapps";
+        // The page looks for Steam libraries under the home folder: a scratch
+        // home without any, unless a test makes them.
+        SavedHome = qgetenv("HOME");
+        Home = Scratch / "home";
+        fs::create_directories(Home);
+        qputenv("HOME", QByteArray::fromStdString(Home.string()));
     }
     void TearDown() override
     {
         Page.reset();
+        qputenv("HOME", SavedHome);
         InstallTest::TearDown();
     }
 
@@ -88,6 +96,8 @@ protected:
     QString LastMessage() { return Dialogs->Calls().empty() ? QString() : Dialogs->LastCall().Text; }
 
     fs::path Steam;
+    fs::path Home;
+    QByteArray SavedHome;
 };
 
 // The tree a default install of the game leaves, from the file lists of each step.
@@ -251,14 +261,25 @@ TEST_F(InstallPage, ShowsTheGameItsExampleFolderAndTips)
 
 TEST_F(InstallPage, ChoosingAFolderStoresItOrReportsIt)
 {
+    Settings().Installation.Game = Games::Portal;
     Settings().Installation.UnpackPath.clear();
     OpenPage();
-    EXPECT_FALSE(Page->Btn_InstallToGame->isEnabled());
+    // Without a folder the install says what to do and starts nothing.
+    Page->Btn_InstallToGame->click();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(LastMessage(), QStringLiteral("No folder is selected yet.\n\nChoose the game's folder with the button "
+                                            "to the right of \"Selected path:\". Its path must end "
+                                            "with:\n\n\"/common/Portal/portal/custom\""));
+    EXPECT_FALSE(Page->Tmr_Updater->isActive());
+    EXPECT_FALSE(AppData.Busy);
 
     const fs::path folder = ChooseGame(Games::Portal);
     Settings().Installation.UnpackPath.clear();
     Dialogs->QueueFolder(QString::fromStdString(folder.string()));
     Page->Btn_ChoosePath->click();
+    // With no folder shown, the dialog opens in the home folder.
+    EXPECT_EQ(Dialogs->LastCall().Options.Folder, QString::fromStdString(Home.string()));
     EXPECT_EQ(Settings().Installation.UnpackPath, folder.u16string());
     EXPECT_EQ(Page->TE_Path->text(), QString::fromStdString(folder.string()));
     EXPECT_TRUE(Page->Btn_InstallToGame->isEnabled());
@@ -269,7 +290,6 @@ TEST_F(InstallPage, ChoosingAFolderStoresItOrReportsIt)
               QStringLiteral("An unknown error has occurred while processing the selected path. Try again."));
     EXPECT_EQ(Settings().Installation.UnpackPath, folder.u16string());
     EXPECT_TRUE(Page->TE_Path->text().isEmpty());
-    EXPECT_FALSE(Page->Btn_InstallToGame->isEnabled());
 
     // Cancelling changes nothing.
     const std::size_t calls = Dialogs->Calls().size();
@@ -277,6 +297,12 @@ TEST_F(InstallPage, ChoosingAFolderStoresItOrReportsIt)
     Page->Btn_ChoosePath->click();
     EXPECT_EQ(Dialogs->Calls().size(), calls + 1);
     EXPECT_TRUE(Page->TE_Path->text().isEmpty());
+
+    // The dialog opens at the folder the page shows.
+    Page->TE_Path->setText(QString::fromStdString(folder.string()));
+    Dialogs->QueueCancel();
+    Page->Btn_ChoosePath->click();
+    EXPECT_EQ(Dialogs->LastCall().Options.Folder, QString::fromStdString(folder.string()));
 
     // The stored folder is back when the page opens again.
     OpenPage();
@@ -294,6 +320,7 @@ TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
+    EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Warning);
     EXPECT_EQ(LastMessage(), QStringLiteral("The selected path doesn't correspond to the selected game correctly. The "
                                             "path must end with the string:\n\n\"common/Half-Life 2 "
                                             "Deathmatch/hl2mp/custom\"\n\nDo you want to continue unpacking?"));
@@ -314,6 +341,7 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAnOldKvxFolderIsReplaced)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("The previous folder \"kvx\" will be deleted if it exists.")));
+    EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
 
     fs::remove(folder / "other.vpk");
@@ -722,6 +750,30 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     ASSERT_EQ(other.Take(Custom), TInstallLock::TResult::Taken);
     Install();
     EXPECT_EQ(LastMessage(), running);
+}
+
+} // namespace
+
+namespace {
+
+// Under the shipped skin the percentage on the green bar is dark, so it reads.
+TEST_F(InstallPage, TheProgressTextReadsOnTheBar)
+{
+    const TShippedSkinScope skin;
+    ASSERT_TRUE(skin.Loaded);
+    OpenPage();
+    Page->resize(1280, 720);
+    Page->PB_Install->setValue(80);
+    Page->PB_Install->show();
+    QApplication::processEvents();
+    const QImage bar = Page->PB_Install->grab().toImage();
+    const QRect text(bar.width() / 2 - 30, 2, 60, bar.height() - 4);
+    int dark = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            if (qGray(bar.pixel(x, y)) < 70)
+                ++dark;
+    EXPECT_GT(dark, 20) << "the percentage is drawn dark over the filled part";
 }
 
 } // namespace

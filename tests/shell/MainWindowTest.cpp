@@ -371,3 +371,40 @@ TEST_F(MainWindow, StartsInTheBuiltDataFolder)
     EXPECT_EQ(AppData.DataFolder.filename(), std::filesystem::path());
     EXPECT_FALSE(qApp->styleSheet().isEmpty());
 }
+
+TEST_F(MainWindow, PagesAreReachedFromTheKeyboard)
+{
+    TF_Main& window = Start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto shown = [&window] { return window.PageButtonShown()->objectName(); };
+
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the offered pages in bar order, round the ends.
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "BarBtn_HudSelection");
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shown(), "BarBtn_Game");
+    QTest::keyClick(&window, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shown(), "BarBtn_About");
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(shown(), "BarBtn_Game");
+
+    // Each bar button underlines its letter, and Alt with it opens the page.
+    const struct {
+        QAction* Button;
+        Qt::Key Key;
+        const char* Caption;
+    } keys[] = {{window.BarBtn_Crosshair, Qt::Key_C, "&Crosshair "},
+                {window.BarBtn_InstallToGame, Qt::Key_I, "&Install To Game "},
+                {window.BarBtn_About, Qt::Key_A, "&About "}};
+    for (const auto& key : keys) {
+        EXPECT_EQ(key.Button->iconText(), QString::fromLatin1(key.Caption));
+        QTest::keyClick(&window, key.Key, Qt::AltModifier);
+        // The button clicks itself a moment later, as it shows the press.
+        QTRY_VERIFY2(window.PageButtonShown() == key.Button, key.Caption);
+        EXPECT_EQ(PressedButtons(window), QStringList{key.Button->objectName()});
+    }
+    // The captions themselves, and so the window title, stay as they are.
+    EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("About ")));
+    EXPECT_EQ(window.BarBtn_HudBuilder->iconText(), QStringLiteral("HUD B&uilder"));
+}

@@ -1,10 +1,12 @@
-// kvx_texturemaker <texture table> <output folder> [--preview <folder>] [--jobs <n>]
+// kvx_texturemaker <texture table> <output folder> [--preview <folder>] [--tiles <folder>] [--jobs <n>]
 //
 // Draws every texture of the table and writes it as <output>/<pack>/<file>.vtf,
 // with its material <file>.vmt when it has one, and a reference picture of
 // 8 x 8 block means in <output>/reference/<pack>/<file>.png that the data
 // checks compare the decoded texture with. --preview also writes each
-// picture as a PNG, in the proportions the game shows it in.
+// picture as a PNG, in the proportions the game shows it in. --tiles writes
+// the tiles of the program's menu background page: each 16:9 menu background
+// with its second layer over it, 320 x 180, as <folder>/<NN>_<tone>.png.
 
 #include "Art.h"
 #include "Parallel.h"
@@ -14,8 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 
+#include <array>
 #include <atomic>
+#include <map>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -30,6 +35,7 @@ struct TOptions {
     QString Table;
     QDir Output;
     QString Preview;
+    QString Tiles;
     int Jobs = int(std::max(1u, std::thread::hardware_concurrency()));
 };
 
@@ -39,6 +45,49 @@ void Report(const TTextureEntry& entry, const char* what)
 {
     const std::lock_guard lock(ReportLock);
     std::fprintf(stderr, "%s/%s: %s\n", entry.Pack.c_str(), entry.File.c_str(), what);
+}
+
+constexpr QSize TileSize(320, 180);
+const char* const TilePack = "MainMenuBackgrounds";
+
+// The menu background pictures the tiles are made of, by tile name, each the
+// background ([0]) and its second layer ([1], null for most).
+std::mutex TileLock;
+std::map<QString, std::array<QImage, 2>> TileParts;
+
+// Keeps the picture when it is a 16:9 menu background or layer.
+void CollectTilePart(const TTextureEntry& entry, const QImage& drawn)
+{
+    const bool layer = entry.Recipe == "background-layer";
+    if (entry.Pack != TilePack || (entry.Recipe != "background" && !layer) || entry.Shown.Width * 9 != entry.Shown.Height * 16)
+        return;
+    const std::vector<std::string> variant = VariantParts(entry.Variant);
+    const QString number = QString::fromStdString(entry.File.substr(0, entry.File.find('_')));
+    if (variant.size() < 2 || number.isEmpty())
+        return;
+    const QImage small = drawn.scaled(TileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const std::lock_guard lock(TileLock);
+    TileParts[number + "_" + QString::fromStdString(variant[1])][layer ? 1 : 0] = small;
+}
+
+bool WriteTiles(const QString& folder)
+{
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return false;
+    }
+    for (const auto& [name, parts] : TileParts) {
+        QImage tile = parts[0].convertToFormat(QImage::Format_RGB32);
+        if (!parts[1].isNull()) {
+            QPainter painter(&tile);
+            painter.drawImage(0, 0, parts[1]);
+        }
+        if (parts[0].isNull() || !tile.save(QDir(folder).filePath(name + ".png"), "PNG")) {
+            std::fprintf(stderr, "cannot write the tile %s\n", qPrintable(name));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool WriteFile(const QString& path, const char* data, qint64 size)
@@ -83,6 +132,8 @@ bool MakeTexture(const TTextureEntry& entry, const TBackdrops& backdrops, const 
         Report(entry, ("recipe " + entry.Recipe + " has no variant " + entry.Variant).c_str());
         return false;
     }
+    if (!options.Tiles.isEmpty())
+        CollectTilePart(entry, drawn);
     const QSize size(entry.Size.Width, entry.Size.Height);
     const QImage picture =
         drawn.size() == size ? drawn : drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -123,6 +174,8 @@ bool ParseArguments(const QStringList& args, TOptions& options)
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--preview" && i + 1 < args.size()) {
             options.Preview = args[++i];
+        } else if (args[i] == "--tiles" && i + 1 < args.size()) {
+            options.Tiles = args[++i];
         } else if (args[i] == "--jobs" && i + 1 < args.size()) {
             bool ok = false;
             options.Jobs = args[++i].toInt(&ok);
@@ -161,7 +214,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     TOptions options;
     if (!ParseArguments(app.arguments(), options)) {
-        std::fprintf(stderr, "usage: kvx_texturemaker <texture table> <output folder> [--preview <folder>] [--jobs <n>]\n");
+        std::fprintf(stderr, "usage: kvx_texturemaker <texture table> <output folder> [--preview <folder>] [--tiles <folder>] [--jobs <n>]\n");
         return 2;
     }
     std::vector<TTextureEntry> entries;
@@ -186,5 +239,7 @@ int main(int argc, char** argv)
         if (!MakeTexture(entries[order[std::size_t(i)]], backdrops, options))
             ok = false;
     });
+    if (ok && !options.Tiles.isEmpty() && !WriteTiles(options.Tiles))
+        ok = false;
     return ok ? 0 : 1;
 }

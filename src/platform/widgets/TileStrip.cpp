@@ -59,6 +59,38 @@ void TileStrip::setSpacing(int gap, int indent)
     update();
 }
 
+void TileStrip::setGridRows(int maxRows, int margin)
+{
+    GridRows = std::max(0, maxRows);
+    GridMargin = std::max(0, margin);
+    setSizePolicy(QSizePolicy::Expanding, isGrid() ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    Scroll = 0;
+    updateGeometry();
+    update();
+}
+
+// As many columns as the width holds, but enough to keep within the rows.
+int TileStrip::gridColumns() const
+{
+    if (!isGrid() || Tiles.empty())
+        return std::max(1, count());
+    const int fit = (width() - 2 * Indent + Gap) / std::max(1, TileSize.width() + Gap);
+    const int needed = (count() + GridRows - 1) / GridRows;
+    return std::clamp(std::max(fit, needed), 1, count());
+}
+
+int TileStrip::gridRowCount() const
+{
+    const int columns = gridColumns();
+    return (count() + columns - 1) / columns;
+}
+
+int TileStrip::contentHeight() const
+{
+    const int rows = gridRowCount();
+    return 2 * GridMargin + rows * TileSize.height() + std::max(0, rows - 1) * Gap;
+}
+
 void TileStrip::setTextColor(const QColor& color)
 {
     TextColor = color;
@@ -93,11 +125,14 @@ int TileStrip::contentWidth() const
 {
     if (Tiles.empty())
         return 0;
-    return 2 * Indent + count() * TileSize.width() + (count() - 1) * Gap;
+    const int columns = isGrid() ? gridColumns() : count();
+    return 2 * Indent + columns * TileSize.width() + (columns - 1) * Gap;
 }
 
 int TileStrip::maxScroll() const
 {
+    if (isGrid())
+        return Tiles.empty() ? 0 : std::max(0, contentHeight() - height());
     return std::max(0, contentWidth() - width());
 }
 
@@ -105,6 +140,8 @@ int TileStrip::maxScroll() const
 int TileStrip::contentLeft() const
 {
     const int spare = width() - contentWidth();
+    if (isGrid())
+        return std::max(0, spare / 2);
     return spare > 0 ? spare / 2 : -Scroll;
 }
 
@@ -112,6 +149,14 @@ QRect TileStrip::tileRect(int index) const
 {
     if (index < 0 || index >= count())
         return {};
+    if (isGrid()) {
+        const int columns = gridColumns();
+        const int spare = height() - contentHeight();
+        const int top = (spare > 0 ? spare / 2 : -Scroll) + GridMargin;
+        return {QPoint(contentLeft() + Indent + index % columns * (TileSize.width() + Gap),
+                       top + index / columns * (TileSize.height() + Gap)),
+                TileSize};
+    }
     const int left = contentLeft() + Indent + index * (TileSize.width() + Gap);
     const int top = (height() - TileSize.height()) / 2;
     return {QPoint(left, top), TileSize};
@@ -127,12 +172,12 @@ int TileStrip::tileAt(const QPoint& pos) const
 
 bool TileStrip::canScrollLeft() const
 {
-    return Scroll > 0 && maxScroll() > 0;
+    return !isGrid() && Scroll > 0 && maxScroll() > 0;
 }
 
 bool TileStrip::canScrollRight() const
 {
-    return Scroll < maxScroll();
+    return !isGrid() && Scroll < maxScroll();
 }
 
 void TileStrip::scrollBy(int pixels)
@@ -159,6 +204,13 @@ void TileStrip::ensureVisible(int index)
     const QRect tile = tileRect(index);
     if (tile.isNull() || maxScroll() == 0)
         return;
+    if (isGrid()) {
+        if (tile.top() < FrameWidth)
+            scrollBy(tile.top() - FrameWidth);
+        else if (tile.bottom() > height() - 1 - FrameWidth)
+            scrollBy(tile.bottom() - (height() - 1 - FrameWidth));
+        return;
+    }
     const int margin = ScrollButtonWidth + FrameWidth;
     if (tile.left() < margin)
         scrollBy(tile.left() - margin);
@@ -176,6 +228,8 @@ void TileStrip::activateCurrent()
 
 QSize TileStrip::sizeHint() const
 {
+    if (isGrid())
+        return {contentWidth(), contentHeight()};
     const int width = Tiles.empty() ? TileSize.width() + 2 * Indent : contentWidth();
     return {width, TileSize.height() + 2 * FrameWidth + 2};
 }
@@ -217,14 +271,20 @@ void TileStrip::leaveEvent(QEvent*)
 
 void TileStrip::keyPressEvent(QKeyEvent* event)
 {
+    // In a grid Up and Down move by a row; in a strip, like Left and Right.
+    const int row = isGrid() ? gridColumns() : 1;
     switch (event->key()) {
     case Qt::Key_Left:
-    case Qt::Key_Up:
         setCurrentIndex(std::max(0, Current - 1));
         break;
+    case Qt::Key_Up:
+        setCurrentIndex(Current - row >= 0 ? Current - row : (isGrid() ? Current : 0));
+        break;
     case Qt::Key_Right:
-    case Qt::Key_Down:
         setCurrentIndex(std::min(count() - 1, Current + 1));
+        break;
+    case Qt::Key_Down:
+        setCurrentIndex(std::min(count() - 1, Current + row));
         break;
     case Qt::Key_Home:
         setCurrentIndex(count() > 0 ? 0 : -1);
@@ -252,7 +312,8 @@ void TileStrip::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    scrollBy(-steps * (TileSize.width() + Gap) / 2);
+    const int tile = isGrid() ? TileSize.height() : TileSize.width();
+    scrollBy(-steps * (tile + Gap) / 2);
     event->accept();
 }
 
@@ -268,7 +329,7 @@ void TileStrip::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < count(); ++i)
-        if (tileRect(i).adjusted(-FrameWidth, 0, FrameWidth, 0).intersects(rect()))
+        if (tileRect(i).adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth).intersects(rect()))
             paintTile(painter, i);
     if (canScrollLeft())
         paintScrollButton(painter, leftButtonRect(), true);

@@ -10,6 +10,11 @@
 //   - Space or Enter.
 // When the tiles are wider than the strip, arrow buttons at its ends and the
 // mouse wheel scroll it, and the current tile is kept in view.
+//
+// As a grid (setGridRows), the tiles fill rows from left to right, as many
+// columns as the width holds but never more than the given rows; a grid
+// taller than the widget scrolls up and down with the wheel, and Up and Down
+// move the current tile by a row.
 
 #include <QColor>
 #include <QIcon>
@@ -32,6 +37,10 @@ public:
     QSize tileSize() const { return TileSize; }
     // Space between tiles, and before the first and after the last tile.
     void setSpacing(int gap, int indent);
+    // Lays the tiles out as a grid of at most maxRows rows, margin above
+    // and below; 0 makes the strip one row again.
+    void setGridRows(int maxRows, int margin);
+    int gridColumns() const;
     void setTextColor(const QColor& color);
     void setHighlightColor(const QColor& color);
 
@@ -68,6 +77,9 @@ private:
         QString Caption;
     };
 
+    bool isGrid() const { return GridRows > 0; }
+    int gridRowCount() const;
+    int contentHeight() const;
     int contentWidth() const;
     int maxScroll() const;
     int contentLeft() const;
@@ -82,7 +94,9 @@ private:
     QSize TileSize{398, 224};
     int Gap = 32;
     int Indent = 40;
-    int Scroll = 0;
+    int Scroll = 0; // horizontal for a strip, vertical for a grid
+    int GridRows = 0;
+    int GridMargin = 0;
     int Current = -1;
     int Checked = -1;
     int Hovered = -1;

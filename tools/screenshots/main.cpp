@@ -1,0 +1,264 @@
+// kvx_screenshots <output folder> [data folder]
+//
+// Starts the program as the player does (its start-up, skin and font) on the
+// offscreen platform and writes a PNG of every page, every tab of a page and
+// the dialogs at 1280 x 720 and 1600 x 900 into <output folder>/<w>x<h>/.
+// The data folder defaults to the build's. The settings are read from the
+// data folder but never saved; message boxes are pictured and answered No.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+#include <functional>
+
+#include "editors/U_Crosshair.h"
+#include "editors/U_GuiThemeEditor.h"
+#include "editors/U_SpectatorModeEditor.h"
+#include "install/U_InstallToGame.h"
+#include "model/Games.h"
+#include "packdata/AppData.h"
+#include "platform/Dialogs.h"
+#include "shell/InterfaceLook.h"
+#include "shell/U_Main.h"
+
+using namespace NS_KVX;
+
+namespace {
+
+const QSize WindowSizes[] = {{1280, 720}, {1600, 900}};
+
+QDir Output;
+int Written = 0;
+
+// Lets layouts, timers and repaints settle.
+void Settle(int milliseconds = 150)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+QString FileName(QString name)
+{
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+    return name.left(80) + QStringLiteral(".png");
+}
+
+void Save(QWidget& widget, const QString& name)
+{
+    Settle();
+    const QString path = Output.filePath(FileName(name));
+    if (widget.grab().save(path, "PNG")) {
+        ++Written;
+        std::printf("%s\n", qPrintable(path));
+    } else {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+}
+
+// Pictures message boxes as the program shows them, and answers No.
+class TPicturedDialogs final : public Dialogs::TDialogBackend {
+public:
+    QString NextName = QStringLiteral("message");
+
+    void ShowMessage(QWidget* parent, Dialogs::TDialogKind kind, QStringView caption, QStringView text) override
+    {
+        Picture(Dialogs::MakeMessageBox(parent, kind, caption, text));
+    }
+    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, Dialogs::TQuestionIcon icon) override
+    {
+        Picture(Dialogs::MakeMessageBox(parent, Dialogs::TDialogKind::YesNo, caption, text, icon));
+        return false;
+    }
+    QString PickFile(QWidget*, Dialogs::TDialogKind, QStringView, const Dialogs::TFileDialogOptions&) override
+    {
+        return {};
+    }
+    QString PickFolder(QWidget*, QStringView, const QString&) override { return {}; }
+
+private:
+    void Picture(std::unique_ptr<QMessageBox> box)
+    {
+        box->show();
+        Save(*box, QStringLiteral("dialog_") + NextName);
+        box->close();
+    }
+};
+
+TPicturedDialogs PicturedDialogs;
+
+// Opens a modal dialog with open(), pictures it and closes it again.
+void SaveModal(const QString& name, const std::function<void()>& open)
+{
+    auto* poll = new QTimer;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, [poll, name, &clock] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            Save(*modal, QStringLiteral("dialog_") + name);
+            modal->close();
+        } else if (clock.elapsed() > 5000) {
+            poll->stop();
+            std::fprintf(stderr, "no dialog for %s\n", qPrintable(name));
+        }
+    });
+    poll->start(50);
+    open();
+    delete poll;
+}
+
+// Every tab of every tab control in root, each picture of the whole window.
+void SaveTabs(QWidget& window, QWidget& root, const QString& prefix)
+{
+    for (QTabWidget* tabs : root.findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int first = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            // The first tab shown is in the page's own picture.
+            if (i == first || !tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            const QString name = prefix + QStringLiteral("_tab%1_").arg(i) + tabs->tabText(i).trimmed();
+            Save(window, name);
+        }
+        tabs->setCurrentIndex(first);
+        Settle();
+    }
+}
+
+void SavePages(TF_Main& window)
+{
+    int number = 0;
+    for (QAction* button : window.PageButtons()) {
+        ++number;
+        if (!button->isEnabled())
+            continue;
+        window.BarBtn_Click(button);
+        Settle(300);
+        const QString name = QStringLiteral("%1_%2").arg(number, 2, 10, QLatin1Char('0')).arg(button->text().trimmed());
+        Save(window, name);
+        if (QWidget* page = window.Page())
+            SaveTabs(window, *page, name);
+    }
+}
+
+template <typename TPage> TPage* OpenPage(TF_Main& window, QAction* button)
+{
+    window.BarBtn_Click(button);
+    Settle(300);
+    return qobject_cast<TPage*>(window.Page());
+}
+
+void SaveDialogs(TF_Main& window)
+{
+    PicturedDialogs.NextName = QStringLiteral("quit_question");
+    window.close();
+
+    if (auto* install = OpenPage<TF_InstallToGame>(window, window.BarBtn_InstallToGame)) {
+        const std::u16string stored = AppData.Settings.Installation.UnpackPath;
+        AppData.Settings.Installation.UnpackPath.clear();
+        PicturedDialogs.NextName = QStringLiteral("install_without_folder");
+        install->Btn_InstallToGame->click();
+        AppData.Settings.Installation.UnpackPath = QDir::tempPath().toStdU16String();
+        PicturedDialogs.NextName = QStringLiteral("install_wrong_folder");
+        install->Btn_InstallToGame->click();
+        AppData.Settings.Installation.UnpackPath = stored;
+        install->PB_Install->setValue(48);
+        install->PB_Install->show();
+        Save(window, QStringLiteral("install_progress_48"));
+        install->PB_Install->hide();
+    }
+    if (auto* crosshair = OpenPage<TF_Crosshair>(window, window.BarBtn_Crosshair))
+        SaveModal(QStringLiteral("crosshair_element"),
+                  [crosshair] { crosshair->GTV_SingleCrosshair_Col_EditPropertiesButtonClick(0); });
+    if (auto* spectator = OpenPage<TF_SpectatorModeEditor>(window, window.BarBtn_SpectatorModeEditor))
+        SaveModal(QStringLiteral("tip"), [spectator] { spectator->Btn_AboutCustomFontForPlayer->click(); });
+    if (auto* theme = OpenPage<TF_GuiThemeEditor>(window, window.BarBtn_GuiThemeEditor)) {
+        theme->Btn_GuiPreviewClick();
+        Settle(300);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window && top->isVisible() && top->windowTitle() == QStringLiteral("GUI Theme")) {
+                Save(*top, QStringLiteral("dialog_gui_theme_big_preview"));
+                top->close();
+            }
+    }
+    // The Editors menu, open.
+    OpenPage<QWidget>(window, window.BarBtn_Game);
+    QToolButton* editors = window.BSI_Editors;
+    editors->menu()->popup(editors->mapToGlobal(editors->rect().bottomLeft()));
+}
+
+bool WaitForStartUp(TF_Main& window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!window.StartUpDone() && clock.elapsed() < 60000)
+        Settle(50);
+    return window.StartUpDone() && window.Page();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: kvx_screenshots <output folder> [data folder]\n");
+        return 2;
+    }
+    const QString outputRoot = QDir(args[1]).absolutePath();
+    if (!QDir::setCurrent(args.size() == 3 ? args[2] : QStringLiteral(KVX_DATA_DIR))) {
+        std::fprintf(stderr, "no data folder\n");
+        return 1;
+    }
+    PrepareApplication(app, std::filesystem::current_path());
+    Dialogs::SetBackend(&PicturedDialogs);
+
+    auto window = std::make_unique<TF_Main>();
+    window->show();
+    if (!WaitForStartUp(*window)) {
+        std::fprintf(stderr, "the program did not start\n");
+        return 1;
+    }
+    // Every page: the game that offers them all.
+    AppData.Settings.Installation.Game = Games::Hl2Deathmatch;
+    window->EnableTabsForGame();
+    for (const QSize& size : WindowSizes) {
+        Output = QDir(outputRoot + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height()));
+        if (!Output.mkpath(QStringLiteral("."))) {
+            std::fprintf(stderr, "cannot make %s\n", qPrintable(Output.path()));
+            return 1;
+        }
+        window->setMinimumSize(size);
+        window->resize(size);
+        Settle(300);
+        SavePages(*window);
+        SaveDialogs(*window);
+        if (QMenu* menu = window->BSI_Editors->menu(); menu && menu->isVisible()) {
+            Save(*menu, QStringLiteral("menu_editors"));
+            menu->close();
+        }
+    }
+    // Destroyed without a close: nothing is asked and nothing saved.
+    window.reset();
+    std::printf("%d pictures\n", Written);
+    return Written > 0 ? 0 : 1;
+}
