@@ -1,6 +1,6 @@
 #include "packdata/AppData.h"
 
-#include "model/HexAndFiles.h"
+#include "platform/RegularFile.h"
 
 namespace NS_KVX {
 
@@ -10,8 +10,13 @@ TAppData AppData;
 
 bool TAppData::LoadImageResources()
 {
-    ImgResources = ReadFileBytes(DataFolder / ImgResourcesPackName);
-    return !ImgResources.Empty();
+    ImgResources.clear();
+    const std::filesystem::path pack = DataFolder / ImgResourcesPackName;
+    const TRegularFile file(pack);
+    if (!file.IsOpen() || file.Size() == 0)
+        return false;
+    ImgResources = pack;
+    return true;
 }
 
 } // namespace NS_KVX

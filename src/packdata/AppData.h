@@ -26,8 +26,9 @@ public:
     // Set once by the start-up; ends in "/". Every data file is looked up in it.
     std::filesystem::path DataFolder;
     TPackedFileReader Reader;
-    // The whole interface image pack, read once by the start-up.
-    TByteBuffer ImgResources;
+    // The interface image pack, found by the start-up; its pictures are read
+    // from it one at a time when asked for. Empty while there is none.
+    std::filesystem::path ImgResources;
     TAppSettings Settings;
     TPreviewOptions PreviewOptions;
     // Set during the start-up and while a long task runs; the page bar and the
@@ -38,8 +39,10 @@ public:
     TAppData(const TAppData&) = delete;
     TAppData& operator=(const TAppData&) = delete;
 
-    // Reads the whole image pack of the data folder into ImgResources,
-    // replacing what it held. False when the pack is missing, unreadable or empty.
+    // Takes the image pack of the data folder as ImgResources, replacing what
+    // it held. False (and none held) when the pack is missing, unreadable or
+    // empty. Its pictures are not read here: reading the whole pack up front
+    // was a large part of the start-up's time.
     bool LoadImageResources();
 };
 

@@ -10,8 +10,7 @@ TEST(AppData, BeforeTheStartUpHoldsOnlyDefaults)
     EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::None);
     EXPECT_TRUE(AppData.DataFolder.empty());
     EXPECT_EQ(AppData.Reader.Zlib, TZlibDll::Instance());
-    EXPECT_TRUE(AppData.ImgResources.Empty());
-    EXPECT_EQ(AppData.ImgResources.Data, nullptr);
+    EXPECT_TRUE(AppData.ImgResources.empty());
     EXPECT_EQ(AppData.PreviewOptions.HudSelectionPreviewBg, 1);
     EXPECT_EQ(AppData.PreviewOptions.CrosshairPreviewBg, 1);
     EXPECT_FALSE(AppData.PreviewOptions.ChatShowScoreboard);
@@ -21,22 +20,25 @@ TEST(AppData, BeforeTheStartUpHoldsOnlyDefaults)
     EXPECT_FALSE(AppData.Busy);
 }
 
-TEST(AppData, LoadImageResourcesReadsTheWholePackOrNothing)
+TEST(AppData, LoadImageResourcesTakesAReadablePackOrNothing)
 {
     KvxTest::TScratchFolder folder;
     TAppData data;
     data.DataFolder = folder.Path.string() + "/";
     EXPECT_FALSE(data.LoadImageResources());
-    EXPECT_TRUE(data.ImgResources.Empty());
+    EXPECT_TRUE(data.ImgResources.empty());
 
     constexpr char raw[] = "\x78\x9c pack bytes\0 with a zero";
-    const std::string pack(raw, sizeof raw - 1);
-    KvxTest::WriteFile(folder / "ImgResources.kelmsdata", pack);
+    KvxTest::WriteFile(folder / "ImgResources.kelmsdata", std::string(raw, sizeof raw - 1));
     ASSERT_TRUE(data.LoadImageResources());
-    EXPECT_EQ(KvxTest::ToText(data.ImgResources), pack);
+    EXPECT_EQ(data.ImgResources, folder / "ImgResources.kelmsdata");
 
-    // A pack of no bytes replaces what was held.
+    // A pack of no bytes, or a folder of its name, replaces what was held.
     KvxTest::WriteFile(folder / "ImgResources.kelmsdata", std::string());
     EXPECT_FALSE(data.LoadImageResources());
-    EXPECT_TRUE(data.ImgResources.Empty());
+    EXPECT_TRUE(data.ImgResources.empty());
+    std::filesystem::remove(folder / "ImgResources.kelmsdata");
+    std::filesystem::create_directory(folder / "ImgResources.kelmsdata");
+    EXPECT_FALSE(data.LoadImageResources());
+    EXPECT_TRUE(data.ImgResources.empty());
 }

@@ -74,7 +74,7 @@ protected:
         using namespace NS_KVX;
         AppData.DataFolder.clear();
         AppData.Reader.Zlib = TZlibDll::Instance();
-        AppData.ImgResources = TByteBuffer();
+        AppData.ImgResources.clear();
         AppData.Settings = TAppSettings();
         AppData.Busy = false;
         HudConfigParts.Clear();

@@ -40,7 +40,7 @@ protected:
     bool RunStartUp()
     {
         return InitApplicationResources(nullptr, [this](TAppSettings& settings, const fs::path& dataFolder) {
-            SettingsCall = TSettingsCall{dataFolder, &settings == &AppData.Settings, !AppData.ImgResources.Empty(),
+            SettingsCall = TSettingsCall{dataFolder, &settings == &AppData.Settings, !AppData.ImgResources.empty(),
                                          HudConfigParts.Size() > 0, AnyFamilyFilled()};
             return SettingsResult;
         });
@@ -118,7 +118,7 @@ TEST_F(StartUpTest, StopsAtTheStepWhoseDataIsMissing)
 
         EXPECT_FALSE(RunStartUp());
         EXPECT_EQ(AppData.DataFolder.string(), FolderText());
-        EXPECT_EQ(!AppData.ImgResources.Empty(), row.ImagesLoaded);
+        EXPECT_EQ(!AppData.ImgResources.empty(), row.ImagesLoaded);
         EXPECT_EQ(HudConfigParts.Size() > 0, row.PartsLoaded);
         EXPECT_EQ(SettingsCall.has_value(), row.SettingsAsked);
         EXPECT_FALSE(AnyFamilyFilled());
@@ -166,7 +166,7 @@ TEST_F(StartUpTest, StopsWhenZlibCannotBeBound)
 
     EXPECT_FALSE(RunStartUp());
     EXPECT_EQ(AppData.DataFolder.string(), FolderText());
-    EXPECT_TRUE(AppData.ImgResources.Empty());
+    EXPECT_TRUE(AppData.ImgResources.empty());
     EXPECT_FALSE(SettingsCall.has_value());
     EXPECT_TRUE(Dialogs->Calls().empty());
 }
@@ -187,7 +187,7 @@ TEST_F(StartUpTest, AnUnreadableCurrentDirectoryIsReportedAndNothingIsRead)
     EXPECT_TRUE(box.Text.startsWith("Initialization error.\n\n")) << box.Text.toStdString();
     EXPECT_GT(box.Text.size(), InitializationErrorPrefix.size());
     EXPECT_TRUE(AppData.DataFolder.empty());
-    EXPECT_TRUE(AppData.ImgResources.Empty());
+    EXPECT_TRUE(AppData.ImgResources.empty());
     EXPECT_FALSE(SettingsCall.has_value());
 }
 

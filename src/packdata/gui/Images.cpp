@@ -9,7 +9,9 @@ namespace NS_KVX {
 
 bool LoadImage(std::uint16_t index, QPixmap& glyph, std::uint16_t width, std::uint16_t height)
 {
-    const TByteBuffer entry = AppData.Reader.ReadEntryFromMemory(AppData.ImgResources, index);
+    if (AppData.ImgResources.empty())
+        return false;
+    const TByteBuffer entry = AppData.Reader.ReadEntryFromFile(AppData.ImgResources, index);
     if (entry.Empty())
         return false;
     QImage image;
