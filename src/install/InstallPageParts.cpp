@@ -40,9 +40,8 @@ protected:
 QIcon FolderGlyph(int size)
 {
     const QSize extent(size, size);
-    QIcon glyph;
-    glyph.addPixmap(ShellPicture(QStringLiteral(":/shell/folder.svg"), extent), QIcon::Normal);
-    glyph.addPixmap(ShellPicture(QStringLiteral(":/shell/folder_hot.svg"), extent), QIcon::Active);
+    QIcon glyph = ShellIcon(QStringLiteral(":/shell/folder.svg"));
+    glyph.addFile(QStringLiteral(":/shell/folder_hot.svg"), extent, QIcon::Active);
     return glyph;
 }
 

@@ -166,7 +166,8 @@ void TInstallTransaction::CleanLeftovers()
 {
     std::error_code error;
     if (Mode == TMode::InPlace) {
-        const TInstallFolders folders(Target);
+        const TNoGameFiles noGame;
+        const TInstallFolders folders(Target, noGame);
         for (const fs::path& folder : {folders.MaterialsConsole, folders.MaterialsVgui, folders.Thumbnails,
                                        folders.GfxVgui, folders.VguiResource, folders.Media, folders.Cfg,
                                        folders.Resource, folders.Fonts, folders.GordinFonts, folders.ResourceUi,

@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path out = KvxFuzz::EmptyFolder("generated");
     TInstallProgressValue progress{0};
     KvxFuzz::Require(WriteClientScheme(out) && WriteChatScoreboardSpectatorRes(out) && GenerateHudLayout(out) &&
-                         GenerateHudAnimations(out) && WriteWeaponScripts(out) && WriteSourceScheme(out, &progress) &&
+                         GenerateHudAnimations(out) && WriteWeaponScripts(out, TNoGameFiles()) && WriteSourceScheme(out, &progress) &&
                          WriteChatScheme(out, &progress) && WriteGameMenuResource(out, &progress),
                      "every writer writes its file");
     for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
