@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "generators/GeneratorFrame.h"
 #include "model/AnchoredPosition.h"
 
 namespace NS_KVX {
@@ -197,7 +198,7 @@ std::string PanelName(const TTexture& texture)
 // The installed texture's material, named as the install names its file.
 std::string MaterialOf(const TStyleTable& table, const TTexture& texture)
 {
-    return "replay/thumbnails/" + std::string(table.Prefix) + "_" + std::string(texture.Name);
+    return InstalledName("replay/thumbnails/" + std::string(table.Prefix) + "_" + std::string(texture.Name));
 }
 
 std::string Quoted(std::string_view key, const std::string& value)

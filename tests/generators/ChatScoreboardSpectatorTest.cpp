@@ -208,7 +208,7 @@ TEST_F(ChatScoreboardSpectatorTest, ScoreboardOfEveryStyleParsesWithAReaderNotOu
         const fs::path folder = Output / std::to_string(style);
         fs::create_directories(folder);
         ASSERT_TRUE(WriteChatScoreboardSpectatorRes(folder));
-        files.push_back(folder / "ScoreBoard.res");
+        files.push_back(folder / "scoreboard.res");
     }
     const auto parsed = ProbeKeyValues(files, Output);
     for (TScoreboardStyle style = 0; style < ScoreboardStyleCount; ++style) {

@@ -246,8 +246,8 @@ TEST_F(HudContractTest, EveryStyleDefinesTheNeededEventsAndAnimatesOnlyVariables
         fs::create_directories(folder);
         ASSERT_TRUE(GenerateHudAnimations(folder));
         ASSERT_TRUE(GenerateHudLayout(folder));
-        const std::string script = ReadText(folder / "HudAnimations.txt");
-        const TBlocks blocks = LayoutBlocks(ReadText(folder / "HudLayout.res"));
+        const std::string script = ReadText(folder / "hudanimations.txt");
+        const TBlocks blocks = LayoutBlocks(ReadText(folder / "hudlayout.res"));
         // The episodic client stands in for every single-player game, the MMOD games too.
         const TClientContract& contract =
             contracts.at(Settings().Installation.Game == Games::Hl2Deathmatch ? "hl2mp" : "episodic");
@@ -296,8 +296,8 @@ TEST_F(HudContractTest, TexturedStylesPlaceAnImagePanelForEveryShippedPanelTextu
         fs::create_directories(folder);
         ASSERT_TRUE(GenerateHudLayout(folder));
         ASSERT_TRUE(GenerateHudAnimations(folder));
-        const TBlocks blocks = LayoutBlocks(ReadText(folder / "HudLayout.res"));
-        const std::string script = ReadText(folder / "HudAnimations.txt");
+        const TBlocks blocks = LayoutBlocks(ReadText(folder / "hudlayout.res"));
+        const std::string script = ReadText(folder / "hudanimations.txt");
         std::set<std::string> run; // events some other event runs
         const std::vector<TScriptToken> tokens = ScriptTokens(script);
         for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
@@ -366,9 +366,9 @@ TEST_F(HudContractTest, VavudoDuzorAltCaptionSitsLikeTheAmmoCaption)
         fs::create_directories(folder);
         ASSERT_TRUE(GenerateHudAnimations(folder));
         ASSERT_TRUE(GenerateHudLayout(folder));
-        const TBlocks blocks = LayoutBlocks(ReadText(folder / "HudLayout.res"));
+        const TBlocks blocks = LayoutBlocks(ReadText(folder / "hudlayout.res"));
         std::map<std::string, std::pair<int, int>> placed; // where KVX_HealthIncreased puts each panel
-        for (const TAnimation& a : AnimationsOf(ReadText(folder / "HudAnimations.txt")))
+        for (const TAnimation& a : AnimationsOf(ReadText(folder / "hudanimations.txt")))
             if (a.Event == "KVX_HealthIncreased" && Lower(a.Variable) == "position") {
                 std::istringstream pair(a.Value);
                 std::string x, y;

@@ -160,6 +160,6 @@ TEST_F(LocalisationFilesTest, LabelsCarryTheirTextWhereOurTokensDoNotReachTheGam
             for (const TKeyValue& kv : parsed.Values)
                 EXPECT_FALSE(kv.Value.starts_with("#KVX_")) << path << ": " << kv.Path;
         }
-        EXPECT_NE(ReadText(ui / "BaseChat.res").find(std::string("\"") + c.Filters + "\""), std::string::npos);
+        EXPECT_NE(ReadText(ui / "basechat.res").find(std::string("\"") + c.Filters + "\""), std::string::npos);
     }
 }

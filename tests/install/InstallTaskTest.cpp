@@ -109,7 +109,7 @@ TEST_F(InstallTask, TexturedStylesInstallEveryTextureTheirLayoutDraws)
         Settings().HudBuilder.HudStyle = style.Style;
         ASSERT_TRUE(InstallToGame(Target, &Progress));
         // Letters' case aside: the game's file system folds it.
-        const std::string layout = ToLowerString(ReadFile(Target / "scripts/HudLayout.res"));
+        const std::string layout = ToLowerString(ReadFile(Target / "scripts/hudlayout.res"));
         const std::string image = ToLowerString("\"image\"          \"replay/thumbnails/" + std::string(style.Prefix) + "_");
         std::size_t count = 0;
         for (std::size_t at = layout.find(image); at != std::string::npos; at = layout.find(image, at + 1))

@@ -97,7 +97,7 @@ TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
     EXPECT_FALSE(fs::exists(target / "resource/valve_german.txt"));
     EXPECT_FALSE(fs::exists(target / "resource/hl2mp_german.txt"));
     std::vector<fs::path> files = {target / "resource/valve_english.txt", target / "resource/valve_russian.txt",
-                                   target / "resource/ui/ChatFilters.res", target / "scripts/weapon_ar2.txt"};
+                                   target / "resource/ui/chatfilters.res", target / "scripts/weapon_ar2.txt"};
     const auto parsed = ProbeKeyValues(files, Scratch.Path);
     const TParsedFile& english = parsed.at(files[0].string());
     EXPECT_EQ(english.ValuesAt("lang/Tokens/KVX_Chat_Filters"), std::vector<std::string>{"Filters"});
