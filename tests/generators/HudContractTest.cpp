@@ -319,8 +319,8 @@ TEST_F(HudContractTest, TexturedStylesPlaceAnImagePanelForEveryShippedPanelTextu
         for (const auto& [name, keys] : blocks) {
             if (ControlOf(blocks, name) != "ImagePanel")
                 continue;
-            // The game's file system finds the material whatever its letters' case.
-            const std::string image = Lower(keys.at("image"));
+            // The game on Linux finds the material only by its installed lower-case name.
+            const std::string& image = keys.at("image");
             EXPECT_TRUE(shipped.contains(image)) << name << " names a material the install does not ship: " << image;
             EXPECT_TRUE(placed.insert(image).second) << "placed twice: " << image;
             EXPECT_EQ(keys.at("scaleimage"), "1") << name;
