@@ -7,6 +7,11 @@
 #include <QFocusEvent>
 #include <sys/statvfs.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "common/ShippedSkin.h"
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
@@ -728,8 +733,17 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     const QString running =
         QStringLiteral("Another install into this folder is running. Wait until it has finished, then try again.");
     InstallPrevious();
+    // The first install waits at its first step until the second has been
+    // answered: on a busy machine it could otherwise end before the click.
+    std::atomic<bool> answered = false;
+    InstallOptions().ProgressWritten = [&answered](float) {
+        while (!answered)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
     OpenPage();
     const std::unique_ptr<TF_InstallToGame> first = std::move(Page);
+    // Gone before the first page, whose end waits for its install.
+    const std::shared_ptr<void> release(nullptr, [&answered](void*) { answered = true; });
     first->Btn_InstallToGame->click();
     ASSERT_TRUE(first->Tmr_Updater->isActive());
 
@@ -739,6 +753,7 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     EXPECT_EQ(LastMessage(), running);
     EXPECT_FALSE(Page->Tmr_Updater->isActive());
     EXPECT_TRUE(Page->isEnabled());
+    answered = true;
 
     QTRY_VERIFY_WITH_TIMEOUT(!first->Tmr_Updater->isActive(), 120000);
     EXPECT_EQ(LastMessage(), Success);
