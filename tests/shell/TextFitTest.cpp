@@ -303,7 +303,7 @@ TEST_F(TextFit, EveryDialogShowsItsWholeText)
             return std::make_unique<QMessageBox>(icon, QStringLiteral("Error!"), text, buttons);
         };
     };
-    // Long lines wrap, a long unbroken path included.
+    // A long text wraps inside the box.
     const QString longText = QStringLiteral(
         "The selected path doesn't correspond to the selected game correctly. The path must end with the "
         "string:\n\n\"common/Half-Life 2 Deathmatch/hl2mp/custom\"\n\nDo you want to continue unpacking?");
