@@ -224,6 +224,9 @@ void TF_HudBuilder::BuildPreviewAndPicker()
     Pnl_Color_PreviewBg = new QFrame(this);
     Pnl_Color_PreviewBg->setObjectName("Pnl_Color_PreviewBg");
     auto* colorRow = new QHBoxLayout(Pnl_Color_PreviewBg);
+    // The row is as tall as its button: the tabs below need every line.
+    const QMargins margins = colorRow->contentsMargins();
+    colorRow->setContentsMargins(margins.left(), 0, margins.right(), 0);
     Lbl_Color_PreviewBg = MakeLabel(Pnl_Color_PreviewBg, "Lbl_Color_PreviewBg", QStringLiteral("Preview color:"));
     Img_Color_PreviewBg = new TColorSwatch(Pnl_Color_PreviewBg);
     Img_Color_PreviewBg->setObjectName("Img_Color_PreviewBg");
@@ -261,11 +264,27 @@ void TF_HudBuilder::BuildTabs()
         PC_HudBuilder->addTab(tab, ToQString(row.Caption));
     }
     PC_HudBuilder->setCurrentIndex(0);
-    // The pages differ in their least height; the strip keeps its place only
-    // when the tabs' share of the height does not follow them.
+    // Only the shown tab holds a page, and the pages differ in height: every
+    // tab gets the tallest one's least height and the strip ignores the
+    // shown page's wishes, so it keeps its place and no page is cut.
+    const int tallest = TallestPageHeight();
+    for (const TTabRow& row : TabRows)
+        (this->*row.Tab)->setMinimumHeight(tallest);
     PC_HudBuilder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    PC_HudBuilder->setMinimumHeight(PC_HudBuilder->minimumSizeHint().height());
     connect(PC_HudBuilder, &QTabWidget::currentChanged, this, &TF_HudBuilder::PC_HudBuilderChange);
     static_cast<QVBoxLayout*>(layout())->addWidget(PC_HudBuilder, 3);
+}
+
+int TF_HudBuilder::TallestPageHeight()
+{
+    int tallest = 0;
+    for (const TTabRow& row : TabRows) {
+        const std::unique_ptr<TF_HudBuilderPageBase> page = row.Make(this);
+        page->ensurePolished();
+        tallest = std::max(tallest, page->minimumSizeHint().height());
+    }
+    return tallest;
 }
 
 void TF_HudBuilder::BuildPreviewMenu()

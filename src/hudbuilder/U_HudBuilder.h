@@ -117,6 +117,8 @@ private:
     void BuildTopBar();
     void BuildPreviewAndPicker();
     void BuildTabs();
+    // The least height of the tallest page, as the skin and font draw it.
+    int TallestPageHeight();
     void BuildPreviewMenu();
     void FormShow();
     void Pnl_HudPreviewResize();

@@ -1,3 +1,4 @@
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -106,4 +107,28 @@ TEST_F(TileStripTest, TheCurrentTileWearsAFrameInTheHighlightColour)
     const QRect other = strip.tileRect(3);
     EXPECT_EQ(image.pixelColor(current.left() - 1, current.center().y()), QColor(255, 168, 0));
     EXPECT_NE(image.pixelColor(other.left() - 1, other.center().y()), QColor(255, 168, 0));
+}
+
+TEST_F(TileStripTest, AGridTallerThanTheStripScrollsByItsBarAndHasNoneWhenItFits)
+{
+    const auto* bar = strip.findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    strip.setGridRows(4, 10); // 2 columns fit 260 px: 4 rows need 2 * 10 + 4 * 50 + 3 * 10 = 250
+    strip.resize(260, 300);
+    EXPECT_FALSE(bar->isVisible());
+
+    strip.resize(260, 120);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry().right(), strip.width() - 1);
+    EXPECT_EQ(bar->maximum(), 250 - 120);
+    const int top = strip.tileRect(0).top() + bar->value();
+    const_cast<QScrollBar*>(bar)->setValue(60);
+    EXPECT_EQ(strip.tileRect(0).top(), top - 60);
+
+    // Keys that move the current tile out of view move the bar with it.
+    strip.setFocus();
+    QTest::keyClick(&strip, Qt::Key_End);
+    EXPECT_TRUE(strip.rect().contains(strip.tileRect(6)));
+    EXPECT_EQ(strip.tileRect(0).top(), top - bar->value());
+    EXPECT_GT(bar->value(), 60);
 }

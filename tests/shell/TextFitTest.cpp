@@ -297,18 +297,23 @@ TEST_F(TextFit, EveryDialogShowsItsWholeText)
     auto crosshairDialog = [](bool single, bool multi) {
         return [single, multi]() -> std::unique_ptr<QWidget> { return OpenCrosshairDialog(single, multi); };
     };
-    auto messageBox = [](QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) {
-        return [icon, buttons]() -> std::unique_ptr<QWidget> {
-            return std::make_unique<QMessageBox>(icon, QStringLiteral("Error!"),
-                                                 QStringLiteral("Settings could not be saved."), buttons);
+    auto messageBox = [](QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                         QString text = QStringLiteral("Settings could not be saved.")) {
+        return [icon, buttons, text]() -> std::unique_ptr<QWidget> {
+            return std::make_unique<QMessageBox>(icon, QStringLiteral("Error!"), text, buttons);
         };
     };
+    // A long text wraps inside the box.
+    const QString longText = QStringLiteral(
+        "The selected path doesn't correspond to the selected game correctly. The path must end with the "
+        "string:\n\n\"common/Half-Life 2 Deathmatch/hl2mp/custom\"\n\nDo you want to continue unpacking?");
     const Case cases[] = {
         {"crosshair layer", crosshairDialog(true, false)},
         {"weapon crosshair", crosshairDialog(false, true)},
         {"hit marker", crosshairDialog(false, false)},
         {"warning", messageBox(QMessageBox::Warning, QMessageBox::Ok)},
         {"question", messageBox(QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)},
+        {"long question", messageBox(QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, longText)},
     };
     for (const Case& c : cases) {
         std::unique_ptr<QWidget> dialog = c.open();

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -18,6 +20,27 @@ TileStrip::TileStrip(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    GridBar = new QScrollBar(Qt::Vertical, this);
+    GridBar->setObjectName("GridScrollBar");
+    GridBar->hide();
+    connect(GridBar, &QScrollBar::valueChanged, this, [this](int value) { scrollBy(value - Scroll); });
+}
+
+void TileStrip::syncScrollBar()
+{
+    const int range = isGrid() ? maxScroll() : 0;
+    if (range == 0) {
+        GridBar->hide();
+        return;
+    }
+    const int barWidth = GridBar->sizeHint().width();
+    GridBar->setGeometry(width() - barWidth, 0, barWidth, height());
+    const QSignalBlocker blocker(GridBar);
+    GridBar->setRange(0, range);
+    GridBar->setPageStep(height());
+    GridBar->setSingleStep((TileSize.height() + Gap) / 2);
+    GridBar->setValue(Scroll);
+    GridBar->show();
 }
 
 void TileStrip::clear()
@@ -26,6 +49,7 @@ void TileStrip::clear()
     Current = Checked = Hovered = -1;
     Scroll = 0;
     updateGeometry();
+    syncScrollBar();
     update();
 }
 
@@ -33,6 +57,7 @@ int TileStrip::addTile(const QIcon& picture, const QString& caption)
 {
     Tiles.push_back({picture, caption});
     updateGeometry();
+    syncScrollBar();
     update();
     return count() - 1;
 }
@@ -47,6 +72,7 @@ void TileStrip::setTileSize(const QSize& size)
     TileSize = size;
     Scroll = std::clamp(Scroll, 0, maxScroll());
     updateGeometry();
+    syncScrollBar();
     update();
 }
 
@@ -56,6 +82,7 @@ void TileStrip::setSpacing(int gap, int indent)
     Indent = std::max(0, indent);
     Scroll = std::clamp(Scroll, 0, maxScroll());
     updateGeometry();
+    syncScrollBar();
     update();
 }
 
@@ -66,6 +93,7 @@ void TileStrip::setGridRows(int maxRows, int margin)
     setSizePolicy(QSizePolicy::Expanding, isGrid() ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     Scroll = 0;
     updateGeometry();
+    syncScrollBar();
     update();
 }
 
@@ -186,6 +214,7 @@ void TileStrip::scrollBy(int pixels)
     if (scroll == Scroll)
         return;
     Scroll = scroll;
+    syncScrollBar();
     update();
 }
 
@@ -321,6 +350,7 @@ void TileStrip::resizeEvent(QResizeEvent*)
 {
     Scroll = std::clamp(Scroll, 0, maxScroll());
     ensureVisible(Current);
+    syncScrollBar();
 }
 
 void TileStrip::paintEvent(QPaintEvent*)

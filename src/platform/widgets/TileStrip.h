@@ -13,14 +13,16 @@
 //
 // As a grid (setGridRows), the tiles fill rows from left to right, as many
 // columns as the width holds but never more than the given rows; a grid
-// taller than the widget scrolls up and down with the wheel, and Up and Down
-// move the current tile by a row.
+// taller than the widget scrolls up and down with the wheel or the scroll bar
+// at its right edge, and Up and Down move the current tile by a row.
 
 #include <QColor>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <vector>
+
+class QScrollBar;
 
 class TileStrip : public QWidget {
     Q_OBJECT
@@ -89,6 +91,8 @@ private:
     void activateCurrent();
     void paintTile(QPainter& painter, int index) const;
     void paintScrollButton(QPainter& painter, const QRect& rect, bool left) const;
+    // Shows the grid's scroll bar where the grid is taller than the strip.
+    void syncScrollBar();
 
     std::vector<TTile> Tiles;
     QSize TileSize{398, 224};
@@ -102,4 +106,5 @@ private:
     int Hovered = -1;
     QColor TextColor{255, 168, 0};
     QColor HighlightColor{255, 168, 0};
+    QScrollBar* GridBar = nullptr;
 };
