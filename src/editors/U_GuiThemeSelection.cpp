@@ -16,9 +16,9 @@
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "preview/GuiThemePreview.h"
-#include "shell/PaintedGrid.h"
-#include "shell/ShellServices.h"
-#include "shell/U_BigPreview.h"
+#include "ui/PaintedGrid.h"
+#include "ui/ShellServices.h"
+#include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;
 using TGrid = TF_GuiThemeSelection::TGrid;

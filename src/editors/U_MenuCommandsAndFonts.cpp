@@ -50,8 +50,8 @@
 #include "preview/PreviewCell.h"
 #include "preview/PreviewFonts.h"
 #include "settings/SettingsSectionReads.h"
-#include "shell/ControlHelpers.h"
-#include "shell/FontNameBox.h"
+#include "ui/ControlHelpers.h"
+#include "ui/FontNameBox.h"
 
 using namespace NS_KVX;
 

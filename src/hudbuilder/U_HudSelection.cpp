@@ -22,10 +22,10 @@
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "settings/HudBuildRead.h"
-#include "shell/ControlHelpers.h"
-#include "shell/PaintedGrid.h"
-#include "shell/ShellServices.h"
-#include "shell/U_BigPreview.h"
+#include "ui/ControlHelpers.h"
+#include "ui/PaintedGrid.h"
+#include "ui/ShellServices.h"
+#include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;
 using TGrid = TF_HudSelection::TGrid;
