@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/widgets/ToggleSwitch.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 int ClampedIndex(int stored, int count)
 {

@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "settings/ExportFiles.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
 

@@ -19,7 +19,7 @@
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/ChatPreview.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
 

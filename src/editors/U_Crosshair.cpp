@@ -33,8 +33,8 @@
 #include "preview/DrawingPrimitives.h"
 #include "preview/PreviewFonts.h"
 #include "settings/ExportFiles.h"
-#include "shell/ControlHelpers.h"
-#include "shell/ShellServices.h"
+#include "ui/ControlHelpers.h"
+#include "ui/ShellServices.h"
 
 using namespace NS_KVX;
 using TGrid = TF_Crosshair::TGrid;

@@ -18,8 +18,8 @@
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ColorPicker.h"
 #include "preview/CrosshairPreview.h"
-#include "shell/ColorGroupControls.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ColorGroupControls.h"
+#include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
 

@@ -22,9 +22,9 @@
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "shell/ControlHelpers.h"
-#include "shell/ShellServices.h"
-#include "shell/U_BigPreview.h"
+#include "ui/ControlHelpers.h"
+#include "ui/ShellServices.h"
+#include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;
 

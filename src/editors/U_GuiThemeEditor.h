@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "model/GuiTheme.h"
-#include "shell/ColorGroupControls.h"
+#include "ui/ColorGroupControls.h"
 
 class ColorPicker;
 class QComboBox;

@@ -1,24 +1,19 @@
 #include "editors/U_GuiThemeSelection.h"
 
-#include <QMenu>
+#include <QLayout>
 #include <QPainter>
-#include <QShowEvent>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "editors/GuiThemeFiles.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "preview/GuiThemePreview.h"
-#include "shell/PaintedGrid.h"
-#include "shell/ShellServices.h"
-#include "shell/U_BigPreview.h"
+#include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;
 using TGrid = TF_GuiThemeSelection::TGrid;
@@ -27,14 +22,9 @@ namespace {
 
 constexpr QStringView PresetAsTemplateQuestion =
     u"To use the selected preset as a template, slot 1 \"Custom GUI Theme 1\" will be used, continue?";
-constexpr int ColumnPreview = 0;
-constexpr int ColumnSelection = 1;
-constexpr int ColumnEdit = 2;
 constexpr int RowHeight = 276;
 constexpr int PreviewColumnWidth = 872;
 constexpr int OtherColumnWidth = 180;
-constexpr int SelectionGlyphSize = 48;
-constexpr std::uint16_t SelectionGlyphImage = 0;
 
 // One grid: its tab and its rows.
 struct TGridRow {
@@ -80,84 +70,46 @@ QString NameOfRow(TGrid grid, int row)
 } // namespace
 
 TF_GuiThemeSelection::TF_GuiThemeSelection(QWidget* owner, std::function<void()> pageRequested)
-    : QWidget(owner), PageSwitchCallback(std::move(pageRequested))
+    : TF_SelectionPage(owner, "F_GuiThemeSelection", std::move(pageRequested), PageSwitchRequests::GuiThemeEditor)
 {
-    setObjectName("F_GuiThemeSelection");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Pnl_Main = new QWidget(this);
-    Pnl_Main->setObjectName("Pnl_Main");
-    layout->addWidget(Pnl_Main);
     BuildGrids();
     BuildMenus();
-    if (const auto& load = ShellServices().LoadImage) {
-        SelectionGlyph = load(SelectionGlyphImage);
-        if (!SelectionGlyph.isNull())
-            SelectionGlyph = SelectionGlyph.scaled(SelectionGlyphSize, SelectionGlyphSize, Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation);
-    }
+    LoadSelectionGlyph();
 }
 
 TF_GuiThemeSelection::~TF_GuiThemeSelection() = default;
 
 void TF_GuiThemeSelection::BuildGrids()
 {
-    auto* layout = new QVBoxLayout(Pnl_Main);
-    layout->setContentsMargins(0, 0, 0, 0);
-    PC_GuiTheme = new QTabWidget(Pnl_Main);
-    PC_GuiTheme->setObjectName("PC_GuiTheme");
-    layout->addWidget(PC_GuiTheme);
-    QWidget** tabs[] = {&Tab_Presets, &Tab_UserBuilds};
-    QTableView** views[] = {&GTV_Presets, &GTV_UserBuilds};
+    std::vector<TSelectionGrid> grids;
     for (std::size_t i = 0; i < GridRows.size(); ++i) {
         const TGridRow& row = GridRows[i];
-        const auto grid = TGrid(i);
-        QWidget* tab = *tabs[i] = new QWidget(PC_GuiTheme);
-        tab->setObjectName(QLatin1String(row.TabName));
-        auto* tabLayout = new QVBoxLayout(tab);
-        tabLayout->setContentsMargins(4, 4, 4, 4);
-        QTableView* view = *views[i] = MakePaintedGrid(
-            tab, QLatin1String(row.ViewName),
-            {{QStringLiteral("Preview"), PreviewColumnWidth},
-             {QStringLiteral("Selection"), OtherColumnWidth},
-             {ToQString(row.EditCaption), OtherColumnWidth}},
-            RowHeight, [this, grid](int column, int r, QPainter& painter, const QRect& bounds) {
-                PaintCell(grid, column, r, painter, bounds);
-            });
-        view->setContextMenuPolicy(Qt::CustomContextMenu);
-        view->viewport()->installEventFilter(this);
-        connect(view, &QTableView::doubleClicked, this, [this, grid] { GridCellDblClick(grid); });
-        connect(view, &QWidget::customContextMenuRequested, this, [this, view, grid](const QPoint& pos) {
-            const QModelIndex index = view->indexAt(pos);
-            if (!index.isValid())
-                return;
-            view->setCurrentIndex(index);
-            QMenu* menu = grid == TGrid::Presets ? PM_Presets : PM_UserBuilds;
-            menu->popup(view->viewport()->mapToGlobal(pos));
-        });
-        tabLayout->addWidget(view);
-        PC_GuiTheme->addTab(tab, style()->standardIcon(row.TabIcon), ToQString(row.TabCaption));
+        grids.push_back({row.TabName,
+                         ToQString(row.TabCaption),
+                         row.ViewName,
+                         row.RecordCount,
+                         RowHeight,
+                         {{QStringLiteral("Preview"), PreviewColumnWidth},
+                          {QStringLiteral("Selection"), OtherColumnWidth},
+                          {ToQString(row.EditCaption), OtherColumnWidth}},
+                         row.TabIcon,
+                         TGrid(i) == TGrid::Presets ? PM_Presets : PM_UserBuilds,
+                         false});
     }
+    PC_GuiTheme = BuildSelectionGrids("PC_GuiTheme", grids);
 }
 
 void TF_GuiThemeSelection::BuildMenus()
 {
     const auto addItem = [this](QMenu* menu, const char* name, const char* caption, QStyle::StandardPixmap icon,
-                                auto handler) {
-        QAction* action = menu->addAction(style()->standardIcon(icon), QString::fromUtf8(caption));
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
+                                std::function<void()> handler) {
+        return AddMenuItem(menu, name, caption, icon, std::move(handler));
     };
-    PM_Presets = new QMenu(this);
-    PM_Presets->setObjectName("PM_Presets");
     PBtn_Presets_ShowBigPreview =
-        addItem(PM_Presets, "PBtn_Presets_ShowBigPreview", "Show preview in a separate window",
-                QStyle::SP_DesktopIcon, [this] { ShowBigPreviewClick(TGrid::Presets); });
-    PBtn_Presets_CopyGuiTheme = addItem(PM_Presets, "PBtn_Presets_CopyGuiTheme", "Copy to memory",
-                                        QStyle::SP_FileIcon, [this] { CopyGuiThemeClick(TGrid::Presets); });
-    PM_UserBuilds = new QMenu(this);
-    PM_UserBuilds->setObjectName("PM_UserBuilds");
+        addItem(PM_Presets, "PBtn_Presets_ShowBigPreview", "Show preview in a separate window", QStyle::SP_DesktopIcon,
+                [this] { ShowBigPreviewClick(TGrid::Presets); });
+    PBtn_Presets_CopyGuiTheme = addItem(PM_Presets, "PBtn_Presets_CopyGuiTheme", "Copy to memory", QStyle::SP_FileIcon,
+                                        [this] { CopyGuiThemeClick(TGrid::Presets); });
     PBtn_UserBuilds_ShowBigPreview =
         addItem(PM_UserBuilds, "PBtn_UserBuilds_ShowBigPreview", "Show preview in a separate window",
                 QStyle::SP_DesktopIcon, [this] { ShowBigPreviewClick(TGrid::UserBuilds); });
@@ -169,15 +121,14 @@ void TF_GuiThemeSelection::BuildMenus()
                 [this] { PBtn_UserBuilds_ImportGuiThemeClick(); });
     PBtn_UserBuilds_CopyGuiTheme = addItem(PM_UserBuilds, "PBtn_UserBuilds_CopyGuiTheme", "Copy to memory",
                                            QStyle::SP_FileIcon, [this] { CopyGuiThemeClick(TGrid::UserBuilds); });
-    PBtn_UserBuilds_PasteGuiTheme =
-        addItem(PM_UserBuilds, "PBtn_UserBuilds_PasteGuiTheme", "Paste from memory", QStyle::SP_ArrowDown,
-                [this] { PBtn_UserBuilds_PasteGuiThemeClick(); });
+    PBtn_UserBuilds_PasteGuiTheme = addItem(PM_UserBuilds, "PBtn_UserBuilds_PasteGuiTheme", "Paste from memory",
+                                            QStyle::SP_ArrowDown, [this] { PBtn_UserBuilds_PasteGuiThemeClick(); });
     PBtn_UserBuilds_PasteGuiTheme->setEnabled(false);
 }
 
 QTableView* TF_GuiThemeSelection::Grid(TGrid grid) const
 {
-    return grid == TGrid::Presets ? GTV_Presets : GTV_UserBuilds;
+    return View(int(grid));
 }
 
 bool TF_GuiThemeSelection::IsRowChosen(TGrid grid, int row)
@@ -196,46 +147,25 @@ void TF_GuiThemeSelection::ScaleForCurrentDPI(bool)
         layout()->activate();
 }
 
-void TF_GuiThemeSelection::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TF_GuiThemeSelection::FormShow()
 {
     ScaleForCurrentDPI(false);
-    FillGrid(TGrid::Presets);
-    FillGrid(TGrid::UserBuilds);
+    FillThemeGrid(TGrid::Presets);
+    FillThemeGrid(TGrid::UserBuilds);
     const TGuiSettings& gui = Gui();
     const TGrid target = gui.UseCustomGuiTheme ? TGrid::UserBuilds : TGrid::Presets;
     const int row = gui.UseCustomGuiTheme ? gui.CustomGuiThemeIndex : gui.PredefinedGuiThemeIndex;
-    // The other tab first, so that the tab change always runs for the target.
-    PC_GuiTheme->setCurrentIndex(target == TGrid::Presets ? int(TGrid::UserBuilds) : int(TGrid::Presets));
-    PC_GuiTheme->setCurrentIndex(int(target));
-    QTableView* view = Grid(target);
-    if (RowInGrid(target, row))
-        view->setCurrentIndex(view->model()->index(row, ColumnPreview));
-    setFocus();
+    ShowChosenRow(int(target), target == TGrid::Presets ? int(TGrid::UserBuilds) : int(TGrid::Presets), row);
 }
 
-void TF_GuiThemeSelection::FillGrid(TGrid grid)
+void TF_GuiThemeSelection::FillThemeGrid(TGrid grid)
 {
-    QTableView* view = Grid(grid);
-    SetPaintedGridRowCount(view, RowOf(grid).RecordCount);
-    AddPaintedGridButtons(view, ColumnEdit, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                          QSize(SelectionGlyphSize, SelectionGlyphSize), [this, grid](int row) {
-                              if (grid == TGrid::Presets)
-                                  GTV_Presets_Col_EditPropertiesButtonClick(row);
-                              else
-                                  GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
-                          });
-}
-
-void TF_GuiThemeSelection::RefreshGridRows(TGrid grid)
-{
-    Grid(grid)->viewport()->update();
+    FillGrid(int(grid), [this, grid](int row) {
+        if (grid == TGrid::Presets)
+            GTV_Presets_Col_EditPropertiesButtonClick(row);
+        else
+            GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
+    });
 }
 
 void TF_GuiThemeSelection::RefreshGridRow(TGrid grid, int row)
@@ -245,14 +175,14 @@ void TF_GuiThemeSelection::RefreshGridRow(TGrid grid, int row)
         view->viewport()->update(view->visualRect(view->model()->index(row, column)));
 }
 
-int TF_GuiThemeSelection::FocusedRow(TGrid grid) const
+void TF_GuiThemeSelection::GridDoubleClicked(int grid)
 {
-    return Grid(grid)->currentIndex().row();
+    GridCellDblClick(TGrid(grid));
 }
 
 void TF_GuiThemeSelection::GridCellDblClick(TGrid grid)
 {
-    const int row = FocusedRow(grid);
+    const int row = FocusedRow(int(grid));
     if (!RowInGrid(grid, row))
         return;
     TGuiSettings& gui = Gui();
@@ -261,29 +191,21 @@ void TF_GuiThemeSelection::GridCellDblClick(TGrid grid)
         gui.PredefinedGuiThemeIndex = TGuiThemePreset(row);
     else
         gui.CustomGuiThemeIndex = std::uint16_t(row);
-    RefreshGridRows(grid);
-}
-
-void TF_GuiThemeSelection::RequestEditor()
-{
-    AppData.PageSwitchRequest = PageSwitchRequests::GuiThemeEditor;
-    if (PageSwitchCallback)
-        PageSwitchCallback();
+    RefreshGridRows(int(grid));
 }
 
 void TF_GuiThemeSelection::GTV_Presets_Col_EditPropertiesButtonClick(int row)
 {
     if (!RowInGrid(TGrid::Presets, row))
         return;
-    if (!Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, PresetAsTemplateQuestion))
+    if (!ConfirmPresetAsTemplate(PresetAsTemplateQuestion))
         return;
-    close();
     TGuiSettings& gui = Gui();
     gui.PredefinedGuiThemeIndex = TGuiThemePreset(row);
     gui.UseCustomGuiTheme = true;
     gui.CustomGuiThemeIndex = 0;
     gui.CustomGuiThemes[0] = GuiThemePresets[std::size_t(row)];
-    RequestEditor();
+    RequestPage();
 }
 
 void TF_GuiThemeSelection::GTV_UserBuilds_Col_EditPropertiesButtonClick(int row)
@@ -294,24 +216,20 @@ void TF_GuiThemeSelection::GTV_UserBuilds_Col_EditPropertiesButtonClick(int row)
     TGuiSettings& gui = Gui();
     gui.UseCustomGuiTheme = true;
     gui.CustomGuiThemeIndex = std::uint16_t(row);
-    RequestEditor();
+    RequestPage();
 }
 
 void TF_GuiThemeSelection::ShowBigPreviewClick(TGrid grid)
 {
-    const int row = FocusedRow(grid);
+    const int row = FocusedRow(int(grid));
     if (!RowInGrid(grid, row))
         return;
-    TF_BigPreview* window = ShowGuiThemeBigPreview(this, &ThemeOfRow(grid, row));
-    window->setWindowTitle(NameOfRow(grid, row));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
+    ShowBigPreviewWindow(ShowGuiThemeBigPreview(this, &ThemeOfRow(grid, row)), NameOfRow(grid, row));
 }
 
 void TF_GuiThemeSelection::CopyGuiThemeClick(TGrid grid)
 {
-    const int row = FocusedRow(grid);
+    const int row = FocusedRow(int(grid));
     if (!RowInGrid(grid, row))
         return;
     Clipboard = std::make_unique<TGuiThemeColors>(ThemeOfRow(grid, row));
@@ -320,7 +238,7 @@ void TF_GuiThemeSelection::CopyGuiThemeClick(TGrid grid)
 
 void TF_GuiThemeSelection::PBtn_UserBuilds_PasteGuiThemeClick()
 {
-    const int row = FocusedRow(TGrid::UserBuilds);
+    const int row = FocusedRow(int(TGrid::UserBuilds));
     if (!RowInGrid(TGrid::UserBuilds, row) || !Clipboard)
         return;
     Gui().CustomGuiThemes[std::size_t(row)] = *Clipboard;
@@ -329,7 +247,7 @@ void TF_GuiThemeSelection::PBtn_UserBuilds_PasteGuiThemeClick()
 
 void TF_GuiThemeSelection::PBtn_UserBuilds_ExportGuiThemeClick()
 {
-    const int row = FocusedRow(TGrid::UserBuilds);
+    const int row = FocusedRow(int(TGrid::UserBuilds));
     if (RowInGrid(TGrid::UserBuilds, row))
         ExportGuiTheme(this, Gui().CustomGuiThemes[std::size_t(row)]);
     setFocus();
@@ -337,7 +255,7 @@ void TF_GuiThemeSelection::PBtn_UserBuilds_ExportGuiThemeClick()
 
 void TF_GuiThemeSelection::PBtn_UserBuilds_ImportGuiThemeClick()
 {
-    const int row = FocusedRow(TGrid::UserBuilds);
+    const int row = FocusedRow(int(TGrid::UserBuilds));
     if (RowInGrid(TGrid::UserBuilds, row) && ImportGuiTheme(this, Gui().CustomGuiThemes[std::size_t(row)]))
         RefreshGridRow(TGrid::UserBuilds, row);
     setFocus();
@@ -348,12 +266,9 @@ bool TF_GuiThemeSelection::GridMouseWheel(TGrid grid, bool down)
     return MovePaintedGridFocus(Grid(grid), down);
 }
 
-bool TF_GuiThemeSelection::eventFilter(QObject* watched, QEvent* event)
+void TF_GuiThemeSelection::PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const
 {
-    for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds})
-        if (WheelMovesPaintedGrid(Grid(grid), watched, event))
-            return true;
-    return QWidget::eventFilter(watched, event);
+    PaintCell(TGrid(grid), column, row, painter, bounds);
 }
 
 void TF_GuiThemeSelection::PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const

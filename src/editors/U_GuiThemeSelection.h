@@ -6,14 +6,13 @@
 // menu shows a row in a large window, saves or loads an own theme and copies
 // themes through a one-slot clipboard that lives as long as the page.
 
-#include <QPixmap>
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "ui/SelectionPage.h"
+
 class QAction;
-class QMenu;
 class QTabWidget;
 class QTableView;
 
@@ -21,7 +20,7 @@ namespace NS_KVX {
 struct TGuiThemeColors;
 }
 
-class TF_GuiThemeSelection : public QWidget {
+class TF_GuiThemeSelection : public TF_SelectionPage {
     Q_OBJECT
 public:
     enum class TGrid : std::uint16_t { Presets = 0, UserBuilds = 1 };
@@ -32,16 +31,9 @@ public:
 
     void ScaleForCurrentDPI(bool force);
 
-    QWidget* Pnl_Main = nullptr;
     QTabWidget* PC_GuiTheme = nullptr;
-    QWidget* Tab_Presets = nullptr;
-    QWidget* Tab_UserBuilds = nullptr;
-    QTableView* GTV_Presets = nullptr;
-    QTableView* GTV_UserBuilds = nullptr;
-    QMenu* PM_Presets = nullptr;
     QAction* PBtn_Presets_ShowBigPreview = nullptr;
     QAction* PBtn_Presets_CopyGuiTheme = nullptr;
-    QMenu* PM_UserBuilds = nullptr;
     QAction* PBtn_UserBuilds_ShowBigPreview = nullptr;
     QAction* PBtn_UserBuilds_ExportGuiTheme = nullptr;
     QAction* PBtn_UserBuilds_ImportGuiTheme = nullptr;
@@ -69,22 +61,15 @@ public:
     // The cells of the grids, painted by their delegate.
     void PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const override;
+    void GridDoubleClicked(int grid) override;
+    void FormShow() override;
     void BuildGrids();
     void BuildMenus();
-    void FormShow();
-    void FillGrid(TGrid grid);
-    void RefreshGridRows(TGrid grid);
+    void FillThemeGrid(TGrid grid);
     void RefreshGridRow(TGrid grid, int row);
     void DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const;
-    int FocusedRow(TGrid grid) const;
-    void RequestEditor();
 
-    std::function<void()> PageSwitchCallback;
-    QPixmap SelectionGlyph;
     std::unique_ptr<NS_KVX::TGuiThemeColors> Clipboard;
 };

@@ -28,7 +28,7 @@
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/ScoreboardPreview.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
 

@@ -21,9 +21,9 @@
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/SpectatorPreview.h"
-#include "shell/ControlHelpers.h"
-#include "shell/FontNameBox.h"
-#include "shell/U_Tip.h"
+#include "ui/ControlHelpers.h"
+#include "ui/FontNameBox.h"
+#include "ui/U_Tip.h"
 
 using namespace NS_KVX;
 

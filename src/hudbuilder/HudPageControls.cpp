@@ -10,7 +10,7 @@
 
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 namespace {
 

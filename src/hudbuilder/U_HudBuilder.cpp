@@ -39,8 +39,8 @@
 #include "platform/QtText.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "shell/ControlHelpers.h"
-#include "shell/U_BigPreview.h"
+#include "ui/ControlHelpers.h"
+#include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;
 

@@ -14,7 +14,7 @@
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
 

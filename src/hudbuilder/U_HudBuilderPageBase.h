@@ -15,7 +15,7 @@
 
 #include "model/HudBuild.h"
 #include "model/HudColors.h"
-#include "shell/ColorGroupControls.h"
+#include "ui/ColorGroupControls.h"
 
 class QComboBox;
 class QLabel;

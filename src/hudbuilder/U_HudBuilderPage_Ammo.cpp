@@ -10,7 +10,7 @@
 #include "hudbuilder/HudPageControls.h"
 #include "model/HudEnums.h"
 #include "platform/QtText.h"
-#include "shell/U_Tip.h"
+#include "ui/U_Tip.h"
 
 using namespace NS_KVX;
 

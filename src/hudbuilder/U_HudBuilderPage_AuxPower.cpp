@@ -12,7 +12,7 @@
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
-#include "shell/U_Tip.h"
+#include "ui/U_Tip.h"
 
 using namespace NS_KVX;
 

@@ -12,7 +12,7 @@
 #include "model/HudPresets.h"
 #include "packdata/AppData.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
 

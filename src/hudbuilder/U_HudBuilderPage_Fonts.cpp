@@ -10,8 +10,8 @@
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "shell/ControlHelpers.h"
-#include "shell/FontNameBox.h"
+#include "ui/ControlHelpers.h"
+#include "ui/FontNameBox.h"
 
 using namespace NS_KVX;
 

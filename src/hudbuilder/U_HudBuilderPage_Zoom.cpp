@@ -9,8 +9,8 @@
 #include "model/HudPresets.h"
 #include "packdata/AppData.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "shell/ControlHelpers.h"
-#include "shell/ShellServices.h"
+#include "ui/ControlHelpers.h"
+#include "ui/ShellServices.h"
 
 using namespace NS_KVX;
 

@@ -2,14 +2,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
-#include <QShowEvent>
 #include <QSlider>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -19,13 +15,11 @@
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"
 #include "packdata/AppData.h"
-#include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "settings/HudBuildRead.h"
-#include "shell/ControlHelpers.h"
-#include "shell/PaintedGrid.h"
-#include "shell/ShellServices.h"
-#include "shell/U_BigPreview.h"
+#include "ui/ControlHelpers.h"
+#include "ui/ShellServices.h"
+#include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;
 using TGrid = TF_HudSelection::TGrid;
@@ -34,11 +28,6 @@ namespace {
 
 constexpr QStringView PresetAsTemplateQuestion =
     u"To use the selected preset as a template, slot 1 \"Custom HUD 1\" will be used, continue?";
-constexpr int ColumnPreview = 0;
-constexpr int ColumnSelection = 1;
-constexpr int ColumnEdit = 2;
-constexpr int SelectionGlyphSize = 48;
-constexpr std::uint16_t SelectionGlyphImage = 0;
 constexpr std::uint16_t FirstPreviewBackgroundImage = 4;
 constexpr std::uint16_t FirstTexturedStyleImage = 14;
 
@@ -90,14 +79,8 @@ QString UserBuildCaption(int row)
 } // namespace
 
 TF_HudSelection::TF_HudSelection(QWidget* owner, std::function<void()> pageRequested)
-    : QWidget(owner), PageSwitchCallback(std::move(pageRequested))
+    : TF_SelectionPage(owner, "F_HudSelection", std::move(pageRequested), PageSwitchRequests::HudBuilder)
 {
-    setObjectName("F_HudSelection");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Pnl_Main = new QWidget(this);
-    Pnl_Main->setObjectName("Pnl_Main");
-    layout->addWidget(Pnl_Main);
     BuildGrids();
     BuildPreviewBgBar();
     BuildMenus();
@@ -110,42 +93,20 @@ TF_HudSelection::~TF_HudSelection() = default;
 
 void TF_HudSelection::BuildGrids()
 {
-    auto* layout = new QVBoxLayout(Pnl_Main);
-    layout->setContentsMargins(0, 0, 0, 0);
-    PC_Hud = new QTabWidget(Pnl_Main);
-    PC_Hud->setObjectName("PC_Hud");
-    layout->addWidget(PC_Hud);
-    QWidget** tabs[] = {&Tab_Presets, &Tab_UserBuilds, &Tab_Standalone};
-    QTableView** views[] = {&GTV_Presets, &GTV_UserBuilds, &GTV_Standalone};
+    std::vector<TSelectionGrid> grids;
     for (std::size_t i = 0; i < GridRows.size(); ++i) {
         const TGridRow& row = GridRows[i];
-        const auto grid = TGrid(i);
-        QWidget* tab = *tabs[i] = new QWidget(PC_Hud);
-        tab->setObjectName(QLatin1String(row.TabName));
-        auto* tabLayout = new QVBoxLayout(tab);
-        tabLayout->setContentsMargins(4, 4, 4, 4);
         std::vector<TPaintedGridColumn> columns;
         for (const TColumn& column : row.Columns)
             if (column.Caption)
                 columns.push_back({ToQString(column.Caption), column.Width});
-        QTableView* view = *views[i] =
-            MakePaintedGrid(tab, QLatin1String(row.ViewName), std::move(columns), row.RowHeight,
-                            [this, grid](int column, int r, QPainter& painter, const QRect& bounds) {
-                                PaintCell(grid, column, r, painter, bounds);
-                            });
-        view->setContextMenuPolicy(grid == TGrid::Standalone ? Qt::NoContextMenu : Qt::CustomContextMenu);
-        view->viewport()->installEventFilter(this);
-        connect(view, &QTableView::doubleClicked, this, [this, grid] { GridCellDblClick(grid); });
-        connect(view, &QWidget::customContextMenuRequested, this, [this, view, grid](const QPoint& pos) {
-            const QModelIndex index = view->indexAt(pos);
-            if (index.isValid())
-                view->setCurrentIndex(index);
-            QMenu* menu = grid == TGrid::Presets ? PM_Presets : PM_UserBuilds;
-            menu->popup(view->viewport()->mapToGlobal(pos));
-        });
-        tabLayout->addWidget(view);
-        PC_Hud->addTab(tab, ToQString(row.TabCaption));
+        QMenu* menu = TGrid(i) == TGrid::Presets ? PM_Presets : TGrid(i) == TGrid::UserBuilds ? PM_UserBuilds : nullptr;
+        grids.push_back({row.TabName, ToQString(row.TabCaption), row.ViewName, row.RecordCount, row.RowHeight,
+                         std::move(columns), NoIcon, menu, true});
     }
+    PC_Hud = BuildSelectionGrids("PC_Hud", grids);
+    Tab_Standalone = PC_Hud->widget(int(TGrid::Standalone));
+    GTV_Standalone = View(int(TGrid::Standalone));
     connect(PC_Hud, &QTabWidget::currentChanged, this, &TF_HudSelection::PC_HudChange);
 }
 
@@ -175,20 +136,14 @@ void TF_HudSelection::BuildPreviewBgBar()
 
 void TF_HudSelection::BuildMenus()
 {
-    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
+    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> handler) {
+        return AddMenuItem(menu, name, caption, NoIcon, std::move(handler));
     };
-    PM_Presets = new QMenu(this);
-    PM_Presets->setObjectName("PM_Presets");
-    PBtn_Presets_ShowBigPreview = addItem(PM_Presets, "PBtn_Presets_ShowBigPreview",
-                                          "Show preview in a separate window", [this] { ShowBigPreviewClick(TGrid::Presets); });
+    PBtn_Presets_ShowBigPreview =
+        addItem(PM_Presets, "PBtn_Presets_ShowBigPreview", "Show preview in a separate window",
+                [this] { ShowBigPreviewClick(TGrid::Presets); });
     PBtn_Presets_CopyHud =
         addItem(PM_Presets, "PBtn_Presets_CopyHud", "Copy to memory", [this] { CopyHudClick(TGrid::Presets); });
-    PM_UserBuilds = new QMenu(this);
-    PM_UserBuilds->setObjectName("PM_UserBuilds");
     PBtn_UserBuilds_ShowBigPreview =
         addItem(PM_UserBuilds, "PBtn_UserBuilds_ShowBigPreview", "Show preview in a separate window",
                 [this] { ShowBigPreviewClick(TGrid::UserBuilds); });
@@ -205,13 +160,10 @@ void TF_HudSelection::BuildMenus()
 
 void TF_HudSelection::LoadImages()
 {
+    LoadSelectionGlyph();
     const auto& load = ShellServices().LoadImage;
     if (!load)
         return;
-    SelectionGlyph = load(SelectionGlyphImage);
-    if (!SelectionGlyph.isNull())
-        SelectionGlyph = SelectionGlyph.scaled(SelectionGlyphSize, SelectionGlyphSize, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
     for (std::size_t i = 1; i < PreviewBackgroundImages.size(); ++i)
         PreviewBackgroundImages[i] = load(std::uint16_t(FirstPreviewBackgroundImage + i - 1));
     for (std::size_t i = 0; i < TexturedStyleImages.size(); ++i)
@@ -220,12 +172,7 @@ void TF_HudSelection::LoadImages()
 
 QTableView* TF_HudSelection::Grid(TGrid grid) const
 {
-    switch (grid) {
-    case TGrid::Presets: return GTV_Presets;
-    case TGrid::UserBuilds: return GTV_UserBuilds;
-    case TGrid::Standalone: break;
-    }
-    return GTV_Standalone;
+    return View(int(grid));
 }
 
 bool TF_HudSelection::IsRowChosen(TGrid grid, int row)
@@ -241,17 +188,10 @@ bool TF_HudSelection::IsRowChosen(TGrid grid, int row)
     return hud.HudStyle != 0 && hud.HudStyle == row + 1;
 }
 
-void TF_HudSelection::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TF_HudSelection::FormShow()
 {
     for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds, TGrid::Standalone})
-        FillGrid(grid);
+        FillHudGrid(grid);
     TB_PreviewBg->setEnabled(false);
     TB_PreviewBg->setValue(std::clamp<int>(AppData.PreviewOptions.HudSelectionPreviewBg, TB_PreviewBg->minimum(),
                                            TB_PreviewBg->maximum()));
@@ -271,36 +211,17 @@ void TF_HudSelection::FormShow()
     const TGrid other = target == TGrid::Presets      ? TGrid::UserBuilds
                         : target == TGrid::UserBuilds ? TGrid::Standalone
                                                       : TGrid::Presets;
-    PC_Hud->setCurrentIndex(int(other));
-    PC_Hud->setCurrentIndex(int(target));
-    QTableView* view = Grid(target);
-    if (RowInGrid(target, row))
-        view->setCurrentIndex(view->model()->index(row, ColumnPreview));
-    setFocus();
+    ShowChosenRow(int(target), int(other), row);
 }
 
-void TF_HudSelection::FillGrid(TGrid grid)
+void TF_HudSelection::FillHudGrid(TGrid grid)
 {
-    QTableView* view = Grid(grid);
-    SetPaintedGridRowCount(view, RowOf(grid).RecordCount);
-    if (RowOf(grid).Columns[ColumnEdit].Caption)
-        AddPaintedGridButtons(view, ColumnEdit, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                              QSize(SelectionGlyphSize, SelectionGlyphSize), [this, grid](int row) {
-                                  if (grid == TGrid::Presets)
-                                      GTV_Presets_Col_EditPropertiesButtonClick(row);
-                                  else
-                                      GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
-                              });
-}
-
-void TF_HudSelection::RefreshGridRows(TGrid grid)
-{
-    Grid(grid)->viewport()->update();
-}
-
-int TF_HudSelection::FocusedRow(TGrid grid) const
-{
-    return Grid(grid)->currentIndex().row();
+    FillGrid(int(grid), [this, grid](int row) {
+        if (grid == TGrid::Presets)
+            GTV_Presets_Col_EditPropertiesButtonClick(row);
+        else
+            GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
+    });
 }
 
 void TF_HudSelection::PC_HudChange()
@@ -317,14 +238,19 @@ void TF_HudSelection::TB_PreviewBgPropertiesChange()
         return;
     AppData.PreviewOptions.HudSelectionPreviewBg = TB_PreviewBg->value();
     if (PC_Hud->currentWidget() == Tab_Presets)
-        RefreshGridRows(TGrid::Presets);
+        RefreshGridRows(int(TGrid::Presets));
     else if (PC_Hud->currentWidget() == Tab_UserBuilds)
-        RefreshGridRows(TGrid::UserBuilds);
+        RefreshGridRows(int(TGrid::UserBuilds));
+}
+
+void TF_HudSelection::GridDoubleClicked(int grid)
+{
+    GridCellDblClick(TGrid(grid));
 }
 
 void TF_HudSelection::GridCellDblClick(TGrid grid)
 {
-    const int row = FocusedRow(grid);
+    const int row = FocusedRow(int(grid));
     if (!RowInGrid(grid, row))
         return;
     THudSettings& hud = Hud();
@@ -347,30 +273,22 @@ void TF_HudSelection::GridCellDblClick(TGrid grid)
         AppData.Settings.GUI.UseCustomGuiTheme = false;
         break;
     }
-    RefreshGridRows(grid);
-}
-
-void TF_HudSelection::RequestBuilder()
-{
-    AppData.PageSwitchRequest = PageSwitchRequests::HudBuilder;
-    if (PageSwitchCallback)
-        PageSwitchCallback();
+    RefreshGridRows(int(grid));
 }
 
 void TF_HudSelection::GTV_Presets_Col_EditPropertiesButtonClick(int row)
 {
     if (!RowInGrid(TGrid::Presets, row))
         return;
-    if (!Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, PresetAsTemplateQuestion))
+    if (!ConfirmPresetAsTemplate(PresetAsTemplateQuestion))
         return;
-    close();
     THudSettings& hud = Hud();
     hud.HudStyle = HudStyles::HudBuilder;
     hud.PredefinedHudIndex = THudBuilderPreset(row);
     hud.UseCustomHud = true;
     hud.CustomHudIndex = 0;
     hud.CustomVeze[0] = HudPreset(THudBuilderPreset(row));
-    RequestBuilder();
+    RequestPage();
 }
 
 void TF_HudSelection::GTV_UserBuilds_Col_EditPropertiesButtonClick(int row)
@@ -382,27 +300,23 @@ void TF_HudSelection::GTV_UserBuilds_Col_EditPropertiesButtonClick(int row)
     hud.HudStyle = HudStyles::HudBuilder;
     hud.UseCustomHud = true;
     hud.CustomHudIndex = std::uint16_t(row);
-    RequestBuilder();
+    RequestPage();
 }
 
 void TF_HudSelection::ShowBigPreviewClick(TGrid grid)
 {
-    const int row = FocusedRow(grid);
+    const int row = FocusedRow(int(grid));
     if (grid == TGrid::Standalone || !RowInGrid(grid, row))
         return;
     const bool preset = grid == TGrid::Presets;
-    const THudBuilderSettings& hud =
-        preset ? HudPreset(THudBuilderPreset(row)) : Hud().CustomVeze[std::size_t(row)];
-    TF_BigPreview* window = ShowHudBigPreview(this, &hud, PreviewBackground());
-    window->setWindowTitle(preset ? ToQString(HudBuilderPresetName(THudBuilderPreset(row))) : UserBuildCaption(row));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
+    const THudBuilderSettings& hud = preset ? HudPreset(THudBuilderPreset(row)) : Hud().CustomVeze[std::size_t(row)];
+    ShowBigPreviewWindow(ShowHudBigPreview(this, &hud, PreviewBackground()),
+                         preset ? ToQString(HudBuilderPresetName(THudBuilderPreset(row))) : UserBuildCaption(row));
 }
 
 void TF_HudSelection::CopyHudClick(TGrid grid)
 {
-    const int row = FocusedRow(grid);
+    const int row = FocusedRow(int(grid));
     if (grid == TGrid::Standalone || !RowInGrid(grid, row))
         return;
     const THudBuilderSettings& source =
@@ -413,7 +327,7 @@ void TF_HudSelection::CopyHudClick(TGrid grid)
 
 void TF_HudSelection::PBtn_UserBuilds_PasteHudClick()
 {
-    const int row = FocusedRow(TGrid::UserBuilds);
+    const int row = FocusedRow(int(TGrid::UserBuilds));
     if (!RowInGrid(TGrid::UserBuilds, row) || !Clipboard)
         return;
     Hud().CustomVeze[std::size_t(row)] = *Clipboard;
@@ -422,7 +336,7 @@ void TF_HudSelection::PBtn_UserBuilds_PasteHudClick()
 
 void TF_HudSelection::PBtn_UserBuilds_ExportHudClick()
 {
-    const int row = FocusedRow(TGrid::UserBuilds);
+    const int row = FocusedRow(int(TGrid::UserBuilds));
     if (RowInGrid(TGrid::UserBuilds, row))
         ExportHudBuild(this, Hud().CustomVeze[std::size_t(row)], UserBuildCaption(row));
     setFocus();
@@ -430,9 +344,9 @@ void TF_HudSelection::PBtn_UserBuilds_ExportHudClick()
 
 void TF_HudSelection::PBtn_UserBuilds_ImportHudClick()
 {
-    const int row = FocusedRow(TGrid::UserBuilds);
+    const int row = FocusedRow(int(TGrid::UserBuilds));
     if (RowInGrid(TGrid::UserBuilds, row) && ImportHudBuild(this, Hud().CustomVeze[std::size_t(row)]))
-        RefreshGridRows(TGrid::UserBuilds);
+        RefreshGridRows(int(TGrid::UserBuilds));
     setFocus();
 }
 
@@ -441,20 +355,17 @@ bool TF_HudSelection::GridMouseWheel(TGrid grid, bool down)
     return MovePaintedGridFocus(Grid(grid), down);
 }
 
-bool TF_HudSelection::eventFilter(QObject* watched, QEvent* event)
-{
-    for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds, TGrid::Standalone})
-        if (WheelMovesPaintedGrid(Grid(grid), watched, event))
-            return true;
-    return QWidget::eventFilter(watched, event);
-}
-
 const QPixmap* TF_HudSelection::PreviewBackground() const
 {
     const auto index = std::size_t(std::clamp<std::int32_t>(AppData.PreviewOptions.HudSelectionPreviewBg, 0,
-                                                             std::int32_t(PreviewBackgroundImages.size()) - 1));
+                                                            std::int32_t(PreviewBackgroundImages.size()) - 1));
     const QPixmap& image = PreviewBackgroundImages[index];
     return image.isNull() ? nullptr : &image;
+}
+
+void TF_HudSelection::PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const
+{
+    PaintCell(TGrid(grid), column, row, painter, bounds);
 }
 
 void TF_HudSelection::PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const

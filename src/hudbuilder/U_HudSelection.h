@@ -7,15 +7,15 @@
 // one-slot clipboard that lives as long as the page.
 
 #include <QPixmap>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "ui/SelectionPage.h"
+
 class QAction;
 class QLabel;
-class QMenu;
 class QSlider;
 class QTabWidget;
 class QTableView;
@@ -24,7 +24,7 @@ namespace NS_KVX {
 struct THudBuilderSettings;
 }
 
-class TF_HudSelection : public QWidget {
+class TF_HudSelection : public TF_SelectionPage {
     Q_OBJECT
 public:
     enum class TGrid : std::uint16_t { Presets = 0, UserBuilds = 1, Standalone = 2 };
@@ -33,21 +33,14 @@ public:
     TF_HudSelection(QWidget* owner, std::function<void()> pageRequested);
     ~TF_HudSelection() override;
 
-    QWidget* Pnl_Main = nullptr;
     QTabWidget* PC_Hud = nullptr;
-    QWidget* Tab_Presets = nullptr;
-    QWidget* Tab_UserBuilds = nullptr;
     QWidget* Tab_Standalone = nullptr;
-    QTableView* GTV_Presets = nullptr;
-    QTableView* GTV_UserBuilds = nullptr;
     QTableView* GTV_Standalone = nullptr;
     QWidget* Pnl_PreviewBg = nullptr;
     QLabel* Lbl_PreviewBg = nullptr;
     QSlider* TB_PreviewBg = nullptr;
-    QMenu* PM_Presets = nullptr;
     QAction* PBtn_Presets_ShowBigPreview = nullptr;
     QAction* PBtn_Presets_CopyHud = nullptr;
-    QMenu* PM_UserBuilds = nullptr;
     QAction* PBtn_UserBuilds_ShowBigPreview = nullptr;
     QAction* PBtn_UserBuilds_ExportHud = nullptr;
     QAction* PBtn_UserBuilds_ImportHud = nullptr;
@@ -77,26 +70,19 @@ public:
     // The cells of the grids, painted by their delegate.
     void PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    void PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const override;
+    void GridDoubleClicked(int grid) override;
+    void FormShow() override;
     void BuildGrids();
     void BuildPreviewBgBar();
     void BuildMenus();
     void LoadImages();
-    void FormShow();
-    void FillGrid(TGrid grid);
-    void RefreshGridRows(TGrid grid);
+    void FillHudGrid(TGrid grid);
     void DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const;
     void PaintPreviewCell(TGrid grid, int row, QPainter& painter, const QRect& bounds) const;
     const QPixmap* PreviewBackground() const;
-    int FocusedRow(TGrid grid) const;
-    void RequestBuilder();
 
-    std::function<void()> PageSwitchCallback;
-    QPixmap SelectionGlyph;
     std::array<QPixmap, 11> PreviewBackgroundImages;
     std::unique_ptr<NS_KVX::THudBuilderSettings> Clipboard;
     std::array<QPixmap, 3> TexturedStyleImages;

@@ -4,7 +4,7 @@
 #include <QStyleOptionProgressBar>
 #include <QStylePainter>
 
-#include "shell/ShellResources.h"
+#include "ui/ShellResources.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
-#include "shell/ControlHelpers.h"
-#include "shell/ShellServices.h"
+#include "ui/ControlHelpers.h"
+#include "ui/ShellServices.h"
 
 using namespace NS_KVX;
 

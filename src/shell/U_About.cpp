@@ -12,8 +12,8 @@
 #include "model/Colors.h"
 #include "platform/QtText.h"
 #include "shell/AboutTexts.h"
-#include "shell/ControlHelpers.h"
-#include "shell/ShellResources.h"
+#include "ui/ControlHelpers.h"
+#include "ui/ShellResources.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 #include "platform/widgets/TileStrip.h"
-#include "shell/ControlHelpers.h"
 #include "shell/GameGroups.h"
-#include "shell/ShellResources.h"
-#include "shell/ShellServices.h"
+#include "ui/ControlHelpers.h"
+#include "ui/ShellResources.h"
+#include "ui/ShellServices.h"
 
 using namespace NS_KVX;
 

@@ -36,11 +36,11 @@
 #include "platform/QtText.h"
 #include "shell/GameGroups.h"
 #include "shell/InterfaceLook.h"
-#include "shell/ShellResources.h"
-#include "shell/ShellServices.h"
 #include "shell/ShellTexts.h"
 #include "shell/U_About.h"
 #include "shell/U_Game.h"
+#include "ui/ShellResources.h"
+#include "ui/ShellServices.h"
 
 using namespace NS_KVX;
 

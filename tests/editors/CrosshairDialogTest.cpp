@@ -14,7 +14,7 @@
 #include "CrosshairPageTestSupport.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "shell/ColorGroupControls.h"
+#include "ui/ColorGroupControls.h"
 
 namespace {
 

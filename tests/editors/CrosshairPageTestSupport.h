@@ -14,7 +14,7 @@
 #include "editors/U_Crosshair.h"
 #include "editors/U_CrosshairSettings.h"
 #include "preview/PreviewTestSupport.h"
-#include "shell/ShellServices.h"
+#include "ui/ShellServices.h"
 
 // Background slot n (1..14) of the page is filled with this colour.
 inline QColor BackgroundColor(int slot)

@@ -11,7 +11,7 @@
 #include "MenuPageTestSupport.h"
 #include "editors/U_SpectatorModeEditor.h"
 #include "model/Spectator.h"
-#include "shell/FontNameBox.h"
+#include "ui/FontNameBox.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/GuiThemePreview.h"
-#include "shell/U_BigPreview.h"
+#include "ui/U_BigPreview.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "generators/SchemeColors.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
-#include "shell/U_BigPreview.h"
+#include "ui/U_BigPreview.h"
 
 namespace {
 

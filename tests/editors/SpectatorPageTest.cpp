@@ -15,7 +15,7 @@
 #include "editors/U_SpectatorModeEditor.h"
 #include "hudbuilder/HudPageControls.h"
 #include "model/Spectator.h"
-#include "shell/U_Tip.h"
+#include "ui/U_Tip.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "HudBuilderTestSupport.h"
 #include "hudbuilder/U_HudBuilder.h"
 #include "hudbuilder/U_HudBuilderPageBase.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 class ElementPageTest : public HudSettingsFixture {
 public:

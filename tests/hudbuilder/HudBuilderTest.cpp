@@ -17,8 +17,8 @@
 #include "model/HudPresets.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "shell/ControlHelpers.h"
-#include "shell/U_BigPreview.h"
+#include "ui/ControlHelpers.h"
+#include "ui/U_BigPreview.h"
 
 namespace {
 

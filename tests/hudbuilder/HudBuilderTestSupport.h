@@ -14,7 +14,7 @@
 #include "packdata/AppData.h"
 #include "platform/FakeDialogs.h"
 #include "settings/ExportFiles.h"
-#include "shell/ShellServices.h"
+#include "ui/ShellServices.h"
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {

@@ -14,7 +14,7 @@
 #include "settings/HudBuildRead.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
-#include "shell/U_BigPreview.h"
+#include "ui/U_BigPreview.h"
 
 namespace {
 

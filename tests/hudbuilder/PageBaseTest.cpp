@@ -6,7 +6,7 @@
 #include "HudBuilderTestSupport.h"
 #include "TestColorPage.h"
 #include "hudbuilder/U_HudBuilderPage_Layout.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 namespace {
 

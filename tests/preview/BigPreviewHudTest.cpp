@@ -7,8 +7,8 @@
 #include "PreviewTestSupport.h"
 #include "model/AppSettings.h"
 #include "preview/HudPreviewScene.h"
-#include "shell/ShellServices.h"
-#include "shell/U_BigPreview.h"
+#include "ui/ShellServices.h"
+#include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;
 using namespace KvxTest;

@@ -7,7 +7,7 @@
 
 #include "shell/AboutTexts.h"
 #include "shell/U_About.h"
-#include "shell/U_Tip.h"
+#include "ui/U_Tip.h"
 
 TEST(About, BuildDateFromTheCompilerDate)
 {

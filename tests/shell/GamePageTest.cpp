@@ -7,8 +7,8 @@
 
 #include "packdata/AppData.h"
 #include "platform/widgets/TileStrip.h"
-#include "shell/ShellServices.h"
 #include "shell/U_Game.h"
+#include "ui/ShellServices.h"
 
 namespace {
 

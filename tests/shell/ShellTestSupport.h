@@ -17,8 +17,8 @@
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/FakeDialogs.h"
-#include "shell/ShellServices.h"
 #include "shell/U_Main.h"
+#include "ui/ShellServices.h"
 
 // Readable failure messages for texts and lists of texts.
 inline void PrintTo(const QString& text, std::ostream* os)

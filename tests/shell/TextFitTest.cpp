@@ -26,7 +26,7 @@
 #include "ShellTestSupport.h"
 #include "editors/U_CrosshairSettings.h"
 #include "packdata/gui/StartUp.h"
-#include "shell/U_Tip.h"
+#include "ui/U_Tip.h"
 
 using namespace NS_KVX;
 

@@ -22,7 +22,7 @@
 #include "preview/GuiThemePreview.h"
 #include "preview/HudPreview.h"
 #include "preview/ScoreboardPreview.h"
-#include "shell/U_BigPreview.h"
+#include "ui/U_BigPreview.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Language.h"
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 namespace {
 

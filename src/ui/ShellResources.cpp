@@ -1,4 +1,4 @@
-#include "shell/ShellResources.h"
+#include "ui/ShellResources.h"
 
 
 void EnsureShellResources()

@@ -1,4 +1,4 @@
-#include "shell/PaintedGrid.h"
+#include "ui/PaintedGrid.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/FontNameBox.h"
+#include "ui/FontNameBox.h"
 
 #include <QFontComboBox>
 #include <QSignalBlocker>

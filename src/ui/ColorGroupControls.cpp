@@ -1,4 +1,4 @@
-#include "shell/ColorGroupControls.h"
+#include "ui/ColorGroupControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "hudbuilder/U_HudBuilder.h"
 #include "hudbuilder/U_HudSelection.h"
 #include "model/HudPresets.h"
-#include "shell/ShellTestSupport.h"
+#include "ShellTestSupport.h"
 
 namespace {
 

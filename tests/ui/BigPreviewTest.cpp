@@ -6,8 +6,8 @@
 
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "shell/ShellServices.h"
-#include "shell/U_BigPreview.h"
+#include "ui/ShellServices.h"
+#include "ui/U_BigPreview.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/U_Tip.h"
+#include "ui/U_Tip.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "shell/U_BigPreview.h"
+#include "ui/U_BigPreview.h"
 
 #include <QLabel>
 #include <QPainter>
 
 #include "packdata/AppData.h"
-#include "shell/ShellServices.h"
+#include "ui/ShellServices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/ShellServices.h"
+#include "ui/ShellServices.h"
 
 #include <QPainter>
 

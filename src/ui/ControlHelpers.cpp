@@ -1,4 +1,4 @@
-#include "shell/ControlHelpers.h"
+#include "ui/ControlHelpers.h"
 
 #include <QLabel>
 #include <QPainter>
