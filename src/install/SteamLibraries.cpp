@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "gamefiles/KeyValuesText.h"
 #include "install/InstallTargets.h"
 
 namespace NS_KVX {
@@ -15,34 +16,16 @@ namespace fs = std::filesystem;
 
 constexpr std::u16string_view ModNameHole = u"<GAME>";
 
-// The quoted strings and braces of a KeyValues text, in order; a brace is
-// kept as the one-character token "{" or "}" with Quoted false.
-struct TVdfToken {
-    std::string Text;
-    bool Quoted = false;
-};
-
-std::vector<TVdfToken> VdfTokens(std::string_view text)
+// Steam escapes a backslash of a path by doubling it.
+std::string SteamUnescaped(std::string_view value)
 {
-    std::vector<TVdfToken> tokens;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '{' || c == '}') {
-            tokens.push_back({std::string(1, c), false});
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            i = std::min(text.find('\n', i), text.size());
-        } else if (c == '"') {
-            std::string value;
-            for (++i; i < text.size() && text[i] != '"'; ++i) {
-                // Steam writes a backslash of a path doubled.
-                if (text[i] == '\\' && i + 1 < text.size())
-                    ++i;
-                value += text[i];
-            }
-            tokens.push_back({std::move(value), true});
-        }
+    std::string text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size())
+            ++i;
+        text += value[i];
     }
-    return tokens;
+    return text;
 }
 
 bool IsNumber(const std::string& text)
@@ -93,26 +76,17 @@ std::optional<fs::path> FirstMatchingFolder(const fs::path& parent, const std::u
 
 std::vector<fs::path> LibraryFoldersInVdf(std::string_view text)
 {
-    const std::vector<TVdfToken> tokens = VdfTokens(text);
+    const std::optional<TKeyValuesList> entries = ParseKeyValues(text);
+    if (!entries || entries->empty() || !entries->front().IsBlock)
+        return {};
     std::vector<fs::path> folders;
-    int depth = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const TVdfToken& token = tokens[i];
-        if (!token.Quoted) {
-            depth += token.Text == "{" ? 1 : -1;
-            if (depth < 0)
-                return {};
-            continue;
-        }
-        const bool hasValue = i + 1 < tokens.size() && tokens[i + 1].Quoted;
-        if (!hasValue)
-            continue;
-        const std::string& value = tokens[i + 1].Text;
-        const bool pathKey = depth == 2 && token.Text == "path";
-        const bool numberedFolder = depth == 1 && IsNumber(token.Text) && !value.empty() && value.front() == '/';
-        if ((pathKey || numberedFolder) && !value.empty())
-            folders.emplace_back(value);
-        ++i;
+    for (const TKeyValuesEntry& library : entries->front().Children) {
+        // Today's layout: a numbered block with a "path"; the older one: a number naming the folder.
+        const TKeyValuesEntry* path = library.IsBlock ? library.Find("path") : nullptr;
+        if (path && !path->IsBlock && !path->Value.empty())
+            folders.emplace_back(SteamUnescaped(path->Value));
+        else if (!library.IsBlock && IsNumber(library.Key) && library.Value.starts_with('/'))
+            folders.emplace_back(SteamUnescaped(library.Value));
     }
     return folders;
 }
