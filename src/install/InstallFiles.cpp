@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "install/InstallTask.h"
+#include "platform/AtomicFile.h"
 
 namespace NS_KVX::InstallFiles {
 
@@ -22,29 +23,16 @@ bool LinkStatus(const fs::path& path, struct stat& info)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
-
 // Half the bytes reach the file and the rest fail, as on a disk that fills up.
 bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path)
 {
     const auto& fail = InstallOptions().FailWrite;
     if (fail && fail(path)) {
-        WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+        WriteAllBytes(fd, bytes.substr(0, bytes.size() / 2));
         errno = ENOSPC;
         return false;
     }
-    return WriteAll(fd, bytes);
+    return WriteAllBytes(fd, bytes);
 }
 
 // Visits every real folder below root (links are not entered); false as soon
@@ -120,12 +108,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnl
 
 bool SyncFolder(const fs::path& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+    return SyncFolderEntries(folder);
 }
 
 bool SyncTree(const fs::path& root)

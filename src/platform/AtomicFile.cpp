@@ -25,20 +25,6 @@ std::string TempFilePrefix(const fs::path& target)
     return target.filename().string() + ".tmp";
 }
 
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
-
 // The file a write to path really changes: the end of a chain of links.
 fs::path ResolveTarget(const fs::path& path)
 {
@@ -49,16 +35,6 @@ fs::path ResolveTarget(const fs::path& path)
             return resolved;
     }
     return path;
-}
-
-// Makes the rename itself survive a crash; the new file is already whole.
-void SyncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // "<name>.tmp<pid>-<n>": the names our temporary files of target take.
@@ -181,7 +157,7 @@ bool TPendingFile::Prepare(const fs::path& path, std::string_view bytes, std::st
             return Fail(error, path, "Cannot create a file beside", errno);
         if (hadFile && ::fchmod(temp->Fd(), old.st_mode & 07777) != 0)
             return Fail(error, path, "Cannot write", errno);
-        if (!WriteAll(temp->Fd(), bytes) || ::fsync(temp->Fd()) != 0)
+        if (!WriteAllBytes(temp->Fd(), bytes) || ::fsync(temp->Fd()) != 0)
             return Fail(error, path, "Cannot write", errno);
         temp_ = std::move(temp); // open, and so locked, until the commit
         return true;
@@ -202,7 +178,8 @@ bool TPendingFile::Commit(std::string* error) noexcept
     if (::rename(temp->Path().c_str(), target_.c_str()) != 0)
         return Fail(error, path_, "Cannot replace", errno);
     temp->Release();
-    SyncFolder(target_.parent_path());
+    // Makes the rename itself survive a crash; the new file is already whole.
+    SyncFolderEntries(target_.parent_path());
     RemoveAbandonedTempFilesOf(target_);
     return true;
 }
@@ -220,6 +197,29 @@ void RemoveAbandonedTempFiles(const fs::path& path) noexcept
     } catch (...) {
         // Left for the next write.
     }
+}
+
+bool WriteAllBytes(int fd, std::string_view bytes) noexcept
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+bool SyncFolderEntries(const fs::path& folder) noexcept
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 } // namespace NS_KVX

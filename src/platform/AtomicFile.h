@@ -23,6 +23,14 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // replacement does: for a save that finds nothing to replace.
 void RemoveAbandonedTempFiles(const std::filesystem::path& path) noexcept;
 
+// Writes every byte to fd, going on after interruptions; false on an error
+// or a write that makes no progress.
+bool WriteAllBytes(int fd, std::string_view bytes) noexcept;
+
+// Syncs the folder's entries (a file made or renamed in it) to the disk; the
+// current directory for an empty path.
+bool SyncFolderEntries(const std::filesystem::path& folder) noexcept;
+
 // WriteFileAtomically in two steps, for files that are replaced together:
 // Prepare makes every check and writes the new file whole beside the old one,
 // Commit renames it into place. Until Commit the old file is untouched, and a
