@@ -24,3 +24,19 @@ inline QByteArray ShippedSkin()
 }
 
 } // namespace KvxTest
+
+// The shipped skin on the application for a scope, applied by the start-up's
+// own code, for tests that must not depend on what another test left.
+class TShippedSkinScope {
+public:
+    TShippedSkinScope() : Saved(qApp->styleSheet()), Loaded(ApplySkinFile(KVX_DATA_DIR) == TSkinLoad::Applied) {}
+    ~TShippedSkinScope() { qApp->setStyleSheet(Saved); }
+    TShippedSkinScope(const TShippedSkinScope&) = delete;
+    TShippedSkinScope& operator=(const TShippedSkinScope&) = delete;
+
+private:
+    QString Saved;
+
+public:
+    const bool Loaded;
+};

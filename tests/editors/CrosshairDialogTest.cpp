@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "common/ShippedSkin.h"
+#include "common/ShippedLook.h"
 #include "CrosshairPageTestSupport.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <thread>
 
-#include "common/ShippedSkin.h"
+#include "common/ShippedLook.h"
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
