@@ -926,13 +926,8 @@ TEST_F(ReInstall, OddEntryAtTheOldLockPlaceIsNamedAndNothingWritten)
 {
     InstallPrevious();
     const fs::path old = Custom / ".kvx-install.lock";
-    const std::function<void()> oddEntries[] = {
-        [&] { ASSERT_EQ(::mkfifo(old.c_str(), 0644), 0); },
-        [&] { fs::create_directory(old); },
-        [&] { fs::create_symlink(Scratch / "gone", old); },
-    };
-    for (const auto& make : oddEntries) {
-        make();
+    for (const auto& make : NonFileEntryMakers()) {
+        ASSERT_TRUE(make(old));
         Dialogs->Clear();
         const auto start = std::chrono::steady_clock::now();
         Install();

@@ -7,6 +7,7 @@
 
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
+#include "install/InstallTestSupport.h"
 #include "install/InstallTransaction.h"
 #include "model/Sha256.h"
 #include "packdata/PackTestSupport.h"
@@ -136,13 +137,8 @@ TEST(InstalledFolder, LockNeverWaitsAndLeavesNothing)
 {
     KvxTest::TScratchFolder custom;
     const fs::path old = custom / OldInstallLockFileName;
-    const std::function<void()> oddEntries[] = {
-        [&] { ASSERT_EQ(::mkfifo(old.c_str(), 0644), 0); },
-        [&] { fs::create_directory(old); },
-        [&] { fs::create_symlink(custom / "gone", old); },
-    };
-    for (const auto& make : oddEntries) {
-        make();
+    for (const auto& make : KvxTest::NonFileEntryMakers()) {
+        ASSERT_TRUE(make(old));
         const auto start = std::chrono::steady_clock::now();
         TInstallLock lock;
         EXPECT_EQ(lock.Take(custom.Path), TInstallLock::TResult::OddOldLockEntry);
