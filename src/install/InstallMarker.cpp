@@ -133,7 +133,7 @@ bool EveryFileBelow(const fs::path& folder, TAccept accept)
     return !error;
 }
 
-bool HoldsExactly(const fs::path& folder, const TFileList& files)
+TInstalledState StateByList(const fs::path& folder, const TFileList& files)
 {
     std::size_t seen = 0;
     const bool onlyListed = EveryFileBelow(folder, [&](const std::string& relative, const fs::path& path) {
@@ -141,7 +141,9 @@ bool HoldsExactly(const fs::path& folder, const TFileList& files)
         ++seen;
         return listed != files.end() && FileIsListed(path, listed->second);
     });
-    return onlyListed && seen == files.size();
+    if (!onlyListed)
+        return TInstalledState::Changed;
+    return seen == files.size() ? TInstalledState::Unchanged : TInstalledState::PartlyRemoved;
 }
 
 } // namespace
@@ -166,11 +168,11 @@ TInstalledState InstalledState(const fs::path& folder)
     const std::optional<std::string> marker = ReadMarker(folder);
     if (!marker)
         return TInstalledState::NotOurs;
-    const std::optional<TFileList> files = ListOf(*marker);
-    const bool unchanged =
-        files ? HoldsExactly(folder, *files)
-              : EveryFileBelow(folder, [](const std::string& relative, const fs::path&) { return IsWrittenName(relative); });
-    return unchanged ? TInstalledState::Unchanged : TInstalledState::Changed;
+    if (const std::optional<TFileList> files = ListOf(*marker))
+        return StateByList(folder, *files);
+    const bool written =
+        EveryFileBelow(folder, [](const std::string& relative, const fs::path&) { return IsWrittenName(relative); });
+    return written ? TInstalledState::Unchanged : TInstalledState::Changed;
 }
 
 } // namespace NS_KVX

@@ -27,7 +27,8 @@ std::string MarkerWithList(std::string head, const TFileList& files);
 enum class TInstalledState {
     NotOurs,   // no marker of ours (or not a folder of its own)
     Unchanged, // exactly the files its marker lists, or (a marker without a list) only files an install writes
-    Changed,   // a marker, but files added, changed or missing: a player's edits
+    PartlyRemoved, // some listed files gone, the others as listed and nothing else: a removal cut short
+    Changed,   // a marker, but files added or changed: a player's edits
 };
 
 // What the folder (never a link) holds, read without waiting on any entry.

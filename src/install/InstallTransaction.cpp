@@ -121,6 +121,13 @@ bool IsRemovable(const fs::path& folder)
     return InstalledState(folder) == TInstalledState::Unchanged;
 }
 
+// A leftover of ours may also be one whose removal a kill cut short.
+bool IsRemovableLeftover(const fs::path& folder)
+{
+    const TInstalledState state = InstalledState(folder);
+    return state == TInstalledState::Unchanged || state == TInstalledState::PartlyRemoved;
+}
+
 // What the game mounts from "custom": folders and ".vpk" files (the name
 // holding it, in any case), never a name that starts with a dot.
 bool GameMounts(const fs::directory_entry& entry)
@@ -270,7 +277,7 @@ void TInstallTransaction::CleanLeftovers()
     for (const fs::path& leftover : leftovers) {
         if (IsRegularFile(leftover) && leftover.native().ends_with(MarkerSuffix))
             ::unlink(leftover.c_str());
-        else if (IsRemovable(leftover))
+        else if (IsRemovableLeftover(leftover))
             RemoveOurTree(leftover);
         else if (::rmdir(leftover.c_str()) != 0 && Exists(leftover))
             // A folder of the player's that a killed swap left under our name.

@@ -48,7 +48,14 @@ TEST(InstalledFolder, RemovableOnlyWhileItHoldsExactlyTheListedFiles)
          TInstalledState::Changed},
         {"a byte edited", [](const fs::path& f) { WriteFile(f / "scripts/hudlayout.res", "\"Resource/HudLayout.res\" {!"); },
          TInstalledState::Changed},
-        {"a file gone", [](const fs::path& f) { fs::remove(f / "resource/clientscheme.res"); }, TInstalledState::Changed},
+        {"a file gone", [](const fs::path& f) { fs::remove(f / "resource/clientscheme.res"); },
+         TInstalledState::PartlyRemoved},
+        {"a file gone, another edited",
+         [](const fs::path& f) {
+             fs::remove(f / "resource/clientscheme.res");
+             WriteFile(f / "scripts/hudlayout.res", "\"Resource/HudLayout.res\" {!");
+         },
+         TInstalledState::Changed},
         {"a link in a file's place",
          [](const fs::path& f) {
              fs::rename(f / "scripts/hudlayout.res", f / "../hudlayout.res");
