@@ -90,8 +90,9 @@ std::filesystem::path FolderOfChange(const TInstallFailure& failure)
     return inItself ? failure.Path : failure.Path.parent_path();
 }
 
-// What the player can do about the reason on Linux.
-QString AdviceFor(const TInstallFailure& failure)
+// What the player can do about the reason on Linux. A disk is named by the
+// chosen folder: the install's own folders on it are gone by then.
+QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& chosen)
 {
     const QString folder = Quoted(FolderOfChange(failure));
     switch (failure.Error) {
@@ -104,12 +105,12 @@ QString AdviceFor(const TInstallFailure& failure)
     case EROFS:
         return QStringLiteral("The folder %1 is on a file system mounted read-only: mount it read-write, or choose "
                               "a game folder on another disk.")
-            .arg(folder);
+            .arg(Quoted(chosen));
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("The disk that holds %1 is full: free some space on it (\"df -h\" shows what is "
                               "left).")
-            .arg(folder);
+            .arg(Quoted(chosen));
     case ENOTDIR:
         return QStringLiteral("Move or rename that file.");
     default:
@@ -122,11 +123,11 @@ QString AdviceFor(const TInstallFailure& failure)
 // changed, why and what to do, or, when the system gave no reason, where to look.
 QString FailureText(TGame game, const std::filesystem::path& target, const std::optional<TInstallFailure>& failure)
 {
+    const std::filesystem::path chosen = InstallsIntoOwnFolder(game) ? target : target.parent_path();
     if (failure)
         return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") + FailedChangeSentence(*failure) +
-               QStringLiteral("\n\n") + AdviceFor(*failure) + QStringLiteral("\n\nTry again.");
+               QStringLiteral("\n\n") + AdviceFor(*failure, chosen) + QStringLiteral("\n\nTry again.");
     const QString own = InstallsIntoOwnFolder(game) ? QStringLiteral("\"hl2_complete\"") : QStringLiteral("\"kvx\"");
-    const std::filesystem::path chosen = InstallsIntoOwnFolder(game) ? target : target.parent_path();
     return QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your user may write "
                           "in the folder %1 and in every folder and file inside %2, and that its disk has free "
                           "space.\n\nTry again.")

@@ -718,8 +718,9 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
             QStringLiteral("^An error has occurred while unpacking HUD files\\.\n\nThe file \"") +
             QRegularExpression::escape(QString::fromStdString(Custom.string())) +
             QStringLiteral("/\\.kvx-staging-[0-9]+-[0-9]+/[^\"]+\" could not be written: No space left on device\\."
-                           "\n\nThe disk that holds \"[^\"]+\" is full: free some space on it \\(\"df -h\" shows what "
-                           "is left\\)\\.\n\nTry again\\.$"));
+                           "\n\nThe disk that holds ") +
+            QRegularExpression::escape(Quoted(Custom)) +
+            QStringLiteral(" is full: free some space on it \\(\"df -h\" shows what is left\\)\\.\n\nTry again\\.$"));
         EXPECT_TRUE(full.match(LastMessage()).hasMatch()) << LastMessage().toStdString();
     } else {
         EXPECT_EQ(LastMessage(), expected);
