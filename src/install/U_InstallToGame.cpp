@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -136,28 +137,28 @@ QString FailureText(TGame game, const std::filesystem::path& target, const std::
 
 QString ConflictQuestion(TGame game, const std::filesystem::path& target, const std::filesystem::path& found)
 {
-    QString text = QStringLiteral("The program has detected %1 inside selected folder. ").arg(NameOf(found));
+    QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(found));
     if (InstallsIntoOwnFolder(game))
-        return text + QStringLiteral("Make sure this folder(s) doesn't contain any other non-KVX VEZe otherwise the "
+        return text + QStringLiteral(" Make sure this folder(s) doesn't contain any other non-KVX VEZe otherwise the "
                                      "new KVX-HUD won't work correctly.\n\nBackup old folders manually if needed. By "
                                      "pressing \"Yes\" the program will overwrite the game's files that the KVX-HUD "
                                      "replaces; Steam's \"Verify integrity of game files\" restores them.\n\nDo you "
                                      "want to continue unpacking?");
-    text += QStringLiteral("The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
-                           "VEZe, otherwise the new KVX-HUD won't work correctly.\n\n");
     const std::vector<TKeptEntry> kept = EntriesKeptAside(target);
-    bool foundIsKept = false;
-    for (const TKeptEntry& entry : kept) {
-        foundIsKept = foundIsKept || InstallFiles::SameEntry(entry.From, found);
+    const bool foundIsKept = std::any_of(kept.begin(), kept.end(),
+                                         [&](const TKeptEntry& entry) { return InstallFiles::SameEntry(entry.From, found); });
+    if (!foundIsKept)
+        text += QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
+                               "VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the "
+                               "program installs into the folder \"kvx\" and leaves %1 as it is.\n\n")
+                    .arg(NameOf(found));
+    else
+        text += QStringLiteral("\n\n");
+    for (const TKeptEntry& entry : kept)
         text += QStringLiteral("%1 was not made by KVX, or its files were changed since: by pressing \"Yes\" the "
                                "program will keep it, with everything in it, as %2, where the game does not load "
                                "it.\n\n")
                     .arg(NameOf(entry.From), Quoted(entry.To));
-    }
-    if (!foundIsKept)
-        text += QStringLiteral("By pressing \"Yes\" the program installs into the folder \"kvx\" and leaves %1 as it "
-                               "is.\n\n")
-                    .arg(NameOf(found));
     if (kept.empty() && InstallFiles::Exists(target))
         text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
                                "deleted.\n\n");

@@ -773,9 +773,12 @@ TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
     Dialogs->QueueYes(); // it holds folders
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 4u);
-    EXPECT_TRUE(Message(1).startsWith(QStringLiteral("The program has detected \"kvx\" inside selected folder.")));
-    EXPECT_TRUE(Message(1).contains(QStringLiteral("the program will keep it, with everything in it, as ") +
-                                    Quoted(home / ".kvx-old-1")));
+    EXPECT_EQ(Message(1), QStringLiteral("The program has detected \"kvx\" inside selected folder.\n\n\"kvx\" was not "
+                                         "made by KVX, or its files were changed since: by pressing \"Yes\" the "
+                                         "program will keep it, with everything in it, as ") +
+                              Quoted(home / ".kvx-old-1") +
+                              QStringLiteral(", where the game does not load it.\n\nDo you want to continue "
+                                             "unpacking?"));
     EXPECT_EQ(Message(2), Success);
     EXPECT_EQ(LastMessage(), KeptText("kvx", home / ".kvx-old-1"));
     EXPECT_EQ(TreeContents(home / ".kvx-old-1"), players);
