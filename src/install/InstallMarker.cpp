@@ -30,7 +30,6 @@ struct TWrittenName {
 };
 
 constexpr TWrittenName WrittenNames[] = {
-    {"", InstallMarkerFileName, ""},
     {"cfg/", "user_default.scr", ""},
     {"cfg/", "valve.rc", ""},
     {"materials/console/", "", ".vmt"},
