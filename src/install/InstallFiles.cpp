@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "install/InstallFailure.h"
 #include "install/InstallTask.h"
 #include "platform/AtomicFile.h"
 
@@ -49,7 +50,10 @@ bool EveryFolderBelow(const fs::path& root, const std::function<bool(const fs::p
 
 bool MayEmpty(const fs::path& folder)
 {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+    if (::access(folder.c_str(), W_OK | X_OK) == 0)
+        return true;
+    NoteFailure(TFileAction::Remove, folder, errno);
+    return false;
 }
 
 } // namespace
@@ -96,12 +100,16 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnl
 {
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (createOnly ? O_EXCL : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        NoteFailure(TFileAction::MakeFile, path, errno);
         return false;
+    }
     const bool written = WriteAllOrFailHalfway(fd, bytes, path) && ::fsync(fd) == 0;
+    const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (written && closed)
         return true;
+    NoteFailure(TFileAction::Write, path, written ? errno : writeError);
     ::unlink(path.c_str());
     return false;
 }
@@ -116,14 +124,28 @@ bool SyncTree(const fs::path& root)
     return EveryFolderBelow(root, SyncFolder) && SyncFolder(root);
 }
 
+bool MakeFolder(const fs::path& folder)
+{
+    if (::mkdir(folder.c_str(), 0755) == 0)
+        return true;
+    NoteFailure(TFileAction::MakeFolder, folder, errno);
+    return false;
+}
+
 bool RenameEntry(const fs::path& from, const fs::path& to)
 {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    NoteFailure(TFileAction::Rename, from, errno);
+    return false;
 }
 
 bool RenameWithoutReplacing(const fs::path& from, const fs::path& to)
 {
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    NoteFailure(TFileAction::Rename, from, errno);
+    return false;
 }
 
 bool ExchangeEntries(const fs::path& a, const fs::path& b)

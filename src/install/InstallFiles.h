@@ -1,7 +1,8 @@
 #pragma once
 // The file-system moves an install is made of, each checked: whole files
 // synced to the disk, renames that swap or refuse to replace, and the tests
-// an install runs before it changes anything. Links are never followed.
+// an install runs before it changes anything. Links are never followed. A
+// failure that stops the install is noted for the thread's failure record.
 
 #include <filesystem>
 #include <string_view>
@@ -25,6 +26,8 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, b
 bool SyncTree(const std::filesystem::path& root);
 bool SyncFolder(const std::filesystem::path& folder);
 
+// One folder, its parent already there.
+bool MakeFolder(const std::filesystem::path& folder);
 bool RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
 // False when to exists.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -4,9 +4,30 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "install/InstallFailure.h"
+
 namespace NS_KVX {
+
+namespace {
+
+// Removes an earlier version's lock file; false when something else is there.
+bool ClearOldLockFile(const std::filesystem::path& folder)
+{
+    const std::filesystem::path old = folder / OldInstallLockFileName;
+    struct stat info {};
+    if (::lstat(old.c_str(), &info) != 0)
+        return true;
+    if (!S_ISREG(info.st_mode))
+        return false;
+    // One that cannot go does no harm: the checks that follow say why the folder cannot be changed.
+    ::unlink(old.c_str());
+    return true;
+}
+
+} // namespace
 
 TInstallLock::~TInstallLock()
 {
@@ -16,20 +37,25 @@ TInstallLock::~TInstallLock()
 TInstallLock::TResult TInstallLock::Take(const std::filesystem::path& folder)
 {
     Release();
-    const std::filesystem::path file = folder / InstallLockFileName;
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    // A folder we may not write to can still hold the lock file of an earlier install.
-    if (fd < 0 && (errno == EACCES || errno == EROFS))
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
+    // O_DIRECTORY refuses anything but a folder before an open could wait on it.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        NoteFailure(TFileAction::Lock, folder, errno);
         return TResult::Failed;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const bool held = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(fd);
-        return held ? TResult::HeldElsewhere : TResult::Failed;
+        if (error == EWOULDBLOCK)
+            return TResult::HeldElsewhere;
+        NoteFailure(TFileAction::Lock, folder, error);
+        return TResult::Failed;
     }
     Fd = fd;
-    return TResult::Taken;
+    if (ClearOldLockFile(folder))
+        return TResult::Taken;
+    Release();
+    return TResult::OddOldLockEntry;
 }
 
 void TInstallLock::Release()

@@ -1,25 +1,28 @@
 #pragma once
 // One install at a time into a folder, whichever copy of the program runs it:
-// an exclusive lock on a file in that folder. The system drops the lock when
-// the process ends, however it ends, so a killed install never blocks the next.
+// an exclusive lock on the folder itself, so that nothing of the lock is ever
+// left in it. The system drops the lock when the process ends, however it
+// ends, so a killed install never blocks the next.
 
 #include <filesystem>
 
 namespace NS_KVX {
 
-inline constexpr const char* InstallLockFileName = ".kvx-install.lock";
+// Where earlier versions kept a lock file: one that is still there is
+// removed; anything else there (a folder, a pipe, a link) the player removes.
+inline constexpr const char* OldInstallLockFileName = ".kvx-install.lock";
 
 class TInstallLock {
 public:
-    enum class TResult { Taken, HeldElsewhere, Failed };
+    enum class TResult { Taken, HeldElsewhere, OddOldLockEntry, Failed };
 
     TInstallLock() = default;
     ~TInstallLock();
     TInstallLock(const TInstallLock&) = delete;
     TInstallLock& operator=(const TInstallLock&) = delete;
 
-    // Takes the lock of the folder without waiting. Failed when the lock
-    // file can neither be made nor opened there.
+    // Takes the lock of the folder without ever waiting. Failed (noted for
+    // the thread's failure record) when the folder cannot be opened or locked.
     TResult Take(const std::filesystem::path& folder);
     bool Held() const { return Fd >= 0; }
     void Release();

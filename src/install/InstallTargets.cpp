@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "install/InstallTransaction.h"
-
 namespace NS_KVX {
 
 namespace {
@@ -83,18 +81,6 @@ std::filesystem::path GameFolderOf(std::u16string_view folder, TGame game)
         folder.remove_suffix(CustomFolderTail.size());
     }
     return std::filesystem::path(std::u16string(folder));
-}
-
-bool HasConflictingEntries(const std::filesystem::path& folder)
-{
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
-        std::error_code error;
-        if (entry.is_directory(error) && !IsInstalledByKvx(entry.path()))
-            return true;
-        if (entry.is_regular_file(error) && entry.path().extension() == ".vpk")
-            return true;
-    }
-    return false;
 }
 
 } // namespace NS_KVX

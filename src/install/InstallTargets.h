@@ -1,7 +1,6 @@
 #pragma once
 // Where an install goes: the folder each game expects, the test of a chosen
-// folder against it, the target folder inside it and the scan for files that
-// would conflict with the installed interface.
+// folder against it and the target folder inside it.
 
 #include <filesystem>
 #include <string>
@@ -37,10 +36,5 @@ bool InstallsIntoOwnFolder(TGame game);
 // folder itself for the classic games, the folder above "custom" for the
 // others; empty when there is none.
 std::filesystem::path GameFolderOf(std::u16string_view folder, TGame game);
-
-// True when the folder holds a folder or a ".vpk" file at its first level: an
-// installed interface there would conflict. Installs of ours are no conflict.
-// Throws when the folder cannot be listed.
-bool HasConflictingEntries(const std::filesystem::path& folder);
 
 } // namespace NS_KVX

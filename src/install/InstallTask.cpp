@@ -10,6 +10,7 @@
 #include "generators/HudLayoutFile.h"
 #include "generators/LocalisationFiles.h"
 #include "generators/WeaponScripts.h"
+#include "install/InstallFailure.h"
 #include "install/InstallSteps.h"
 #include "install/InstallTargets.h"
 #include "packdata/AppData.h"
@@ -179,6 +180,9 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
     const TInstallFolders folders(target, game);
     try {
         CreateInstallFolders(folders, settings.Installation.Game);
+    } catch (const std::filesystem::filesystem_error& error) {
+        NoteFailure(TFileAction::MakeFolder, error.path1(), error.code().value());
+        return false;
     } catch (...) {
         return false;
     }

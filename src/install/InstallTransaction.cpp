@@ -1,6 +1,8 @@
 #include "install/InstallTransaction.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <string>
 
 #include <sys/stat.h>
@@ -8,6 +10,7 @@
 
 #include "install/InstallFiles.h"
 #include "model/HexAndFiles.h"
+#include "model/Sha256.h"
 
 namespace NS_KVX {
 
@@ -17,18 +20,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view StagingPrefix = "KVX.staging-";
-constexpr std::string_view ReplacedPrefix = "KVX.replaced-";
-constexpr std::string_view ProbePrefix = "KVX.probe-";
-constexpr std::string_view KeptPrefix = "KVX.old-";
+// The names of what an install makes beside the target. Today's start with a
+// dot, so the game never mounts them; earlier versions' are cleared alike.
+struct TOwnNames {
+    std::string_view Staging;
+    std::string_view Replaced;
+    std::string_view Probe;
+    std::string_view Kept;
+};
+constexpr TOwnNames TodaysNames{".kvx-staging-", ".kvx-replaced-", ".kvx-probe-", ".kvx-old-"};
+constexpr TOwnNames EarlierNames{"KVX.staging-", "KVX.replaced-", "KVX.probe-", "KVX.old-"};
+
 constexpr std::string_view TempInfix = ".kvx-new-";
 // The marker of a staging folder, written beside it before it moves in.
 constexpr std::string_view MarkerSuffix = ".marker";
 // An earlier version of the program named its folder this way.
 constexpr std::string_view OldFolderName = "KVX";
 
-const std::string MarkerText = "KVX " KVX_VERSION "\n"
-                               "This folder was installed by KVX; the next install replaces it whole.\n";
+const std::string MarkerHead = "KVX " KVX_VERSION "\n"
+                               "This folder was installed by KVX. The next install replaces it whole while it "
+                               "holds exactly the files below; otherwise it is kept aside.\n";
 
 std::string OwnName(std::string_view prefix)
 {
@@ -59,6 +70,15 @@ bool HasPrefix(const fs::path& path, std::string_view prefix)
     return path.filename().native().starts_with(prefix);
 }
 
+// A staging, swapped-out or probe folder that an install (of any version) left.
+bool IsLeftoverName(const fs::path& path)
+{
+    for (const TOwnNames& names : {TodaysNames, EarlierNames})
+        if (HasPrefix(path, names.Staging) || HasPrefix(path, names.Replaced) || HasPrefix(path, names.Probe))
+            return true;
+    return false;
+}
+
 // "<name>.kvx-new-<pid>": a temporary file of an in-place install.
 bool IsTempFileName(const std::string& name)
 {
@@ -74,21 +94,84 @@ bool IsInside(const fs::path& path, const fs::path& root)
     return !relative.empty() && *relative.begin() != "..";
 }
 
-} // namespace
-
-bool IsInstalledByKvx(const fs::path& folder)
+// The next ".kvx-old-<n>" beside the target that is free, past the given number.
+fs::path FreeKeptName(const fs::path& workspace, int& number)
 {
-    return IsRealFolder(folder) && FileStartsWith(folder / InstallMarkerFileName, "KVX ");
+    for (++number; number < 10000; ++number) {
+        const fs::path kept = workspace / (std::string(TodaysNames.Kept) + std::to_string(number));
+        if (!Exists(kept))
+            return kept;
+    }
+    return {};
 }
 
-bool KeepsForeignFolderAside(const fs::path& target)
+// The folders beside the target that an install replaces: the target and an old "KVX".
+std::vector<fs::path> ReplacedFolders(const fs::path& target)
 {
-    const fs::path upper = OldUpperCaseFolder(target.parent_path(), target);
-    return (Exists(target) && !IsInstalledByKvx(target)) || (!upper.empty() && !IsInstalledByKvx(upper));
+    std::vector<fs::path> folders;
+    if (Exists(target))
+        folders.push_back(target);
+    if (const fs::path upper = OldUpperCaseFolder(target.parent_path(), target); !upper.empty())
+        folders.push_back(upper);
+    return folders;
+}
+
+bool IsRemovable(const fs::path& folder)
+{
+    return InstalledState(folder) == TInstalledState::Unchanged;
+}
+
+// A leftover of ours may also be one whose removal a kill cut short.
+bool IsRemovableLeftover(const fs::path& folder)
+{
+    const TInstalledState state = InstalledState(folder);
+    return state == TInstalledState::Unchanged || state == TInstalledState::PartlyRemoved;
+}
+
+// What the game mounts from "custom": folders and ".vpk" files (the name
+// holding it, in any case), never a name that starts with a dot.
+bool GameMounts(const fs::directory_entry& entry)
+{
+    const std::string name = entry.path().filename().string();
+    std::error_code error;
+    return !name.starts_with('.') && (entry.is_directory(error) || ToLowerString(name).find(".vpk") != std::string::npos);
+}
+
+} // namespace
+
+std::vector<TKeptEntry> EntriesKeptAside(const fs::path& target)
+{
+    std::vector<TKeptEntry> kept;
+    int number = 0;
+    for (const fs::path& folder : ReplacedFolders(target))
+        if (!IsRemovable(folder))
+            kept.push_back({folder, FreeKeptName(target.parent_path(), number)});
+    return kept;
+}
+
+std::optional<fs::path> ConflictingEntry(const fs::path& folder, const fs::path& target)
+{
+    std::vector<fs::path> mounted;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (GameMounts(entry) && !IsLeftoverName(entry.path()) && !HasPrefix(entry.path(), EarlierNames.Kept))
+            mounted.push_back(entry.path());
+    // The game mounts them sorted without regard to case.
+    std::sort(mounted.begin(), mounted.end(), [](const fs::path& a, const fs::path& b) {
+        return ToLowerString(a.filename().string()) < ToLowerString(b.filename().string());
+    });
+    const std::vector<fs::path> replaced = ReplacedFolders(target);
+    for (const fs::path& entry : mounted) {
+        const bool replacedByInstall =
+            std::any_of(replaced.begin(), replaced.end(), [&](const fs::path& r) { return SameEntry(r, entry); });
+        if (!replacedByInstall || !IsRemovable(entry))
+            return entry;
+    }
+    return std::nullopt;
 }
 
 TInstallTransaction::TInstallTransaction(fs::path target, TMode mode)
-    : Target(std::move(target)), Mode(mode), Workspace(Mode == TMode::Staged ? Target.parent_path() : Target)
+    : TargetFolder(std::move(target)), Mode(mode),
+      WorkFolder(Mode == TMode::Staged ? TargetFolder.parent_path() : TargetFolder)
 {
 }
 
@@ -99,8 +182,10 @@ TInstallTransaction::~TInstallTransaction()
 
 TInstallTransaction::TPreparation TInstallTransaction::Prepare()
 {
-    switch (Lock.Take(Target.parent_path())) {
+    const TFailureRecord record(FirstFailure);
+    switch (Lock.Take(WorkFolder)) {
     case TInstallLock::TResult::HeldElsewhere: return TPreparation::InstallRunning;
+    case TInstallLock::TResult::OddOldLockEntry: return TPreparation::OddOldLockEntry;
     case TInstallLock::TResult::Failed: return TPreparation::Failed;
     case TInstallLock::TResult::Taken: break;
     }
@@ -113,12 +198,12 @@ TInstallTransaction::TPreparation TInstallTransaction::Prepare()
 // A folder made, renamed and removed again, as the install will do.
 bool TInstallTransaction::CanChangeEntriesBeside() const
 {
-    const fs::path probe = Workspace / OwnName(ProbePrefix);
-    const fs::path renamed = Workspace / (OwnName(ProbePrefix) + "-renamed");
+    const fs::path probe = WorkFolder / OwnName(TodaysNames.Probe);
+    const fs::path renamed = WorkFolder / (OwnName(TodaysNames.Probe) + "-renamed");
     // An empty one a killed run of the same number left.
     ::rmdir(probe.c_str());
     ::rmdir(renamed.c_str());
-    if (::mkdir(probe.c_str(), 0755) != 0)
+    if (!MakeFolder(probe))
         return false;
     const bool changed = RenameEntry(probe, renamed);
     ::rmdir((changed ? renamed : probe).c_str());
@@ -127,8 +212,8 @@ bool TInstallTransaction::CanChangeEntriesBeside() const
 
 bool TInstallTransaction::OldInstallsCanBeRemoved() const
 {
-    for (const fs::path& old : {Target, OldUpperCaseFolder(Workspace, Target)})
-        if (!old.empty() && IsInstalledByKvx(old) && !CanEmptyTree(old))
+    for (const fs::path& old : ReplacedFolders(TargetFolder))
+        if (IsRemovable(old) && !CanEmptyTree(old))
             return false;
     return true;
 }
@@ -137,17 +222,17 @@ bool TInstallTransaction::Begin()
 {
     CleanLeftovers();
     if (Mode == TMode::InPlace) {
-        Root = Target;
+        Root = TargetFolder;
         return true;
     }
     static std::atomic<unsigned> runs{0};
-    const fs::path staging = Workspace / (OwnName(StagingPrefix) + "-" + std::to_string(runs++));
+    const fs::path staging = WorkFolder / (OwnName(TodaysNames.Staging) + "-" + std::to_string(runs++));
     // The marker goes in whole with one rename, before any other file, so
     // that whatever a kill leaves in the folder is known to be ours.
     const fs::path marker = staging.string() + std::string(MarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerText, true))
+    if (!WriteWholeFile(marker, MarkerHead, true))
         return false;
-    if (::mkdir(staging.c_str(), 0755) != 0) {
+    if (!MakeFolder(staging)) {
         ::unlink(marker.c_str());
         return false;
     }
@@ -161,13 +246,16 @@ bool TInstallTransaction::Begin()
     return true;
 }
 
-// Runs under the lock, so no other install owns what it finds.
+// Runs under the lock, so no other install owns what it finds. Nothing here
+// stops the install.
 void TInstallTransaction::CleanLeftovers()
 {
+    std::optional<TInstallFailure> ignored;
+    const TFailureRecord quiet(ignored);
     std::error_code error;
     if (Mode == TMode::InPlace) {
         const TNoGameFiles noGame;
-        const TInstallFolders folders(Target, noGame);
+        const TInstallFolders folders(TargetFolder, noGame);
         for (const fs::path& folder : {folders.MaterialsConsole, folders.MaterialsVgui, folders.Thumbnails,
                                        folders.GfxVgui, folders.VguiResource, folders.Media, folders.Cfg,
                                        folders.Resource, folders.Fonts, folders.GordinFonts, folders.ResourceUi,
@@ -179,29 +267,42 @@ void TInstallTransaction::CleanLeftovers()
         return;
     }
     std::vector<fs::path> leftovers;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Workspace, error))
-        if (HasPrefix(entry.path(), StagingPrefix) || HasPrefix(entry.path(), ReplacedPrefix) ||
-            HasPrefix(entry.path(), ProbePrefix))
+    std::vector<fs::path> keptByEarlierVersions;
+    for (const fs::directory_entry& entry : fs::directory_iterator(WorkFolder, error)) {
+        if (IsLeftoverName(entry.path()))
             leftovers.push_back(entry.path());
+        else if (HasPrefix(entry.path(), EarlierNames.Kept))
+            keptByEarlierVersions.push_back(entry.path());
+    }
     for (const fs::path& leftover : leftovers) {
         if (IsRegularFile(leftover) && leftover.native().ends_with(MarkerSuffix))
             ::unlink(leftover.c_str());
-        else if (IsInstalledByKvx(leftover))
+        else if (IsRemovableLeftover(leftover))
             RemoveOurTree(leftover);
         else if (::rmdir(leftover.c_str()) != 0 && Exists(leftover))
-            // A folder of the user's that a killed swap left under our name.
-            KeepAside(leftover, Target);
+            // A folder of the player's that a killed swap left under our name.
+            KeepAside(leftover, leftover);
     }
+    // Kept where the game loaded them beside the install.
+    for (const fs::path& kept : keptByEarlierVersions)
+        KeepAside(kept, kept);
 }
 
 bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes)
 {
     if (Root.empty() || !IsInside(path, Root))
         return false;
-    if (Mode == TMode::Staged)
-        return WriteWholeFile(path, bytes, false);
-    if (IsRealFolder(path))
+    if (Mode == TMode::Staged) {
+        if (!WriteWholeFile(path, bytes, false))
+            return false;
+        Written[path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string()] = {
+            bytes.size(), Sha256Hex(bytes)};
+        return true;
+    }
+    if (IsRealFolder(path)) {
+        NoteFailure(TFileAction::Write, path, EISDIR);
         return false; // the rename would fail after others were made
+    }
     const fs::path temp = path.string() + std::string(TempInfix) + std::to_string(::getpid());
     ::unlink(temp.c_str()); // the same file written twice in one install
     if (!WriteWholeFile(temp, bytes, true))
@@ -219,44 +320,58 @@ bool TInstallTransaction::Commit()
     return committed;
 }
 
+// The marker with every file written, put over the first one in one rename.
+bool TInstallTransaction::WriteListingMarker()
+{
+    const fs::path listing = Staging.string() + std::string(MarkerSuffix);
+    ::unlink(listing.c_str());
+    if (WriteWholeFile(listing, MarkerWithList(MarkerHead, Written), true) && RenameEntry(listing, Staging / InstallMarkerFileName))
+        return true;
+    ::unlink(listing.c_str());
+    return false;
+}
+
 bool TInstallTransaction::CommitStaged()
 {
-    if (Staging.empty() || !SyncTree(Staging))
+    if (Staging.empty() || !WriteListingMarker() || !SyncTree(Staging))
         return false;
-    const bool hadOld = Exists(Target);
-    const bool oldIsOurs = IsInstalledByKvx(Target);
+    const bool hadOld = Exists(TargetFolder);
+    const bool oldIsRemovable = IsRemovable(TargetFolder);
     fs::path old;
     if (!hadOld) {
-        if (!RenameWithoutReplacing(Staging, Target))
+        if (!RenameWithoutReplacing(Staging, TargetFolder))
             return false;
-    } else if (ExchangeEntries(Staging, Target)) {
+    } else if (ExchangeEntries(Staging, TargetFolder)) {
         old = Staging;
     } else {
         // A file system without the swap: a moment without the target.
-        old = oldIsOurs ? Workspace / OwnName(ReplacedPrefix) : Workspace / (OwnName(ReplacedPrefix) + "-kept");
-        if (!RenameEntry(Target, old))
+        const std::string replaced = OwnName(TodaysNames.Replaced);
+        old = WorkFolder / (oldIsRemovable ? replaced : replaced + "-kept");
+        if (!RenameEntry(TargetFolder, old))
             return false;
-        if (!RenameEntry(Staging, Target)) {
-            RenameEntry(old, Target);
+        if (!RenameEntry(Staging, TargetFolder)) {
+            RenameEntry(old, TargetFolder);
             return false;
         }
     }
     Staging.clear();
-    SyncFolder(Workspace);
+    SyncFolder(WorkFolder);
 
+    std::optional<TInstallFailure> ignored;
+    const TFailureRecord quiet(ignored);
     std::vector<fs::path> removable;
-    if (hadOld && oldIsOurs)
+    if (hadOld && oldIsRemovable)
         removable.push_back(old);
     else if (hadOld)
-        KeepAside(old, Target);
-    if (const fs::path upper = OldUpperCaseFolder(Workspace, Target); !upper.empty()) {
-        if (IsInstalledByKvx(upper))
+        KeepAside(old, TargetFolder);
+    if (const fs::path upper = OldUpperCaseFolder(WorkFolder, TargetFolder); !upper.empty()) {
+        if (IsRemovable(upper))
             removable.push_back(upper);
         else
             KeepAside(upper, upper);
     }
     RemoveOldInstalls(removable);
-    return IsInstalledByKvx(Target);
+    return HasInstallMarker(TargetFolder);
 }
 
 bool TInstallTransaction::CommitInPlace()
@@ -274,17 +389,17 @@ bool TInstallTransaction::CommitInPlace()
     return true;
 }
 
-// Under a free "KVX.old-<n>" name beside the target; the player is told.
+// Under a free ".kvx-old-<n>" name beside the target; the player is told.
 fs::path TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& shownAs)
 {
-    for (int n = 1; n < 10000; ++n) {
-        const fs::path kept = Workspace / (std::string(KeptPrefix) + std::to_string(n));
-        if (Exists(kept))
-            continue;
-        if (!RenameWithoutReplacing(entry, kept))
+    int number = 0;
+    for (fs::path kept = FreeKeptName(WorkFolder, number); !kept.empty(); kept = FreeKeptName(WorkFolder, number)) {
+        if (RenameWithoutReplacing(entry, kept)) {
+            Kept.push_back({shownAs, kept});
+            return kept;
+        }
+        if (errno != EEXIST)
             break;
-        Kept.push_back({shownAs, kept});
-        return kept;
     }
     Kept.push_back({shownAs, entry});
     return entry;
@@ -312,6 +427,7 @@ void TInstallTransaction::Rollback()
 
 bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress)
 {
+    const TFailureRecord record(install.FirstFailure);
     if (!install.Begin()) {
         SetInstallProgress(progress, 0);
         return false;

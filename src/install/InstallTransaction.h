@@ -4,10 +4,11 @@
 // either the previous install, whole, or the new one, whole.
 //
 // Into "custom": the whole tree is written into a staging folder beside the
-// target ("KVX.staging-<pid>"; the game skips names with capitals) and, once
-// every file is on the disk, swapped with the old folder in one rename. Only
-// folders that carry the install marker are ever removed; anything else in
-// the target's place is kept under a free name and reported.
+// target (".kvx-staging-<pid>-<n>": the game mounts no entry of "custom"
+// whose name starts with a dot) and, once every file is on the disk, swapped
+// with the old folder in one rename. A folder is removed only while it holds
+// exactly the files its marker lists; anything else in the target's place is
+// kept aside as ".kvx-old-<n>" and reported.
 //
 // Into the game's own folder (the classic games): each file is written under
 // a temporary name beside the file it replaces, and all are renamed over
@@ -16,35 +17,40 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "install/InstallFailure.h"
 #include "install/InstallLock.h"
+#include "install/InstallMarker.h"
 #include "install/InstallTask.h"
 
 namespace NS_KVX {
 
-// The file every folder the install makes carries; it names the program.
-inline constexpr const char* InstallMarkerFileName = "installed_by_kvx.txt";
+// A folder (or file) that stood in the way, kept under another name.
+struct TKeptEntry {
+    std::filesystem::path From;
+    std::filesystem::path To;
+};
 
-// Whether the folder itself (not a link to one) carries the marker: an
-// install of ours, which a later install may remove.
-bool IsInstalledByKvx(const std::filesystem::path& folder);
+// What installing into the target would keep aside, each under the name it
+// would get: a "kvx" (or an old "KVX") beside it that is not an unchanged
+// install of ours.
+std::vector<TKeptEntry> EntriesKeptAside(const std::filesystem::path& target);
 
-// Whether installing into the target will keep something of the player's
-// aside: a "kvx" (or an old "KVX") beside it that is not an install of ours.
-bool KeepsForeignFolderAside(const std::filesystem::path& target);
+// The first entry of the folder, in the order the game mounts them, that the
+// game loads beside the install: a folder or ".vpk" whose name does not start
+// with a dot. The target and an old "KVX" count only when the install keeps
+// them aside; what earlier versions left is moved out of the game's sight and
+// does not count. Throws when the folder cannot be listed.
+std::optional<std::filesystem::path> ConflictingEntry(const std::filesystem::path& folder,
+                                                      const std::filesystem::path& target);
 
 class TInstallTransaction {
 public:
     enum class TMode { Staged, InPlace };
-    enum class TPreparation { Ready, InstallRunning, Failed };
-
-    // A folder (or file) that stood in the way, kept under another name.
-    struct TKeptEntry {
-        std::filesystem::path From;
-        std::filesystem::path To;
-    };
+    enum class TPreparation { Ready, InstallRunning, OddOldLockEntry, Failed };
 
     TInstallTransaction(std::filesystem::path target, TMode mode);
     // Undoes what was not committed; releases the lock.
@@ -52,10 +58,10 @@ public:
     TInstallTransaction(const TInstallTransaction&) = delete;
     TInstallTransaction& operator=(const TInstallTransaction&) = delete;
 
-    // Before anything is written: takes the install lock (in the target's
-    // parent) and checks that entries can be made and renamed where the
-    // install changes them and that the old install can be removed later.
-    // Changes nothing but the lock file.
+    // Before anything is written: takes the install lock (on the folder whose
+    // entries the install changes) and checks that entries can be made and
+    // renamed there and that the old install can be removed later. Changes
+    // nothing but an earlier version's lock file, which it removes.
     TPreparation Prepare();
     // Clears what killed installs left and opens the folder the tree goes into.
     bool Begin();
@@ -69,9 +75,16 @@ public:
     // Removes every file and folder of this install that is not in place.
     void Rollback();
 
+    // The folder whose entries the install changes: the target's parent, or
+    // the game's folder itself.
+    const std::filesystem::path& Workspace() const { return WorkFolder; }
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
+    // What stopped the install, when the system said why.
+    const std::optional<TInstallFailure>& Failure() const { return FirstFailure; }
 
 private:
+    friend bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress);
+
     bool CanChangeEntriesBeside() const;
     bool OldInstallsCanBeRemoved() const;
     void CleanLeftovers();
@@ -79,12 +92,11 @@ private:
     bool CommitInPlace();
     std::filesystem::path KeepAside(const std::filesystem::path& entry, const std::filesystem::path& shownAs);
     void RemoveOldInstalls(const std::vector<std::filesystem::path>& folders);
+    bool WriteListingMarker();
 
-    std::filesystem::path Target;
+    std::filesystem::path TargetFolder;
     TMode Mode;
-    // The folder whose entries the install changes: the target's parent, or
-    // the game's folder itself.
-    std::filesystem::path Workspace;
+    std::filesystem::path WorkFolder;
     std::filesystem::path Root;
     std::filesystem::path Staging;
     TInstallLock Lock;
@@ -92,6 +104,9 @@ private:
     std::map<std::filesystem::path, std::filesystem::path> Pending;
     std::vector<std::filesystem::path> PendingOrder;
     std::vector<TKeptEntry> Kept;
+    // Every file written into the staging folder, for the marker's list.
+    TFileList Written;
+    std::optional<TInstallFailure> FirstFailure;
 };
 
 // The install the page starts: the steps build the tree through the

@@ -15,9 +15,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 
+#include "install/InstallFiles.h"
 #include "install/InstallPageParts.h"
 #include "install/InstallTargets.h"
 #include "install/SteamLibraries.h"
@@ -48,53 +51,136 @@ const QString ClassicTip2 = QStringLiteral(
 
 const QString PathErrorText =
     QStringLiteral("An unknown error has occurred while processing the selected path. Try again.");
-const QString UnknownErrorIntro = QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\n");
-const QString ReadOnlyHint = QStringLiteral("Make sure the folders and files don't have \"Read only\" flag.");
-const QString CheckKvxFolderHint =
-    QStringLiteral("Check all files within all folders inside \"kvx\" folder or delete the \"kvx\" folder yourself.");
-const QString CloudHint =
-    QStringLiteral("Make sure that you aren't extracting your HUD to a cloud-synced folder.\n\nTry again.");
 
-QString ConflictQuestion(TGame game, const std::filesystem::path& target)
+QString Quoted(const std::filesystem::path& path)
 {
-    QString text = QStringLiteral(
-        "The program has detected file(s) or folder(s) inside selected folder. Make sure this folder(s) doesn't "
-        "contain any other non-KVX VEZe otherwise the new KVX-HUD won't work correctly.\n\nBackup old folders "
-        "manually if needed. By pressing \"Yes\" the program will overwrite all conflicting files.\n\n");
-    if (!InstallsIntoOwnFolder(game) && KeepsForeignFolderAside(target))
-        text += QStringLiteral("The folder \"kvx\" there was not made by KVX: it will be kept under a new name, "
-                               "with everything in it.\n\n");
-    else if (!InstallsIntoOwnFolder(game))
-        text += QStringLiteral("The previous folder \"kvx\" will be deleted if it exists.\n\n");
-    return text +
-           QStringLiteral("Make sure the folders and files don't have \"Read only\" flag.\n\nDo you want to continue "
-                          "unpacking?");
+    return QStringLiteral("\"") + ToQString(path.u16string()) + QStringLiteral("\"");
 }
 
-QString StartFailureText(TGame game)
+QString NameOf(const std::filesystem::path& path)
 {
-    QString text = UnknownErrorIntro + ReadOnlyHint + QStringLiteral("\n\n");
-    if (!InstallsIntoOwnFolder(game))
-        text += CheckKvxFolderHint + QStringLiteral("\n\n");
-    return text + CloudHint;
+    return Quoted(path.filename());
 }
 
-QString TaskFailureText(TGame game)
+// What the install did not manage, with the system's reason.
+QString FailedChangeSentence(const TInstallFailure& failure)
 {
-    const QString check = InstallsIntoOwnFolder(game)
-                              ? QStringLiteral("Check all files within all folders inside \"hl2_complete\" folder.")
-                              : CheckKvxFolderHint;
-    return UnknownErrorIntro + ReadOnlyHint + QStringLiteral(" ") + check + QStringLiteral("\n\n") + CloudHint;
+    const QString path = Quoted(failure.Path);
+    const QString reason = QString::fromStdString(SystemReasonText(failure.Error));
+    switch (failure.Action) {
+    case TFileAction::MakeFolder:
+        if (failure.Error == ENOTDIR)
+            return QStringLiteral("The file %1 stands where the install needs a folder (%2).").arg(path, reason);
+        return QStringLiteral("The folder %1 could not be made: %2.").arg(path, reason);
+    case TFileAction::MakeFile: return QStringLiteral("The file %1 could not be made: %2.").arg(path, reason);
+    case TFileAction::Write: return QStringLiteral("The file %1 could not be written: %2.").arg(path, reason);
+    case TFileAction::Rename: return QStringLiteral("%1 could not be renamed: %2.").arg(path, reason);
+    case TFileAction::Remove:
+        return QStringLiteral("The files in the folder %1 could not be removed: %2.").arg(path, reason);
+    case TFileAction::Lock:
+        return QStringLiteral("The folder %1 could not be opened for the install: %2.").arg(path, reason);
+    }
+    return {};
+}
+
+// The folder whose permissions decide the change: the one that holds the
+// entry, or the folder itself where its own files were to change.
+std::filesystem::path FolderOfChange(const TInstallFailure& failure)
+{
+    const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock;
+    return inItself ? failure.Path : failure.Path.parent_path();
+}
+
+// What the player can do about the reason on Linux. A disk is named by the
+// chosen folder: the install's own folders on it are gone by then.
+QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& chosen)
+{
+    const QString folder = Quoted(FolderOfChange(failure));
+    switch (failure.Error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Make sure your user owns the folder %1 and may write in it: \"ls -ld\" shows a "
+                              "folder's owner and permissions; its owner can allow writing with \"chmod u+w\", and "
+                              "root can give it to you with \"chown\".")
+            .arg(folder);
+    case EROFS:
+        return QStringLiteral("The folder %1 is on a file system mounted read-only: mount it read-write, or choose "
+                              "a game folder on another disk.")
+            .arg(Quoted(chosen));
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("The disk that holds %1 is full: free some space on it (\"df -h\" shows what is "
+                              "left).")
+            .arg(Quoted(chosen));
+    case ENOTDIR:
+        return QStringLiteral("Move or rename that file.");
+    default:
+        return QStringLiteral("Make sure your user may read and write the folder %1 and everything in it.")
+            .arg(folder);
+    }
+}
+
+// The failure of a start or of the install itself: what could not be
+// changed, why and what to do, or, when the system gave no reason, where to look.
+QString FailureText(TGame game, const std::filesystem::path& target, const std::optional<TInstallFailure>& failure)
+{
+    const std::filesystem::path chosen = InstallsIntoOwnFolder(game) ? target : target.parent_path();
+    if (failure)
+        return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") + FailedChangeSentence(*failure) +
+               QStringLiteral("\n\n") + AdviceFor(*failure, chosen) + QStringLiteral("\n\nTry again.");
+    const QString own = InstallsIntoOwnFolder(game) ? QStringLiteral("\"hl2_complete\"") : QStringLiteral("\"kvx\"");
+    return QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your user may write "
+                          "in the folder %1 and in every folder and file inside %2, and that its disk has free "
+                          "space.\n\nTry again.")
+        .arg(Quoted(chosen), own);
+}
+
+QString ConflictQuestion(TGame game, const std::filesystem::path& target, const std::filesystem::path& found)
+{
+    QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(found));
+    if (InstallsIntoOwnFolder(game))
+        return text + QStringLiteral(" Make sure this folder(s) doesn't contain any other non-KVX VEZe otherwise the "
+                                     "new KVX-HUD won't work correctly.\n\nBackup old folders manually if needed. By "
+                                     "pressing \"Yes\" the program will overwrite the game's files that the KVX-HUD "
+                                     "replaces; Steam's \"Verify integrity of game files\" restores them.\n\nDo you "
+                                     "want to continue unpacking?");
+    const std::vector<TKeptEntry> kept = EntriesKeptAside(target);
+    const bool foundIsKept = std::any_of(kept.begin(), kept.end(),
+                                         [&](const TKeptEntry& entry) { return InstallFiles::SameEntry(entry.From, found); });
+    if (!foundIsKept)
+        text += QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
+                               "VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the "
+                               "program installs into the folder \"kvx\" and leaves %1 as it is.\n\n")
+                    .arg(NameOf(found));
+    else
+        text += QStringLiteral("\n\n");
+    for (const TKeptEntry& entry : kept)
+        text += QStringLiteral("%1 was not made by KVX, or its files were changed since: by pressing \"Yes\" the "
+                               "program will keep it, with everything in it, as %2, where the game does not load "
+                               "it.\n\n")
+                    .arg(NameOf(entry.From), Quoted(entry.To));
+    if (kept.empty() && InstallFiles::Exists(target))
+        text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
+                               "deleted.\n\n");
+    return text + QStringLiteral("Do you want to continue unpacking?");
 }
 
 const QString InstallRunningText = QStringLiteral(
     "Another install into this folder is running. Wait until it has finished, then try again.");
 
-QString KeptEntryText(const TInstallTransaction::TKeptEntry& kept)
+QString OddOldLockText(const std::filesystem::path& workspace)
 {
-    return QStringLiteral("The folder \"%1\" was not made by KVX, so nothing in it was deleted: it is kept as "
-                          "\"%2\".")
-        .arg(ToQString(kept.From.filename().u16string()), ToQString(kept.To.u16string()));
+    return QStringLiteral("The install could not start: %1 is in the way. Earlier versions of KVX kept a lock file "
+                          "there, but this is not one (it is a folder, a pipe or a link).\n\nRemove %1 yourself, "
+                          "then try again.")
+        .arg(Quoted(workspace / OldInstallLockFileName));
+}
+
+QString KeptEntryText(const TKeptEntry& kept)
+{
+    return QStringLiteral("%1 was not made by KVX, or its files were changed since, so nothing in it was deleted: "
+                          "it is kept as %2, where the game does not load it.")
+        .arg(NameOf(kept.From), Quoted(kept.To));
 }
 
 QString MismatchQuestion(TGame game)
@@ -446,7 +532,8 @@ void TF_InstallToGame::Btn_InstallToGameClick()
     try {
         StartInstall();
     } catch (...) {
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, StartFailureText(game));
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption,
+                             FailureText(game, InstallTargetFolder(AppData.Settings.Installation.UnpackPath, game), {}));
     }
 }
 
@@ -467,8 +554,8 @@ void TF_InstallToGame::StartInstall()
         return;
     }
     const std::filesystem::path target = InstallTargetFolder(folder, game);
-    if (HasConflictingEntries(ToFilePath(shownFolder)) &&
-        !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game, target)))
+    if (const auto found = ConflictingEntry(ToFilePath(shownFolder), target);
+        found && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game, target, *found)))
         return;
     auto install = std::make_shared<TInstallTransaction>(target, InstallsIntoOwnFolder(game)
                                                                      ? TInstallTransaction::TMode::InPlace
@@ -478,8 +565,11 @@ void TF_InstallToGame::StartInstall()
     case TInstallTransaction::TPreparation::InstallRunning:
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, InstallRunningText);
         return;
+    case TInstallTransaction::TPreparation::OddOldLockEntry:
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, OddOldLockText(install->Workspace()));
+        return;
     case TInstallTransaction::TPreparation::Failed:
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, StartFailureText(game));
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, install->Failure()));
         return;
     }
 
@@ -503,15 +593,16 @@ void TF_InstallToGame::EndRun()
     Install.reset();
 }
 
-void TF_InstallToGame::ReportKeptEntries(const std::vector<TInstallTransaction::TKeptEntry>& entries)
+void TF_InstallToGame::ReportKeptEntries(const std::vector<TKeptEntry>& entries)
 {
-    for (const TInstallTransaction::TKeptEntry& kept : entries)
+    for (const TKeptEntry& kept : entries)
         Dialogs::ShowInformation(this, Dialogs::SuccessCaption, KeptEntryText(kept));
 }
 
 void TF_InstallToGame::Tmr_UpdaterTimer()
 {
     const TGame game = AppData.Settings.Installation.Game;
+    const std::filesystem::path target = InstallTargetFolder(AppData.Settings.Installation.UnpackPath, game);
     try {
         if (!Task.valid())
             throw std::future_error(std::future_errc::no_state);
@@ -519,19 +610,19 @@ void TF_InstallToGame::Tmr_UpdaterTimer()
             PB_Install->setValue(int(Progress.load()));
             return;
         }
-        const std::vector<TInstallTransaction::TKeptEntry> kept =
-            Install ? Install->KeptEntries() : std::vector<TInstallTransaction::TKeptEntry>();
+        const std::vector<TKeptEntry> kept = Install ? Install->KeptEntries() : std::vector<TKeptEntry>();
+        const std::optional<TInstallFailure> failure = Install ? Install->Failure() : std::nullopt;
         EndRun();
         if (Task.get())
             Dialogs::ShowInformation(this, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
         else
-            Dialogs::ShowWarning(this, Dialogs::ErrorCaption, TaskFailureText(game));
+            Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, failure));
         // Also after a failure: what killed installs left may have held a folder of the player's.
         ReportKeptEntries(kept);
     } catch (...) {
         // The task ended with an exception, or there is no task to wait for.
         EndRun();
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, TaskFailureText(game));
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, std::nullopt));
     }
 }
 

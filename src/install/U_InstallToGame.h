@@ -96,5 +96,5 @@ private:
     // Back to idle: timer off, page enabled, bar hidden, Busy clear.
     void EndRun();
     // Tells the player where a folder of theirs that stood in the way went.
-    void ReportKeptEntries(const std::vector<NS_KVX::TInstallTransaction::TKeptEntry>& entries);
+    void ReportKeptEntries(const std::vector<NS_KVX::TKeptEntry>& entries);
 };

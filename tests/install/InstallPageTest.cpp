@@ -5,11 +5,15 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QFocusEvent>
+#include <QRegularExpression>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "common/ShippedLook.h"
@@ -18,6 +22,8 @@
 #include "install/InstallTestSupport.h"
 #include "install/InstallTransaction.h"
 #include "gamefiles/FakeGame.h"
+#include "install/InstallMarker.h"
+#include "model/Sha256.h"
 #include "install/U_InstallToGame.h"
 #include "platform/FakeDialogs.h"
 
@@ -26,18 +32,6 @@ namespace {
 using namespace NS_KVX;
 using namespace KvxTest;
 
-const QString TaskFailureKvx = QStringLiteral(
-    "An unknown error has occurred while unpacking HUD files.\n\nMake sure the folders and files don't have \"Read "
-    "only\" flag. Check all files within all folders inside \"kvx\" folder or delete the \"kvx\" folder "
-    "yourself.\n\nMake sure that you aren't extracting your HUD to a cloud-synced folder.\n\nTry again.");
-const QString TaskFailureClassic = QStringLiteral(
-    "An unknown error has occurred while unpacking HUD files.\n\nMake sure the folders and files don't have \"Read "
-    "only\" flag. Check all files within all folders inside \"hl2_complete\" folder.\n\nMake sure that you aren't "
-    "extracting your HUD to a cloud-synced folder.\n\nTry again.");
-const QString StartFailureKvx = QStringLiteral(
-    "An unknown error has occurred while unpacking HUD files.\n\nMake sure the folders and files don't have \"Read "
-    "only\" flag.\n\nCheck all files within all folders inside \"kvx\" folder or delete the \"kvx\" folder "
-    "yourself.\n\nMake sure that you aren't extracting your HUD to a cloud-synced folder.\n\nTry again.");
 const QString Success = QStringLiteral("All files successfully unpacked.");
 
 // The folder of each game inside a fake Steam library.
@@ -48,6 +42,33 @@ const char* const GameFolders[] = {"common/Half-Life 2 Deathmatch/hl2mp/custom",
                                    "sourcemods/HL2MMod_Test/custom",
                                    "common/Portal/portal/custom",
                                    "common/PortalRTX/portal_rtx/custom"};
+
+QString Quoted(const fs::path& path)
+{
+    return QStringLiteral("\"") + QString::fromStdString(path.string()) + QStringLiteral("\"");
+}
+
+// The failure text for a change the system refused: what, why, and what to do.
+QString RefusedChange(const QString& change, const QString& advice)
+{
+    return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") + change + QStringLiteral("\n\n") +
+           advice + QStringLiteral("\n\nTry again.");
+}
+
+QString PermissionAdvice(const fs::path& folder)
+{
+    return QStringLiteral("Make sure your user owns the folder ") + Quoted(folder) +
+           QStringLiteral(" and may write in it: \"ls -ld\" shows a folder's owner and permissions; its owner can "
+                          "allow writing with \"chmod u+w\", and root can give it to you with \"chown\".");
+}
+
+QString KeptText(const QString& name, const fs::path& kept)
+{
+    return QStringLiteral("\"") + name +
+           QStringLiteral("\" was not made by KVX, or its files were changed since, so nothing in it was deleted: it "
+                          "is kept as ") +
+           Quoted(kept) + QStringLiteral(", where the game does not load it.");
+}
 
 class InstallPage : public InstallTest {
 protected:
@@ -99,6 +120,7 @@ protected:
     }
 
     QString LastMessage() { return Dialogs->Calls().empty() ? QString() : Dialogs->LastCall().Text; }
+    QString Message(std::size_t index) { return Dialogs->Calls().at(index).Text; }
 
     fs::path Steam;
     fs::path Home;
@@ -338,14 +360,19 @@ TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
     EXPECT_TRUE(fs::exists(folder / "kvx/scripts/hudlayout.res"));
 }
 
-TEST_F(InstallPage, ConflictsAreQuestionedAndAnOldKvxFolderIsReplaced)
+TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNotLoadIt)
 {
     const fs::path folder = ChooseGame(Games::Hl2Update);
     WriteFile(folder / "other.vpk", "x");
     Dialogs->QueueNo();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("The previous folder \"kvx\" will be deleted if it exists.")));
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("The program has detected \"other.vpk\" inside selected folder. The game loads it beside "
+                             "the KVX-HUD: make sure it doesn't contain any other non-KVX VEZe, otherwise the new "
+                             "KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the program installs into the "
+                             "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nDo you want to continue "
+                             "unpacking?"));
     EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
 
@@ -356,20 +383,24 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAnOldKvxFolderIsReplaced)
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_TRUE(Dialogs->Calls()[0].Text.contains(QStringLiteral("not made by KVX")));
-    EXPECT_EQ(Dialogs->Calls()[1].Text, Success);
-    EXPECT_FALSE(fs::exists(folder / "kvx/old"));
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since: by "
+                                                   "pressing \"Yes\" the program will keep it, with everything in "
+                                                   "it, as ") +
+                                    Quoted(folder / ".kvx-old-1") +
+                                    QStringLiteral(", where the game does not load it.")));
+    EXPECT_EQ(Message(1), Success);
+    EXPECT_EQ(Message(2), KeptText("kvx", folder / ".kvx-old-1"));
     EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
-    // A folder without the install marker is the player's: kept, never deleted.
-    EXPECT_EQ(ReadFile(folder / "KVX.old-1/old/file.txt"), "x");
+    EXPECT_EQ(ReadFile(folder / ".kvx-old-1/old/file.txt"), "x");
 
-    // The install of ours is replaced without a question.
+    // What is kept aside is out of the game's sight: the next install asks nothing.
     Dialogs->Clear();
-    fs::remove_all(folder / "KVX.old-1");
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
+    EXPECT_EQ(ReadFile(folder / ".kvx-old-1/old/file.txt"), "x");
+    EXPECT_FALSE(fs::exists(folder / ".kvx-old-2"));
 }
 
 TEST_F(InstallPage, ClassicGameAsksWithoutDeletingAnything)
@@ -379,7 +410,12 @@ TEST_F(InstallPage, ClassicGameAsksWithoutDeletingAnything)
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
-    EXPECT_FALSE(Dialogs->Calls()[0].Text.contains(QStringLiteral("will be deleted")));
+    EXPECT_EQ(Message(0),
+              QStringLiteral("The program has detected \"maps\" inside selected folder. Make sure this folder(s) "
+                             "doesn't contain any other non-KVX VEZe otherwise the new KVX-HUD won't work "
+                             "correctly.\n\nBackup old folders manually if needed. By pressing \"Yes\" the program "
+                             "will overwrite the game's files that the KVX-HUD replaces; Steam's \"Verify integrity "
+                             "of game files\" restores them.\n\nDo you want to continue unpacking?"));
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_TRUE(fs::is_directory(folder / "maps"));
     EXPECT_FALSE(fs::exists(folder / "kvx"));
@@ -408,11 +444,9 @@ TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_EQ(Dialogs->Calls()[0].Text, Success);
-    EXPECT_EQ(LastMessage(), QStringLiteral("The folder \"kvx\" was not made by KVX, so nothing in it was deleted: "
-                                            "it is kept as \"") +
-                                 QString::fromStdString((folder / "KVX.old-1").string()) + QStringLiteral("\"."));
-    EXPECT_EQ(ReadFile(folder / "KVX.old-1"), "the player's file");
-    EXPECT_TRUE(IsInstalledByKvx(folder / "kvx"));
+    EXPECT_EQ(LastMessage(), KeptText("kvx", folder / ".kvx-old-1"));
+    EXPECT_EQ(ReadFile(folder / ".kvx-old-1"), "the player's file");
+    EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(AppData.Busy);
 }
@@ -435,7 +469,11 @@ TEST_F(InstallPage, ClassicFailureLeavesTheGameFilesAsTheyWere)
     fs::create_directories(folder / "scripts/hudlayout.res"); // a folder where the file must be
     Dialogs->QueueYes();
     Install();
-    EXPECT_EQ(LastMessage(), TaskFailureClassic);
+    EXPECT_EQ(LastMessage(), RefusedChange(QStringLiteral("The file ") + Quoted(folder / "scripts/hudlayout.res") +
+                                               QStringLiteral(" could not be written: Is a directory."),
+                                           QStringLiteral("Make sure your user may read and write the folder ") +
+                                               Quoted(folder / "scripts") +
+                                               QStringLiteral(" and everything in it.")));
     EXPECT_EQ(ProgressWritten().back(), 90);
     EXPECT_EQ(ReadFile(folder / "resource/clientscheme.res"), "the game's own scheme");
     EXPECT_FALSE(fs::exists(folder / "scripts/hudanimations.txt"));
@@ -444,6 +482,20 @@ TEST_F(InstallPage, ClassicFailureLeavesTheGameFilesAsTheyWere)
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(Page->PB_Install->isVisible());
     EXPECT_FALSE(AppData.Busy);
+}
+
+TEST_F(InstallPage, AFileWhereAFolderMustGoIsNamed)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    WriteFile(folder / "scripts", "the player's file");
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), RefusedChange(QStringLiteral("The file ") + Quoted(folder / "scripts") +
+                                               QStringLiteral(" stands where the install needs a folder (Not a "
+                                                              "directory)."),
+                                           QStringLiteral("Move or rename that file.")));
+    EXPECT_EQ(ReadFile(folder / "scripts"), "the player's file");
+    EXPECT_FALSE(fs::exists(folder / "resource/sourcescheme.res"));
 }
 
 TEST_F(InstallPage, ClassicGameReplacesALinkAndNeverWritesThroughIt)
@@ -471,7 +523,11 @@ TEST_F(InstallPage, TickWithoutATaskReportsOnceAndStops)
     Page->Tmr_Updater->start();
     Page->Tmr_UpdaterTimer();
     EXPECT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(), TaskFailureKvx);
+    EXPECT_EQ(LastMessage(), QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your "
+                                            "user may write in the folder ") +
+                                 Quoted(Steam / GameFolders[Games::Portal]) +
+                                 QStringLiteral(" and in every folder and file inside \"kvx\", and that its disk has "
+                                                "free space.\n\nTry again."));
     EXPECT_FALSE(Page->Tmr_Updater->isActive());
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(AppData.Busy);
@@ -580,6 +636,11 @@ public:
     TSmallDisk(const TSmallDisk&) = delete;
     TSmallDisk& operator=(const TSmallDisk&) = delete;
 
+    bool SetReadOnly(bool readOnly)
+    {
+        return Run(std::string("mount -o remount,") + (readOnly ? "ro" : "rw") + " '" + Folder.string() + "'");
+    }
+
     // Leaves room for this many more bytes.
     bool LeaveRoom(std::uintmax_t bytes)
     {
@@ -596,7 +657,7 @@ private:
     fs::path Folder;
 };
 
-enum class TBreak { ReadOnlyCustom, ReadOnlyOldKvx, DiskFillsUp, FailureAfterHalfTheFiles };
+enum class TBreak { ReadOnlyCustom, ReadOnlyOldKvx, ReadOnlyFileSystem, DiskFillsUp, FailureAfterHalfTheFiles };
 
 class BrokenInstall : public ReInstall, public ::testing::WithParamInterface<TBreak> {};
 
@@ -606,23 +667,37 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     if (how == TBreak::ReadOnlyCustom || how == TBreak::ReadOnlyOldKvx)
         KVX_RUN_AS_UNPRIVILEGED_USER();
     std::unique_ptr<TSmallDisk> disk;
-    if (how == TBreak::DiskFillsUp)
+    if (how == TBreak::DiskFillsUp || how == TBreak::ReadOnlyFileSystem)
         disk = std::make_unique<TSmallDisk>(Custom);
+    if (how == TBreak::ReadOnlyFileSystem && !disk->Mounted)
+        GTEST_SKIP() << "a read-only file system needs a tmpfs, which only root may mount";
     InstallPrevious();
-    const std::set<std::string> entriesBefore = CustomEntries();
     const fs::path fonts = Custom / "kvx/resource/fonts";
+    const fs::path probe = Custom / (".kvx-probe-" + std::to_string(::getpid()));
 
-    QString expected = TaskFailureKvx;
+    QString expected;
     int writes = 0;
     const int half = int(OldTree.size() / 2);
     switch (how) {
     case TBreak::ReadOnlyCustom:
         fs::permissions(Custom, fs::perms::owner_write, fs::perm_options::remove);
-        expected = StartFailureKvx;
+        expected = RefusedChange(QStringLiteral("The folder ") + Quoted(probe) +
+                                     QStringLiteral(" could not be made: Permission denied."),
+                                 PermissionAdvice(Custom));
         break;
     case TBreak::ReadOnlyOldKvx:
         fs::permissions(fonts, fs::perms::owner_write, fs::perm_options::remove);
-        expected = StartFailureKvx;
+        expected = RefusedChange(QStringLiteral("The files in the folder ") + Quoted(fonts) +
+                                     QStringLiteral(" could not be removed: Permission denied."),
+                                 PermissionAdvice(fonts));
+        break;
+    case TBreak::ReadOnlyFileSystem:
+        ASSERT_TRUE(disk->SetReadOnly(true));
+        expected = RefusedChange(QStringLiteral("The folder ") + Quoted(probe) +
+                                     QStringLiteral(" could not be made: Read-only file system."),
+                                 QStringLiteral("The folder ") + Quoted(Custom) +
+                                     QStringLiteral(" is on a file system mounted read-only: mount it read-write, or "
+                                                    "choose a game folder on another disk."));
         break;
     case TBreak::DiskFillsUp:
         if (disk->Mounted) {
@@ -635,15 +710,33 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
         InstallOptions().FailWrite = [&writes, half](const fs::path&) { return ++writes > half; };
         break;
     }
+    const auto start = std::chrono::steady_clock::now();
     Install();
-    EXPECT_EQ(LastMessage(), expected);
+    if (how == TBreak::DiskFillsUp || how == TBreak::FailureAfterHalfTheFiles) {
+        // Which file meets the full disk depends on the sizes; the text names it and the folder of the install.
+        const QRegularExpression full(
+            QStringLiteral("^An error has occurred while unpacking HUD files\\.\n\nThe file \"") +
+            QRegularExpression::escape(QString::fromStdString(Custom.string())) +
+            QStringLiteral("/\\.kvx-staging-[0-9]+-[0-9]+/[^\"]+\" could not be written: No space left on device\\."
+                           "\n\nThe disk that holds ") +
+            QRegularExpression::escape(Quoted(Custom)) +
+            QStringLiteral(" is full: free some space on it \\(\"df -h\" shows what is left\\)\\.\n\nTry again\\.$"));
+        EXPECT_TRUE(full.match(LastMessage()).hasMatch()) << LastMessage().toStdString();
+    } else {
+        EXPECT_EQ(LastMessage(), expected);
+        // The checks before the install answer at once.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    }
     EXPECT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
-    EXPECT_EQ(CustomEntries(), entriesBefore);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(AppData.Busy);
 
     // Once the cause is gone, the next install puts the new look in place.
+    if (how == TBreak::ReadOnlyFileSystem) {
+        ASSERT_TRUE(disk->SetReadOnly(false));
+    }
     fs::permissions(Custom, fs::perms::owner_write, fs::perm_options::add);
     fs::permissions(fonts, fs::perms::owner_write, fs::perm_options::add);
     InstallOptions().FailWrite = nullptr;
@@ -653,18 +746,19 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     Install();
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_NE(TreeContents(Custom / "kvx"), OldTree);
-    EXPECT_EQ(CustomEntries(), entriesBefore);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
 }
 
 std::string BreakName(const ::testing::TestParamInfo<TBreak>& info)
 {
-    const char* const names[] = {"ReadOnlyCustom", "ReadOnlyOldKvx", "DiskFillsUp", "FailureAfterHalfTheFiles"};
+    const char* const names[] = {"ReadOnlyCustom", "ReadOnlyOldKvx", "ReadOnlyFileSystem", "DiskFillsUp",
+                                 "FailureAfterHalfTheFiles"};
     return names[int(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Install, BrokenInstall,
-                         ::testing::Values(TBreak::ReadOnlyCustom, TBreak::ReadOnlyOldKvx, TBreak::DiskFillsUp,
-                                           TBreak::FailureAfterHalfTheFiles),
+                         ::testing::Values(TBreak::ReadOnlyCustom, TBreak::ReadOnlyOldKvx, TBreak::ReadOnlyFileSystem,
+                                           TBreak::DiskFillsUp, TBreak::FailureAfterHalfTheFiles),
                          BreakName);
 
 TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
@@ -679,23 +773,25 @@ TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
     Dialogs->QueueYes(); // it holds folders
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 4u);
-    EXPECT_TRUE(Dialogs->Calls()[1].Text.contains(
-        QStringLiteral("The folder \"kvx\" there was not made by KVX: it will be kept under a new name")));
-    EXPECT_EQ(Dialogs->Calls()[2].Text, Success);
-    EXPECT_TRUE(LastMessage().endsWith(QString::fromStdString((home / "KVX.old-1").string()) + "\"."));
-    EXPECT_EQ(TreeContents(home / "KVX.old-1"), players);
-    EXPECT_TRUE(IsInstalledByKvx(home / "kvx"));
+    EXPECT_EQ(Message(1), QStringLiteral("The program has detected \"kvx\" inside selected folder.\n\n\"kvx\" was not "
+                                         "made by KVX, or its files were changed since: by pressing \"Yes\" the "
+                                         "program will keep it, with everything in it, as ") +
+                              Quoted(home / ".kvx-old-1") +
+                              QStringLiteral(", where the game does not load it.\n\nDo you want to continue "
+                                             "unpacking?"));
+    EXPECT_EQ(Message(2), Success);
+    EXPECT_EQ(LastMessage(), KeptText("kvx", home / ".kvx-old-1"));
+    EXPECT_EQ(TreeContents(home / ".kvx-old-1"), players);
+    EXPECT_EQ(InstalledState(home / "kvx"), TInstalledState::Unchanged);
 
-    // Answering Yes twice again replaces only the install of ours.
+    // Again: only the folder question, and only the install of ours is replaced.
     Dialogs->Clear();
     Dialogs->QueueYes();
-    Dialogs->QueueYes();
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_TRUE(Dialogs->Calls()[1].Text.contains(QStringLiteral("The previous folder \"kvx\" will be deleted")));
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_EQ(LastMessage(), Success);
-    EXPECT_EQ(TreeContents(home / "KVX.old-1"), players);
-    EXPECT_FALSE(fs::exists(home / "KVX.old-2"));
+    EXPECT_EQ(TreeContents(home / ".kvx-old-1"), players);
+    EXPECT_FALSE(fs::exists(home / ".kvx-old-2"));
 }
 
 TEST_F(ReInstall, OldUpperCaseInstallGoesWithTheOldOneWithoutAQuestion)
@@ -705,27 +801,156 @@ TEST_F(ReInstall, OldUpperCaseInstallGoesWithTheOldOneWithoutAQuestion)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(), Success);
-    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", InstallLockFileName}));
-    EXPECT_TRUE(IsInstalledByKvx(Custom / "kvx"));
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx"}));
+    EXPECT_EQ(InstalledState(Custom / "kvx"), TInstalledState::Unchanged);
+}
+
+// The folder kept aside that holds the file, or an empty path.
+fs::path KeptFolderHolding(const fs::path& custom, const std::string& file)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(custom))
+        if (entry.path().filename().string().starts_with(".kvx-old-") && fs::exists(entry.path() / file))
+            return entry.path();
+    return {};
 }
 
 TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
 {
     InstallPrevious();
-    // A run killed while writing, and one killed right after it swapped out a folder of the player's.
-    const fs::path staged = Custom / "KVX.staging-1-0";
+    // A run killed while writing; one of an earlier version killed right after
+    // it swapped out a folder of the player's; a folder of the player's that an
+    // earlier version kept where the game loads it; and a swapped-out folder
+    // of ours that the player had added a file to.
+    const fs::path staged = Custom / ".kvx-staging-1-0";
     fs::create_directories(staged / "resource");
-    WriteFile(staged / InstallMarkerFileName, "KVX 2.3\n");
-    WriteFile(staged / "resource/half.res", "\"Resource");
+    WriteFile(staged / InstallMarkerFileName, "KVX 2.4\nThis folder was installed by KVX.\n");
+    WriteFile(staged / "resource/clientscheme.res", "\"Resource");
     fs::create_directories(Custom / "KVX.staging-2-0");
     WriteFile(Custom / "KVX.staging-2-0/notes.txt", "the player's notes");
-    Dialogs->QueueYes(); // the player's folder is a folder
+    fs::create_directories(Custom / "KVX.old-3");
+    WriteFile(Custom / "KVX.old-3/hud.txt", "the player's hud");
+    fs::create_directories(Custom / "KVX.replaced-4");
+    WriteFile(Custom / "KVX.replaced-4" / InstallMarkerFileName,
+              "KVX 2.3\nThis folder was installed by KVX; the next install replaces it whole.\n");
+    WriteFile(Custom / "KVX.replaced-4/todo.txt", "the player's list");
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_EQ(Dialogs->Calls()[1].Text, Success);
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("KVX.old-1")));
-    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", "KVX.old-1", InstallLockFileName}));
-    EXPECT_EQ(ReadFile(Custom / "KVX.old-1/notes.txt"), "the player's notes");
+    ASSERT_EQ(Dialogs->Calls().size(), 4u) << "no question: what is left is moved out of the game's sight";
+    EXPECT_EQ(Message(0), Success);
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", ".kvx-old-1", ".kvx-old-2", ".kvx-old-3"}));
+    const std::pair<const char*, const char*> kept[] = {
+        {"KVX.staging-2-0", "notes.txt"}, {"KVX.old-3", "hud.txt"}, {"KVX.replaced-4", "todo.txt"}};
+    for (const auto& [name, file] : kept) {
+        const fs::path folder = KeptFolderHolding(Custom, file);
+        ASSERT_FALSE(folder.empty()) << name;
+        const QString text = KeptText(QString::fromLatin1(name), folder);
+        EXPECT_TRUE(std::any_of(Dialogs->Calls().begin(), Dialogs->Calls().end(),
+                                [&](const auto& call) { return call.Text == text; }))
+            << text.toStdString();
+    }
+    EXPECT_EQ(ReadFile(KeptFolderHolding(Custom, "notes.txt") / "notes.txt"), "the player's notes");
+}
+
+// A folder of ours the player changed by hand, or copied with a friend's
+// install, is kept aside whole; an unchanged one is replaced without a word.
+TEST_F(ReInstall, PlayersEditsAreKeptAsideAndAnUnchangedInstallReplaced)
+{
+    const std::pair<const char*, std::function<void(const fs::path&)>> edits[] = {
+        {"files added",
+         [](const fs::path& kvx) {
+             WriteFile(kvx / "notes.txt", "the player's notes");
+             fs::create_directories(kvx / "sub");
+             WriteFile(kvx / "sub/autoexec.cfg", "bind x y");
+         }},
+        {"a file edited",
+         [](const fs::path& kvx) {
+             std::string layout = ReadFile(kvx / "scripts/hudlayout.res");
+             layout[layout.size() / 2] = layout[layout.size() / 2] == 'x' ? 'y' : 'x';
+             WriteFile(kvx / "scripts/hudlayout.res", layout);
+         }},
+        {"a file removed", [](const fs::path& kvx) { fs::remove(kvx / "scripts/hudanimations.txt"); }},
+    };
+    InstallPrevious();
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        Dialogs->Clear();
+        edit(Custom / "kvx");
+        const std::map<std::string, std::string> edited = TreeContents(Custom / "kvx");
+        Dialogs->QueueYes();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 3u);
+        EXPECT_TRUE(Message(0).contains(QStringLiteral("the program will keep it, with everything in it, as ") +
+                                        Quoted(Custom / ".kvx-old-1")));
+        EXPECT_EQ(Message(1), Success);
+        EXPECT_EQ(Message(2), KeptText("kvx", Custom / ".kvx-old-1"));
+        EXPECT_EQ(TreeContents(Custom / ".kvx-old-1"), edited);
+        EXPECT_EQ(InstalledState(Custom / "kvx"), TInstalledState::Unchanged);
+
+        // The install just made goes without a question.
+        Dialogs->Clear();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        EXPECT_EQ(LastMessage(), Success);
+        EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", ".kvx-old-1"}));
+        fs::remove_all(Custom / ".kvx-old-1");
+    }
+}
+
+// The marker lists every file of the install with its size and SHA-256, and nothing else.
+TEST_F(ReInstall, TheMarkerListsEveryFileWithItsSizeAndHash)
+{
+    InstallPrevious();
+    std::set<std::string> listed;
+    std::istringstream marker(ReadFile(Custom / "kvx" / InstallMarkerFileName));
+    std::string line;
+    bool inList = false;
+    while (std::getline(marker, line)) {
+        if (!inList) {
+            inList = line == "Files (SHA-256, size in bytes, path):";
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string hash, path;
+        std::uintmax_t size = 0;
+        fields >> hash >> size >> path;
+        const std::string bytes = ReadFile(Custom / "kvx" / path);
+        EXPECT_EQ(size, bytes.size()) << path;
+        EXPECT_EQ(hash, Sha256Hex(bytes)) << path;
+        listed.insert(path);
+    }
+    std::set<std::string> files;
+    for (const std::string& entry : TreeBelow(Custom / "kvx"))
+        if (!entry.ends_with('/') && entry != InstallMarkerFileName)
+            files.insert(entry);
+    EXPECT_EQ(listed, files);
+}
+
+// An entry at the place of an earlier version's lock file that is no file: the
+// page names it at once and writes nothing.
+TEST_F(ReInstall, OddEntryAtTheOldLockPlaceIsNamedAndNothingWritten)
+{
+    InstallPrevious();
+    const fs::path old = Custom / ".kvx-install.lock";
+    for (const auto& make : NonFileEntryMakers()) {
+        ASSERT_TRUE(make(old));
+        Dialogs->Clear();
+        const auto start = std::chrono::steady_clock::now();
+        Install();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        EXPECT_EQ(LastMessage(), QStringLiteral("The install could not start: ") + Quoted(old) +
+                                     QStringLiteral(" is in the way. Earlier versions of KVX kept a lock file there, "
+                                                    "but this is not one (it is a folder, a pipe or a link).\n\n"
+                                                    "Remove ") +
+                                     Quoted(old) + QStringLiteral(" yourself, then try again."));
+        EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
+        EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", ".kvx-install.lock"}));
+        fs::remove(old);
+    }
+    // An earlier version's lock file goes with the next install.
+    WriteFile(old, "");
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx"}));
 }
 
 TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
@@ -757,7 +982,7 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
 
     QTRY_VERIFY_WITH_TIMEOUT(!first->Tmr_Updater->isActive(), 120000);
     EXPECT_EQ(LastMessage(), Success);
-    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", InstallLockFileName}));
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx"}));
     EXPECT_NE(TreeContents(Custom / "kvx"), OldTree);
 
     // Another copy of the program holds the lock just the same.

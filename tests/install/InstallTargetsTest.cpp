@@ -89,20 +89,4 @@ TEST(InstallTargets, TheGameFolderHoldsTheChosenCustomFolderOrIsTheChosenFolder)
             << std::filesystem::path(std::u16string(c.Chosen));
 }
 
-TEST(InstallTargets, FoldersAndVpkFilesConflict)
-{
-    KvxTest::TScratchFolder folder;
-    EXPECT_FALSE(HasConflictingEntries(folder.Path));
-    KvxTest::WriteFile(folder / "readme.txt", "x");
-    KvxTest::WriteFile(folder / "pak.VPK", "x");
-    KvxTest::WriteFile(folder / "vpk", "x");
-    EXPECT_FALSE(HasConflictingEntries(folder.Path));
-    KvxTest::WriteFile(folder / "other_hud.vpk", "x");
-    EXPECT_TRUE(HasConflictingEntries(folder.Path));
-    std::filesystem::remove(folder / "other_hud.vpk");
-    std::filesystem::create_directory(folder / "kvx");
-    EXPECT_TRUE(HasConflictingEntries(folder.Path));
-    EXPECT_THROW(HasConflictingEntries(folder / "missing"), std::filesystem::filesystem_error);
-}
-
 } // namespace

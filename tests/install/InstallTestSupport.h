@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "install/InstallTask.h"
@@ -51,6 +53,21 @@ inline std::map<std::string, std::string> TreeContents(const fs::path& root)
         contents[entry] = std::to_string(bytes.size()) + " bytes, digest " + std::to_string(digest);
     }
     return contents;
+}
+
+// Makes what may stand where a file is expected but is none: a named pipe, a
+// folder, a link to nothing. Each returns whether it could.
+inline std::vector<std::function<bool(const fs::path&)>> NonFileEntryMakers()
+{
+    return {
+        [](const fs::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; },
+        [](const fs::path& path) { return fs::create_directory(path); },
+        [](const fs::path& path) {
+            std::error_code error;
+            fs::create_symlink(path.parent_path() / "gone", path, error);
+            return !error;
+        },
+    };
 }
 
 enum class TPrivilege { RunHere, RanInChild, Unavailable };

@@ -24,8 +24,6 @@ import sys
 import tempfile
 import time
 
-LOCK_FILE = ".kvx-install.lock"
-
 
 def tree_digest(root):
     """Every folder and file below root with a digest of its bytes, or None."""
@@ -127,7 +125,7 @@ def main():
 
         leftovers_before = sorted(os.listdir(custom))
         driver.install(custom, 1 - current)
-        left = sorted(name for name in os.listdir(custom) if name not in ("kvx", LOCK_FILE))
+        left = sorted(name for name in os.listdir(custom) if name != "kvx")
         print(" ".join(f"{name} {value}" for name, value in figures.items()))
         print(f"(runs that ended before their kill: {finished}; entries before the last install: "
               f"{leftovers_before}; left after it: {left})")

@@ -1,0 +1,177 @@
+#include "install/InstallMarker.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include <sys/stat.h>
+
+#include "install/InstallFiles.h"
+#include "model/Sha256.h"
+#include "platform/RegularFile.h"
+
+namespace NS_KVX {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view ListLine = "Files (SHA-256, size in bytes, path):\n";
+// Far above any list an install writes.
+constexpr std::uint64_t MaxMarkerBytes = 4u << 20;
+
+// Where an install writes, for markers written before they listed files:
+// a file name in the folder that starts and ends so.
+struct TWrittenName {
+    std::string_view Folder;
+    std::string_view Prefix;
+    std::string_view Suffix;
+};
+
+constexpr TWrittenName WrittenNames[] = {
+    {"cfg/", "user_default.scr", ""},
+    {"cfg/", "valve.rc", ""},
+    {"materials/console/", "", ".vmt"},
+    {"materials/console/", "", ".vtf"},
+    {"materials/vgui/", "", ".vmt"},
+    {"materials/vgui/", "", ".vtf"},
+    {"materials/vgui/replay/thumbnails/", "", ".vmt"},
+    {"materials/vgui/replay/thumbnails/", "", ".vtf"},
+    {"materials/vgui/gfx/vgui/", "", ".vmt"},
+    {"materials/vgui/gfx/vgui/", "", ".vtf"},
+    {"materials/vgui/resource/", "", ".vmt"},
+    {"materials/vgui/resource/", "", ".vtf"},
+    {"media/", "startupvids.txt", ""},
+    {"resource/", "", ".res"},
+    {"resource/", "valve_", ".txt"},
+    {"resource/fonts/", "", ".ttf"},
+    {"resource/fonts/kvx_gordin_fixed/", "", ".ttf"},
+    {"resource/ui/", "", ".res"},
+    {"scripts/", "", ".txt"},
+    {"scripts/", "", ".res"},
+};
+
+bool IsWrittenName(std::string_view relative)
+{
+    for (const TWrittenName& written : WrittenNames) {
+        if (!relative.starts_with(written.Folder))
+            continue;
+        const std::string_view name = relative.substr(written.Folder.size());
+        if (name.find('/') == std::string_view::npos && name.size() >= written.Prefix.size() + written.Suffix.size() &&
+            name.starts_with(written.Prefix) && name.ends_with(written.Suffix))
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::string> ReadMarker(const fs::path& folder)
+{
+    const fs::path marker = folder / InstallMarkerFileName;
+    if (!InstallFiles::IsRegularFile(marker))
+        return std::nullopt;
+    const TRegularFile file(marker);
+    std::string text;
+    if (!file.IsOpen() || !file.ReadAll(text, MaxMarkerBytes) || text.size() > MaxMarkerBytes ||
+        !text.starts_with("KVX "))
+        return std::nullopt;
+    return text;
+}
+
+// The list of a marker, or nothing for a marker without one. A line that
+// does not read counts as a file that cannot be there.
+std::optional<TFileList> ListOf(std::string_view marker)
+{
+    const std::size_t at = marker.find(ListLine);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    TFileList files;
+    std::string_view rest = marker.substr(at + ListLine.size());
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        TListedFile file;
+        const std::size_t sizeEnd = line.find(' ', 65);
+        if (line.size() < 67 || line[64] != ' ' || sizeEnd == std::string_view::npos ||
+            std::from_chars(line.data() + 65, line.data() + sizeEnd, file.Size).ptr != line.data() + sizeEnd) {
+            files[std::string(1, '\0')] = {};
+            continue;
+        }
+        file.Sha256 = line.substr(0, 64);
+        files[std::string(line.substr(sizeEnd + 1))] = file;
+    }
+    return files;
+}
+
+bool FileIsListed(const fs::path& path, const TListedFile& listed)
+{
+    const TRegularFile file(path);
+    std::string bytes;
+    return file.IsOpen() && file.Size() == listed.Size && file.ReadAll(bytes, listed.Size) &&
+           bytes.size() == listed.Size && Sha256Hex(bytes) == listed.Sha256;
+}
+
+// Every entry below the folder but the marker is a file the test accepts, and
+// nothing but folders and regular files is there.
+template <typename TAccept>
+bool EveryFileBelow(const fs::path& folder, TAccept accept)
+{
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        struct stat info {};
+        if (::lstat(it->path().c_str(), &info) != 0)
+            return false;
+        if (S_ISDIR(info.st_mode))
+            continue;
+        const std::string relative = it->path().lexically_relative(folder).generic_string();
+        if (!S_ISREG(info.st_mode) || (relative != InstallMarkerFileName && !accept(relative, it->path())))
+            return false;
+    }
+    return !error;
+}
+
+TInstalledState StateByList(const fs::path& folder, const TFileList& files)
+{
+    std::size_t seen = 0;
+    const bool onlyListed = EveryFileBelow(folder, [&](const std::string& relative, const fs::path& path) {
+        const auto listed = files.find(relative);
+        ++seen;
+        return listed != files.end() && FileIsListed(path, listed->second);
+    });
+    if (!onlyListed)
+        return TInstalledState::Changed;
+    return seen == files.size() ? TInstalledState::Unchanged : TInstalledState::PartlyRemoved;
+}
+
+} // namespace
+
+std::string MarkerWithList(std::string head, const TFileList& files)
+{
+    std::string text = std::move(head) + std::string(ListLine);
+    for (const auto& [path, file] : files)
+        text += file.Sha256 + " " + std::to_string(file.Size) + " " + path + "\n";
+    return text;
+}
+
+bool HasInstallMarker(const fs::path& folder)
+{
+    return InstallFiles::IsRealFolder(folder) && ReadMarker(folder).has_value();
+}
+
+TInstalledState InstalledState(const fs::path& folder)
+{
+    if (!InstallFiles::IsRealFolder(folder))
+        return TInstalledState::NotOurs;
+    const std::optional<std::string> marker = ReadMarker(folder);
+    if (!marker)
+        return TInstalledState::NotOurs;
+    if (const std::optional<TFileList> files = ListOf(*marker))
+        return StateByList(folder, *files);
+    const bool written =
+        EveryFileBelow(folder, [](const std::string& relative, const fs::path&) { return IsWrittenName(relative); });
+    return written ? TInstalledState::Unchanged : TInstalledState::Changed;
+}
+
+} // namespace NS_KVX

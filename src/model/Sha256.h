@@ -1,0 +1,32 @@
+#pragma once
+// SHA-256 of bytes, for telling whether an installed file is still the one
+// the install wrote.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace NS_KVX {
+
+class TSha256 {
+public:
+    TSha256();
+    // Adds bytes to the message; may be called any number of times.
+    void Update(std::string_view bytes);
+    // The digest of everything added, as 64 lower-case hex digits. Ends the message.
+    std::string HexDigest();
+
+private:
+    void Compress(const std::uint8_t* block);
+
+    std::array<std::uint32_t, 8> State;
+    std::array<std::uint8_t, 64> Pending{};
+    std::size_t PendingSize = 0;
+    std::uint64_t MessageBytes = 0;
+};
+
+// The digest of the bytes in one call.
+std::string Sha256Hex(std::string_view bytes);
+
+} // namespace NS_KVX

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include <sys/stat.h>
+
+#include "install/InstallLock.h"
+#include "install/InstallMarker.h"
+#include "install/InstallTestSupport.h"
+#include "install/InstallTransaction.h"
+#include "model/Sha256.h"
+#include "packdata/PackTestSupport.h"
+
+namespace {
+
+using namespace NS_KVX;
+using KvxTest::WriteFile;
+namespace fs = std::filesystem;
+
+const char* const EarlierMarker = "KVX 2.3\nThis folder was installed by KVX; the next install replaces it whole.\n";
+
+// A folder as an install leaves it: two files and the marker listing them.
+void WriteInstalledFolder(const fs::path& folder)
+{
+    fs::create_directories(folder / "scripts");
+    TFileList files;
+    for (const auto& [path, text] : {std::pair{"scripts/hudlayout.res", "\"Resource/HudLayout.res\" {}"},
+                                     std::pair{"resource/clientscheme.res", "Scheme {}"}}) {
+        fs::create_directories((folder / path).parent_path());
+        WriteFile(folder / path, text);
+        files[path] = {std::string_view(text).size(), Sha256Hex(text)};
+    }
+    WriteFile(folder / InstallMarkerFileName, MarkerWithList("KVX 2.4\n", files));
+}
+
+TEST(InstalledFolder, RemovableOnlyWhileItHoldsExactlyTheListedFiles)
+{
+    struct TCase {
+        const char* What;
+        std::function<void(const fs::path&)> Change;
+        TInstalledState Expected;
+    };
+    const TCase cases[] = {
+        {"as installed", [](const fs::path&) {}, TInstalledState::Unchanged},
+        {"a file added", [](const fs::path& f) { WriteFile(f / "notes.txt", "mine"); }, TInstalledState::Changed},
+        {"a file added deeper", [](const fs::path& f) { fs::create_directories(f / "sub"); WriteFile(f / "sub/autoexec.cfg", "bind"); },
+         TInstalledState::Changed},
+        {"a byte edited", [](const fs::path& f) { WriteFile(f / "scripts/hudlayout.res", "\"Resource/HudLayout.res\" {!"); },
+         TInstalledState::Changed},
+        {"a file gone", [](const fs::path& f) { fs::remove(f / "resource/clientscheme.res"); },
+         TInstalledState::PartlyRemoved},
+        {"a file gone, another edited",
+         [](const fs::path& f) {
+             fs::remove(f / "resource/clientscheme.res");
+             WriteFile(f / "scripts/hudlayout.res", "\"Resource/HudLayout.res\" {!");
+         },
+         TInstalledState::Changed},
+        {"a link in a file's place",
+         [](const fs::path& f) {
+             fs::rename(f / "scripts/hudlayout.res", f / "../hudlayout.res");
+             fs::create_symlink(f / "../hudlayout.res", f / "scripts/hudlayout.res");
+         },
+         TInstalledState::Changed},
+        {"an empty folder added", [](const fs::path& f) { fs::create_directories(f / "materials/empty"); },
+         TInstalledState::Unchanged},
+        {"no marker", [](const fs::path& f) { fs::remove(f / InstallMarkerFileName); }, TInstalledState::NotOurs},
+        {"a stranger's marker", [](const fs::path& f) { WriteFile(f / InstallMarkerFileName, "HUD 1\n"); },
+         TInstalledState::NotOurs},
+        {"an earlier marker, the files an install writes",
+         [](const fs::path& f) { WriteFile(f / InstallMarkerFileName, EarlierMarker); }, TInstalledState::Unchanged},
+        {"an earlier marker and a file of the player's",
+         [](const fs::path& f) {
+             WriteFile(f / InstallMarkerFileName, EarlierMarker);
+             fs::create_directories(f / "sub");
+             WriteFile(f / "sub/autoexec.cfg", "bind");
+         },
+         TInstalledState::Changed},
+        {"an earlier marker and notes",
+         [](const fs::path& f) {
+             WriteFile(f / InstallMarkerFileName, EarlierMarker);
+             WriteFile(f / "notes.txt", "mine");
+         },
+         TInstalledState::Changed},
+    };
+    for (const TCase& c : cases) {
+        KvxTest::TScratchFolder scratch;
+        const fs::path folder = scratch / "kvx";
+        WriteInstalledFolder(folder);
+        c.Change(folder);
+        EXPECT_EQ(InstalledState(folder), c.Expected) << c.What;
+    }
+}
+
+TEST(InstalledFolder, ALinkToAnInstallIsNotOne)
+{
+    KvxTest::TScratchFolder scratch;
+    WriteInstalledFolder(scratch / "elsewhere");
+    fs::create_symlink(scratch / "elsewhere", scratch / "kvx");
+    EXPECT_EQ(InstalledState(scratch / "kvx"), TInstalledState::NotOurs);
+}
+
+// What the game mounts from "custom" and the install leaves there, first in the game's order.
+TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
+{
+    struct TCase {
+        std::vector<std::string> Folders;
+        std::vector<std::string> Files;
+        const char* Expected; // "" for none
+    };
+    const TCase cases[] = {
+        {{}, {}, ""},
+        {{}, {"readme.txt", "vpk", "notes.vpk.txt.bak"}, "notes.vpk.txt.bak"},
+        {{}, {"pak.VPK"}, "pak.VPK"},
+        {{".hidden", ".kvx-old-1", ".kvx-staging-5-0"}, {".x.vpk"}, ""},
+        {{"KVX.old-2", "KVX.staging-1-0", "KVX.replaced-3"}, {}, ""},
+        {{"kvx"}, {}, ""},
+        {{"b_hud", "A_hud"}, {}, "A_hud"},
+        {{"the player's kvx"}, {}, "kvx"},
+    };
+    for (const TCase& c : cases) {
+        KvxTest::TScratchFolder custom;
+        for (const std::string& folder : c.Folders) {
+            if (folder == "the player's kvx") {
+                fs::create_directories(custom / "kvx");
+                WriteFile(custom / "kvx/notes.txt", "mine");
+            } else if (folder == "kvx") {
+                WriteInstalledFolder(custom / "kvx");
+            } else {
+                fs::create_directories(custom / folder);
+            }
+        }
+        for (const std::string& file : c.Files)
+            WriteFile(custom / file, "x");
+        const std::optional<fs::path> found = ConflictingEntry(custom.Path, custom / "kvx");
+        EXPECT_EQ(found ? found->filename().string() : std::string(), c.Expected)
+            << ::testing::PrintToString(c.Folders) << ::testing::PrintToString(c.Files);
+    }
+    EXPECT_THROW(ConflictingEntry("/nonexistent/custom", "/nonexistent/custom/kvx"), fs::filesystem_error);
+}
+
+// The lock leaves nothing in the folder; an earlier version's lock file goes, anything else there stays and is named.
+TEST(InstalledFolder, LockNeverWaitsAndLeavesNothing)
+{
+    KvxTest::TScratchFolder custom;
+    const fs::path old = custom / OldInstallLockFileName;
+    for (const auto& make : KvxTest::NonFileEntryMakers()) {
+        ASSERT_TRUE(make(old));
+        const auto start = std::chrono::steady_clock::now();
+        TInstallLock lock;
+        EXPECT_EQ(lock.Take(custom.Path), TInstallLock::TResult::OddOldLockEntry);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_FALSE(lock.Held());
+        EXPECT_TRUE(fs::exists(fs::symlink_status(old)));
+        fs::remove(old);
+    }
+
+    WriteFile(old, "");
+    {
+        TInstallLock lock;
+        ASSERT_EQ(lock.Take(custom.Path), TInstallLock::TResult::Taken);
+        TInstallLock other;
+        EXPECT_EQ(other.Take(custom.Path), TInstallLock::TResult::HeldElsewhere);
+    }
+    EXPECT_TRUE(fs::is_empty(custom.Path));
+    TInstallLock again;
+    EXPECT_EQ(again.Take(custom.Path), TInstallLock::TResult::Taken);
+}
+
+} // namespace
