@@ -30,6 +30,18 @@ constexpr QStringView OnlySingleHint = u"only for single crosshairs";
 constexpr int SymbolFontHeight = 40;
 constexpr int SwitchRowHeight = 48;
 constexpr int CaptionWidth = 154;
+// Each column keeps this much from the dialog's edges and from its neighbours.
+constexpr int DialogMargin = 10;
+constexpr int PaletteButtonSide = 40;
+
+// A column's layout: the dialog's margin at its sides and bottom; the dialog
+// gives the top.
+QVBoxLayout* MakeColumnLayout(QWidget* column)
+{
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(DialogMargin, 0, DialogMargin, DialogMargin);
+    return layout;
+}
 
 QLabel* MakeHint(QWidget* parent, const char* name, QStringView text)
 {
@@ -68,7 +80,8 @@ TF_CrosshairSettings::TF_CrosshairSettings(QWidget* owner, const TCrosshairPrevi
     setWindowTitle(QStringLiteral("Crosshair Settings"));
     setModal(true);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(0, DialogMargin, 0, 0);
+    layout->setSpacing(0);
     BuildSettingsColumn();
     BuildPickerColumn();
     BuildPreviewColumn();
@@ -92,8 +105,7 @@ void TF_CrosshairSettings::BuildSettingsColumn()
     Pnl_Settings = new QWidget(this);
     Pnl_Settings->setObjectName("Pnl_Settings");
     Pnl_Settings->setFixedWidth(480);
-    auto* column = new QVBoxLayout(Pnl_Settings);
-    column->setContentsMargins(10, 0, 10, 0);
+    auto* column = MakeColumnLayout(Pnl_Settings);
 
     Lbl_Crosshair = MakeNamedLabel(Pnl_Settings, "Lbl_Crosshair", QStringLiteral("Crosshair:"));
     column->addWidget(Lbl_Crosshair);
@@ -194,7 +206,7 @@ void TF_CrosshairSettings::BuildPickerColumn()
     Pnl_ColorPicker = new QWidget(this);
     Pnl_ColorPicker->setObjectName("Pnl_ColorPicker");
     Pnl_ColorPicker->setFixedWidth(311);
-    auto* column = new QVBoxLayout(Pnl_ColorPicker);
+    auto* column = MakeColumnLayout(Pnl_ColorPicker);
     ColorPicker = new ::ColorPicker(Pnl_ColorPicker);
     ColorPicker->setObjectName("ColorPicker");
     ColorPicker->setAlphaVisible(false);
@@ -202,11 +214,11 @@ void TF_CrosshairSettings::BuildPickerColumn()
     column->addWidget(ColorPicker, 1);
     Btn_ChangePalette = new QToolButton(Pnl_ColorPicker);
     Btn_ChangePalette->setObjectName("Btn_ChangePalette");
-    Btn_ChangePalette->setFixedSize(40, 40);
+    Btn_ChangePalette->setFixedSize(PaletteButtonSide, PaletteButtonSide);
     Btn_ChangePalette->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Btn_ChangePalette->setToolTip(QStringLiteral("Change palette"));
-    Btn_ChangePalette->move(311 - 40 - 4, 4); // over the picker's top right corner
-    Btn_ChangePalette->raise();
+    // Below the picker, under its slider, so that it hides no part of either.
+    column->addWidget(Btn_ChangePalette, 0, Qt::AlignRight);
     connect(ColorPicker, &::ColorPicker::colorChanged, this, &TF_CrosshairSettings::ColorPickerColorChanged);
     connect(Btn_ChangePalette, &QToolButton::clicked, this, &TF_CrosshairSettings::Btn_ChangePaletteClick);
 }
@@ -216,8 +228,7 @@ void TF_CrosshairSettings::BuildPreviewColumn()
     Pnl_Preview = new QWidget(this);
     Pnl_Preview->setObjectName("Pnl_Preview");
     Pnl_Preview->setFixedWidth(339);
-    auto* column = new QVBoxLayout(Pnl_Preview);
-    column->setContentsMargins(10, 0, 10, 10);
+    auto* column = MakeColumnLayout(Pnl_Preview);
     auto* bar = new QHBoxLayout();
     Lbl_PreviewBg = MakeNamedLabel(Pnl_Preview, "Lbl_PreviewBg", QStringLiteral("Preview:"));
     TB_PreviewBg = new QSlider(Qt::Horizontal, Pnl_Preview);

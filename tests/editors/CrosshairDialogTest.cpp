@@ -1,8 +1,10 @@
 // The crosshair element dialog on its own: the rows each kind of element
 // offers, the hints of the chosen symbol, Apply and Cancel, and the height range.
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDebug>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,6 +249,54 @@ TEST_F(CrosshairDialog, TheSwatchShowsTheElementsColour)
     QApplication::processEvents();
     const QImage changed = dialog.Img_Color->grab().toImage();
     EXPECT_EQ(changed.pixelColor(changed.rect().center()), QColor(200, 100, 50));
+}
+
+// The visible widgets that show or take something: not the plain panels that
+// hold them, nor the parts Qt builds inside a control.
+std::vector<const QWidget*> VisibleControls(const QWidget& dialog)
+{
+    std::vector<const QWidget*> controls;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        const bool panel = widget->metaObject() == &QWidget::staticMetaObject;
+        const bool qtPart = widget->objectName().startsWith(QLatin1String("qt_")) ||
+                            qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) != nullptr;
+        if (widget->isVisibleTo(&dialog) && !widget->isWindow() && !panel && !qtPart)
+            controls.push_back(widget);
+    }
+    return controls;
+}
+
+QRect RectInDialog(const QWidget& widget, const QWidget& dialog)
+{
+    return QRect(widget.mapTo(&dialog, QPoint(0, 0)), widget.size());
+}
+
+// With the shipped skin and font, at the dialog's own size, for each kind of
+// element: no control lies over another, and none comes nearer an edge than
+// the dialog's margin.
+TEST_F(CrosshairDialog, ControlsKeepTheMarginAndNoneLiesOverAnother)
+{
+    const TShippedSkinScope skin;
+    ASSERT_TRUE(skin.Loaded);
+    constexpr int Margin = 10;
+    for (TKind kind : {TKind::Single, TKind::Weapon, TKind::HitMarker}) {
+        SCOPED_TRACE("kind " + std::to_string(int(kind)));
+        const TF_CrosshairSettings& dialog = Open(kind);
+        const QRect inside = dialog.rect().adjusted(Margin, Margin, -Margin, -Margin);
+        const std::vector<const QWidget*> controls = VisibleControls(dialog);
+        ASSERT_GT(controls.size(), 20u);
+        for (const QWidget* control : controls) {
+            const QRect rect = RectInDialog(*control, dialog);
+            EXPECT_TRUE(inside.contains(rect)) << control->objectName().toStdString() << " at "
+                                               << QDebug::toString(rect).toStdString();
+            for (const QWidget* other : controls) {
+                if (other <= control || other->isAncestorOf(control) || control->isAncestorOf(other))
+                    continue;
+                EXPECT_FALSE(rect.intersects(RectInDialog(*other, dialog)))
+                    << control->objectName().toStdString() << " and " << other->objectName().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -104,13 +104,15 @@ class Canvas:
         self.poly(outer + list(reversed(inner)))
 
     # --- composition ------------------------------------------------------
-    def paste(self, other, scale=1.0, dx=0.0, dy=0.0, mirror=False, shear=0.0):
-        """Adds the contours of another canvas, transformed."""
+    def paste(self, other, scale=1.0, dx=0.0, dy=0.0, mirror=False, shear=0.0, angle=0.0):
+        """Adds the contours of another canvas, transformed; angle turns anticlockwise, in degrees."""
+        cos, sin = math.cos(math.radians(angle)), math.sin(math.radians(angle))
         for contour in other.contours:
             pts = []
             for x, y, on in contour:
                 tx = (-x if mirror else x) + shear * y
-                pts.append((tx * scale + dx, y * scale + dy, on))
+                tx, ty = tx * cos - y * sin, tx * sin + y * cos
+                pts.append((tx * scale + dx, ty * scale + dy, on))
             if mirror:
                 pts.reverse()
             self.contours.append(pts)

@@ -506,58 +506,6 @@ def _crosshair(c, n):
         c.circle(0, 0, 0.06, hole=True)
 
 
-# --- main-menu icons -------------------------------------------------------------
-
-
-def _menu_icon(c, n):
-    icons = {
-        1: lambda: c.poly([(-0.5, -0.7), (0.7, 0.0), (-0.5, 0.7)]),                               # play
-        2: lambda: (c.poly([(0.6, 0.7), (-0.5, 0.0), (0.6, -0.7)])),                                # back
-        3: lambda: (c.poly([(-0.7, 0.6), (0.0, 0.0), (-0.7, -0.6)]), c.poly([(0.0, 0.6), (0.7, 0.0), (0.0, -0.6)])),
-        4: lambda: (c.arc(0, 0, 0.7, 0.15, 120, 420), c.rect(-0.08, 0.0, 0.08, 0.85)),               # power
-        5: lambda: (c.star(0, 0, 0.85, 0.6, 8, 0.0), c.circle(0, 0, 0.3, hole=True)),                # settings
-        6: lambda: (c.rect(-0.8, -0.35, -0.35, 0.35), c.poly([(-0.35, 0.35), (0.3, 0.8), (0.3, -0.8), (-0.35, -0.35)]),
-                    c.arc(0.3, 0.0, 0.6, 0.1, -40, 40)),                                           # sound
-        7: lambda: (c.frame(-0.85, -0.4, 0.85, 0.7, 0.1), c.rect(-0.1, -0.65, 0.1, -0.4),
-                    c.rect(-0.45, -0.75, 0.45, -0.65)),                                            # display
-        8: lambda: (c.rrect(-0.85, -0.45, 0.85, 0.45, 0.4), c.circle(0.4, 0.05, 0.1, hole=True),
-                    c.rect(-0.55, -0.05, -0.25, 0.05, hole=True)),                                 # gamepad
-        9: lambda: (c.frame(-0.85, -0.55, 0.85, 0.55, 0.1), *[c.rect(x, 0.1, x + 0.2, 0.3) for x in (-0.6, -0.3, 0.0, 0.3)],
-                    c.rect(-0.5, -0.3, 0.5, -0.15)),                                              # keyboard
-        10: lambda: (c.circle(0, 0.4, 0.35), c.ellipse(0, -0.55, 0.7, 0.45)),                       # player
-        11: lambda: (c.circle(-0.35, 0.35, 0.25), c.circle(0.35, 0.35, 0.25), c.ellipse(-0.35, -0.45, 0.45, 0.35),
-                     c.ellipse(0.35, -0.45, 0.45, 0.35)),                                          # players
-        12: lambda: (c.rrect(-0.85, -0.3, 0.85, 0.7, 0.2), c.poly([(-0.5, -0.3), (-0.1, -0.3), (-0.6, -0.8)])),  # chat
-        13: lambda: (c.ring(0, 0, 0.85, 0.12), c.ellipse(0, 0, 0.35, 0.73), c.ellipse(0, 0, 0.23, 0.61, hole=True),
-                     c.rect(-0.75, -0.05, 0.75, 0.05)),                                            # internet
-        14: lambda: (c.poly([(-0.85, -0.65), (0.85, -0.65), (0.85, 0.45), (0.0, 0.45), (-0.15, 0.65), (-0.85, 0.65)])),  # folder
-        15: lambda: (c.rect(-0.75, -0.8, 0.75, 0.8), c.rect(-0.45, 0.2, 0.45, 0.65, hole=True),
-                     c.rect(-0.45, -0.6, 0.45, -0.15, hole=True)),                                 # save
-        16: lambda: (c.rect(-0.6, -0.8, 0.6, 0.5), c.rect(-0.8, 0.55, 0.8, 0.7), c.rect(-0.2, 0.7, 0.2, 0.85),
-                     c.rect(-0.1, -0.6, 0.1, 0.3, hole=True)),                                     # delete
-        17: lambda: (c.rect(-0.15, -0.2, 0.15, 0.85), c.circle(0, -0.6, 0.17)),                     # alert
-        18: lambda: (c.arc(0, 0.35, 0.45, 0.15, -60, 180), c.rect(-0.08, -0.35, 0.08, 0.0),
-                     c.circle(0, -0.65, 0.12)),                                                    # question
-        19: lambda: (c.ring(0, 0, 0.85, 0.12), c.rect(-0.09, -0.5, 0.09, 0.2), c.circle(0, 0.45, 0.11)),   # info
-        20: lambda: c.polyline([(-0.7, 0.0), (-0.2, -0.5), (0.75, 0.6)], 0.2),                      # confirm
-        21: lambda: (c.line(-0.65, -0.65, 0.65, 0.65, 0.2), c.line(-0.65, 0.65, 0.65, -0.65, 0.2)),  # cancel
-        22: lambda: (c.rect(-0.7, -0.8, 0.7, 0.15), c.arc(0, 0.15, 0.5, 0.14, 0, 180),
-                     c.rect(-0.1, -0.5, 0.1, -0.15, hole=True)),                                   # lock
-        23: lambda: c.star(0, 0, 0.9, 0.38, 5),                                                    # favourite
-        24: lambda: _heart(c),                                                                      # like
-        25: lambda: (c.poly([(0.0, 0.85), (0.85, 0.1), (0.6, 0.1), (0.6, -0.8), (-0.6, -0.8), (-0.6, 0.1), (-0.85, 0.1)]),
-                     c.rect(-0.2, -0.8, 0.2, -0.3, hole=True)),                                    # home
-        26: lambda: (c.rect(-0.6, -0.85, -0.4, 0.85), c.poly([(-0.4, 0.8), (0.7, 0.55), (-0.4, 0.3)])),   # flag
-        27: lambda: (c.arc(0, 0, 0.75, 0.15, 30, 330), c.poly([(0.5, 0.1), (0.95, 0.1), (0.75, 0.55)])),  # reload
-        28: lambda: (c.ring(0, 0, 0.75, 0.1), c.rect(-0.05, -0.1, 0.05, 0.55), c.rect(-0.05, -0.1, 0.4, 0.0)),  # clock
-        29: lambda: (c.ring(-0.2, 0.2, 0.55, 0.15), c.line(0.15, -0.15, 0.75, -0.75, 0.2)),         # search
-        30: lambda: (c.frame(-0.85, -0.6, 0.85, 0.6, 0.1), c.poly([(-0.75, -0.5), (-0.2, 0.15), (0.1, -0.15),
-                                                                    (0.35, 0.1), (0.75, -0.5)])),  # picture
-        31: lambda: (c.rect(-0.85, -0.5, 0.5, 0.5), c.poly([(0.5, 0.0), (0.9, 0.4), (0.9, -0.4)])),  # video
-    }
-    icons[n]()
-
-
 # --- death and squad icons -----------------------------------------------------
 
 
@@ -653,6 +601,237 @@ EMBLEMS = {
     "biohazard": _biohazard,
 }
 
+# --- main-menu icons: each shows what the commands that use it do -----------------
+
+
+def _waves(c, count, cx=0.05):
+    """Sound waves in front of a speaker's cone, nearest first."""
+    for i in range(count):
+        c.arc(cx, 0.0, 0.38 + 0.25 * i, 0.13, -48, 48, 8)
+
+
+def _circular_arrow(c, cx, cy, r, width, start, end):
+    """An arc turning anticlockwise from start to end, with its head at end."""
+    c.arc(cx, cy, r, width, start, end)
+    a = math.radians(end)
+    mid = r - width / 2
+    px, py = cx + mid * math.cos(a), cy + mid * math.sin(a)
+    nx, ny = math.cos(a), math.sin(a)
+    head = width * 1.6
+    c.poly([(px + nx * head, py + ny * head), (px - nx * head, py - ny * head),
+            (px - ny * head * 1.3, py + nx * head * 1.3)])
+
+
+def _bust(c, x, y, s=1.0):
+    """A head and shoulders, standing on y."""
+    c.circle(x, y + 0.62 * s, 0.2 * s)
+    c.rrect(x - 0.3 * s, y, x + 0.3 * s, y + 0.4 * s, 0.14 * s)
+
+
+def _team(c, side):
+    """Two players of one side, the front one nearer the middle."""
+    _bust(c, side * 0.65, -0.1, 0.85)
+    _bust(c, side * 0.25, -0.85, 1.0)
+
+
+def _digit(c, cx, digit, w=0.13):
+    """A digit 1, 2 or 3 drawn in strokes, 0.5 wide and 0.8 high about y = 0."""
+    if digit == 1:
+        c.rect(cx - w / 2, -0.4, cx + w / 2, 0.4)
+        c.line(cx - 0.2, 0.22, cx, 0.4, w)
+    elif digit == 2:
+        c.arc(cx, 0.17, 0.23, w, 165, -30, 10)
+        c.line(cx + 0.19, 0.05, cx - 0.24, -0.33, w)
+        c.rect(cx - 0.25, -0.4, cx + 0.25, -0.4 + w)
+    else:
+        c.arc(cx, 0.2, 0.2, w, 160, -90, 10)
+        c.arc(cx, -0.2, 0.2, w, 90, -160, 10)
+
+
+def _match(c, size):
+    """A match size "NvN"."""
+    _digit(c, -0.6, size)
+    c.polyline([(-0.2, 0.15), (0.0, -0.4), (0.2, 0.15)], 0.13)
+    _digit(c, 0.6, size)
+
+
+def _lone_target(c):
+    """One player in the sights: every player for himself."""
+    c.ring(0.0, 0.0, 0.8, 0.12)
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        c.line(dx * 0.62, dy * 0.62, dx * 0.95, dy * 0.95, 0.12)
+    c.circle(0.0, 0.22, 0.2)
+    c.poly([(-0.4, -0.5), (0.4, -0.5), (0.32, -0.05), (0.18, 0.0), (-0.18, 0.0), (-0.32, -0.05)])
+
+
+def _ballot_box(c):
+    c.rect(-0.75, -0.85, 0.75, 0.05)
+    c.rect(-0.45, -0.15, 0.45, -0.05, hole=True)
+    c.rect(-0.35, 0.15, 0.35, 0.85)
+    c.poly([(-0.2, 0.5), (-0.12, 0.58), (-0.04, 0.48), (0.14, 0.72), (0.22, 0.64), (-0.04, 0.32)], hole=True)
+
+
+def _key(c):
+    c.ring(-0.5, 0.0, 0.38, 0.15)
+    c.rect(-0.14, -0.08, 0.88, 0.08)
+    c.rect(0.5, -0.38, 0.62, -0.08)
+    c.rect(0.74, -0.3, 0.86, -0.08)
+
+
+def _list(c):
+    for y in (0.5, 0.0, -0.5):
+        c.rect(-0.85, y - 0.13, -0.55, y + 0.13)
+        c.rect(-0.38, y - 0.1, 0.85, y + 0.1)
+
+
+def _eye(c):
+    upper = [(0.9 * math.cos(math.radians(a)), 0.6 * max(0.0, math.sin(math.radians(a))) ** 1.4)
+             for a in range(0, 181, 15)]
+    c.poly(upper + [(x, -y) for x, y in reversed(upper)][1:-1])
+    c.circle(0.0, 0.0, 0.34, hole=True)
+    c.circle(0.0, 0.0, 0.17)
+
+
+def _lambda(c):
+    c.polyline([(-0.55, 0.78), (-0.22, 0.78), (0.42, -0.72), (0.72, -0.72)], 0.2)
+    c.line(0.06, 0.14, -0.52, -0.78, 0.2)
+
+
+def _combine_mask(c):
+    c.add([(-0.7, 0.1, True), (-0.7, 0.9, False), (0.0, 0.9, True), (0.7, 0.9, False), (0.7, 0.1, True),
+           (0.6, -0.45, True), (0.3, -0.85, True), (-0.3, -0.85, True), (-0.6, -0.45, True)])
+    c.circle(-0.32, 0.25, 0.22, hole=True)
+    c.circle(0.32, 0.25, 0.22, hole=True)
+    for y in (-0.28, -0.5):
+        c.rect(-0.24, y - 0.06, 0.24, y + 0.06, hole=True)
+    c.rect(-0.88, -0.1, -0.62, 0.3)
+    c.rect(0.62, -0.1, 0.88, 0.3)
+
+
+def _muted_speaker(c):
+    _speaker(c)
+    c.line(0.3, -0.32, 0.9, 0.32, 0.15)
+    c.line(0.3, 0.32, 0.9, -0.32, 0.15)
+
+
+def _id_card(c):
+    c.rrect(-0.92, -0.62, 0.92, 0.62, 0.12)
+    c.rect(-0.75, -0.45, -0.12, 0.45, hole=True)
+    c.circle(-0.435, 0.14, 0.15)
+    c.rrect(-0.66, -0.45, -0.21, -0.1, 0.1)
+    for y, right in ((0.22, 0.75), (-0.02, 0.75), (-0.26, 0.5)):
+        c.rect(0.02, y - 0.07, right, y + 0.07, hole=True)
+
+
+def _film_strip(c):
+    c.rect(-0.92, -0.68, 0.92, 0.68)
+    for x in (-0.72, -0.36, 0.0, 0.36, 0.72):
+        c.rect(x - 0.1, 0.44, x + 0.1, 0.58, hole=True)
+        c.rect(x - 0.1, -0.58, x + 0.1, -0.44, hole=True)
+    c.poly([(-0.2, 0.28), (0.3, 0.0), (-0.2, -0.28)], hole=True)
+
+
+def _plugs_apart(c):
+    plugs = Canvas()
+    plugs.rect(-0.98, -0.07, -0.6, 0.07)
+    plugs.rrect(-0.62, -0.3, -0.2, 0.3, 0.08)
+    plugs.rect(-0.22, 0.09, 0.02, 0.19)
+    plugs.rect(-0.22, -0.19, 0.02, -0.09)
+    plugs.rrect(0.22, -0.3, 0.62, 0.3, 0.08)
+    plugs.rect(0.6, -0.07, 0.98, 0.07)
+    c.paste(plugs, scale=1.2, angle=45)
+
+
+def _magnifier(c):
+    c.ring(-0.2, 0.2, 0.58, 0.16)
+    c.line(0.2, -0.2, 0.78, -0.78, 0.24)
+
+
+def _server_unit(c, y0, y1):
+    c.rrect(-0.9, y0, 0.25, y1, 0.08)
+    c.circle(-0.68, (y0 + y1) / 2, 0.08, hole=True)
+    c.rect(-0.45, (y0 + y1) / 2 - 0.05, 0.05, (y0 + y1) / 2 + 0.05, hole=True)
+
+
+def _new_server(c):
+    _server_unit(c, 0.25, 0.8)
+    _server_unit(c, -0.4, 0.15)
+    c.rect(0.5, -0.88, 0.7, -0.28)
+    c.rect(0.3, -0.68, 0.9, -0.48)
+
+
+def _gear(c, teeth=8):
+    c.circle(0.0, 0.0, 0.6)
+    for i in range(teeth):
+        a = 2 * math.pi * i / teeth
+        ux, uy = math.cos(a), math.sin(a)
+        vx, vy = -uy * 0.15, ux * 0.15
+        c.poly([(ux * 0.45 - vx, uy * 0.45 - vy), (ux * 0.88 - vx * 0.8, uy * 0.88 - vy * 0.8),
+                (ux * 0.88 + vx * 0.8, uy * 0.88 + vy * 0.8), (ux * 0.45 + vx, uy * 0.45 + vy)])
+    c.circle(0.0, 0.0, 0.26, hole=True)
+
+
+def _funnel(c):
+    c.poly([(-0.88, 0.75), (0.88, 0.75), (0.16, -0.08), (0.16, -0.85), (-0.16, -0.65), (-0.16, -0.08)])
+
+
+def _power(c):
+    c.arc(0.0, -0.08, 0.75, 0.16, 125, 415, 16)
+    c.rect(-0.08, 0.0, 0.08, 0.88)
+
+
+def _speech_bubble(c):
+    c.rrect(-0.88, -0.35, 0.88, 0.75, 0.22)
+    c.poly([(-0.55, -0.3), (-0.1, -0.3), (-0.65, -0.88)])
+    c.rect(-0.6, 0.3, 0.6, 0.44, hole=True)
+    c.rect(-0.6, 0.0, 0.3, 0.14, hole=True)
+
+
+def _hexagon_ring(c):
+    c.regular(0, 0, 0.85, 6, math.pi / 2)
+    c.regular(0, 0, 0.55, 6, math.pi / 2, hole=True)
+
+
+def _record_dot(c):
+    c.ring(0, 0, 0.88, 0.13)
+    c.circle(0, 0, 0.52)
+
+
+# Icon number -> drawing. 13, 24 and 29 belong to no built-in command: plain shapes.
+MENU = {
+    1: lambda c: (_speaker(c), _waves(c, 3)),      # volume 0.5
+    2: lambda c: (_speaker(c), _waves(c, 2)),      # volume 0.3
+    3: lambda c: (_speaker(c), _waves(c, 1)),      # volume 0.1
+    4: lambda c: (_speaker(c), _circular_arrow(c, 0.56, 0.0, 0.36, 0.13, -170, 100)),  # restart sound
+    5: _lone_target,                               # deathmatch
+    6: lambda c: (_team(c, -1), _team(c, 1)),      # team deathmatch
+    7: lambda c: _match(c, 3),
+    8: lambda c: _match(c, 2),
+    9: lambda c: _match(c, 1),
+    10: _ballot_box,                               # vote
+    11: _key,                                      # admin menu
+    12: _list,                                     # server menu
+    13: lambda c: c.regular(0, 0, 0.85, 4),
+    14: _eye,                                      # spectate
+    15: _lambda,                                   # join the rebels
+    16: _combine_mask,                             # join the Combine
+    17: _muted_speaker,                            # mute players
+    18: _id_card,                                  # players' SteamIDs
+    19: _film_strip,                               # watch demos
+    20: _record_dot,                               # record a demo
+    21: lambda c: c.poly([(-0.55, 0.75), (0.75, 0.0), (-0.55, -0.75)]),  # resume
+    22: _plugs_apart,                              # disconnect
+    23: _magnifier,                                # find a game
+    24: lambda c: c.star(0, 0, 0.9, 0.38, 5),
+    25: _new_server,                               # create a server
+    26: _gear,                                     # settings
+    27: _funnel,                                   # download filter
+    28: _power,                                    # quit
+    29: _hexagon_ring,
+    30: _skull,                                    # suicide
+    31: _speech_bubble,                            # message of the day
+}
+
 # --- dispatch --------------------------------------------------------------------
 
 
@@ -675,7 +854,7 @@ def draw_picture(canvas, name):
     elif kind == "crosshair":
         _crosshair(canvas, int(arg))
     elif kind == "menu":
-        _menu_icon(canvas, int(arg))
+        MENU[int(arg)](canvas)
     elif kind == "death":
         DEATH[arg](canvas)
     elif kind == "squad":
