@@ -38,19 +38,22 @@ bool IsFolder(const fs::path& path)
     return fs::is_directory(path, error);
 }
 
-// Adds the library by its real path unless it is there already or has no
-// "steamapps"; true when it was added.
-bool AddLibrary(std::vector<fs::path>& libraries, const fs::path& candidate)
+// The real path of a library folder, when it is one (it holds "steamapps").
+std::optional<fs::path> RealLibraryPath(const fs::path& candidate)
 {
     std::error_code error;
     if (!candidate.is_absolute())
-        return false;
-    const fs::path library = fs::canonical(candidate, error);
-    if (error || !IsFolder(library / "steamapps") ||
-        std::find(libraries.begin(), libraries.end(), library) != libraries.end())
-        return false;
-    libraries.push_back(library);
-    return true;
+        return std::nullopt;
+    fs::path library = fs::canonical(candidate, error);
+    if (error || !IsFolder(library / "steamapps"))
+        return std::nullopt;
+    return library;
+}
+
+void AddOnce(std::vector<fs::path>& paths, const fs::path& path)
+{
+    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+        paths.push_back(path);
 }
 
 // The first folder (by name) in parent whose name starts with prefix and
@@ -112,14 +115,16 @@ std::vector<fs::path> LibraryFoldersInVdf(std::string_view text)
 std::vector<fs::path> SteamLibraries(const fs::path& home)
 {
     std::vector<fs::path> libraries;
-    for (const std::string_view place : SteamPlacesBelowHome) {
-        const fs::path steam = home / place;
-        // A place that is a link to one already read adds nothing new.
-        if (!AddLibrary(libraries, steam))
-            continue;
+    std::vector<fs::path> steams; // each Steam once, though several places may lead to it
+    for (const std::string_view place : SteamPlacesBelowHome)
+        if (const std::optional<fs::path> steam = RealLibraryPath(home / place))
+            AddOnce(steams, *steam);
+    for (const fs::path& steam : steams) {
+        AddOnce(libraries, steam);
         if (const std::optional<std::string> text = ReadSteamFile(steam / "steamapps/libraryfolders.vdf"))
             for (const fs::path& listed : LibraryFoldersInVdf(*text))
-                AddLibrary(libraries, listed);
+                if (const std::optional<fs::path> library = RealLibraryPath(listed))
+                    AddOnce(libraries, *library);
     }
     return libraries;
 }

@@ -186,6 +186,15 @@ TEST_F(SteamLibrariesOnDisk, LinksToALibraryListItOnce)
     EXPECT_EQ(SteamLibraries(Home), std::vector<fs::path>{RealPath(Scratch / "elsewhere/Steam")});
 }
 
+TEST_F(SteamLibrariesOnDisk, TwoSteamsEachHaveTheirListReadThoughOneListsTheOther)
+{
+    const fs::path flatpak = Home / ".var/app/com.valvesoftware.Steam/.local/share/Steam";
+    fs::create_directories(flatpak / "steamapps");
+    WriteFile(Default / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({Default, flatpak}));
+    WriteFile(flatpak / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({flatpak, Second}));
+    EXPECT_EQ(SteamLibraries(Home), (std::vector<fs::path>{RealPath(Default), RealPath(flatpak), RealPath(Second)}));
+}
+
 // What is at the path of "libraryfolders.vdf" in each case; each lists, or
 // would list, the second library.
 struct TOddFile {
