@@ -392,7 +392,7 @@ TEST_F(InstallPage, AMissingCustomFolderIsMadeByTheInstall)
     fs::remove_all(custom);
     Install();
     EXPECT_EQ(LastMessage(), Success);
-    EXPECT_TRUE(IsInstalledByKvx(custom / "kvx"));
+    EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
 }
 
 TEST_F(InstallPage, MissingFolderOrAFileInItsPlaceIsNotFound)
