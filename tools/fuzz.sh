@@ -8,7 +8,8 @@
 set -euo pipefail
 
 seconds="${1:-60}"
-source "$(dirname "${BASH_SOURCE[0]}")/scripts/prepare.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/prepare.sh" tests
+kvx_build kvx_fuzz kvx_fuzz_corpus
 
 # Filling every new block and a large quarantine cost most of the time on
 # inputs that allocate freely; a small quarantine still holds recent frees.

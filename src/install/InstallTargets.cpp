@@ -71,6 +71,20 @@ std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game
     return target / std::u16string(InstalledFolderName);
 }
 
+std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game)
+{
+    const std::filesystem::path gameFolder = GameFolderOf(folder, game);
+    if (InstallsIntoOwnFolder(game) || gameFolder.empty())
+        return {};
+    const std::filesystem::path custom = gameFolder / CustomFolderTail.substr(1);
+    std::error_code error;
+    if (std::filesystem::symlink_status(custom, error).type() != std::filesystem::file_type::not_found ||
+        !std::filesystem::is_directory(gameFolder, error))
+        return {};
+    std::filesystem::create_directory(custom, error);
+    return error;
+}
+
 std::filesystem::path GameFolderOf(std::u16string_view folder, TGame game)
 {
     while (folder.ends_with(u'/'))

@@ -1,12 +1,11 @@
 #include "install/SteamLibraries.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "gamefiles/KeyValuesText.h"
 #include "install/InstallTargets.h"
+#include "platform/RegularFile.h"
 
 namespace NS_KVX {
 
@@ -39,40 +38,62 @@ bool IsFolder(const fs::path& path)
     return fs::is_directory(path, error);
 }
 
-std::string ReadText(const fs::path& path)
+// The real path of a library folder, when it is one (it holds "steamapps").
+std::optional<fs::path> RealLibraryPath(const fs::path& candidate)
 {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::error_code error;
+    if (!candidate.is_absolute())
+        return std::nullopt;
+    fs::path library = fs::canonical(candidate, error);
+    if (error || !IsFolder(library / "steamapps"))
+        return std::nullopt;
+    return library;
 }
 
-// The game's install folder below "steamapps" as a path, with the mod name
-// hole of the MMOD games left in.
-std::u16string InstallFolderBelowSteamapps(TGame game)
+void AddOnce(std::vector<fs::path>& paths, const fs::path& path)
 {
-    std::u16string folder(ExampleGameFolder(game));
-    if (!InstallsIntoOwnFolder(game))
-        folder += CustomFolderTail;
-    return folder;
+    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+        paths.push_back(path);
 }
 
 // The first folder (by name) in parent whose name starts with prefix and
-// that holds rest.
-std::optional<fs::path> FirstMatchingFolder(const fs::path& parent, const std::u16string& prefix,
-                                            const std::u16string& rest)
+// goes on past it.
+std::optional<fs::path> FirstFolderNamedWith(const fs::path& parent, std::u16string_view prefix)
 {
     std::error_code error;
     std::vector<fs::path> found;
     for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
         const std::u16string name = it->path().filename().u16string();
-        if (name.starts_with(prefix) && name.size() > prefix.size() && IsFolder(it->path() / rest))
-            found.push_back(it->path() / rest);
+        if (name.starts_with(prefix) && name.size() > prefix.size() && IsFolder(it->path()))
+            found.push_back(it->path());
     }
     if (found.empty())
         return std::nullopt;
     return *std::min_element(found.begin(), found.end());
 }
 
+// The game's folder ("common/Portal/portal", "sourcemods/HL2MMod_<GAME>")
+// in the library's "steamapps", when it is there.
+std::optional<fs::path> GameFolderIn(const fs::path& steamapps, TGame game)
+{
+    const std::u16string_view folder = ExampleGameFolder(game);
+    const std::size_t hole = folder.find(ModNameHole);
+    if (hole == std::u16string_view::npos) {
+        if (IsFolder(steamapps / folder))
+            return steamapps / folder;
+        return std::nullopt;
+    }
+    // The mod's folder name is open past its prefix.
+    const fs::path head = steamapps / folder.substr(0, hole);
+    return FirstFolderNamedWith(head.parent_path(), head.filename().u16string());
+}
+
 } // namespace
+
+std::optional<std::string> ReadSteamFile(const fs::path& path)
+{
+    return ReadWholeRegularFile(path, MaxSteamFileSize);
+}
 
 std::vector<fs::path> LibraryFoldersInVdf(std::string_view text)
 {
@@ -93,20 +114,17 @@ std::vector<fs::path> LibraryFoldersInVdf(std::string_view text)
 
 std::vector<fs::path> SteamLibraries(const fs::path& home)
 {
-    const fs::path steam = home / ".local/share/Steam";
-    std::vector<fs::path> candidates{steam};
-    const std::vector<fs::path> listed = LibraryFoldersInVdf(ReadText(steam / "steamapps/libraryfolders.vdf"));
-    candidates.insert(candidates.end(), listed.begin(), listed.end());
-
     std::vector<fs::path> libraries;
-    for (const fs::path& candidate : candidates) {
-        const fs::path library = candidate.lexically_normal();
-        const auto same = [&library](const fs::path& known) {
-            std::error_code error;
-            return known == library || fs::equivalent(known, library, error);
-        };
-        if (IsFolder(library / "steamapps") && std::none_of(libraries.begin(), libraries.end(), same))
-            libraries.push_back(library);
+    std::vector<fs::path> steams; // each Steam once, though several places may lead to it
+    for (const std::string_view place : SteamPlacesBelowHome)
+        if (const std::optional<fs::path> steam = RealLibraryPath(home / place))
+            AddOnce(steams, *steam);
+    for (const fs::path& steam : steams) {
+        AddOnce(libraries, steam);
+        if (const std::optional<std::string> text = ReadSteamFile(steam / "steamapps/libraryfolders.vdf"))
+            for (const fs::path& listed : LibraryFoldersInVdf(*text))
+                if (const std::optional<fs::path> library = RealLibraryPath(listed))
+                    AddOnce(libraries, *library);
     }
     return libraries;
 }
@@ -115,21 +133,12 @@ std::optional<fs::path> FindGameInstallFolder(TGame game, const std::vector<fs::
 {
     if (game >= GameCount)
         return std::nullopt;
-    const std::u16string below = InstallFolderBelowSteamapps(game);
-    const std::size_t hole = below.find(ModNameHole);
     for (const fs::path& library : libraries) {
-        const fs::path steamapps = library / "steamapps";
-        if (hole == std::u16string::npos) {
-            if (IsFolder(steamapps / below))
-                return steamapps / below;
-            continue;
+        if (std::optional<fs::path> folder = GameFolderIn(library / "steamapps", game)) {
+            if (!InstallsIntoOwnFolder(game))
+                *folder += CustomFolderTail;
+            return folder;
         }
-        // "sourcemods/HL2MMod_<GAME>/custom": the mod's folder name is open.
-        const std::u16string head = below.substr(0, hole);
-        const std::size_t slash = head.rfind(u'/');
-        const std::u16string rest = below.substr(hole + ModNameHole.size() + 1);
-        if (auto found = FirstMatchingFolder(steamapps / head.substr(0, slash), head.substr(slash + 1), rest))
-            return found;
     }
     return std::nullopt;
 }

@@ -40,7 +40,7 @@ constexpr int RowHeight = 48;
 constexpr int HeaderWidth = 120;
 constexpr int FolderGlyphSize = 32;
 
-const QString CustomFolderTip1 = QStringLiteral("You need to create a \"custom\" folder if it is missing.");
+const QString CustomFolderTip1 = QStringLiteral("The install creates the \"custom\" folder if it is missing.");
 const QString CustomFolderTip2 = QStringLiteral(
     "Make sure that the \"custom\" folder doesn't contain any other non-KVX VEZe, otherwise the new KVX-HUD won't "
     "work correctly.");
@@ -202,6 +202,13 @@ QString FolderNotFoundText(const QString& folder)
 {
     return QStringLiteral("Selected folder not found!\nCheck your path \"") + folder +
            QStringLiteral("/\" and try again.");
+}
+
+QString CustomFolderFailureText(const QString& custom, const std::error_code& error)
+{
+    return QStringLiteral("The folder \"%1\" could not be made: %2.\n\nMake sure your user may write in the "
+                          "game's folder above it, then try again.")
+        .arg(custom, QString::fromStdString(error.message()));
 }
 
 bool IsFolder(const QString& text)
@@ -549,6 +556,10 @@ void TF_InstallToGame::StartInstall()
                                                              Dialogs::TQuestionIcon::Warning))
         return;
     const QString shownFolder = QString::fromStdU16String(folder);
+    if (const std::error_code error = MakeMissingCustomFolder(folder, game)) {
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, CustomFolderFailureText(shownFolder, error));
+        return;
+    }
     if (!IsFolder(shownFolder)) {
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FolderNotFoundText(shownFolder));
         return;

@@ -83,4 +83,13 @@ bool TRegularFile::ReadAll(std::string& bytes, std::uint64_t maxBytes) const
     return false;
 }
 
+std::optional<std::string> ReadWholeRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes)
+{
+    const TRegularFile file(path);
+    std::string bytes;
+    if (!file.IsOpen() || !file.ReadAll(bytes, maxBytes) || bytes.size() > maxBytes)
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace NS_KVX

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace NS_KVX {
@@ -42,5 +43,9 @@ private:
     int errorCode_ = 0;
     std::uint64_t size_ = 0;
 };
+
+// The whole file when it is a regular file of at most maxBytes that reads
+// without error; none otherwise. Never waits on a pipe or a device.
+std::optional<std::string> ReadWholeRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes);
 
 } // namespace NS_KVX

@@ -4,7 +4,29 @@
 # every reproducer of tests/fuzz/reproducers once under the sanitizers.
 include(ExternalProject)
 
-find_program(KVX_FUZZ_CXX NAMES clang++-14 clang++ REQUIRED)
+# clang with libFuzzer and the sanitizer runtimes (Debian: clang-14 and
+# libclang-rt-14-dev), which ./test.sh installs: a compiler that cannot link
+# a fuzz target leaves them out. A compiler that could is not tried again.
+find_program(KVX_FUZZ_CXX NAMES clang++-14 clang++)
+if(KVX_FUZZ_CXX AND NOT KVX_FUZZ_CXX_LINKS STREQUAL KVX_FUZZ_CXX)
+  set(probe ${CMAKE_BINARY_DIR}/fuzz-probe)
+  file(WRITE ${probe}/probe.cpp
+    "extern \"C\" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n")
+  execute_process(
+    COMMAND ${KVX_FUZZ_CXX} -fsanitize=fuzzer,address,undefined ${probe}/probe.cpp -o ${probe}/probe
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(status EQUAL 0)
+    set(KVX_FUZZ_CXX_LINKS ${KVX_FUZZ_CXX} CACHE INTERNAL "The clang that links fuzz targets")
+  endif()
+endif()
+if(NOT KVX_FUZZ_CXX OR NOT KVX_FUZZ_CXX_LINKS STREQUAL KVX_FUZZ_CXX)
+  set(why "no clang that links libFuzzer and the sanitizers (Debian packages clang-14 and libclang-rt-14-dev)")
+  if(KVX_REQUIRE_TESTS)
+    message(FATAL_ERROR "The fuzz targets cannot be built: ${why}")
+  endif()
+  message(STATUS "The fuzz targets are left out: ${why}; ./test.sh installs them")
+  return()
+endif()
 
 set(KVX_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
 set(KVX_FUZZ_CORPUS ${CMAKE_BINARY_DIR}/fuzz-corpus)

@@ -281,7 +281,8 @@ TEST_F(InstallPage, ShowsTheGameItsExampleFolderAndTips)
     EXPECT_EQ(Page->Lbl_PathExamplePart2->text(), QStringLiteral("sourcemods/HL2MMod_<GAME>"));
     EXPECT_FALSE(Page->Lbl_PathExamplePart3->font().strikeOut());
     EXPECT_TRUE(Page->Lbl_PathExamplePart3->isEnabled());
-    EXPECT_EQ(Page->Lbl_MainTip1->text(), QStringLiteral("You need to create a \"custom\" folder if it is missing."));
+    EXPECT_EQ(Page->Lbl_MainTip1->text(),
+              QStringLiteral("The install creates the \"custom\" folder if it is missing."));
     EXPECT_TRUE(Page->Btn_InstallToGame->isEnabled());
     EXPECT_FALSE(Page->PB_Install->isVisible());
 }
@@ -421,20 +422,60 @@ TEST_F(InstallPage, ClassicGameAsksWithoutDeletingAnything)
     EXPECT_FALSE(fs::exists(folder / "kvx"));
 }
 
+TEST_F(InstallPage, AMissingCustomFolderIsMadeByTheInstall)
+{
+    const fs::path custom = ChooseGame(Games::Portal);
+    fs::remove_all(custom);
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
+}
+
 TEST_F(InstallPage, MissingFolderOrAFileInItsPlaceIsNotFound)
 {
-    const fs::path folder = ChooseGame(Games::Portal);
-    for (bool asFile : {false, true}) {
-        fs::remove_all(folder);
-        if (asFile)
-            WriteFile(folder, "not a folder");
+    const fs::path custom = ChooseGame(Games::Portal);
+    const fs::path game = custom.parent_path();
+    struct TCase {
+        const char* Name;
+        void (*Make)(const fs::path& custom, const fs::path& game);
+    };
+    const TCase cases[] = {
+        {"a file at custom", [](const fs::path& custom, const fs::path&) { WriteFile(custom, "not a folder"); }},
+        {"a dangling link at custom",
+         [](const fs::path& custom, const fs::path& game) { fs::create_directory_symlink(game / "gone", custom); }},
+        {"no game folder", [](const fs::path&, const fs::path& game) { fs::remove_all(game); }},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        fs::remove_all(custom);
+        fs::create_directories(game);
+        test.Make(custom, game);
         Dialogs->Clear();
         Install();
         EXPECT_EQ(LastMessage(), QStringLiteral("Selected folder not found!\nCheck your path \"") +
-                                     QString::fromStdString(folder.string()) + QStringLiteral("/\" and try again."));
+                                     QString::fromStdString(custom.string()) + QStringLiteral("/\" and try again."));
         EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+        EXPECT_FALSE(fs::is_directory(custom));
+        if (fs::is_regular_file(custom)) {
+            EXPECT_EQ(ReadFile(custom), "not a folder");
+        }
     }
-    EXPECT_EQ(ReadFile(folder), "not a folder");
+    // Never a whole missing tree.
+    EXPECT_FALSE(fs::exists(game));
+}
+
+TEST_F(InstallPage, ACustomFolderThatCannotBeMadeSaysWhy)
+{
+    KVX_RUN_AS_UNPRIVILEGED_USER();
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
+    fs::remove_all(custom);
+    fs::permissions(custom.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+    Install();
+    fs::permissions(custom.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(LastMessage(), QStringLiteral("The folder \"") + QString::fromStdString(custom.string()) +
+                                 QStringLiteral("\" could not be made: Permission denied.\n\nMake sure your user may "
+                                                "write in the game's folder above it, then try again."));
+    EXPECT_FALSE(fs::exists(custom));
 }
 
 TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)

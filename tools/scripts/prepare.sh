@@ -1,19 +1,23 @@
 # Sourced by run.sh and test.sh: installs what the build needs and configures
 # the build folder once. The caller then builds what it needs (kvx_build).
+# The argument says for what: "program" (run.sh) or "tests" (test.sh,
+# tools/fuzz.sh), which also installs what the tests and the fuzz targets
+# need and configures for them.
 set -euo pipefail
 
 KVX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 KVX_BUILD="$KVX_ROOT/build"
+KVX_WITH_TESTS=""
+[ "${1:-}" = tests ] && KVX_WITH_TESTS=1
 
+# What the program and its data folder need.
 KVX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
-  zlib1g-dev libgtest-dev
+  zlib1g-dev
   libsquish-dev
-  python3 python3-fonttools python3-vdf
-  # the fuzz targets: clang with libFuzzer and the sanitizer runtimes (tests/fuzz)
-  clang-14 libclang-rt-14-dev
-  # the interface font, Tahoma (data/LICENSES.md)
+  python3 python3-fonttools
+  # the interface face, Tahoma, shipped beside the program (data/LICENSES.md)
   fonts-wine
   # free fonts that data/fonts renames into the shipped faces (data/LICENSES.md)
   fonts-dejavu-core fonts-dejavu-extra fonts-roboto-unhinted fonts-open-sans
@@ -21,9 +25,15 @@ KVX_PACKAGES=(
   fonts-staypuft fonts-engadget fonts-blankenburg fonts-sixtyfour fonts-3270
   fonts-averia-sans-gwf fonts-quicksand fonts-routed-gothic fonts-opendin
   fonts-roadgeek fonts-tuffy
-  # the interface face, Tahoma, shipped beside the program (data/LICENSES.md)
-  fonts-wine
 )
+
+# What only the tests need: GoogleTest, the game-file checks' KeyValues reader,
+# and the fuzz targets' clang with libFuzzer and the sanitizer runtimes (tests/fuzz).
+KVX_TEST_PACKAGES=(
+  libgtest-dev python3-vdf
+  clang-14 libclang-rt-14-dev
+)
+[ -n "$KVX_WITH_TESTS" ] && KVX_PACKAGES+=("${KVX_TEST_PACKAGES[@]}")
 
 # One query for every package: the names of those not installed.
 kvx_missing_packages() {
@@ -52,10 +62,19 @@ kvx_install_packages() {
 }
 
 # Configures only a build folder that is not configured yet: Ninja itself
-# reruns CMake when a CMakeLists.txt changed.
+# reruns CMake when a CMakeLists.txt changed. For the tests, a folder that
+# was configured without them (by run.sh) is configured again to require them.
 kvx_configure() {
-  [ -f "$KVX_BUILD/build.ninja" ] && return 0
-  cmake -S "$KVX_ROOT" -B "$KVX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  local tests=()
+  [ -n "$KVX_WITH_TESTS" ] && tests=(-DKVX_REQUIRE_TESTS=ON)
+  if [ -f "$KVX_BUILD/build.ninja" ]; then
+    if [ -z "$KVX_WITH_TESTS" ] || grep -qx 'KVX_REQUIRE_TESTS:BOOL=ON' "$KVX_BUILD/CMakeCache.txt"; then
+      return 0
+    fi
+    cmake -S "$KVX_ROOT" -B "$KVX_BUILD" "${tests[@]}"
+    return
+  fi
+  cmake -S "$KVX_ROOT" -B "$KVX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}"
 }
 
 # kvx_build [target...]: builds the given targets, or everything.
