@@ -204,13 +204,6 @@ QString FolderNotFoundText(const QString& folder)
            QStringLiteral("/\" and try again.");
 }
 
-QString CustomFolderFailureText(const QString& custom, const std::error_code& error)
-{
-    return QStringLiteral("The folder \"%1\" could not be made: %2.\n\nMake sure your user may write in the "
-                          "game's folder above it, then try again.")
-        .arg(custom, QString::fromStdString(error.message()));
-}
-
 bool IsFolder(const QString& text)
 {
     std::error_code error;
@@ -557,7 +550,8 @@ void TF_InstallToGame::StartInstall()
         return;
     const QString shownFolder = QString::fromStdU16String(folder);
     if (const std::error_code error = MakeMissingCustomFolder(folder, game)) {
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, CustomFolderFailureText(shownFolder, error));
+        const TInstallFailure failure{TFileAction::MakeFolder, ToFilePath(shownFolder), error.value()};
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, InstallTargetFolder(folder, game), failure));
         return;
     }
     if (!IsFolder(shownFolder)) {

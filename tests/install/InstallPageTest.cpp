@@ -472,9 +472,9 @@ TEST_F(InstallPage, ACustomFolderThatCannotBeMadeSaysWhy)
     fs::permissions(custom.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
     Install();
     fs::permissions(custom.parent_path(), fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(LastMessage(), QStringLiteral("The folder \"") + QString::fromStdString(custom.string()) +
-                                 QStringLiteral("\" could not be made: Permission denied.\n\nMake sure your user may "
-                                                "write in the game's folder above it, then try again."));
+    EXPECT_EQ(LastMessage(), RefusedChange(QStringLiteral("The folder ") + Quoted(custom) +
+                                               QStringLiteral(" could not be made: Permission denied."),
+                                           PermissionAdvice(custom.parent_path())));
     EXPECT_FALSE(fs::exists(custom));
 }
 
