@@ -219,20 +219,15 @@ bool DefinesEveryIcon(std::string_view iconList, std::span<const std::string_vie
     });
 }
 
-bool WeaponScriptStandsAlone(std::string_view script)
-{
-    std::optional<TKeyValuesList> roots = ParseKeyValues(script);
-    const TKeyValuesEntry* weapon = roots ? RootBlock(*roots, "WeaponData") : nullptr;
-    const TKeyValuesEntry* name = weapon != nullptr ? weapon->Find("printname") : nullptr;
-    const TKeyValuesEntry* sounds = weapon != nullptr ? weapon->Find("SoundData") : nullptr;
-    return name != nullptr && !name->Value.empty() && sounds != nullptr && sounds->IsBlock &&
-           !sounds->Children.empty();
-}
-
 TMergeResult WriteMergedGameFile(const TGameFiles& game, std::string_view gamePath, TMergeKind kind,
                                  std::string_view ours, bool oursStandsAlone, const std::filesystem::path& target)
 {
-    const std::optional<std::string> theirs = game.Read(gamePath);
+    return WriteMergedFile(game.Read(gamePath), kind, ours, oursStandsAlone, target);
+}
+
+TMergeResult WriteMergedFile(const std::optional<std::string>& theirs, TMergeKind kind, std::string_view ours,
+                             bool oursStandsAlone, const std::filesystem::path& target)
+{
     std::optional<std::string> merged;
     if (theirs) {
         switch (kind) {
@@ -245,7 +240,7 @@ TMergeResult WriteMergedGameFile(const TGameFiles& game, std::string_view gamePa
     std::string_view text;
     if (merged) {
         text = *merged;
-    } else if (oursStandsAlone && kind != TMergeKind::Localisation) {
+    } else if (oursStandsAlone && kind == TMergeKind::IconList) {
         result = TMergeResult::OursAlone;
         text = ours;
     } else {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "generators/ChatScoreboardSpectator.h"
@@ -12,6 +13,7 @@
 #include "generators/WeaponScripts.h"
 #include "install/InstallSteps.h"
 #include "install/InstallTargets.h"
+#include "install/SteamAppManifests.h"
 #include "packdata/AppData.h"
 
 namespace NS_KVX {
@@ -175,7 +177,9 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
 {
     SetInstallProgress(progress, 0);
     const TAppSettings& settings = AppData.Settings;
-    const TGameSearchFiles game(GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game));
+    const std::filesystem::path gameFolder = GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game);
+    const char* home = std::getenv("HOME");
+    const TGameSearchFiles game(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home != nullptr ? home : "")));
     const TInstallFolders folders(target, game);
     try {
         CreateInstallFolders(folders, settings.Installation.Game);

@@ -132,9 +132,9 @@ TEST_F(GameFileMergeTest, WithoutTheGamesVersionOursIsWrittenOnlyWhereItServesAl
         {"no game icon list, ours short", {}, TMergeKind::IconList, OurIcons, false, TMergeResult::Skipped},
         {"damaged game icon list", {{path, "\"sprites\" { TextureData {"}}, TMergeKind::IconList, OurIcons, false,
          TMergeResult::Skipped},
-        {"no game script, ours without sounds", {}, TMergeKind::WeaponScript, OurWeapon, false,
+        {"no game script", {}, TMergeKind::WeaponScript, OurWeapon, false, TMergeResult::Skipped},
+        {"no game script, ours complete", {}, TMergeKind::WeaponScript, StockWeaponScript("ar2"), true,
          TMergeResult::Skipped},
-        {"no game script, ours with sounds", {}, TMergeKind::WeaponScript, OurWeapon, true, TMergeResult::OursAlone},
         {"game script without WeaponData", {{path, "Other { }"}}, TMergeKind::WeaponScript, OurWeapon, false,
          TMergeResult::Skipped},
     };
@@ -158,12 +158,6 @@ TEST_F(GameFileMergeTest, WithoutTheGamesVersionOursIsWrittenOnlyWhereItServesAl
 
 TEST_F(GameFileMergeTest, WhatMakesOursServeAlone)
 {
-    EXPECT_FALSE(WeaponScriptStandsAlone(OurWeapon));
-    EXPECT_FALSE(WeaponScriptStandsAlone("WeaponData { printname \"#X\" SoundData { } }"));
-    EXPECT_FALSE(WeaponScriptStandsAlone("WeaponData { SoundData { single_shot Weapon.Single } }"));
-    EXPECT_TRUE(WeaponScriptStandsAlone("WeaponData { printname \"#X\" SoundData { single_shot Weapon.Single } }"));
-    EXPECT_TRUE(WeaponScriptStandsAlone(StockWeaponScript("ar2")));
-
     EXPECT_EQ(IconNames(OurIcons), (std::vector<std::string>{"item_healthkit", "kvx_icon"}));
     const std::vector<std::string_view> two = {"kvx_icon", "ITEM_HEALTHKIT"};
     EXPECT_TRUE(DefinesEveryIcon(OurIcons, two));

@@ -121,7 +121,7 @@ struct TRun {
 // Runs a script of this folder with Debian's python (python3-vdf, fontTools).
 TRun RunPython(const fs::path& scratch, const std::string& script, const std::vector<std::string>& arguments)
 {
-    std::string command = "/usr/bin/python3 -B '" + TestsFolder + script + "'";
+    std::string command = "KVX_ENCIPHER='" KVX_ENCIPHER "' /usr/bin/python3 -B '" + TestsFolder + script + "'";
     for (const std::string& argument : arguments)
         command += " '" + argument + "'";
     const fs::path output = scratch / "python.out";

@@ -77,7 +77,8 @@ protected:
     {
         const fs::path folder = Steam / GameFolders[game];
         fs::create_directories(folder);
-        WriteFakeGameFolder(GameFolderOf(folder.u16string(), game), EveryGameLanguage);
+        WriteFakeGameFolder(GameFolderOf(folder.u16string(), game), EveryGameLanguage,
+                            game == Games::Hl2Deathmatch ? std::optional(DeathmatchScriptKey) : std::nullopt);
         Settings().Installation.Game = game;
         Settings().Installation.UnpackPath = folder.u16string();
         return folder;
@@ -134,9 +135,12 @@ std::set<std::string> DefaultInstallTree(TGame game)
                  "resource/fonts/kvx_hud_mainicons.ttf", "resource/fonts/kvx_hud_squadicons.ttf",
                  "resource/fonts/kvx_hud_weaponicons.ttf", "resource/fonts/kvx_nmb_squartiqa4flight.ttf", "scripts/",
                  "scripts/hudanimations.txt", "scripts/hudlayout.res", "scripts/hud_textures.txt"});
-    for (const char* weapon : {"357", "ar2", "bugbait", "crossbow", "crowbar", "frag", "physcannon", "pistol", "rpg",
-                               "shotgun", "slam", "smg1", "stunstick"})
+    for (const char* weapon : {"357", "ar2", "crossbow", "crowbar", "frag", "physcannon", "pistol", "rpg", "shotgun",
+                               "slam", "smg1", "stunstick"})
         tree.insert(std::string("scripts/weapon_") + weapon + ".txt");
+    // Deathmatch has no bugbait, so no script of it.
+    if (game != Games::Hl2Deathmatch)
+        tree.insert("scripts/weapon_bugbait.txt");
     if (game == Games::Hl2Mmod)
         tree.insert({"scripts/weapon_ar3.txt", "scripts/weapon_egon.txt", "scripts/weapon_gauss.txt",
                      "resource/hl2mmod_gameplay_options.res", "resource/hl2mmod_video_options.res"});

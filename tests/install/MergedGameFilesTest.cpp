@@ -72,7 +72,7 @@ protected:
 
 TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
 {
-    WriteFakeGameFolder(Game, {"english", "russian"});
+    WriteFakeGameFolder(Game, {"english", "russian"}, DeathmatchScriptKey);
     // Our earlier install and another custom folder hold files the game must
     // never be taken to have.
     const std::string poison =
@@ -88,14 +88,17 @@ TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
             groups.push_back({"resource/" + prefix + language + ".txt", {"lang/tokens/kvx_"}});
     groups.push_back({"scripts/hud_textures.txt", OurIcons(0, "sprites/640_hud/texturedata/")});
     groups.push_back({"scripts/mod_textures.txt", OurIcons(11, "sprites/640_hud/texturedata/")});
+    // The game's enciphered scripts, not Half-Life 2's on a game-only path; none for the bugbait the game lacks.
     for (std::size_t i = 0; i < WeaponScriptCountWithoutMmod; ++i)
-        groups.push_back({"scripts/" + std::string(WeaponScripts[i].FileName),
-                          OurIcons(WeaponScripts[i].EntryOtherGames, "weapondata/texturedata/")});
+        if (WeaponScripts[i].FileName != "weapon_bugbait.txt")
+            groups.push_back({"scripts/" + std::string(WeaponScripts[i].FileName),
+                              OurIcons(WeaponScripts[i].EntryOtherGames, "weapondata/texturedata/")});
     EXPECT_EQ(CheckMerged(target, groups), "");
 
     // Languages the game lacks get no file; our tokens and icons are in.
     EXPECT_FALSE(fs::exists(target / "resource/valve_german.txt"));
     EXPECT_FALSE(fs::exists(target / "resource/hl2mp_german.txt"));
+    EXPECT_FALSE(fs::exists(target / "scripts/weapon_bugbait.txt"));
     std::vector<fs::path> files = {target / "resource/valve_english.txt", target / "resource/valve_russian.txt",
                                    target / "resource/ui/chatfilters.res", target / "scripts/weapon_ar2.txt"};
     const auto parsed = ProbeKeyValues(files, Scratch.Path);
@@ -122,8 +125,9 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
         {"damaged gameinfo.txt", [](const fs::path& game) { WriteBytes(game / "gameinfo.txt", "\"GameInfo\" {"); }},
         {"damaged archives",
          [](const fs::path& game) {
-             WriteFakeGameFolder(game, {"english"});
-             for (const char* archive : {"hl2/hl2_misc_dir.vpk", "platform/platform_misc_dir.vpk"}) {
+             WriteFakeGameFolder(game, {"english"}, DeathmatchScriptKey);
+             for (const char* archive :
+                  {"hl2/hl2_misc_dir.vpk", "platform/platform_misc_dir.vpk", "hl2mp/hl2mp_pak_dir.vpk"}) {
                  std::string bytes = ReadBytes(game.parent_path() / archive);
                  bytes[4] = '\x07'; // an unknown version
                  WriteBytes(game.parent_path() / archive, bytes);
@@ -151,14 +155,7 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
             for (const KvxTest::TKeyValue& kv : file.Values)
                 EXPECT_FALSE(kv.Value.starts_with("#KVX_")) << path << ": " << kv.Path;
             const std::string name = fs::path(path).filename().string();
-            // A weapon script written alone names its weapon and sounds.
-            if (name.starts_with("weapon_")) {
-                EXPECT_FALSE(file.ValuesAt("WeaponData/printname").empty()) << name;
-                bool sounds = false;
-                for (const KvxTest::TKeyValue& kv : file.Values)
-                    sounds = sounds || kv.Path.starts_with("WeaponData/SoundData/");
-                EXPECT_TRUE(sounds) << name;
-            }
+            EXPECT_FALSE(name.starts_with("weapon_")) << "a weapon script of ours alone: " << name;
             // An icon list written alone defines every icon the client asks it for.
             const std::span<const std::string_view> required = name == "hud_textures.txt" ? RequiredHudTextureIcons()
                                                                 : name == "mod_textures.txt"

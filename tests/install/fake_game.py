@@ -6,12 +6,18 @@ files), loose stock files in the engine's folder, and decoy files in a
 
     fake_game.py <contract folder> <steamapps folder> <game 0..6> [intact|no-gameinfo|damaged-archive]
 
+Half-Life 2: Deathmatch keeps its weapon scripts enciphered as ".ctx", as the
+retail game does: the program named by the environment variable KVX_ENCIPHER
+(the program's own cipher) enciphers them. Half-Life 2's single-player AR2
+script lies on its game-only path, where that game's weapon loader never looks.
+
 Prints the folder the player would choose for the install.
 """
 
 import binascii
 import os
 import struct
+import subprocess
 import sys
 
 from contract_tables import read_table
@@ -32,6 +38,9 @@ LANGUAGES = ("english", "russian")
 DECOY_TOKEN = "KVX_DecoyFromCustom"
 DECOY_ICON = "kvx_decoy_from_custom"
 DECOY_SOUND = "Decoy.FromCustom"
+DEATHMATCH_SCRIPT_KEY = "x9Ke0BY7"
+SINGLE_PLAYER_AR2 = ("WeaponData", [("printname", "#HL2_Pulse_Rifle"), ("clip_size", "99"),
+                                    ("SoundData", [("single_shot", "Weapon_AR2.SinglePlayer")])])
 
 
 # ---- KeyValues text -----------------------------------------------------------
@@ -97,6 +106,14 @@ def stock_weapon_scripts(contract):
         block.append(("TextureData", sections["TextureData"]))
         files[f"scripts/{weapon}.txt"] = kv_text("WeaponData", block).encode()
     return files
+
+
+def enciphered_scripts(scripts):
+    """{"scripts/x.txt": text} as the game's {"scripts/x.ctx": enciphered}."""
+    encipher = os.environ["KVX_ENCIPHER"]
+    return {rel[:-4] + ".ctx": subprocess.run([encipher, DEATHMATCH_SCRIPT_KEY], input=data, check=True,
+                                              capture_output=True).stdout
+            for rel, data in scripts.items()}
 
 
 def is_plain_name(name):
@@ -191,7 +208,8 @@ def make_game(contract, steamapps, game, state):
     # The engine's strings lie loose in its folder, everything else in the game's archive.
     archive = {}
     if game < 5:
-        archive.update(stock_weapon_scripts(contract))
+        scripts = stock_weapon_scripts(contract)
+        archive.update(enciphered_scripts(scripts) if game == 0 else scripts)
         archive.update(stock_texture_scripts(contract))
     loose = {}
     for name, tokens in stock_localisation(contract, game).items():
@@ -204,6 +222,8 @@ def make_game(contract, steamapps, game, state):
     if state == "intact":
         for name, data in loose.items():
             write(os.path.join(engine, engine_game, name), data)
+    if state == "intact" and game == 0:
+        write(os.path.join(engine, engine_game, "scripts", "weapon_ar2.txt"), kv_text(*SINGLE_PLAYER_AR2).encode())
     # What another HUD in a "custom" folder holds; never the game's own. Where the
     # engine's folder is the game's (Half-Life 2: Update) it lies beside our own.
     decoy = os.path.join(engine, engine_game, "custom", "decoy")
