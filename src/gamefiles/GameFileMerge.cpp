@@ -63,19 +63,37 @@ std::string Utf16LeWithBom(std::string_view text)
     return out;
 }
 
-// The first top-level block holding a block of that name, and that block.
-TKeyValuesEntry* InnerBlock(TKeyValuesList& roots, std::string_view name)
+bool IsTextureData(const TKeyValuesEntry& entry)
 {
-    for (TKeyValuesEntry& root : roots)
-        if (root.IsBlock)
-            if (TKeyValuesEntry* inner = root.Find(name); inner != nullptr && inner->IsBlock)
-                return inner;
-    return nullptr;
+    return SameKey(entry.Key, "TextureData");
 }
 
-const TKeyValuesEntry* InnerBlock(const TKeyValuesList& roots, std::string_view name)
+// The block's first TextureData, whatever its condition or kind (the game
+// reads the first), made an unconditioned block of the game's icons, and the
+// later ones removed: ours laid over it is then what the game reads on every
+// platform. Null when the block has none.
+TKeyValuesEntry* FirstTextureData(TKeyValuesEntry& block)
 {
-    return InnerBlock(const_cast<TKeyValuesList&>(roots), name);
+    std::vector<TKeyValuesEntry>& children = block.Children;
+    const auto first = std::find_if(children.begin(), children.end(), IsTextureData);
+    if (first == children.end())
+        return nullptr;
+    children.erase(std::remove_if(std::next(first), children.end(), IsTextureData), children.end());
+    first->Condition.clear();
+    first->Value.clear();
+    if (!first->IsBlock)
+        first->Children.clear();
+    first->IsBlock = true;
+    return &*first;
+}
+
+// The TextureData of the first top-level block that has one.
+TKeyValuesEntry* IconsBlock(TKeyValuesList& roots)
+{
+    for (TKeyValuesEntry& root : roots)
+        if (TKeyValuesEntry* icons = root.IsBlock ? FirstTextureData(root) : nullptr)
+            return icons;
+    return nullptr;
 }
 
 TKeyValuesEntry* RootBlock(TKeyValuesList& roots, std::string_view name)
@@ -157,9 +175,9 @@ std::optional<std::string> MergeLocalisation(std::string_view game, std::string_
 std::optional<std::string> MergeIconList(std::string_view game, std::string_view ours)
 {
     std::optional<TKeyValuesList> merged = ParseKeyValues(game);
-    const std::optional<TKeyValuesList> own = ParseKeyValues(ours);
-    const TKeyValuesEntry* ownIcons = own ? InnerBlock(*own, "TextureData") : nullptr;
-    TKeyValuesEntry* icons = merged ? InnerBlock(*merged, "TextureData") : nullptr;
+    std::optional<TKeyValuesList> own = ParseKeyValues(ours);
+    const TKeyValuesEntry* ownIcons = own ? IconsBlock(*own) : nullptr;
+    TKeyValuesEntry* icons = merged ? IconsBlock(*merged) : nullptr;
     if (icons == nullptr || ownIcons == nullptr)
         return std::nullopt;
     LayOver(*icons, *ownIcons);
@@ -171,12 +189,12 @@ std::optional<std::string> MergeWeaponScript(std::string_view game, std::string_
     std::optional<TKeyValuesList> merged = ParseKeyValues(game);
     std::optional<TKeyValuesList> own = ParseKeyValues(ours);
     TKeyValuesEntry* weapon = merged ? RootBlock(*merged, "WeaponData") : nullptr;
-    const TKeyValuesEntry* ownWeapon = own ? RootBlock(*own, "WeaponData") : nullptr;
-    const TKeyValuesEntry* ownIcons = ownWeapon != nullptr ? ownWeapon->Find("TextureData") : nullptr;
-    if (weapon == nullptr || ownIcons == nullptr || !ownIcons->IsBlock)
+    TKeyValuesEntry* ownWeapon = own ? RootBlock(*own, "WeaponData") : nullptr;
+    const TKeyValuesEntry* ownIcons = ownWeapon != nullptr ? FirstTextureData(*ownWeapon) : nullptr;
+    if (weapon == nullptr || ownIcons == nullptr)
         return std::nullopt;
-    TKeyValuesEntry* icons = weapon->Find("TextureData");
-    if (icons == nullptr || !icons->IsBlock) {
+    TKeyValuesEntry* icons = FirstTextureData(*weapon);
+    if (icons == nullptr) {
         TKeyValuesEntry block;
         block.Key = "TextureData";
         block.IsBlock = true;
