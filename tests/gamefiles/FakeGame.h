@@ -229,7 +229,8 @@ inline void WriteFakeGameFolder(const std::filesystem::path& gameFolder, const s
         else if (!scriptKey || !path.starts_with("scripts/weapon_"))
             scripts.push_back({path, bytes, TVpkPlace::Archive});
         else if (path != "scripts/weapon_bugbait.txt")
-            own.push_back({path.substr(0, path.size() - 4) + ".ctx", NS_KVX::TThinIce(*scriptKey).EncryptBytes(bytes)});
+            own.push_back({path.substr(0, path.size() - 4) + ".ctx", NS_KVX::TThinIce(*scriptKey).EncryptBytes(bytes),
+                           TVpkPlace::Archive});
     }
     if (sourcemod)
         WriteBytes(root.parent_path().parent_path() / "appmanifest_243730.acf",

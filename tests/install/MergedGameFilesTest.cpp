@@ -114,6 +114,58 @@ TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
     EXPECT_EQ(CheckInstalledTree(target), "");
 }
 
+// A gameinfo.txt as the SDK writes them since 2025: the base game named by
+// its Steam app id, found through Steam's manifest, and the game run in
+// Russian, whose "_russian" packs the engine mounts before the English ones.
+TEST_F(MergedGameFiles, TheGamesFilesAreFoundThroughSteamInItsLanguage)
+{
+    const fs::path steamapps = Scratch / "Steam/steamapps";
+    const fs::path base = steamapps / "common/HL2 Base Folder";
+    WriteBytes(steamapps / "appmanifest_220.acf", "\"AppState\" { \"appid\" \"220\" \"installdir\" \"HL2 Base Folder\" }");
+    WriteBytes(steamapps / "appmanifest_320.acf", "\"AppState\" { \"appid\" \"320\" \"installdir\" "
+                                                  "\"Half-Life 2 Deathmatch\" \"UserConfig\" { \"language\" \"russian\" } }");
+    WriteBytes(Game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 320 SearchPaths {
+        game+mod     |gameinfo_path|custom/*
+        game+mod     |gameinfo_path|hl2mp_english.vpk
+        game+mod     |gameinfo_path|hl2mp_pak.vpk
+        game         |appid_220|hl2/hl2_english.vpk
+        game         |appid_220|hl2/hl2_misc.vpk
+        game+mod+mod_write+default_write_path   |gameinfo_path|.
+        platform     |appid_220|platform/platform_misc.vpk
+    } } })");
+    const TThinIce ice(DeathmatchScriptKey);
+    std::vector<TVpkFile> scripts;
+    for (const std::string& weapon : StockWeapons)
+        if (weapon != "bugbait" && weapon != "ar3" && weapon != "egon" && weapon != "gauss")
+            scripts.push_back({"scripts/weapon_" + weapon + ".ctx", ice.EncryptBytes(StockWeaponScript(weapon)),
+                               TVpkPlace::Archive});
+    WriteVpk(Game, "hl2mp_pak", scripts);
+    WriteVpk(Game, "hl2mp_english", {{"resource/hl2mp_english.txt", StockLocalisation("english")}});
+    WriteVpk(Game, "hl2mp_russian", {{"resource/hl2mp_russian.txt", StockLocalisation("russian")}});
+    WriteVpk(base / "hl2", "hl2_english", {{"resource/valve_english.txt", StockLocalisation("english")}});
+    WriteVpk(base / "hl2", "hl2_russian", {{"resource/valve_russian.txt", StockLocalisation("russian")}});
+    WriteVpk(base / "hl2", "hl2_misc",
+             {{"scripts/hud_textures.txt", StockHudTextures}, {"scripts/mod_textures.txt", StockModTextures}});
+    // Copied from Windows: the Linux game never opens it.
+    WriteBytes(Game / "Scripts/Weapon_AR2.txt", SinglePlayerAr2Script);
+
+    const fs::path target = Custom / "kvx";
+    ASSERT_TRUE(InstallToGame(target, &Progress));
+
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    for (const std::string prefix : {"valve_", "hl2mp_"})
+        for (const std::string language : {"english", "russian"})
+            groups.push_back({"resource/" + prefix + language + ".txt", {"lang/tokens/kvx_"}});
+    groups.push_back({"scripts/hud_textures.txt", OurIcons(0, "sprites/640_hud/texturedata/")});
+    groups.push_back({"scripts/weapon_ar2.txt", OurIcons(WeaponScripts[1].EntryOtherGames, "weapondata/texturedata/")});
+    EXPECT_EQ(CheckMerged(target, groups), "");
+    const std::vector<fs::path> files = {target / "resource/valve_russian.txt", target / "scripts/weapon_ar2.txt"};
+    const auto parsed = ProbeKeyValues(files, Scratch.Path);
+    EXPECT_EQ(parsed.at(files[0].string()).ValuesAt("lang/Tokens/KVX_Chat_Filters"),
+              std::vector<std::string>{"\xd0\xa4\xd0\xb8\xd0\xbb\xd1\x8c\xd1\x82\xd1\x80\xd1\x8b"});
+    EXPECT_EQ(parsed.at(files[1].string()).ValuesAt("WeaponData/clip_size"), std::vector<std::string>{"17"});
+}
+
 TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
 {
     struct TCase {
@@ -123,6 +175,13 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
     const TCase cases[] = {
         {"no game folder", [](const fs::path&) {}},
         {"damaged gameinfo.txt", [](const fs::path& game) { WriteBytes(game / "gameinfo.txt", "\"GameInfo\" {"); }},
+        {"numbered archives missing, the platform's pack gone",
+         [](const fs::path& game) {
+             WriteFakeGameFolder(game, {"english"}, DeathmatchScriptKey);
+             for (const char* archive :
+                  {"hl2/hl2_misc_000.vpk", "hl2mp/hl2mp_pak_000.vpk", "platform/platform_misc_dir.vpk"})
+                 ASSERT_TRUE(fs::remove(game.parent_path() / archive)) << archive;
+         }},
         {"damaged archives",
          [](const fs::path& game) {
              WriteFakeGameFolder(game, {"english"}, DeathmatchScriptKey);
