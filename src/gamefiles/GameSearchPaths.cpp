@@ -162,6 +162,34 @@ void AddEntry(TSearchPathList& paths, std::string value, TPathIds ids, const fs:
     AddPlaces(paths, location, EndsWithoutCase(value, ".vpk"), ids);
 }
 
+// The entries of the SearchPaths block that game files are read through, at most the first MaxGameInfoSearchPaths.
+std::vector<std::pair<std::string, TPathIds>> SearchPathEntries(const TKeyValuesList& gameInfo)
+{
+    std::vector<std::pair<std::string, TPathIds>> entries;
+    const TKeyValuesEntry* fileSystem = FileSystemBlock(gameInfo);
+    const TKeyValuesEntry* searchPaths = fileSystem != nullptr ? fileSystem->Find("SearchPaths") : nullptr;
+    if (searchPaths == nullptr)
+        return entries;
+    const std::size_t count = std::min(searchPaths->Children.size(), MaxGameInfoSearchPaths);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TKeyValuesEntry& entry = searchPaths->Children[i];
+        const TPathIds ids = PathIdsOf(entry.Key);
+        if (!entry.IsBlock && (ids.Game || ids.Mod))
+            entries.emplace_back(entry.Value, ids);
+    }
+    return entries;
+}
+
+// The folder as the system resolves it (links followed), to compare places.
+fs::path Resolved(const fs::path& folder)
+{
+    std::error_code error;
+    fs::path resolved = fs::weakly_canonical(folder, error);
+    if (error)
+        resolved = folder.lexically_normal();
+    return resolved.has_filename() ? resolved : resolved.parent_path();
+}
+
 } // namespace
 
 std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const fs::path& gameFolder,
@@ -169,19 +197,10 @@ std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const f
                                          std::string_view language)
 {
     TSearchPathList paths;
-    const TKeyValuesEntry* fileSystem = FileSystemBlock(gameInfo);
-    const TKeyValuesEntry* searchPaths = fileSystem != nullptr ? fileSystem->Find("SearchPaths") : nullptr;
-    if (searchPaths == nullptr)
-        return {};
-    const std::size_t count = std::min(searchPaths->Children.size(), MaxGameInfoSearchPaths);
-    for (std::size_t i = 0; i < count; ++i) {
-        const TKeyValuesEntry& entry = searchPaths->Children[i];
-        const TPathIds ids = PathIdsOf(entry.Key);
-        if (entry.IsBlock || !(ids.Game || ids.Mod))
-            continue;
-        if (const std::string copy = LanguageCopy(entry.Value, language); !copy.empty())
+    for (const auto& [value, ids] : SearchPathEntries(gameInfo)) {
+        if (const std::string copy = LanguageCopy(value, language); !copy.empty())
             AddEntry(paths, copy, ids, gameFolder, engineRoot, steam);
-        AddEntry(paths, entry.Value, ids, gameFolder, engineRoot, steam);
+        AddEntry(paths, value, ids, gameFolder, engineRoot, steam);
     }
     return paths.Take();
 }
@@ -211,10 +230,21 @@ TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsI
     const std::optional<TKeyValuesList> gameInfo = text ? ParseKeyValues(*text) : std::nullopt;
     if (!gameInfo)
         return;
+    GameInfoRead = true;
     const std::string appId = SteamAppIdOf(*gameInfo);
     const std::string language = steam.AppLanguage ? steam.AppLanguage(appId) : std::string("english");
-    Paths = GameSearchPaths(*gameInfo, gameFolder, EngineRootOf(*gameInfo, gameFolder, steam), steam, language);
+    const fs::path engineRoot = EngineRootOf(*gameInfo, gameFolder, steam);
+    Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language);
     KeepThoseThatExist();
+    for (auto [value, ids] : SearchPathEntries(*gameInfo)) {
+        std::replace(value.begin(), value.end(), '\\', '/');
+        const fs::path base = BaseOf(value, gameFolder, engineRoot, steam);
+        const bool subfolders = value.ends_with("/*");
+        if (subfolders)
+            value.resize(value.size() - 2);
+        if (!base.empty() && value.find('*') == std::string::npos && !EndsWithoutCase(value, ".vpk"))
+            Mounts.push_back({Resolved(base / fs::path(value).relative_path()), subfolders});
+    }
     Archives.resize(Paths.size());
 }
 
@@ -239,6 +269,21 @@ void TGameSearchFiles::KeepThoseThatExist()
         first.IsMod = first.IsMod || path.IsMod;
     }
     Paths = std::move(kept);
+}
+
+bool TGameSearchFiles::LoadsFolder(const fs::path& folder) const
+{
+    const fs::path resolved = Resolved(folder);
+    return std::any_of(Mounts.begin(), Mounts.end(), [&resolved](const TLooseMount& mount) {
+        return mount.Subfolders ? resolved.parent_path() == mount.Folder : resolved == mount.Folder;
+    });
+}
+
+fs::path TGameSearchFiles::FirstSubfolderMount() const
+{
+    const auto first =
+        std::find_if(Mounts.begin(), Mounts.end(), [](const TLooseMount& mount) { return mount.Subfolders; });
+    return first == Mounts.end() ? fs::path() : first->Folder;
 }
 
 const TVpkArchive* TGameSearchFiles::Archive(std::size_t index) const

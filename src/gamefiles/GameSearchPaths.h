@@ -87,9 +87,17 @@ class TGameSearchFiles final : public TGameFiles {
 public:
     explicit TGameSearchFiles(const std::filesystem::path& gameFolder, const TSteamAppsInfo& steam = {});
 
-    // Whether the game folder has a readable "gameinfo.txt" with search paths.
-    bool HasGameInfo() const { return !Paths.empty(); }
+    // Whether the game folder has a readable "gameinfo.txt".
+    bool HasGameInfo() const { return GameInfoRead; }
     const std::vector<TSearchPath>& SearchPaths() const { return Paths; }
+
+    // Whether the game loads loose files from that folder: an entry of its
+    // gameinfo.txt names it, or a wildcard entry ("custom/*") the folder it
+    // lies in. Custom folders count here.
+    bool LoadsFolder(const std::filesystem::path& folder) const;
+    // The folder whose subfolders the game loads first (its first "custom/*");
+    // empty when it has none.
+    std::filesystem::path FirstSubfolderMount() const;
 
     using TGameFiles::Read;
     std::optional<std::string> Read(std::string_view path, TSearchPathId id) const override;
@@ -98,7 +106,14 @@ private:
     const TVpkArchive* Archive(std::size_t index) const;
     void KeepThoseThatExist();
 
+    struct TLooseMount {
+        std::filesystem::path Folder;
+        bool Subfolders = false; // the entry ends in "/*"
+    };
+
+    bool GameInfoRead = false;
     std::vector<TSearchPath> Paths;
+    std::vector<TLooseMount> Mounts;
     // Opened on first use; a failed open is remembered as empty.
     mutable std::vector<std::optional<std::optional<TVpkArchive>>> Archives;
 };

@@ -211,7 +211,8 @@ TEST_F(GameFileMergeTest, OursReplacesTheGamesFirstTextureData)
         ASSERT_NE(icons, nullptr) << "unconditioned";
         EXPECT_EQ(icons->Find("weapon")->Find("character")->Value, "A");
         EXPECT_EQ(icons->Find("crosshair")->Find("font")->Value, "KVX_HUD_AmmoIcons");
-        if (c.KeptIcon != nullptr)
+        if (c.KeptIcon != nullptr) {
             EXPECT_NE(icons->Find(c.KeptIcon), nullptr);
+        }
     }
 }

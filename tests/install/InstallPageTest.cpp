@@ -20,6 +20,7 @@
 #include "gamefiles/FakeGame.h"
 #include "install/U_InstallToGame.h"
 #include "platform/FakeDialogs.h"
+#include "platform/QtText.h"
 
 namespace {
 
@@ -340,6 +341,47 @@ TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
     Install();
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_TRUE(fs::exists(folder / "kvx/scripts/hudlayout.res"));
+}
+
+// The SDK's sourcemod gameinfo.txt mounts only the base install's custom
+// folders: the page says so before installing where the game never looks.
+TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Mmod);
+    const fs::path game = custom.parent_path();
+    const fs::path base = Steam / "common/Source SDK Base 2013 Singleplayer";
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 243730 SearchPaths {
+        game+mod                  |all_source_engine_paths|hl2/custom/*
+        game+mod+default_write_path  |gameinfo_path|.
+        game                      |all_source_engine_paths|hl2
+    } } })");
+    fs::create_directories(base / "hl2/custom");
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
+    EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Warning);
+    EXPECT_EQ(LastMessage(), QStringLiteral("The game does not load files from this folder:\n\n\"") +
+                                 ToQString((custom / "kvx").u16string()) +
+                                 QStringLiteral("\"\n\nIt loads custom files from the folders inside:\n\n\"") +
+                                 ToQString((base / "hl2/custom").u16string()) +
+                                 QStringLiteral("\"\n\nDo you want to continue unpacking?"));
+    EXPECT_TRUE(fs::is_empty(custom)) << "No changes nothing";
+
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_TRUE(fs::exists(custom / "kvx/scripts/hudlayout.res"));
+
+    // Mounted by its own wildcard, or named itself: no question.
+    for (const char* entry : {"|gameinfo_path|custom/*", "|gameinfo_path|custom/kvx"}) {
+        WriteBytes(game / "gameinfo.txt", std::string("GameInfo { FileSystem { SearchPaths { game+mod ") + entry +
+                                              " game+mod |gameinfo_path|. } } }");
+        const std::size_t calls = Dialogs->Calls().size();
+        Install();
+        EXPECT_EQ(LastMessage(), Success) << entry;
+        EXPECT_EQ(Dialogs->Calls().size(), calls + 1) << entry;
+    }
 }
 
 TEST_F(InstallPage, ConflictsAreQuestionedAndAnOldKvxFolderIsReplaced)

@@ -174,9 +174,9 @@ def stock_localisation(contract, game):
 
 # ---- the game ------------------------------------------------------------------
 
-def gameinfo(folder_name, engine_game):
+def gameinfo(folder_name, engine_game, sourcemod):
     paths = [
-        ("game+mod", f"{folder_name}/custom/*"),
+        ("game+mod", "|gameinfo_path|custom/*" if sourcemod else f"{folder_name}/custom/*"),
         ("game", f"|all_source_engine_paths|{engine_game}/custom/*"),
         ("game+mod+mod_write+default_write_path", "|gameinfo_path|."),
         ("game+mod", f"|gameinfo_path|{folder_name}_pak.vpk"),
@@ -203,7 +203,7 @@ def make_game(contract, steamapps, game, state):
     if not in_place:
         os.makedirs(os.path.join(folder, "custom"), exist_ok=True)
     if state != "no-gameinfo":
-        write(os.path.join(folder, "gameinfo.txt"), gameinfo(folder_name, engine_game))
+        write(os.path.join(folder, "gameinfo.txt"), gameinfo(folder_name, engine_game, game_path.startswith("sourcemods/")))
 
     # The engine's strings lie loose in its folder, everything else in the game's archive.
     archive = {}
