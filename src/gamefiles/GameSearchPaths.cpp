@@ -76,20 +76,23 @@ bool EndsWithoutCase(std::string_view text, std::string_view tail)
     return text.size() >= tail.size() && SameKey(text.substr(text.size() - tail.size()), tail);
 }
 
-// The search paths in order, each place once: a place named again serves
-// the reads of both entries where it was first named.
+// A place named again serves the reads of both entries.
+void JoinReads(TSearchPath& first, const TSearchPath& again)
+{
+    first.IsGame = first.IsGame || again.IsGame;
+    first.IsMod = first.IsMod || again.IsMod;
+}
+
+// The search paths in order, each place once, where it was first named.
 class TSearchPathList {
 public:
     void Add(TSearchPath path)
     {
         const auto [known, added] = Index.emplace(path.Location, Paths.size());
-        if (added) {
+        if (added)
             Paths.push_back(std::move(path));
-            return;
-        }
-        TSearchPath& first = Paths[known->second];
-        first.IsGame = first.IsGame || path.IsGame;
-        first.IsMod = first.IsMod || path.IsMod;
+        else
+            JoinReads(Paths[known->second], path);
     }
 
     std::vector<TSearchPath> Take() { return std::move(Paths); }
@@ -260,13 +263,10 @@ void TGameSearchFiles::KeepThoseThatExist()
             (path.IsArchive ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)))
             continue;
         const auto [known, added] = seen.emplace(std::pair(status.st_dev, status.st_ino), kept.size());
-        if (added) {
+        if (added)
             kept.push_back(std::move(path));
-            continue;
-        }
-        TSearchPath& first = kept[known->second];
-        first.IsGame = first.IsGame || path.IsGame;
-        first.IsMod = first.IsMod || path.IsMod;
+        else
+            JoinReads(kept[known->second], path);
     }
     Paths = std::move(kept);
 }

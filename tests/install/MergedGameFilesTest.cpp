@@ -52,9 +52,22 @@ protected:
         return prefixes;
     }
 
-    // Runs check_merged_files.py over (game path, installed file, prefixes where ours decides) groups.
-    std::string CheckMerged(const fs::path& root,
-                            const std::vector<std::pair<std::string, std::vector<std::string>>>& groups)
+    // (game path, prefixes of the installed file where ours decides) groups.
+    using TMergedGroups = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    // The localisation files of English and Russian and hud_textures.txt.
+    static TMergedGroups LocalisationAndHudTexturesGroups()
+    {
+        TMergedGroups groups;
+        for (const std::string prefix : {"valve_", "hl2mp_"})
+            for (const std::string language : {"english", "russian"})
+                groups.push_back({"resource/" + prefix + language + ".txt", {"lang/tokens/kvx_"}});
+        groups.push_back({"scripts/hud_textures.txt", OurIcons(0, "sprites/640_hud/texturedata/")});
+        return groups;
+    }
+
+    // Runs check_merged_files.py over the groups.
+    std::string CheckMerged(const fs::path& root, const TMergedGroups& groups)
     {
         std::string command = "/usr/bin/python3 -B " KVX_SOURCE_DIR "tests/install/check_merged_files.py";
         for (const auto& [path, ours] : groups) {
@@ -82,11 +95,7 @@ TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
     const fs::path target = Custom / "kvx";
     ASSERT_TRUE(InstallToGame(target, &Progress));
 
-    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
-    for (const std::string prefix : {"valve_", "hl2mp_"})
-        for (const std::string language : {"english", "russian"})
-            groups.push_back({"resource/" + prefix + language + ".txt", {"lang/tokens/kvx_"}});
-    groups.push_back({"scripts/hud_textures.txt", OurIcons(0, "sprites/640_hud/texturedata/")});
+    TMergedGroups groups = LocalisationAndHudTexturesGroups();
     groups.push_back({"scripts/mod_textures.txt", OurIcons(11, "sprites/640_hud/texturedata/")});
     // The game's enciphered scripts, not Half-Life 2's on a game-only path; none for the bugbait the game lacks.
     for (std::size_t i = 0; i < WeaponScriptCountWithoutMmod; ++i)
@@ -152,11 +161,7 @@ TEST_F(MergedGameFiles, TheGamesFilesAreFoundThroughSteamInItsLanguage)
     const fs::path target = Custom / "kvx";
     ASSERT_TRUE(InstallToGame(target, &Progress));
 
-    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
-    for (const std::string prefix : {"valve_", "hl2mp_"})
-        for (const std::string language : {"english", "russian"})
-            groups.push_back({"resource/" + prefix + language + ".txt", {"lang/tokens/kvx_"}});
-    groups.push_back({"scripts/hud_textures.txt", OurIcons(0, "sprites/640_hud/texturedata/")});
+    TMergedGroups groups = LocalisationAndHudTexturesGroups();
     groups.push_back({"scripts/weapon_ar2.txt", OurIcons(WeaponScripts[1].EntryOtherGames, "weapondata/texturedata/")});
     EXPECT_EQ(CheckMerged(target, groups), "");
     const std::vector<fs::path> files = {target / "resource/valve_russian.txt", target / "scripts/weapon_ar2.txt"};
