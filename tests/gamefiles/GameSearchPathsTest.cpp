@@ -184,3 +184,31 @@ TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCase
     WriteBytes(Scratch / "mixed/GameInfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
     EXPECT_FALSE(TGameSearchFiles(Scratch / "mixed").HasGameInfo());
 }
+
+// Which folders the game loads loose files from, custom folders included,
+// whatever way the folder is reached.
+TEST_F(GameSearchPathsTest, TheFoldersTheGameLoads)
+{
+    const fs::path game = Scratch / "library/steamapps/sourcemods/mod";
+    const fs::path base = Scratch / "library/steamapps/common/Base";
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 243730 SearchPaths {
+        game+mod    |all_source_engine_paths|hl2/custom/*
+        game+mod    |gameinfo_path|addons/one
+        game+mod    |gameinfo_path|mod_pak.vpk
+        gamebin     |gameinfo_path|bin
+        game+mod    |gameinfo_path|.
+    } } })");
+    fs::create_directories(base / "hl2/custom");
+    fs::create_symlink(Scratch / "library", Scratch / "link");
+    const TSteamAppsInfo steam{[&base](std::string_view) { return base; }, {}};
+    const TGameSearchFiles files(Scratch / "link/steamapps/sourcemods/mod", steam);
+    ASSERT_TRUE(files.HasGameInfo());
+    EXPECT_EQ(files.FirstSubfolderMount(), base / "hl2/custom");
+    EXPECT_TRUE(files.LoadsFolder(base / "hl2/custom/kvx"));
+    EXPECT_TRUE(files.LoadsFolder(game / "addons/one"));
+    EXPECT_TRUE(files.LoadsFolder(game));
+    EXPECT_FALSE(files.LoadsFolder(game / "custom/kvx"));
+    EXPECT_FALSE(files.LoadsFolder(base / "hl2/custom/kvx/deeper"));
+    EXPECT_FALSE(files.LoadsFolder(game / "bin"));
+    EXPECT_FALSE(files.LoadsFolder(game / "mod_pak"));
+}
