@@ -239,7 +239,15 @@ TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsI
     const fs::path engineRoot = EngineRootOf(*gameInfo, gameFolder, steam);
     Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language);
     KeepThoseThatExist();
-    for (auto [value, ids] : SearchPathEntries(*gameInfo)) {
+    Archives.resize(Paths.size());
+    RememberLooseMounts(*gameInfo, gameFolder, engineRoot, steam);
+}
+
+// Every loose folder an entry mounts, custom folders and wildcards included.
+void TGameSearchFiles::RememberLooseMounts(const TKeyValuesList& gameInfo, const fs::path& gameFolder,
+                                           const fs::path& engineRoot, const TSteamAppsInfo& steam)
+{
+    for (auto [value, ids] : SearchPathEntries(gameInfo)) {
         std::replace(value.begin(), value.end(), '\\', '/');
         const fs::path base = BaseOf(value, gameFolder, engineRoot, steam);
         const bool subfolders = value.ends_with("/*");
@@ -248,7 +256,6 @@ TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsI
         if (!base.empty() && value.find('*') == std::string::npos && !EndsWithoutCase(value, ".vpk"))
             Mounts.push_back({Resolved(base / fs::path(value).relative_path()), subfolders});
     }
-    Archives.resize(Paths.size());
 }
 
 // Places that are not there are dropped, and one file or folder reached by

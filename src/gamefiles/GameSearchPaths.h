@@ -105,6 +105,8 @@ public:
 private:
     const TVpkArchive* Archive(std::size_t index) const;
     void KeepThoseThatExist();
+    void RememberLooseMounts(const TKeyValuesList& gameInfo, const std::filesystem::path& gameFolder,
+                             const std::filesystem::path& engineRoot, const TSteamAppsInfo& steam);
 
     struct TLooseMount {
         std::filesystem::path Folder;
