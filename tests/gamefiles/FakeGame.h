@@ -1,9 +1,9 @@
 #pragma once
 // A stand-in for the game's own files that the install merges: stock
 // versions of the localisation files, the icon lists and the weapon scripts,
-// held in memory or written as a game folder with its "gameinfo.txt" and VPK
-// archives. Every stock file holds names that are the game's alone (kept by
-// a merge) and names our files define too (ours win).
+// held in memory. Every stock file holds names that are the game's alone
+// (kept by a merge) and names our files define too (ours win). The game on
+// disk, in a Steam library, is tests/install/fake_game.py's.
 
 #include <cctype>
 #include <filesystem>
@@ -167,16 +167,6 @@ public:
     }
 };
 
-// The folder "|all_source_engine_paths|" names for a fake game folder: the
-// folder above it, or for a mod in "sourcemods" the Source SDK Base 2013
-// Singleplayer in "common" beside it.
-inline std::filesystem::path FakeEngineRoot(const std::filesystem::path& gameFolder)
-{
-    const std::filesystem::path parent = gameFolder.parent_path();
-    return parent.filename() == "sourcemods" ? parent.parent_path() / "common/Source SDK Base 2013 Singleplayer"
-                                             : parent;
-}
-
 // The key Half-Life 2: Deathmatch's client deciphers its ".ctx" weapon scripts with.
 inline const NS_KVX::TIceKeyBytes DeathmatchScriptKey = NS_KVX::IceKeyOf("x9Ke0BY7");
 
@@ -185,61 +175,5 @@ inline const NS_KVX::TIceKeyBytes DeathmatchScriptKey = NS_KVX::IceKeyOf("x9Ke0B
 inline const std::string SinglePlayerAr2Script =
     "WeaponData\n{\n\t\"printname\"\t\"#HL2_Pulse_Rifle\"\n\t\"clip_size\"\t\"99\"\n"
     "\tSoundData\n\t{\n\t\t\"single_shot\"\t\"Weapon_AR2.SinglePlayer\"\n\t}\n}\n";
-
-// A game folder as Steam installs the games: "gameinfo.txt" in the game
-// folder, whose search paths name custom folders, the VPK of "hl2" (the icon
-// lists and the weapon scripts, in its numbered archive, version 2) and the
-// VPK of "platform" (the localisation files, inline, version 1) in the
-// engine's folder. A game whose client has a `scriptKey` (Half-Life 2:
-// Deathmatch, which has no bugbait) keeps its weapon scripts enciphered as
-// ".ctx" in its own VPK, and "hl2" has Half-Life 2's single-player AR2 script.
-// A mod in "sourcemods" finds the engine's folder through Steam's manifest of its base.
-inline void WriteFakeGameFolder(const std::filesystem::path& gameFolder, const std::vector<std::string>& languages,
-                                const std::optional<NS_KVX::TIceKeyBytes>& scriptKey = std::nullopt)
-{
-    const std::filesystem::path root = FakeEngineRoot(gameFolder);
-    const bool sourcemod = root != gameFolder.parent_path();
-    const std::string pak = gameFolder.filename().string() + "_pak";
-    WriteBytes(gameFolder / "gameinfo.txt", std::string(R"("GameInfo"
-{
-	game	"Fake Game"
-	FileSystem
-	{
-		SteamAppId				)") + (sourcemod ? "243730" : "320") + R"(
-		SearchPaths
-		{
-			game+mod			|gameinfo_path|custom/*
-			game+mod			|gameinfo_path|custom/kvx
-			game+mod			|gameinfo_path|)" + pak + R"(.vpk
-			game				|all_source_engine_paths|hl2/hl2_misc.vpk
-			game+mod+mod_write+default_write_path		|gameinfo_path|.
-			gamebin				|gameinfo_path|bin
-			game				|all_source_engine_paths|hl2
-			platform			|all_source_engine_paths|platform/platform_misc.vpk
-		}
-	}
-}
-)");
-    std::vector<TVpkFile> own, scripts, localisation;
-    if (scriptKey)
-        scripts.push_back({"scripts/weapon_ar2.txt", SinglePlayerAr2Script, TVpkPlace::Archive});
-    for (const auto& [path, bytes] : StockGameFiles(languages)) {
-        if (path.starts_with("resource/"))
-            localisation.push_back({path, bytes, TVpkPlace::Inline});
-        else if (!scriptKey || !path.starts_with("scripts/weapon_"))
-            scripts.push_back({path, bytes, TVpkPlace::Archive});
-        else if (path != "scripts/weapon_bugbait.txt")
-            own.push_back({path.substr(0, path.size() - 4) + ".ctx", NS_KVX::TThinIce(*scriptKey).EncryptBytes(bytes),
-                           TVpkPlace::Archive});
-    }
-    if (sourcemod)
-        WriteBytes(root.parent_path().parent_path() / "appmanifest_243730.acf",
-                   "\"AppState\"\n{\n\t\"appid\"\t\t\"243730\"\n\t\"installdir\"\t\t\"" +
-                       root.filename().string() + "\"\n}\n");
-    if (scriptKey)
-        WriteVpk(gameFolder, pak, own, 2);
-    WriteVpk(root / "hl2", "hl2_misc", scripts, 2);
-    WriteVpk(root / "platform", "platform_misc", localisation, 1);
-}
 
 } // namespace KvxTest

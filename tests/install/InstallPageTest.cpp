@@ -76,10 +76,8 @@ protected:
     // The game's folder in the fake library, made and chosen as the install folder.
     fs::path ChooseGame(TGame game)
     {
-        const fs::path folder = Steam / GameFolders[game];
-        fs::create_directories(folder);
-        WriteFakeGameFolder(GameFolderOf(folder.u16string(), game), EveryGameLanguage,
-                            game == Games::Hl2Deathmatch ? std::optional(DeathmatchScriptKey) : std::nullopt);
+        const fs::path folder = MakeFakeGame(Steam, game);
+        EXPECT_EQ(folder, Steam / GameFolders[game]);
         Settings().Installation.Game = game;
         Settings().Installation.UnpackPath = folder.u16string();
         return folder;
@@ -125,8 +123,8 @@ std::set<std::string> DefaultInstallTree(TGame game)
         tree.insert(InstallMarkerFileName);
     for (const char* weight : {"black", "bold", "light", "regular", "semibold"})
         tree.insert(std::string("resource/fonts/kvx_gordin_fixed/kvx_gordin-") + weight + ".ttf");
-    if (game == Games::Hl2Classic)
-        tree.insert("gameinfo.txt"); // the game's own, beside what the install writes
+    if (game == Games::Hl2Classic) // the game's own, beside what the install writes
+        tree.insert({"gameinfo.txt", "hl2_complete_pak_dir.vpk", "hl2_complete_pak_000.vpk"});
     if (IsPortalGame(game))
         return tree;
     tree.insert({"materials/vgui/replay/", "materials/vgui/replay/thumbnails/", "materials/vgui/zoom.vmt",
@@ -136,15 +134,12 @@ std::set<std::string> DefaultInstallTree(TGame game)
                  "resource/fonts/kvx_hud_mainicons.ttf", "resource/fonts/kvx_hud_squadicons.ttf",
                  "resource/fonts/kvx_hud_weaponicons.ttf", "resource/fonts/kvx_nmb_squartiqa4flight.ttf", "scripts/",
                  "scripts/hudanimations.txt", "scripts/hudlayout.res", "scripts/hud_textures.txt"});
+    // A script for every weapon the fake game has: Deathmatch's, without the bugbait or the MMOD weapons.
     for (const char* weapon : {"357", "ar2", "crossbow", "crowbar", "frag", "physcannon", "pistol", "rpg", "shotgun",
                                "slam", "smg1", "stunstick"})
         tree.insert(std::string("scripts/weapon_") + weapon + ".txt");
-    // Deathmatch has no bugbait, so no script of it.
-    if (game != Games::Hl2Deathmatch)
-        tree.insert("scripts/weapon_bugbait.txt");
     if (game == Games::Hl2Mmod)
-        tree.insert({"scripts/weapon_ar3.txt", "scripts/weapon_egon.txt", "scripts/weapon_gauss.txt",
-                     "resource/hl2mmod_gameplay_options.res", "resource/hl2mmod_video_options.res"});
+        tree.insert({"resource/hl2mmod_gameplay_options.res", "resource/hl2mmod_video_options.res"});
     if (game != Games::Hl2Deathmatch) {
         tree.insert("resource/fonts/kvx_menu_titles.ttf");
         return tree;
@@ -182,11 +177,8 @@ std::set<std::string> DefaultInstallTree(TGame game)
                  "resource/ui/pluginhud.res",
                  "scripts/mod_textures.txt",
                  "scripts/plugin_animations.txt"});
-    for (const char* language :
-         {"brazilian", "bulgarian", "czech",      "danish",    "dutch",     "english",  "finnish", "french",
-          "german",    "greek",     "hungarian",  "italian",   "japanese",  "korean",   "koreana", "latam",
-          "norwegian", "polish",    "portuguese", "romanian",  "russian",   "schinese", "spanish", "swedish",
-          "tchinese",  "thai",      "turkish",    "ukrainian", "vietnamese"})
+    // The languages the fake game has.
+    for (const char* language : {"english", "russian"})
         tree.insert(std::string("resource/valve_") + language + ".txt");
     return tree;
 }
@@ -197,9 +189,13 @@ TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
         const fs::path folder = ChooseGame(game);
         Settings().MainMenu.Background = 8;
         Dialogs->Clear();
+        // The classic game's folder holds its archives, Update's custom folder another HUD: both ask first.
+        const bool asks = game == Games::Hl2Classic || game == Games::Hl2Update;
+        if (asks)
+            Dialogs->QueueYes();
         Install();
         EXPECT_EQ(LastMessage(), Success) << game;
-        EXPECT_EQ(Dialogs->Calls().size(), 1u) << game;
+        EXPECT_EQ(Dialogs->Calls().size(), asks ? 2u : 1u) << game;
         const fs::path root = game == Games::Hl2Classic ? folder : folder / "kvx";
         EXPECT_EQ(TreeBelow(root), DefaultInstallTree(game)) << game;
         EXPECT_EQ(CheckInstalledTree(root), "") << game;
@@ -387,6 +383,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
 TEST_F(InstallPage, ConflictsAreQuestionedAndAnOldKvxFolderIsReplaced)
 {
     const fs::path folder = ChooseGame(Games::Hl2Update);
+    fs::remove_all(folder / "decoy"); // another HUD's folder would be a conflict of its own
     WriteFile(folder / "other.vpk", "x");
     Dialogs->QueueNo();
     Install();

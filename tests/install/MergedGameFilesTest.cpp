@@ -31,15 +31,11 @@ protected:
         Settings().Installation.Game = Games::Hl2Deathmatch;
         Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
         Settings().Installation.UnpackPath = Custom.u16string();
+        Stock = Scratch / "stock";
     }
 
-    // The game's stock file as the game has it, beside the tree, for the checker.
-    fs::path StockCopy(const std::string& path)
-    {
-        const fs::path copy = Scratch / "stock" / path;
-        WriteBytes(copy, StockGameFiles(EveryGameLanguage).at(path));
-        return copy;
-    }
+    // Where the game's stock files lie as the game has them, for the checker.
+    fs::path Stock;
 
     // Where our file of that scripts entry decides: each icon it defines.
     static std::vector<std::string> OurIcons(std::uint16_t entry, const std::string& base)
@@ -73,7 +69,7 @@ protected:
         for (const auto& [path, ours] : groups) {
             if (command.back() != 'y')
                 command += " --";
-            command += " '" + StockCopy(path).string() + "' '" + (root / path).string() + "'";
+            command += " '" + (Stock / path).string() + "' '" + (root / path).string() + "'";
             for (const std::string& prefix : ours)
                 command += " '" + prefix + "'";
         }
@@ -85,7 +81,7 @@ protected:
 
 TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
 {
-    WriteFakeGameFolder(Game, {"english", "russian"}, DeathmatchScriptKey);
+    MakeFakeGame(Scratch / "Steam/steamapps", Games::Hl2Deathmatch, "intact", Stock);
     // Our earlier install and another custom folder hold files the game must
     // never be taken to have.
     const std::string poison =
@@ -95,18 +91,33 @@ TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
     const fs::path target = Custom / "kvx";
     ASSERT_TRUE(InstallToGame(target, &Progress));
 
-    TMergedGroups groups = LocalisationAndHudTexturesGroups();
-    groups.push_back({"scripts/mod_textures.txt", OurIcons(11, "sprites/640_hud/texturedata/")});
-    // The game's enciphered scripts, not Half-Life 2's on a game-only path; none for the bugbait the game lacks.
-    for (std::size_t i = 0; i < WeaponScriptCountWithoutMmod; ++i)
-        if (WeaponScripts[i].FileName != "weapon_bugbait.txt")
-            groups.push_back({"scripts/" + std::string(WeaponScripts[i].FileName),
-                              OurIcons(WeaponScripts[i].EntryOtherGames, "weapondata/texturedata/")});
+    // Every file of the game's that we write: the localisation files ours
+    // name (not GameUI's), the icon lists, and the weapon scripts from the
+    // game's enciphered ones, not Half-Life 2's on a game-only path nor the
+    // copy spelled in capitals.
+    TMergedGroups groups;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Stock)) {
+        const std::string path = fs::relative(entry.path(), Stock).generic_string();
+        if (!entry.is_regular_file() || path.starts_with("resource/gameui_"))
+            continue;
+        const std::string name = entry.path().filename().string();
+        const auto weapon = std::find_if(WeaponScripts.begin(), WeaponScripts.end(),
+                                         [&name](const TWeaponScript& script) { return script.FileName == name; });
+        if (path.starts_with("resource/"))
+            groups.push_back({path, {"lang/tokens/kvx_"}});
+        else if (weapon != WeaponScripts.end())
+            groups.push_back({path, OurIcons(weapon->EntryOtherGames, "weapondata/texturedata/")});
+        else if (!name.starts_with("weapon_")) // weapons we have no script for stay the game's alone
+            groups.push_back({path, OurIcons(name == "hud_textures.txt" ? 0 : 11,
+                                             "sprites/" + entry.path().stem().string() + "/texturedata/")});
+    }
+    EXPECT_EQ(groups.size(), 18u);
     EXPECT_EQ(CheckMerged(target, groups), "");
 
     // Languages the game lacks get no file; our tokens and icons are in.
     EXPECT_FALSE(fs::exists(target / "resource/valve_german.txt"));
     EXPECT_FALSE(fs::exists(target / "resource/hl2mp_german.txt"));
+    EXPECT_FALSE(fs::exists(target / "resource/gameui_english.txt"));
     EXPECT_FALSE(fs::exists(target / "scripts/weapon_bugbait.txt"));
     std::vector<fs::path> files = {target / "resource/valve_english.txt", target / "resource/valve_russian.txt",
                                    target / "resource/ui/chatfilters.res", target / "scripts/weapon_ar2.txt"};
@@ -161,6 +172,8 @@ TEST_F(MergedGameFiles, TheGamesFilesAreFoundThroughSteamInItsLanguage)
     const fs::path target = Custom / "kvx";
     ASSERT_TRUE(InstallToGame(target, &Progress));
 
+    for (const auto& [path, bytes] : StockGameFiles({"english", "russian"}))
+        WriteBytes(Stock / path, bytes);
     TMergedGroups groups = LocalisationAndHudTexturesGroups();
     groups.push_back({"scripts/weapon_ar2.txt", OurIcons(WeaponScripts[1].EntryOtherGames, "weapondata/texturedata/")});
     EXPECT_EQ(CheckMerged(target, groups), "");
@@ -173,6 +186,7 @@ TEST_F(MergedGameFiles, TheGamesFilesAreFoundThroughSteamInItsLanguage)
 
 TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
 {
+    static constexpr auto SteamappsOf = [](const fs::path& game) { return game.parent_path().parent_path().parent_path(); };
     struct TCase {
         const char* What;
         void (*Prepare)(const fs::path& game);
@@ -180,23 +194,9 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
     const TCase cases[] = {
         {"no game folder", [](const fs::path&) {}},
         {"damaged gameinfo.txt", [](const fs::path& game) { WriteBytes(game / "gameinfo.txt", "\"GameInfo\" {"); }},
-        {"numbered archives missing, the platform's pack gone",
-         [](const fs::path& game) {
-             WriteFakeGameFolder(game, {"english"}, DeathmatchScriptKey);
-             for (const char* archive :
-                  {"hl2/hl2_misc_000.vpk", "hl2mp/hl2mp_pak_000.vpk", "platform/platform_misc_dir.vpk"})
-                 ASSERT_TRUE(fs::remove(game.parent_path() / archive)) << archive;
-         }},
-        {"damaged archives",
-         [](const fs::path& game) {
-             WriteFakeGameFolder(game, {"english"}, DeathmatchScriptKey);
-             for (const char* archive :
-                  {"hl2/hl2_misc_dir.vpk", "platform/platform_misc_dir.vpk", "hl2mp/hl2mp_pak_dir.vpk"}) {
-                 std::string bytes = ReadBytes(game.parent_path() / archive);
-                 bytes[4] = '\x07'; // an unknown version
-                 WriteBytes(game.parent_path() / archive, bytes);
-             }
-         }},
+        {"no gameinfo.txt", [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "no-gameinfo"); }},
+        {"numbered archive missing", [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "missing-archive"); }},
+        {"damaged archive", [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "damaged-archive"); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
