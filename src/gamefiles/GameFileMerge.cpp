@@ -63,19 +63,37 @@ std::string Utf16LeWithBom(std::string_view text)
     return out;
 }
 
-// The first top-level block holding a block of that name, and that block.
-TKeyValuesEntry* InnerBlock(TKeyValuesList& roots, std::string_view name)
+bool IsTextureData(const TKeyValuesEntry& entry)
 {
-    for (TKeyValuesEntry& root : roots)
-        if (root.IsBlock)
-            if (TKeyValuesEntry* inner = root.Find(name); inner != nullptr && inner->IsBlock)
-                return inner;
-    return nullptr;
+    return SameKey(entry.Key, "TextureData");
 }
 
-const TKeyValuesEntry* InnerBlock(const TKeyValuesList& roots, std::string_view name)
+// The block's first TextureData, whatever its condition or kind (the game
+// reads the first), made an unconditioned block of the game's icons, and the
+// later ones removed: ours laid over it is then what the game reads on every
+// platform. Null when the block has none.
+TKeyValuesEntry* FirstTextureData(TKeyValuesEntry& block)
 {
-    return InnerBlock(const_cast<TKeyValuesList&>(roots), name);
+    std::vector<TKeyValuesEntry>& children = block.Children;
+    const auto first = std::find_if(children.begin(), children.end(), IsTextureData);
+    if (first == children.end())
+        return nullptr;
+    children.erase(std::remove_if(std::next(first), children.end(), IsTextureData), children.end());
+    first->Condition.clear();
+    first->Value.clear();
+    if (!first->IsBlock)
+        first->Children.clear();
+    first->IsBlock = true;
+    return &*first;
+}
+
+// The TextureData of the first top-level block that has one.
+TKeyValuesEntry* IconsBlock(TKeyValuesList& roots)
+{
+    for (TKeyValuesEntry& root : roots)
+        if (TKeyValuesEntry* icons = root.IsBlock ? FirstTextureData(root) : nullptr)
+            return icons;
+    return nullptr;
 }
 
 TKeyValuesEntry* RootBlock(TKeyValuesList& roots, std::string_view name)
@@ -157,9 +175,9 @@ std::optional<std::string> MergeLocalisation(std::string_view game, std::string_
 std::optional<std::string> MergeIconList(std::string_view game, std::string_view ours)
 {
     std::optional<TKeyValuesList> merged = ParseKeyValues(game);
-    const std::optional<TKeyValuesList> own = ParseKeyValues(ours);
-    const TKeyValuesEntry* ownIcons = own ? InnerBlock(*own, "TextureData") : nullptr;
-    TKeyValuesEntry* icons = merged ? InnerBlock(*merged, "TextureData") : nullptr;
+    std::optional<TKeyValuesList> own = ParseKeyValues(ours);
+    const TKeyValuesEntry* ownIcons = own ? IconsBlock(*own) : nullptr;
+    TKeyValuesEntry* icons = merged ? IconsBlock(*merged) : nullptr;
     if (icons == nullptr || ownIcons == nullptr)
         return std::nullopt;
     LayOver(*icons, *ownIcons);
@@ -171,12 +189,12 @@ std::optional<std::string> MergeWeaponScript(std::string_view game, std::string_
     std::optional<TKeyValuesList> merged = ParseKeyValues(game);
     std::optional<TKeyValuesList> own = ParseKeyValues(ours);
     TKeyValuesEntry* weapon = merged ? RootBlock(*merged, "WeaponData") : nullptr;
-    const TKeyValuesEntry* ownWeapon = own ? RootBlock(*own, "WeaponData") : nullptr;
-    const TKeyValuesEntry* ownIcons = ownWeapon != nullptr ? ownWeapon->Find("TextureData") : nullptr;
-    if (weapon == nullptr || ownIcons == nullptr || !ownIcons->IsBlock)
+    TKeyValuesEntry* ownWeapon = own ? RootBlock(*own, "WeaponData") : nullptr;
+    const TKeyValuesEntry* ownIcons = ownWeapon != nullptr ? FirstTextureData(*ownWeapon) : nullptr;
+    if (weapon == nullptr || ownIcons == nullptr)
         return std::nullopt;
-    TKeyValuesEntry* icons = weapon->Find("TextureData");
-    if (icons == nullptr || !icons->IsBlock) {
+    TKeyValuesEntry* icons = FirstTextureData(*weapon);
+    if (icons == nullptr) {
         TKeyValuesEntry block;
         block.Key = "TextureData";
         block.IsBlock = true;
@@ -219,20 +237,15 @@ bool DefinesEveryIcon(std::string_view iconList, std::span<const std::string_vie
     });
 }
 
-bool WeaponScriptStandsAlone(std::string_view script)
-{
-    std::optional<TKeyValuesList> roots = ParseKeyValues(script);
-    const TKeyValuesEntry* weapon = roots ? RootBlock(*roots, "WeaponData") : nullptr;
-    const TKeyValuesEntry* name = weapon != nullptr ? weapon->Find("printname") : nullptr;
-    const TKeyValuesEntry* sounds = weapon != nullptr ? weapon->Find("SoundData") : nullptr;
-    return name != nullptr && !name->Value.empty() && sounds != nullptr && sounds->IsBlock &&
-           !sounds->Children.empty();
-}
-
 TMergeResult WriteMergedGameFile(const TGameFiles& game, std::string_view gamePath, TMergeKind kind,
                                  std::string_view ours, bool oursStandsAlone, const std::filesystem::path& target)
 {
-    const std::optional<std::string> theirs = game.Read(gamePath);
+    return WriteMergedFile(game.Read(gamePath), kind, ours, oursStandsAlone, target);
+}
+
+TMergeResult WriteMergedFile(const std::optional<std::string>& theirs, TMergeKind kind, std::string_view ours,
+                             bool oursStandsAlone, const std::filesystem::path& target)
+{
     std::optional<std::string> merged;
     if (theirs) {
         switch (kind) {
@@ -245,7 +258,7 @@ TMergeResult WriteMergedGameFile(const TGameFiles& game, std::string_view gamePa
     std::string_view text;
     if (merged) {
         text = *merged;
-    } else if (oursStandsAlone && kind != TMergeKind::Localisation) {
+    } else if (oursStandsAlone && kind == TMergeKind::IconList) {
         result = TMergeResult::OursAlone;
         text = ours;
     } else {

@@ -42,10 +42,6 @@ std::span<const std::string_view> RequiredModTextureIcons();
 // Whether the icon list alone defines every one of those names.
 bool DefinesEveryIcon(std::string_view iconList, std::span<const std::string_view> names);
 
-// Whether our weapon script alone gives the game a working weapon: its
-// WeaponData names the weapon and its sounds.
-bool WeaponScriptStandsAlone(std::string_view script);
-
 enum class TMergeKind { Localisation, IconList, WeaponScript };
 
 enum class TMergeResult {
@@ -55,9 +51,14 @@ enum class TMergeResult {
     Failed,    // the file could not be written
 };
 
-// Writes `target` from ours and the game's file at `gamePath`. Where the
-// game's version cannot be read or merged, writes ours when `oursStandsAlone`
-// and nothing otherwise; a localisation file is never written alone.
+// Writes `target` from ours and the game's version of the file (`theirs`).
+// Where the game's version cannot be read or merged, writes an icon list of
+// ours when `oursStandsAlone` and nothing otherwise: a localisation file or a
+// weapon script of ours alone would take the game's texts or gameplay away.
+TMergeResult WriteMergedFile(const std::optional<std::string>& theirs, TMergeKind kind, std::string_view ours,
+                             bool oursStandsAlone, const std::filesystem::path& target);
+
+// The same with the game's file at `gamePath`, read through the game search paths.
 TMergeResult WriteMergedGameFile(const TGameFiles& game, std::string_view gamePath, TMergeKind kind,
                                  std::string_view ours, bool oursStandsAlone, const std::filesystem::path& target);
 

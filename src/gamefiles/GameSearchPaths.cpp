@@ -1,11 +1,14 @@
 #include "gamefiles/GameSearchPaths.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
-#include <iterator>
+#include <map>
+#include <set>
+#include <utility>
+
+#include <sys/stat.h>
 
 #include "model/HexAndFiles.h"
+#include "platform/RegularFile.h"
 
 namespace NS_KVX {
 
@@ -13,52 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t MaxGameInfoSize = 1024 * 1024;
-
-struct TSdkBase {
-    std::string_view SteamAppId;
-    std::string_view Folder;
-};
-
-// The engines a mod in "sourcemods" runs on, by the SteamAppId of its gameinfo.
-constexpr std::array<TSdkBase, 2> SdkBases{{
-    {"243730", "Source SDK Base 2013 Singleplayer"},
-    {"243750", "Source SDK Base 2013 Multiplayer"},
-}};
-
-std::optional<std::string> ReadSmallFile(const fs::path& path, std::uintmax_t limit)
-{
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
-        return std::nullopt;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > limit)
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return bytes;
-}
-
-// The path itself when it exists, else the same path with each missing
-// component matched without regard to case in its folder.
-std::optional<fs::path> ResolveWithoutCase(const fs::path& path, int depth = 0)
-{
-    std::error_code error;
-    if (fs::exists(path, error))
-        return path;
-    if (!path.has_relative_path() || depth > 64)
-        return std::nullopt;
-    const std::optional<fs::path> parent = ResolveWithoutCase(path.parent_path(), depth + 1);
-    if (!parent)
-        return std::nullopt;
-    const std::string wanted = path.filename().string();
-    for (fs::directory_iterator it(*parent, error), end; !error && it != end; it.increment(error))
-        if (SameKey(it->path().filename().string(), wanted))
-            return it->path();
-    return std::nullopt;
-}
+constexpr std::uint64_t MaxGameInfoSize = 1024 * 1024;
+constexpr std::string_view GameInfoPath = "|gameinfo_path|";
+constexpr std::string_view EnginePaths = "|all_source_engine_paths|";
+constexpr std::string_view AppIdPrefix = "|appid_";
 
 const TKeyValuesEntry* FindIn(const TKeyValuesList& list, std::string_view key)
 {
@@ -73,17 +34,24 @@ const TKeyValuesEntry* FileSystemBlock(const TKeyValuesList& gameInfo)
     return root != nullptr && root->IsBlock ? root->Find("FileSystem") : nullptr;
 }
 
-// Whether a search path key ("game+mod", "platform") names a path that game files are read from.
-bool ReadsGameFiles(std::string_view key)
+struct TPathIds {
+    bool Game = false;
+    bool Mod = false;
+};
+
+// The reads a search path key ("game+mod", "platform") serves; "gamebin" or
+// "mod_write" alone serve none.
+TPathIds PathIdsOf(std::string_view key)
 {
+    TPathIds ids;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = std::min(key.find('+', start), key.size());
         const std::string_view part = key.substr(start, end - start);
-        if (SameKey(part, "game") || SameKey(part, "mod") || SameKey(part, "platform"))
-            return true;
+        ids.Game = ids.Game || SameKey(part, "game") || SameKey(part, "platform");
+        ids.Mod = ids.Mod || SameKey(part, "mod");
         if (end == key.size())
-            return false;
+            return ids;
         start = end + 1;
     }
 }
@@ -99,110 +67,244 @@ bool EndsWithoutCase(std::string_view text, std::string_view tail)
     return text.size() >= tail.size() && SameKey(text.substr(text.size() - tail.size()), tail);
 }
 
-void AddOnce(std::vector<TSearchPath>& paths, TSearchPath path)
+// A place named again serves the reads of both entries.
+void JoinReads(TSearchPath& first, const TSearchPath& again)
 {
-    if (std::find(paths.begin(), paths.end(), path) == paths.end())
-        paths.push_back(std::move(path));
+    first.IsGame = first.IsGame || again.IsGame;
+    first.IsMod = first.IsMod || again.IsMod;
+}
+
+// The search paths in order, each place once, where it was first named.
+class TSearchPathList {
+public:
+    void Add(TSearchPath path)
+    {
+        const auto [known, added] = Index.emplace(path.Location, Paths.size());
+        if (added)
+            Paths.push_back(std::move(path));
+        else
+            JoinReads(Paths[known->second], path);
+    }
+
+    std::vector<TSearchPath> Take() { return std::move(Paths); }
+
+private:
+    std::vector<TSearchPath> Paths;
+    std::map<fs::path, std::size_t> Index;
+};
+
+// The folder a search path value starts from, with that start taken off the
+// value; empty when the start is unknown.
+fs::path BaseOf(std::string& value, const fs::path& gameFolder, const fs::path& engineRoot,
+                const TSteamAppsInfo& steam)
+{
+    if (value.starts_with(GameInfoPath)) {
+        value.erase(0, GameInfoPath.size());
+        return gameFolder;
+    }
+    if (value.starts_with(EnginePaths)) {
+        value.erase(0, EnginePaths.size());
+        return engineRoot;
+    }
+    if (value.starts_with(AppIdPrefix)) {
+        const std::size_t end = value.find('|', AppIdPrefix.size());
+        if (end == std::string::npos)
+            return {};
+        const std::string appId = value.substr(AppIdPrefix.size(), end - AppIdPrefix.size());
+        value.erase(0, end + 1);
+        return steam.AppFolder ? steam.AppFolder(appId) : fs::path();
+    }
+    return value.starts_with('/') ? fs::path("/") : engineRoot;
+}
+
+// The places one entry names: a VPK's directory file, or a folder after its "pak01_dir.vpk".
+void AddPlaces(TSearchPathList& paths, const fs::path& location, bool isArchive, TPathIds ids)
+{
+    if (isArchive) {
+        std::string stem = location.stem().string();
+        if (!EndsWithoutCase(stem, "_dir"))
+            stem += "_dir";
+        paths.Add({location.parent_path() / (stem + location.extension().string()), true, ids.Game, ids.Mod});
+        return;
+    }
+    paths.Add({location / "pak01_dir.vpk", true, ids.Game, ids.Mod});
+    paths.Add({location, false, ids.Game, ids.Mod});
+}
+
+// The entry's value with "_english" made "_<language>"; empty when it names no "_english".
+std::string LanguageCopy(std::string_view value, std::string_view language)
+{
+    constexpr std::string_view English = "_english";
+    const std::size_t at = value.find(English);
+    if (at == std::string_view::npos || language.empty() || language == "english")
+        return {};
+    return std::string(value.substr(0, at)) + "_" + std::string(language) +
+           std::string(value.substr(at + English.size()));
+}
+
+void AddEntry(TSearchPathList& paths, std::string value, TPathIds ids, const fs::path& gameFolder,
+              const fs::path& engineRoot, const TSteamAppsInfo& steam)
+{
+    std::replace(value.begin(), value.end(), '\\', '/');
+    const fs::path base = BaseOf(value, gameFolder, engineRoot, steam);
+    const fs::path relative = fs::path(value).relative_path().lexically_normal();
+    if (base.empty() || value.find('*') != std::string::npos || UnderCustomFolder(relative))
+        return;
+    fs::path location = (base / relative).lexically_normal();
+    if (!location.has_filename())
+        location = location.parent_path();
+    AddPlaces(paths, location, EndsWithoutCase(value, ".vpk"), ids);
+}
+
+// The entries of the SearchPaths block that game files are read through, at most the first MaxGameInfoSearchPaths.
+std::vector<std::pair<std::string, TPathIds>> SearchPathEntries(const TKeyValuesList& gameInfo)
+{
+    std::vector<std::pair<std::string, TPathIds>> entries;
+    const TKeyValuesEntry* fileSystem = FileSystemBlock(gameInfo);
+    const TKeyValuesEntry* searchPaths = fileSystem != nullptr ? fileSystem->Find("SearchPaths") : nullptr;
+    if (searchPaths == nullptr)
+        return entries;
+    const std::size_t count = std::min(searchPaths->Children.size(), MaxGameInfoSearchPaths);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TKeyValuesEntry& entry = searchPaths->Children[i];
+        const TPathIds ids = PathIdsOf(entry.Key);
+        if (!entry.IsBlock && (ids.Game || ids.Mod))
+            entries.emplace_back(entry.Value, ids);
+    }
+    return entries;
+}
+
+// The folder as the system resolves it (links followed), to compare places.
+fs::path Resolved(const fs::path& folder)
+{
+    std::error_code error;
+    fs::path resolved = fs::weakly_canonical(folder, error);
+    if (error)
+        resolved = folder.lexically_normal();
+    return resolved.has_filename() ? resolved : resolved.parent_path();
 }
 
 } // namespace
 
 std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const fs::path& gameFolder,
-                                         const fs::path& engineRoot)
+                                         const fs::path& engineRoot, const TSteamAppsInfo& steam,
+                                         std::string_view language)
 {
-    constexpr std::string_view GameInfoPath = "|gameinfo_path|";
-    constexpr std::string_view EnginePaths = "|all_source_engine_paths|";
-    std::vector<TSearchPath> paths;
-    const TKeyValuesEntry* fileSystem = FileSystemBlock(gameInfo);
-    const TKeyValuesEntry* searchPaths = fileSystem != nullptr ? fileSystem->Find("SearchPaths") : nullptr;
-    if (searchPaths == nullptr)
-        return paths;
-    for (const TKeyValuesEntry& entry : searchPaths->Children) {
-        if (entry.IsBlock || !ReadsGameFiles(entry.Key))
-            continue;
-        std::string value = entry.Value;
-        std::replace(value.begin(), value.end(), '\\', '/');
-        fs::path base = engineRoot;
-        if (value.starts_with(GameInfoPath)) {
-            base = gameFolder;
-            value.erase(0, GameInfoPath.size());
-        } else if (value.starts_with(EnginePaths)) {
-            value.erase(0, EnginePaths.size());
-        } else if (value.starts_with('/')) {
-            base = "/";
-        }
-        const fs::path relative = fs::path(value).relative_path().lexically_normal();
-        if (base.empty() || value.find('*') != std::string::npos || UnderCustomFolder(relative))
-            continue;
-        fs::path location = (base / relative).lexically_normal();
-        if (!location.has_filename())
-            location = location.parent_path();
-        if (EndsWithoutCase(value, ".vpk")) {
-            std::string stem = location.stem().string();
-            if (!EndsWithoutCase(stem, "_dir"))
-                stem += "_dir";
-            AddOnce(paths, {location.parent_path() / (stem + location.extension().string()), true});
-        } else {
-            AddOnce(paths, {location / "pak01_dir.vpk", true});
-            AddOnce(paths, {location, false});
-        }
+    TSearchPathList paths;
+    for (const auto& [value, ids] : SearchPathEntries(gameInfo)) {
+        if (const std::string copy = LanguageCopy(value, language); !copy.empty())
+            AddEntry(paths, copy, ids, gameFolder, engineRoot, steam);
+        AddEntry(paths, value, ids, gameFolder, engineRoot, steam);
     }
-    return paths;
+    return paths.Take();
 }
 
-fs::path EngineRootOf(const TKeyValuesList& gameInfo, const fs::path& gameFolder)
+std::string SteamAppIdOf(const TKeyValuesList& gameInfo)
+{
+    const TKeyValuesEntry* fileSystem = FileSystemBlock(gameInfo);
+    const TKeyValuesEntry* appId = fileSystem != nullptr ? fileSystem->Find("SteamAppId") : nullptr;
+    return appId != nullptr ? appId->Value : std::string();
+}
+
+fs::path EngineRootOf(const TKeyValuesList& gameInfo, const fs::path& gameFolder, const TSteamAppsInfo& steam)
 {
     const fs::path folder = gameFolder.lexically_normal();
     const fs::path parent = (folder.has_filename() ? folder : folder.parent_path()).parent_path();
     if (!SameKey(parent.filename().string(), "sourcemods"))
         return parent;
-    const TKeyValuesEntry* fileSystem = FileSystemBlock(gameInfo);
-    const TKeyValuesEntry* appId = fileSystem != nullptr ? fileSystem->Find("SteamAppId") : nullptr;
-    for (const TSdkBase& sdk : SdkBases)
-        if (appId != nullptr && appId->Value == sdk.SteamAppId)
-            return parent.parent_path() / "common" / sdk.Folder;
-    return {};
+    const std::string appId = SteamAppIdOf(gameInfo);
+    return appId.empty() || !steam.AppFolder ? fs::path() : steam.AppFolder(appId);
 }
 
-std::optional<fs::path> FindWithoutCase(const fs::path& base, std::string_view relative)
-{
-    return ResolveWithoutCase((base / fs::path(relative).relative_path()).lexically_normal());
-}
-
-TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder)
+TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsInfo& steam)
 {
     if (gameFolder.empty())
         return;
-    const std::optional<fs::path> file = FindWithoutCase(gameFolder, "gameinfo.txt");
-    const std::optional<std::string> text = file ? ReadSmallFile(*file, MaxGameInfoSize) : std::nullopt;
+    const std::optional<std::string> text = ReadWholeRegularFile(gameFolder / "gameinfo.txt", MaxGameInfoSize);
     const std::optional<TKeyValuesList> gameInfo = text ? ParseKeyValues(*text) : std::nullopt;
     if (!gameInfo)
         return;
-    Paths = GameSearchPaths(*gameInfo, gameFolder, EngineRootOf(*gameInfo, gameFolder));
+    GameInfoRead = true;
+    const std::string appId = SteamAppIdOf(*gameInfo);
+    const std::string language = steam.AppLanguage ? steam.AppLanguage(appId) : std::string("english");
+    const fs::path engineRoot = EngineRootOf(*gameInfo, gameFolder, steam);
+    Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language);
+    KeepThoseThatExist();
     Archives.resize(Paths.size());
+    RememberLooseMounts(*gameInfo, gameFolder, engineRoot, steam);
+}
+
+// Every loose folder an entry mounts, custom folders and wildcards included.
+void TGameSearchFiles::RememberLooseMounts(const TKeyValuesList& gameInfo, const fs::path& gameFolder,
+                                           const fs::path& engineRoot, const TSteamAppsInfo& steam)
+{
+    for (auto [value, ids] : SearchPathEntries(gameInfo)) {
+        std::replace(value.begin(), value.end(), '\\', '/');
+        const fs::path base = BaseOf(value, gameFolder, engineRoot, steam);
+        const bool subfolders = value.ends_with("/*");
+        if (subfolders)
+            value.resize(value.size() - 2);
+        if (!base.empty() && value.find('*') == std::string::npos && !EndsWithoutCase(value, ".vpk"))
+            Mounts.push_back({Resolved(base / fs::path(value).relative_path()), subfolders});
+    }
+}
+
+// Places that are not there are dropped, and one file or folder reached by
+// several names (links, spellings) is searched once, where first named.
+void TGameSearchFiles::KeepThoseThatExist()
+{
+    std::map<std::pair<dev_t, ino_t>, std::size_t> seen;
+    std::vector<TSearchPath> kept;
+    for (TSearchPath& path : Paths) {
+        struct stat status {};
+        if (::stat(path.Location.c_str(), &status) != 0 ||
+            (path.IsArchive ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)))
+            continue;
+        const auto [known, added] = seen.emplace(std::pair(status.st_dev, status.st_ino), kept.size());
+        if (added)
+            kept.push_back(std::move(path));
+        else
+            JoinReads(kept[known->second], path);
+    }
+    Paths = std::move(kept);
+}
+
+bool TGameSearchFiles::LoadsFolder(const fs::path& folder) const
+{
+    const fs::path resolved = Resolved(folder);
+    return std::any_of(Mounts.begin(), Mounts.end(), [&resolved](const TLooseMount& mount) {
+        return mount.Subfolders ? resolved.parent_path() == mount.Folder : resolved == mount.Folder;
+    });
+}
+
+fs::path TGameSearchFiles::FirstSubfolderMount() const
+{
+    const auto first =
+        std::find_if(Mounts.begin(), Mounts.end(), [](const TLooseMount& mount) { return mount.Subfolders; });
+    return first == Mounts.end() ? fs::path() : first->Folder;
 }
 
 const TVpkArchive* TGameSearchFiles::Archive(std::size_t index) const
 {
-    if (!Archives[index]) {
-        const std::optional<fs::path> file = ResolveWithoutCase(Paths[index].Location);
-        Archives[index] = file ? TVpkArchive::Open(*file) : std::nullopt;
-    }
+    if (!Archives[index])
+        Archives[index] = TVpkArchive::Open(Paths[index].Location);
     return Archives[index]->has_value() ? &**Archives[index] : nullptr;
 }
 
-std::optional<std::string> TGameSearchFiles::Read(std::string_view path) const
+std::optional<std::string> TGameSearchFiles::Read(std::string_view path, TSearchPathId id) const
 {
+    // The game on Linux opens its loose files by their lower-case names only:
+    // a "Scripts/Weapon_AR2.txt" copied from Windows is never read by it.
+    const std::string name = ToLowerString(std::string(path));
     for (std::size_t i = 0; i < Paths.size(); ++i) {
+        if (!(id == TSearchPathId::Mod ? Paths[i].IsMod : Paths[i].IsGame))
+            continue;
         if (Paths[i].IsArchive) {
-            const TVpkArchive* archive = Archive(i);
-            if (archive == nullptr)
-                continue;
-            if (std::optional<std::string> bytes = archive->Read(path))
-                return bytes;
-        } else if (const std::optional<fs::path> file = FindWithoutCase(Paths[i].Location, path)) {
-            if (std::optional<std::string> bytes = ReadSmallFile(*file, MaxVpkEntrySize))
-                return bytes;
+            if (const TVpkArchive* archive = Archive(i))
+                if (std::optional<std::string> bytes = archive->Read(name))
+                    return bytes;
+        } else if (std::optional<std::string> bytes = ReadWholeRegularFile(Paths[i].Location / name, MaxVpkEntrySize)) {
+            return bytes;
         }
     }
     return std::nullopt;

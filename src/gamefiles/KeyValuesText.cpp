@@ -141,14 +141,21 @@ bool IsDirective(std::string_view key)
     return SameKey(key, "#base") || SameKey(key, "#include");
 }
 
-// Quoted, but for a bare word that ends in a backslash: quoted, it would
-// read as an escaped quote.
+// Whether the text reads back whole between quotes: a backslash keeps the
+// next character in, so a quote of its own or a last backslash would not.
+bool QuotesHold(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && text[at] != '"')
+        at += text[at] == '\\' ? 2 : 1;
+    return at == text.size();
+}
+
+// Quoted where quotes hold the text; else (a bare word of the game's that
+// ends in a backslash) bare, as it was read.
 std::string Written(const std::string& text)
 {
-    if (!text.empty() && text.back() == '\\' && text.find_first_of(BareEnds) == std::string::npos &&
-        !text.starts_with('[') && !text.starts_with("//"))
-        return text;
-    return "\"" + text + "\"";
+    return QuotesHold(text) ? "\"" + text + "\"" : text;
 }
 
 void FormatList(const TKeyValuesList& entries, std::size_t depth, std::string_view lineEnd, std::string& out)
@@ -197,7 +204,7 @@ std::optional<TKeyValuesList> ParseKeyValues(std::string_view text)
 {
     if (text.size() > MaxKeyValuesTextSize)
         return std::nullopt;
-    TTokenizer tokens(text);
+    TTokenizer tokens(text.substr(0, text.find('\0')));
     TKeyValuesList entries;
     if (!ParseList(tokens, entries, 0))
         return std::nullopt;

@@ -22,6 +22,8 @@ struct TKeyValuesEntry {
     // case as the game does; null when there is none.
     TKeyValuesEntry* Find(std::string_view key, std::string_view condition = {});
     const TKeyValuesEntry* Find(std::string_view key, std::string_view condition = {}) const;
+
+    bool operator==(const TKeyValuesEntry&) const = default;
 };
 
 using TKeyValuesList = std::vector<TKeyValuesEntry>;
@@ -31,12 +33,14 @@ inline constexpr std::size_t MaxKeyValuesDepth = 64;
 inline constexpr std::size_t MaxKeyValuesTextSize = 32u * 1024 * 1024;
 
 // The entries of the text; nothing when it is not KeyValues (a brace left
-// open or unmatched, a key without value, a quote left open).
+// open or unmatched, a key without value, a quote left open). The text ends
+// at a zero byte, as it does for the game.
 std::optional<TKeyValuesList> ParseKeyValues(std::string_view text);
 
-// The text of the entries: every key and value quoted (but "#base" and
-// "#include", which the game reads only bare), tabs for nesting, lines
-// ended with `lineEnd`.
+// The text of the entries: every key and value quoted where quotes can hold
+// it (but "#base" and "#include", which the game reads only bare), else bare,
+// so that the text parses to the same entries; tabs for nesting, lines ended
+// with `lineEnd`.
 std::string FormatKeyValues(const TKeyValuesList& entries, std::string_view lineEnd = "\n");
 
 // Whether two keys are the same to the game: ASCII letters in any case.

@@ -1,6 +1,7 @@
 #include "generators/WeaponScripts.h"
 
 #include "gamefiles/GameFileMerge.h"
+#include "gamefiles/GameWeaponScript.h"
 #include "generators/CrosshairFonts.h"
 #include "generators/GeneratorFrame.h"
 #include "packdata/AppData.h"
@@ -28,6 +29,13 @@ const std::array<TWeaponScript, WeaponScriptCount> WeaponScripts = {{
     {"weapon_egon.txt", 40, 0, CW::MmodGluonGun},
     {"weapon_gauss.txt", 41, 0, CW::MmodGaussGun},
 }};
+
+std::optional<TIceKeyBytes> WeaponScriptKey(TGame game)
+{
+    if (game == Games::Hl2Deathmatch)
+        return IceKeyOf("x9Ke0BY7");
+    return std::nullopt;
+}
 
 namespace {
 
@@ -91,10 +99,11 @@ void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::
         list.emplace_back("###REPLACE_ME__CROSSHAIR_SYMBOL###", std::string(1, tables.Crosshair[i]));
         const std::uint16_t entry = mmod ? weapon.EntryMmod : weapon.EntryOtherGames;
         const std::string ours = ReadPackedEntryWithReplacements(entry, PackedFileName<TScriptsDirFileIndex>(), list);
-        failed = ours.empty() || WriteMergedGameFile(game, "scripts/" + std::string(weapon.FileName),
-                                                     TMergeKind::WeaponScript, ours, WeaponScriptStandsAlone(ours),
-                                                     GameFilePath(scriptsFolder, weapon.FileName)) ==
-                                     TMergeResult::Failed;
+        failed = ours.empty() ||
+                 WriteMergedFile(ReadGameWeaponScript(game, "scripts/" + std::string(weapon.Stem()),
+                                                      WeaponScriptKey(settings.Installation.Game)),
+                                 TMergeKind::WeaponScript, ours, false,
+                                 GameFilePath(scriptsFolder, weapon.FileName)) == TMergeResult::Failed;
     }
 }
 

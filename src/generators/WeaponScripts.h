@@ -2,15 +2,19 @@
 // The weapon scripts ("scripts/weapon_<name>.txt"): the game's own script,
 // every gameplay key and sound of it, with the icons of our HUD laid over its
 // TextureData: the characters of the small icon, the ammo icon and the
-// crosshair, and the crosshair's font, filled in from the settings.
+// crosshair, and the crosshair's font, filled in from the settings. A weapon
+// whose script the game has not, or we cannot read, gets none: a script of
+// ours would change how it plays.
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/IceCipher.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -25,6 +29,9 @@ struct TWeaponScript {
     std::uint16_t EntryMmod;
     std::uint16_t EntryOtherGames;  // meaningless for the MMOD-only weapons
     std::uint16_t CrosshairElement; // index of TCrosshairSettings::MultiCrosshairs
+
+    // The name without ".txt", as the game's weapon loader asks for it.
+    std::string_view Stem() const { return FileName.substr(0, FileName.size() - 4); }
 };
 extern const std::array<TWeaponScript, WeaponScriptCount> WeaponScripts;
 
@@ -43,6 +50,10 @@ struct TWeaponScriptTables {
     TWeaponSymbols Crosshair;
 };
 
+// The key the game's client deciphers its ".ctx" weapon scripts with; none
+// for the games whose client reads plain scripts only.
+std::optional<TIceKeyBytes> WeaponScriptKey(TGame game);
+
 // The tables the settings call for: the Vavudo Duzor icons for those layouts
 // of the builder's HUD outside Half-Life 2: Deathmatch, and the weapons' own
 // crosshair characters when every weapon has its own crosshair.
@@ -53,8 +64,8 @@ std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const T
 
 // Writes the game's scripts (16 in the MMOD games, else the first 13) into
 // `scriptsFolder` with those tables, each laid over the game's script of that
-// name; where the game's cannot be read, ours only when it alone names the
-// weapon and its sounds (else the game keeps its own). Stops before a script
+// name as the game loads it; where that cannot be read, none (the game keeps
+// its own). Stops before a script
 // when `failed` is set, and sets it when a script cannot be written.
 void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
                            const TWeaponScriptTables& tables, const TGameFiles& game, bool& failed);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "generators/ChatScoreboardSpectator.h"
@@ -13,6 +14,7 @@
 #include "install/InstallFailure.h"
 #include "install/InstallSteps.h"
 #include "install/InstallTargets.h"
+#include "install/SteamAppManifests.h"
 #include "packdata/AppData.h"
 
 namespace NS_KVX {
@@ -176,7 +178,9 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
 {
     SetInstallProgress(progress, 0);
     const TAppSettings& settings = AppData.Settings;
-    const TGameSearchFiles game(GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game));
+    const std::filesystem::path gameFolder = GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game);
+    const char* home = std::getenv("HOME");
+    const TGameSearchFiles game(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home != nullptr ? home : "")));
     const TInstallFolders folders(target, game);
     try {
         CreateInstallFolders(folders, settings.Installation.Game);

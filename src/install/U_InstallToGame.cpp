@@ -23,6 +23,7 @@
 #include "install/InstallFiles.h"
 #include "install/InstallPageParts.h"
 #include "install/InstallTargets.h"
+#include "install/SteamAppManifests.h"
 #include "install/SteamLibraries.h"
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
@@ -189,6 +190,29 @@ QString MismatchQuestion(TGame game)
                           "with the string:\n\n\"") +
            QString::fromStdU16String(RequiredFolderEnding(game)) +
            QStringLiteral("\"\n\nDo you want to continue unpacking?");
+}
+
+QString UnloadedFolderQuestion(const std::filesystem::path& target, const std::filesystem::path& loaded)
+{
+    QString text = QStringLiteral("The game does not load files from this folder:\n\n\"") +
+                   ToQString(target.u16string()) + QStringLiteral("\"\n\n");
+    text += loaded.empty() ? QStringLiteral("Its gameinfo.txt names no folder of custom files.")
+                           : QStringLiteral("It loads custom files from the folders inside:\n\n\"") +
+                                 ToQString(loaded.u16string()) + QStringLiteral("\"");
+    return text + QStringLiteral("\n\nDo you want to continue unpacking?");
+}
+
+// The game's gameinfo.txt, read as the install reads it, decides; without
+// one there is nothing to tell.
+bool GameLoadsOrPlayerAccepts(QWidget* parent, std::u16string_view folder, TGame game,
+                              const std::filesystem::path& target)
+{
+    const std::filesystem::path gameFolder = GameFolderOf(folder, game);
+    const TGameSearchFiles files(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, ToFilePath(QDir::homePath()))));
+    return !files.HasGameInfo() || files.LoadsFolder(target) ||
+           Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption,
+                             UnloadedFolderQuestion(target, files.FirstSubfolderMount()),
+                             Dialogs::TQuestionIcon::Warning);
 }
 
 QString NoFolderText(TGame game)
@@ -559,6 +583,8 @@ void TF_InstallToGame::StartInstall()
         return;
     }
     const std::filesystem::path target = InstallTargetFolder(folder, game);
+    if (!GameLoadsOrPlayerAccepts(this, folder, game, target))
+        return;
     if (const auto found = ConflictingEntry(ToFilePath(shownFolder), target);
         found && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game, target, *found)))
         return;

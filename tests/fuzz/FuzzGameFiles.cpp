@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view game(reinterpret_cast<const char*>(data), size);
     if (const std::optional<TKeyValuesList> parsed = ParseKeyValues(game)) {
         const std::string text = FormatKeyValues(*parsed);
-        const std::optional<TKeyValuesList> again = ParseKeyValues(text);
-        KvxFuzz::Require(again.has_value() && FormatKeyValues(*again) == text, "a written text reads back the same");
+        KvxFuzz::Require(ParseKeyValues(text) == parsed, "a written text parses to the same entries");
     }
     if (const std::optional<std::string> merged = MergeIconList(game, OurIcons))
         KvxFuzz::Require(ParseKeyValues(*merged).has_value(), "a merged icon list reads again");

@@ -1,9 +1,9 @@
 #pragma once
 // A stand-in for the game's own files that the install merges: stock
 // versions of the localisation files, the icon lists and the weapon scripts,
-// held in memory or written as a game folder with its "gameinfo.txt" and VPK
-// archives. Every stock file holds names that are the game's alone (kept by
-// a merge) and names our files define too (ours win).
+// held in memory. Every stock file holds names that are the game's alone
+// (kept by a merge) and names our files define too (ours win). The game on
+// disk, in a Steam library, is tests/install/fake_game.py's.
 
 #include <cctype>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/IceCipher.h"
 #include "VpkWriter.h"
 
 namespace KvxTest {
@@ -158,60 +159,21 @@ public:
     TFakeGameFiles() : Files(StockGameFiles(EveryGameLanguage)) {}
     explicit TFakeGameFiles(std::map<std::string, std::string> files) : Files(std::move(files)) {}
 
-    std::optional<std::string> Read(std::string_view path) const override
+    using NS_KVX::TGameFiles::Read;
+    std::optional<std::string> Read(std::string_view path, NS_KVX::TSearchPathId) const override
     {
         const auto found = Files.find(std::string(path));
         return found == Files.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
 };
 
-// The folder "|all_source_engine_paths|" names for a fake game folder: the
-// folder above it, or for a mod in "sourcemods" the Source SDK Base 2013
-// Singleplayer in "common" beside it.
-inline std::filesystem::path FakeEngineRoot(const std::filesystem::path& gameFolder)
-{
-    const std::filesystem::path parent = gameFolder.parent_path();
-    return parent.filename() == "sourcemods" ? parent.parent_path() / "common/Source SDK Base 2013 Singleplayer"
-                                             : parent;
-}
+// The key Half-Life 2: Deathmatch's client deciphers its ".ctx" weapon scripts with.
+inline const NS_KVX::TIceKeyBytes DeathmatchScriptKey = NS_KVX::IceKeyOf("x9Ke0BY7");
 
-// A game folder as Steam installs the games: "gameinfo.txt" in the game
-// folder, whose search paths name custom folders, the VPK of "hl2" (the
-// scripts, in its numbered archive, version 2) and the VPK of "platform" (the
-// localisation files, inline, version 1) in the engine's folder. Nothing else
-// lands in the game folder itself.
-inline void WriteFakeGameFolder(const std::filesystem::path& gameFolder, const std::vector<std::string>& languages)
-{
-    const std::filesystem::path root = FakeEngineRoot(gameFolder);
-    const bool sourcemod = root != gameFolder.parent_path();
-    WriteBytes(gameFolder / "gameinfo.txt", std::string(R"("GameInfo"
-{
-	game	"Fake Game"
-	FileSystem
-	{
-		SteamAppId				)") + (sourcemod ? "243730" : "320") + R"(
-		SearchPaths
-		{
-			game+mod			|gameinfo_path|custom/*
-			game+mod			|gameinfo_path|custom/kvx
-			game				|all_source_engine_paths|hl2/hl2_misc.vpk
-			game+mod+mod_write+default_write_path		|gameinfo_path|.
-			gamebin				|gameinfo_path|bin
-			game				|all_source_engine_paths|hl2
-			platform			|all_source_engine_paths|platform/platform_misc.vpk
-		}
-	}
-}
-)");
-    std::vector<TVpkFile> scripts, localisation;
-    for (const auto& [path, bytes] : StockGameFiles(languages)) {
-        if (path.starts_with("resource/"))
-            localisation.push_back({path, bytes, TVpkPlace::Inline});
-        else
-            scripts.push_back({path, bytes, TVpkPlace::Archive});
-    }
-    WriteVpk(root / "hl2", "hl2_misc", scripts, 2);
-    WriteVpk(root / "platform", "platform_misc", localisation, 1);
-}
+// Half-Life 2's single-player AR2 script: a game-only search path of the
+// multiplayer games holds it, whose weapon loader never reads it.
+inline const std::string SinglePlayerAr2Script =
+    "WeaponData\n{\n\t\"printname\"\t\"#HL2_Pulse_Rifle\"\n\t\"clip_size\"\t\"99\"\n"
+    "\tSoundData\n\t{\n\t\t\"single_shot\"\t\"Weapon_AR2.SinglePlayer\"\n\t}\n}\n";
 
 } // namespace KvxTest

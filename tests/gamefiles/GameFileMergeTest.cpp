@@ -132,9 +132,9 @@ TEST_F(GameFileMergeTest, WithoutTheGamesVersionOursIsWrittenOnlyWhereItServesAl
         {"no game icon list, ours short", {}, TMergeKind::IconList, OurIcons, false, TMergeResult::Skipped},
         {"damaged game icon list", {{path, "\"sprites\" { TextureData {"}}, TMergeKind::IconList, OurIcons, false,
          TMergeResult::Skipped},
-        {"no game script, ours without sounds", {}, TMergeKind::WeaponScript, OurWeapon, false,
+        {"no game script", {}, TMergeKind::WeaponScript, OurWeapon, false, TMergeResult::Skipped},
+        {"no game script, ours complete", {}, TMergeKind::WeaponScript, StockWeaponScript("ar2"), true,
          TMergeResult::Skipped},
-        {"no game script, ours with sounds", {}, TMergeKind::WeaponScript, OurWeapon, true, TMergeResult::OursAlone},
         {"game script without WeaponData", {{path, "Other { }"}}, TMergeKind::WeaponScript, OurWeapon, false,
          TMergeResult::Skipped},
     };
@@ -158,12 +158,6 @@ TEST_F(GameFileMergeTest, WithoutTheGamesVersionOursIsWrittenOnlyWhereItServesAl
 
 TEST_F(GameFileMergeTest, WhatMakesOursServeAlone)
 {
-    EXPECT_FALSE(WeaponScriptStandsAlone(OurWeapon));
-    EXPECT_FALSE(WeaponScriptStandsAlone("WeaponData { printname \"#X\" SoundData { } }"));
-    EXPECT_FALSE(WeaponScriptStandsAlone("WeaponData { SoundData { single_shot Weapon.Single } }"));
-    EXPECT_TRUE(WeaponScriptStandsAlone("WeaponData { printname \"#X\" SoundData { single_shot Weapon.Single } }"));
-    EXPECT_TRUE(WeaponScriptStandsAlone(StockWeaponScript("ar2")));
-
     EXPECT_EQ(IconNames(OurIcons), (std::vector<std::string>{"item_healthkit", "kvx_icon"}));
     const std::vector<std::string_view> two = {"kvx_icon", "ITEM_HEALTHKIT"};
     EXPECT_TRUE(DefinesEveryIcon(OurIcons, two));
@@ -184,4 +178,41 @@ TEST_F(GameFileMergeTest, PlatformConditionsDecideWhichEntriesOursReplaces)
                        "\t\t\"b\"\n\t\t{\n\t\t\t\"c\"\t\"3\"\n\t\t}\n"
                        "\t\t\"b\" [$X360]\n\t\t{\n\t\t\t\"c\"\t\"8\"\n\t\t}\n"
                        "\t}\n}\n");
+}
+
+// The game reads the first TextureData of a weapon script: ours takes its
+// place whatever its condition or kind, and no later one is left to win.
+TEST_F(GameFileMergeTest, OursReplacesTheGamesFirstTextureData)
+{
+    struct TCase {
+        const char* What;
+        std::string Game;
+        const char* KeptIcon; // of the game's, kept beside ours; null for none
+    };
+    const TCase cases[] = {
+        {"under a platform condition",
+         "WeaponData { clip_size 30 TextureData [$WIN32] { zoom { file z } weapon { character q } } }", "zoom"},
+        {"a plain value", "WeaponData { clip_size 30 \"TextureData\" \"none\" }", nullptr},
+        {"two, the first for another platform",
+         "WeaponData { clip_size 30 TextureData [$X360] { pad { file p } } TextureData { zoom { file z } } }", "pad"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::optional<std::string> merged = MergeWeaponScript(c.Game, OurWeapon);
+        ASSERT_TRUE(merged.has_value());
+        const std::optional<TKeyValuesList> parsed = ParseKeyValues(*merged);
+        ASSERT_TRUE(parsed.has_value());
+        const TKeyValuesEntry& weapon = parsed->front();
+        EXPECT_EQ(weapon.Find("clip_size")->Value, "30");
+        EXPECT_EQ(std::count_if(weapon.Children.begin(), weapon.Children.end(),
+                                [](const TKeyValuesEntry& e) { return SameKey(e.Key, "TextureData"); }),
+                  1);
+        const TKeyValuesEntry* icons = weapon.Find("TextureData");
+        ASSERT_NE(icons, nullptr) << "unconditioned";
+        EXPECT_EQ(icons->Find("weapon")->Find("character")->Value, "A");
+        EXPECT_EQ(icons->Find("crosshair")->Find("font")->Value, "KVX_HUD_AmmoIcons");
+        if (c.KeptIcon != nullptr) {
+            EXPECT_NE(icons->Find(c.KeptIcon), nullptr);
+        }
+    }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "gamefiles/FakeGame.h"
 #include "gamefiles/GameFilesTestSupport.h"
 #include "gamefiles/GameSearchPaths.h"
@@ -40,11 +43,11 @@ TEST_F(GameSearchPathsTest, SearchPathsInTheGamesOrderWithoutCustomFolders)
         game                |all_source_engine_paths|hl2)");
     EXPECT_EQ(EngineRootOf(info, game), root);
     const std::vector<TSearchPath> expected = {
-        {root / "hl2mp/hl2mp_english_dir.vpk", true},
-        {root / "hl2mp/hl2mp_pak_dir.vpk", true},
+        {root / "hl2mp/hl2mp_english_dir.vpk", true, true, true},
+        {root / "hl2mp/hl2mp_pak_dir.vpk", true, true, true},
         {root / "hl2/hl2_english_dir.vpk", true},
-        {game / "pak01_dir.vpk", true},
-        {game, false},
+        {game / "pak01_dir.vpk", true, true, true},
+        {game, false, true, true},
         {root / "hl2/pak01_dir.vpk", true},
         {root / "hl2", false},
         {root / "platform/platform_misc_dir.vpk", true},
@@ -57,6 +60,15 @@ TEST_F(GameSearchPathsTest, SearchPathsInTheGamesOrderWithoutCustomFolders)
 
 TEST_F(GameSearchPathsTest, TheEnginesFolderOfEachKindOfGame)
 {
+    const std::map<std::string, fs::path> apps = {
+        {"243730", "/s/steamapps/common/Source SDK Base 2013 Singleplayer"},
+        {"243750", "/lib2/steamapps/common/Source SDK Base 2013 Multiplayer"},
+        {"1234560", "/s/steamapps/common/A Base Made In 2025"}};
+    const TSteamAppsInfo steam{[&apps](std::string_view id) {
+                                   const auto found = apps.find(std::string(id));
+                                   return found == apps.end() ? fs::path() : found->second;
+                               },
+                               {}};
     struct TCase {
         const char* GameFolder;
         const char* AppId;
@@ -67,44 +79,99 @@ TEST_F(GameSearchPathsTest, TheEnginesFolderOfEachKindOfGame)
              TCase{"/s/steamapps/common/Portal/portal/", "400", "/s/steamapps/common/Portal"},
              TCase{"/s/steamapps/sourcemods/HL2MMod_x", "243730",
                    "/s/steamapps/common/Source SDK Base 2013 Singleplayer"},
-             TCase{"/s/steamapps/SourceMods/mp", "243750", "/s/steamapps/common/Source SDK Base 2013 Multiplayer"},
+             TCase{"/s/steamapps/SourceMods/mp", "243750", "/lib2/steamapps/common/Source SDK Base 2013 Multiplayer"},
+             TCase{"/s/steamapps/sourcemods/new", "1234560", "/s/steamapps/common/A Base Made In 2025"},
              TCase{"/s/steamapps/sourcemods/unknown", "999", ""},
          }) {
-        EXPECT_EQ(EngineRootOf(GameInfo("game |gameinfo_path|.", c.AppId), c.GameFolder), fs::path(c.Root))
+        EXPECT_EQ(EngineRootOf(GameInfo("game |gameinfo_path|.", c.AppId), c.GameFolder, steam), fs::path(c.Root))
             << c.GameFolder;
     }
     // Without a root, only the game folder's own paths remain.
     EXPECT_EQ(GameSearchPaths(GameInfo("game |all_source_engine_paths|hl2 game hl2 game |gameinfo_path|."), "/g", {}),
               (std::vector<TSearchPath>{{"/g/pak01_dir.vpk", true}, {"/g", false}}));
+
+    // "|appid_N|" is the app's install folder; an app Steam does not know adds nothing.
+    EXPECT_EQ(GameSearchPaths(GameInfo("game+mod |appid_243750|hl2/hl2_pak.vpk game |appid_77|hl2 "
+                                       "game |appid_1234560|base game |appid_12 game |gameinfo_path|."),
+                              "/g", {}, steam),
+              (std::vector<TSearchPath>{
+                  {"/lib2/steamapps/common/Source SDK Base 2013 Multiplayer/hl2/hl2_pak_dir.vpk", true, true, true},
+                  {"/s/steamapps/common/A Base Made In 2025/base/pak01_dir.vpk", true},
+                  {"/s/steamapps/common/A Base Made In 2025/base", false},
+                  {"/g/pak01_dir.vpk", true},
+                  {"/g", false}}));
 }
 
-TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemInAnyCase)
+// The engine mounts the game's language before English wherever an entry names "_english".
+TEST_F(GameSearchPathsTest, TheGamesLanguageComesBeforeEnglish)
+{
+    const TKeyValuesList info = GameInfo(R"(
+        game+mod  hl2mp/hl2mp_english.vpk
+        game      |all_source_engine_paths|hl2/hl2_english.vpk
+        game      |all_source_engine_paths|hl2_english
+        game      hl2/hl2_pak.vpk)");
+    const fs::path root = "/r";
+    EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "russian"),
+              (std::vector<TSearchPath>{{root / "hl2mp/hl2mp_russian_dir.vpk", true, true, true},
+                                        {root / "hl2mp/hl2mp_english_dir.vpk", true, true, true},
+                                        {root / "hl2/hl2_russian_dir.vpk", true},
+                                        {root / "hl2/hl2_english_dir.vpk", true},
+                                        {root / "hl2_russian/pak01_dir.vpk", true},
+                                        {root / "hl2_russian", false},
+                                        {root / "hl2_english/pak01_dir.vpk", true},
+                                        {root / "hl2_english", false},
+                                        {root / "hl2/hl2_pak_dir.vpk", true}}));
+    EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "english").size(), 5u);
+}
+
+// A hostile gameinfo.txt: its entries past the first 256 are ignored, a
+// place named over and over is searched once.
+TEST_F(GameSearchPathsTest, AHostileListIsBounded)
+{
+    std::string entries;
+    for (int i = 0; i < 30000; ++i)
+        entries += "game |gameinfo_path|folder" + std::to_string(i % 300) + "\n";
+    const std::vector<TSearchPath> paths = GameSearchPaths(GameInfo(entries), "/g", "/r");
+    EXPECT_EQ(paths.size(), 2 * MaxGameInfoSearchPaths);
+    EXPECT_EQ(paths.back().Location, fs::path("/g/folder255"));
+}
+
+TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCaseName)
 {
     const fs::path game = Scratch / "common/Game/hl2mp";
     const fs::path root = Scratch / "common/Game";
-    WriteBytes(game / "GameInfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
         game+mod  |gameinfo_path|custom/*
         game+mod  |gameinfo_path|custom/kvx
         game      |gameinfo_path|broken.vpk
         game      |all_source_engine_paths|HL2/hl2_misc.vpk
+        game      |all_source_engine_paths|hl2/hl2_misc.vpk
+        game      |all_source_engine_paths|hl2/linked_misc.vpk
         game      |gameinfo_path|.
         platform  |all_source_engine_paths|platform
     } } })");
     WriteBytes(game / "custom/kvx/scripts/weapon_ar2.txt", "ours from an earlier install");
     WriteBytes(game / "broken_dir.vpk", "not an archive");
     WriteVpk(root / "hl2", "hl2_misc", {{"scripts/weapon_ar2.txt", "from the archive", TVpkPlace::Archive}});
-    WriteBytes(game / "Scripts/Weapon_AR2.txt", "loose, later in the order");
-    WriteBytes(game / "Scripts/Hud_Textures.txt", "loose");
+    fs::create_symlink(root / "hl2/hl2_misc_dir.vpk", root / "hl2/linked_misc_dir.vpk");
+    WriteBytes(game / "Scripts/Weapon_RPG.txt", "copied from Windows: the game never opens it");
+    WriteBytes(game / "scripts/Hud_Textures.txt", "mixed case: the game never opens it");
+    WriteBytes(game / "scripts/weapon_smg1.txt", "loose");
     WriteBytes(root / "platform/resource/valve_english.txt", "platform");
     WriteVpk(game, "pak01", {{"scripts/mod_textures.txt", "implicit pak01", TVpkPlace::Inline}});
 
     const TGameSearchFiles files(game);
     ASSERT_TRUE(files.HasGameInfo());
+    // The one archive is searched once, under the name that exists.
+    EXPECT_EQ(std::count_if(files.SearchPaths().begin(), files.SearchPaths().end(),
+                            [](const TSearchPath& path) { return path.Location.filename().string().ends_with("misc_dir.vpk"); }),
+              1);
     EXPECT_EQ(files.Read("scripts/weapon_ar2.txt"), "from the archive");
-    EXPECT_EQ(files.Read("scripts/hud_textures.txt"), "loose");
+    EXPECT_EQ(files.Read("Scripts/Weapon_SMG1.txt"), "loose") << "asked in any case, opened in lower case";
     EXPECT_EQ(files.Read("resource/valve_english.txt"), "platform");
     EXPECT_EQ(files.Read("scripts/mod_textures.txt"), "implicit pak01");
     EXPECT_FALSE(files.Read("scripts/weapon_rpg.txt").has_value());
+    EXPECT_FALSE(files.Read("scripts/hud_textures.txt").has_value());
 
     // No game folder, or one without a readable gameinfo.txt: nothing reads.
     for (const fs::path& folder : {fs::path(), Scratch / "missing", root / "platform"}) {
@@ -114,4 +181,34 @@ TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemInAnyCase)
     }
     WriteBytes(Scratch / "damaged/gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|.");
     EXPECT_FALSE(TGameSearchFiles(Scratch / "damaged").HasGameInfo());
+    WriteBytes(Scratch / "mixed/GameInfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
+    EXPECT_FALSE(TGameSearchFiles(Scratch / "mixed").HasGameInfo());
+}
+
+// Which folders the game loads loose files from, custom folders included,
+// whatever way the folder is reached.
+TEST_F(GameSearchPathsTest, TheFoldersTheGameLoads)
+{
+    const fs::path game = Scratch / "library/steamapps/sourcemods/mod";
+    const fs::path base = Scratch / "library/steamapps/common/Base";
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 243730 SearchPaths {
+        game+mod    |all_source_engine_paths|hl2/custom/*
+        game+mod    |gameinfo_path|addons/one
+        game+mod    |gameinfo_path|mod_pak.vpk
+        gamebin     |gameinfo_path|bin
+        game+mod    |gameinfo_path|.
+    } } })");
+    fs::create_directories(base / "hl2/custom");
+    fs::create_symlink(Scratch / "library", Scratch / "link");
+    const TSteamAppsInfo steam{[&base](std::string_view) { return base; }, {}};
+    const TGameSearchFiles files(Scratch / "link/steamapps/sourcemods/mod", steam);
+    ASSERT_TRUE(files.HasGameInfo());
+    EXPECT_EQ(files.FirstSubfolderMount(), base / "hl2/custom");
+    EXPECT_TRUE(files.LoadsFolder(base / "hl2/custom/kvx"));
+    EXPECT_TRUE(files.LoadsFolder(game / "addons/one"));
+    EXPECT_TRUE(files.LoadsFolder(game));
+    EXPECT_FALSE(files.LoadsFolder(game / "custom/kvx"));
+    EXPECT_FALSE(files.LoadsFolder(base / "hl2/custom/kvx/deeper"));
+    EXPECT_FALSE(files.LoadsFolder(game / "bin"));
+    EXPECT_FALSE(files.LoadsFolder(game / "mod_pak"));
 }

@@ -39,15 +39,39 @@ TEST(KeyValuesText, KeepsKeysValuesConditionsAndEscapesAsWritten)
     EXPECT_EQ(FormatKeyValues(*again, "\r\n"), FormatKeyValues(*parsed, "\r\n"));
 }
 
-TEST(KeyValuesText, BareWordsEndingInABackslashStayBare)
+// Quoted wherever quotes hold the value, so python3-vdf reads what the game
+// reads; bare only a word of the game's that quotes would not hold.
+TEST(KeyValuesText, WrittenTextReadsBackTheSame)
 {
-    // Quoted, "sprites\\" would read as an escaped quote.
-    const std::optional<TKeyValuesList> parsed = ParseKeyValues("a { file sprites\\ other \"x\\\\\" } ");
-    ASSERT_TRUE(parsed.has_value());
-    const std::string text = FormatKeyValues(*parsed);
-    EXPECT_EQ(text, "\"a\"\n{\n\t\"file\"\tsprites\\\n\t\"other\"\tx\\\\\n}\n");
-    ASSERT_TRUE(ParseKeyValues(text).has_value());
-    EXPECT_EQ(FormatKeyValues(*ParseKeyValues(text)), text);
+    struct TCase {
+        const char* What;
+        std::string Text;
+        std::string Written; // empty: not checked
+    };
+    const TCase cases[] = {
+        {"a path ending in an escaped backslash", "\"GameUI_Path\" \"C:\\Steam\\\\\"",
+         "\"GameUI_Path\"\t\"C:\\Steam\\\\\"\n"},
+        {"a bare word ending in a backslash", "file sprites\\", "\"file\"\tsprites\\\n"},
+        {"a bare word with a colon", "path C:/x", "\"path\"\t\"C:/x\"\n"},
+        {"a zero byte ends the text", std::string("a b\0c d", 7), "\"a\"\t\"b\"\n"},
+        {"a zero byte inside quotes", std::string("a { b \"x\0y\" }", 14), ""},
+        {"a byte-order mark before a bare key", "\xEF\xBB\xBF\xEF\xBB\xBFkey value", ""},
+        {"a key that is a directive inside a block", "a { #base x }", ""},
+        {"escaped quotes", "k \"say \\\"hi\\\"\"", "\"k\"\t\"say \\\"hi\\\"\"\n"},
+        {"a condition after a block", "a { b c } [$WIN32] a { b d }", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::optional<TKeyValuesList> parsed = ParseKeyValues(c.Text);
+        if (!parsed.has_value()) {
+            EXPECT_TRUE(c.Written.empty());
+            continue;
+        }
+        const std::string text = FormatKeyValues(*parsed);
+        if (!c.Written.empty())
+            EXPECT_EQ(text, c.Written);
+        EXPECT_EQ(ParseKeyValues(text), parsed);
+    }
 }
 
 TEST(KeyValuesText, DamagedTextsAreRefused)

@@ -174,27 +174,15 @@ TEST_F(WeaponScriptsTest, AScriptThatCannotBeWrittenStopsTheRest)
     EXPECT_TRUE(FileNamesIn(other).empty());
 }
 
-TEST_F(WeaponScriptsTest, WithoutTheGamesScriptsOnlyScriptsThatNameTheirSoundsAreWritten)
+TEST_F(WeaponScriptsTest, WithoutTheGamesScriptNoneIsWritten)
 {
     Settings().Installation.Game = Games::Hl2Mmod;
     TFakeGameFiles game(StockGameFiles({}));
     game.Files["scripts/weapon_ar2.txt"] = "WeaponData { \"cut"; // damaged
     game.Files.erase("scripts/weapon_rpg.txt");
     ASSERT_TRUE(WriteWeaponScripts(Output, game));
-    std::vector<std::string> merged = FileNamesIn(Output);
-    std::vector<fs::path> alone;
-    for (const char* name : {"weapon_ar2.txt", "weapon_rpg.txt"}) {
-        if (const auto at = std::find(merged.begin(), merged.end(), name); at != merged.end()) {
-            merged.erase(at);
-            alone.push_back(Output / name);
-        }
-    }
-    EXPECT_EQ(merged.size(), 14u);
-    // Written alone, ours must give the game a working weapon.
-    for (const auto& [path, script] : ProbeKeyValues(alone, Output)) {
-        EXPECT_FALSE(script.ValuesAt("WeaponData/printname").empty()) << path;
-        EXPECT_FALSE(script.ValuesAt("WeaponData/SoundData/single_shot").empty() &&
-                     script.ValuesAt("WeaponData/SoundData/melee_miss").empty())
-            << path;
-    }
+    const std::vector<std::string> written = FileNamesIn(Output);
+    EXPECT_EQ(written.size(), 14u);
+    for (const char* name : {"weapon_ar2.txt", "weapon_rpg.txt"})
+        EXPECT_EQ(std::count(written.begin(), written.end(), name), 0) << name;
 }

@@ -139,14 +139,10 @@ protected:
     // Installs the case through the page into a fake library of its own; the installed tree.
     fs::path Install(const TContractCase& c)
     {
-        const fs::path steamapps = Scratch / "Steam/steamapps";
-        const TRun made = RunPython(Scratch.Path, "fake_game.py",
-                                    {ContractFolder, steamapps.string(), std::to_string(c.Game), StateName(c.State)});
-        EXPECT_EQ(made.Status, 0) << made.Output;
-        const std::string folder = made.Output.substr(0, made.Output.find('\n'));
+        const fs::path folder = MakeFakeGame(Scratch / "Steam/steamapps", c.Game, StateName(c.State));
 
         Settings().Installation.Game = c.Game;
-        Settings().Installation.UnpackPath = fs::path(folder).u16string();
+        Settings().Installation.UnpackPath = folder.u16string();
         Settings().HudBuilder.HudStyle = c.Style;
         Settings().HudBuilder.PredefinedHudIndex = c.Preset;
         c.Options(Settings());
@@ -158,7 +154,7 @@ protected:
         page.Btn_InstallToGame->click();
         [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Tmr_Updater->isActive(), 120000); }();
         EXPECT_EQ(Dialogs->LastCall().Text, QStringLiteral("All files successfully unpacked."));
-        return InstallTargetFolder(fs::path(folder).u16string(), c.Game);
+        return InstallTargetFolder(folder.u16string(), c.Game);
     }
 };
 

@@ -26,6 +26,7 @@
 #include "model/Sha256.h"
 #include "install/U_InstallToGame.h"
 #include "platform/FakeDialogs.h"
+#include "platform/QtText.h"
 
 namespace {
 
@@ -96,9 +97,8 @@ protected:
     // The game's folder in the fake library, made and chosen as the install folder.
     fs::path ChooseGame(TGame game)
     {
-        const fs::path folder = Steam / GameFolders[game];
-        fs::create_directories(folder);
-        WriteFakeGameFolder(GameFolderOf(folder.u16string(), game), EveryGameLanguage);
+        const fs::path folder = MakeFakeGame(Steam, game);
+        EXPECT_EQ(folder, Steam / GameFolders[game]);
         Settings().Installation.Game = game;
         Settings().Installation.UnpackPath = folder.u16string();
         return folder;
@@ -145,8 +145,8 @@ std::set<std::string> DefaultInstallTree(TGame game)
         tree.insert(InstallMarkerFileName);
     for (const char* weight : {"black", "bold", "light", "regular", "semibold"})
         tree.insert(std::string("resource/fonts/kvx_gordin_fixed/kvx_gordin-") + weight + ".ttf");
-    if (game == Games::Hl2Classic)
-        tree.insert("gameinfo.txt"); // the game's own, beside what the install writes
+    if (game == Games::Hl2Classic) // the game's own, beside what the install writes
+        tree.insert({"gameinfo.txt", "hl2_complete_pak_dir.vpk", "hl2_complete_pak_000.vpk"});
     if (IsPortalGame(game))
         return tree;
     tree.insert({"materials/vgui/replay/", "materials/vgui/replay/thumbnails/", "materials/vgui/zoom.vmt",
@@ -156,12 +156,12 @@ std::set<std::string> DefaultInstallTree(TGame game)
                  "resource/fonts/kvx_hud_mainicons.ttf", "resource/fonts/kvx_hud_squadicons.ttf",
                  "resource/fonts/kvx_hud_weaponicons.ttf", "resource/fonts/kvx_nmb_squartiqa4flight.ttf", "scripts/",
                  "scripts/hudanimations.txt", "scripts/hudlayout.res", "scripts/hud_textures.txt"});
-    for (const char* weapon : {"357", "ar2", "bugbait", "crossbow", "crowbar", "frag", "physcannon", "pistol", "rpg",
-                               "shotgun", "slam", "smg1", "stunstick"})
+    // A script for every weapon the fake game has: Deathmatch's, without the bugbait or the MMOD weapons.
+    for (const char* weapon : {"357", "ar2", "crossbow", "crowbar", "frag", "physcannon", "pistol", "rpg", "shotgun",
+                               "slam", "smg1", "stunstick"})
         tree.insert(std::string("scripts/weapon_") + weapon + ".txt");
     if (game == Games::Hl2Mmod)
-        tree.insert({"scripts/weapon_ar3.txt", "scripts/weapon_egon.txt", "scripts/weapon_gauss.txt",
-                     "resource/hl2mmod_gameplay_options.res", "resource/hl2mmod_video_options.res"});
+        tree.insert({"resource/hl2mmod_gameplay_options.res", "resource/hl2mmod_video_options.res"});
     if (game != Games::Hl2Deathmatch) {
         tree.insert("resource/fonts/kvx_menu_titles.ttf");
         return tree;
@@ -199,11 +199,8 @@ std::set<std::string> DefaultInstallTree(TGame game)
                  "resource/ui/pluginhud.res",
                  "scripts/mod_textures.txt",
                  "scripts/plugin_animations.txt"});
-    for (const char* language :
-         {"brazilian", "bulgarian", "czech",      "danish",    "dutch",     "english",  "finnish", "french",
-          "german",    "greek",     "hungarian",  "italian",   "japanese",  "korean",   "koreana", "latam",
-          "norwegian", "polish",    "portuguese", "romanian",  "russian",   "schinese", "spanish", "swedish",
-          "tchinese",  "thai",      "turkish",    "ukrainian", "vietnamese"})
+    // The languages the fake game has.
+    for (const char* language : {"english", "russian"})
         tree.insert(std::string("resource/valve_") + language + ".txt");
     return tree;
 }
@@ -214,9 +211,13 @@ TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
         const fs::path folder = ChooseGame(game);
         Settings().MainMenu.Background = 8;
         Dialogs->Clear();
+        // The classic game's folder holds its archives, Update's custom folder another HUD: both ask first.
+        const bool asks = game == Games::Hl2Classic || game == Games::Hl2Update;
+        if (asks)
+            Dialogs->QueueYes();
         Install();
         EXPECT_EQ(LastMessage(), Success) << game;
-        EXPECT_EQ(Dialogs->Calls().size(), 1u) << game;
+        EXPECT_EQ(Dialogs->Calls().size(), asks ? 2u : 1u) << game;
         const fs::path root = game == Games::Hl2Classic ? folder : folder / "kvx";
         EXPECT_EQ(TreeBelow(root), DefaultInstallTree(game)) << game;
         EXPECT_EQ(CheckInstalledTree(root), "") << game;
@@ -361,9 +362,51 @@ TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
     EXPECT_TRUE(fs::exists(folder / "kvx/scripts/hudlayout.res"));
 }
 
+// The SDK's sourcemod gameinfo.txt mounts only the base install's custom
+// folders: the page says so before installing where the game never looks.
+TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Mmod);
+    const fs::path game = custom.parent_path();
+    const fs::path base = Steam / "common/Source SDK Base 2013 Singleplayer";
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 243730 SearchPaths {
+        game+mod                  |all_source_engine_paths|hl2/custom/*
+        game+mod+default_write_path  |gameinfo_path|.
+        game                      |all_source_engine_paths|hl2
+    } } })");
+    fs::create_directories(base / "hl2/custom");
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
+    EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Warning);
+    EXPECT_EQ(LastMessage(), QStringLiteral("The game does not load files from this folder:\n\n\"") +
+                                 ToQString((custom / "kvx").u16string()) +
+                                 QStringLiteral("\"\n\nIt loads custom files from the folders inside:\n\n\"") +
+                                 ToQString((base / "hl2/custom").u16string()) +
+                                 QStringLiteral("\"\n\nDo you want to continue unpacking?"));
+    EXPECT_TRUE(fs::is_empty(custom)) << "No changes nothing";
+
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_TRUE(fs::exists(custom / "kvx/scripts/hudlayout.res"));
+
+    // Mounted by its own wildcard, or named itself: no question.
+    for (const char* entry : {"|gameinfo_path|custom/*", "|gameinfo_path|custom/kvx"}) {
+        WriteBytes(game / "gameinfo.txt", std::string("GameInfo { FileSystem { SearchPaths { game+mod ") + entry +
+                                              " game+mod |gameinfo_path|. } } }");
+        const std::size_t calls = Dialogs->Calls().size();
+        Install();
+        EXPECT_EQ(LastMessage(), Success) << entry;
+        EXPECT_EQ(Dialogs->Calls().size(), calls + 1) << entry;
+    }
+}
+
 TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNotLoadIt)
 {
     const fs::path folder = ChooseGame(Games::Hl2Update);
+    fs::remove_all(folder / "decoy"); // another HUD's folder would be a conflict of its own
     WriteFile(folder / "other.vpk", "x");
     Dialogs->QueueNo();
     Install();
@@ -411,9 +454,10 @@ TEST_F(InstallPage, ClassicGameAsksWithoutDeletingAnything)
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    // The game's own folder: the question names the first of its entries the game mounts.
     EXPECT_EQ(Message(0),
-              QStringLiteral("The program has detected \"maps\" inside selected folder. Make sure this folder(s) "
-                             "doesn't contain any other non-KVX VEZe otherwise the new KVX-HUD won't work "
+              QStringLiteral("The program has detected \"hl2_complete_pak_000.vpk\" inside selected folder. Make "
+                             "sure this folder(s) doesn't contain any other non-KVX VEZe otherwise the new KVX-HUD won't work "
                              "correctly.\n\nBackup old folders manually if needed. By pressing \"Yes\" the program "
                              "will overwrite the game's files that the KVX-HUD replaces; Steam's \"Verify integrity "
                              "of game files\" restores them.\n\nDo you want to continue unpacking?"));

@@ -109,6 +109,28 @@ inline TPrivilege RunAsNobodyWhenRoot(std::string& why)
         }                                                                                                           \
     } while (false)
 
+// The fake game of the game (0..6) that fake_game.py writes into the library's
+// "steamapps" folder, in that state ("intact", "no-gameinfo",
+// "damaged-archive", "missing-archive"); with `stock`, its stock files too,
+// plain. The folder the player would choose.
+inline fs::path MakeFakeGame(const fs::path& steamapps, std::uint16_t game, const std::string& state = "intact",
+                             const fs::path& stock = {})
+{
+    const fs::path output = steamapps.parent_path() / "fake_game.out";
+    fs::create_directories(steamapps);
+    std::string command = "KVX_ENCIPHER='" KVX_ENCIPHER "' /usr/bin/python3 -B " KVX_SOURCE_DIR
+                          "tests/install/fake_game.py ";
+    if (!stock.empty())
+        command += "--stock '" + stock.string() + "' ";
+    command += KVX_SOURCE_DIR "tests/install/contract '" + steamapps.string() + "' " + std::to_string(game) + " " +
+               state + " > '" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string printed = ReadFile(output);
+    fs::remove(output);
+    EXPECT_EQ(status, 0) << printed;
+    return printed.substr(0, printed.find('\n'));
+}
+
 // Runs the tree checker (every .res parses with python3-vdf, every font,
 // texture and material a file names exists); its complaints, or "" when none.
 inline std::string CheckInstalledTree(const fs::path& root)

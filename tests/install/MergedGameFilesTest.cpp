@@ -31,15 +31,11 @@ protected:
         Settings().Installation.Game = Games::Hl2Deathmatch;
         Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
         Settings().Installation.UnpackPath = Custom.u16string();
+        Stock = Scratch / "stock";
     }
 
-    // The game's stock file as the game has it, beside the tree, for the checker.
-    fs::path StockCopy(const std::string& path)
-    {
-        const fs::path copy = Scratch / "stock" / path;
-        WriteBytes(copy, StockGameFiles(EveryGameLanguage).at(path));
-        return copy;
-    }
+    // Where the game's stock files lie as the game has them, for the checker.
+    fs::path Stock;
 
     // Where our file of that scripts entry decides: each icon it defines.
     static std::vector<std::string> OurIcons(std::uint16_t entry, const std::string& base)
@@ -52,15 +48,28 @@ protected:
         return prefixes;
     }
 
-    // Runs check_merged_files.py over (game path, installed file, prefixes where ours decides) groups.
-    std::string CheckMerged(const fs::path& root,
-                            const std::vector<std::pair<std::string, std::vector<std::string>>>& groups)
+    // (game path, prefixes of the installed file where ours decides) groups.
+    using TMergedGroups = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+    // The localisation files of English and Russian and hud_textures.txt.
+    static TMergedGroups LocalisationAndHudTexturesGroups()
+    {
+        TMergedGroups groups;
+        for (const std::string prefix : {"valve_", "hl2mp_"})
+            for (const std::string language : {"english", "russian"})
+                groups.push_back({"resource/" + prefix + language + ".txt", {"lang/tokens/kvx_"}});
+        groups.push_back({"scripts/hud_textures.txt", OurIcons(0, "sprites/640_hud/texturedata/")});
+        return groups;
+    }
+
+    // Runs check_merged_files.py over the groups.
+    std::string CheckMerged(const fs::path& root, const TMergedGroups& groups)
     {
         std::string command = "/usr/bin/python3 -B " KVX_SOURCE_DIR "tests/install/check_merged_files.py";
         for (const auto& [path, ours] : groups) {
             if (command.back() != 'y')
                 command += " --";
-            command += " '" + StockCopy(path).string() + "' '" + (root / path).string() + "'";
+            command += " '" + (Stock / path).string() + "' '" + (root / path).string() + "'";
             for (const std::string& prefix : ours)
                 command += " '" + prefix + "'";
         }
@@ -72,7 +81,7 @@ protected:
 
 TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
 {
-    WriteFakeGameFolder(Game, {"english", "russian"});
+    MakeFakeGame(Scratch / "Steam/steamapps", Games::Hl2Deathmatch, "intact", Stock);
     // Our earlier install and another custom folder hold files the game must
     // never be taken to have.
     const std::string poison =
@@ -82,20 +91,34 @@ TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
     const fs::path target = Custom / "kvx";
     ASSERT_TRUE(InstallToGame(target, &Progress));
 
-    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
-    for (const std::string prefix : {"valve_", "hl2mp_"})
-        for (const std::string language : {"english", "russian"})
-            groups.push_back({"resource/" + prefix + language + ".txt", {"lang/tokens/kvx_"}});
-    groups.push_back({"scripts/hud_textures.txt", OurIcons(0, "sprites/640_hud/texturedata/")});
-    groups.push_back({"scripts/mod_textures.txt", OurIcons(11, "sprites/640_hud/texturedata/")});
-    for (std::size_t i = 0; i < WeaponScriptCountWithoutMmod; ++i)
-        groups.push_back({"scripts/" + std::string(WeaponScripts[i].FileName),
-                          OurIcons(WeaponScripts[i].EntryOtherGames, "weapondata/texturedata/")});
+    // Every file of the game's that we write: the localisation files ours
+    // name (not GameUI's), the icon lists, and the weapon scripts from the
+    // game's enciphered ones, not Half-Life 2's on a game-only path nor the
+    // copy spelled in capitals.
+    TMergedGroups groups;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Stock)) {
+        const std::string path = fs::relative(entry.path(), Stock).generic_string();
+        if (!entry.is_regular_file() || path.starts_with("resource/gameui_"))
+            continue;
+        const std::string name = entry.path().filename().string();
+        const auto weapon = std::find_if(WeaponScripts.begin(), WeaponScripts.end(),
+                                         [&name](const TWeaponScript& script) { return script.FileName == name; });
+        if (path.starts_with("resource/"))
+            groups.push_back({path, {"lang/tokens/kvx_"}});
+        else if (weapon != WeaponScripts.end())
+            groups.push_back({path, OurIcons(weapon->EntryOtherGames, "weapondata/texturedata/")});
+        else if (!name.starts_with("weapon_")) // weapons we have no script for stay the game's alone
+            groups.push_back({path, OurIcons(name == "hud_textures.txt" ? 0 : 11,
+                                             "sprites/" + entry.path().stem().string() + "/texturedata/")});
+    }
+    EXPECT_EQ(groups.size(), 18u);
     EXPECT_EQ(CheckMerged(target, groups), "");
 
     // Languages the game lacks get no file; our tokens and icons are in.
     EXPECT_FALSE(fs::exists(target / "resource/valve_german.txt"));
     EXPECT_FALSE(fs::exists(target / "resource/hl2mp_german.txt"));
+    EXPECT_FALSE(fs::exists(target / "resource/gameui_english.txt"));
+    EXPECT_FALSE(fs::exists(target / "scripts/weapon_bugbait.txt"));
     std::vector<fs::path> files = {target / "resource/valve_english.txt", target / "resource/valve_russian.txt",
                                    target / "resource/ui/chatfilters.res", target / "scripts/weapon_ar2.txt"};
     const auto parsed = ProbeKeyValues(files, Scratch.Path);
@@ -111,8 +134,59 @@ TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
     EXPECT_EQ(CheckInstalledTree(target), "");
 }
 
+// A gameinfo.txt as the SDK writes them since 2025: the base game named by
+// its Steam app id, found through Steam's manifest, and the game run in
+// Russian, whose "_russian" packs the engine mounts before the English ones.
+TEST_F(MergedGameFiles, TheGamesFilesAreFoundThroughSteamInItsLanguage)
+{
+    const fs::path steamapps = Scratch / "Steam/steamapps";
+    const fs::path base = steamapps / "common/HL2 Base Folder";
+    WriteBytes(steamapps / "appmanifest_220.acf", "\"AppState\" { \"appid\" \"220\" \"installdir\" \"HL2 Base Folder\" }");
+    WriteBytes(steamapps / "appmanifest_320.acf", "\"AppState\" { \"appid\" \"320\" \"installdir\" "
+                                                  "\"Half-Life 2 Deathmatch\" \"UserConfig\" { \"language\" \"russian\" } }");
+    WriteBytes(Game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 320 SearchPaths {
+        game+mod     |gameinfo_path|custom/*
+        game+mod     |gameinfo_path|hl2mp_english.vpk
+        game+mod     |gameinfo_path|hl2mp_pak.vpk
+        game         |appid_220|hl2/hl2_english.vpk
+        game         |appid_220|hl2/hl2_misc.vpk
+        game+mod+mod_write+default_write_path   |gameinfo_path|.
+        platform     |appid_220|platform/platform_misc.vpk
+    } } })");
+    const TThinIce ice(DeathmatchScriptKey);
+    std::vector<TVpkFile> scripts;
+    for (const std::string& weapon : StockWeapons)
+        if (weapon != "bugbait" && weapon != "ar3" && weapon != "egon" && weapon != "gauss")
+            scripts.push_back({"scripts/weapon_" + weapon + ".ctx", ice.EncryptBytes(StockWeaponScript(weapon)),
+                               TVpkPlace::Archive});
+    WriteVpk(Game, "hl2mp_pak", scripts);
+    WriteVpk(Game, "hl2mp_english", {{"resource/hl2mp_english.txt", StockLocalisation("english")}});
+    WriteVpk(Game, "hl2mp_russian", {{"resource/hl2mp_russian.txt", StockLocalisation("russian")}});
+    WriteVpk(base / "hl2", "hl2_english", {{"resource/valve_english.txt", StockLocalisation("english")}});
+    WriteVpk(base / "hl2", "hl2_russian", {{"resource/valve_russian.txt", StockLocalisation("russian")}});
+    WriteVpk(base / "hl2", "hl2_misc",
+             {{"scripts/hud_textures.txt", StockHudTextures}, {"scripts/mod_textures.txt", StockModTextures}});
+    // Copied from Windows: the Linux game never opens it.
+    WriteBytes(Game / "Scripts/Weapon_AR2.txt", SinglePlayerAr2Script);
+
+    const fs::path target = Custom / "kvx";
+    ASSERT_TRUE(InstallToGame(target, &Progress));
+
+    for (const auto& [path, bytes] : StockGameFiles({"english", "russian"}))
+        WriteBytes(Stock / path, bytes);
+    TMergedGroups groups = LocalisationAndHudTexturesGroups();
+    groups.push_back({"scripts/weapon_ar2.txt", OurIcons(WeaponScripts[1].EntryOtherGames, "weapondata/texturedata/")});
+    EXPECT_EQ(CheckMerged(target, groups), "");
+    const std::vector<fs::path> files = {target / "resource/valve_russian.txt", target / "scripts/weapon_ar2.txt"};
+    const auto parsed = ProbeKeyValues(files, Scratch.Path);
+    EXPECT_EQ(parsed.at(files[0].string()).ValuesAt("lang/Tokens/KVX_Chat_Filters"),
+              std::vector<std::string>{"\xd0\xa4\xd0\xb8\xd0\xbb\xd1\x8c\xd1\x82\xd1\x80\xd1\x8b"});
+    EXPECT_EQ(parsed.at(files[1].string()).ValuesAt("WeaponData/clip_size"), std::vector<std::string>{"17"});
+}
+
 TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
 {
+    static constexpr auto SteamappsOf = [](const fs::path& game) { return game.parent_path().parent_path().parent_path(); };
     struct TCase {
         const char* What;
         void (*Prepare)(const fs::path& game);
@@ -120,15 +194,9 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
     const TCase cases[] = {
         {"no game folder", [](const fs::path&) {}},
         {"damaged gameinfo.txt", [](const fs::path& game) { WriteBytes(game / "gameinfo.txt", "\"GameInfo\" {"); }},
-        {"damaged archives",
-         [](const fs::path& game) {
-             WriteFakeGameFolder(game, {"english"});
-             for (const char* archive : {"hl2/hl2_misc_dir.vpk", "platform/platform_misc_dir.vpk"}) {
-                 std::string bytes = ReadBytes(game.parent_path() / archive);
-                 bytes[4] = '\x07'; // an unknown version
-                 WriteBytes(game.parent_path() / archive, bytes);
-             }
-         }},
+        {"no gameinfo.txt", [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "no-gameinfo"); }},
+        {"numbered archive missing", [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "missing-archive"); }},
+        {"damaged archive", [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "damaged-archive"); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -151,14 +219,7 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
             for (const KvxTest::TKeyValue& kv : file.Values)
                 EXPECT_FALSE(kv.Value.starts_with("#KVX_")) << path << ": " << kv.Path;
             const std::string name = fs::path(path).filename().string();
-            // A weapon script written alone names its weapon and sounds.
-            if (name.starts_with("weapon_")) {
-                EXPECT_FALSE(file.ValuesAt("WeaponData/printname").empty()) << name;
-                bool sounds = false;
-                for (const KvxTest::TKeyValue& kv : file.Values)
-                    sounds = sounds || kv.Path.starts_with("WeaponData/SoundData/");
-                EXPECT_TRUE(sounds) << name;
-            }
+            EXPECT_FALSE(name.starts_with("weapon_")) << "a weapon script of ours alone: " << name;
             // An icon list written alone defines every icon the client asks it for.
             const std::span<const std::string_view> required = name == "hud_textures.txt" ? RequiredHudTextureIcons()
                                                                 : name == "mod_textures.txt"

@@ -36,7 +36,8 @@ client's code) are counted apart. How each table is read:
                       <item classname>) are met through their expansions.
   weapon-script-keys  the stock-* rows, for every weapon script we install:
                       gameplay keys and sounds with the game's value, every
-                      stock icon kept.
+                      stock icon kept; weapon scripts installed where the game
+                      has them readable, none where it has not.
   localisation-tokens a token of a game file that one of ours replaces: kept.
   files               every file of the table that we install: at its
                       lower-case name; KeyValues files parse; a localisation
@@ -420,7 +421,15 @@ def check_texture_names(tree, game, contract, client):
 
 def check_weapon_script_keys(tree, game, contract):
     table = Table("weapon-script-keys")
-    if not any(re.fullmatch(r"scripts/weapon_\w+\.txt", r) for r in tree.files):
+    installed = [r for r in tree.files if re.fullmatch(r"scripts/weapon_\w+\.txt", r)]
+    stock = [r for r in game.scripts if r.startswith("scripts/weapon_")]
+    # A script of ours is only ever the game's with our icons laid over it.
+    if stock and game.readable and tree.has("scripts/hudlayout.res"):
+        table.row("scripts/weapon_*.txt: merged", "" if installed else "no weapon script merged")
+    if not game.readable:
+        for rel in installed:
+            table.row(f"{rel}: merged", "written without the game's script")
+    if not installed:
         return table
     sections = {"WeaponData": None, "SoundData": "sounddata", "TextureData": "texturedata"}
     for row in read_table(contract, "weapon-script-keys.tsv"):

@@ -1,10 +1,22 @@
 """Writes a fake game into a fake Steam library: the game folder with its
-gameinfo.txt and a VPK archive of stock files, made from the contract tables
-(weapon scripts, hud_textures.txt, mod_textures.txt, the game's localisation
-files), loose stock files in the engine's folder, and decoy files in a
-"custom" folder that an install must never take as the game's own.
+gameinfo.txt and a VPK archive of stock files (its data in the numbered
+archive "_000.vpk"), made from the contract tables (weapon scripts,
+hud_textures.txt, mod_textures.txt, the game's localisation files), loose
+stock files in the engine's folder, and decoys an install must never take as
+the game's own: files in a "custom" folder, and a weapon script spelled in
+capitals as a copy from Windows has it, which the Linux game never opens.
 
-    fake_game.py <contract folder> <steamapps folder> <game 0..6> [intact|no-gameinfo|damaged-archive]
+    fake_game.py [--stock FOLDER] <contract folder> <steamapps folder> <game 0..6>
+                 [intact|no-gameinfo|damaged-archive|missing-archive]
+
+--stock also writes every stock file of the game, plain, below FOLDER by its
+path in the game. A mod in "sourcemods" runs on the Source SDK Base 2013
+Singleplayer, which Steam's manifest of it names.
+
+Half-Life 2: Deathmatch keeps its weapon scripts enciphered as ".ctx", as the
+retail game does: the program named by the environment variable KVX_ENCIPHER
+(the program's own cipher) enciphers them. Half-Life 2's single-player AR2
+script lies on its game-only path, where that game's weapon loader never looks.
 
 Prints the folder the player would choose for the install.
 """
@@ -12,6 +24,7 @@ Prints the folder the player would choose for the install.
 import binascii
 import os
 import struct
+import subprocess
 import sys
 
 from contract_tables import read_table
@@ -24,7 +37,7 @@ GAMES = [
     ("common/Half-Life 2/hl2_complete", "common/Half-Life 2", True),
     ("common/Half-Life 2 RTX/hl2rtx", "common/Half-Life 2 RTX", False),
     ("common/Half-Life 2 Update/hl2", "common/Half-Life 2 Update", False),
-    ("sourcemods/HL2MMod_Test", "sourcemods", False),
+    ("sourcemods/HL2MMod_Test", "common/Source SDK Base 2013 Singleplayer", False),
     ("common/Portal/portal", "common/Portal", False),
     ("common/PortalRTX/portal_rtx", "common/PortalRTX", False),
 ]
@@ -32,6 +45,9 @@ LANGUAGES = ("english", "russian")
 DECOY_TOKEN = "KVX_DecoyFromCustom"
 DECOY_ICON = "kvx_decoy_from_custom"
 DECOY_SOUND = "Decoy.FromCustom"
+DEATHMATCH_SCRIPT_KEY = "x9Ke0BY7"
+SINGLE_PLAYER_AR2 = ("WeaponData", [("printname", "#HL2_Pulse_Rifle"), ("clip_size", "99"),
+                                    ("SoundData", [("single_shot", "Weapon_AR2.SinglePlayer")])])
 
 
 # ---- KeyValues text -----------------------------------------------------------
@@ -48,10 +64,10 @@ def kv_text(name, block, depth=0):
     return "\n".join(lines)
 
 
-# ---- the VPK directory format, version 2, data inline ----------------------------
+# ---- the VPK directory format, version 2, data in the numbered archive ---------------
 
 def vpk_bytes(files):
-    """files: {"scripts/weapon_357.txt": bytes}. One "_dir.vpk" holding the data."""
+    """files: {"scripts/weapon_357.txt": bytes}. The "_dir.vpk" and the "_000.vpk" holding the data."""
     tree = {}
     for path, data in files.items():
         folder, _, name = path.rpartition("/")
@@ -67,14 +83,14 @@ def vpk_bytes(files):
             directory += folder.encode() + b"\0"
             for stem, data in sorted(entries):
                 directory += stem.encode() + b"\0"
-                directory += struct.pack("<IHHIIH", binascii.crc32(data) & 0xFFFFFFFF, 0, 0x7FFF, len(payload),
+                directory += struct.pack("<IHHIIH", binascii.crc32(data) & 0xFFFFFFFF, 0, 0, len(payload),
                                          len(data), 0xFFFF)
                 payload += data
             directory += b"\0"
         directory += b"\0"
     directory += b"\0"
-    header = struct.pack("<7I", 0x55AA1234, 2, len(directory), len(payload), 0, 0, 0)
-    return header + bytes(directory) + bytes(payload)
+    header = struct.pack("<7I", 0x55AA1234, 2, len(directory), 0, 0, 0, 0)
+    return header + bytes(directory), bytes(payload)
 
 
 # ---- the stock files -----------------------------------------------------------
@@ -97,6 +113,14 @@ def stock_weapon_scripts(contract):
         block.append(("TextureData", sections["TextureData"]))
         files[f"scripts/{weapon}.txt"] = kv_text("WeaponData", block).encode()
     return files
+
+
+def enciphered_scripts(scripts):
+    """{"scripts/x.txt": text} as the game's {"scripts/x.ctx": enciphered}."""
+    encipher = os.environ["KVX_ENCIPHER"]
+    return {rel[:-4] + ".ctx": subprocess.run([encipher, DEATHMATCH_SCRIPT_KEY], input=data, check=True,
+                                              capture_output=True).stdout
+            for rel, data in scripts.items()}
 
 
 def is_plain_name(name):
@@ -157,16 +181,20 @@ def stock_localisation(contract, game):
 
 # ---- the game ------------------------------------------------------------------
 
-def gameinfo(folder_name, engine_game):
+SDK_BASE_APP = "243730"
+
+
+def gameinfo(folder_name, engine_game, sourcemod):
     paths = [
-        ("game+mod", f"{folder_name}/custom/*"),
+        ("game+mod", "|gameinfo_path|custom/*" if sourcemod else f"{folder_name}/custom/*"),
         ("game", f"|all_source_engine_paths|{engine_game}/custom/*"),
         ("game+mod+mod_write+default_write_path", "|gameinfo_path|."),
         ("game+mod", f"|gameinfo_path|{folder_name}_pak.vpk"),
         ("game", f"|all_source_engine_paths|{engine_game}"),
         ("platform", "|all_source_engine_paths|platform"),
     ]
-    return kv_text("GameInfo", [("game", "Fake game"), ("FileSystem", [("SteamAppId", "320"),
+    app = SDK_BASE_APP if sourcemod else "320"
+    return kv_text("GameInfo", [("game", "Fake game"), ("FileSystem", [("SteamAppId", app),
                                                                        ("SearchPaths", paths)])]).encode()
 
 
@@ -176,34 +204,51 @@ def write(path, data):
         out.write(data)
 
 
-def make_game(contract, steamapps, game, state):
+def make_game(contract, steamapps, game, state, stock_folder=None):
     game_path, engine_path, in_place = GAMES[game]
     folder = os.path.join(steamapps, game_path)
     engine = os.path.join(steamapps, engine_path)
     folder_name = os.path.basename(game_path)
     engine_game = "hl2"
+    sourcemod = game_path.startswith("sourcemods/")
     os.makedirs(folder, exist_ok=True)
     if not in_place:
         os.makedirs(os.path.join(folder, "custom"), exist_ok=True)
     if state != "no-gameinfo":
-        write(os.path.join(folder, "gameinfo.txt"), gameinfo(folder_name, engine_game))
+        write(os.path.join(folder, "gameinfo.txt"), gameinfo(folder_name, engine_game, sourcemod))
+    if sourcemod:
+        write(os.path.join(steamapps, f"appmanifest_{SDK_BASE_APP}.acf"),
+              kv_text("AppState", [("appid", SDK_BASE_APP), ("installdir", os.path.basename(engine_path))]).encode())
 
     # The engine's strings lie loose in its folder, everything else in the game's archive.
-    archive = {}
+    stock, archive = {}, {}
     if game < 5:
-        archive.update(stock_weapon_scripts(contract))
+        scripts = stock_weapon_scripts(contract)
+        stock.update(scripts)
+        archive.update(enciphered_scripts(scripts) if game == 0 else scripts)
+        stock.update(stock_texture_scripts(contract))
         archive.update(stock_texture_scripts(contract))
     loose = {}
     for name, tokens in stock_localisation(contract, game).items():
         language = name.rsplit("_", 1)[1][:-4]
+        stock[f"resource/{name}"] = localisation_text(language, tokens)
         (loose if name.startswith("valve_") else archive)[f"resource/{name}"] = localisation_text(language, tokens)
-    vpk = vpk_bytes(archive)
+    directory, data = vpk_bytes(archive)
     if state == "damaged-archive":
-        vpk = vpk[:40]
-    write(os.path.join(folder, f"{folder_name}_pak_dir.vpk"), vpk)
+        directory = directory[:40]
+    write(os.path.join(folder, f"{folder_name}_pak_dir.vpk"), directory)
+    if state != "missing-archive":
+        write(os.path.join(folder, f"{folder_name}_pak_000.vpk"), data)
     if state == "intact":
         for name, data in loose.items():
             write(os.path.join(engine, engine_game, name), data)
+    if state == "intact" and game == 0:
+        write(os.path.join(engine, engine_game, "scripts", "weapon_ar2.txt"), kv_text(*SINGLE_PLAYER_AR2).encode())
+    if game < 5 and not in_place:
+        write(os.path.join(folder, "Scripts", "Weapon_AR2.txt"), kv_text(*SINGLE_PLAYER_AR2).encode())
+    if stock_folder:
+        for rel, data in stock.items():
+            write(os.path.join(stock_folder, rel), data)
     # What another HUD in a "custom" folder holds; never the game's own. Where the
     # engine's folder is the game's (Half-Life 2: Update) it lies beside our own.
     decoy = os.path.join(engine, engine_game, "custom", "decoy")
@@ -219,6 +264,11 @@ def make_game(contract, steamapps, game, state):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (4, 5):
+    arguments = sys.argv[1:]
+    stock_folder = None
+    if arguments[:1] == ["--stock"] and len(arguments) > 1:
+        stock_folder, arguments = arguments[1], arguments[2:]
+    if len(arguments) not in (3, 4):
         sys.exit(__doc__)
-    print(make_game(sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4] if len(sys.argv) == 5 else "intact"))
+    print(make_game(arguments[0], arguments[1], int(arguments[2]), arguments[3] if len(arguments) == 4 else "intact",
+                    stock_folder))

@@ -2,12 +2,16 @@
 //
 // Installs the interface of Half-Life 2: Deathmatch with every option on into
 // a temporary folder (without the pauses), copies the installed tree with
-// "cp -r" in the same run, and prints both times and their ratio.
+// "cp -r" in the same run, and prints both times and their ratio. Then
+// installs into a hostile game folder (a gameinfo.txt of 30,000 search paths,
+// one archive named in many letter cases and by links, 5,000 loose files),
+// which must take no more than 5 seconds.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -39,6 +43,50 @@ void TurnEveryOptionOn(TAppSettings& settings)
 double Seconds(TClock::duration duration)
 {
     return std::chrono::duration<double>(duration).count();
+}
+
+constexpr int HostileSearchPaths = 30000;
+constexpr int HostileFiles = 5000;
+constexpr double HostileLimitSeconds = 5.0;
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The spelling of "pak" whose letters are upper case where the bits of n are set.
+std::string Spelling(int n)
+{
+    std::string name = "pak";
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (n & (1 << i))
+            name[i] = char(name[i] - 'a' + 'A');
+    return name;
+}
+
+// A game folder as a sourcemod from the internet might have it; its custom
+// folder, the one the install goes into.
+fs::path MakeHostileGame(const fs::path& steamapps)
+{
+    const fs::path game = steamapps / "common/Hostile Game/hl2mp";
+    std::string info = "\"GameInfo\"\n{\n\tFileSystem\n\t{\n\t\tSteamAppId 320\n\t\tSearchPaths\n\t\t{\n";
+    for (int i = 0; i < HostileSearchPaths; ++i) {
+        switch (i % 4) {
+        case 0: info += "\t\t\tgame+mod |gameinfo_path|" + Spelling(i / 4) + ".vpk\n"; break;
+        case 1: info += "\t\t\tgame+mod |gameinfo_path|linked" + std::to_string(i % 40) + ".vpk\n"; break;
+        case 2: info += "\t\t\tgame |gameinfo_path|folder" + std::to_string(i) + "\n"; break;
+        default: info += "\t\t\tgame |gameinfo_path|.\n"; break;
+        }
+    }
+    WriteText(game / "gameinfo.txt", info + "\t\t}\n\t}\n}\n");
+    WriteText(game / "pak_dir.vpk", "not much of an archive");
+    for (int i = 0; i < 40; ++i)
+        fs::create_symlink(game / "pak_dir.vpk", game / ("linked" + std::to_string(i) + "_dir.vpk"));
+    for (int i = 0; i < HostileFiles; ++i)
+        WriteText(game / ("file" + std::to_string(i) + ".txt"), "x");
+    fs::create_directories(game / "custom");
+    return game / "custom";
 }
 
 } // namespace
@@ -80,5 +128,22 @@ int main(int argc, char* argv[])
     }
     std::printf("install: %.3f s\ncp -r:   %.3f s\nratio:   %.2f\n", Seconds(install), Seconds(copying),
                 Seconds(install) / Seconds(copying));
-    return 0;
+
+    fs::create_directories(work);
+    const fs::path custom = MakeHostileGame(work / "steamapps");
+    const TGameSearchFiles searched(custom.parent_path());
+    std::printf("hostile gameinfo.txt: %zu bytes, %zu places searched\n", fs::file_size(custom.parent_path() / "gameinfo.txt"),
+                searched.SearchPaths().size());
+    AppData.Settings.Installation.UnpackPath = custom.u16string();
+    const TClock::time_point hostileStart = TClock::now();
+    const bool hostileInstalled = InstallToGame(custom / "kvx", &progress);
+    const double hostile = Seconds(TClock::now() - hostileStart);
+    fs::remove_all(work);
+    std::printf("hostile game folder (%d search paths, %d files): %.3f s (limit %.0f s)\n", HostileSearchPaths,
+                HostileFiles, hostile, HostileLimitSeconds);
+    if (!hostileInstalled) {
+        std::fprintf(stderr, "the install into the hostile game folder failed\n");
+        return 1;
+    }
+    return hostile <= HostileLimitSeconds ? 0 : 1;
 }

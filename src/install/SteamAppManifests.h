@@ -1,0 +1,33 @@
+#pragma once
+// What Steam records of the apps it installed: each library's
+// "steamapps/appmanifest_<id>.acf" names the app's folder below
+// "steamapps/common" ("installdir") and the language the player runs it in
+// ("UserConfig"/"language"). The game's gameinfo.txt names other apps by id.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamefiles/GameSearchPaths.h"
+
+namespace NS_KVX {
+
+struct TSteamAppManifest {
+    std::string InstallDir; // empty when the manifest names none
+    std::string Language;   // lower case; empty when the manifest names none
+};
+
+// The fields of an appmanifest's text; empty ones where it is no manifest.
+TSteamAppManifest ParseSteamAppManifest(std::string_view text);
+
+// The app's install folder and the game's language, looked up in the
+// manifests of these libraries (folders holding "steamapps"), first first.
+TSteamAppsInfo SteamAppsIn(std::vector<std::filesystem::path> libraries);
+
+// The libraries an install into that game folder consults: the one that holds
+// the game folder, then Steam's own under the home folder.
+std::vector<std::filesystem::path> LibrariesOfGame(const std::filesystem::path& gameFolder,
+                                                   const std::filesystem::path& home);
+
+} // namespace NS_KVX
