@@ -65,7 +65,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, Q
                                                                             : QMessageBox::Question,
                                              caption.toString(), text.toString(),
                                              QMessageBox::Yes | QMessageBox::No, parent);
-    box->setDefaultButton(QMessageBox::Yes);
+    // Return must not say Yes to what the box warns of.
+    box->setDefaultButton(icon == TQuestionIcon::Warning ? QMessageBox::No : QMessageBox::Yes);
     return box;
 }
 

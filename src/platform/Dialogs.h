@@ -26,7 +26,7 @@ inline constexpr QStringView ImportFailedText = u"Error during data import, chec
 
 enum class TDialogKind { Warning, YesNo, Information, OpenFile, SaveFile, Folder };
 // The icon of a yes/no question: a plain question, or a warning that the
-// answer Yes may go wrong.
+// answer Yes may go wrong (its default button is No).
 enum class TQuestionIcon { Question, Warning };
 
 // What a file dialog shows first and what it offers.
@@ -67,6 +67,7 @@ void ShowWarning(QWidget* parent, QStringView caption, QStringView text);
 // Information icon, OK button.
 void ShowInformation(QWidget* parent, QStringView caption, QStringView text);
 // Yes and No buttons with the question icon, or the one given; true for Yes.
+// Return answers Yes to a question, No to a warning.
 bool AskYesNo(QWidget* parent, QStringView caption, QStringView text,
               TQuestionIcon icon = TQuestionIcon::Question);
 

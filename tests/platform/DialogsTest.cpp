@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -144,6 +145,16 @@ TEST_F(RealDialogs, MessageBoxesShowTheCaptionTextAndIconAsGiven)
     EXPECT_EQ(title, "Error!");
     EXPECT_EQ(text, "Initialization error.\n\nThe program is not ready for work.");
     EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+// Return takes the default button: Yes for a question, No where the box
+// warns that Yes may go wrong (a folder that is not the game's).
+TEST_F(RealDialogs, ReturnAnswersYesToAQuestionAndNoToAWarning)
+{
+    for (const auto& [icon, answer] : {std::pair{TQuestionIcon::Question, true}, {TQuestionIcon::Warning, false}}) {
+        AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        EXPECT_EQ(AskYesNo(nullptr, ConfirmationCaption, u"Do you want to continue unpacking?", icon), answer);
+    }
 }
 
 TEST_F(RealDialogs, SaveDialogOffersTheFilterAndAddsTheDefaultSuffix)

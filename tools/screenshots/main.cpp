@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -201,6 +202,10 @@ void SaveDialogs(TF_Main& window)
     OpenPage<QWidget>(window, window.BarBtn_Game);
     QToolButton* editors = window.BSI_Editors;
     editors->menu()->popup(editors->mapToGlobal(editors->rect().bottomLeft()));
+    // The item the arrow keys reach, highlighted.
+    Settle();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(editors->menu(), &down);
 }
 
 bool WaitForStartUp(TF_Main& window)
