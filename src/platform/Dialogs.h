@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -57,6 +58,10 @@ TDialogBackend& Backend();
 // screenshot tool shows the same boxes.
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text,
                                             TQuestionIcon icon = TQuestionIcon::Question);
+
+// The folder dialog the real backend shows, not yet shown: it opens at
+// folder and lists hidden folders too.
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, QStringView caption, const QString& folder);
 
 // Where the export and import dialogs open: the user's desktop, or the
 // home folder when there is no desktop folder.
