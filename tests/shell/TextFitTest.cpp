@@ -380,6 +380,64 @@ TEST_F(TextFit, EveryPageAndTabLaysOutItsRowsAtTheCommonWindowSizes)
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
 }
 
+// The controls Tab stops on in root as it shows now, whose focus the skin
+// must draw.
+QList<QWidget*> TabStops(QWidget* root)
+{
+    QList<QWidget*> stops;
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(root->window()) && widget->isEnabled() &&
+            !widget->focusProxy() && widget->width() > 0 && widget->height() > 0)
+            stops << widget;
+    return stops;
+}
+
+// The tab stops of root that look the same with and without the focus.
+QStringList FocusNotShown(QWidget* root, const QString& where)
+{
+    QStringList unseen;
+    for (QWidget* stop : TabStops(root)) {
+        root->window()->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(0);
+        const QImage before = stop->grab().toImage();
+        stop->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        if (!stop->hasFocus())
+            continue;
+        if (stop->grab().toImage() == before)
+            unseen << QStringLiteral("%1: %2").arg(where, NameOf(stop));
+    }
+    return unseen;
+}
+
+// Every control Tab reaches, on every page and tab, draws its focus, tool
+// buttons included.
+TEST_F(TextFit, EveryControlTabReachesShowsItsFocus)
+{
+    TF_Main& window = StartBuilt();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList unseen;
+    for (QAction* button : window.PageButtons()) {
+        window.BarBtn_Click(button);
+        QTest::qWait(50);
+        const QString page = button->text().trimmed();
+        unseen << FocusNotShown(window.Page(), page);
+        for (QTabWidget* tabs : OuterTabWidgets(window.Page()))
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == tabs->currentIndex() || !tabs->isTabEnabled(i))
+                    continue;
+                const int shown = tabs->currentIndex();
+                tabs->setCurrentIndex(i);
+                QTest::qWait(50);
+                unseen << FocusNotShown(tabs->widget(i), page + QStringLiteral(" / ") + tabs->tabText(i).trimmed());
+                tabs->setCurrentIndex(shown);
+            }
+    }
+    unseen.removeDuplicates();
+    EXPECT_TRUE(unseen.isEmpty()) << unseen.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(TextFit, EveryDialogShowsItsWholeText)
 {
     StartBuilt();
