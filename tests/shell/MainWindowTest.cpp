@@ -28,6 +28,13 @@ QString Title(const QString& page)
     return QStringLiteral("HL2 Kelm's VEZe v2.3 - ") + page;
 }
 
+// A page button, the letter that opens it and its caption with the letter marked.
+struct TPageKey {
+    QAction* Button;
+    Qt::Key Key;
+    const char* Caption;
+};
+
 // The buttons that are pressed, by name.
 QStringList PressedButtons(const TF_Main& window)
 {
@@ -392,11 +399,7 @@ TEST_F(MainWindow, PagesAreReachedFromTheKeyboard)
     EXPECT_EQ(shown(), "BarBtn_Game");
 
     // Each bar button underlines its letter, and Alt with it opens the page.
-    const struct {
-        QAction* Button;
-        Qt::Key Key;
-        const char* Caption;
-    } keys[] = {{window.BarBtn_Crosshair, Qt::Key_C, "&Crosshair "},
+    const TPageKey keys[] = {{window.BarBtn_Crosshair, Qt::Key_C, "&Crosshair "},
                 {window.BarBtn_InstallToGame, Qt::Key_I, "&Install To Game "},
                 {window.BarBtn_About, Qt::Key_A, "&About "}};
     for (const auto& key : keys) {
@@ -455,11 +458,7 @@ TEST_F(MainWindow, EditorsMenuItemsAreReachedFromTheKeyboard)
     TF_Main& window = Start();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const struct {
-        QAction* Button;
-        Qt::Key Key;
-        const char* Caption;
-    } items[] = {{window.BarBtn_HudBuilder, Qt::Key_U, "HUD B&uilder"},
+    const TPageKey items[] = {{window.BarBtn_HudBuilder, Qt::Key_U, "HUD B&uilder"},
                  {window.BarBtn_GuiThemeEditor, Qt::Key_D, "GUI Theme E&ditor"},
                  {window.BarBtn_MainCommandsAndFonts, Qt::Key_M, "&Menu Commands and Fonts "},
                  {window.BarBtn_ChatPositionAndSize, Qt::Key_Z, "Chat Position and Si&ze"},
