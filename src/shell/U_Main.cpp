@@ -375,6 +375,9 @@ void TF_Main::BuildPageBar()
     BSI_Editors->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BSI_Editors->setPopupMode(QToolButton::InstantPopup);
     BSI_Editors->setMenu(editors);
+    // Like the bar's other buttons, no Tab stop: Alt+E opens it, and a page
+    // switch must not leave the focus (and its frame) on it.
+    BSI_Editors->setFocusPolicy(Qt::NoFocus);
 
     BarManager_MainBar->addAction(BarBtn_Game);
     BarManager_MainBar->addSeparator();
