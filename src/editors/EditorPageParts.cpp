@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QVariant>
 #include <algorithm>
 
 #include "platform/widgets/ToggleSwitch.h"
@@ -44,6 +45,40 @@ QLabel* MakeRowLabel(QWidget* parent, const char* name, const char16_t* caption,
     return label;
 }
 
+namespace {
+
+// Marks the labels AddFormRow places, for AlignFormLabels.
+constexpr const char* FormLabelProperty = "kvxFormLabel";
+
+} // namespace
+
+QWidget* AddFormRow(QBoxLayout* column, QLabel* label, std::initializer_list<QWidget*> controls, int height)
+{
+    QWidget* row = AddPageRow(column, label, controls, height);
+    auto* line = static_cast<QBoxLayout*>(row->layout());
+    line->setStretchFactor(label, 0);
+    label->setProperty(FormLabelProperty, true);
+    const bool grows = std::any_of(controls.begin(), controls.end(), [](const QWidget* control) {
+        return (control->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag) != 0 &&
+               control->maximumWidth() == QWIDGETSIZE_MAX;
+    });
+    if (!grows)
+        line->addStretch(1);
+    return row;
+}
+
+void AlignFormLabels(QWidget* column, int width)
+{
+    QList<QLabel*> labels;
+    for (QLabel* label : column->findChildren<QLabel*>())
+        if (label->property(FormLabelProperty).toBool()) {
+            labels << label;
+            width = std::max(width, label->sizeHint().width());
+        }
+    for (QLabel* label : labels)
+        SetWidthAtLeast(label, width);
+}
+
 TTrackRow AddTrackPairRow(QBoxLayout* column, const char* labelName, const char16_t* caption, int labelWidth,
                           const char* barName, const char* editName, int tick, bool allowMinus)
 {
@@ -54,7 +89,7 @@ TTrackRow AddTrackPairRow(QBoxLayout* column, const char* labelName, const char1
     row.Bar = pair.Bar;
     row.Edit = pair.Edit;
     row.Bar->setTickInterval(tick);
-    AddPageRow(column, row.Label, {row.Bar, row.Edit}, 48);
+    AddFormRow(column, row.Label, {row.Bar, row.Edit}, 48);
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <initializer_list>
 
 #include "hudbuilder/HudPageControls.h"
 
@@ -36,6 +37,14 @@ ToggleSwitch* MakeNamedSwitch(QWidget* parent, const char* name, bool checked);
 
 // The caption at the left of a settings row, width pixels wide.
 QLabel* MakeRowLabel(QWidget* parent, const char* name, const char16_t* caption, int width);
+
+// One row of a settings form: the label at the column's left edge, then
+// the controls, left-aligned; a control that grows (a track bar) takes the
+// rest of the row, else the rest stays free at the right.
+QWidget* AddFormRow(QBoxLayout* column, QLabel* label, std::initializer_list<QWidget*> controls, int height);
+// Gives the labels of the form rows under column one width, the widest of
+// their texts or width, so the controls of every row start at one x.
+void AlignFormLabels(QWidget* column, int width);
 
 // A settings row of a track bar and the spin edit that mirrors it, with
 // tick marks every tick; the controls are made in the column's widget.

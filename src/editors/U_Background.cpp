@@ -59,7 +59,7 @@ void TF_Background::BuildControls()
         "You have to choose your aspect ratio to unpack the image in the appropriate proportions:", 64);
     Lbl_AspectRatio = MakeRowLabel(settings, "Lbl_AspectRatio", u"Game aspect ratio:", 230);
     CB_AspectRatio = MakePageCombo(settings, "CB_AspectRatio");
-    AddPageRow(column, Lbl_AspectRatio, {CB_AspectRatio}, 48);
+    AddFormRow(column, Lbl_AspectRatio, {CB_AspectRatio}, 48);
     AddSectionLine(column, "Bvl_Background_AspectRatio");
 
     Lbl_Background_DarkerImages =
@@ -67,7 +67,7 @@ void TF_Background::BuildControls()
                           "If you use the maximum gamma in the game settings (1.6), then use darker images:", 64);
     Lbl_DarkerImages = MakeRowLabel(settings, "Lbl_DarkerImages", u"Use darker images:", 230);
     TS_DarkerImages = MakePageSwitch(settings, "TS_DarkerImages");
-    AddPageRow(column, Lbl_DarkerImages, {TS_DarkerImages}, 48);
+    AddFormRow(column, Lbl_DarkerImages, {TS_DarkerImages}, 48);
     AddSectionLine(column, "Bvl_Background_DarkerImages");
 
     Lbl_BackgroundAnimation = MakeRowLabel(settings, "Lbl_BackgroundAnimation", u"Slightly animate image:", 230);
@@ -76,8 +76,9 @@ void TF_Background::BuildControls()
     Lbl_BackgroundAnimation_NoPreview = MakePageLabel(settings, "Lbl_BackgroundAnimation_NoPreview", "no preview");
     Lbl_BackgroundAnimation_NoPreview->setAlignment(Qt::AlignCenter);
     Lbl_BackgroundAnimation_NoPreview->setEnabled(false);
-    AddPageRow(column, Lbl_BackgroundAnimation, {TS_BackgroundAnimation, Lbl_BackgroundAnimation_NoPreview}, 58);
+    AddFormRow(column, Lbl_BackgroundAnimation, {TS_BackgroundAnimation, Lbl_BackgroundAnimation_NoPreview}, 58);
     column->addStretch(1);
+    AlignFormLabels(settings, 230);
     page->addWidget(settings);
 
     auto* tiles = new QFrame(this);

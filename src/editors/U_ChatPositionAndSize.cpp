@@ -96,7 +96,7 @@ void TF_ChatPositionAndSize::BuildControls()
         "You have to choose your aspect ratio to correctly adjust the Chat position and size in the game:", 64);
     Lbl_AspectRatio = MakeRowLabel(content, "Lbl_AspectRatio", u"Game aspect ratio:", 230);
     CB_AspectRatio = MakePageCombo(content, "CB_AspectRatio");
-    AddPageRow(column, Lbl_AspectRatio, {CB_AspectRatio}, 48);
+    AddFormRow(column, Lbl_AspectRatio, {CB_AspectRatio}, 48);
     AddSectionLine(column, "Bvl_AspectRatio");
 
     Lbl_Scoreboard_Main = AddSectionHeading(
@@ -106,26 +106,26 @@ void TF_ChatPositionAndSize::BuildControls()
         80);
     Lbl_Scoreboard = MakeRowLabel(content, "Lbl_Scoreboard", u"Display the Scoreboard:", 230);
     TS_Scoreboard = MakePageSwitch(content, "TS_Scoreboard");
-    AddPageRow(column, Lbl_Scoreboard, {TS_Scoreboard}, 48);
+    AddFormRow(column, Lbl_Scoreboard, {TS_Scoreboard}, 48);
     AddSectionLine(column, "Bvl_Scoreboard");
 
     Lbl_Position_Hdr = AddSectionHeading(column, "Lbl_Position_Hdr", "Adjust the Chat position and size:", 48);
     Lbl_PositionPreset = MakeRowLabel(content, "Lbl_PositionPreset", u"Position and size preset:", 230);
     CB_PositionPreset = MakePageCombo(content, "CB_PositionPreset");
-    AddPageRow(column, Lbl_PositionPreset, {CB_PositionPreset}, 48);
+    AddFormRow(column, Lbl_PositionPreset, {CB_PositionPreset}, 48);
     Lbl_UseCustomPosition = MakeRowLabel(content, "Lbl_UseCustomPosition", u"Use custom values:", 230);
     TS_UseCustomPosition = MakePageSwitch(content, "TS_UseCustomPosition");
-    AddPageRow(column, Lbl_UseCustomPosition, {TS_UseCustomPosition}, 48);
+    AddFormRow(column, Lbl_UseCustomPosition, {TS_UseCustomPosition}, 48);
     Lbl_CopyValuesFromPreset = MakeRowLabel(content, "Lbl_CopyValuesFromPreset", u"Copy values from the preset:", 230);
     Btn_CopyValuesFromPreset = MakeGlyphButton(content, "Btn_CopyValuesFromPreset", QString(), QStyle::SP_ArrowDown);
     Btn_CopyValuesFromPreset->setEnabled(false);
-    AddPageRow(column, Lbl_CopyValuesFromPreset, {Btn_CopyValuesFromPreset}, 48);
+    AddFormRow(column, Lbl_CopyValuesFromPreset, {Btn_CopyValuesFromPreset}, 48);
     Lbl_HorzAnchor = MakeRowLabel(content, "Lbl_HorzAnchor", u"Horizontal position anchor:", 230);
     CB_HorzAnchor = MakePageCombo(content, "CB_HorzAnchor");
-    AddPageRow(column, Lbl_HorzAnchor, {CB_HorzAnchor}, 48);
+    AddFormRow(column, Lbl_HorzAnchor, {CB_HorzAnchor}, 48);
     Lbl_VertAnchor = MakeRowLabel(content, "Lbl_VertAnchor", u"Vertical position anchor:", 230);
     CB_VertAnchor = MakePageCombo(content, "CB_VertAnchor");
-    AddPageRow(column, Lbl_VertAnchor, {CB_VertAnchor}, 48);
+    AddFormRow(column, Lbl_VertAnchor, {CB_VertAnchor}, 48);
 
     const auto addPair = [&](const char* labelName, const char16_t* caption, const char* barName, const char* editName,
                              bool allowMinus, int tick, QLabel*& label, QSlider*& bar, QSpinBox*& edit) {
@@ -141,6 +141,7 @@ void TF_ChatPositionAndSize::BuildControls()
     addPair("Lbl_Width", u"Width:", "TB_Width", "SE_Width", false, 20, Lbl_Width, TB_Width, SE_Width);
     addPair("Lbl_Height", u"Height:", "TB_Height", "SE_Height", false, 20, Lbl_Height, TB_Height, SE_Height);
     column->addStretch(1);
+    AlignFormLabels(content, 230);
     SB_Settings->setWidget(content);
     mainLayout->addWidget(Pnl_Settings);
 

@@ -138,15 +138,16 @@ void TF_Scoreboard::BuildStyleTab()
     Lbl_StyleFromHud_Name = MakePageLabel(left, "Lbl_StyleFromHud_Name", "#current_style_from_the_hud_type", true);
     Lbl_StyleFromHud_Name->setAlignment(Qt::AlignCenter);
     Lbl_StyleFromHud_Name->setStyleSheet(QStringLiteral("color: %1;").arg(HighlightQColor().name()));
-    AddPageRow(leftColumn, Lbl_StyleFromHud, {Lbl_StyleFromHud_Name}, 48);
+    AddFormRow(leftColumn, Lbl_StyleFromHud, {Lbl_StyleFromHud_Name}, 48);
     AddSectionLine(leftColumn, "Bvl_StyleOverrideInfo");
     Lbl_StyleOverride = MakeRowLabel(left, "Lbl_StyleOverride", u"Override the style:", 260);
     TS_StyleOverride = MakePageSwitch(left, "TS_StyleOverride");
-    AddPageRow(leftColumn, Lbl_StyleOverride, {TS_StyleOverride}, 52);
+    AddFormRow(leftColumn, Lbl_StyleOverride, {TS_StyleOverride}, 52);
     Lbl_ScoreboardStyle = MakeRowLabel(left, "Lbl_ScoreboardStyle", u"Scoreboard style:", 260);
     CB_ScoreboardStyle = MakePageCombo(left, "CB_ScoreboardStyle", 320);
-    AddPageRow(leftColumn, Lbl_ScoreboardStyle, {CB_ScoreboardStyle}, 48);
+    AddFormRow(leftColumn, Lbl_ScoreboardStyle, {CB_ScoreboardStyle}, 48);
     leftColumn->addStretch(1);
+    AlignFormLabels(left, 260);
     columns->addWidget(left, 1);
 
     auto* right = new QFrame(settings);
@@ -156,7 +157,7 @@ void TF_Scoreboard::BuildStyleTab()
     rightColumn->setContentsMargins(10, 0, 0, 0);
     Lbl_KvxLanguage = MakeRowLabel(right, "Lbl_KvxLanguage", u"KVX features language:", 260);
     CB_KvxLanguage = MakePageCombo(right, "CB_KvxLanguage", 320);
-    AddPageRow(rightColumn, Lbl_KvxLanguage, {CB_KvxLanguage}, 48);
+    AddFormRow(rightColumn, Lbl_KvxLanguage, {CB_KvxLanguage}, 48);
     rightColumn->addStretch(1);
     columns->addWidget(right, 1);
     tabLayout->addWidget(settings);
@@ -207,13 +208,13 @@ void TF_Scoreboard::BuildCustomizationTab()
     AddSectionHeading(fontColumn, "Lbl_FontStyleAndLineHeight", "Select font settings and line height:", 48);
     Lbl_FontSize = MakeRowLabel(font, "Lbl_FontSize", u"Font size preset:", 260);
     CB_FontSize = MakePageCombo(font, "CB_FontSize");
-    AddPageRow(fontColumn, Lbl_FontSize, {CB_FontSize}, 48);
+    AddFormRow(fontColumn, Lbl_FontSize, {CB_FontSize}, 48);
     Lbl_FontBold = MakeRowLabel(font, "Lbl_FontBold", u"Bold font:", 258);
     TS_FontBold = MakePageSwitch(font, "TS_FontBold");
-    AddPageRow(fontColumn, Lbl_FontBold, {TS_FontBold}, 48);
+    AddFormRow(fontColumn, Lbl_FontBold, {TS_FontBold}, 48);
     Lbl_LineHeight = MakeRowLabel(font, "Lbl_LineHeight", u"Line height preset:", 260);
     CB_LineHeight = MakePageCombo(font, "CB_LineHeight");
-    AddPageRow(fontColumn, Lbl_LineHeight, {CB_LineHeight}, 48);
+    AddFormRow(fontColumn, Lbl_LineHeight, {CB_LineHeight}, 48);
     AddSectionLine(fontColumn, "Bvl_FontStyleAndLineHeight");
     stack->addWidget(font);
 
@@ -238,19 +239,19 @@ void TF_Scoreboard::BuildCustomizationTab()
     }
     Lbl_PosAndSizePreset = MakeRowLabel(position, "Lbl_PosAndSizePreset", u"\"Position + Size\" preset:", 260);
     CB_PosAndSizePreset = MakePageCombo(position, "CB_PosAndSizePreset");
-    AddPageRow(positionColumn, Lbl_PosAndSizePreset, {CB_PosAndSizePreset}, 48);
+    AddFormRow(positionColumn, Lbl_PosAndSizePreset, {CB_PosAndSizePreset}, 48);
     Lbl_UseCustomPosAndSize = MakeRowLabel(position, "Lbl_UseCustomPosAndSize", u"Use custom values:", 258);
     TS_UseCustomPosAndSize = MakePageSwitch(position, "TS_UseCustomPosAndSize");
-    AddPageRow(positionColumn, Lbl_UseCustomPosAndSize, {TS_UseCustomPosAndSize}, 48);
+    AddFormRow(positionColumn, Lbl_UseCustomPosAndSize, {TS_UseCustomPosAndSize}, 48);
     Lbl_PosAndSize_CopyValuesFromPreset =
         MakeRowLabel(position, "Lbl_PosAndSize_CopyValuesFromPreset", u"Copy values from the preset:", 260);
     Btn_PosAndSize_CopyValuesFromPreset =
         MakeGlyphButton(position, "Btn_PosAndSize_CopyValuesFromPreset", QString(), QStyle::SP_ArrowDown);
     Btn_PosAndSize_CopyValuesFromPreset->setEnabled(false);
-    AddPageRow(positionColumn, Lbl_PosAndSize_CopyValuesFromPreset, {Btn_PosAndSize_CopyValuesFromPreset}, 48);
+    AddFormRow(positionColumn, Lbl_PosAndSize_CopyValuesFromPreset, {Btn_PosAndSize_CopyValuesFromPreset}, 48);
     Lbl_Centered = MakeRowLabel(position, "Lbl_Centered", u"Centered:", 258);
     TS_Centered = MakePageSwitch(position, "TS_Centered");
-    AddPageRow(positionColumn, Lbl_Centered, {TS_Centered}, 48);
+    AddFormRow(positionColumn, Lbl_Centered, {TS_Centered}, 48);
     const TTrackRow height =
         AddTrackPairRow(positionColumn, "Lbl_Height", u"Height:", 260, "TB_Height", "SE_Height", 20);
     Lbl_Height = height.Label;
@@ -261,6 +262,7 @@ void TF_Scoreboard::BuildCustomizationTab()
 
     stack->addWidget(BuildColorSection(content));
     stack->addStretch(1);
+    AlignFormLabels(content, 260);
     SB_StyleCstm->setWidget(content);
     tabLayout->addWidget(left);
     tabLayout->addWidget(BuildPickerAndPreview(Tab_StyleCustomization), 1);
@@ -277,7 +279,7 @@ QWidget* TF_Scoreboard::BuildColorSection(QWidget* parent)
     CB_GuiThemePreset = MakePageCombo(colors, "CB_GuiThemePreset", 280);
     CB_GuiThemePreset->setIconSize(QSize(32, 32));
     CB_GuiThemePreset->setMaxVisibleItems(16);
-    AddPageRow(column, Lbl_GuiThemePreset, {CB_GuiThemePreset}, 48);
+    AddFormRow(column, Lbl_GuiThemePreset, {CB_GuiThemePreset}, 48);
     Lbl_ImportColorsFromGuiTheme =
         MakeRowLabel(colors, "Lbl_ImportColorsFromGuiTheme", u"Import from GUI Theme preset:", 260);
     TS_ImportColorsFromGuiThemeType = MakePageSwitch(colors, "TS_ImportColorsFromGuiThemeType");
@@ -286,7 +288,7 @@ QWidget* TF_Scoreboard::BuildColorSection(QWidget* parent)
         MakeGlyphButton(colors, "Btn_ImportColorsFromGuiTheme", "Import colors from selected GUI Theme preset",
                         QStyle::SP_DialogOpenButton);
     Btn_ImportColorsFromGuiTheme->setEnabled(false);
-    AddPageRow(column, Lbl_ImportColorsFromGuiTheme, {TS_ImportColorsFromGuiThemeType, Btn_ImportColorsFromGuiTheme},
+    AddFormRow(column, Lbl_ImportColorsFromGuiTheme, {TS_ImportColorsFromGuiThemeType, Btn_ImportColorsFromGuiTheme},
                48);
     Lbl_CurrentGuiTheme = MakeRowLabel(colors, "Lbl_CurrentGuiTheme", u"Import from current GUI Theme:", 260);
     Btn_ImportColorsFromCurrentGuiTheme =
@@ -295,11 +297,11 @@ QWidget* TF_Scoreboard::BuildColorSection(QWidget* parent)
     Lbl_CurrentGuiThemeName->setAlignment(Qt::AlignCenter);
     Lbl_CurrentGuiThemeName->setWordWrap(true);
     Lbl_CurrentGuiThemeName->setStyleSheet(QStringLiteral("color: %1;").arg(HighlightQColor().name()));
-    AddPageRow(column, Lbl_CurrentGuiTheme, {Btn_ImportColorsFromCurrentGuiTheme, Lbl_CurrentGuiThemeName}, 48);
+    AddFormRow(column, Lbl_CurrentGuiTheme, {Btn_ImportColorsFromCurrentGuiTheme, Lbl_CurrentGuiThemeName}, 48);
     Lbl_SetAllColorsToDefault = MakeRowLabel(colors, "Lbl_SetAllColorsToDefault", u"Set all colors to default:", 260);
     Btn_SetAllColorsToDefault =
         MakeGlyphButton(colors, "Btn_SetAllColorsToDefault", QString(), QStyle::SP_BrowserReload);
-    AddPageRow(column, Lbl_SetAllColorsToDefault, {Btn_SetAllColorsToDefault}, 48);
+    AddFormRow(column, Lbl_SetAllColorsToDefault, {Btn_SetAllColorsToDefault}, 48);
     AddSectionLine(column, "Bvl_ImportColorsFromGuiThemes");
 
     for (std::uint16_t item = 1; item < ColorItemCount; ++item) {
@@ -311,7 +313,7 @@ QWidget* TF_Scoreboard::BuildColorSection(QWidget* parent)
         "You can enable outline only for centered Scoreboard. And then only rounded corners are supported.", 64);
     Lbl_UseOutline = MakeRowLabel(colors, "Lbl_UseOutline", u"Use classic outline + rounded corners:", 260);
     TS_UseOutline = MakePageSwitch(colors, "TS_UseOutline");
-    AddPageRow(column, Lbl_UseOutline, {TS_UseOutline}, 48);
+    AddFormRow(column, Lbl_UseOutline, {TS_UseOutline}, 48);
     column->addWidget(ColorGroups[OutlineItem - 1].Pnl_Color);
     AddSectionLine(column, "Bvl_Outline");
 

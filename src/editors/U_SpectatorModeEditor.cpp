@@ -88,19 +88,20 @@ void TF_SpectatorModeEditor::BuildControls()
     CB_TextLabel = MakePageCombo(left, "CB_TextLabel", 300);
     Btn_SetDefaults = MakeGlyphButton(left, "Btn_SetDefaults", "Restore default settings for the selected game label",
                                       QStyle::SP_BrowserReload);
-    AddPageRow(leftColumn, Lbl_Text, {CB_TextLabel, Btn_SetDefaults}, 48);
+    AddFormRow(leftColumn, Lbl_Text, {CB_TextLabel, Btn_SetDefaults}, 48);
     Lbl_Hide = MakeRowLabel(left, "Lbl_Hide", u"Hide this text in game:", 220);
     TS_Hide = MakePageSwitch(left, "TS_Hide");
-    AddPageRow(leftColumn, Lbl_Hide, {TS_Hide}, 48);
+    AddFormRow(leftColumn, Lbl_Hide, {TS_Hide}, 48);
     Lbl_Antialias = MakeRowLabel(left, "Lbl_Antialias", u"Antialiased text:", 220);
     TS_Antialias = MakePageSwitch(left, "TS_Antialias");
-    AddPageRow(leftColumn, Lbl_Antialias, {TS_Antialias}, 48);
+    AddFormRow(leftColumn, Lbl_Antialias, {TS_Antialias}, 48);
     Lbl_ResetSettings = MakeRowLabel(left, "Lbl_ResetSettings", u"Text alignment:", 221);
     CB_HorzAlignment = MakePageCombo(left, "CB_HorzAlignment", 300);
-    AddPageRow(leftColumn, Lbl_ResetSettings, {CB_HorzAlignment}, 48);
+    AddFormRow(leftColumn, Lbl_ResetSettings, {CB_HorzAlignment}, 48);
     Lbl_OutlineType = MakeRowLabel(left, "Lbl_OutlineType", u"Outline type:", 220);
     CB_OutlineType = MakePageCombo(left, "CB_OutlineType", 300);
-    AddPageRow(leftColumn, Lbl_OutlineType, {CB_OutlineType}, 48);
+    AddFormRow(leftColumn, Lbl_OutlineType, {CB_OutlineType}, 48);
+    AlignFormLabels(left, 221);
     columns->addWidget(left, 1);
 
     auto* right = new QWidget(settings);
@@ -111,7 +112,7 @@ void TF_SpectatorModeEditor::BuildControls()
     Btn_AboutCustomFontForPlayer =
         MakeGlyphButton(right, "Btn_AboutCustomFontForPlayer", "About a custom font for the player's name",
                         QStyle::SP_MessageBoxQuestion);
-    AddPageRow(rightColumn, Lbl_UseCustomFont, {TS_UseCustomFont, Btn_AboutCustomFontForPlayer}, 48);
+    AddFormRow(rightColumn, Lbl_UseCustomFont, {TS_UseCustomFont, Btn_AboutCustomFontForPlayer}, 48);
     Lbl_CustomFont = MakeRowLabel(right, "Lbl_CustomFont", u"Select your installed *.ttf font:", 260);
     Lbl_CustomFont->setEnabled(false);
     CB_CustomFonts = new QFontComboBox(right);
@@ -120,7 +121,7 @@ void TF_SpectatorModeEditor::BuildControls()
     CB_CustomFonts->setMaxVisibleItems(12);
     CB_CustomFonts->setStyleSheet(QStringLiteral("QFontComboBox { color: %1; }").arg(HighlightQColor().name()));
     CB_CustomFonts->setEnabled(false);
-    AddPageRow(rightColumn, Lbl_CustomFont, {CB_CustomFonts}, 48);
+    AddFormRow(rightColumn, Lbl_CustomFont, {CB_CustomFonts}, 48);
     TTrackRow row =
         AddTrackPairRow(rightColumn, "Lbl_CustomFontTall", u"Font height:", 260, "TB_FontTall", "SE_FontTall", 8);
     Lbl_CustomFontTall = row.Label;
@@ -133,7 +134,8 @@ void TF_SpectatorModeEditor::BuildControls()
     SE_TextOffset = row.Edit;
     Lbl_Weight = MakeRowLabel(right, "Lbl_Weight", u"Font weight (if it has):", 260);
     CB_Weight = MakePageCombo(right, "CB_Weight", 300);
-    AddPageRow(rightColumn, Lbl_Weight, {CB_Weight}, 48);
+    AddFormRow(rightColumn, Lbl_Weight, {CB_Weight}, 48);
+    AlignFormLabels(right, 260);
     columns->addWidget(right, 1);
     page->addWidget(settings);
 

@@ -71,7 +71,7 @@ void TF_Tooltips::BuildControls()
     Lbl_Tooltips->setFixedWidth(80);
     CB_Tooltips = MakePageCombo(settings, "CB_Tooltips", 300);
     CB_Tooltips->setMaxVisibleItems(20);
-    QWidget* row = AddPageRow(column, Lbl_Tooltips, {CB_Tooltips}, 58);
+    QWidget* row = AddFormRow(column, Lbl_Tooltips, {CB_Tooltips}, 58);
     row->layout()->setContentsMargins(0, 14, 0, 4);
     column->addStretch(1);
     page->addWidget(settings);

@@ -37,6 +37,7 @@
 #include "platform/ComboFiller.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
+#include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "ui/ControlHelpers.h"
@@ -110,6 +111,7 @@ protected:
     {
         QPainter painter(this);
         PaintHudPreview(painter, rect(), *GetActiveHud(AppData.Settings), nullptr);
+        PaintFocusFrame(painter, *this);
     }
 };
 

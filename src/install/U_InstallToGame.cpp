@@ -234,21 +234,24 @@ bool IsFolder(const QString& text)
     return !text.isEmpty() && std::filesystem::is_directory(ToFilePath(text), error);
 }
 
-// The folder the folder dialog opens in: the chosen one, else Steam's games
-// when they are there.
-QString FolderDialogStart(const QString& chosen)
-{
-    if (IsFolder(chosen))
-        return chosen;
-    const QString steam = QDir::homePath() + QStringLiteral("/.local/share/Steam/steamapps/common");
-    return QDir(steam).exists() ? steam : QDir::homePath();
-}
-
 // The game's folder in a Steam library of this machine, or an empty text.
 QString FolderFoundInSteam(TGame game)
 {
     const auto found = FindGameInstallFolder(game, SteamLibraries(ToFilePath(QDir::homePath())));
     return found ? QString::fromStdU16String(found->u16string()) : QString();
+}
+
+// The folder the folder dialog opens in: the stored one, else the game's
+// folder in the first Steam library that has it, else Steam's games when
+// they are there.
+QString FolderDialogStart(const QString& stored, TGame game)
+{
+    if (IsFolder(stored))
+        return stored;
+    if (const QString found = FolderFoundInSteam(game); !found.isEmpty())
+        return found;
+    const QString steam = QDir::homePath() + QStringLiteral("/.local/share/Steam/steamapps/common");
+    return QDir(steam).exists() ? steam : QDir::homePath();
 }
 
 QLabel* RowHeader(const QString& text, QWidget* parent)
@@ -536,7 +539,10 @@ void TF_InstallToGame::UpdateInstallButton()
 
 void TF_InstallToGame::Btn_ChoosePathClick()
 {
-    const QString chosen = Dialogs::GetExistingFolder(this, QStringLiteral("Choose path"), FolderDialogStart(TE_Path->text()));
+    const TInstallationSettings& installation = AppData.Settings.Installation;
+    const QString chosen = Dialogs::GetExistingFolder(
+        this, QStringLiteral("Choose path"),
+        FolderDialogStart(QString::fromStdU16String(installation.UnpackPath), installation.Game));
     if (chosen.size() >= 3) {
         TE_Path->clear();
         if (IsFolder(chosen)) {

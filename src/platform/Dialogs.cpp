@@ -45,7 +45,10 @@ public:
 
     QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override
     {
-        return QFileDialog::getExistingDirectory(parent, caption.toString(), folder);
+        const std::unique_ptr<QFileDialog> dialog = MakeFolderDialog(parent, caption, folder);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return {};
+        return dialog->selectedFiles().constFirst();
     }
 };
 
@@ -65,8 +68,21 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, Q
                                                                             : QMessageBox::Question,
                                              caption.toString(), text.toString(),
                                              QMessageBox::Yes | QMessageBox::No, parent);
-    box->setDefaultButton(QMessageBox::Yes);
+    // Return must not say Yes to what the box warns of.
+    box->setDefaultButton(icon == TQuestionIcon::Warning ? QMessageBox::No : QMessageBox::Yes);
     return box;
+}
+
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, QStringView caption, const QString& folder)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, caption.toString(), folder);
+    // Qt's own dialog on every desktop, so the dot folders show: Steam keeps
+    // its library under ~/.local/share.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    return dialog;
 }
 
 QString DesktopFolder()

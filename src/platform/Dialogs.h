@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -26,7 +27,7 @@ inline constexpr QStringView ImportFailedText = u"Error during data import, chec
 
 enum class TDialogKind { Warning, YesNo, Information, OpenFile, SaveFile, Folder };
 // The icon of a yes/no question: a plain question, or a warning that the
-// answer Yes may go wrong.
+// answer Yes may go wrong (its default button is No).
 enum class TQuestionIcon { Question, Warning };
 
 // What a file dialog shows first and what it offers.
@@ -58,6 +59,10 @@ TDialogBackend& Backend();
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text,
                                             TQuestionIcon icon = TQuestionIcon::Question);
 
+// The folder dialog the real backend shows, not yet shown: it opens at
+// folder and lists hidden folders too.
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, QStringView caption, const QString& folder);
+
 // Where the export and import dialogs open: the user's desktop, or the
 // home folder when there is no desktop folder.
 QString DesktopFolder();
@@ -67,6 +72,7 @@ void ShowWarning(QWidget* parent, QStringView caption, QStringView text);
 // Information icon, OK button.
 void ShowInformation(QWidget* parent, QStringView caption, QStringView text);
 // Yes and No buttons with the question icon, or the one given; true for Yes.
+// Return answers Yes to a question, No to a warning.
 bool AskYesNo(QWidget* parent, QStringView caption, QStringView text,
               TQuestionIcon icon = TQuestionIcon::Question);
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
@@ -215,6 +216,52 @@ constexpr std::array<QAction * TF_Main::*, 7> EditorsMenuItems{&TF_Main::BarBtn_
                                                                &TF_Main::BarBtn_SpectatorModeEditor,
                                                                &TF_Main::BarBtn_Tooltips};
 
+// Alt with a letter: the shortcut of a page button.
+QKeySequence AltWith(QChar letter)
+{
+    return QKeySequence(Qt::ALT | Qt::Key(Qt::Key_A + (letter.toUpper().unicode() - u'A')));
+}
+
+bool IsEditorsMenuItem(QAction* TF_Main::*button)
+{
+    return std::find(EditorsMenuItems.begin(), EditorsMenuItems.end(), button) != EditorsMenuItems.end();
+}
+
+// While the Editors menu is open, an item's underlined letter (alone or with
+// Alt) opens its page, as in any menu; the items are widgets, which the
+// menu's own letter search passes by.
+class TMenuLetterKeys : public QObject {
+public:
+    TMenuLetterKeys(QMenu* menu, std::vector<std::pair<QAction*, QChar>> items)
+        : QObject(menu), Menu(menu), Items(std::move(items))
+    {
+        menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != Menu || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((modifiers != Qt::NoModifier && modifiers != Qt::AltModifier) || key->text().size() != 1)
+            return false;
+        const QChar typed = key->text().front().toLower();
+        for (const auto& [item, letter] : Items)
+            if (letter.toLower() == typed && item->isEnabled()) {
+                Menu->close();
+                item->trigger();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    QMenu* Menu;
+    std::vector<std::pair<QAction*, QChar>> Items;
+};
+
 // An item of the "Editors " menu: a button as wide as the menu with the
 // large glyph, pressed while its page is shown, closing the menu on a click.
 class TLargeMenuItem : public QWidgetAction {
@@ -301,8 +348,7 @@ QAction* TF_Main::AddPageButton(const QString& objectName, const QString& captio
 void TF_Main::BuildPageBar()
 {
     for (const TPageRow& row : PageRows) {
-        const bool inEditorsMenu =
-            std::find(EditorsMenuItems.begin(), EditorsMenuItems.end(), row.Button) != EditorsMenuItems.end();
+        const bool inEditorsMenu = IsEditorsMenuItem(row.Button);
         this->*row.Button = AddPageButton(QString::fromUtf8(row.Name), ToQString(row.Caption),
                                           QString::fromUtf8(row.Glyph), inEditorsMenu);
     }
@@ -329,6 +375,9 @@ void TF_Main::BuildPageBar()
     BSI_Editors->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BSI_Editors->setPopupMode(QToolButton::InstantPopup);
     BSI_Editors->setMenu(editors);
+    // Like the bar's other buttons, no Tab stop: Alt+E opens it, and a page
+    // switch must not leave the focus (and its frame) on it.
+    BSI_Editors->setFocusPolicy(Qt::NoFocus);
 
     BarManager_MainBar->addAction(BarBtn_Game);
     BarManager_MainBar->addSeparator();
@@ -345,11 +394,30 @@ void TF_Main::BuildPageBar()
 
 void TF_Main::BuildPageKeys(QMenu* editors)
 {
+    // The Editors button's letter and those the bar shows are taken; an
+    // Editors item's letter works with Alt only where it is free.
+    QString barLetters = QStringLiteral("E");
+    for (const TAccessKey& key : AccessKeys)
+        if (!IsEditorsMenuItem(key.Button))
+            barLetters += key.Letter.toUpper();
+    std::vector<std::pair<QAction*, QChar>> menuLetters;
     for (const TAccessKey& key : AccessKeys) {
         QAction* button = this->*key.Button;
         button->setIconText(WithAccessKey(button->text(), key.Letter));
+        if (!IsEditorsMenuItem(key.Button))
+            continue;
+        menuLetters.emplace_back(button, key.Letter);
+        if (barLetters.contains(key.Letter.toUpper()))
+            continue;
+        auto* shortcut = new QShortcut(AltWith(key.Letter), this);
+        shortcut->setObjectName(QStringLiteral("Key_") + button->objectName());
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->trigger();
+        });
     }
-    auto* openEditors = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
+    new TMenuLetterKeys(editors, std::move(menuLetters));
+    auto* openEditors = new QShortcut(AltWith(u'E'), this);
     openEditors->setObjectName("Key_Editors");
     connect(openEditors, &QShortcut::activated, BSI_Editors, &QToolButton::showMenu);
     auto* next = new QShortcut(QKeySequence::NextChild, this);

@@ -339,6 +339,25 @@ TEST_F(InstallPage, ChoosingAFolderStoresItOrReportsIt)
     EXPECT_TRUE(Page->Btn_InstallToGame->isEnabled());
 }
 
+// The folder dialog opens at the stored folder; once that is gone, at the
+// game's folder in the Steam library of the home folder.
+TEST_F(InstallPage, FolderDialogOpensAtTheStoredFolderElseTheGamesFolderInSteam)
+{
+    const fs::path game = Home / ".local/share/Steam/steamapps" / GameFolders[Games::Hl2Deathmatch];
+    fs::create_directories(game);
+    const fs::path stored = Scratch / "elsewhere";
+    fs::create_directories(stored);
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    Settings().Installation.UnpackPath = stored.u16string();
+    OpenPage();
+    for (const fs::path& expected : {stored, game}) {
+        Dialogs->QueueCancel();
+        Page->Btn_ChoosePath->click();
+        EXPECT_EQ(Dialogs->LastCall().Options.Folder, QString::fromStdString(expected.string()));
+        fs::remove(stored);
+    }
+}
+
 TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
 {
     const fs::path folder = Steam / "common/Half-Life 2 Deathmatch/hl2mp";

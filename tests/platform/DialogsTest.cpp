@@ -1,12 +1,16 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "common/ShippedLook.h"
 #include "platform/Dialogs.h"
 #include "platform/FakeDialogs.h"
 
@@ -144,6 +148,67 @@ TEST_F(RealDialogs, MessageBoxesShowTheCaptionTextAndIconAsGiven)
     EXPECT_EQ(title, "Error!");
     EXPECT_EQ(text, "Initialization error.\n\nThe program is not ready for work.");
     EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+// Return takes the default button: Yes for a question, No where the box
+// warns that Yes may go wrong (a folder that is not the game's).
+TEST_F(RealDialogs, ReturnAnswersYesToAQuestionAndNoToAWarning)
+{
+    for (const auto& [icon, answer] : {std::pair{TQuestionIcon::Question, true}, {TQuestionIcon::Warning, false}}) {
+        AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        EXPECT_EQ(AskYesNo(nullptr, ConfirmationCaption, u"Do you want to continue unpacking?", icon), answer);
+    }
+}
+
+namespace {
+
+// The rectangle of what is drawn on a picture's centre line, other than
+// the colour of its centre's left end.
+QRect GlyphBounds(const QImage& picture)
+{
+    const int y = picture.height() / 2;
+    const QColor background = picture.pixelColor(0, y);
+    int left = picture.width(), right = -1;
+    for (int x = 0; x < picture.width(); ++x)
+        if (picture.pixelColor(x, y) != background) {
+            left = std::min(left, x);
+            right = x;
+        }
+    return right < left ? QRect() : QRect(left, y, right - left + 1, 1);
+}
+
+} // namespace
+
+// The folder dialog under the shipped skin: it opens where it is told, lists
+// dot folders (Steam's library lives under ~/.local/share), and its tool
+// buttons (Back, Parent, New folder, ...) draw their whole glyphs.
+TEST_F(RealDialogs, FolderDialogShowsDotFoldersAndWholeToolButtons)
+{
+    const TShippedSkinScope skin;
+    ASSERT_TRUE(skin.Loaded);
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath(".local/share/Steam"));
+    const std::unique_ptr<QFileDialog> dialog = MakeFolderDialog(nullptr, u"Choose path", home.path());
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(home.path()).absolutePath());
+    auto* list = dialog->findChild<QAbstractItemView*>("listView");
+    ASSERT_NE(list, nullptr);
+    const auto listed = [list](const QString& name) {
+        const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+        return first.isValid() && !list->model()->match(first, Qt::DisplayRole, name, 1, Qt::MatchExactly).isEmpty();
+    };
+    for (int turn = 0; turn < 100 && !listed(".local"); ++turn)
+        QTest::qWait(20);
+    EXPECT_TRUE(listed(".local"));
+    const QList<QToolButton*> buttons = dialog->findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (QToolButton* button : buttons) {
+        if (!button->isVisible() || button->icon().isNull())
+            continue;
+        const int glyphWidth = GlyphBounds(button->grab().toImage()).width();
+        EXPECT_GE(glyphWidth, button->iconSize().width() * 3 / 4) << button->objectName().toStdString();
+    }
 }
 
 TEST_F(RealDialogs, SaveDialogOffersTheFilterAndAddsTheDefaultSuffix)

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
+#include <functional>
 #include <QToolButton>
 #include <QToolBar>
 #include <stdexcept>
@@ -25,6 +27,13 @@ QString Title(const QString& page)
 {
     return QStringLiteral("HL2 Kelm's VEZe v2.3 - ") + page;
 }
+
+// A page button, the letter that opens it and its caption with the letter marked.
+struct TPageKey {
+    QAction* Button;
+    Qt::Key Key;
+    const char* Caption;
+};
 
 // The buttons that are pressed, by name.
 QStringList PressedButtons(const TF_Main& window)
@@ -390,11 +399,7 @@ TEST_F(MainWindow, PagesAreReachedFromTheKeyboard)
     EXPECT_EQ(shown(), "BarBtn_Game");
 
     // Each bar button underlines its letter, and Alt with it opens the page.
-    const struct {
-        QAction* Button;
-        Qt::Key Key;
-        const char* Caption;
-    } keys[] = {{window.BarBtn_Crosshair, Qt::Key_C, "&Crosshair "},
+    const TPageKey keys[] = {{window.BarBtn_Crosshair, Qt::Key_C, "&Crosshair "},
                 {window.BarBtn_InstallToGame, Qt::Key_I, "&Install To Game "},
                 {window.BarBtn_About, Qt::Key_A, "&About "}};
     for (const auto& key : keys) {
@@ -407,4 +412,92 @@ TEST_F(MainWindow, PagesAreReachedFromTheKeyboard)
     // The captions themselves, and so the window title, stay as they are.
     EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("About ")));
     EXPECT_EQ(window.BarBtn_HudBuilder->iconText(), QStringLiteral("HUD B&uilder"));
+}
+
+namespace {
+
+// Where a key pressed while the menu is open goes: the item that has the
+// focus, else the menu.
+QWidget* KeyTarget(QMenu* menu)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == menu ? focus : menu;
+}
+
+// Presses Alt+E and, while the menu it opens runs (the press returns once
+// it closes), does inMenu; true when the menu opened.
+bool WithEditorsMenuOpen(TF_Main& window, const std::function<void(QMenu*)>& inMenu)
+{
+    QPointer<QMenu> menu = window.BSI_Editors->menu();
+    bool opened = false;
+    QTimer::singleShot(0, menu, [&] {
+        opened = menu->isVisible() && QTest::qWaitForWindowExposed(menu);
+        if (opened)
+            inMenu(menu);
+        if (menu && menu->isVisible())
+            menu->close();
+    });
+    QTest::keyClick(&window, Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(0);
+    return opened;
+}
+
+// The colour the skin paints behind an item of the open menu.
+QColor ItemBackground(QToolButton* item)
+{
+    return item->grab().toImage().pixelColor(item->width() - 4, item->height() / 2);
+}
+
+} // namespace
+
+// The Editors items open with the letter they underline while the menu is
+// open, and with Alt and it from the window (no bar button takes theirs);
+// the item the arrow keys reach is drawn highlighted.
+TEST_F(MainWindow, EditorsMenuItemsAreReachedFromTheKeyboard)
+{
+    TF_Main& window = Start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const TPageKey items[] = {{window.BarBtn_HudBuilder, Qt::Key_U, "HUD B&uilder"},
+                 {window.BarBtn_GuiThemeEditor, Qt::Key_D, "GUI Theme E&ditor"},
+                 {window.BarBtn_MainCommandsAndFonts, Qt::Key_M, "&Menu Commands and Fonts "},
+                 {window.BarBtn_ChatPositionAndSize, Qt::Key_Z, "Chat Position and Si&ze"},
+                 {window.BarBtn_Scoreboard, Qt::Key_O, "Sc&oreboard"},
+                 {window.BarBtn_SpectatorModeEditor, Qt::Key_S, "&Spectator Mode Editor"},
+                 {window.BarBtn_Tooltips, Qt::Key_L, "Too&ltips"}};
+    for (const auto& item : items) {
+        EXPECT_EQ(item.Button->iconText().trimmed(), QString::fromLatin1(item.Caption).trimmed());
+        window.BarBtn_Click(window.BarBtn_Game);
+        bool closed = false;
+        EXPECT_TRUE(WithEditorsMenuOpen(window, [&](QMenu* menu) {
+            QTest::keyClick(KeyTarget(menu), item.Key);
+            closed = !menu->isVisible();
+        })) << item.Caption;
+        EXPECT_TRUE(closed) << item.Caption;
+        EXPECT_EQ(window.PageButtonShown(), item.Button) << item.Caption;
+
+        window.BarBtn_Click(window.BarBtn_Game);
+        QTest::keyClick(&window, item.Key, Qt::AltModifier);
+        QTRY_VERIFY2(window.PageButtonShown() == item.Button, item.Caption);
+        EXPECT_EQ(PressedButtons(window), QStringList{item.Button->objectName()});
+    }
+
+    // Down highlights the first item in the skin's colours; Return opens it.
+    window.BarBtn_Click(window.BarBtn_Game);
+    QAction* highlightedItem = nullptr;
+    QColor plain, highlighted;
+    EXPECT_TRUE(WithEditorsMenuOpen(window, [&](QMenu* menu) {
+        const QList<QToolButton*> buttons = menu->findChildren<QToolButton*>();
+        ASSERT_GE(buttons.size(), 2);
+        plain = ItemBackground(buttons[1]);
+        QTest::keyClick(KeyTarget(menu), Qt::Key_Down);
+        auto* focused = qobject_cast<QToolButton*>(QApplication::focusWidget());
+        ASSERT_NE(focused, nullptr);
+        highlightedItem = focused->defaultAction();
+        highlighted = ItemBackground(focused);
+        QTest::keyClick(KeyTarget(menu), Qt::Key_Return);
+    }));
+    EXPECT_EQ(highlightedItem, window.BarBtn_HudBuilder);
+    EXPECT_NE(highlighted, plain);
+    QTRY_VERIFY(window.PageButtonShown() == window.BarBtn_HudBuilder);
 }

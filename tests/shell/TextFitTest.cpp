@@ -8,6 +8,9 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QHBoxLayout>
+#include <QMap>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -145,14 +148,85 @@ QString TextCut(const QWidget* control)
     return {};
 }
 
-// A control that another control of the same parent covers in part.
-QString Overlap(const QWidget* control, const QList<const QWidget*>& siblings)
+// What a control draws: a label on its transparent ground only its text,
+// placed as its alignment puts it; any other control its whole rectangle.
+QRect DrawnRect(const QWidget* control)
 {
-    for (const QWidget* other : siblings)
-        if (other != control && other->parentWidget() == control->parentWidget() &&
-            control->geometry().intersects(other->geometry()))
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || label->text().isEmpty())
+        return control->rect();
+    const QRect room = label->contentsRect();
+    QSize text = label->sizeHint().boundedTo(room.size());
+    if (label->wordWrap())
+        text = QSize(room.width(), std::min(label->heightForWidth(room.width()), room.height()));
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, room);
+}
+
+// The part of a control its window shows: what it draws in the window's
+// coordinates, cut by every parent's rectangle.
+QRect ShownRect(const QWidget* control, const QWidget* window)
+{
+    QRect rect = DrawnRect(control).translated(control->mapTo(window, QPoint(0, 0)));
+    for (const QWidget* up = control->parentWidget(); up && up != window; up = up->parentWidget())
+        rect &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    return rect;
+}
+
+// A control that another visible control covers in part, wherever in the
+// window either lies.
+QString Overlap(const QWidget* control, const QList<const QWidget*>& controls)
+{
+    const QWidget* window = control->window();
+    const QRect shown = ShownRect(control, window);
+    for (const QWidget* other : controls)
+        if (other != control && !other->isAncestorOf(control) && !control->isAncestorOf(other) &&
+            shown.intersects(ShownRect(other, window)))
             return QStringLiteral("overlaps %1").arg(NameOf(other));
     return {};
+}
+
+// The widgets a horizontal layout shows, left to right.
+QList<QWidget*> ShownInRow(const QHBoxLayout* row)
+{
+    QList<QWidget*> shown;
+    for (int i = 0; i < row->count(); ++i)
+        if (QWidget* widget = row->itemAt(i)->widget(); widget && !widget->isHidden())
+            shown << widget;
+    return shown;
+}
+
+// The rows of a form: a label, then the controls it names, side by side in
+// one widget; the rows a container stacks form one column, whose labels
+// start at one x.
+QStringList MisalignedLabels(const QWidget* window, const QString& where)
+{
+    QMap<const QWidget*, QList<const QLabel*>> columns;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QWidget* row = label->parentWidget();
+        if (!label->isVisibleTo(window) || label->window() != window || !row || !row->parentWidget())
+            continue;
+        const auto* line = qobject_cast<const QHBoxLayout*>(row->layout());
+        const auto* stack = qobject_cast<const QBoxLayout*>(row->parentWidget()->layout());
+        if (!line || !stack || stack->direction() != QBoxLayout::TopToBottom || stack->indexOf(row) < 0)
+            continue;
+        const QList<QWidget*> shown = ShownInRow(line);
+        if (shown.size() >= 2 && shown.front() == label)
+            columns[row->parentWidget()] << label;
+    }
+    QStringList misaligned;
+    for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
+        QStringList starts;
+        QSet<int> lefts;
+        for (const QLabel* label : column.value()) {
+            const int left = label->mapTo(window, QPoint(0, 0)).x();
+            lefts << left;
+            starts << QStringLiteral("%1 at %2").arg(label->objectName()).arg(left);
+        }
+        if (lefts.size() > 1)
+            misaligned << QStringLiteral("%1: labels of %2 start at different x: %3")
+                              .arg(where, NameOf(column.key()), starts.join(QStringLiteral(", ")));
+    }
+    return misaligned;
 }
 
 // Every visible control of window whose text is cut, that lies outside, or
@@ -178,7 +252,7 @@ QStringList CutControls(const QWidget* window, const QString& where)
         if (!why.isEmpty())
             cuts << QStringLiteral("%1: %2 %3").arg(where, NameOf(control), why);
     }
-    return cuts;
+    return cuts + MisalignedLabels(window, where);
 }
 
 // The tab widgets of root that show now and are not inside another one of them.
@@ -285,6 +359,83 @@ TEST_F(TextFit, EveryPageAndTabShowsItsWholeTextAtTheDefaultSize)
         CheckEveryTab(window.Page(), button->text().trimmed(), cuts);
     }
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+}
+
+// The window sizes the player's screens give it most often.
+TEST_F(TextFit, EveryPageAndTabLaysOutItsRowsAtTheCommonWindowSizes)
+{
+    TF_Main& window = StartBuilt();
+    QStringList cuts;
+    for (const QSize size : {QSize(1280, 720), QSize(1600, 900)}) {
+        window.resize(size);
+        QTest::qWait(50);
+        ASSERT_EQ(window.size(), size);
+        const QString at = QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height());
+        for (QAction* button : window.PageButtons()) {
+            window.BarBtn_Click(button);
+            ASSERT_EQ(window.PageButtonShown(), button);
+            CheckEveryTab(window.Page(), at + button->text().trimmed(), cuts);
+        }
+    }
+    EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+}
+
+// The controls Tab stops on in root as it shows now, whose focus the skin
+// must draw.
+QList<QWidget*> TabStops(QWidget* root)
+{
+    QList<QWidget*> stops;
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(root->window()) && widget->isEnabled() &&
+            !widget->focusProxy() && widget->width() > 0 && widget->height() > 0)
+            stops << widget;
+    return stops;
+}
+
+// The tab stops of root that look the same with and without the focus.
+QStringList FocusNotShown(QWidget* root, const QString& where)
+{
+    QStringList unseen;
+    for (QWidget* stop : TabStops(root)) {
+        root->window()->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(0);
+        const QImage before = stop->grab().toImage();
+        stop->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        if (!stop->hasFocus())
+            continue;
+        if (stop->grab().toImage() == before)
+            unseen << QStringLiteral("%1: %2").arg(where, NameOf(stop));
+    }
+    return unseen;
+}
+
+// Every control Tab reaches, on every page and tab, draws its focus, tool
+// buttons included.
+TEST_F(TextFit, EveryControlTabReachesShowsItsFocus)
+{
+    TF_Main& window = StartBuilt();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList unseen;
+    for (QAction* button : window.PageButtons()) {
+        window.BarBtn_Click(button);
+        QTest::qWait(50);
+        const QString page = button->text().trimmed();
+        unseen << FocusNotShown(window.Page(), page);
+        for (QTabWidget* tabs : OuterTabWidgets(window.Page()))
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == tabs->currentIndex() || !tabs->isTabEnabled(i))
+                    continue;
+                const int shown = tabs->currentIndex();
+                tabs->setCurrentIndex(i);
+                QTest::qWait(50);
+                unseen << FocusNotShown(tabs->widget(i), page + QStringLiteral(" / ") + tabs->tabText(i).trimmed());
+                tabs->setCurrentIndex(shown);
+            }
+    }
+    unseen.removeDuplicates();
+    EXPECT_TRUE(unseen.isEmpty()) << unseen.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(TextFit, EveryDialogShowsItsWholeText)

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -87,7 +89,14 @@ public:
     {
         return {};
     }
-    QString PickFolder(QWidget*, QStringView, const QString&) override { return {}; }
+    QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override
+    {
+        const std::unique_ptr<QFileDialog> dialog = Dialogs::MakeFolderDialog(parent, caption, folder);
+        dialog->show();
+        Save(*dialog, QStringLiteral("dialog_") + NextName);
+        dialog->close();
+        return {};
+    }
 
 private:
     void Picture(std::unique_ptr<QMessageBox> box)
@@ -178,6 +187,8 @@ void SaveDialogs(TF_Main& window)
         PicturedDialogs.NextName = QStringLiteral("install_wrong_folder");
         install->Btn_InstallToGame->click();
         AppData.Settings.Installation.UnpackPath = stored;
+        PicturedDialogs.NextName = QStringLiteral("choose_path");
+        install->Btn_ChoosePath->click();
         install->PB_Install->setValue(48);
         install->PB_Install->show();
         Save(window, QStringLiteral("install_progress_48"));
@@ -201,6 +212,10 @@ void SaveDialogs(TF_Main& window)
     OpenPage<QWidget>(window, window.BarBtn_Game);
     QToolButton* editors = window.BSI_Editors;
     editors->menu()->popup(editors->mapToGlobal(editors->rect().bottomLeft()));
+    // The item the arrow keys reach, highlighted.
+    Settle();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(editors->menu(), &down);
 }
 
 bool WaitForStartUp(TF_Main& window)

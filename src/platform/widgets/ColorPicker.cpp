@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/widgets/FocusFrame.h"
+
 namespace {
 constexpr int SliderWidth = 20;
 constexpr int AlphaHeight = 18;
@@ -293,4 +295,5 @@ void ColorPicker::paintEvent(QPaintEvent*)
     paintMarkers(painter);
     if (!isEnabled())
         painter.fillRect(rect(), QColor(128, 128, 128, 110));
+    PaintFocusFrame(painter, *this);
 }

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include "platform/widgets/FocusFrame.h"
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
@@ -365,6 +367,7 @@ void TileStrip::paintEvent(QPaintEvent*)
         paintScrollButton(painter, leftButtonRect(), true);
     if (canScrollRight())
         paintScrollButton(painter, rightButtonRect(), false);
+    PaintFocusFrame(painter, *this);
 }
 
 void TileStrip::paintTile(QPainter& painter, int index) const
