@@ -29,6 +29,7 @@
 #include "ShellTestSupport.h"
 #include "editors/U_CrosshairSettings.h"
 #include "packdata/gui/StartUp.h"
+#include "platform/widgets/ColorPicker.h"
 #include "ui/U_Tip.h"
 
 using namespace NS_KVX;
@@ -134,7 +135,7 @@ bool IsControl(const QWidget* widget)
     return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
            qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSlider*>(widget) ||
            qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
-           qobject_cast<const QProgressBar*>(widget);
+           qobject_cast<const QProgressBar*>(widget) || qobject_cast<const ColorPicker*>(widget);
 }
 
 QString TextCut(const QWidget* control)
