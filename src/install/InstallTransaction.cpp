@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -412,6 +413,29 @@ void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders
     // The player sees the bar full while the old files go.
     if (!folders.empty())
         InstallPause();
+}
+
+std::optional<TInstallFailure> TInstallTransaction::Failure() const
+{
+    if (!FirstFailure || !IsInside(FirstFailure->Path, WorkFolder))
+        return FirstFailure;
+    if (const std::string name = FirstFailure->Path.filename(); IsTempFileName(name)) {
+        TInstallFailure shown = *FirstFailure;
+        shown.Path.replace_filename(name.substr(0, name.rfind(TempInfix)));
+        return shown;
+    }
+    const fs::path relative = FirstFailure->Path.lexically_normal().lexically_relative(WorkFolder.lexically_normal());
+    const fs::path own = *relative.begin();
+    if (HasPrefix(own, TodaysNames.Probe))
+        return TInstallFailure{TFileAction::ChangeEntriesIn, WorkFolder, FirstFailure->Error};
+    if (!HasPrefix(own, TodaysNames.Staging))
+        return FirstFailure;
+    // The staged tree and its marker by the place they were to take.
+    TInstallFailure shown = *FirstFailure;
+    shown.Path = own.native().ends_with(MarkerSuffix) ? TargetFolder / InstallMarkerFileName : TargetFolder;
+    for (auto part = std::next(relative.begin()); part != relative.end(); ++part)
+        shown.Path /= *part;
+    return shown;
 }
 
 void TInstallTransaction::Rollback()

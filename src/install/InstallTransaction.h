@@ -79,8 +79,9 @@ public:
     // the game's folder itself.
     const std::filesystem::path& Workspace() const { return WorkFolder; }
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
-    // What stopped the install, when the system said why.
-    const std::optional<TInstallFailure>& Failure() const { return FirstFailure; }
+    // What stopped the install, when the system said why, named as the player
+    // knows the folder: the install's own hidden entries never show.
+    std::optional<TInstallFailure> Failure() const;
 
 private:
     friend bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress);

@@ -79,6 +79,8 @@ QString FailedChangeSentence(const TInstallFailure& failure)
         return QStringLiteral("The files in the folder %1 could not be removed: %2.").arg(path, reason);
     case TFileAction::Lock:
         return QStringLiteral("The folder %1 could not be opened for the install: %2.").arg(path, reason);
+    case TFileAction::ChangeEntriesIn:
+        return QStringLiteral("The install could not make or rename folders in the folder %1: %2.").arg(path, reason);
     }
     return {};
 }
@@ -87,7 +89,8 @@ QString FailedChangeSentence(const TInstallFailure& failure)
 // entry, or the folder itself where its own files were to change.
 std::filesystem::path FolderOfChange(const TInstallFailure& failure)
 {
-    const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock;
+    const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock ||
+                          failure.Action == TFileAction::ChangeEntriesIn;
     return inItself ? failure.Path : failure.Path.parent_path();
 }
 

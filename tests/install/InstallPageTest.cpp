@@ -525,6 +525,25 @@ TEST_F(InstallPage, ClassicFailureLeavesTheGameFilesAsTheyWere)
     EXPECT_FALSE(AppData.Busy);
 }
 
+// A full disk meets the file written beside the game's own: the text names the
+// game's file, never the temporary one, and leaves none behind.
+TEST_F(InstallPage, ClassicFullDiskNamesTheGameFile)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    int writes = 0;
+    InstallOptions().FailWrite = [&writes](const fs::path&) { return ++writes > 3; };
+    Dialogs->QueueYes();
+    Install();
+    const QRegularExpression full(
+        QStringLiteral("^An error has occurred while unpacking HUD files\\.\n\nThe file \"") +
+        QRegularExpression::escape(QString::fromStdString(folder.string())) +
+        QStringLiteral("/[^\"]+\" could not be written: No space left on device\\.\n\nThe disk that holds ") +
+        QRegularExpression::escape(Quoted(folder)) + QStringLiteral(" is full"));
+    EXPECT_TRUE(full.match(LastMessage()).hasMatch()) << LastMessage().toStdString();
+    EXPECT_FALSE(LastMessage().contains(QStringLiteral(".kvx-new-"))) << LastMessage().toStdString();
+    EXPECT_EQ(TemporaryFilesBelow(folder), std::vector<std::string>());
+}
+
 TEST_F(InstallPage, AFileWhereAFolderMustGoIsNamed)
 {
     const fs::path folder = ChooseGame(Games::Hl2Classic);
@@ -714,7 +733,6 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
         GTEST_SKIP() << "a read-only file system needs a tmpfs, which only root may mount";
     InstallPrevious();
     const fs::path fonts = Custom / "kvx/resource/fonts";
-    const fs::path probe = Custom / (".kvx-probe-" + std::to_string(::getpid()));
 
     QString expected;
     int writes = 0;
@@ -722,8 +740,8 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     switch (how) {
     case TBreak::ReadOnlyCustom:
         fs::permissions(Custom, fs::perms::owner_write, fs::perm_options::remove);
-        expected = RefusedChange(QStringLiteral("The folder ") + Quoted(probe) +
-                                     QStringLiteral(" could not be made: Permission denied."),
+        expected = RefusedChange(QStringLiteral("The install could not make or rename folders in the folder ") +
+                                     Quoted(Custom) + QStringLiteral(": Permission denied."),
                                  PermissionAdvice(Custom));
         break;
     case TBreak::ReadOnlyOldKvx:
@@ -734,8 +752,8 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
         break;
     case TBreak::ReadOnlyFileSystem:
         ASSERT_TRUE(disk->SetReadOnly(true));
-        expected = RefusedChange(QStringLiteral("The folder ") + Quoted(probe) +
-                                     QStringLiteral(" could not be made: Read-only file system."),
+        expected = RefusedChange(QStringLiteral("The install could not make or rename folders in the folder ") +
+                                     Quoted(Custom) + QStringLiteral(": Read-only file system."),
                                  QStringLiteral("The folder ") + Quoted(Custom) +
                                      QStringLiteral(" is on a file system mounted read-only: mount it read-write, or "
                                                     "choose a game folder on another disk."));
@@ -754,11 +772,12 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     const auto start = std::chrono::steady_clock::now();
     Install();
     if (how == TBreak::DiskFillsUp || how == TBreak::FailureAfterHalfTheFiles) {
-        // Which file meets the full disk depends on the sizes; the text names it and the folder of the install.
+        // Which file meets the full disk depends on the sizes; the text names it where it was to go, and the
+        // folder of the install.
         const QRegularExpression full(
             QStringLiteral("^An error has occurred while unpacking HUD files\\.\n\nThe file \"") +
-            QRegularExpression::escape(QString::fromStdString(Custom.string())) +
-            QStringLiteral("/\\.kvx-staging-[0-9]+-[0-9]+/[^\"]+\" could not be written: No space left on device\\."
+            QRegularExpression::escape(QString::fromStdString((Custom / "kvx").string())) +
+            QStringLiteral("/[^\".]+/[^\"]+\" could not be written: No space left on device\\."
                            "\n\nThe disk that holds ") +
             QRegularExpression::escape(Quoted(Custom)) +
             QStringLiteral(" is full: free some space on it \\(\"df -h\" shows what is left\\)\\.\n\nTry again\\.$"));
