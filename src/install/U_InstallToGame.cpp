@@ -562,8 +562,16 @@ void TF_InstallToGame::StartInstall()
         return;
     }
     const std::filesystem::path target = InstallTargetFolder(folder, game);
-    if (const auto found = ConflictingEntry(ToFilePath(shownFolder), target);
-        found && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game, target, *found)))
+    std::optional<std::filesystem::path> found;
+    try {
+        found = ConflictingEntry(ToFilePath(shownFolder), target);
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The lock would fail on it just so; this says why before any question.
+        const TInstallFailure failure{TFileAction::Lock, ToFilePath(shownFolder), error.code().value()};
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, failure));
+        return;
+    }
+    if (found && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game, target, *found)))
         return;
     auto install = std::make_shared<TInstallTransaction>(target, InstallsIntoOwnFolder(game)
                                                                      ? TInstallTransaction::TMode::InPlace

@@ -984,6 +984,24 @@ TEST_F(ReInstall, TheMarkerListsEveryFileWithItsSizeAndHash)
     EXPECT_EQ(listed, files);
 }
 
+// A "custom" folder that may not be read (a mode 0333 left by another user's
+// tools) is named with the reason before any question, and nothing changes.
+TEST_F(ReInstall, AnUnreadableCustomFolderIsNamedAndNothingWritten)
+{
+    KVX_RUN_AS_UNPRIVILEGED_USER();
+    InstallPrevious();
+    fs::permissions(Custom, fs::perms::owner_read, fs::perm_options::remove);
+    Install();
+    fs::permissions(Custom, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(LastMessage(), RefusedChange(QStringLiteral("The folder ") + Quoted(Custom) +
+                                               QStringLiteral(" could not be opened for the install: Permission "
+                                                              "denied."),
+                                           PermissionAdvice(Custom)));
+    EXPECT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+}
+
 // An entry at the place of an earlier version's lock file that is no file: the
 // page names it at once and writes nothing.
 TEST_F(ReInstall, OddEntryAtTheOldLockPlaceIsNamedAndNothingWritten)
