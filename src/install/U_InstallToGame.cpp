@@ -499,8 +499,10 @@ void TF_InstallToGame::showEvent(QShowEvent* event)
 void TF_InstallToGame::FormShow()
 {
     std::u16string& folder = AppData.Settings.Installation.UnpackPath;
-    if (folder.empty())
-        folder = FolderFoundInSteam(AppData.Settings.Installation.Game).toStdU16String();
+    const TGame game = AppData.Settings.Installation.Game;
+    if (folder.empty() || IsAnotherGamesFolder(folder, game))
+        if (const QString found = FolderFoundInSteam(game); !found.isEmpty())
+            folder = found.toStdU16String();
     TE_Path->setText(QString::fromStdU16String(folder));
     UpdateInstallButton();
     Btn_InstallToGame->Glyph = NormalGlyph;
