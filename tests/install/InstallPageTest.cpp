@@ -208,6 +208,15 @@ std::set<std::string> DefaultInstallTree(TGame game)
     return tree;
 }
 
+// An earlier version wrote the same files under a marker without a list: the
+// next install still knows the folder as its own, unchanged.
+void ExpectOursUnderAnEarlierMarker(const fs::path& installed)
+{
+    WriteFile(installed / InstallMarkerFileName,
+              "KVX 2.3\nThis folder was installed by KVX; the next install replaces it whole.\n");
+    EXPECT_EQ(InstalledState(installed), TInstalledState::Unchanged) << installed;
+}
+
 TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
 {
     for (TGame game = 0; game < GameCount; ++game) {
@@ -220,6 +229,8 @@ TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
         const fs::path root = game == Games::Hl2Classic ? folder : folder / "kvx";
         EXPECT_EQ(TreeBelow(root), DefaultInstallTree(game)) << game;
         EXPECT_EQ(CheckInstalledTree(root), "") << game;
+        if (game != Games::Hl2Classic)
+            ExpectOursUnderAnEarlierMarker(root);
         EXPECT_TRUE(Page->isEnabled());
         EXPECT_FALSE(Page->PB_Install->isVisible());
         EXPECT_FALSE(AppData.Busy);
@@ -262,6 +273,7 @@ TEST_F(InstallPage, EveryOptionOnGivesATreeTheGameReadsWhole)
     EXPECT_TRUE(tree.contains("materials/vgui/replay/thumbnails/rezedido_scoreboardheader.vtf"));
     EXPECT_FALSE(tree.contains("materials/vgui/replay/thumbnails/davizoviriro_scoreboardheader.vmt"));
     EXPECT_EQ(CheckInstalledTree(root), "");
+    ExpectOursUnderAnEarlierMarker(root);
 }
 
 TEST_F(InstallPage, ShowsTheGameItsExampleFolderAndTips)
