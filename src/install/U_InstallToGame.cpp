@@ -102,9 +102,9 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
     switch (failure.Error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("Make sure your user owns the folder %1 and may write in it: \"ls -ld\" shows a "
-                              "folder's owner and permissions; its owner can allow writing with \"chmod u+w\", and "
-                              "root can give it to you with \"chown\".")
+        return QStringLiteral("Make sure your user owns the folder %1 and may read and write in it: \"ls -ld\" "
+                              "shows a folder's owner and permissions; its owner can allow both with \"chmod "
+                              "u+rwx\", and root can give it to you with \"chown\".")
             .arg(folder);
     case EROFS:
         return QStringLiteral("The folder %1 is on a file system mounted read-only: mount it read-write, or choose "

@@ -58,8 +58,8 @@ QString RefusedChange(const QString& change, const QString& advice)
 QString PermissionAdvice(const fs::path& folder)
 {
     return QStringLiteral("Make sure your user owns the folder ") + Quoted(folder) +
-           QStringLiteral(" and may write in it: \"ls -ld\" shows a folder's owner and permissions; its owner can "
-                          "allow writing with \"chmod u+w\", and root can give it to you with \"chown\".");
+           QStringLiteral(" and may read and write in it: \"ls -ld\" shows a folder's owner and permissions; its "
+                          "owner can allow both with \"chmod u+rwx\", and root can give it to you with \"chown\".");
 }
 
 QString KeptText(const QString& name, const fs::path& kept)
