@@ -47,6 +47,12 @@ std::vector<TKeptEntry> EntriesKeptAside(const std::filesystem::path& target);
 std::optional<std::filesystem::path> ConflictingEntry(const std::filesystem::path& folder,
                                                       const std::filesystem::path& target);
 
+// The first entry of "custom" the game stops at start-up over, with an error:
+// one it would mount named as a game's own folder ("resource", "materials"...),
+// which it takes for files put into "custom" by mistake. Throws when the
+// folder cannot be listed.
+std::optional<std::filesystem::path> EntryTheGameRefuses(const std::filesystem::path& custom);
+
 class TInstallTransaction {
 public:
     enum class TMode { Staged, InPlace };

@@ -138,7 +138,23 @@ QString FailureText(TGame game, const std::filesystem::path& target, const std::
         .arg(Quoted(chosen), own);
 }
 
-QString ConflictQuestion(TGame game, const std::filesystem::path& target, const std::filesystem::path& found)
+// What the game makes of an entry it mounts beside the install.
+QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt)
+{
+    if (gameRefusesIt)
+        return QStringLiteral(" The game does not start while it is there: it takes a folder of that name in "
+                              "\"custom\" for files put there by mistake. Move its files into a folder of their own "
+                              "inside \"custom\".\n\nBy pressing \"Yes\" the program installs into the folder \"kvx\" "
+                              "and leaves %1 as it is.\n\n")
+            .arg(NameOf(found));
+    return QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
+                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the "
+                          "program installs into the folder \"kvx\" and leaves %1 as it is.\n\n")
+        .arg(NameOf(found));
+}
+
+QString ConflictQuestion(TGame game, const std::filesystem::path& target, const std::filesystem::path& found,
+                         bool gameRefusesIt)
 {
     QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(found));
     if (InstallsIntoOwnFolder(game))
@@ -151,10 +167,7 @@ QString ConflictQuestion(TGame game, const std::filesystem::path& target, const 
     const bool foundIsKept = std::any_of(kept.begin(), kept.end(),
                                          [&](const TKeptEntry& entry) { return InstallFiles::SameEntry(entry.From, found); });
     if (!foundIsKept)
-        text += QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
-                               "VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the "
-                               "program installs into the folder \"kvx\" and leaves %1 as it is.\n\n")
-                    .arg(NameOf(found));
+        text += MountedEntrySentence(found, gameRefusesIt);
     else
         text += QStringLiteral("\n\n");
     for (const TKeptEntry& entry : kept)
@@ -565,15 +578,21 @@ void TF_InstallToGame::StartInstall()
     }
     const std::filesystem::path target = InstallTargetFolder(folder, game);
     std::optional<std::filesystem::path> found;
+    std::optional<std::filesystem::path> refused;
     try {
         found = ConflictingEntry(ToFilePath(shownFolder), target);
+        if (!InstallsIntoOwnFolder(game))
+            refused = EntryTheGameRefuses(ToFilePath(shownFolder));
     } catch (const std::filesystem::filesystem_error& error) {
         // The lock would fail on it just so; this says why before any question.
         const TInstallFailure failure{TFileAction::Lock, ToFilePath(shownFolder), error.code().value()};
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, failure));
         return;
     }
-    if (found && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game, target, *found)))
+    if (refused)
+        found = refused;
+    if (found && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption,
+                                    ConflictQuestion(game, target, *found, refused.has_value())))
         return;
     auto install = std::make_shared<TInstallTransaction>(target, InstallsIntoOwnFolder(game)
                                                                      ? TInstallTransaction::TMode::InPlace

@@ -416,6 +416,26 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     EXPECT_FALSE(fs::exists(folder / ".kvx-old-2"));
 }
 
+// A folder named as one of the game's own in "custom" stops the game at its
+// start, whatever comes before it: the question says so, and No changes nothing.
+TEST_F(InstallPage, AGameFolderNameInCustomIsQuestionedAsStoppingTheGame)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
+    fs::create_directories(folder / "a_hud");
+    fs::create_directories(folder / "Resource/ui");
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("The program has detected \"Resource\" inside selected folder. The game does not start "
+                             "while it is there: it takes a folder of that name in \"custom\" for files put there by "
+                             "mistake. Move its files into a folder of their own inside \"custom\".\n\nBy pressing "
+                             "\"Yes\" the program installs into the folder \"kvx\" and leaves \"Resource\" as it "
+                             "is.\n\nDo you want to continue unpacking?"));
+    EXPECT_FALSE(fs::exists(folder / "kvx"));
+    EXPECT_TRUE(fs::is_directory(folder / "Resource/ui"));
+}
+
 TEST_F(InstallPage, ClassicGameAsksWithoutDeletingAnything)
 {
     const fs::path folder = ChooseGame(Games::Hl2Classic);
