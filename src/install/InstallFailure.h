@@ -9,7 +9,8 @@
 
 namespace NS_KVX {
 
-enum class TFileAction { MakeFolder, MakeFile, Write, Rename, Remove, Lock };
+// ChangeEntriesIn: the folder let the install make or rename no entry in it.
+enum class TFileAction { MakeFolder, MakeFile, Write, Rename, Remove, Lock, ChangeEntriesIn };
 
 struct TInstallFailure {
     TFileAction Action = TFileAction::Write;

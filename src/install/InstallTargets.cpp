@@ -63,6 +63,16 @@ bool IsFolderMismatch(std::u16string_view folder, TGame game)
            (needsTail && !folder.ends_with(CustomFolderTail));
 }
 
+bool IsAnotherGamesFolder(std::u16string_view folder, TGame game)
+{
+    if (!IsFolderMismatch(folder, game))
+        return false;
+    for (TGame other = 0; other < GameCount; ++other)
+        if (other != game && !IsFolderMismatch(folder, other))
+            return true;
+    return false;
+}
+
 std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game)
 {
     std::filesystem::path target{std::u16string(folder)};

@@ -27,6 +27,10 @@ std::u16string RequiredFolderEnding(TGame game);
 // One trailing "/" is ignored.
 bool IsFolderMismatch(std::u16string_view folder, TGame game);
 
+// Whether the folder fits another game and not this one, as one the page
+// found for the game chosen before the player picked theirs.
+bool IsAnotherGamesFolder(std::u16string_view folder, TGame game);
+
 // The folder the task writes into: the classic games install straight into
 // the game's folder, every other game into "kvx" inside "custom".
 std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -137,6 +138,21 @@ bool GameMounts(const fs::directory_entry& entry)
     return !name.starts_with('.') && (entry.is_directory(error) || ToLowerString(name).find(".vpk") != std::string::npos);
 }
 
+// What the game mounts from the folder beside the install, in its order; what
+// earlier versions left is moved out of the game's sight by the install.
+std::vector<fs::path> MountedEntries(const fs::path& folder)
+{
+    std::vector<fs::path> mounted;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (GameMounts(entry) && !IsLeftoverName(entry.path()) && !HasPrefix(entry.path(), EarlierNames.Kept))
+            mounted.push_back(entry.path());
+    // The game mounts them sorted without regard to case.
+    std::sort(mounted.begin(), mounted.end(), [](const fs::path& a, const fs::path& b) {
+        return ToLowerString(a.filename().string()) < ToLowerString(b.filename().string());
+    });
+    return mounted;
+}
+
 } // namespace
 
 std::vector<TKeptEntry> EntriesKeptAside(const fs::path& target)
@@ -151,19 +167,22 @@ std::vector<TKeptEntry> EntriesKeptAside(const fs::path& target)
 
 std::optional<fs::path> ConflictingEntry(const fs::path& folder, const fs::path& target)
 {
-    std::vector<fs::path> mounted;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (GameMounts(entry) && !IsLeftoverName(entry.path()) && !HasPrefix(entry.path(), EarlierNames.Kept))
-            mounted.push_back(entry.path());
-    // The game mounts them sorted without regard to case.
-    std::sort(mounted.begin(), mounted.end(), [](const fs::path& a, const fs::path& b) {
-        return ToLowerString(a.filename().string()) < ToLowerString(b.filename().string());
-    });
     const std::vector<fs::path> replaced = ReplacedFolders(target);
-    for (const fs::path& entry : mounted) {
+    for (const fs::path& entry : MountedEntries(folder)) {
         const bool replacedByInstall =
             std::any_of(replaced.begin(), replaced.end(), [&](const fs::path& r) { return SameEntry(r, entry); });
         if (!replacedByInstall || !IsRemovable(entry))
+            return entry;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> EntryTheGameRefuses(const fs::path& custom)
+{
+    static constexpr std::string_view GameFolderNames[] = {"materials", "maps", "resource", "scripts", "sound", "models"};
+    for (const fs::path& entry : MountedEntries(custom)) {
+        const std::string name = ToLowerString(entry.filename().string());
+        if (std::find(std::begin(GameFolderNames), std::end(GameFolderNames), name) != std::end(GameFolderNames))
             return entry;
     }
     return std::nullopt;
@@ -412,6 +431,29 @@ void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders
     // The player sees the bar full while the old files go.
     if (!folders.empty())
         InstallPause();
+}
+
+std::optional<TInstallFailure> TInstallTransaction::Failure() const
+{
+    if (!FirstFailure || !IsInside(FirstFailure->Path, WorkFolder))
+        return FirstFailure;
+    if (const std::string name = FirstFailure->Path.filename(); IsTempFileName(name)) {
+        TInstallFailure shown = *FirstFailure;
+        shown.Path.replace_filename(name.substr(0, name.rfind(TempInfix)));
+        return shown;
+    }
+    const fs::path relative = FirstFailure->Path.lexically_normal().lexically_relative(WorkFolder.lexically_normal());
+    const fs::path own = *relative.begin();
+    if (HasPrefix(own, TodaysNames.Probe))
+        return TInstallFailure{TFileAction::ChangeEntriesIn, WorkFolder, FirstFailure->Error};
+    if (!HasPrefix(own, TodaysNames.Staging))
+        return FirstFailure;
+    // The staged tree and its marker by the place they were to take.
+    TInstallFailure shown = *FirstFailure;
+    shown.Path = own.native().ends_with(MarkerSuffix) ? TargetFolder / InstallMarkerFileName : TargetFolder;
+    for (auto part = std::next(relative.begin()); part != relative.end(); ++part)
+        shown.Path /= *part;
+    return shown;
 }
 
 void TInstallTransaction::Rollback()

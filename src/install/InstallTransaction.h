@@ -47,6 +47,12 @@ std::vector<TKeptEntry> EntriesKeptAside(const std::filesystem::path& target);
 std::optional<std::filesystem::path> ConflictingEntry(const std::filesystem::path& folder,
                                                       const std::filesystem::path& target);
 
+// The first entry of "custom" the game stops at start-up over, with an error:
+// one it would mount named as a game's own folder ("resource", "materials"...),
+// which it takes for files put into "custom" by mistake. Throws when the
+// folder cannot be listed.
+std::optional<std::filesystem::path> EntryTheGameRefuses(const std::filesystem::path& custom);
+
 class TInstallTransaction {
 public:
     enum class TMode { Staged, InPlace };
@@ -79,8 +85,9 @@ public:
     // the game's folder itself.
     const std::filesystem::path& Workspace() const { return WorkFolder; }
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
-    // What stopped the install, when the system said why.
-    const std::optional<TInstallFailure>& Failure() const { return FirstFailure; }
+    // What stopped the install, when the system said why, named as the player
+    // knows the folder: the install's own hidden entries never show.
+    std::optional<TInstallFailure> Failure() const;
 
 private:
     friend bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress);

@@ -80,6 +80,8 @@ QString FailedChangeSentence(const TInstallFailure& failure)
         return QStringLiteral("The files in the folder %1 could not be removed: %2.").arg(path, reason);
     case TFileAction::Lock:
         return QStringLiteral("The folder %1 could not be opened for the install: %2.").arg(path, reason);
+    case TFileAction::ChangeEntriesIn:
+        return QStringLiteral("The install could not make or rename folders in the folder %1: %2.").arg(path, reason);
     }
     return {};
 }
@@ -88,7 +90,8 @@ QString FailedChangeSentence(const TInstallFailure& failure)
 // entry, or the folder itself where its own files were to change.
 std::filesystem::path FolderOfChange(const TInstallFailure& failure)
 {
-    const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock;
+    const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock ||
+                          failure.Action == TFileAction::ChangeEntriesIn;
     return inItself ? failure.Path : failure.Path.parent_path();
 }
 
@@ -100,9 +103,9 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
     switch (failure.Error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("Make sure your user owns the folder %1 and may write in it: \"ls -ld\" shows a "
-                              "folder's owner and permissions; its owner can allow writing with \"chmod u+w\", and "
-                              "root can give it to you with \"chown\".")
+        return QStringLiteral("Make sure your user owns the folder %1 and may read and write in it: \"ls -ld\" "
+                              "shows a folder's owner and permissions; its owner can allow both with \"chmod "
+                              "u+rwx\", and root can give it to you with \"chown\".")
             .arg(folder);
     case EROFS:
         return QStringLiteral("The folder %1 is on a file system mounted read-only: mount it read-write, or choose "
@@ -113,11 +116,9 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
         return QStringLiteral("The disk that holds %1 is full: free some space on it (\"df -h\" shows what is "
                               "left).")
             .arg(Quoted(chosen));
-    case ENOTDIR:
-        return QStringLiteral("Move or rename that file.");
+    case ENOTDIR: return QStringLiteral("Move or rename that file.");
     default:
-        return QStringLiteral("Make sure your user may read and write the folder %1 and everything in it.")
-            .arg(folder);
+        return QStringLiteral("Make sure your user may read and write the folder %1 and everything in it.").arg(folder);
     }
 }
 
@@ -136,7 +137,23 @@ QString FailureText(TGame game, const std::filesystem::path& target, const std::
         .arg(Quoted(chosen), own);
 }
 
-QString ConflictQuestion(TGame game, const std::filesystem::path& target, const std::filesystem::path& found)
+// What the game makes of an entry it mounts beside the install.
+QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt)
+{
+    if (gameRefusesIt)
+        return QStringLiteral(" The game does not start while it is there: it takes a folder of that name in "
+                              "\"custom\" for files put there by mistake. Move its files into a folder of their own "
+                              "inside \"custom\".\n\nBy pressing \"Yes\" the program installs into the folder \"kvx\" "
+                              "and leaves %1 as it is.\n\n")
+            .arg(NameOf(found));
+    return QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
+                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the "
+                          "program installs into the folder \"kvx\" and leaves %1 as it is.\n\n")
+        .arg(NameOf(found));
+}
+
+QString ConflictQuestion(TGame game, const std::filesystem::path& target, const std::filesystem::path& found,
+                         bool gameRefusesIt)
 {
     QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(found));
     if (InstallsIntoOwnFolder(game))
@@ -146,13 +163,10 @@ QString ConflictQuestion(TGame game, const std::filesystem::path& target, const 
                                      "replaces; Steam's \"Verify integrity of game files\" restores them.\n\nDo you "
                                      "want to continue unpacking?");
     const std::vector<TKeptEntry> kept = EntriesKeptAside(target);
-    const bool foundIsKept = std::any_of(kept.begin(), kept.end(),
-                                         [&](const TKeptEntry& entry) { return InstallFiles::SameEntry(entry.From, found); });
+    const bool foundIsKept = std::any_of(
+        kept.begin(), kept.end(), [&](const TKeptEntry& entry) { return InstallFiles::SameEntry(entry.From, found); });
     if (!foundIsKept)
-        text += QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
-                               "VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the "
-                               "program installs into the folder \"kvx\" and leaves %1 as it is.\n\n")
-                    .arg(NameOf(found));
+        text += MountedEntrySentence(found, gameRefusesIt);
     else
         text += QStringLiteral("\n\n");
     for (const TKeptEntry& entry : kept)
@@ -166,8 +180,8 @@ QString ConflictQuestion(TGame game, const std::filesystem::path& target, const 
     return text + QStringLiteral("Do you want to continue unpacking?");
 }
 
-const QString InstallRunningText = QStringLiteral(
-    "Another install into this folder is running. Wait until it has finished, then try again.");
+const QString InstallRunningText =
+    QStringLiteral("Another install into this folder is running. Wait until it has finished, then try again.");
 
 QString OddOldLockText(const std::filesystem::path& workspace)
 {
@@ -213,6 +227,29 @@ bool GameLoadsOrPlayerAccepts(QWidget* parent, std::u16string_view folder, TGame
            Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption,
                              UnloadedFolderQuestion(target, files.FirstSubfolderMount()),
                              Dialogs::TQuestionIcon::Warning);
+}
+
+// What the game would load beside the install, or refuse to start over: the
+// player is asked first. A folder that cannot be listed is reported as the
+// lock would report it, before any question.
+bool EntriesBesideAccepted(QWidget* parent, TGame game, const std::filesystem::path& folder,
+                           const std::filesystem::path& target)
+{
+    std::optional<std::filesystem::path> found;
+    std::optional<std::filesystem::path> refused;
+    try {
+        found = ConflictingEntry(folder, target);
+        if (!InstallsIntoOwnFolder(game))
+            refused = EntryTheGameRefuses(folder);
+    } catch (const std::filesystem::filesystem_error& error) {
+        const TInstallFailure failure{TFileAction::Lock, folder, error.code().value()};
+        Dialogs::ShowWarning(parent, Dialogs::ErrorCaption, FailureText(game, target, failure));
+        return false;
+    }
+    if (refused)
+        found = refused;
+    return !found || Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption,
+                                       ConflictQuestion(game, target, *found, refused.has_value()));
 }
 
 QString NoFolderText(TGame game)
@@ -523,8 +560,10 @@ void TF_InstallToGame::showEvent(QShowEvent* event)
 void TF_InstallToGame::FormShow()
 {
     std::u16string& folder = AppData.Settings.Installation.UnpackPath;
-    if (folder.empty())
-        folder = FolderFoundInSteam(AppData.Settings.Installation.Game).toStdU16String();
+    const TGame game = AppData.Settings.Installation.Game;
+    if (folder.empty() || IsAnotherGamesFolder(folder, game))
+        if (const QString found = FolderFoundInSteam(game); !found.isEmpty())
+            folder = found.toStdU16String();
     TE_Path->setText(QString::fromStdU16String(folder));
     UpdateInstallButton();
     Btn_InstallToGame->Glyph = NormalGlyph;
@@ -562,8 +601,9 @@ void TF_InstallToGame::Btn_InstallToGameClick()
     try {
         StartInstall();
     } catch (...) {
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption,
-                             FailureText(game, InstallTargetFolder(AppData.Settings.Installation.UnpackPath, game), {}));
+        Dialogs::ShowWarning(
+            this, Dialogs::ErrorCaption,
+            FailureText(game, InstallTargetFolder(AppData.Settings.Installation.UnpackPath, game), {}));
     }
 }
 
@@ -575,13 +615,14 @@ void TF_InstallToGame::StartInstall()
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, NoFolderText(game));
         return;
     }
-    if (IsFolderMismatch(folder, game) && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, MismatchQuestion(game),
-                                                             Dialogs::TQuestionIcon::Warning))
+    if (IsFolderMismatch(folder, game) &&
+        !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, MismatchQuestion(game), Dialogs::TQuestionIcon::Warning))
         return;
     const QString shownFolder = QString::fromStdU16String(folder);
     if (const std::error_code error = MakeMissingCustomFolder(folder, game)) {
         const TInstallFailure failure{TFileAction::MakeFolder, ToFilePath(shownFolder), error.value()};
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, InstallTargetFolder(folder, game), failure));
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption,
+                             FailureText(game, InstallTargetFolder(folder, game), failure));
         return;
     }
     if (!IsFolder(shownFolder)) {
@@ -591,12 +632,10 @@ void TF_InstallToGame::StartInstall()
     const std::filesystem::path target = InstallTargetFolder(folder, game);
     if (!GameLoadsOrPlayerAccepts(this, folder, game, target))
         return;
-    if (const auto found = ConflictingEntry(ToFilePath(shownFolder), target);
-        found && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ConflictQuestion(game, target, *found)))
+    if (!EntriesBesideAccepted(this, game, ToFilePath(shownFolder), target))
         return;
-    auto install = std::make_shared<TInstallTransaction>(target, InstallsIntoOwnFolder(game)
-                                                                     ? TInstallTransaction::TMode::InPlace
-                                                                     : TInstallTransaction::TMode::Staged);
+    auto install = std::make_shared<TInstallTransaction>(
+        target, InstallsIntoOwnFolder(game) ? TInstallTransaction::TMode::InPlace : TInstallTransaction::TMode::Staged);
     switch (install->Prepare()) {
     case TInstallTransaction::TPreparation::Ready: break;
     case TInstallTransaction::TPreparation::InstallRunning:

@@ -59,8 +59,8 @@ QString RefusedChange(const QString& change, const QString& advice)
 QString PermissionAdvice(const fs::path& folder)
 {
     return QStringLiteral("Make sure your user owns the folder ") + Quoted(folder) +
-           QStringLiteral(" and may write in it: \"ls -ld\" shows a folder's owner and permissions; its owner can "
-                          "allow writing with \"chmod u+w\", and root can give it to you with \"chown\".");
+           QStringLiteral(" and may read and write in it: \"ls -ld\" shows a folder's owner and permissions; its "
+                          "owner can allow both with \"chmod u+rwx\", and root can give it to you with \"chown\".");
 }
 
 QString KeptText(const QString& name, const fs::path& kept)
@@ -205,6 +205,15 @@ std::set<std::string> DefaultInstallTree(TGame game)
     return tree;
 }
 
+// An earlier version wrote the same files under a marker without a list: the
+// next install still knows the folder as its own, unchanged.
+void ExpectOursUnderAnEarlierMarker(const fs::path& installed)
+{
+    WriteFile(installed / InstallMarkerFileName,
+              "KVX 2.3\nThis folder was installed by KVX; the next install replaces it whole.\n");
+    EXPECT_EQ(InstalledState(installed), TInstalledState::Unchanged) << installed;
+}
+
 TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
 {
     for (TGame game = 0; game < GameCount; ++game) {
@@ -221,6 +230,8 @@ TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
         const fs::path root = game == Games::Hl2Classic ? folder : folder / "kvx";
         EXPECT_EQ(TreeBelow(root), DefaultInstallTree(game)) << game;
         EXPECT_EQ(CheckInstalledTree(root), "") << game;
+        if (game != Games::Hl2Classic)
+            ExpectOursUnderAnEarlierMarker(root);
         EXPECT_TRUE(Page->isEnabled());
         EXPECT_FALSE(Page->PB_Install->isVisible());
         EXPECT_FALSE(AppData.Busy);
@@ -263,6 +274,7 @@ TEST_F(InstallPage, EveryOptionOnGivesATreeTheGameReadsWhole)
     EXPECT_TRUE(tree.contains("materials/vgui/replay/thumbnails/rezedido_scoreboardheader.vtf"));
     EXPECT_FALSE(tree.contains("materials/vgui/replay/thumbnails/davizoviriro_scoreboardheader.vmt"));
     EXPECT_EQ(CheckInstalledTree(root), "");
+    ExpectOursUnderAnEarlierMarker(root);
 }
 
 TEST_F(InstallPage, ShowsTheGameItsExampleFolderAndTips)
@@ -466,6 +478,26 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     EXPECT_FALSE(fs::exists(folder / ".kvx-old-2"));
 }
 
+// A folder named as one of the game's own in "custom" stops the game at its
+// start, whatever comes before it: the question says so, and No changes nothing.
+TEST_F(InstallPage, AGameFolderNameInCustomIsQuestionedAsStoppingTheGame)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
+    fs::create_directories(folder / "a_hud");
+    fs::create_directories(folder / "Resource/ui");
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("The program has detected \"Resource\" inside selected folder. The game does not start "
+                             "while it is there: it takes a folder of that name in \"custom\" for files put there by "
+                             "mistake. Move its files into a folder of their own inside \"custom\".\n\nBy pressing "
+                             "\"Yes\" the program installs into the folder \"kvx\" and leaves \"Resource\" as it "
+                             "is.\n\nDo you want to continue unpacking?"));
+    EXPECT_FALSE(fs::exists(folder / "kvx"));
+    EXPECT_TRUE(fs::is_directory(folder / "Resource/ui"));
+}
+
 TEST_F(InstallPage, ClassicGameAsksWithoutDeletingAnything)
 {
     const fs::path folder = ChooseGame(Games::Hl2Classic);
@@ -475,11 +507,12 @@ TEST_F(InstallPage, ClassicGameAsksWithoutDeletingAnything)
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
     // The game's own folder: the question names the first of its entries the game mounts.
     EXPECT_EQ(Message(0),
-              QStringLiteral("The program has detected \"hl2_complete_pak_000.vpk\" inside selected folder. Make "
-                             "sure this folder(s) doesn't contain any other non-KVX VEZe otherwise the new KVX-HUD won't work "
-                             "correctly.\n\nBackup old folders manually if needed. By pressing \"Yes\" the program "
-                             "will overwrite the game's files that the KVX-HUD replaces; Steam's \"Verify integrity "
-                             "of game files\" restores them.\n\nDo you want to continue unpacking?"));
+              QStringLiteral(
+                  "The program has detected \"hl2_complete_pak_000.vpk\" inside selected folder. Make "
+                  "sure this folder(s) doesn't contain any other non-KVX VEZe otherwise the new KVX-HUD won't work "
+                  "correctly.\n\nBackup old folders manually if needed. By pressing \"Yes\" the program "
+                  "will overwrite the game's files that the KVX-HUD replaces; Steam's \"Verify integrity "
+                  "of game files\" restores them.\n\nDo you want to continue unpacking?"));
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_TRUE(fs::is_directory(folder / "maps"));
     EXPECT_FALSE(fs::exists(folder / "kvx"));
@@ -576,8 +609,7 @@ TEST_F(InstallPage, ClassicFailureLeavesTheGameFilesAsTheyWere)
     EXPECT_EQ(LastMessage(), RefusedChange(QStringLiteral("The file ") + Quoted(folder / "scripts/hudlayout.res") +
                                                QStringLiteral(" could not be written: Is a directory."),
                                            QStringLiteral("Make sure your user may read and write the folder ") +
-                                               Quoted(folder / "scripts") +
-                                               QStringLiteral(" and everything in it.")));
+                                               Quoted(folder / "scripts") + QStringLiteral(" and everything in it.")));
     EXPECT_EQ(ProgressWritten().back(), 90);
     EXPECT_EQ(ReadFile(folder / "resource/clientscheme.res"), "the game's own scheme");
     EXPECT_FALSE(fs::exists(folder / "scripts/hudanimations.txt"));
@@ -586,6 +618,25 @@ TEST_F(InstallPage, ClassicFailureLeavesTheGameFilesAsTheyWere)
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(Page->PB_Install->isVisible());
     EXPECT_FALSE(AppData.Busy);
+}
+
+// A full disk meets the file written beside the game's own: the text names the
+// game's file, never the temporary one, and leaves none behind.
+TEST_F(InstallPage, ClassicFullDiskNamesTheGameFile)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    int writes = 0;
+    InstallOptions().FailWrite = [&writes](const fs::path&) { return ++writes > 3; };
+    Dialogs->QueueYes();
+    Install();
+    const QRegularExpression full(
+        QStringLiteral("^An error has occurred while unpacking HUD files\\.\n\nThe file \"") +
+        QRegularExpression::escape(QString::fromStdString(folder.string())) +
+        QStringLiteral("/[^\"]+\" could not be written: No space left on device\\.\n\nThe disk that holds ") +
+        QRegularExpression::escape(Quoted(folder)) + QStringLiteral(" is full"));
+    EXPECT_TRUE(full.match(LastMessage()).hasMatch()) << LastMessage().toStdString();
+    EXPECT_FALSE(LastMessage().contains(QStringLiteral(".kvx-new-"))) << LastMessage().toStdString();
+    EXPECT_EQ(TemporaryFilesBelow(folder), std::vector<std::string>());
 }
 
 TEST_F(InstallPage, AFileWhereAFolderMustGoIsNamed)
@@ -627,11 +678,12 @@ TEST_F(InstallPage, TickWithoutATaskReportsOnceAndStops)
     Page->Tmr_Updater->start();
     Page->Tmr_UpdaterTimer();
     EXPECT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(), QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your "
-                                            "user may write in the folder ") +
-                                 Quoted(Steam / GameFolders[Games::Portal]) +
-                                 QStringLiteral(" and in every folder and file inside \"kvx\", and that its disk has "
-                                                "free space.\n\nTry again."));
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your "
+                             "user may write in the folder ") +
+                  Quoted(Steam / GameFolders[Games::Portal]) +
+                  QStringLiteral(" and in every folder and file inside \"kvx\", and that its disk has "
+                                 "free space.\n\nTry again."));
     EXPECT_FALSE(Page->Tmr_Updater->isActive());
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(AppData.Busy);
@@ -777,7 +829,6 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
         GTEST_SKIP() << "a read-only file system needs a tmpfs, which only root may mount";
     InstallPrevious();
     const fs::path fonts = Custom / "kvx/resource/fonts";
-    const fs::path probe = Custom / (".kvx-probe-" + std::to_string(::getpid()));
 
     QString expected;
     int writes = 0;
@@ -785,8 +836,8 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     switch (how) {
     case TBreak::ReadOnlyCustom:
         fs::permissions(Custom, fs::perms::owner_write, fs::perm_options::remove);
-        expected = RefusedChange(QStringLiteral("The folder ") + Quoted(probe) +
-                                     QStringLiteral(" could not be made: Permission denied."),
+        expected = RefusedChange(QStringLiteral("The install could not make or rename folders in the folder ") +
+                                     Quoted(Custom) + QStringLiteral(": Permission denied."),
                                  PermissionAdvice(Custom));
         break;
     case TBreak::ReadOnlyOldKvx:
@@ -797,8 +848,8 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
         break;
     case TBreak::ReadOnlyFileSystem:
         ASSERT_TRUE(disk->SetReadOnly(true));
-        expected = RefusedChange(QStringLiteral("The folder ") + Quoted(probe) +
-                                     QStringLiteral(" could not be made: Read-only file system."),
+        expected = RefusedChange(QStringLiteral("The install could not make or rename folders in the folder ") +
+                                     Quoted(Custom) + QStringLiteral(": Read-only file system."),
                                  QStringLiteral("The folder ") + Quoted(Custom) +
                                      QStringLiteral(" is on a file system mounted read-only: mount it read-write, or "
                                                     "choose a game folder on another disk."));
@@ -817,11 +868,12 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     const auto start = std::chrono::steady_clock::now();
     Install();
     if (how == TBreak::DiskFillsUp || how == TBreak::FailureAfterHalfTheFiles) {
-        // Which file meets the full disk depends on the sizes; the text names it and the folder of the install.
+        // Which file meets the full disk depends on the sizes; the text names it where it was to go, and the
+        // folder of the install.
         const QRegularExpression full(
             QStringLiteral("^An error has occurred while unpacking HUD files\\.\n\nThe file \"") +
-            QRegularExpression::escape(QString::fromStdString(Custom.string())) +
-            QStringLiteral("/\\.kvx-staging-[0-9]+-[0-9]+/[^\"]+\" could not be written: No space left on device\\."
+            QRegularExpression::escape(QString::fromStdString((Custom / "kvx").string())) +
+            QStringLiteral("/[^\".]+/[^\"]+\" could not be written: No space left on device\\."
                            "\n\nThe disk that holds ") +
             QRegularExpression::escape(Quoted(Custom)) +
             QStringLiteral(" is full: free some space on it \\(\"df -h\" shows what is left\\)\\.\n\nTry again\\.$"));
@@ -947,9 +999,9 @@ TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
         const fs::path folder = KeptFolderHolding(Custom, file);
         ASSERT_FALSE(folder.empty()) << name;
         const QString text = KeptText(QString::fromLatin1(name), folder);
-        EXPECT_TRUE(std::any_of(Dialogs->Calls().begin(), Dialogs->Calls().end(),
-                                [&](const auto& call) { return call.Text == text; }))
-            << text.toStdString();
+        EXPECT_TRUE(std::any_of(Dialogs->Calls().begin(), Dialogs->Calls().end(), [&](const auto& call) {
+            return call.Text == text;
+        })) << text.toStdString();
     }
     EXPECT_EQ(ReadFile(KeptFolderHolding(Custom, "notes.txt") / "notes.txt"), "the player's notes");
 }
@@ -1026,6 +1078,24 @@ TEST_F(ReInstall, TheMarkerListsEveryFileWithItsSizeAndHash)
         if (!entry.ends_with('/') && entry != InstallMarkerFileName)
             files.insert(entry);
     EXPECT_EQ(listed, files);
+}
+
+// A "custom" folder that may not be read (a mode 0333 left by another user's
+// tools) is named with the reason before any question, and nothing changes.
+TEST_F(ReInstall, AnUnreadableCustomFolderIsNamedAndNothingWritten)
+{
+    KVX_RUN_AS_UNPRIVILEGED_USER();
+    InstallPrevious();
+    fs::permissions(Custom, fs::perms::owner_read, fs::perm_options::remove);
+    Install();
+    fs::permissions(Custom, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(LastMessage(), RefusedChange(QStringLiteral("The folder ") + Quoted(Custom) +
+                                               QStringLiteral(" could not be opened for the install: Permission "
+                                                              "denied."),
+                                           PermissionAdvice(Custom)));
+    EXPECT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
 }
 
 // An entry at the place of an earlier version's lock file that is no file: the

@@ -100,23 +100,28 @@ TEST(InstalledFolder, ALinkToAnInstallIsNotOne)
     EXPECT_EQ(InstalledState(scratch / "kvx"), TInstalledState::NotOurs);
 }
 
-// What the game mounts from "custom" and the install leaves there, first in the game's order.
+// What the game mounts from "custom" and the install leaves there, first in the
+// game's order; and a folder named as one of the game's own, which stops the game at its start.
 TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
 {
     struct TCase {
         std::vector<std::string> Folders;
         std::vector<std::string> Files;
         const char* Expected; // "" for none
+        const char* Refused;  // "" for none
     };
     const TCase cases[] = {
-        {{}, {}, ""},
-        {{}, {"readme.txt", "vpk", "notes.vpk.txt.bak"}, "notes.vpk.txt.bak"},
-        {{}, {"pak.VPK"}, "pak.VPK"},
-        {{".hidden", ".kvx-old-1", ".kvx-staging-5-0"}, {".x.vpk"}, ""},
-        {{"KVX.old-2", "KVX.staging-1-0", "KVX.replaced-3"}, {}, ""},
-        {{"kvx"}, {}, ""},
-        {{"b_hud", "A_hud"}, {}, "A_hud"},
-        {{"the player's kvx"}, {}, "kvx"},
+        {{}, {}, "", ""},
+        {{}, {"readme.txt", "vpk", "notes.vpk.txt.bak"}, "notes.vpk.txt.bak", ""},
+        {{}, {"pak.VPK"}, "pak.VPK", ""},
+        {{".hidden", ".kvx-old-1", ".kvx-staging-5-0"}, {".x.vpk"}, "", ""},
+        {{"KVX.old-2", "KVX.staging-1-0", "KVX.replaced-3"}, {}, "", ""},
+        {{"kvx"}, {}, "", ""},
+        {{"b_hud", "A_hud"}, {}, "A_hud", ""},
+        {{"the player's kvx"}, {}, "kvx", ""},
+        {{"a_hud", "scripts"}, {}, "a_hud", "scripts"},
+        {{"zz", "Materials", "sound"}, {}, "Materials", "Materials"},
+        {{".resource", "models.old", "maps_pack"}, {"resource", "maps.vpk"}, "maps.vpk", ""},
     };
     for (const TCase& c : cases) {
         KvxTest::TScratchFolder custom;
@@ -132,8 +137,12 @@ TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
         }
         for (const std::string& file : c.Files)
             WriteFile(custom / file, "x");
-        const std::optional<fs::path> found = ConflictingEntry(custom.Path, custom / "kvx");
-        EXPECT_EQ(found ? found->filename().string() : std::string(), c.Expected)
+        const auto name = [](const std::optional<fs::path>& found) {
+            return found ? found->filename().string() : std::string();
+        };
+        EXPECT_EQ(name(ConflictingEntry(custom.Path, custom / "kvx")), c.Expected)
+            << ::testing::PrintToString(c.Folders) << ::testing::PrintToString(c.Files);
+        EXPECT_EQ(name(EntryTheGameRefuses(custom.Path)), c.Refused)
             << ::testing::PrintToString(c.Folders) << ::testing::PrintToString(c.Files);
     }
     EXPECT_THROW(ConflictingEntry("/nonexistent/custom", "/nonexistent/custom/kvx"), fs::filesystem_error);

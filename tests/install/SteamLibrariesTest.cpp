@@ -267,4 +267,30 @@ TEST_F(SteamLibrariesOnDisk, InstallPageStartsWithTheFolderFoundWhenNoneIsStored
     qputenv("HOME", savedHome);
 }
 
+// The page found one game's folder before the player picked another game:
+// the folder of the game picked takes its place where Steam has it.
+TEST_F(SteamLibrariesOnDisk, AnotherGamesFolderGivesWayToTheGamePicked)
+{
+    const fs::path deathmatch = Default / "steamapps/common/Half-Life 2 Deathmatch/hl2mp";
+    const fs::path portal = Second / "steamapps/common/Portal/portal";
+    fs::create_directories(deathmatch);
+    WriteFile(Default / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({Default, Second}));
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(Home.string()));
+    const auto pathShownFor = [this](TGame game) {
+        Settings().Installation.Game = game;
+        auto page = std::make_unique<TF_InstallToGame>(nullptr);
+        page->show();
+        EXPECT_EQ(Settings().Installation.UnpackPath, page->TE_Path->text().toStdU16String());
+        return page->TE_Path->text().toStdString();
+    };
+    const std::string deathmatchCustom = (RealPath(deathmatch) / "custom").string();
+    EXPECT_EQ(pathShownFor(Games::Hl2Deathmatch), deathmatchCustom);
+    // Portal is in no library yet: the folder stays, and the install asks about it.
+    EXPECT_EQ(pathShownFor(Games::Portal), deathmatchCustom);
+    fs::create_directories(portal);
+    EXPECT_EQ(pathShownFor(Games::Portal), (RealPath(portal) / "custom").string());
+    qputenv("HOME", savedHome);
+}
+
 } // namespace
