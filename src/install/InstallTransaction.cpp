@@ -304,7 +304,7 @@ void TInstallTransaction::CleanLeftovers()
     }
     // Kept where the game loaded them beside the install.
     for (const fs::path& kept : keptByEarlierVersions)
-        KeepAside(kept, kept);
+        KeepAside(kept, kept, true);
 }
 
 bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes)
@@ -409,18 +409,18 @@ bool TInstallTransaction::CommitInPlace()
 }
 
 // Under a free ".kvx-old-<n>" name beside the target; the player is told.
-fs::path TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& shownAs)
+fs::path TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& shownAs, bool keptByEarlierVersion)
 {
     int number = 0;
     for (fs::path kept = FreeKeptName(WorkFolder, number); !kept.empty(); kept = FreeKeptName(WorkFolder, number)) {
         if (RenameWithoutReplacing(entry, kept)) {
-            Kept.push_back({shownAs, kept});
+            Kept.push_back({shownAs, kept, keptByEarlierVersion});
             return kept;
         }
         if (errno != EEXIST)
             break;
     }
-    Kept.push_back({shownAs, entry});
+    Kept.push_back({shownAs, entry, keptByEarlierVersion});
     return entry;
 }
 

@@ -32,6 +32,8 @@ namespace NS_KVX {
 struct TKeptEntry {
     std::filesystem::path From;
     std::filesystem::path To;
+    // Kept aside already, by an earlier version under a name the game loads.
+    bool KeptByEarlierVersion = false;
 };
 
 // What installing into the target would keep aside, each under the name it
@@ -97,7 +99,8 @@ private:
     void CleanLeftovers();
     bool CommitStaged();
     bool CommitInPlace();
-    std::filesystem::path KeepAside(const std::filesystem::path& entry, const std::filesystem::path& shownAs);
+    std::filesystem::path KeepAside(const std::filesystem::path& entry, const std::filesystem::path& shownAs,
+                                    bool keptByEarlierVersion = false);
     void RemoveOldInstalls(const std::vector<std::filesystem::path>& folders);
     bool WriteListingMarker();
 

@@ -193,6 +193,10 @@ QString OddOldLockText(const std::filesystem::path& workspace)
 
 QString KeptEntryText(const TKeptEntry& kept)
 {
+    if (kept.KeptByEarlierVersion)
+        return QStringLiteral("%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as "
+                              "%2, where the game does not load it.")
+            .arg(NameOf(kept.From), Quoted(kept.To));
     return QStringLiteral("%1 was not made by KVX, or its files were changed since, so nothing in it was deleted: "
                           "it is kept as %2, where the game does not load it.")
         .arg(NameOf(kept.From), Quoted(kept.To));

@@ -998,7 +998,12 @@ TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
     for (const auto& [name, file] : kept) {
         const fs::path folder = KeptFolderHolding(Custom, file);
         ASSERT_FALSE(folder.empty()) << name;
-        const QString text = KeptText(QString::fromLatin1(name), folder);
+        const QString text =
+            std::string_view(name) == "KVX.old-3"
+                ? QStringLiteral("\"KVX.old-3\", kept aside by an earlier version of KVX where the game loaded it, is "
+                                 "now kept as ") +
+                      Quoted(folder) + QStringLiteral(", where the game does not load it.")
+                : KeptText(QString::fromLatin1(name), folder);
         EXPECT_TRUE(std::any_of(Dialogs->Calls().begin(), Dialogs->Calls().end(), [&](const auto& call) {
             return call.Text == text;
         })) << text.toStdString();
