@@ -93,24 +93,29 @@ private:
     std::map<fs::path, std::size_t> Index;
 };
 
+// Takes the token off the value's start; the engine knows its tokens in any case.
+bool TakeToken(std::string& value, std::string_view token)
+{
+    if (!SameKey(std::string_view(value).substr(0, token.size()), token))
+        return false;
+    value.erase(0, token.size());
+    return true;
+}
+
 // The folder a search path value starts from, with that start taken off the
 // value; empty when the start is unknown.
 fs::path BaseOf(std::string& value, const fs::path& gameFolder, const fs::path& engineRoot,
                 const TSteamAppsInfo& steam)
 {
-    if (value.starts_with(GameInfoPath)) {
-        value.erase(0, GameInfoPath.size());
+    if (TakeToken(value, GameInfoPath))
         return gameFolder;
-    }
-    if (value.starts_with(EnginePaths)) {
-        value.erase(0, EnginePaths.size());
+    if (TakeToken(value, EnginePaths))
         return engineRoot;
-    }
-    if (value.starts_with(AppIdPrefix)) {
-        const std::size_t end = value.find('|', AppIdPrefix.size());
+    if (TakeToken(value, AppIdPrefix)) {
+        const std::size_t end = value.find('|');
         if (end == std::string::npos)
             return {};
-        const std::string appId = value.substr(AppIdPrefix.size(), end - AppIdPrefix.size());
+        const std::string appId = value.substr(0, end);
         value.erase(0, end + 1);
         return steam.AppFolder ? steam.AppFolder(appId) : fs::path();
     }
