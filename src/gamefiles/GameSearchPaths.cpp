@@ -136,15 +136,18 @@ void AddPlaces(TSearchPathList& paths, const fs::path& location, bool isArchive,
     paths.Add({location, false, ids.Game, ids.Mod});
 }
 
-// The entry's value with "_english" made "_<language>"; empty when it names no "_english".
+// The entry's value with every "_english" made "_<language>"; empty when it names no "_english".
 std::string LanguageCopy(std::string_view value, std::string_view language)
 {
     constexpr std::string_view English = "_english";
-    const std::size_t at = value.find(English);
-    if (at == std::string_view::npos || language.empty() || language == "english")
+    if (value.find(English) == std::string_view::npos || language.empty() || language == "english")
         return {};
-    return std::string(value.substr(0, at)) + "_" + std::string(language) +
-           std::string(value.substr(at + English.size()));
+    const std::string replacement = "_" + std::string(language);
+    std::string copy(value);
+    for (std::size_t at = copy.find(English); at != std::string::npos;
+         at = copy.find(English, at + replacement.size()))
+        copy.replace(at, English.size(), replacement);
+    return copy;
 }
 
 void AddEntry(TSearchPathList& paths, std::string value, TPathIds ids, const fs::path& gameFolder,

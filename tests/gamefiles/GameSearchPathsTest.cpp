@@ -122,6 +122,7 @@ TEST_F(GameSearchPathsTest, TheGamesLanguageComesBeforeEnglish)
         game+mod  hl2mp/hl2mp_english.vpk
         game      |all_source_engine_paths|hl2/hl2_english.vpk
         game      |all_source_engine_paths|hl2_english
+        game      hl2_english/hl2_english.vpk
         game      hl2/hl2_pak.vpk)");
     const fs::path root = "/r";
     EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "russian"),
@@ -133,8 +134,10 @@ TEST_F(GameSearchPathsTest, TheGamesLanguageComesBeforeEnglish)
                                         {root / "hl2_russian", false},
                                         {root / "hl2_english/pak01_dir.vpk", true},
                                         {root / "hl2_english", false},
+                                        {root / "hl2_russian/hl2_russian_dir.vpk", true},
+                                        {root / "hl2_english/hl2_english_dir.vpk", true},
                                         {root / "hl2/hl2_pak_dir.vpk", true}}));
-    EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "english").size(), 5u);
+    EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "english").size(), 6u);
 }
 
 // A hostile gameinfo.txt: its entries past the first 256 are ignored, a
