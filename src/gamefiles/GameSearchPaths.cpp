@@ -34,6 +34,15 @@ const TKeyValuesEntry* FileSystemBlock(const TKeyValuesList& gameInfo)
     return root != nullptr && root->IsBlock ? root->Find("FileSystem") : nullptr;
 }
 
+// The engine strips the spaces around each path id ("game + mod").
+std::string_view WithoutSpacesAround(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 struct TPathIds {
     bool Game = false;
     bool Mod = false;
@@ -47,7 +56,7 @@ TPathIds PathIdsOf(std::string_view key)
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = std::min(key.find('+', start), key.size());
-        const std::string_view part = key.substr(start, end - start);
+        const std::string_view part = WithoutSpacesAround(key.substr(start, end - start));
         ids.Game = ids.Game || SameKey(part, "game") || SameKey(part, "platform");
         ids.Mod = ids.Mod || SameKey(part, "mod");
         if (end == key.size())

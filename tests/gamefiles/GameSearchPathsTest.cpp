@@ -102,8 +102,8 @@ TEST_F(GameSearchPathsTest, TheEnginesFolderOfEachKindOfGame)
                   {"/g", false}}));
 }
 
-// The engine reads its tokens in any letter case.
-TEST_F(GameSearchPathsTest, TokensInAnyCase)
+// The engine reads its tokens in any letter case and strips the spaces around path ids.
+TEST_F(GameSearchPathsTest, TokensAndPathIdsWrittenLoosely)
 {
     const TSteamAppsInfo steam{[](std::string_view id) { return id == "243750" ? fs::path("/base") : fs::path(); },
                                {}};
@@ -113,6 +113,7 @@ TEST_F(GameSearchPathsTest, TokensInAnyCase)
     EXPECT_EQ(paths("game+mod |GameInfo_Path|. game |ALL_SOURCE_ENGINE_PATHS|hl2 game |AppID_243750|hl2mp"),
               paths("game+mod |gameinfo_path|. game |all_source_engine_paths|hl2 game |appid_243750|hl2mp"));
     EXPECT_EQ(paths("game |AppID_243750|hl2mp").size(), 2u);
+    EXPECT_EQ(paths("\" game + mod \" |gameinfo_path|."), paths("game+mod |gameinfo_path|."));
 }
 
 // The engine mounts the game's language before English wherever an entry names "_english".
