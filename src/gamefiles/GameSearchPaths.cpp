@@ -34,6 +34,15 @@ const TKeyValuesEntry* FileSystemBlock(const TKeyValuesList& gameInfo)
     return root != nullptr && root->IsBlock ? root->Find("FileSystem") : nullptr;
 }
 
+// The engine strips the spaces around each path id ("game + mod").
+std::string_view WithoutSpacesAround(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 struct TPathIds {
     bool Game = false;
     bool Mod = false;
@@ -47,7 +56,7 @@ TPathIds PathIdsOf(std::string_view key)
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = std::min(key.find('+', start), key.size());
-        const std::string_view part = key.substr(start, end - start);
+        const std::string_view part = WithoutSpacesAround(key.substr(start, end - start));
         ids.Game = ids.Game || SameKey(part, "game") || SameKey(part, "platform");
         ids.Mod = ids.Mod || SameKey(part, "mod");
         if (end == key.size())
@@ -93,24 +102,29 @@ private:
     std::map<fs::path, std::size_t> Index;
 };
 
+// Takes the token off the value's start; the engine knows its tokens in any case.
+bool TakeToken(std::string& value, std::string_view token)
+{
+    if (!SameKey(std::string_view(value).substr(0, token.size()), token))
+        return false;
+    value.erase(0, token.size());
+    return true;
+}
+
 // The folder a search path value starts from, with that start taken off the
 // value; empty when the start is unknown.
 fs::path BaseOf(std::string& value, const fs::path& gameFolder, const fs::path& engineRoot,
                 const TSteamAppsInfo& steam)
 {
-    if (value.starts_with(GameInfoPath)) {
-        value.erase(0, GameInfoPath.size());
+    if (TakeToken(value, GameInfoPath))
         return gameFolder;
-    }
-    if (value.starts_with(EnginePaths)) {
-        value.erase(0, EnginePaths.size());
+    if (TakeToken(value, EnginePaths))
         return engineRoot;
-    }
-    if (value.starts_with(AppIdPrefix)) {
-        const std::size_t end = value.find('|', AppIdPrefix.size());
+    if (TakeToken(value, AppIdPrefix)) {
+        const std::size_t end = value.find('|');
         if (end == std::string::npos)
             return {};
-        const std::string appId = value.substr(AppIdPrefix.size(), end - AppIdPrefix.size());
+        const std::string appId = value.substr(0, end);
         value.erase(0, end + 1);
         return steam.AppFolder ? steam.AppFolder(appId) : fs::path();
     }
@@ -131,15 +145,18 @@ void AddPlaces(TSearchPathList& paths, const fs::path& location, bool isArchive,
     paths.Add({location, false, ids.Game, ids.Mod});
 }
 
-// The entry's value with "_english" made "_<language>"; empty when it names no "_english".
+// The entry's value with every "_english" made "_<language>"; empty when it names no "_english".
 std::string LanguageCopy(std::string_view value, std::string_view language)
 {
     constexpr std::string_view English = "_english";
-    const std::size_t at = value.find(English);
-    if (at == std::string_view::npos || language.empty() || language == "english")
+    if (value.find(English) == std::string_view::npos || language.empty() || language == "english")
         return {};
-    return std::string(value.substr(0, at)) + "_" + std::string(language) +
-           std::string(value.substr(at + English.size()));
+    const std::string replacement = "_" + std::string(language);
+    std::string copy(value);
+    for (std::size_t at = copy.find(English); at != std::string::npos;
+         at = copy.find(English, at + replacement.size()))
+        copy.replace(at, English.size(), replacement);
+    return copy;
 }
 
 void AddEntry(TSearchPathList& paths, std::string value, TPathIds ids, const fs::path& gameFolder,

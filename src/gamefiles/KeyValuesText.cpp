@@ -8,6 +8,7 @@ namespace {
 
 // What ends a word written without quotes.
 constexpr std::string_view BareEnds = " \t\r\n\f\v\"{}";
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 enum class TTokenKind { End, Open, Close, Text, Condition, Damaged };
 
@@ -20,8 +21,8 @@ class TTokenizer {
 public:
     explicit TTokenizer(std::string_view text) : Text(text)
     {
-        if (Text.starts_with("\xEF\xBB\xBF"))
-            Text.remove_prefix(3);
+        if (Text.starts_with(Utf8Bom))
+            Text.remove_prefix(Utf8Bom.size());
     }
 
     TToken Next()
@@ -215,6 +216,10 @@ std::string FormatKeyValues(const TKeyValuesList& entries, std::string_view line
 {
     std::string out;
     FormatList(entries, 0, lineEnd, out);
+    // The reader drops a byte-order mark that starts the text: a first key
+    // written bare that starts with one keeps it behind a line end.
+    if (out.starts_with(Utf8Bom))
+        out.insert(0, lineEnd);
     return out;
 }
 

@@ -102,6 +102,20 @@ TEST_F(GameSearchPathsTest, TheEnginesFolderOfEachKindOfGame)
                   {"/g", false}}));
 }
 
+// The engine reads its tokens in any letter case and strips the spaces around path ids.
+TEST_F(GameSearchPathsTest, TokensAndPathIdsWrittenLoosely)
+{
+    const TSteamAppsInfo steam{[](std::string_view id) { return id == "243750" ? fs::path("/base") : fs::path(); },
+                               {}};
+    const auto paths = [&steam](const std::string& entries) {
+        return GameSearchPaths(GameInfo(entries), "/r/mod", "/r", steam);
+    };
+    EXPECT_EQ(paths("game+mod |GameInfo_Path|. game |ALL_SOURCE_ENGINE_PATHS|hl2 game |AppID_243750|hl2mp"),
+              paths("game+mod |gameinfo_path|. game |all_source_engine_paths|hl2 game |appid_243750|hl2mp"));
+    EXPECT_EQ(paths("game |AppID_243750|hl2mp").size(), 2u);
+    EXPECT_EQ(paths("\" game + mod \" |gameinfo_path|."), paths("game+mod |gameinfo_path|."));
+}
+
 // The engine mounts the game's language before English wherever an entry names "_english".
 TEST_F(GameSearchPathsTest, TheGamesLanguageComesBeforeEnglish)
 {
@@ -109,6 +123,7 @@ TEST_F(GameSearchPathsTest, TheGamesLanguageComesBeforeEnglish)
         game+mod  hl2mp/hl2mp_english.vpk
         game      |all_source_engine_paths|hl2/hl2_english.vpk
         game      |all_source_engine_paths|hl2_english
+        game      hl2_english/hl2_english.vpk
         game      hl2/hl2_pak.vpk)");
     const fs::path root = "/r";
     EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "russian"),
@@ -120,8 +135,10 @@ TEST_F(GameSearchPathsTest, TheGamesLanguageComesBeforeEnglish)
                                         {root / "hl2_russian", false},
                                         {root / "hl2_english/pak01_dir.vpk", true},
                                         {root / "hl2_english", false},
+                                        {root / "hl2_russian/hl2_russian_dir.vpk", true},
+                                        {root / "hl2_english/hl2_english_dir.vpk", true},
                                         {root / "hl2/hl2_pak_dir.vpk", true}}));
-    EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "english").size(), 5u);
+    EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "english").size(), 6u);
 }
 
 // A hostile gameinfo.txt: its entries past the first 256 are ignored, a

@@ -56,6 +56,8 @@ TEST(KeyValuesText, WrittenTextReadsBackTheSame)
         {"a zero byte ends the text", std::string("a b\0c d", 7), "\"a\"\t\"b\"\n"},
         {"a zero byte inside quotes", std::string("a { b \"x\0y\" }", 14), ""},
         {"a byte-order mark before a bare key", "\xEF\xBB\xBF\xEF\xBB\xBFkey value", ""},
+        {"a byte-order mark before a first key that stays bare", "\t\xEF\xBB\xBFi\\ y",
+         "\n\xEF\xBB\xBFi\\\t\"y\"\n"},
         {"a key that is a directive inside a block", "a { #base x }", ""},
         {"escaped quotes", "k \"say \\\"hi\\\"\"", "\"k\"\t\"say \\\"hi\\\"\"\n"},
         {"a condition after a block", "a { b c } [$WIN32] a { b d }", ""},
