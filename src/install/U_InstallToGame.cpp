@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -275,6 +276,20 @@ bool IsFolder(const QString& text)
     return !text.isEmpty() && std::filesystem::is_directory(ToFilePath(text), error);
 }
 
+// The folder itself or the nearest of its parents that is there: the game's
+// "custom" folder may not be made yet, and Qt's dialog would then offer its
+// name with the Choose button disabled.
+QString NearestFolder(QString folder)
+{
+    while (!IsFolder(folder)) {
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder)
+            return folder;
+        folder = parent;
+    }
+    return folder;
+}
+
 // The game's folder in a Steam library of this machine, or an empty text.
 QString FolderFoundInSteam(TGame game)
 {
@@ -290,7 +305,7 @@ QString FolderDialogStart(const QString& stored, TGame game)
     if (IsFolder(stored))
         return stored;
     if (const QString found = FolderFoundInSteam(game); !found.isEmpty())
-        return found;
+        return NearestFolder(found);
     const QString steam = QDir::homePath() + QStringLiteral("/.local/share/Steam/steamapps/common");
     return QDir(steam).exists() ? steam : QDir::homePath();
 }

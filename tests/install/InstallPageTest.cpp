@@ -370,6 +370,20 @@ TEST_F(InstallPage, FolderDialogOpensAtTheStoredFolderElseTheGamesFolderInSteam)
     }
 }
 
+// A game whose "custom" folder is not made yet: the dialog opens in the game's
+// folder above it, where Choose works.
+TEST_F(InstallPage, FolderDialogOpensAboveACustomFolderNotYetMade)
+{
+    const fs::path custom = Home / ".local/share/Steam/steamapps" / GameFolders[Games::Hl2Deathmatch];
+    fs::create_directories(custom.parent_path());
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    Settings().Installation.UnpackPath.clear();
+    OpenPage();
+    Dialogs->QueueCancel();
+    Page->Btn_ChoosePath->click();
+    EXPECT_EQ(Dialogs->LastCall().Options.Folder, QString::fromStdString(custom.parent_path().string()));
+}
+
 TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
 {
     const fs::path folder = Steam / "common/Half-Life 2 Deathmatch/hl2mp";

@@ -1,7 +1,11 @@
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "common/ShippedLook.h"
 #include "platform/widgets/ToggleSwitch.h"
 
 namespace {
@@ -18,7 +22,53 @@ bool HasColorNear(const QImage& image, const QColor& color)
     return false;
 }
 
+// Whether focused shows a colour unlike every colour of plain: a ring that
+// only repaints the track's edge in the track's own colour is no mark.
+bool ShowsANewColour(const QImage& plain, const QImage& focused)
+{
+    constexpr int SeenStep = 64;
+    QSet<QRgb> plainColours;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            plainColours.insert(plain.pixel(x, y));
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x) {
+            const QColor c = focused.pixelColor(x, y);
+            const bool known = std::any_of(plainColours.begin(), plainColours.end(), [&](QRgb rgb) {
+                const QColor p = QColor::fromRgb(rgb);
+                return std::max({std::abs(c.red() - p.red()), std::abs(c.green() - p.green()),
+                                 std::abs(c.blue() - p.blue())}) < SeenStep;
+            });
+            if (!known)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
+
+// The skin's highlight is the on colour too: the focus must still show on a
+// switch that is on.
+TEST(ToggleSwitch, TheFocusShowsOnAndOff)
+{
+    TShippedSkinScope skin;
+    ASSERT_TRUE(skin.Loaded);
+    QWidget window;
+    auto* toggle = new ToggleSwitch(&window);
+    auto* other = new ToggleSwitch(&window);
+    other->move(0, 40);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const bool on : {false, true}) {
+        toggle->setChecked(on);
+        other->setFocus();
+        const QImage plain = toggle->grab().toImage();
+        toggle->setFocus();
+        ASSERT_TRUE(toggle->hasFocus());
+        EXPECT_TRUE(ShowsANewColour(plain, toggle->grab().toImage())) << (on ? "on" : "off");
+    }
+}
 
 TEST(ToggleSwitch, MouseAndSpaceFlipItAndReportTheNewState)
 {

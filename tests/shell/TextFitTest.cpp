@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "ShellTestSupport.h"
@@ -393,7 +395,25 @@ QList<QWidget*> TabStops(QWidget* root)
     return stops;
 }
 
-// The tab stops of root that look the same with and without the focus.
+// Whether after differs from before by at least one pixel a player sees
+// change: a shade of grey a few steps lighter is no focus mark.
+bool VisiblyDiffers(const QImage& before, const QImage& after)
+{
+    constexpr int SeenStep = 64;
+    if (before.size() != after.size())
+        return true;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor a = before.pixelColor(x, y);
+            const QColor b = after.pixelColor(x, y);
+            if (std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) >=
+                SeenStep)
+                return true;
+        }
+    return false;
+}
+
+// The tab stops of root whose focus mark a player cannot see.
 QStringList FocusNotShown(QWidget* root, const QString& where)
 {
     QStringList unseen;
@@ -405,7 +425,7 @@ QStringList FocusNotShown(QWidget* root, const QString& where)
         QTest::qWait(0);
         if (!stop->hasFocus())
             continue;
-        if (stop->grab().toImage() == before)
+        if (!VisiblyDiffers(before, stop->grab().toImage()))
             unseen << QStringLiteral("%1: %2").arg(where, NameOf(stop));
     }
     return unseen;

@@ -3,12 +3,28 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int TrackHeight = 24;
 constexpr int PlainTrackWidth = 48;
 constexpr int KnobMargin = 3;
 constexpr int TextPadding = 8;
+
+bool LookAlike(const QColor& a, const QColor& b)
+{
+    constexpr int SeenStep = 64;
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())}) <
+           SeenStep;
+}
+
+// The focus ring in the highlight colour, or in the text colour on a track
+// filled with a look-alike of it (a switch that is on), where it would vanish.
+QColor FocusRingColor(const QPalette& palette, const QColor& fill)
+{
+    const QColor highlight = palette.color(QPalette::Highlight);
+    return LookAlike(highlight, fill) ? palette.color(QPalette::WindowText) : highlight;
+}
 } // namespace
 
 ToggleSwitch::ToggleSwitch(QWidget* parent) : QAbstractButton(parent)
@@ -76,7 +92,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*)
     QColor fill = on ? OnColor : pal.color(QPalette::Mid);
     if (!isEnabled())
         fill = pal.color(QPalette::Disabled, QPalette::Mid);
-    painter.setPen(hasFocus() ? QPen(pal.color(QPalette::Highlight), 2) : QPen(fill.darker(130), 1));
+    painter.setPen(hasFocus() ? QPen(FocusRingColor(pal, fill), 2) : QPen(fill.darker(130), 1));
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(track).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
