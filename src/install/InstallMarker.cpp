@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view ListLine = "Files (SHA-256, size in bytes, path):\n";
+constexpr std::size_t Sha256HexLength = 64;
 // Far above any list an install writes.
 constexpr std::uint64_t MaxMarkerBytes = 4u << 20;
 
@@ -70,10 +71,8 @@ std::optional<std::string> ReadMarker(const fs::path& folder)
     const fs::path marker = folder / InstallMarkerFileName;
     if (!InstallFiles::IsRegularFile(marker))
         return std::nullopt;
-    const TRegularFile file(marker);
-    std::string text;
-    if (!file.IsOpen() || !file.ReadAll(text, MaxMarkerBytes) || text.size() > MaxMarkerBytes ||
-        !text.starts_with("KVX "))
+    std::optional<std::string> text = ReadWholeRegularFile(marker, MaxMarkerBytes);
+    if (!text || !text->starts_with("KVX "))
         return std::nullopt;
     return text;
 }
@@ -92,13 +91,15 @@ std::optional<TFileList> ListOf(std::string_view marker)
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         TListedFile file;
-        const std::size_t sizeEnd = line.find(' ', 65);
-        if (line.size() < 67 || line[64] != ' ' || sizeEnd == std::string_view::npos ||
-            std::from_chars(line.data() + 65, line.data() + sizeEnd, file.Size).ptr != line.data() + sizeEnd) {
+        // "<hash> <size> <path>"
+        const std::size_t sizeStart = Sha256HexLength + 1;
+        const std::size_t sizeEnd = line.find(' ', sizeStart);
+        if (line.size() <= sizeStart + 1 || line[Sha256HexLength] != ' ' || sizeEnd == std::string_view::npos ||
+            std::from_chars(line.data() + sizeStart, line.data() + sizeEnd, file.Size).ptr != line.data() + sizeEnd) {
             files[std::string(1, '\0')] = {};
             continue;
         }
-        file.Sha256 = line.substr(0, 64);
+        file.Sha256 = line.substr(0, Sha256HexLength);
         files[std::string(line.substr(sizeEnd + 1))] = file;
     }
     return files;
@@ -114,8 +115,7 @@ bool FileIsListed(const fs::path& path, const TListedFile& listed)
 
 // Every entry below the folder but the marker is a file the test accepts, and
 // nothing but folders and regular files is there.
-template <typename TAccept>
-bool EveryFileBelow(const fs::path& folder, TAccept accept)
+template <typename TAccept> bool EveryFileBelow(const fs::path& folder, TAccept accept)
 {
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "generators/ChatScoreboardSpectator.h"
@@ -179,8 +178,7 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
     SetInstallProgress(progress, 0);
     const TAppSettings& settings = AppData.Settings;
     const std::filesystem::path gameFolder = GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game);
-    const char* home = std::getenv("HOME");
-    const TGameSearchFiles game(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home != nullptr ? home : "")));
+    const TGameSearchFiles game = GameFilesIn(gameFolder, HomeFolder());
     const TInstallFolders folders(target, game);
     try {
         CreateInstallFolders(folders, settings.Installation.Game);

@@ -1,6 +1,7 @@
 #include "install/SteamAppManifests.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "model/HexAndFiles.h"
@@ -14,7 +15,8 @@ namespace {
 
 bool IsAppId(std::string_view id)
 {
-    return !id.empty() && id.size() <= 10 && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !id.empty() && id.size() <= 10 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A folder name below "common" that stays there.
@@ -52,8 +54,8 @@ TSteamAppManifest ParseSteamAppManifest(std::string_view text)
     if (!roots || roots->empty() || !roots->front().IsBlock || !SameKey(roots->front().Key, "AppState"))
         return manifest;
     const TKeyValuesEntry& state = roots->front();
-    if (const TKeyValuesEntry* dir = state.Find("installdir"); dir != nullptr && !dir->IsBlock &&
-                                                                 IsPlainFolderName(dir->Value))
+    if (const TKeyValuesEntry* dir = state.Find("installdir");
+        dir != nullptr && !dir->IsBlock && IsPlainFolderName(dir->Value))
         manifest.InstallDir = dir->Value;
     if (const TKeyValuesEntry* config = state.Find("UserConfig"); config != nullptr && config->IsBlock)
         if (const TKeyValuesEntry* language = config->Find("language"); language != nullptr && !language->IsBlock)
@@ -72,8 +74,8 @@ TSteamAppsInfo SteamAppsIn(std::vector<fs::path> libraries)
     };
     info.AppLanguage = [shared](std::string_view appId) {
         const std::string language = ReadManifest(*shared, appId, nullptr).Language;
-        const bool word = !language.empty() && std::all_of(language.begin(), language.end(),
-                                                           [](char c) { return c >= 'a' && c <= 'z'; });
+        const bool word = !language.empty() &&
+                          std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
         return word ? language : std::string("english");
     };
     return info;
@@ -91,6 +93,17 @@ std::vector<fs::path> LibrariesOfGame(const fs::path& gameFolder, const fs::path
         if (std::find(libraries.begin(), libraries.end(), library) == libraries.end())
             libraries.push_back(library);
     return libraries;
+}
+
+fs::path HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return home != nullptr ? fs::path(home) : fs::path();
+}
+
+TGameSearchFiles GameFilesIn(const fs::path& gameFolder, const fs::path& home)
+{
+    return TGameSearchFiles(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home)));
 }
 
 } // namespace NS_KVX

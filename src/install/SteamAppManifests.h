@@ -30,4 +30,11 @@ TSteamAppsInfo SteamAppsIn(std::vector<std::filesystem::path> libraries);
 std::vector<std::filesystem::path> LibrariesOfGame(const std::filesystem::path& gameFolder,
                                                    const std::filesystem::path& home);
 
+// The user's home folder ($HOME), where Steam lives; empty when unset.
+std::filesystem::path HomeFolder();
+
+// The game's own files in that game folder as the install reads them, with
+// what Steam records for the user of this home folder.
+TGameSearchFiles GameFilesIn(const std::filesystem::path& gameFolder, const std::filesystem::path& home);
+
 } // namespace NS_KVX

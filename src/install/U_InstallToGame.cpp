@@ -227,7 +227,7 @@ bool GameLoadsOrPlayerAccepts(QWidget* parent, std::u16string_view folder, TGame
                               const std::filesystem::path& target)
 {
     const std::filesystem::path gameFolder = GameFolderOf(folder, game);
-    const TGameSearchFiles files(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, ToFilePath(QDir::homePath()))));
+    const TGameSearchFiles files = GameFilesIn(gameFolder, HomeFolder());
     return !files.HasGameInfo() || files.LoadsFolder(target) ||
            Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption,
                              UnloadedFolderQuestion(target, files.FirstSubfolderMount()),
@@ -290,24 +290,32 @@ QString NearestFolder(QString folder)
     return folder;
 }
 
-// The game's folder in a Steam library of this machine, or an empty text.
-QString FolderFoundInSteam(TGame game)
+// The game's folder in the first Steam library of this machine that has it,
+// or an empty text.
+QString FolderFoundInSteam(TGame game, const std::vector<std::filesystem::path>& libraries)
 {
-    const auto found = FindGameInstallFolder(game, SteamLibraries(ToFilePath(QDir::homePath())));
+    const auto found = FindGameInstallFolder(game, libraries);
     return found ? QString::fromStdU16String(found->u16string()) : QString();
 }
 
+QString FolderFoundInSteam(TGame game)
+{
+    return FolderFoundInSteam(game, SteamLibraries(HomeFolder()));
+}
+
 // The folder the folder dialog opens in: the stored one, else the game's
-// folder in the first Steam library that has it, else Steam's games when
-// they are there.
+// folder in the first Steam library that has it, else that library's games
+// when there is one.
 QString FolderDialogStart(const QString& stored, TGame game)
 {
     if (IsFolder(stored))
         return stored;
-    if (const QString found = FolderFoundInSteam(game); !found.isEmpty())
+    const std::vector<std::filesystem::path> libraries = SteamLibraries(HomeFolder());
+    if (const QString found = FolderFoundInSteam(game, libraries); !found.isEmpty())
         return NearestFolder(found);
-    const QString steam = QDir::homePath() + QStringLiteral("/.local/share/Steam/steamapps/common");
-    return QDir(steam).exists() ? steam : QDir::homePath();
+    const QString games = libraries.empty() ? QString()
+                                            : ToQString((libraries.front() / "steamapps/common").u16string());
+    return IsFolder(games) ? games : QDir::homePath();
 }
 
 QLabel* RowHeader(const QString& text, QWidget* parent)
