@@ -680,7 +680,7 @@ bool TF_Crosshair::PaintCell(TGrid grid, int column, int row, QPainter& painter,
     const auto r = std::size_t(row);
     const bool edit = column == EditColumn(grid);
     if (grid == TGrid::Single && column == 1) {
-        DrawSingleCrosshairPreview(painter, bounds, Zoom, background);
+        DrawSingleCrosshairPreview(painter, bounds, Zoom, crosshair, background);
     } else if (edit || (grid == TGrid::Single && column == EnabledColumn)) {
         painter.fillRect(bounds, cell.RowColor()); // under the cell's own control
     } else if (grid != TGrid::Single && column == IconColumn) {
@@ -702,8 +702,8 @@ bool TF_Crosshair::PaintCell(TGrid grid, int column, int row, QPainter& painter,
         if (summary)
             DrawCrosshairPropertyCell(painter, cell, element, grid == TGrid::Single);
         else if (grid == TGrid::HitMarkers)
-            DrawWeaponCrosshairPreview(painter, bounds, Zoom, crosshair.MultiCrosshairs[HitMarkerRows[r].Weapon],
-                                       element, background);
+            DrawWeaponCrosshairPreview(painter, bounds, Zoom, crosshair,
+                                       crosshair.MultiCrosshairs[HitMarkerRows[r].Weapon], element, background);
         else
             DrawCrosshairElementPreview(painter, bounds, Zoom, element, background);
     }

@@ -4,7 +4,6 @@
 #include "gamefiles/GameWeaponScript.h"
 #include "generators/CrosshairFonts.h"
 #include "generators/GeneratorFrame.h"
-#include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
@@ -107,10 +106,11 @@ void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::
     }
 }
 
-bool WriteWeaponScripts(const std::filesystem::path& scriptsFolder, const TGameFiles& game)
+bool WriteWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
+                        const TGameFiles& game)
 {
     bool failed = false;
-    GenerateWeaponScripts(AppData.Settings, scriptsFolder, ChooseWeaponScriptTables(AppData.Settings), game, failed);
+    GenerateWeaponScripts(settings, scriptsFolder, ChooseWeaponScriptTables(settings), game, failed);
     return !failed;
 }
 

@@ -70,7 +70,8 @@ std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const T
 void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
                            const TWeaponScriptTables& tables, const TGameFiles& game, bool& failed);
 
-// Both steps on the settings of AppData; true when every script was written.
-bool WriteWeaponScripts(const std::filesystem::path& scriptsFolder, const TGameFiles& game);
+// Both steps on settings; true when every script was written.
+bool WriteWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
+                        const TGameFiles& game);
 
 } // namespace NS_KVX
