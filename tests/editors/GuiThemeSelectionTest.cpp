@@ -28,7 +28,11 @@ public:
 
     TF_GuiThemeSelection& Open()
     {
-        Page = std::make_unique<TF_GuiThemeSelection>(nullptr, [this] { ++PageRequests; });
+        Page = std::make_unique<TF_GuiThemeSelection>(nullptr);
+        QObject::connect(Page.get(), &TF_SelectionPage::PageRequested, [this](TPageSwitchRequest page) {
+            ++PageRequests;
+            LastRequest = page;
+        });
         Page->resize(1280, 720);
         Page->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Page.get()));
@@ -65,6 +69,7 @@ public:
 
     std::unique_ptr<TF_GuiThemeSelection> Page;
     int PageRequests = 0;
+    TPageSwitchRequest LastRequest = PageSwitchRequests::None;
 };
 
 TEST_F(GuiThemeSelectionTest, OpensOnTheTabAndRowOfTheThemeInUse)
@@ -152,7 +157,7 @@ TEST_F(GuiThemeSelectionTest, EditAsATemplateAsksThenFillsSlotOneAndRequestsTheE
     EXPECT_TRUE(Gui().UseCustomGuiTheme);
     EXPECT_EQ(Gui().CustomGuiThemeIndex, 0);
     EXPECT_EQ(Gui().PredefinedGuiThemeIndex, 11);
-    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::GuiThemeEditor);
+    EXPECT_EQ(LastRequest, PageSwitchRequests::GuiThemeEditor);
     EXPECT_EQ(PageRequests, 1);
     EXPECT_FALSE(page.isVisible());
 }
@@ -165,7 +170,7 @@ TEST_F(GuiThemeSelectionTest, EditOnAUserSlotOpensTheEditorOnThatSlotWithoutAQue
     EXPECT_TRUE(Gui().UseCustomGuiTheme);
     EXPECT_EQ(Gui().CustomGuiThemeIndex, 4);
     EXPECT_EQ(Gui().PredefinedGuiThemeIndex, 39);
-    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::GuiThemeEditor);
+    EXPECT_EQ(LastRequest, PageSwitchRequests::GuiThemeEditor);
     EXPECT_EQ(PageRequests, 1);
 }
 

@@ -12,7 +12,7 @@
 
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 #include "settings/ExportFiles.h"
 #include "ui/ShellServices.h"
 
@@ -35,7 +35,6 @@ public:
         NS_KVX::AppData.Settings = NS_KVX::TAppSettings();
         NS_KVX::AppData.PreviewOptions = NS_KVX::TPreviewOptions();
         NS_KVX::AppData.Busy = false;
-        NS_KVX::AppData.PageSwitchRequest = NS_KVX::PageSwitchRequests::None;
     }
 
     static NS_KVX::THudSettings& Hud() { return NS_KVX::AppData.Settings.HudBuilder; }

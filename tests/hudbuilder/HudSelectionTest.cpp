@@ -31,7 +31,11 @@ public:
 
     TF_HudSelection& Open()
     {
-        Page = std::make_unique<TF_HudSelection>(nullptr, [this] { ++PageRequests; });
+        Page = std::make_unique<TF_HudSelection>(nullptr);
+        QObject::connect(Page.get(), &TF_SelectionPage::PageRequested, [this](TPageSwitchRequest page) {
+            ++PageRequests;
+            LastRequest = page;
+        });
         Page->resize(1280, 720);
         Page->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Page.get()));
@@ -57,6 +61,7 @@ public:
 
     std::unique_ptr<TF_HudSelection> Page;
     int PageRequests = 0;
+    TPageSwitchRequest LastRequest = PageSwitchRequests::None;
 };
 
 TEST_F(HudSelectionTest, FirstStartShowsTheDefaultPresetChosen)
@@ -165,7 +170,7 @@ TEST_F(HudSelectionTest, EditingAPresetCopiesItIntoTheFirstBuildAfterAsking)
     EXPECT_EQ(Hud().PredefinedHudIndex, 5);
     EXPECT_EQ(Hud().UseCustomHud, 1);
     EXPECT_EQ(Hud().CustomHudIndex, 0);
-    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::HudBuilder);
+    EXPECT_EQ(LastRequest, PageSwitchRequests::HudBuilder);
     EXPECT_EQ(PageRequests, 1);
     EXPECT_FALSE(page.isVisible());
 }
@@ -178,7 +183,7 @@ TEST_F(HudSelectionTest, EditingAUserBuildOpensTheBuilderOnItWithoutAQuestion)
     EXPECT_EQ(Hud().CustomHudIndex, 7);
     EXPECT_EQ(Hud().UseCustomHud, 1);
     EXPECT_EQ(Hud().HudStyle, 0);
-    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::HudBuilder);
+    EXPECT_EQ(LastRequest, PageSwitchRequests::HudBuilder);
     EXPECT_EQ(PageRequests, 1);
     EXPECT_TRUE(dialogs->Calls().empty());
     page.GTV_UserBuilds_Col_EditPropertiesButtonClick(16);

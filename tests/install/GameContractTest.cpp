@@ -13,7 +13,7 @@
 #include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
 #include "install/U_InstallToGame.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 
 namespace {
 

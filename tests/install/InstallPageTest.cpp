@@ -25,7 +25,7 @@
 #include "install/InstallMarker.h"
 #include "model/Sha256.h"
 #include "install/U_InstallToGame.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 #include "platform/QtText.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "install/InstallTestSupport.h"
 #include "install/SteamLibraries.h"
 #include "install/U_InstallToGame.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "DataFolderFixture.h"
 #include "packdata/gui/PrivateFonts.h"
 #include "packdata/gui/StartUp.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 #include "platform/QtText.h"
 
 using namespace NS_KVX;
