@@ -29,7 +29,7 @@ const std::array<TWeaponScript, WeaponScriptCount> WeaponScripts = {{
     {"weapon_gauss.txt", 41, 0, CW::MmodGaussGun},
 }};
 
-std::optional<TIceKeyBytes> WeaponScriptKey(TGame game)
+std::optional<TIceKey> WeaponScriptKey(TGame game)
 {
     if (game == Games::Hl2Deathmatch)
         return IceKeyOf("x9Ke0BY7");

@@ -52,7 +52,7 @@ struct TWeaponScriptTables {
 
 // The key the game's client deciphers its ".ctx" weapon scripts with; none
 // for the games whose client reads plain scripts only.
-std::optional<TIceKeyBytes> WeaponScriptKey(TGame game);
+std::optional<TIceKey> WeaponScriptKey(TGame game);
 
 // The tables the settings call for: the Vavudo Duzor icons for those layouts
 // of the builder's HUD outside Half-Life 2: Deathmatch, and the weapons' own

@@ -14,8 +14,6 @@ bool Exists(const std::filesystem::path& path);
 bool IsRealFolder(const std::filesystem::path& path);
 bool IsRegularFile(const std::filesystem::path& path);
 bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
-// A regular file (never waited on, as a pipe would be) that begins so.
-bool FileStartsWith(const std::filesystem::path& file, std::string_view head);
 
 // The file holds all the bytes on the disk, or it is gone; a file already
 // there is replaced unless createOnly. InstallOptions().FailWrite can make
