@@ -30,6 +30,7 @@ public:
     void TearDown() override
     {
         Page.reset();
+        EXPECT_EQ(dialogs->Unexpected(), "") << "dialogs the test did not expect";
         ResetAppData();
     }
 

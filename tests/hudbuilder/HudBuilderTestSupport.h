@@ -28,7 +28,11 @@ public:
         ASSERT_TRUE(Folder.isValid());
         ResetAppData();
     }
-    void TearDown() override { ResetAppData(); }
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs->Unexpected(), "") << "dialogs the test did not expect";
+        ResetAppData();
+    }
 
     static void ResetAppData()
     {

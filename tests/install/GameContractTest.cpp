@@ -136,6 +136,12 @@ class GameContract : public InstallTest, public ::testing::WithParamInterface<TC
 protected:
     Dialogs::TFakeDialogsScope Dialogs;
 
+    void TearDown() override
+    {
+        EXPECT_EQ(Dialogs->Unexpected(), "") << "dialogs the test did not expect";
+        InstallTest::TearDown();
+    }
+
     // Installs the case through the page into a fake library of its own; the installed tree.
     fs::path Install(const TContractCase& c)
     {
@@ -147,8 +153,10 @@ protected:
         Settings().HudBuilder.PredefinedHudIndex = c.Preset;
         c.Options(Settings());
 
-        // The classic games ask before writing beside the game's files, the others when "custom" holds another HUD.
-        Dialogs->QueueYes();
+        // The classic games ask before writing beside the game's files; the others when "custom" holds
+        // another HUD, as the fake Update's does (its engine folder is the game's, the decoy lies beside ours).
+        if (c.Game == Games::Hl2Classic || c.Game == Games::Hl2Update)
+            Dialogs->QueueYes();
         TF_InstallToGame page(nullptr);
         page.show();
         page.Btn_InstallToGame->click();

@@ -90,6 +90,7 @@ protected:
     void TearDown() override
     {
         Page.reset();
+        EXPECT_EQ(Dialogs->Unexpected(), "") << "dialogs the test did not expect";
         qputenv("HOME", SavedHome);
         InstallTest::TearDown();
     }
@@ -716,7 +717,8 @@ TEST_F(InstallPage, HoverAndFocusSwapTheGlyph)
     Page->Btn_InstallToGameMouseLeave();
     EXPECT_EQ(Page->Btn_InstallToGame->Glyph.toImage().pixelColor(0, 0), QColor(Qt::blue));
     Page->Btn_InstallToGame->setFocus();
-    QCoreApplication::sendEvent(Page->Btn_InstallToGame, new QFocusEvent(QEvent::FocusIn));
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(Page->Btn_InstallToGame, &focusIn);
     EXPECT_EQ(Page->Btn_InstallToGame->Glyph.toImage().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(Page->Btn_InstallToGame->GlyphExtent(), 256);
     Page->Btn_InstallToGame->setDown(true);

@@ -51,6 +51,7 @@ public:
     void TearDown() override
     {
         Window.reset();
+        EXPECT_EQ(dialogs->Unexpected(), "") << "dialogs the test did not expect";
         KvxTest::ApplyShippedLook();
         NS_KVX::AppData.Busy = false;
     }
