@@ -34,6 +34,7 @@
 #include "preview/PreviewFonts.h"
 #include "settings/ExportFiles.h"
 #include "ui/ControlHelpers.h"
+#include "ui/PaintedGrid.h"
 #include "ui/ShellServices.h"
 
 using namespace NS_KVX;
@@ -877,21 +878,10 @@ void TF_Crosshair::PBtn_ImportClick()
     setFocus();
 }
 
+// The focused cell stays in the summary column.
 bool TF_Crosshair::GridMouseWheel(TGrid grid, bool down)
 {
-    QTableView* view = Grid(grid);
-    const int count = view->model()->rowCount();
-    const int focused = view->currentIndex().row();
-    int next = focused;
-    if (down && count > 0 && focused < count - 1)
-        next = focused + 1;
-    else if (!down && count > 0 && focused > 0)
-        next = focused - 1;
-    if (next == focused)
-        return false;
-    view->setCurrentIndex(view->model()->index(next, 1));
-    view->setFocus();
-    return true;
+    return MovePaintedGridFocus(Grid(grid), down, 1);
 }
 
 bool TF_Crosshair::eventFilter(QObject* watched, QEvent* event)
