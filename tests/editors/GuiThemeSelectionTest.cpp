@@ -6,39 +6,18 @@
 #include <QToolButton>
 #include <memory>
 
-#include "GuiThemeTestSupport.h"
 #include "editors/U_GuiThemeSelection.h"
 #include "generators/SchemeColors.h"
-#include "ui/U_BigPreview.h"
+#include "ui/SelectionPagesFixture.h"
 
 namespace {
 
 using namespace NS_KVX;
 using TGrid = TF_GuiThemeSelection::TGrid;
 
-class GuiThemeSelectionTest : public GuiThemeFixture {
+// The GUI theme page's own: theme files, the selection glyph, preset previews.
+class GuiThemeSelectionTest : public KvxTest::SelectionPages<KvxTest::GuiThemePage> {
 public:
-    void TearDown() override
-    {
-        Page.reset();
-        GuiThemeFixture::TearDown();
-    }
-
-    TF_GuiThemeSelection& Open()
-    {
-        Page = std::make_unique<TF_GuiThemeSelection>(nullptr);
-        Page->resize(1280, 720);
-        Page->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(Page.get()));
-        return *Page;
-    }
-
-    void Focus(TGrid grid, int row)
-    {
-        QTableView* view = Page->Grid(grid);
-        view->setCurrentIndex(view->model()->index(row, 0));
-    }
-
     // The selection cell of a row as the grid paints it, on a white background.
     QImage SelectionCell(TGrid grid, int row)
     {
@@ -49,8 +28,6 @@ public:
         painter.end();
         return image;
     }
-
-    std::unique_ptr<TF_GuiThemeSelection> Page;
 };
 
 // Which row opens, the grids and the copy and paste are the typed suite of

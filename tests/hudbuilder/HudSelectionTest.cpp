@@ -7,13 +7,13 @@
 #include <QToolButton>
 #include <memory>
 
-#include "HudBuilderTestSupport.h"
 #include "hudbuilder/U_HudSelection.h"
 #include "model/HudPresets.h"
 #include "platform/IniFile.h"
 #include "settings/HudBuildRead.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
+#include "ui/SelectionPagesFixture.h"
 #include "ui/U_BigPreview.h"
 
 namespace {
@@ -21,48 +21,8 @@ namespace {
 using namespace NS_KVX;
 using TGrid = TF_HudSelection::TGrid;
 
-class HudSelectionTest : public HudSettingsFixture {
-public:
-    void TearDown() override
-    {
-        Page.reset();
-        HudSettingsFixture::TearDown();
-    }
-
-    TF_HudSelection& Open()
-    {
-        Page = std::make_unique<TF_HudSelection>(nullptr);
-        QObject::connect(Page.get(), &TF_SelectionPage::PageRequested, [this](TPageSwitchRequest page) {
-            ++PageRequests;
-            LastRequest = page;
-        });
-        Page->resize(1280, 720);
-        Page->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(Page.get()));
-        return *Page;
-    }
-
-    void Focus(TGrid grid, int row)
-    {
-        QTableView* view = Page->Grid(grid);
-        view->setCurrentIndex(view->model()->index(row, 0));
-    }
-
-    // A real double click on a row's preview cell.
-    void DoubleClick(TGrid grid, int row)
-    {
-        Page->PC_Hud->setCurrentIndex(int(grid));
-        QTableView* view = Page->Grid(grid);
-        view->scrollTo(view->model()->index(row, 0));
-        const QPoint centre = view->visualRect(view->model()->index(row, 0)).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-    }
-
-    std::unique_ptr<TF_HudSelection> Page;
-    int PageRequests = 0;
-    TPageSwitchRequest LastRequest = PageSwitchRequests::None;
-};
+// The HUD page's own: the textured styles, the background bar, files of builds.
+class HudSelectionTest : public KvxTest::SelectionPages<KvxTest::HudPage> {};
 
 TEST_F(HudSelectionTest, FirstStartShowsTheDefaultPresetChosen)
 {
@@ -155,11 +115,10 @@ TEST_F(HudSelectionTest, EditingAUserBuildLeavesATexturedStyleAndIgnoresRowsPast
     EXPECT_EQ(Hud().CustomHudIndex, 7);
     EXPECT_EQ(Hud().UseCustomHud, 1);
     EXPECT_EQ(Hud().HudStyle, 0);
-    EXPECT_EQ(LastRequest, PageSwitchRequests::HudBuilder);
-    EXPECT_EQ(PageRequests, 1);
+    EXPECT_EQ(Requests, std::vector<TPageSwitchRequest>{PageSwitchRequests::HudBuilder});
     EXPECT_TRUE(dialogs->Calls().empty());
     page.GTV_UserBuilds_Col_EditPropertiesButtonClick(16);
-    EXPECT_EQ(PageRequests, 1);
+    EXPECT_EQ(Requests.size(), 1U);
 }
 
 TEST_F(HudSelectionTest, ExportAndImportAUserBuild)
