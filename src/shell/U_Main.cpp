@@ -8,11 +8,13 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -37,6 +39,7 @@
 #include "platform/QtText.h"
 #include "shell/GameGroups.h"
 #include "shell/InterfaceLook.h"
+#include "shell/ScreenFit.h"
 #include "shell/ShellTexts.h"
 #include "shell/U_About.h"
 #include "shell/U_Game.h"
@@ -52,6 +55,11 @@ namespace {
 constexpr int BarGlyphSize = 32;
 constexpr int MenuGlyphSize = 48;
 constexpr int TabSwitchDelayMs = 1000;
+// The client size the pages were laid out for.
+constexpr QSize DesignedClientSize{1268, 682};
+// The frame assumed until the window manager has drawn one: a title bar
+// and thin borders.
+constexpr QMargins AssumedFrame{6, 32, 6, 6};
 
 using TPageFactory = std::unique_ptr<QWidget> (*)(TF_Main&);
 
@@ -304,16 +312,22 @@ TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
     loadingFont.setPixelSize(27);
     Lbl_Loading->setFont(loadingFont);
     layout->addWidget(Lbl_Loading);
+    // One scroll area for the page: on a screen smaller than the page was
+    // laid out for, the page scrolls rather than squeezing its rows.
+    Scr_Page = new QScrollArea(Pnl_Main);
+    Scr_Page->setObjectName("Scr_Page");
+    Scr_Page->setWidgetResizable(true);
+    Scr_Page->setFrameShape(QFrame::NoFrame);
+    Scr_Page->hide();
+    layout->addWidget(Scr_Page);
     setCentralWidget(Pnl_Main);
 
     Timer_TabSwitcher.setSingleShot(true);
     Timer_TabSwitcher.setInterval(TabSwitchDelayMs);
     connect(&Timer_TabSwitcher, &QTimer::timeout, this, &TF_Main::Timer_TabSwitcherTimer);
 
-    setMinimumSize(1268, 682);
-    resize(1268, 682);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    resize(DesignedClientSize);
+    FitToScreen(true);
 }
 
 TF_Main::~TF_Main()
@@ -370,12 +384,13 @@ void TF_Main::BuildPageBar()
 
     BSI_Editors = new QToolButton(BarManager_MainBar);
     BSI_Editors->setObjectName("BSI_Editors");
-    BSI_Editors->setText(QStringLiteral("Editors "));
+    // Its underlined letter is its key: Alt+E opens the menu.
+    BSI_Editors->setText(QStringLiteral("&Editors "));
     BSI_Editors->setIcon(ShellIcon(QStringLiteral(":/shell/bar/editors.svg")));
     BSI_Editors->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BSI_Editors->setPopupMode(QToolButton::InstantPopup);
     BSI_Editors->setMenu(editors);
-    // Like the bar's other buttons, no Tab stop: Alt+E opens it, and a page
+    // Like the bar's other buttons, no Tab stop: its key opens it, and a page
     // switch must not leave the focus (and its frame) on it.
     BSI_Editors->setFocusPolicy(Qt::NoFocus);
 
@@ -417,9 +432,6 @@ void TF_Main::BuildPageKeys(QMenu* editors)
         });
     }
     new TMenuLetterKeys(editors, std::move(menuLetters));
-    auto* openEditors = new QShortcut(AltWith(u'E'), this);
-    openEditors->setObjectName("Key_Editors");
-    connect(openEditors, &QShortcut::activated, BSI_Editors, &QToolButton::showMenu);
     auto* next = new QShortcut(QKeySequence::NextChild, this);
     connect(next, &QShortcut::activated, this, [this] { SwitchToNeighbourPage(1); });
     auto* previous = new QShortcut(QKeySequence::PreviousChild, this);
@@ -466,12 +478,46 @@ void TF_Main::SwitchToNeighbourPage(int step)
     }
 }
 
+// The frame is known only once the window manager has drawn it; until
+// then the assumed one stands in, and a smaller real one counts as it.
+QMargins TF_Main::FrameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins real(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                        frame.bottom() - client.bottom());
+    return {std::max(real.left(), AssumedFrame.left()), std::max(real.top(), AssumedFrame.top()),
+            std::max(real.right(), AssumedFrame.right()), std::max(real.bottom(), AssumedFrame.bottom())};
+}
+
+void TF_Main::FitToScreen(bool centre)
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const QMargins frame = FrameMargins();
+    setMinimumSize(FittedMinimumSize(DesignedClientSize, available, frame));
+    resize(size().boundedTo(available.marginsRemoved(frame).size()).expandedTo(minimumSize()));
+    const QSize frameSize = size().grownBy(frame);
+    if (centre || !available.contains(QRect(pos(), frameSize)))
+        move(PlacedInside(frameSize, available));
+}
+
 void TF_Main::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (StartUpStarted)
         return;
     StartUpStarted = true;
+    FitToScreen(false);
+    // On another screen (or at another scaling) the least size is that
+    // screen's; the window stays where the player put it.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, [this] {
+            if (const QScreen* shownOn = screen())
+                setMinimumSize(FittedMinimumSize(DesignedClientSize, shownOn->availableGeometry(), FrameMargins()));
+        });
     SetBusyMode(true);
     // Runs once the window is on screen, so "Loading..." shows meanwhile.
     QMetaObject::invokeMethod(this, &TF_Main::FormShow, Qt::QueuedConnection);
@@ -506,6 +552,8 @@ void TF_Main::FinishStartUp()
     }
     SettingsReady = true;
     StartUpFinished = true;
+    // By now the window manager has framed the window: fit it with the real frame.
+    FitToScreen(false);
 }
 
 bool TF_Main::RunStartUp()
@@ -603,12 +651,19 @@ void TF_Main::ShowPage(std::unique_ptr<QWidget> page, QAction* button)
         old->close();
     UpdateCaption(button);
     Lbl_Loading->hide();
-    page->setParent(Pnl_Main);
-    Pnl_Main->layout()->addWidget(page.get());
+    Scr_Page->takeWidget();
+    page->setMinimumSize(DesignedPageSize().expandedTo(page->minimumSize()));
+    Scr_Page->setWidget(page.get());
+    Scr_Page->show();
     PageForm = std::move(page);
     PageButton = button;
     old.reset();
     PageForm->show();
+}
+
+QSize TF_Main::DesignedPageSize() const
+{
+    return {DesignedClientSize.width(), DesignedClientSize.height() - BarManager_MainBar->sizeHint().height()};
 }
 
 void TF_Main::BarBtn_Click(QAction* button)

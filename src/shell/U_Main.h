@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMargins>
 #include <QTimer>
 #include <array>
 #include <exception>
@@ -17,6 +18,7 @@
 
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QToolBar;
 class QToolButton;
 
@@ -46,6 +48,7 @@ public:
     QToolBar* BarManager_MainBar = nullptr;
     QToolButton* BSI_Editors = nullptr;
     QWidget* Pnl_Main = nullptr;
+    QScrollArea* Scr_Page = nullptr;
     QLabel* Lbl_Loading = nullptr;
     QTimer Timer_TabSwitcher;
 
@@ -90,6 +93,13 @@ private:
     void UpdateCaption(QAction* button);
     std::unique_ptr<QWidget> CreatePageForm(QAction* button);
     void ShowPage(std::unique_ptr<QWidget> page, QAction* button);
+    // The size a page has at the designed window size.
+    QSize DesignedPageSize() const;
+    // The window's frame as drawn, or as assumed before it is.
+    QMargins FrameMargins() const;
+    // Sets the least size the screen allows and brings the window inside
+    // the screen's free area (centred on it when asked).
+    void FitToScreen(bool centre);
     bool RunStartUp();
     bool ApplySkin();
     void FailStartUp();

@@ -346,7 +346,7 @@ TEST_F(MainWindow, EditorsMenuHoldsTheSevenEditorPages)
         items << item->text();
     EXPECT_EQ(items, (QStringList{"HUD Builder", "GUI Theme Editor ", "Menu Commands and Fonts ",
                                   "Chat Position and Size ", "Scoreboard ", "Spectator Mode Editor ", "Tooltips "}));
-    EXPECT_EQ(window.BSI_Editors->text(), QStringLiteral("Editors "));
+    EXPECT_EQ(window.BSI_Editors->text(), QStringLiteral("&Editors "));
 
     // A click on an item opens its page and closes the menu.
     QMenu* menu = window.BSI_Editors->menu();
