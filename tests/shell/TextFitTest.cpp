@@ -18,11 +18,13 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -431,6 +433,24 @@ QStringList FocusNotShown(QWidget* root, const QString& where)
     return unseen;
 }
 
+// The tab stops of a page and of every tab of its tab widgets whose focus
+// mark a player cannot see.
+QStringList FocusNotShownOnEveryTab(QWidget* page, const QString& where)
+{
+    QStringList unseen = FocusNotShown(page, where);
+    for (QTabWidget* tabs : OuterTabWidgets(page))
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == tabs->currentIndex() || !tabs->isTabEnabled(i))
+                continue;
+            const int shown = tabs->currentIndex();
+            tabs->setCurrentIndex(i);
+            QTest::qWait(50);
+            unseen << FocusNotShown(tabs->widget(i), where + QStringLiteral(" / ") + tabs->tabText(i).trimmed());
+            tabs->setCurrentIndex(shown);
+        }
+    return unseen;
+}
+
 // Every control Tab reaches, on every page and tab, draws its focus, tool
 // buttons included.
 TEST_F(TextFit, EveryControlTabReachesShowsItsFocus)
@@ -442,21 +462,73 @@ TEST_F(TextFit, EveryControlTabReachesShowsItsFocus)
     for (QAction* button : window.PageButtons()) {
         window.BarBtn_Click(button);
         QTest::qWait(50);
-        const QString page = button->text().trimmed();
-        unseen << FocusNotShown(window.Page(), page);
-        for (QTabWidget* tabs : OuterTabWidgets(window.Page()))
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == tabs->currentIndex() || !tabs->isTabEnabled(i))
-                    continue;
-                const int shown = tabs->currentIndex();
-                tabs->setCurrentIndex(i);
-                QTest::qWait(50);
-                unseen << FocusNotShown(tabs->widget(i), page + QStringLiteral(" / ") + tabs->tabText(i).trimmed());
-                tabs->setCurrentIndex(shown);
-            }
+        unseen << FocusNotShownOnEveryTab(window.Page(), button->text().trimmed());
     }
     unseen.removeDuplicates();
     EXPECT_TRUE(unseen.isEmpty()) << unseen.join(QLatin1Char('\n')).toStdString();
+}
+
+// The main window on the screen the test runs on; ctest runs these on the
+// screens and scalings laptops have, each less a panel.
+class ScreenFit : public TextFit {
+protected:
+    static constexpr QSize DesignedSize{1268, 682};
+    // A desktop's title bar and borders, and the least any window manager draws.
+    static constexpr QMargins CommonFrame{6, 32, 6, 6};
+    static constexpr QMargins LeastFrame{1, 24, 1, 1};
+
+    static bool Holds(const QSize& room, const QSize& size)
+    {
+        return size.width() <= room.width() && size.height() <= room.height();
+    }
+
+    static std::string ScreenOf(const QWidget& window)
+    {
+        return QStringLiteral("on %1 at scale %2")
+            .arg(Describe(window.screen()->availableGeometry().size()))
+            .arg(window.devicePixelRatioF())
+            .toStdString();
+    }
+};
+
+// With a frame round it the window fits the screen's free area: at the size
+// its pages were made for where that fits, else as large as the area allows.
+TEST_F(ScreenFit, TheWindowOpensInsideTheScreenAndItsLeastSizeFits)
+{
+    TF_Main& window = StartBuilt();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry())) << ScreenOf(window);
+    const QSize least = window.minimumSize();
+    EXPECT_TRUE(Holds(available.size(), least.grownBy(LeastFrame))) << Describe(least).toStdString() << ScreenOf(window);
+    if (Holds(available.size(), DesignedSize.grownBy(CommonFrame)))
+        EXPECT_EQ(least, DesignedSize) << ScreenOf(window);
+    EXPECT_EQ(window.size(), least) << ScreenOf(window);
+}
+
+// At its least size every page button shows on the bar, and every page and
+// tab shows its whole text, its rows and its focus marks, scrolling where the
+// screen is smaller than the page was made for.
+TEST_F(ScreenFit, EveryPageAndTabHoldsAtTheLeastSize)
+{
+    TF_Main& window = StartBuilt();
+    window.resize(window.minimumSize());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList faults;
+    for (QAction* item : window.BarManager_MainBar->actions()) {
+        const QWidget* shown = window.BarManager_MainBar->widgetForAction(item);
+        if (!item->isSeparator() && (!shown || !shown->isVisible()))
+            faults << QStringLiteral("bar: %1 is not shown").arg(item->text());
+    }
+    for (QAction* button : window.PageButtons()) {
+        window.BarBtn_Click(button);
+        ASSERT_EQ(window.PageButtonShown(), button);
+        const QString page = button->text().trimmed();
+        CheckEveryTab(window.Page(), page, faults);
+        faults << FocusNotShownOnEveryTab(window.Page(), page);
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(TextFit, EveryDialogShowsItsWholeText)
