@@ -1,7 +1,8 @@
 // Every page, tab and dialog as the player sees it (the shipped skin and
-// font, the default window size): each label, button, check box and combo
-// shows its whole text, and no control lies outside the window or outside a
-// parent that shows it.
+// font, the default window size, and the least size on the screens laptops
+// have): each label, button, check box and combo shows its whole text, no
+// control lies outside the window or outside a parent that shows it, and
+// the rows of a form line up.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -200,12 +201,17 @@ QList<QWidget*> ShownInRow(const QHBoxLayout* row)
     return shown;
 }
 
-// The rows of a form: a label, then the controls it names, side by side in
-// one widget; the rows a container stacks form one column, whose labels
-// start at one x.
-QStringList MisalignedLabels(const QWidget* window, const QString& where)
+// A row of a form: a label, then the controls it names, side by side in
+// one widget.
+struct TFormRow {
+    const QLabel* Label;
+    const QWidget* Control; // the first control after the label
+};
+
+// The rows a container stacks form one column.
+QMap<const QWidget*, QList<TFormRow>> FormColumns(const QWidget* window)
 {
-    QMap<const QWidget*, QList<const QLabel*>> columns;
+    QMap<const QWidget*, QList<TFormRow>> columns;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QWidget* row = label->parentWidget();
         if (!label->isVisibleTo(window) || label->window() != window || !row || !row->parentWidget())
@@ -216,20 +222,45 @@ QStringList MisalignedLabels(const QWidget* window, const QString& where)
             continue;
         const QList<QWidget*> shown = ShownInRow(line);
         if (shown.size() >= 2 && shown.front() == label)
-            columns[row->parentWidget()] << label;
+            columns[row->parentWidget()] << TFormRow{label, shown[1]};
     }
+    return columns;
+}
+
+// The widgets of a column that must start at one x, or why they do not.
+QString Misaligned(const QWidget* window, const QList<const QWidget*>& widgets)
+{
+    QStringList starts;
+    QSet<int> lefts;
+    for (const QWidget* widget : widgets) {
+        const int left = widget->mapTo(window, QPoint(0, 0)).x();
+        lefts << left;
+        starts << QStringLiteral("%1 at %2").arg(widget->objectName()).arg(left);
+    }
+    return lefts.size() > 1 ? starts.join(QStringLiteral(", ")) : QString();
+}
+
+// In each column the labels start at one x, and so do the controls that
+// fill the rest of their row (sliders, text fields): a control right after
+// its label would start wherever its label ends.
+QStringList MisalignedColumns(const QWidget* window, const QString& where)
+{
     QStringList misaligned;
+    const auto columns = FormColumns(window);
     for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
-        QStringList starts;
-        QSet<int> lefts;
-        for (const QLabel* label : column.value()) {
-            const int left = label->mapTo(window, QPoint(0, 0)).x();
-            lefts << left;
-            starts << QStringLiteral("%1 at %2").arg(label->objectName()).arg(left);
+        QList<const QWidget*> labels;
+        QList<const QWidget*> filling;
+        for (const TFormRow& row : column.value()) {
+            labels << row.Label;
+            if (row.Control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)
+                filling << row.Control;
         }
-        if (lefts.size() > 1)
+        if (const QString why = Misaligned(window, labels); !why.isEmpty())
             misaligned << QStringLiteral("%1: labels of %2 start at different x: %3")
-                              .arg(where, NameOf(column.key()), starts.join(QStringLiteral(", ")));
+                              .arg(where, NameOf(column.key()), why);
+        if (const QString why = Misaligned(window, filling); !why.isEmpty())
+            misaligned << QStringLiteral("%1: controls of %2 start at different x: %3")
+                              .arg(where, NameOf(column.key()), why);
     }
     return misaligned;
 }
@@ -257,7 +288,7 @@ QStringList CutControls(const QWidget* window, const QString& where)
         if (!why.isEmpty())
             cuts << QStringLiteral("%1: %2 %3").arg(where, NameOf(control), why);
     }
-    return cuts + MisalignedLabels(window, where);
+    return cuts + MisalignedColumns(window, where);
 }
 
 // The tab widgets of root that show now and are not inside another one of them.
