@@ -53,6 +53,10 @@ TF_Main* F_Main = nullptr;
 namespace {
 
 constexpr int BarGlyphSize = 32;
+// The bar on a window narrower than its buttons: smaller glyphs, less room
+// round them, every caption still there.
+constexpr int CompactBarGlyphSize = 24;
+const QString CompactBarLook = QStringLiteral("QToolButton { padding: 4px 5px; }");
 constexpr int MenuGlyphSize = 48;
 constexpr int TabSwitchDelayMs = 1000;
 // The client size the pages were laid out for.
@@ -504,6 +508,28 @@ void TF_Main::FitToScreen(bool centre)
         move(PlacedInside(frameSize, available));
 }
 
+void TF_Main::FitPageBar()
+{
+    const int room = width();
+    if (!BarCompact && BarManager_MainBar->sizeHint().width() > room) {
+        RoomyBarWidth = BarManager_MainBar->sizeHint().width();
+        BarCompact = true;
+    } else if (BarCompact && RoomyBarWidth <= room) {
+        BarCompact = false;
+    } else {
+        return;
+    }
+    const int glyph = BarCompact ? CompactBarGlyphSize : BarGlyphSize;
+    BarManager_MainBar->setIconSize(QSize(glyph, glyph));
+    BarManager_MainBar->setStyleSheet(BarCompact ? CompactBarLook : QString());
+}
+
+void TF_Main::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FitPageBar();
+}
+
 void TF_Main::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -564,6 +590,8 @@ bool TF_Main::RunStartUp()
             return false;
         if (!ApplySkin())
             return false;
+        // The skin sets the bar buttons' room.
+        FitPageBar();
         ShowPage(CreatePageForm(BarBtn_Game), BarBtn_Game);
         return true;
     } catch (...) {

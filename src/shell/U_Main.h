@@ -74,6 +74,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -100,6 +101,8 @@ private:
     // Sets the least size the screen allows and brings the window inside
     // the screen's free area (centred on it when asked).
     void FitToScreen(bool centre);
+    // Makes the bar compact while the window is narrower than its buttons.
+    void FitPageBar();
     bool RunStartUp();
     bool ApplySkin();
     void FailStartUp();
@@ -114,6 +117,9 @@ private:
     bool SettingsReady = false;
     bool StartUpStarted = false;
     bool StartUpFinished = false;
+    bool BarCompact = false;
+    // The width the bar's buttons need in their roomy look.
+    int RoomyBarWidth = 0;
 };
 
 // The one main window; null while none exists.
