@@ -388,13 +388,16 @@ void TF_Main::BuildPageBar()
 
     BSI_Editors = new QToolButton(BarManager_MainBar);
     BSI_Editors->setObjectName("BSI_Editors");
-    // Its underlined letter is its key: Alt+E opens the menu.
+    // Its letter underlined like every bar button's; the button's own
+    // mnemonic would only click it, so Alt+E is a shortcut of the window
+    // that opens the menu.
     BSI_Editors->setText(QStringLiteral("&Editors "));
+    BSI_Editors->setShortcut(QKeySequence());
     BSI_Editors->setIcon(ShellIcon(QStringLiteral(":/shell/bar/editors.svg")));
     BSI_Editors->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BSI_Editors->setPopupMode(QToolButton::InstantPopup);
     BSI_Editors->setMenu(editors);
-    // Like the bar's other buttons, no Tab stop: its key opens it, and a page
+    // Like the bar's other buttons, no Tab stop: Alt+E opens it, and a page
     // switch must not leave the focus (and its frame) on it.
     BSI_Editors->setFocusPolicy(Qt::NoFocus);
 
@@ -436,6 +439,9 @@ void TF_Main::BuildPageKeys(QMenu* editors)
         });
     }
     new TMenuLetterKeys(editors, std::move(menuLetters));
+    auto* openEditors = new QShortcut(AltWith(u'E'), this);
+    openEditors->setObjectName("Key_Editors");
+    connect(openEditors, &QShortcut::activated, BSI_Editors, &QToolButton::showMenu);
     auto* next = new QShortcut(QKeySequence::NextChild, this);
     connect(next, &QShortcut::activated, this, [this] { SwitchToNeighbourPage(1); });
     auto* previous = new QShortcut(QKeySequence::PreviousChild, this);
@@ -494,6 +500,11 @@ QMargins TF_Main::FrameMargins() const
             std::max(real.right(), AssumedFrame.right()), std::max(real.bottom(), AssumedFrame.bottom())};
 }
 
+void TF_Main::SetLeastSizeFor(const QRect& available)
+{
+    setMinimumSize(FittedMinimumSize(DesignedClientSize, available, FrameMargins()));
+}
+
 void TF_Main::FitToScreen(bool centre)
 {
     const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -501,7 +512,7 @@ void TF_Main::FitToScreen(bool centre)
         return;
     const QRect available = shownOn->availableGeometry();
     const QMargins frame = FrameMargins();
-    setMinimumSize(FittedMinimumSize(DesignedClientSize, available, frame));
+    SetLeastSizeFor(available);
     resize(size().boundedTo(available.marginsRemoved(frame).size()).expandedTo(minimumSize()));
     const QSize frameSize = size().grownBy(frame);
     if (centre || !available.contains(QRect(pos(), frameSize)))
@@ -542,7 +553,7 @@ void TF_Main::showEvent(QShowEvent* event)
     if (QWindow* handle = windowHandle())
         connect(handle, &QWindow::screenChanged, this, [this] {
             if (const QScreen* shownOn = screen())
-                setMinimumSize(FittedMinimumSize(DesignedClientSize, shownOn->availableGeometry(), FrameMargins()));
+                SetLeastSizeFor(shownOn->availableGeometry());
         });
     SetBusyMode(true);
     // Runs once the window is on screen, so "Loading..." shows meanwhile.
@@ -691,7 +702,9 @@ void TF_Main::ShowPage(std::unique_ptr<QWidget> page, QAction* button)
 
 QSize TF_Main::DesignedPageSize() const
 {
-    return {DesignedClientSize.width(), DesignedClientSize.height() - BarManager_MainBar->sizeHint().height()};
+    // What the bar takes of the client area, as laid out now.
+    layout()->activate();
+    return DesignedClientSize - (size() - Pnl_Main->size());
 }
 
 void TF_Main::BarBtn_Click(QAction* button)

@@ -98,6 +98,8 @@ private:
     QSize DesignedPageSize() const;
     // The window's frame as drawn, or as assumed before it is.
     QMargins FrameMargins() const;
+    // The designed size, or what a screen's free area leaves inside the frame.
+    void SetLeastSizeFor(const QRect& available);
     // Sets the least size the screen allows and brings the window inside
     // the screen's free area (centred on it when asked).
     void FitToScreen(bool centre);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 class TPathField : public QLineEdit {
+    Q_OBJECT
 public:
     explicit TPathField(QWidget* parent);
 

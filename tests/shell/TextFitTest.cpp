@@ -531,8 +531,9 @@ TEST_F(ScreenFit, TheWindowOpensInsideTheScreenAndItsLeastSizeFits)
     EXPECT_TRUE(available.contains(window.frameGeometry())) << ScreenOf(window);
     const QSize least = window.minimumSize();
     EXPECT_TRUE(Holds(available.size(), least.grownBy(LeastFrame))) << Describe(least).toStdString() << ScreenOf(window);
-    if (Holds(available.size(), DesignedSize.grownBy(CommonFrame)))
+    if (Holds(available.size(), DesignedSize.grownBy(CommonFrame))) {
         EXPECT_EQ(least, DesignedSize) << ScreenOf(window);
+    }
     EXPECT_EQ(window.size(), least) << ScreenOf(window);
 }
 
