@@ -1251,6 +1251,7 @@ TEST_F(InstallPage, TheFolderReadsWholeInItsToolTipAndByBothEndsInTheField)
     EXPECT_EQ(field->text(), path);
     EXPECT_EQ(field->toolTip(), path);
 
+    Page->Btn_InstallToGame->setFocus(Qt::OtherFocusReason);
     for (const int width : {500, 300}) {
         field->setFixedWidth(width);
         QTest::qWait(0);
@@ -1267,7 +1268,7 @@ TEST_F(InstallPage, TheFolderReadsWholeInItsToolTipAndByBothEndsInTheField)
     EXPECT_EQ(field->selectedText(), path);
 
     // A short path shows as it is.
-    field->clearFocus();
+    Page->Btn_InstallToGame->setFocus(Qt::OtherFocusReason);
     field->setText(QStringLiteral("/games/custom"));
     EXPECT_EQ(field->ShownText(), QStringLiteral("/games/custom"));
 }
