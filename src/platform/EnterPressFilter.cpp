@@ -24,7 +24,15 @@ bool PressedByEnter(QObject* watched)
     return widget->isEnabled() && !qobject_cast<QDialog*>(widget->window());
 }
 
-} // namespace
+constexpr char FilterName[] = "EnterPressFilter";
+
+class TEnterPressFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 bool TEnterPressFilter::eventFilter(QObject* watched, QEvent* event)
 {
@@ -41,9 +49,13 @@ bool TEnterPressFilter::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+} // namespace
+
 void InstallEnterPressFilter(QApplication& app)
 {
-    if (app.findChild<TEnterPressFilter*>(QString(), Qt::FindDirectChildrenOnly))
+    if (app.findChild<QObject*>(QLatin1String(FilterName), Qt::FindDirectChildrenOnly))
         return;
-    app.installEventFilter(new TEnterPressFilter(&app));
+    auto* filter = new TEnterPressFilter(&app);
+    filter->setObjectName(QLatin1String(FilterName));
+    app.installEventFilter(filter);
 }

@@ -3,18 +3,7 @@
 // window that is not a dialog (a dialog keeps Qt's own rule: Enter presses
 // its default button). Players of GNOME and KDE press Enter.
 
-#include <QObject>
-
 class QApplication;
-
-class TEnterPressFilter final : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
 
 // Installs the one filter on the application (once; later calls do nothing).
 void InstallEnterPressFilter(QApplication& app);
