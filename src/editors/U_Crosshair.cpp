@@ -451,6 +451,8 @@ void TF_Crosshair::BuildAmmoIconsTab()
     Tab_AmmoIcons = new QWidget(PC_Settings);
     Tab_AmmoIcons->setObjectName("Tab_AmmoIcons");
     auto* layout = new QHBoxLayout(Tab_AmmoIcons);
+    // The texts and the picture fill the width the page was made for, to the pixel.
+    layout->setContentsMargins(8, 9, 8, 9);
     auto* texts = new QWidget(Tab_AmmoIcons);
     texts->setFixedWidth(564);
     auto* column = new QVBoxLayout(texts);

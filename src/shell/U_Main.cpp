@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
@@ -295,6 +296,51 @@ protected:
     }
 };
 
+// The page's scroll area. A page keeps about the size it has in the window
+// it was made for (less a scroll bar's width, so a window only a little too
+// short scrolls up and down, not sideways too), never less than its own
+// least size; only a smaller area scrolls. (Qt's own resizing would take a
+// page's preferred height for its wrapped texts and scroll a page that fits.)
+class TPageArea : public QScrollArea {
+public:
+    TPageArea(QWidget* parent, QSize designedClient) : QScrollArea(parent), DesignedClient(designedClient)
+    {
+        setWidgetResizable(false);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void FitPage()
+    {
+        QWidget* page = widget();
+        if (!page)
+            return;
+        const QSize room = maximumViewportSize();
+        // What the bar takes of the window, as laid out now.
+        const QSize chrome = window()->size() - room;
+        const QSize least = (DesignedClient - chrome - QSize(verticalScrollBar()->sizeHint().width(), 0))
+                                .expandedTo(page->minimumSizeHint())
+                                .expandedTo(page->minimumSize());
+        QSize size = room.expandedTo(least);
+        // A scroll bar one way takes room the other way.
+        if (least.height() > room.height())
+            size.setWidth(std::max(least.width(), room.width() - verticalScrollBar()->sizeHint().width()));
+        if (least.width() > room.width())
+            size.setHeight(std::max(least.height(), room.height() - horizontalScrollBar()->sizeHint().height()));
+        page->resize(size);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        FitPage();
+    }
+
+private:
+    QSize DesignedClient;
+};
+
 } // namespace
 
 TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
@@ -318,10 +364,8 @@ TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
     layout->addWidget(Lbl_Loading);
     // One scroll area for the page: on a screen smaller than the page was
     // laid out for, the page scrolls rather than squeezing its rows.
-    Scr_Page = new QScrollArea(Pnl_Main);
+    Scr_Page = new TPageArea(Pnl_Main, DesignedClientSize);
     Scr_Page->setObjectName("Scr_Page");
-    Scr_Page->setWidgetResizable(true);
-    Scr_Page->setFrameShape(QFrame::NoFrame);
     Scr_Page->hide();
     layout->addWidget(Scr_Page);
     setCentralWidget(Pnl_Main);
@@ -691,20 +735,13 @@ void TF_Main::ShowPage(std::unique_ptr<QWidget> page, QAction* button)
     UpdateCaption(button);
     Lbl_Loading->hide();
     Scr_Page->takeWidget();
-    page->setMinimumSize(DesignedPageSize().expandedTo(page->minimumSize()));
     Scr_Page->setWidget(page.get());
     Scr_Page->show();
+    static_cast<TPageArea*>(Scr_Page)->FitPage();
     PageForm = std::move(page);
     PageButton = button;
     old.reset();
     PageForm->show();
-}
-
-QSize TF_Main::DesignedPageSize() const
-{
-    // What the bar takes of the client area, as laid out now.
-    layout()->activate();
-    return DesignedClientSize - (size() - Pnl_Main->size());
 }
 
 void TF_Main::BarBtn_Click(QAction* button)

@@ -94,8 +94,6 @@ private:
     void UpdateCaption(QAction* button);
     std::unique_ptr<QWidget> CreatePageForm(QAction* button);
     void ShowPage(std::unique_ptr<QWidget> page, QAction* button);
-    // The size a page has at the designed window size.
-    QSize DesignedPageSize() const;
     // The window's frame as drawn, or as assumed before it is.
     QMargins FrameMargins() const;
     // The designed size, or what a screen's free area leaves inside the frame.

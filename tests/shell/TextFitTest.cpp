@@ -20,6 +20,7 @@
 #include <QAbstractSpinBox>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -393,6 +394,9 @@ TEST_F(TextFit, EveryPageAndTabShowsItsWholeTextAtTheDefaultSize)
         ASSERT_EQ(window.PageButtonShown(), button);
         EXPECT_EQ(window.size(), size);
         CheckEveryTab(window.Page(), button->text().trimmed(), cuts);
+        // At the size it was made for, a page fits without scrolling.
+        EXPECT_FALSE(window.Scr_Page->verticalScrollBar()->isVisible()) << button->text().toStdString();
+        EXPECT_FALSE(window.Scr_Page->horizontalScrollBar()->isVisible()) << button->text().toStdString();
     }
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
 }
@@ -558,6 +562,11 @@ TEST_F(ScreenFit, EveryPageAndTabHoldsAtTheLeastSize)
         const QString page = button->text().trimmed();
         CheckEveryTab(window.Page(), page, faults);
         faults << FocusNotShownOnEveryTab(window.Page(), page);
+        // A window as wide as the pages were made for scrolls them up and
+        // down only, unless a page cannot give up a scroll bar's width.
+        const bool narrows = window.Page()->minimumSizeHint().width() <= window.Scr_Page->viewport()->width();
+        if (window.width() >= DesignedSize.width() && narrows && window.Scr_Page->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("%1 scrolls sideways").arg(page);
     }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
