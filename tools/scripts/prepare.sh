@@ -91,7 +91,7 @@ kvx_first_build_notice() {
   local cores minutes
   cores="$(nproc)"
   minutes=$(( 2 + (22 + cores - 1) / cores ))
-  echo "First build: the program, then its data folder build/data (fonts, textures, pictures)."
+  echo "First build: the program and its data folder build/data (fonts, textures, pictures)."
   echo "On this machine's $cores cores it takes roughly $minutes minutes; later runs rebuild only what changed."
 }
 
