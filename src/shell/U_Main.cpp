@@ -337,6 +337,14 @@ protected:
         FitPage();
     }
 
+    // A page whose least size changes (another tab, longer texts) is fitted again.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            FitPage();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
 private:
     QSize DesignedClient;
 };
