@@ -29,6 +29,7 @@
 #include "common/FakeDialogs.h"
 #include "platform/QtText.h"
 #include "ui/PathField.h"
+#include "common/TimeLimits.h"
 
 namespace {
 
@@ -899,7 +900,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     } else {
         EXPECT_EQ(LastMessage(), expected);
         // The checks before the install answer at once.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
     }
     EXPECT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
@@ -1132,7 +1133,7 @@ TEST_F(ReInstall, OddEntryAtTheOldLockPlaceIsNamedAndNothingWritten)
         Dialogs->Clear();
         const auto start = std::chrono::steady_clock::now();
         Install();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
         ASSERT_EQ(Dialogs->Calls().size(), 1u);
         EXPECT_EQ(LastMessage(), QStringLiteral("The install could not start: ") + Quoted(old) +
                                      QStringLiteral(" is in the way. Earlier versions of KVX kept a lock file there, "

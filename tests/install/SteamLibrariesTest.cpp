@@ -14,6 +14,7 @@
 #include "install/SteamLibraries.h"
 #include "install/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
+#include "common/TimeLimits.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ TEST_F(SteamLibrariesOnDisk, AFileThatIsNoSteamFileIsPassedOverAtOnce)
             ::close(writer);
         }
         EXPECT_EQ(libraries.get(), std::vector<fs::path>{RealPath(Default)});
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
     }
     EXPECT_EQ(ReadSteamFile("/dev/zero"), std::nullopt);
 }
