@@ -906,7 +906,7 @@ void TF_Crosshair::PBtn_ImportClick()
     setFocus();
 }
 
-// The focused cell stays in the summary column.
+// The current cell stays in the second column, where the page puts it when it fills a grid.
 bool TF_Crosshair::GridMouseWheel(TGrid grid, bool down)
 {
     return MovePaintedGridFocus(Grid(grid), down, 1);

@@ -14,7 +14,6 @@
 #include <span>
 #include <vector>
 
-#include "packdata/AppData.h"
 #include "ui/PaintedGrid.h"
 
 class QAction;
