@@ -274,8 +274,7 @@ void TF_CrosshairSettings::FillCrosshairComboBox()
             all[symbol] = {CrosshairSymbolDisplayChar(symbol), u'\0'};
         return all;
     }();
-    FillImageComboBox(*CB_Crosshair, CrosshairSymbolCount,
-                      [](std::uint16_t symbol) { return texts[symbol].data(); });
+    FillImageComboBox(*CB_Crosshair, CrosshairSymbolCount, [](std::uint16_t symbol) { return texts[symbol].data(); });
     for (int i = 0; i < CB_Crosshair->count(); ++i)
         CB_Crosshair->setItemData(i, int(Qt::AlignCenter), Qt::TextAlignmentRole);
 }
