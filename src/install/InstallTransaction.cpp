@@ -229,6 +229,13 @@ bool TInstallTransaction::CanChangeEntriesBeside() const
     return changed;
 }
 
+bool IsOwnCustomEntry(std::string_view name)
+{
+    const std::string lower = ToLowerString(std::string(name));
+    const std::string own = ToLowerString(std::string(OldFolderName));
+    return lower == own || lower.starts_with(own + ".");
+}
+
 bool TInstallTransaction::OldInstallsCanBeRemoved() const
 {
     for (const fs::path& old : ReplacedFolders(TargetFolder))
@@ -344,7 +351,7 @@ bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(MarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerWithList(MarkerHead, Written), true) && RenameEntry(listing, Staging / InstallMarkerFileName))
+    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true) && RenameEntry(listing, Staging / InstallMarkerFileName))
         return true;
     ::unlink(listing.c_str());
     return false;
@@ -477,7 +484,7 @@ bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress)
     try {
         const TFileWriteRedirect redirect(
             [&install](const fs::path& path, std::string_view bytes) { return install.WriteFile(path, bytes); });
-        if (!InstallToGame(install.TreeRoot(), progress)) {
+        if (!InstallToGame(install.TreeRoot(), progress, &install.GameReads)) {
             install.Rollback();
             return false;
         }
