@@ -248,7 +248,8 @@ bool GameLoadsOrPlayerAccepts(QWidget* parent, std::u16string_view folder, TGame
                              Dialogs::TQuestionIcon::Warning);
 }
 
-// What the player's other addons keep, put before the question's last line.
+// Which of the player's other addons the game uses instead of ours, and that
+// the others keep their changes, put before the question's last line.
 QString WithAddonsNamed(QString question, TGame game, const std::filesystem::path& folder,
                         const std::filesystem::path& target)
 {
@@ -267,8 +268,8 @@ QString WithAddonsNamed(QString question, TGame game, const std::filesystem::pat
                                    "KVX-HUD's where both have one. ")
                         .arg(names.join(QStringLiteral(", ")));
     }
-    sentences += QStringLiteral("Other addons keep their changes: the install lays the KVX-HUD's files over "
-                                "theirs.\n\n");
+    sentences += QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays the "
+                                "KVX-HUD's files over theirs.\n\n");
     const qsizetype last = question.lastIndexOf(QStringLiteral("Do you want"));
     return question.insert(last < 0 ? question.size() : last, sentences);
 }
@@ -292,10 +293,13 @@ bool EntriesBesideAccepted(QWidget* parent, TGame game, const std::filesystem::p
     }
     if (refused)
         found = refused;
-    return !found ||
-           Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption,
-                             WithAddonsNamed(ConflictQuestion(game, target, *found, refused.has_value()), game, folder,
-                                             target));
+    if (!found)
+        return true;
+    QString question = ConflictQuestion(game, target, *found, refused.has_value());
+    // A game that does not start has no addons to tell of.
+    if (!refused)
+        question = WithAddonsNamed(question, game, folder, target);
+    return Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption, question);
 }
 
 QString GameChangedQuestion(const std::string& changedFile)

@@ -220,8 +220,8 @@ TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
         const fs::path folder = ChooseGame(game);
         Settings().MainMenu.Background = 8;
         Dialogs->Clear();
-        // The classic game's folder holds its archives, Update's custom folder another HUD: both ask first.
-        const bool asks = game == Games::Hl2Classic || game == Games::Hl2Update;
+        // The classic game's folder holds its archives: it asks first.
+        const bool asks = game == Games::Hl2Classic;
         if (asks)
             Dialogs->QueueYes();
         Install();
@@ -451,7 +451,6 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
 TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNotLoadIt)
 {
     const fs::path folder = ChooseGame(Games::Hl2Update);
-    fs::remove_all(folder / "decoy"); // another HUD's folder would be a conflict of its own
     WriteFile(folder / "other.vpk", "x");
     Dialogs->QueueNo();
     Install();
@@ -460,8 +459,9 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
               QStringLiteral("The program has detected \"other.vpk\" inside selected folder. The game loads it beside "
                              "the KVX-HUD: make sure it doesn't contain any other non-KVX VEZe, otherwise the new "
                              "KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the program installs into the "
-                             "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nDo you want to continue "
-                             "unpacking?"));
+                             "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nAddons the game loads after "
+                             "the KVX-HUD keep their changes: the install lays the KVX-HUD's files over theirs.\n\n"
+                             "Do you want to continue unpacking?"));
     EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
 
