@@ -5,8 +5,12 @@ their names without regard to case), and opened as the game opens them: the
 Linux build by the exact lower-case name, a Windows build under Proton
 through Wine, in any case and with "\\" read as "/".
 
-    check_game_view.py snapshot GAME_FOLDER native|proton OUT.json FILE...
-    check_game_view.py compare GAME_FOLDER native|proton BEFORE.json
+    check_game_view.py snapshot GAME_FOLDER MODE OUT.json FILE...
+    check_game_view.py compare GAME_FOLDER MODE BEFORE.json
+
+MODE is "native" or "proton", with "+mod-weapons" for a client whose weapon
+loader reads weapon scripts through the "mod" search paths only (its
+enciphered ".ctx" copies are not read here).
 
 snapshot writes what the game reads of each FILE ("scripts/weapon_pistol.txt"):
 the gameplay values of a weapon script (everything but its icons), the icon
@@ -132,12 +136,12 @@ def mounted_entries(folder, proton):
     return places
 
 
-def search_places(game_folder, proton):
+def search_places(game_folder, proton, path_id="game"):
     root = os.path.dirname(os.path.normpath(game_folder))
     places = []
     for key, value in search_entries(game_folder, proton):
         ids = [part.strip().lower() for part in key.split("+")]
-        if "game" not in ids and "platform" not in ids:
+        if path_id not in ids and (path_id != "game" or "platform" not in ids):
             continue
         value = value.replace("\\", "/")
         base = root
@@ -209,10 +213,14 @@ def view_of(rel, data):
     return view
 
 
-def game_view(game_folder, proton, files):
+def game_view(game_folder, mode, files):
+    proton = mode.startswith("proton")
     places = search_places(game_folder, proton)
+    weapon_places = search_places(game_folder, proton, "mod") if mode.endswith("+mod-weapons") else places
     archives = {}
-    return {rel: view_of(rel, read_game_file(places, rel, proton, archives)) for rel in files}
+    return {rel: view_of(rel, read_game_file(weapon_places if rel.startswith("scripts/weapon_") else places, rel,
+                                             proton, archives))
+            for rel in files}
 
 
 def compare(before, after):
@@ -235,13 +243,12 @@ def main():
     if len(sys.argv) < 5 or sys.argv[1] not in ("snapshot", "compare"):
         sys.exit(__doc__)
     command, game_folder, mode, snapshot = sys.argv[1:5]
-    proton = mode == "proton"
     if command == "snapshot":
         with open(snapshot, "w") as out:
-            json.dump(game_view(game_folder, proton, sys.argv[5:]), out)
+            json.dump(game_view(game_folder, mode, sys.argv[5:]), out)
         return
     before = json.load(open(snapshot))
-    faults = compare(before, game_view(game_folder, proton, list(before)))
+    faults = compare(before, game_view(game_folder, mode, list(before)))
     for fault in faults:
         print(fault)
     sys.exit(1 if faults else 0)

@@ -60,6 +60,7 @@ DECOY_SOUND = "Decoy.FromCustom"
 DEATHMATCH_SCRIPT_KEY = "x9Ke0BY7"
 PROTON_GAME = 2
 UPDATED_CLIP = "21"
+OLDER_CLIP = "12"
 UPDATED_TOKEN = "HL2_Update_NewToken"
 ADDON_AFTER = "zzz_addon"
 ADDON_BEFORE = "aaa_addon"
@@ -290,7 +291,7 @@ def make_game(contract, steamapps, game, state, stock_folder=None, addons=False,
         (engine_archive if windows else archive).update(stock_texture_scripts(contract))
         if windows:
             loose_game["Scripts/Weapon_Pistol.txt"] = scripts["scripts/weapon_pistol.txt"]
-            archive["scripts/weapon_pistol.txt"] = with_clip(scripts["scripts/weapon_pistol.txt"], "18")
+            archive["scripts/weapon_pistol.txt"] = with_clip(scripts["scripts/weapon_pistol.txt"], OLDER_CLIP)
     loose = {}
     for name, tokens in stock_localisation(contract, game, updated).items():
         language = name.rsplit("_", 1)[1][:-4]
