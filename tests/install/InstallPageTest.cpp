@@ -437,6 +437,19 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_TRUE(fs::exists(custom / "kvx/scripts/hudlayout.res"));
 
+    // Its custom files in a Steam app of which Steam has no record: the question says so.
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+        game+mod  |appid_243999|hl2/custom/*
+        game+mod  |gameinfo_path|.
+    } } })");
+    Dialogs->QueueNo();
+    Install();
+    EXPECT_EQ(LastMessage(), QStringLiteral("The game does not load files from this folder:\n\n\"") +
+                                 ToQString((custom / "kvx").u16string()) +
+                                 QStringLiteral("\"\n\nThe program could not find the folder of Steam app 243999, "
+                                                "which its gameinfo.txt loads files from: Steam has no record of "
+                                                "that app on this computer.\n\nDo you want to continue unpacking?"));
+
     // Mounted by its own wildcard, or named itself: no question.
     for (const char* entry : {"|gameinfo_path|custom/*", "|gameinfo_path|custom/kvx"}) {
         WriteBytes(game / "gameinfo.txt", std::string("GameInfo { FileSystem { SearchPaths { game+mod ") + entry +
