@@ -5,14 +5,10 @@
 // Linux build or as Wine opens them and mounts "custom/*" as the engine
 // does): everything the game read before the install it reads after.
 
-#include <QTest>
 #include <QTimer>
 
-#include "common/ShippedLook.h"
 #include "generators/WeaponScripts.h"
-#include "install/InstallTestSupport.h"
-#include "install/U_InstallToGame.h"
-#include "platform/FakeDialogs.h"
+#include "install/InstallPageTestSupport.h"
 
 namespace {
 
@@ -21,28 +17,8 @@ using namespace KvxTest;
 
 const QString Success = QStringLiteral("All files successfully unpacked.");
 
-class GameAsPlayed : public InstallTest {
+class GameAsPlayed : public InstallPageTest {
 protected:
-    Dialogs::TFakeDialogsScope Dialogs;
-    std::unique_ptr<TF_InstallToGame> Page;
-    fs::path Steam;
-    QByteArray SavedHome;
-
-    void SetUp() override
-    {
-        InstallTest::SetUp();
-        Steam = Scratch / "Steam/steamapps";
-        SavedHome = qgetenv("HOME");
-        fs::create_directories(Scratch / "home");
-        qputenv("HOME", QByteArray::fromStdString((Scratch / "home").string()));
-    }
-    void TearDown() override
-    {
-        Page.reset();
-        qputenv("HOME", SavedHome);
-        InstallTest::TearDown();
-    }
-
     fs::path ChooseGame(TGame game, const std::string& flags = {})
     {
         const fs::path folder = MakeFakeGame(Steam, game, "intact", {}, flags);
@@ -52,21 +28,10 @@ protected:
     }
 
     // Opens the page anew, as the tab does, and lets its check of the game's files end.
-    void OpenPage()
+    void OpenPageAndLetItCheck()
     {
-        Page = std::make_unique<TF_InstallToGame>(nullptr);
-        Page->show();
+        OpenPage();
         QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_GameChangeCheck->isActive(), 20000);
-    }
-
-    QString LastMessage() { return Dialogs->Calls().empty() ? QString() : Dialogs->LastCall().Text; }
-
-    void Install()
-    {
-        if (!Page)
-            OpenPage();
-        Page->Btn_InstallToGame->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 120000);
     }
 
     // Runs check_game_view.py: "snapshot" writes what the game reads of the
@@ -177,7 +142,7 @@ TEST_F(GameAsPlayed, AfterAGameUpdateThePageAsksToInstallAgain)
         Page.reset();
         // Nothing changed: the page asks nothing.
         Dialogs->Clear();
-        OpenPage();
+        OpenPageAndLetItCheck();
         EXPECT_TRUE(Dialogs->Calls().empty());
         Page.reset();
 
@@ -187,7 +152,7 @@ TEST_F(GameAsPlayed, AfterAGameUpdateThePageAsksToInstallAgain)
         const std::map<std::string, std::string> installed = TreeContents(custom / "kvx");
         Dialogs->Clear();
         Dialogs->QueueNo();
-        OpenPage();
+        OpenPageAndLetItCheck();
         ASSERT_EQ(Dialogs->Calls().size(), 1u);
         EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
         EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
@@ -203,14 +168,14 @@ TEST_F(GameAsPlayed, AfterAGameUpdateThePageAsksToInstallAgain)
 
         Dialogs->Clear();
         Dialogs->QueueYes();
-        OpenPage();
+        OpenPageAndLetItCheck();
         QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
         QTRY_VERIFY(!Page->Tmr_Updater->isActive());
         EXPECT_EQ(Dialogs->Calls().size(), 2u);
         EXPECT_EQ(GameView("compare", custom.parent_path(), played.View, updated), "");
         Page.reset();
         Dialogs->Clear();
-        OpenPage();
+        OpenPageAndLetItCheck();
         EXPECT_TRUE(Dialogs->Calls().empty());
         Page.reset();
         fs::remove_all(Steam);

@@ -19,7 +19,7 @@
 #include "common/ShippedLook.h"
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
-#include "install/InstallTestSupport.h"
+#include "install/InstallPageTestSupport.h"
 #include "install/InstallTransaction.h"
 #include "gamefiles/FakeGame.h"
 #include "install/InstallMarker.h"
@@ -71,29 +71,8 @@ QString KeptText(const QString& name, const fs::path& kept)
            Quoted(kept) + QStringLiteral(", where the game does not load it.");
 }
 
-class InstallPage : public InstallTest {
+class InstallPage : public InstallPageTest {
 protected:
-    Dialogs::TFakeDialogsScope Dialogs;
-    std::unique_ptr<TF_InstallToGame> Page;
-
-    void SetUp() override
-    {
-        InstallTest::SetUp();
-        Steam = Scratch / "Steam/steamapps";
-        // The page looks for Steam libraries under the home folder: a scratch
-        // home without any, unless a test makes them.
-        SavedHome = qgetenv("HOME");
-        Home = Scratch / "home";
-        fs::create_directories(Home);
-        qputenv("HOME", QByteArray::fromStdString(Home.string()));
-    }
-    void TearDown() override
-    {
-        Page.reset();
-        qputenv("HOME", SavedHome);
-        InstallTest::TearDown();
-    }
-
     // The game's folder in the fake library, made and chosen as the install folder.
     fs::path ChooseGame(TGame game)
     {
@@ -103,28 +82,6 @@ protected:
         Settings().Installation.UnpackPath = folder.u16string();
         return folder;
     }
-
-    void OpenPage()
-    {
-        Page = std::make_unique<TF_InstallToGame>(nullptr);
-        Page->show();
-    }
-
-    // Clicks install and lets the page run until it shows its result or asks nothing more.
-    void Install()
-    {
-        if (!Page)
-            OpenPage();
-        Page->Btn_InstallToGame->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 120000);
-    }
-
-    QString LastMessage() { return Dialogs->Calls().empty() ? QString() : Dialogs->LastCall().Text; }
-    QString Message(std::size_t index) { return Dialogs->Calls().at(index).Text; }
-
-    fs::path Steam;
-    fs::path Home;
-    QByteArray SavedHome;
 };
 
 // The tree a default install of the game leaves, from the file lists of each step.
