@@ -3,6 +3,7 @@
 // answered from a queue and a scratch home folder without Steam.
 
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "install/InstallTestSupport.h"
