@@ -467,7 +467,8 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
         const fs::path file = Existing(Paths[i].Location / name);
         if (file.empty())
             continue;
-        if (std::optional<std::string> bytes = ReadWholeRegularFile(file, MaxVpkEntrySize))
+        std::optional<std::string> bytes = ReadWholeRegularFile(file, MaxVpkEntrySize);
+        if (bytes && !(Options.IsOwnFile && Options.IsOwnFile(file, *bytes)))
             return TFound{std::move(*bytes), file.string()};
     }
     return std::nullopt;

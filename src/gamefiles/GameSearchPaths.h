@@ -49,6 +49,9 @@ struct TGameFilesOptions {
     // Entries of a mounted "custom" folder that are our own (the install and
     // what it keeps aside), by name: never taken for the player's files.
     std::function<bool(std::string_view name)> IsOwnEntry;
+    // A loose file that is our own, written by an earlier install into the
+    // game's own folders, with the bytes it holds: never the game's.
+    std::function<bool(const std::filesystem::path& file, std::string_view bytes)> IsOwnFile;
 };
 
 // One place the game searches: a loose folder or a VPK directory file, and

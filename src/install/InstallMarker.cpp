@@ -196,6 +196,13 @@ std::vector<TGameFileRead> RecordedGameReads(const fs::path& folder)
     return reads;
 }
 
+TFileList ListedFiles(const fs::path& folder)
+{
+    const std::optional<std::string> marker = InstallFiles::IsRealFolder(folder) ? ReadMarker(folder) : std::nullopt;
+    std::optional<TFileList> files = marker ? ListOf(*marker) : std::nullopt;
+    return files ? std::move(*files) : TFileList();
+}
+
 std::function<bool(std::string_view)> FilesInstallWrites(const fs::path& installed)
 {
     const std::optional<std::string> marker =

@@ -54,6 +54,9 @@ TInstalledState InstalledState(const std::filesystem::path& folder);
 // names an install writes.
 std::function<bool(std::string_view relative)> FilesInstallWrites(const std::filesystem::path& installed);
 
+// The files the marker of the folder lists; none without a marker or a list.
+TFileList ListedFiles(const std::filesystem::path& folder);
+
 // Whether the folder carries a marker of ours at all.
 bool HasInstallMarker(const std::filesystem::path& folder);
 

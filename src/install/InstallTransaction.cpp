@@ -318,11 +318,11 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
 {
     if (Root.empty() || !IsInside(path, Root))
         return false;
+    const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
     if (Mode == TMode::Staged) {
         if (!WriteWholeFile(path, bytes, false))
             return false;
-        Written[path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string()] = {
-            bytes.size(), Sha256Hex(bytes)};
+        Written[relative] = {bytes.size(), Sha256Hex(bytes)};
         return true;
     }
     if (IsRealFolder(path)) {
@@ -333,6 +333,7 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
     ::unlink(temp.c_str()); // the same file written twice in one install
     if (!WriteWholeFile(temp, bytes, true))
         return false;
+    Written[relative] = {bytes.size(), Sha256Hex(bytes)};
     if (Pending.insert_or_assign(path, temp).second)
         PendingOrder.push_back(path);
     return true;
@@ -400,8 +401,13 @@ bool TInstallTransaction::CommitStaged()
     return HasInstallMarker(TargetFolder);
 }
 
+// The marker in the game's folder lists the game's files this install
+// replaced, so that the next one reads the game's own versions instead.
 bool TInstallTransaction::CommitInPlace()
 {
+    if (!WriteFile(TargetFolder / InstallMarkerFileName,
+                   MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written)))
+        return false;
     std::vector<fs::path> folders;
     for (const fs::path& path : PendingOrder) {
         if (!RenameEntry(Pending.at(path), path))

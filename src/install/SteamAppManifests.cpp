@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "install/InstallMarker.h"
+#include "install/InstallTargets.h"
 #include "install/InstallTransaction.h"
 #include "install/SteamLibraries.h"
 #include "model/HexAndFiles.h"
+#include "model/Sha256.h"
 
 namespace NS_KVX {
 
@@ -148,6 +151,11 @@ TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::p
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
     options.IsOwnEntry = IsOwnCustomEntry;
+    if (InstallsIntoOwnFolder(game))
+        options.IsOwnFile = [gameFolder, listed = ListedFiles(gameFolder)](const fs::path& file, std::string_view bytes) {
+            const auto found = listed.find(file.lexically_relative(gameFolder).generic_string());
+            return found != listed.end() && found->second.Sha256 == Sha256Hex(bytes);
+        };
     return TGameSearchFiles(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home)), std::move(options));
 }
 

@@ -20,6 +20,15 @@ TKeyValuesList GameInfo(const std::string& searchPaths, const std::string& appId
     return *ParseKeyValues("GameInfo { FileSystem { SteamAppId " + appId + " SearchPaths { " + searchPaths + " } } }");
 }
 
+// The lookups of a game whose own install of ours is "custom/kvx".
+TGameFilesOptions OptionsWithoutKvx(TFileNames names = TFileNames::LowerCase)
+{
+    TGameFilesOptions options;
+    options.Names = names;
+    options.IsOwnEntry = [](std::string_view name) { return name == "kvx"; };
+    return options;
+}
+
 } // namespace
 
 TEST_F(GameSearchPathsTest, SearchPathsInTheGamesOrderWithoutCustomFolders)
@@ -177,7 +186,7 @@ TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCase
     WriteBytes(root / "platform/resource/valve_english.txt", "platform");
     WriteVpk(game, "pak01", {{"scripts/mod_textures.txt", "implicit pak01", TVpkPlace::Inline}});
 
-    const TGameSearchFiles files(game, {}, {TFileNames::LowerCase, [](std::string_view name) { return name == "kvx"; }});
+    const TGameSearchFiles files(game, {}, OptionsWithoutKvx());
     ASSERT_TRUE(files.HasGameInfo());
     // The one archive is searched once, under the name that exists.
     EXPECT_EQ(std::count_if(files.SearchPaths().begin(), files.SearchPaths().end(),
@@ -246,7 +255,7 @@ TEST_F(GameSearchPathsTest, AWindowsBuildFindsItsFilesInAnyCaseTheLinuxBuildOnly
     WriteVpk(root / "hl2", "hl2_misc", {{"scripts/hud_textures.txt", "from the misc pack", TVpkPlace::Archive}});
     WriteBytes(root / "hl2/resource/Valve_English.txt", "engine strings");
 
-    const TGameSearchFiles proton(game, {}, {TFileNames::AnyCase, {}});
+    const TGameSearchFiles proton(game, {}, OptionsWithoutKvx(TFileNames::AnyCase));
     ASSERT_TRUE(proton.HasGameInfo());
     EXPECT_EQ(proton.Read("scripts/weapon_pistol.txt"), "pistol in Windows capitals");
     EXPECT_EQ(proton.Read("media\\startupvids.txt"), "lower case");
@@ -283,7 +292,7 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
     WriteVpk(game / "custom", "alpha", {{"scripts/weapon_smg1.txt", "alpha pack", TVpkPlace::Archive}});
     WriteBytes(game / "custom/notes.txt", "neither a folder nor a pack");
 
-    const TGameFilesOptions options{TFileNames::LowerCase, [](std::string_view name) { return name == "kvx"; }};
+    const TGameFilesOptions options = OptionsWithoutKvx();
     const TGameSearchFiles files(game, {}, options);
     const std::vector<fs::path> expected = {game / "custom/alpha_dir.vpk", game / "custom/beta",
                                             game / "custom/Zeta"};

@@ -182,4 +182,30 @@ TEST_F(GameAsPlayed, AfterAGameUpdateThePageAsksToInstallAgain)
     }
 }
 
+// The classic games are installed into the game's own folder: the next
+// install merges onto the game's own files, never onto the copies an earlier
+// install left there, and a game update is asked about there as well.
+TEST_F(GameAsPlayed, TheClassicGameMergesOntoItsOwnFilesNotOurEarlierCopies)
+{
+    const fs::path updated = Scratch / "updated.json";
+    const fs::path updatedGame = MakeFakeGame(Scratch / "Updated/steamapps", Games::Hl2Classic, "intact", {}, "--updated");
+    ASSERT_EQ(GameView("snapshot", updatedGame, "native", updated), "");
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    Dialogs->QueueYes(); // the game's folder holds its archives
+    Install();
+    ASSERT_EQ(LastMessage(), Success);
+    Page.reset();
+
+    MakeFakeGame(Steam, Games::Hl2Classic, "intact", {}, "--updated");
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Dialogs->QueueYes();
+    OpenPageAndLetItCheck();
+    QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
+    QTRY_VERIFY(!Page->Tmr_Updater->isActive());
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"scripts/weapon_pistol.txt\" is not the one")));
+    EXPECT_EQ(GameView("compare", folder, "native", updated), "");
+}
+
 } // namespace

@@ -98,8 +98,7 @@ std::set<std::string> DefaultInstallTree(TGame game)
                                "resource/fonts/",
                                "resource/fonts/kvx_gordin_fixed/",
                                "resource/fonts/kvx_menu_blenderproheavy.ttf"};
-    if (!InstallsIntoOwnFolder(game))
-        tree.insert(InstallMarkerFileName);
+    tree.insert(InstallMarkerFileName);
     for (const char* weight : {"black", "bold", "light", "regular", "semibold"})
         tree.insert(std::string("resource/fonts/kvx_gordin_fixed/kvx_gordin-") + weight + ".ttf");
     if (game == Games::Hl2Classic) // the game's own, beside what the install writes
