@@ -183,7 +183,7 @@ void AddEntry(TSearchPathList& paths, std::string value, TPathIds ids, const fs:
             if (place.IsArchive) {
                 paths.Add(std::move(place));
             } else {
-                paths.Add({place.Location / "pak01_dir.vpk", true, ids.Game, ids.Mod, true});
+                paths.Add({place.Location / "pak01_dir.vpk", true, ids.Game, ids.Mod});
                 paths.Add(std::move(place));
             }
         }
@@ -231,9 +231,8 @@ std::vector<std::string> FolderEntryNames(const fs::path& folder)
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator() &&
-                                                          names.size() < MaxListedEntries;
-         it.increment(error))
+    for (auto it = fs::directory_iterator(folder, error);
+         !error && it != fs::directory_iterator() && names.size() < MaxListedEntries; it.increment(error))
         names.push_back(it->path().filename().string());
     return names;
 }
@@ -255,7 +254,8 @@ std::string AppIdOfEntry(std::string_view value)
     if (!SameKey(value.substr(0, AppIdPrefix.size()), AppIdPrefix))
         return {};
     const std::size_t end = value.find('|', AppIdPrefix.size());
-    return end == std::string_view::npos ? std::string() : std::string(value.substr(AppIdPrefix.size(), end - AppIdPrefix.size()));
+    return end == std::string_view::npos ? std::string()
+                                         : std::string(value.substr(AppIdPrefix.size(), end - AppIdPrefix.size()));
 }
 
 } // namespace
@@ -436,7 +436,7 @@ std::vector<fs::path> TGameSearchFiles::MountedAddons() const
 {
     std::vector<fs::path> addons;
     for (const TSearchPath& path : Paths)
-        if (path.IsAddon && !(path.IsArchive && path.Location.filename() == "pak01_dir.vpk"))
+        if (path.IsAddon)
             addons.push_back(path.Location);
     return addons;
 }

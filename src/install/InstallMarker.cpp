@@ -205,12 +205,10 @@ TFileList ListedFiles(const fs::path& folder)
 
 std::function<bool(std::string_view)> FilesInstallWrites(const fs::path& installed)
 {
-    const std::optional<std::string> marker =
-        InstallFiles::IsRealFolder(installed) ? ReadMarker(installed) : std::nullopt;
-    std::optional<TFileList> files = marker ? ListOf(*marker) : std::nullopt;
-    if (!files)
+    TFileList files = ListedFiles(installed);
+    if (files.empty())
         return IsWrittenName;
-    return [files = std::move(*files)](std::string_view relative) { return files.contains(std::string(relative)); };
+    return [files = std::move(files)](std::string_view relative) { return files.contains(std::string(relative)); };
 }
 
 bool HasInstallMarker(const fs::path& folder)

@@ -194,8 +194,6 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
         if (!GateHolds(step.Gate, settings))
             continue;
         const bool written = step.Run(folders, progress);
-        if (gameReads != nullptr)
-            *gameReads = game.ReadsMade();
         if (step.ProgressAfter != OwnProgress)
             SetInstallProgress(progress, step.ProgressAfter);
         if (step.ProgressAfter == 100)
@@ -203,6 +201,8 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
         if (!written)
             return false;
     }
+    if (gameReads != nullptr)
+        *gameReads = game.ReadsMade();
     return true;
 }
 

@@ -282,10 +282,10 @@ void TInstallTransaction::CleanLeftovers()
     if (Mode == TMode::InPlace) {
         const TNoGameFiles noGame;
         const TInstallFolders folders(TargetFolder, noGame);
-        for (const fs::path& folder : {folders.MaterialsConsole, folders.MaterialsVgui, folders.Thumbnails,
-                                       folders.GfxVgui, folders.VguiResource, folders.Media, folders.Cfg,
-                                       folders.Resource, folders.Fonts, folders.GordinFonts, folders.ResourceUi,
-                                       folders.Scripts})
+        for (const fs::path& folder : {TargetFolder, folders.MaterialsConsole, folders.MaterialsVgui,
+                                       folders.Thumbnails, folders.GfxVgui, folders.VguiResource, folders.Media,
+                                       folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
+                                       folders.ResourceUi, folders.Scripts})
             for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
                 if (IsTempFileName(entry.path().filename()) && !entry.is_symlink(error) &&
                     entry.is_regular_file(error))
@@ -352,7 +352,8 @@ bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(MarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true) && RenameEntry(listing, Staging / InstallMarkerFileName))
+    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true) &&
+        RenameEntry(listing, Staging / InstallMarkerFileName))
         return true;
     ::unlink(listing.c_str());
     return false;

@@ -151,8 +151,11 @@ TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::p
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
     options.IsOwnEntry = IsOwnCustomEntry;
+    // Into the game's own folder an earlier install left its files among the
+    // game's; those still as it wrote them are not the game's.
     if (InstallsIntoOwnFolder(game))
-        options.IsOwnFile = [gameFolder, listed = ListedFiles(gameFolder)](const fs::path& file, std::string_view bytes) {
+        options.IsOwnFile = [gameFolder, listed = ListedFiles(gameFolder)](const fs::path& file,
+                                                                          std::string_view bytes) {
             const auto found = listed.find(file.lexically_relative(gameFolder).generic_string());
             return found != listed.end() && found->second.Sha256 == Sha256Hex(bytes);
         };

@@ -21,9 +21,9 @@
 #include <chrono>
 #include <filesystem>
 
+#include "install/GameUpdateCheck.h"
 #include "install/InstallFiles.h"
 #include "install/InstallPageParts.h"
-#include "install/GameUpdateCheck.h"
 #include "install/InstallTargets.h"
 #include "install/PlayersAddons.h"
 #include "install/SteamAppManifests.h"

@@ -188,7 +188,8 @@ TEST_F(GameAsPlayed, AfterAGameUpdateThePageAsksToInstallAgain)
 TEST_F(GameAsPlayed, TheClassicGameMergesOntoItsOwnFilesNotOurEarlierCopies)
 {
     const fs::path updated = Scratch / "updated.json";
-    const fs::path updatedGame = MakeFakeGame(Scratch / "Updated/steamapps", Games::Hl2Classic, "intact", {}, "--updated");
+    const fs::path updatedGame =
+        MakeFakeGame(Scratch / "Updated/steamapps", Games::Hl2Classic, "intact", {}, "--updated");
     ASSERT_EQ(GameView("snapshot", updatedGame, "native", updated), "");
     const fs::path folder = ChooseGame(Games::Hl2Classic);
     Dialogs->QueueYes(); // the game's folder holds its archives
