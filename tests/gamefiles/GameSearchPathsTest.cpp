@@ -246,6 +246,7 @@ TEST_F(GameSearchPathsTest, AWindowsBuildFindsItsFilesInAnyCaseTheLinuxBuildOnly
     const fs::path game = Scratch / "common/Half-Life 2 RTX/hl2rtx";
     const fs::path root = game.parent_path();
     WriteBytes(game / "GameInfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+        game+mod  HL2RTX\Custom\*
         game+mod  |gameinfo_path|.
         game      |all_source_engine_paths|hl2\HL2_Misc.vpk
         game      |all_source_engine_paths|HL2
@@ -261,6 +262,7 @@ TEST_F(GameSearchPathsTest, AWindowsBuildFindsItsFilesInAnyCaseTheLinuxBuildOnly
     EXPECT_EQ(proton.Read("media\\startupvids.txt"), "lower case");
     EXPECT_EQ(proton.Read("scripts/hud_textures.txt"), "from the misc pack");
     EXPECT_EQ(proton.Read("resource/valve_english.txt"), "engine strings");
+    EXPECT_TRUE(proton.LoadsFolder(game / "custom/kvx"));
 
     // The Linux build finds neither the mixed-case gameinfo.txt nor anything through it.
     EXPECT_FALSE(TGameSearchFiles(game).HasGameInfo());
@@ -271,6 +273,7 @@ TEST_F(GameSearchPathsTest, AWindowsBuildFindsItsFilesInAnyCaseTheLinuxBuildOnly
     EXPECT_EQ(native.Read("media/startupvids.txt"), "lower case");
     EXPECT_FALSE(native.Read("scripts/hud_textures.txt").has_value());
     EXPECT_FALSE(native.Read("resource/valve_english.txt").has_value());
+    EXPECT_FALSE(native.LoadsFolder(game / "custom/kvx"));
 }
 
 // The engine mounts every entry of "custom/*" but those starting with "." in
