@@ -8,11 +8,12 @@ starts with "."), and files spelled in capitals as a copy from Windows has
 them, which the Linux game never opens.
 
 Half-Life 2 RTX is a Windows build that Steam runs through Proton: its app
-folder holds "hl2.exe" and no Linux launcher, its gameinfo.txt names its packs
-in other case than on disk and with backslashes, and its weapon scripts, icon
-list and engine strings lie loose with the capitals of a Windows depot. Wine
-opens those, so they are the game's own; the older copies in its packs are
-never read.
+folder holds "hl2.exe" and no Linux launcher, its gameinfo.txt names the
+engine's pack holding the icon list in other case than on disk and with a
+backslash, and its pistol and engine strings lie loose with the capitals of a
+Windows depot. Wine opens those, so they are the game's own; the older pistol
+in its archive is never read. A Linux-native game has the same capitals as
+decoys its Linux build never opens.
 
     fake_game.py [--stock FOLDER] [--addons] [--updated] <contract folder> <steamapps folder> <game 0..6>
                  [intact|no-gameinfo|damaged-archive|missing-archive]
