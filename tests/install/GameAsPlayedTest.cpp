@@ -34,6 +34,18 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_GameChangeCheck->isActive(), 20000);
     }
 
+    // Opens the page with that many Yes answers queued, and lets the install
+    // that its question starts run to its end.
+    void OpenPageAndAnswerYes(int answers)
+    {
+        Dialogs->Clear();
+        for (int i = 0; i < answers; ++i)
+            Dialogs->QueueYes();
+        OpenPageAndLetItCheck();
+        QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
+        QTRY_VERIFY(!Page->Tmr_Updater->isActive());
+    }
+
     // Runs check_game_view.py: "snapshot" writes what the game reads of the
     // files an install merges, "compare" what it reads otherwise now.
     static std::string GameView(const std::string& command, const fs::path& gameFolder, const std::string& view,
@@ -166,11 +178,7 @@ TEST_F(GameAsPlayed, AfterAGameUpdateThePageAsksToInstallAgain)
         EXPECT_NE(GameView("compare", custom.parent_path(), played.View, updated), "") << "our old copies hide it";
         Page.reset();
 
-        Dialogs->Clear();
-        Dialogs->QueueYes();
-        OpenPageAndLetItCheck();
-        QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
-        QTRY_VERIFY(!Page->Tmr_Updater->isActive());
+        OpenPageAndAnswerYes(1);
         EXPECT_EQ(Dialogs->Calls().size(), 2u);
         EXPECT_EQ(GameView("compare", custom.parent_path(), played.View, updated), "");
         Page.reset();
@@ -198,12 +206,7 @@ TEST_F(GameAsPlayed, TheClassicGameMergesOntoItsOwnFilesNotOurEarlierCopies)
     Page.reset();
 
     MakeFakeGame(Steam, Games::Hl2Classic, "intact", {}, "--updated");
-    Dialogs->Clear();
-    Dialogs->QueueYes();
-    Dialogs->QueueYes();
-    OpenPageAndLetItCheck();
-    QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
-    QTRY_VERIFY(!Page->Tmr_Updater->isActive());
+    OpenPageAndAnswerYes(2); // to install again, then to install into the game's folder
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
     EXPECT_TRUE(Message(0).contains(QStringLiteral("\"scripts/weapon_pistol.txt\" is not the one")));
     EXPECT_EQ(GameView("compare", folder, "native", updated), "");
