@@ -70,8 +70,9 @@ TEST(KeyValuesText, WrittenTextReadsBackTheSame)
             continue;
         }
         const std::string text = FormatKeyValues(*parsed);
-        if (!c.Written.empty())
+        if (!c.Written.empty()) {
             EXPECT_EQ(text, c.Written);
+        }
         EXPECT_EQ(ParseKeyValues(text), parsed);
     }
 }
