@@ -55,6 +55,12 @@ std::optional<std::filesystem::path> ConflictingEntry(const std::filesystem::pat
 // folder cannot be listed.
 std::optional<std::filesystem::path> EntryTheGameRefuses(const std::filesystem::path& custom);
 
+// Whether an entry of a "custom" folder, by its name, is our own: the
+// install ("kvx", an earlier version's "KVX") or what an earlier version
+// kept aside or staged under a name the game loads ("KVX.old-1"). Today's
+// staging and kept-aside names start with a dot, which the game never loads.
+bool IsOwnCustomEntry(std::string_view name);
+
 class TInstallTransaction {
 public:
     enum class TMode { Staged, InPlace };
@@ -114,8 +120,10 @@ private:
     std::map<std::filesystem::path, std::filesystem::path> Pending;
     std::vector<std::filesystem::path> PendingOrder;
     std::vector<TKeptEntry> Kept;
-    // Every file written into the staging folder, for the marker's list.
+    // Every file the install wrote, for the marker's list.
     TFileList Written;
+    // The game's files the install merged with, for the marker.
+    std::vector<TGameFileRead> GameReads;
     std::optional<TInstallFailure> FirstFailure;
 };
 

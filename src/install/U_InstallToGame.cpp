@@ -21,9 +21,11 @@
 #include <chrono>
 #include <filesystem>
 
+#include "install/GameUpdateCheck.h"
 #include "install/InstallFiles.h"
 #include "install/InstallPageParts.h"
 #include "install/InstallTargets.h"
+#include "install/PlayersAddons.h"
 #include "install/SteamAppManifests.h"
 #include "install/SteamLibraries.h"
 #include "packdata/AppData.h"
@@ -212,11 +214,23 @@ QString MismatchQuestion(TGame game)
            QStringLiteral("\"\n\nDo you want to continue unpacking?");
 }
 
-QString UnloadedFolderQuestion(const std::filesystem::path& target, const std::filesystem::path& loaded)
+// Why the game loads custom files from none of its folders: its gameinfo.txt
+// names none, or names them in a Steam app whose folder Steam has no record of.
+QString NoLoadedFolderSentence(const std::vector<std::string>& unresolvedApps)
 {
+    if (unresolvedApps.empty())
+        return QStringLiteral("Its gameinfo.txt names no folder of custom files.");
+    return QStringLiteral("The program could not find the folder of Steam app %1, which its gameinfo.txt loads "
+                          "files from: Steam has no record of that app on this computer.")
+        .arg(QString::fromStdString(unresolvedApps.front()));
+}
+
+QString UnloadedFolderQuestion(const std::filesystem::path& target, const TGameSearchFiles& files)
+{
+    const std::filesystem::path loaded = files.FirstSubfolderMount();
     QString text = QStringLiteral("The game does not load files from this folder:\n\n\"") +
                    ToQString(target.u16string()) + QStringLiteral("\"\n\n");
-    text += loaded.empty() ? QStringLiteral("Its gameinfo.txt names no folder of custom files.")
+    text += loaded.empty() ? NoLoadedFolderSentence(files.UnresolvedApps())
                            : QStringLiteral("It loads custom files from the folders inside:\n\n\"") +
                                  ToQString(loaded.u16string()) + QStringLiteral("\"");
     return text + QStringLiteral("\n\nDo you want to continue unpacking?");
@@ -228,11 +242,37 @@ bool GameLoadsOrPlayerAccepts(QWidget* parent, std::u16string_view folder, TGame
                               const std::filesystem::path& target)
 {
     const std::filesystem::path gameFolder = GameFolderOf(folder, game);
-    const TGameSearchFiles files = GameFilesIn(gameFolder, HomeFolder());
+    const TGameSearchFiles files = GameFilesIn(gameFolder, game, HomeFolder());
     return !files.HasGameInfo() || files.LoadsFolder(target) ||
            Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption,
-                             UnloadedFolderQuestion(target, files.FirstSubfolderMount()),
+                             UnloadedFolderQuestion(target, files),
                              Dialogs::TQuestionIcon::Warning);
+}
+
+// Which of the player's other addons the game uses instead of ours, and that
+// the others keep their changes, put before the question's last line.
+QString WithAddonsNamed(QString question, TGame game, const std::filesystem::path& folder,
+                        const std::filesystem::path& target)
+{
+    if (InstallsIntoOwnFolder(game))
+        return question;
+    const TGameSearchFiles files = GameFilesIn(GameFolderOf(folder.u16string(), game), game, HomeFolder());
+    if (files.MountedAddons().empty())
+        return question;
+    QString sentences;
+    const std::vector<std::filesystem::path> first = AddonsUsedInsteadOfOurs(files, target);
+    if (!first.empty()) {
+        QStringList names;
+        for (const std::filesystem::path& addon : first)
+            names << NameOf(addon);
+        sentences = QStringLiteral("The game loads %1 before the KVX-HUD and uses the files there instead of the "
+                                   "KVX-HUD's where both have one. ")
+                        .arg(names.join(QStringLiteral(", ")));
+    }
+    sentences += QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays the "
+                                "KVX-HUD's files over theirs.\n\n");
+    const qsizetype last = question.lastIndexOf(QStringLiteral("Do you want"));
+    return question.insert(last < 0 ? question.size() : last, sentences);
 }
 
 // What the game would load beside the install, or refuse to start over: the
@@ -254,8 +294,22 @@ bool EntriesBesideAccepted(QWidget* parent, TGame game, const std::filesystem::p
     }
     if (refused)
         found = refused;
-    return !found || Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption,
-                                       ConflictQuestion(game, target, *found, refused.has_value()));
+    if (!found)
+        return true;
+    QString question = ConflictQuestion(game, target, *found, refused.has_value());
+    // A game that does not start has no addons to tell of.
+    if (!refused)
+        question = WithAddonsNamed(question, game, folder, target);
+    return Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption, question);
+}
+
+QString GameChangedQuestion(const std::string& changedFile)
+{
+    return QStringLiteral("The game's files changed since the KVX-HUD was installed: \"%1\" is not the one the "
+                          "install merged the KVX-HUD's version with (a game update, or another addon added or "
+                          "removed).\n\nUntil you install again, the KVX-HUD's copies hide the game's new values."
+                          "\n\nDo you want to install again now?")
+        .arg(QString::fromStdString(changedFile));
 }
 
 QString NoFolderText(TGame game)
@@ -394,6 +448,11 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
     main->setSpacing(0);
     main->addWidget(BuildTopPanel());
     main->addWidget(BuildClientPanel(), 1);
+
+    Tmr_GameChangeCheck = new QTimer(this);
+    Tmr_GameChangeCheck->setObjectName("Tmr_GameChangeCheck");
+    Tmr_GameChangeCheck->setInterval(100);
+    connect(Tmr_GameChangeCheck, &QTimer::timeout, this, &TF_InstallToGame::Tmr_GameChangeCheckTimer);
 
     Tmr_Updater = new QTimer(this);
     Tmr_Updater->setObjectName("Tmr_Updater");
@@ -595,6 +654,36 @@ void TF_InstallToGame::FormShow()
     UpdateInstallButton();
     Btn_InstallToGame->Glyph = NormalGlyph;
     Btn_InstallToGame->update();
+    StartGameChangeCheck();
+}
+
+// Off the window thread: the check reads the game's files, which may lie on a slow disk.
+void TF_InstallToGame::StartGameChangeCheck()
+{
+    const std::u16string folder = AppData.Settings.Installation.UnpackPath;
+    if (GameChangeCheck.valid() || folder.empty())
+        return;
+    const TGame game = AppData.Settings.Installation.Game;
+    GameChangeCheck = std::async(std::launch::async, [folder, game, home = HomeFolder()] {
+        return FirstChangedGameFile(folder, game, home);
+    });
+    Tmr_GameChangeCheck->start();
+}
+
+void TF_InstallToGame::Tmr_GameChangeCheckTimer()
+{
+    if (GameChangeCheck.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    Tmr_GameChangeCheck->stop();
+    std::optional<std::string> changed;
+    try {
+        changed = GameChangeCheck.get();
+    } catch (...) {
+        // A check that could not run has nothing to tell.
+    }
+    if (changed && !AppData.Busy && isEnabled() &&
+        Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, GameChangedQuestion(*changed)))
+        Btn_InstallToGameClick();
 }
 
 // Always enabled: a click without a folder says what to do.

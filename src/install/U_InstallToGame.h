@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "install/InstallTask.h"
 #include "install/InstallTransaction.h"
@@ -67,11 +69,16 @@ public:
     std::future<bool> Task;
     // The run's staging and lock, held from the checks to the end of the run.
     std::shared_ptr<NS_KVX::TInstallTransaction> Install;
+    // Whether the game's files changed since the last install, checked when the page is shown.
+    std::future<std::optional<std::string>> GameChangeCheck;
+    QTimer* Tmr_GameChangeCheck = nullptr;
 
 public slots:
     void Btn_ChoosePathClick();
     void Btn_InstallToGameClick();
     void Tmr_UpdaterTimer();
+    // Asks to install again when the check found the game's files changed.
+    void Tmr_GameChangeCheckTimer();
     void Btn_InstallToGameMouseEnter();
     void Btn_InstallToGameMouseLeave();
     void Btn_InstallToGameEnter();
@@ -89,6 +96,7 @@ private:
     void ShowGameTexts();
     void FormShow();
     void UpdateInstallButton();
+    void StartGameChangeCheck();
     // Checks the folder, prepares the target and starts the task; returns
     // early when the user declines or a message ends the click, and throws
     // when the folder cannot be listed or prepared.
