@@ -81,7 +81,7 @@ std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game
     return target / std::u16string(InstalledFolderName);
 }
 
-std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game)
+std::filesystem::path MissingCustomFolder(std::u16string_view folder, TGame game)
 {
     const std::filesystem::path gameFolder = GameFolderOf(folder, game);
     if (InstallsIntoOwnFolder(game) || gameFolder.empty())
@@ -91,7 +91,15 @@ std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game)
     if (std::filesystem::symlink_status(custom, error).type() != std::filesystem::file_type::not_found ||
         !std::filesystem::is_directory(gameFolder, error))
         return {};
-    std::filesystem::create_directory(custom, error);
+    return custom;
+}
+
+std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game)
+{
+    const std::filesystem::path custom = MissingCustomFolder(folder, game);
+    std::error_code error;
+    if (!custom.empty())
+        std::filesystem::create_directory(custom, error);
     return error;
 }
 

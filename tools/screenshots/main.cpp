@@ -80,9 +80,10 @@ public:
     {
         Picture(Dialogs::MakeMessageBox(parent, kind, caption, text));
     }
-    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, Dialogs::TQuestionIcon icon) override
+    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, Dialogs::TDefaultAnswer defaultAnswer,
+                  Dialogs::TQuestionIcon icon) override
     {
-        Picture(Dialogs::MakeMessageBox(parent, Dialogs::TDialogKind::YesNo, caption, text, icon));
+        Picture(Dialogs::MakeMessageBox(parent, Dialogs::TDialogKind::YesNo, caption, text, defaultAnswer, icon));
         return false;
     }
     QString PickFile(QWidget*, Dialogs::TDialogKind, QStringView, const Dialogs::TFileDialogOptions&) override
