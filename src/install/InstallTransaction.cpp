@@ -112,9 +112,10 @@ bool TInstallTransaction::Begin()
     static std::atomic<unsigned> runs{0};
     const fs::path staging = WorkFolder / (OwnName(TodaysNames.Staging) + "-" + std::to_string(runs++));
     // The marker goes in whole with one rename, before any other file, so
-    // that whatever a kill leaves in the folder is known to be ours.
+    // that whatever a kill leaves in the folder is known to be ours. A power
+    // cut may empty it: the folder is then kept aside, never removed.
     const fs::path marker = staging.string() + std::string(StagingMarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerHead, true))
+    if (!WriteWholeFile(marker, MarkerHead, true, TSync::Later))
         return false;
     if (!MakeFolder(staging)) {
         ::unlink(marker.c_str());
@@ -164,7 +165,7 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
     if (Root.empty() || !IsInside(path, Root))
         return false;
     if (Mode == TMode::Staged) {
-        if (!WriteWholeFile(path, bytes, false))
+        if (!WriteWholeFile(path, bytes, false, TSync::Later))
             return false;
         Written[path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string()] = {
             bytes.size(), Sha256Hex(bytes)};
@@ -196,7 +197,8 @@ bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(StagingMarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerWithList(MarkerHead, Written), true) && RenameEntry(listing, Staging / InstallMarkerFileName))
+    if (WriteWholeFile(listing, MarkerWithList(MarkerHead, Written), true, TSync::Later) &&
+        RenameEntry(listing, Staging / InstallMarkerFileName))
         return true;
     ::unlink(listing.c_str());
     return false;
@@ -204,7 +206,9 @@ bool TInstallTransaction::WriteListingMarker()
 
 bool TInstallTransaction::CommitStaged()
 {
-    if (Staging.empty() || !WriteListingMarker() || !SyncTree(Staging))
+    // One sync of the file system puts every staged file and folder on the
+    // disk before the renames, as a sync of each would.
+    if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging))
         return false;
     const bool hadOld = Exists(TargetFolder);
     // As planned, and only while it still holds exactly what its marker lists.
