@@ -155,8 +155,9 @@ void TInstallTransaction::CleanLeftovers()
         if (!RemoveLeftover(leftover) && Exists(leftover))
             KeepAside(leftover, leftover, false, {});
     // The target and an old "KVX" go aside only when the new tree is in place.
+    const fs::path upper = OldUpperCaseFolder(WorkFolder, TargetFolder);
     for (const TKeptEntry& kept : Plan.KeptAside)
-        if (kept.From != TargetFolder && kept.From != OldUpperCaseFolder(WorkFolder, TargetFolder))
+        if (kept.From != TargetFolder && kept.From != upper)
             KeepAside(kept.From, kept.From, kept.KeptByEarlierVersion, kept.To);
 }
 

@@ -1111,17 +1111,15 @@ TEST_F(ReInstall, OldUpperCaseInstallGoesWithTheOldOneWithoutAQuestion)
 TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
 {
     InstallPrevious();
-    const auto keepTwentyFive = [this] {
-        for (int n = 1; n <= 25; ++n) {
+    const QString earlier = QStringLiteral("kept aside by an earlier version of KVX where the game loaded it");
+    const std::pair<int, bool> cases[] = {{25, false}, {25, true}, {9999, false}};
+    for (const auto& [count, fails] : cases) {
+        SCOPED_TRACE(std::to_string(count) + (fails ? ", the install fails" : ", the install succeeds"));
+        for (int n = 1; n <= count; ++n) {
             const fs::path old = Custom / ("KVX.old-" + std::to_string(n));
             fs::create_directories(old);
             WriteFile(old / "hud.txt", std::to_string(n));
         }
-    };
-    const QString earlier = QStringLiteral("kept aside by an earlier version of KVX where the game loaded it");
-    for (const bool fails : {false, true}) {
-        SCOPED_TRACE(fails ? "the install fails" : "the install succeeds");
-        keepTwentyFive();
         int writes = 0;
         InstallOptions().FailWrite = [&writes, fails](const fs::path&) { return fails && ++writes > 3; };
         Dialogs->Clear();
@@ -1131,14 +1129,15 @@ TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
         EXPECT_EQ(Dialogs->Calls()[1].Caption, Dialogs->Calls()[0].Caption);
         EXPECT_EQ(Dialogs->Calls()[1].Kind, Dialogs->Calls()[0].Kind);
         EXPECT_EQ(LastMessage().count(earlier), 10);
-        EXPECT_TRUE(LastMessage().endsWith(QStringLiteral("And 15 more, kept the same way beside them.")));
+        EXPECT_TRUE(LastMessage().endsWith(
+            QStringLiteral("And %1 more, kept the same way beside them.").arg(count - 10)));
         int kept = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(Custom))
             if (entry.path().filename().string().starts_with(".kvx-old-")) {
                 ++kept;
                 fs::remove_all(entry.path());
             }
-        EXPECT_EQ(kept, 25);
+        EXPECT_EQ(kept, count);
     }
     InstallOptions().FailWrite = nullptr;
 }
