@@ -98,37 +98,41 @@ QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefuse
         .arg(NameOf(found));
 }
 
-// What became of a folder kept aside.
-QString KeptEntryText(const TKeptEntry& kept)
-{
-    if (kept.KeptByEarlierVersion)
-        return QStringLiteral("%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as "
-                              "%2, where the game does not load it.")
-            .arg(NameOf(kept.From), Quoted(kept.To));
-    return QStringLiteral("%1 was not made by KVX, or its files were changed since, so nothing in it was deleted: "
-                          "it is kept as %2, where the game does not load it.")
-        .arg(NameOf(kept.From), Quoted(kept.To));
-}
+// What the install is about to keep aside, said before it does, and what
+// became of it, said after.
+enum class TKeptTense { Promised, Done };
 
-// What the install is about to keep aside, said before it does.
-QString KeptEntryPromise(const TKeptEntry& kept)
+struct TKeptTexts {
+    QStringView KeptByEarlierVersion;
+    QStringView Players;
+};
+
+constexpr TKeptTexts KeptTexts[] = {
+    {u"%1, kept aside by an earlier version of KVX where the game loads it, will be kept as %2, where the game does "
+     u"not load it.",
+     u"%1 was not made by KVX, or its files were changed since: by pressing \"Yes\" the program will keep it, with "
+     u"everything in it, as %2, where the game does not load it."},
+    {u"%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as %2, where the game does "
+     u"not load it.",
+     u"%1 was not made by KVX, or its files were changed since, so nothing in it was deleted: it is kept as %2, "
+     u"where the game does not load it."},
+};
+
+QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
 {
-    if (kept.KeptByEarlierVersion)
-        return QStringLiteral("%1, kept aside by an earlier version of KVX where the game loads it, will be kept as "
-                              "%2, where the game does not load it.")
-            .arg(NameOf(kept.From), Quoted(kept.To));
-    return QStringLiteral("%1 was not made by KVX, or its files were changed since: by pressing \"Yes\" the program "
-                          "will keep it, with everything in it, as %2, where the game does not load it.")
+    const TKeptTexts& texts = KeptTexts[int(tense)];
+    return (kept.KeptByEarlierVersion ? texts.KeptByEarlierVersion : texts.Players)
+        .toString()
         .arg(NameOf(kept.From), Quoted(kept.To));
 }
 
 // At most ten sentences, one paragraph each, then how many more there are.
-QString AtMostTen(const std::vector<TKeptEntry>& entries, QString (*sentence)(const TKeptEntry&))
+QString AtMostTen(const std::vector<TKeptEntry>& entries, TKeptTense tense)
 {
     constexpr std::size_t Shown = 10;
     QStringList paragraphs;
     for (std::size_t i = 0; i < entries.size() && i < Shown; ++i)
-        paragraphs << sentence(entries[i]);
+        paragraphs << KeptSentence(entries[i], tense);
     if (entries.size() > Shown)
         paragraphs << QStringLiteral("And %1 more, kept the same way beside them.").arg(entries.size() - Shown);
     return paragraphs.join(QStringLiteral("\n\n"));
@@ -160,7 +164,7 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     else
         text += QStringLiteral("\n\n");
     if (!plan.KeptAside.empty())
-        text += AtMostTen(plan.KeptAside, KeptEntryPromise) + QStringLiteral("\n\n");
+        text += AtMostTen(plan.KeptAside, TKeptTense::Promised) + QStringLiteral("\n\n");
     else if (Contains(plan.ReplacedInstalls, plan.Target))
         text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
                                "deleted.\n\n");
@@ -240,7 +244,7 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
 
 QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
 {
-    return AtMostTen(entries, KeptEntryText);
+    return AtMostTen(entries, TKeptTense::Done);
 }
 
 QString GameFolderChosenText()

@@ -75,8 +75,6 @@ QString NearestFolder(QString folder)
     return folder;
 }
 
-// The game's folder in the first Steam library of this machine that has it,
-// or an empty text.
 // The folder that holds the game's gameinfo.txt, chosen where its "custom"
 // folder was meant: the install goes into "custom" inside it.
 bool IsGameFolderOutsideCustom(const QString& folder, TGame game)
@@ -84,6 +82,8 @@ bool IsGameFolderOutsideCustom(const QString& folder, TGame game)
     return !InstallsIntoOwnFolder(game) && InstallFiles::IsRegularFile(ToFilePath(folder) / "gameinfo.txt");
 }
 
+// The game's folder in the first Steam library of this machine that has it,
+// or an empty text.
 QString FolderFoundInSteam(TGame game, const std::vector<std::filesystem::path>& libraries)
 {
     const auto found = FindGameInstallFolder(game, libraries);
@@ -432,9 +432,14 @@ void TF_InstallToGame::Btn_InstallToGameClick()
     }
     // The folder is read away from the window: a large one takes a while.
     ShowWorking(true);
-    Planning = std::async(std::launch::async, [game, folder, home = HomeFolder()] {
-        return PlanInstall(game, folder, home);
-    });
+    try {
+        Planning = std::async(std::launch::async, [game, folder, home = HomeFolder()] {
+            return PlanInstall(game, folder, home);
+        });
+    } catch (...) {
+        EndRun();
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, InstallTargetFolder(folder, game), {}));
+    }
 }
 
 void TF_InstallToGame::ShowWorking(bool checking)

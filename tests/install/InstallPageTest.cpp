@@ -73,6 +73,14 @@ QString KeptText(const QString& name, const fs::path& kept)
            Quoted(kept) + QStringLiteral(", where the game does not load it.");
 }
 
+// What the question promises for a folder of the player's it keeps aside.
+QString KeepPromise(const fs::path& kept)
+{
+    return QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since: by pressing \"Yes\" the "
+                          "program will keep it, with everything in it, as ") +
+           Quoted(kept);
+}
+
 class InstallPage : public InstallTest {
 protected:
     Dialogs::TFakeDialogsScope Dialogs;
@@ -474,10 +482,7 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since: by "
-                                                   "pressing \"Yes\" the program will keep it, with everything in "
-                                                   "it, as ") +
-                                    Quoted(folder / ".kvx-old-1") +
+    EXPECT_TRUE(Message(0).contains(KeepPromise(folder / ".kvx-old-1") +
                                     QStringLiteral(", where the game does not load it.")));
     EXPECT_EQ(Message(1), Success);
     EXPECT_EQ(Message(2), KeptText("kvx", folder / ".kvx-old-1"));
@@ -506,10 +511,7 @@ TEST_F(InstallPage, TheQuestionNamesTheFolderThePlayersKvxIsReallyKeptIn)
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since: by "
-                                                   "pressing \"Yes\" the program will keep it, with everything in "
-                                                   "it, as ") +
-                                    Quoted(custom / ".kvx-old-2")))
+    EXPECT_TRUE(Message(0).contains(KeepPromise(custom / ".kvx-old-2")))
         << Message(0).toStdString();
     EXPECT_EQ(ReadFile(custom / ".kvx-old-2/notes.txt"), "the player's notes");
     EXPECT_EQ(ReadFile(custom / ".kvx-old-1/hud.txt"), "an earlier version's keep");
