@@ -116,7 +116,7 @@ inline constexpr TOwnNames EarlierNames{"KVX.staging-", "KVX.replaced-", "KVX.pr
 inline constexpr std::string_view StagingMarkerSuffix = ".marker";
 
 bool HasOwnPrefix(const std::filesystem::path& path, std::string_view prefix);
-// Which name of this process's: the prefix and the process id.
+// A name of this process's own: the prefix followed by the process id.
 std::string OwnName(std::string_view prefix);
 // The entry named exactly "KVX", an earlier version's install, when it is
 // not the target itself (as on a file system that ignores case).

@@ -103,6 +103,17 @@ std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game)
     return error;
 }
 
+std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game)
+{
+    while (chosen.size() > 1 && chosen.ends_with(u'/'))
+        chosen.remove_suffix(1);
+    const std::filesystem::path gameInfo = std::filesystem::path(std::u16string(chosen)) / "gameinfo.txt";
+    std::error_code error;
+    if (InstallsIntoOwnFolder(game) || !std::filesystem::is_regular_file(std::filesystem::symlink_status(gameInfo, error)))
+        return {};
+    return std::u16string(chosen) + std::u16string(CustomFolderTail);
+}
+
 std::filesystem::path GameFolderOf(std::u16string_view folder, TGame game)
 {
     while (folder.ends_with(u'/'))

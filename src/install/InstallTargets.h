@@ -45,6 +45,11 @@ std::filesystem::path MissingCustomFolder(std::u16string_view folder, TGame game
 // when it was made or there was nothing to make.
 std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game);
 
+// The "custom" folder inside the chosen one when the player chose the game's
+// own folder (it holds gameinfo.txt) where its "custom" folder was meant;
+// empty otherwise, and always for the classic games.
+std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game);
+
 // The game folder (the one with "gameinfo.txt") of a chosen folder: the
 // folder itself for the classic games, the folder above "custom" for the
 // others; empty when there is none.

@@ -16,12 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 
-#include "install/InstallFiles.h"
 #include "install/InstallPageParts.h"
 #include "install/InstallPageTexts.h"
 #include "install/InstallTargets.h"
@@ -73,13 +70,6 @@ QString NearestFolder(QString folder)
         folder = parent;
     }
     return folder;
-}
-
-// The folder that holds the game's gameinfo.txt, chosen where its "custom"
-// folder was meant: the install goes into "custom" inside it.
-bool IsGameFolderOutsideCustom(const QString& folder, TGame game)
-{
-    return !InstallsIntoOwnFolder(game) && InstallFiles::IsRegularFile(ToFilePath(folder) / "gameinfo.txt");
 }
 
 // The game's folder in the first Steam library of this machine that has it,
@@ -406,9 +396,10 @@ void TF_InstallToGame::Btn_ChoosePathClick()
     if (chosen.size() >= 3) {
         TE_Path->clear();
         if (IsFolder(chosen)) {
-            const bool gameFolder = IsGameFolderOutsideCustom(chosen, installation.Game);
+            const std::u16string custom = CustomFolderInGameFolder(chosen.toStdU16String(), installation.Game);
+            const bool gameFolder = !custom.empty();
             if (gameFolder)
-                chosen = QDir::cleanPath(chosen) + QString::fromStdU16String(std::u16string(CustomFolderTail));
+                chosen = QString::fromStdU16String(custom);
             AppData.Settings.Installation.UnpackPath = chosen.toStdU16String();
             TE_Path->setText(chosen);
             ShowGameTexts();
