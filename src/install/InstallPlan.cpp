@@ -145,20 +145,25 @@ void PlanEntriesInGameFolder(TInstallPlan& plan)
     std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
 }
 
-// The game folder that holds gameinfo.txt: the one above "custom", or the
-// chosen folder itself when the player chose the game's own folder.
+// The game of the chosen folder: the nearest folder up from it that holds a
+// gameinfo.txt (the one above "custom", or the chosen folder itself when the
+// player chose the game's own folder); the classic games' is the chosen one.
 TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& target, const fs::path& home)
 {
-    for (const fs::path& candidate : {GameFolderOf(folder, game), fs::path(std::u16string(folder))}) {
-        if (candidate.empty())
-            continue;
-        const TGameSearchFiles files = GameFilesIn(candidate, home);
-        if (files.HasGameInfo())
-            return {candidate, files.LoadsFolder(target), files.FirstSubfolderMount()};
-        if (InstallsIntoOwnFolder(game))
-            break;
+    fs::path candidate = fs::path(std::u16string(folder)).lexically_normal();
+    if (!candidate.has_filename())
+        candidate = candidate.parent_path();
+    for (;;) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate / "gameinfo.txt", error)) {
+            const TGameSearchFiles files = GameFilesIn(candidate, home);
+            if (files.HasGameInfo())
+                return {candidate, files.LoadsFolder(target), files.FirstSubfolderMount()};
+        }
+        if (InstallsIntoOwnFolder(game) || candidate.empty() || candidate == candidate.parent_path())
+            return {};
+        candidate = candidate.parent_path();
     }
-    return {};
 }
 
 TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)

@@ -530,6 +530,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         const char* Name;
         std::function<fs::path()> Make; // returns the folder the install goes into
         TDefaultAnswer Default;
+        int Questions; // asked in all
     };
     const auto sourcemodWithoutCustom = [this] {
         const fs::path custom = ChooseGame(Games::Hl2Mmod);
@@ -547,15 +548,23 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              Settings().Installation.UnpackPath = custom.parent_path().u16string();
              return custom.parent_path();
          },
-         TDefaultAnswer::No},
-        {"a folder the game does not load, not made yet", sourcemodWithoutCustom, TDefaultAnswer::No},
+         TDefaultAnswer::No, 2},
+        {"a folder the game does not load, not made yet", sourcemodWithoutCustom, TDefaultAnswer::No, 1},
+        {"a folder inside custom",
+         [this] {
+             const fs::path inside = ChooseGame(Games::Portal) / "my_hud";
+             fs::create_directories(inside);
+             Settings().Installation.UnpackPath = inside.u16string();
+             return inside;
+         },
+         TDefaultAnswer::No, 2},
         {"a folder that stops the game",
          [this] {
              const fs::path custom = ChooseGame(Games::Portal);
              fs::create_directories(custom / "materials/vgui");
              return custom;
          },
-         TDefaultAnswer::No},
+         TDefaultAnswer::No, 1},
         {"a kvx of the player's",
          [this] {
              const fs::path custom = ChooseGame(Games::Hl2Update);
@@ -563,14 +572,14 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              WriteFile(custom / "kvx/notes.txt", "mine");
              return custom;
          },
-         TDefaultAnswer::No},
+         TDefaultAnswer::No, 1},
         {"another HUD beside",
          [this] {
              const fs::path custom = ChooseGame(Games::Hl2Update);
              WriteFile(custom / "other_hud.vpk", "x");
              return custom;
          },
-         TDefaultAnswer::Yes},
+         TDefaultAnswer::Yes, 1},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -596,6 +605,9 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         const auto result = std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
                                          [](const Dialogs::TDialogCall& call) { return call.Text == Success; });
         ASSERT_NE(result, Dialogs->Calls().end()) << LastMessage().toStdString();
+        EXPECT_EQ(std::count_if(Dialogs->Calls().begin(), result,
+                                [](const Dialogs::TDialogCall& call) { return call.Kind == Dialogs::TDialogKind::YesNo; }),
+                  test.Questions);
         EXPECT_EQ(Dialogs->Calls().back().Caption, QStringLiteral("Success"));
         EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
         Page.reset();
