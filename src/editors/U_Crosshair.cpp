@@ -51,9 +51,14 @@ constexpr QStringView RenderNote =
 constexpr QStringView ExportCaption = u"Save current configuration as file (Crosshairs + Hit-Markers)";
 constexpr QStringView ImportCaption = u"Load configuration from file (Crosshairs + Hit-Markers)";
 
-// The weapon icons of the weapon rows, in the weapon-icons font.
+// The weapon icons of the weapon rows, in the weapon-icons font, and the
+// weapons' names for their tool tips.
 constexpr std::u16string_view WeaponGlyphLetters = u"ABCDFGEHIJKMLZab";
 static_assert(WeaponGlyphLetters.size() == CrosshairWeaponCount);
+constexpr std::array<const char16_t*, CrosshairWeaponCount> WeaponTitles{
+    u"Gravity Gun", u"Crowbar",  u"Stunstick", u"Pistol",  u"SMG",      u"Pulse Rifle (AR2)",
+    u".357 Magnum", u"Shotgun",  u"Crossbow",  u"Grenade", u"RPG",      u"Bugbait",
+    u"S.L.A.M.",    u"EMG (MMOD)", u"Gauss Gun (MMOD)", u"Gluon Gun (MMOD)"};
 constexpr std::uint16_t WeaponRowsOutsideMmod = 13;
 
 // A hit-marker row: the icons of the weapons it serves and the weapon whose
@@ -69,7 +74,18 @@ constexpr std::array<THitMarkerRow, HitMarkerCount> HitMarkerRows{{
     {u"H", CrosshairWeapons::Shotgun},
 }};
 
-constexpr TRgbaColor UnusedIconColor{64, 64, 64, 255};
+// Light on the dark grid, so the weapons read while their crosshairs are off.
+constexpr TRgbaColor UnusedIconColor{200, 200, 200, 255};
+
+// The names of the weapons whose icons a row shows.
+QString WeaponsOfIcons(std::u16string_view glyphs)
+{
+    QStringList names;
+    for (char16_t glyph : glyphs)
+        if (const std::size_t at = WeaponGlyphLetters.find(glyph); at != std::u16string_view::npos)
+            names << QString::fromUtf16(WeaponTitles[at]);
+    return names.join(QStringLiteral(", "));
+}
 
 struct TColumn {
     const char16_t* Caption;
@@ -197,7 +213,7 @@ TRgbaColor IconColor(bool inUse)
 // The grids hold no data: the page paints every cell from the settings.
 class TCrosshairGridModel final : public QAbstractTableModel {
 public:
-    TCrosshairGridModel(TGrid grid, QObject* parent) : QAbstractTableModel(parent), Tab(TabOf(grid)) {}
+    TCrosshairGridModel(TGrid grid, QObject* parent) : QAbstractTableModel(parent), Grid(grid), Tab(TabOf(grid)) {}
 
     void SetRecordCount(int count)
     {
@@ -211,7 +227,16 @@ public:
     {
         return parent.isValid() ? 0 : int(Tab.Columns.size());
     }
-    QVariant data(const QModelIndex&, int) const override { return {}; }
+    // Only the weapon icons' tool tips: the page paints every cell.
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::ToolTipRole || Grid == TGrid::Single || index.column() != IconColumn)
+            return {};
+        const auto row = std::size_t(index.row());
+        if (Grid == TGrid::Multi)
+            return row < WeaponGlyphLetters.size() ? WeaponsOfIcons(WeaponGlyphLetters.substr(row, 1)) : QVariant();
+        return row < HitMarkerRows.size() ? WeaponsOfIcons(HitMarkerRows[row].Glyphs) : QVariant();
+    }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation != Qt::Horizontal || section < 0 || section >= int(Tab.Columns.size()))
@@ -226,6 +251,7 @@ public:
     }
 
 private:
+    TGrid Grid;
     const TGridTab& Tab;
     int Count = 0;
 };
@@ -425,6 +451,8 @@ void TF_Crosshair::BuildAmmoIconsTab()
     Tab_AmmoIcons = new QWidget(PC_Settings);
     Tab_AmmoIcons->setObjectName("Tab_AmmoIcons");
     auto* layout = new QHBoxLayout(Tab_AmmoIcons);
+    // The texts and the picture fill the width the page was made for, to the pixel.
+    layout->setContentsMargins(8, 9, 8, 9);
     auto* texts = new QWidget(Tab_AmmoIcons);
     texts->setFixedWidth(564);
     auto* column = new QVBoxLayout(texts);

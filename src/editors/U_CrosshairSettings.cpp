@@ -215,8 +215,8 @@ void TF_CrosshairSettings::BuildPickerColumn()
     Btn_ChangePalette = new QToolButton(Pnl_ColorPicker);
     Btn_ChangePalette->setObjectName("Btn_ChangePalette");
     Btn_ChangePalette->setFixedSize(PaletteButtonSide, PaletteButtonSide);
-    Btn_ChangePalette->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    Btn_ChangePalette->setToolTip(QStringLiteral("Change palette"));
+    Btn_ChangePalette->setIcon(style()->standardIcon(ChangePaletteGlyph));
+    Btn_ChangePalette->setToolTip(QString::fromLatin1(ChangePaletteHint));
     // Below the picker, under its slider, so that it hides no part of either.
     column->addWidget(Btn_ChangePalette, 0, Qt::AlignRight);
     connect(ColorPicker, &::ColorPicker::colorChanged, this, &TF_CrosshairSettings::ColorPickerColorChanged);

@@ -261,7 +261,7 @@ void TF_GuiThemeEditor::BuildClient(QWidget* parent)
     ColorPicker = new ::ColorPicker(Pnl_ColorPicker);
     ColorPicker->setObjectName("ColorPicker");
     Btn_ChangePalette =
-        MakeGlyphButton(Pnl_ColorPicker, "Btn_ChangePalette", QStyle::SP_BrowserReload, QStringLiteral("Change palette"));
+        MakeGlyphButton(Pnl_ColorPicker, "Btn_ChangePalette", ChangePaletteGlyph, QString::fromLatin1(ChangePaletteHint));
     pickerRow->addWidget(ColorPicker, 1);
     pickerRow->addWidget(Btn_ChangePalette, 0, Qt::AlignRight | Qt::AlignBottom);
     client->addWidget(Pnl_ColorPicker);

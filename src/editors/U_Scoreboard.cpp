@@ -349,7 +349,8 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     Picker = new ColorPicker(pickerArea);
     Picker->setObjectName("ColorPicker");
     pickerLayout->addWidget(Picker, 1);
-    Btn_ChangePalette = MakeGlyphButton(pickerArea, "Btn_ChangePalette", "Change palette", QStyle::SP_DesktopIcon);
+    Btn_ChangePalette = MakeGlyphButton(pickerArea, "Btn_ChangePalette", QString::fromLatin1(ChangePaletteHint),
+                                        ChangePaletteGlyph);
     pickerLayout->addWidget(Btn_ChangePalette, 0, Qt::AlignBottom);
     column->addWidget(pickerArea);
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <vector>
 
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
@@ -107,8 +108,34 @@ THudPageColumns::THudPageColumns(QWidget* page)
     columns->addWidget(Pnl_Second, 1);
 }
 
+namespace {
+
+// The track bars of a column start at one x: the labels before them take
+// the widest one's width (with the skin's font).
+void AlignTrackBars(QVBoxLayout* column)
+{
+    std::vector<QWidget*> labels;
+    int widest = 0;
+    for (int i = 0; i < column->count(); ++i) {
+        QWidget* row = column->itemAt(i)->widget();
+        const auto* line = row ? qobject_cast<QHBoxLayout*>(row->layout()) : nullptr;
+        if (!line || line->count() < 2 || !qobject_cast<QSlider*>(line->itemAt(1)->widget()))
+            continue;
+        QWidget* label = line->itemAt(0)->widget();
+        label->ensurePolished();
+        labels.push_back(label);
+        widest = std::max(widest, label->sizeHint().width());
+    }
+    for (QWidget* label : labels)
+        label->setMinimumWidth(widest);
+}
+
+} // namespace
+
 void THudPageColumns::Finish() const
 {
+    AlignTrackBars(First);
+    AlignTrackBars(Second);
     First->addStretch(1);
     Second->addStretch(1);
 }

@@ -232,8 +232,8 @@ void TF_HudBuilder::BuildPreviewAndPicker()
     Lbl_Color_PreviewBg = MakeLabel(Pnl_Color_PreviewBg, "Lbl_Color_PreviewBg", QStringLiteral("Preview color:"));
     Img_Color_PreviewBg = new TColorSwatch(Pnl_Color_PreviewBg);
     Img_Color_PreviewBg->setObjectName("Img_Color_PreviewBg");
-    Btn_ChangePalette = MakeGlyphButton(this, "Btn_ChangePalette", QStyle::SP_BrowserReload,
-                                        QStringLiteral("Change palette"));
+    Btn_ChangePalette = MakeGlyphButton(this, "Btn_ChangePalette", ChangePaletteGlyph,
+                                        QString::fromLatin1(ChangePaletteHint));
     colorRow->addWidget(Lbl_Color_PreviewBg);
     colorRow->addWidget(Img_Color_PreviewBg);
     colorRow->addStretch(1);

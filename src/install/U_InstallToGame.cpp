@@ -28,6 +28,7 @@
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "ui/ControlHelpers.h"
+#include "ui/PathField.h"
 #include "ui/ShellServices.h"
 
 using namespace NS_KVX;
@@ -242,9 +243,8 @@ QWidget* TF_InstallToGame::BuildGameAndPathPanel()
     QWidget* path = Row("Pnl_Path", panel);
     path->layout()->setContentsMargins(0, 4, 0, 4);
     Lbl_Path = RowHeader(QStringLiteral("Selected path:"), path);
-    TE_Path = new QLineEdit(path);
+    TE_Path = new TPathField(path);
     TE_Path->setObjectName("TE_Path");
-    TE_Path->setReadOnly(true);
     Btn_ChoosePath = new QToolButton(path);
     Btn_ChoosePath->setObjectName("Btn_ChoosePath");
     Btn_ChoosePath->setFixedSize(40, 40);

@@ -188,7 +188,7 @@ std::u16string KnownIssuesText()
             u"The engine may report errors in the HUD animation event queue; they are harmless.",
         }},
         {u"Game menu for updated HL2 code base (HL2, HL2DM, Portal):", {
-            u"Main-menu command fonts can shrink after a change of resolution or window mode.\nRestart the game, or turn off the system's high-DPI scaling for the game's executable.",
+            u"Main-menu command fonts can shrink after a change of resolution or window mode.\nRestart the game, or let it start at the size you play at: launch options -w and -h\n(Steam: the game's Properties, Launch Options). In a game that runs through Proton,\nkeep Wine's screen resolution at 96 dpi (winecfg, Graphics tab, through protontricks).",
         }},
         {u"KVX program:", {
             u"Crosshair previews can look wrong at font heights above 40.",

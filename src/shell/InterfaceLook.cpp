@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "packdata/gui/PrivateFonts.h"
+#include "platform/EnterPressFilter.h"
 #include "platform/WheelFocusFilter.h"
 
 void ApplyInterfaceFont(const std::filesystem::path& dataFolder)
@@ -24,6 +25,7 @@ void PrepareApplication(QApplication& app, const std::filesystem::path& dataFold
 {
     ApplyInterfaceFont(dataFolder);
     InstallWheelFocusFilter(app);
+    InstallEnterPressFilter(app);
 }
 
 TSkinLoad ApplySkinFile(const std::filesystem::path& dataFolder)

@@ -16,7 +16,8 @@ inline constexpr int InterfaceFontPixelSize = 16;
 void ApplyInterfaceFont(const std::filesystem::path& dataFolder);
 
 // What the start-up sets on the application before any window exists: the
-// interface font and the rule that the mouse wheel changes only a focused control.
+// interface font, the rule that the mouse wheel changes only a focused
+// control, and the rule that Enter presses the focused button.
 void PrepareApplication(QApplication& app, const std::filesystem::path& dataFolder);
 
 enum class TSkinLoad { Applied, NotFound, Unreadable };

@@ -8,11 +8,14 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -37,6 +40,7 @@
 #include "platform/QtText.h"
 #include "shell/GameGroups.h"
 #include "shell/InterfaceLook.h"
+#include "shell/ScreenFit.h"
 #include "shell/ShellTexts.h"
 #include "shell/U_About.h"
 #include "shell/U_Game.h"
@@ -50,8 +54,17 @@ TF_Main* F_Main = nullptr;
 namespace {
 
 constexpr int BarGlyphSize = 32;
+// The bar on a window narrower than its buttons: smaller glyphs, less room
+// round them, every caption still there.
+constexpr int CompactBarGlyphSize = 24;
+const QString CompactBarLook = QStringLiteral("QToolButton { padding: 4px 5px; }");
 constexpr int MenuGlyphSize = 48;
 constexpr int TabSwitchDelayMs = 1000;
+// The client size the pages were laid out for.
+constexpr QSize DesignedClientSize{1268, 682};
+// The frame assumed until the window manager has drawn one: a title bar
+// and thin borders.
+constexpr QMargins AssumedFrame{6, 32, 6, 6};
 
 using TPageFactory = std::unique_ptr<QWidget> (*)(TF_Main&);
 
@@ -283,6 +296,59 @@ protected:
     }
 };
 
+// The page's scroll area. A page keeps about the size it has in the window
+// it was made for (less a scroll bar's width, so a window only a little too
+// short scrolls up and down, not sideways too), never less than its own
+// least size; only a smaller area scrolls. (Qt's own resizing would take a
+// page's preferred height for its wrapped texts and scroll a page that fits.)
+class TPageArea : public QScrollArea {
+public:
+    TPageArea(QWidget* parent, QSize designedClient) : QScrollArea(parent), DesignedClient(designedClient)
+    {
+        setWidgetResizable(false);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void FitPage()
+    {
+        QWidget* page = widget();
+        if (!page)
+            return;
+        const QSize room = maximumViewportSize();
+        // What the bar takes of the window, as laid out now.
+        const QSize chrome = window()->size() - room;
+        const QSize least = (DesignedClient - chrome - QSize(verticalScrollBar()->sizeHint().width(), 0))
+                                .expandedTo(page->minimumSizeHint())
+                                .expandedTo(page->minimumSize());
+        QSize size = room.expandedTo(least);
+        // A scroll bar one way takes room the other way.
+        if (least.height() > room.height())
+            size.setWidth(std::max(least.width(), room.width() - verticalScrollBar()->sizeHint().width()));
+        if (least.width() > room.width())
+            size.setHeight(std::max(least.height(), room.height() - horizontalScrollBar()->sizeHint().height()));
+        page->resize(size);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        FitPage();
+    }
+
+    // A page whose least size changes (another tab, longer texts) is fitted again.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            FitPage();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize DesignedClient;
+};
+
 } // namespace
 
 TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
@@ -304,16 +370,20 @@ TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
     loadingFont.setPixelSize(27);
     Lbl_Loading->setFont(loadingFont);
     layout->addWidget(Lbl_Loading);
+    // One scroll area for the page: on a screen smaller than the page was
+    // laid out for, the page scrolls rather than squeezing its rows.
+    Scr_Page = new TPageArea(Pnl_Main, DesignedClientSize);
+    Scr_Page->setObjectName("Scr_Page");
+    Scr_Page->hide();
+    layout->addWidget(Scr_Page);
     setCentralWidget(Pnl_Main);
 
     Timer_TabSwitcher.setSingleShot(true);
     Timer_TabSwitcher.setInterval(TabSwitchDelayMs);
     connect(&Timer_TabSwitcher, &QTimer::timeout, this, &TF_Main::Timer_TabSwitcherTimer);
 
-    setMinimumSize(1268, 682);
-    resize(1268, 682);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    resize(DesignedClientSize);
+    FitToScreen(true);
 }
 
 TF_Main::~TF_Main()
@@ -370,7 +440,11 @@ void TF_Main::BuildPageBar()
 
     BSI_Editors = new QToolButton(BarManager_MainBar);
     BSI_Editors->setObjectName("BSI_Editors");
-    BSI_Editors->setText(QStringLiteral("Editors "));
+    // Its letter underlined like every bar button's; the button's own
+    // mnemonic would only click it, so Alt+E is a shortcut of the window
+    // that opens the menu.
+    BSI_Editors->setText(QStringLiteral("&Editors "));
+    BSI_Editors->setShortcut(QKeySequence());
     BSI_Editors->setIcon(ShellIcon(QStringLiteral(":/shell/bar/editors.svg")));
     BSI_Editors->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BSI_Editors->setPopupMode(QToolButton::InstantPopup);
@@ -466,12 +540,73 @@ void TF_Main::SwitchToNeighbourPage(int step)
     }
 }
 
+// The frame is known only once the window manager has drawn it; until
+// then the assumed one stands in, and a smaller real one counts as it.
+QMargins TF_Main::FrameMargins() const
+{
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins real(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                        frame.bottom() - client.bottom());
+    return {std::max(real.left(), AssumedFrame.left()), std::max(real.top(), AssumedFrame.top()),
+            std::max(real.right(), AssumedFrame.right()), std::max(real.bottom(), AssumedFrame.bottom())};
+}
+
+void TF_Main::SetLeastSizeFor(const QRect& available)
+{
+    setMinimumSize(FittedMinimumSize(DesignedClientSize, available, FrameMargins()));
+}
+
+void TF_Main::FitToScreen(bool centre)
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const QMargins frame = FrameMargins();
+    SetLeastSizeFor(available);
+    resize(size().boundedTo(available.marginsRemoved(frame).size()).expandedTo(minimumSize()));
+    const QSize frameSize = size().grownBy(frame);
+    if (centre || !available.contains(QRect(pos(), frameSize)))
+        move(PlacedInside(frameSize, available));
+}
+
+void TF_Main::FitPageBar()
+{
+    const int room = width();
+    if (!BarCompact && BarManager_MainBar->sizeHint().width() > room) {
+        RoomyBarWidth = BarManager_MainBar->sizeHint().width();
+        BarCompact = true;
+    } else if (BarCompact && RoomyBarWidth <= room) {
+        BarCompact = false;
+    } else {
+        return;
+    }
+    const int glyph = BarCompact ? CompactBarGlyphSize : BarGlyphSize;
+    BarManager_MainBar->setIconSize(QSize(glyph, glyph));
+    BarManager_MainBar->setStyleSheet(BarCompact ? CompactBarLook : QString());
+}
+
+void TF_Main::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FitPageBar();
+}
+
 void TF_Main::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (StartUpStarted)
         return;
     StartUpStarted = true;
+    FitToScreen(false);
+    // On another screen (or at another scaling) the least size is that
+    // screen's; the window stays where the player put it.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, [this] {
+            if (const QScreen* shownOn = screen())
+                SetLeastSizeFor(shownOn->availableGeometry());
+        });
     SetBusyMode(true);
     // Runs once the window is on screen, so "Loading..." shows meanwhile.
     QMetaObject::invokeMethod(this, &TF_Main::FormShow, Qt::QueuedConnection);
@@ -506,6 +641,8 @@ void TF_Main::FinishStartUp()
     }
     SettingsReady = true;
     StartUpFinished = true;
+    // By now the window manager has framed the window: fit it with the real frame.
+    FitToScreen(false);
 }
 
 bool TF_Main::RunStartUp()
@@ -516,6 +653,8 @@ bool TF_Main::RunStartUp()
             return false;
         if (!ApplySkin())
             return false;
+        // The skin sets the bar buttons' room.
+        FitPageBar();
         ShowPage(CreatePageForm(BarBtn_Game), BarBtn_Game);
         return true;
     } catch (...) {
@@ -603,8 +742,10 @@ void TF_Main::ShowPage(std::unique_ptr<QWidget> page, QAction* button)
         old->close();
     UpdateCaption(button);
     Lbl_Loading->hide();
-    page->setParent(Pnl_Main);
-    Pnl_Main->layout()->addWidget(page.get());
+    Scr_Page->takeWidget();
+    Scr_Page->setWidget(page.get());
+    Scr_Page->show();
+    static_cast<TPageArea*>(Scr_Page)->FitPage();
     PageForm = std::move(page);
     PageButton = button;
     old.reset();

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMargins>
 #include <QTimer>
 #include <array>
 #include <exception>
@@ -17,6 +18,7 @@
 
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QToolBar;
 class QToolButton;
 
@@ -46,6 +48,7 @@ public:
     QToolBar* BarManager_MainBar = nullptr;
     QToolButton* BSI_Editors = nullptr;
     QWidget* Pnl_Main = nullptr;
+    QScrollArea* Scr_Page = nullptr;
     QLabel* Lbl_Loading = nullptr;
     QTimer Timer_TabSwitcher;
 
@@ -71,6 +74,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -90,6 +94,15 @@ private:
     void UpdateCaption(QAction* button);
     std::unique_ptr<QWidget> CreatePageForm(QAction* button);
     void ShowPage(std::unique_ptr<QWidget> page, QAction* button);
+    // The window's frame as drawn, or as assumed before it is.
+    QMargins FrameMargins() const;
+    // The designed size, or what a screen's free area leaves inside the frame.
+    void SetLeastSizeFor(const QRect& available);
+    // Sets the least size the screen allows and brings the window inside
+    // the screen's free area (centred on it when asked).
+    void FitToScreen(bool centre);
+    // Makes the bar compact while the window is narrower than its buttons.
+    void FitPageBar();
     bool RunStartUp();
     bool ApplySkin();
     void FailStartUp();
@@ -104,6 +117,9 @@ private:
     bool SettingsReady = false;
     bool StartUpStarted = false;
     bool StartUpFinished = false;
+    bool BarCompact = false;
+    // The width the bar's buttons need in their roomy look.
+    int RoomyBarWidth = 0;
 };
 
 // The one main window; null while none exists.

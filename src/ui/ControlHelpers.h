@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QStyle>
 
 #include "model/Colors.h"
 #include "model/Games.h"
@@ -26,6 +27,10 @@ class QWidget;
 // The highlight colour of the whole interface.
 inline constexpr NS_KVX::TRgbaColor HighlightColor{255, 168, 0, 255};
 QColor HighlightQColor();
+
+// One glyph and one hint for the colour pickers' "Change palette" buttons.
+inline constexpr QStyle::StandardPixmap ChangePaletteGlyph = QStyle::SP_BrowserReload;
+inline constexpr char ChangePaletteHint[] = "Change palette";
 
 // Bold label text and swatch border in the highlight colour; repeated calls
 // change nothing. UnhighlightLabelAndEdit puts both back to normal.

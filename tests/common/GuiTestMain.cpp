@@ -1,6 +1,6 @@
 // The main of every GUI test program: one QApplication for all tests, on the
-// offscreen platform unless the caller chose another one, with the look the
-// player gets.
+// offscreen platform with a full-HD screen unless the caller chose another
+// platform, with the look the player gets.
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", KVX_TEST_PLATFORM);
     QApplication app(argc, argv);
     PrepareApplication(app, KVX_DATA_DIR);
     ApplySkinFile(KVX_DATA_DIR);

@@ -71,6 +71,33 @@ TEST_F(CrosshairPage, GridsFollowTheGame)
     }
 }
 
+// The weapon icons read on the dark grid while their crosshairs are off, and
+// each names its weapons in its tool tip (the SLAM's icon is no camera).
+TEST_F(CrosshairPage, WeaponIconsAreLightAndNamed)
+{
+    AppData.Settings.Installation.Game = Games::Hl2Mmod;
+    Crosshair().DifferentCrosshairs = false;
+    TF_Crosshair& page = Open();
+    const auto tip = [](const QTableView* grid, int row) {
+        return grid->model()->index(row, 0).data(Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(tip(page.GTV_MultiCrosshair, 0), "Gravity Gun");
+    EXPECT_EQ(tip(page.GTV_MultiCrosshair, 12), "S.L.A.M.");
+    EXPECT_EQ(tip(page.GTV_MultiCrosshair, 15), "Gluon Gun (MMOD)");
+    EXPECT_EQ(tip(page.GTV_HitMarkers, 0), "Pistol, SMG, EMG (MMOD)");
+    EXPECT_EQ(tip(page.GTV_HitMarkers, 3), "Shotgun");
+    EXPECT_TRUE(tip(page.GTV_MultiCrosshair, 16).isEmpty());
+
+    // The brightest pixel of an icon that is not in use is light grey.
+    const QImage icon = PaintedCell(TGrid::Multi, 0, 12, QSize(446, 218));
+    int lightest = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (const QColor c = icon.pixelColor(x, y); c != QColor(Qt::magenta))
+                lightest = std::max(lightest, std::min({c.red(), c.green(), c.blue()}));
+    EXPECT_GE(lightest, 160);
+}
+
 TEST_F(CrosshairPage, TheTwoUseSwitchesAlwaysShowOppositeStates)
 {
     TF_Crosshair& page = Open();

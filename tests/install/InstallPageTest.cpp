@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -29,6 +30,7 @@
 #include "install/U_InstallToGame.h"
 #include "platform/FakeDialogs.h"
 #include "platform/QtText.h"
+#include "ui/PathField.h"
 
 namespace {
 
@@ -1426,6 +1428,68 @@ TEST_F(InstallPage, TheProgressTextReadsOnTheBar)
             if (qGray(bar.pixel(x, y)) < 70)
                 ++dark;
     EXPECT_GT(dark, 20) << "the percentage is drawn dark over the filled part";
+}
+
+} // namespace
+
+namespace {
+
+// Enter on the focused install button (either Enter key) does what a click does.
+TEST_F(InstallPage, EnterPressesTheFocusedInstallButton)
+{
+    Settings().Installation.Game = Games::Portal;
+    Settings().Installation.UnpackPath.clear();
+    OpenPage();
+    Page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        Dialogs->Clear();
+        Page->Btn_InstallToGame->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        ASSERT_EQ(Dialogs->Calls().size(), 1u) << key;
+        EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("No folder is selected yet."))) << key;
+    }
+}
+
+// A path longer than its field shows its start and its end; the whole path
+// is the tool tip, and the focused field holds it whole to select.
+TEST_F(InstallPage, TheFolderReadsWholeInItsToolTipAndByBothEndsInTheField)
+{
+    const fs::path library = Scratch / "a library on the second disk with a long name" / "SteamLibrary";
+    const fs::path folder = MakeFakeGame(library / "steamapps", Games::Portal);
+    const QString path = QString::fromStdString(folder.string());
+    Settings().Installation.Game = Games::Portal;
+    Settings().Installation.UnpackPath = folder.u16string();
+    OpenPage();
+    Page->resize(1268, 630);
+    Page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
+    auto* field = qobject_cast<TPathField*>(Page->TE_Path);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), path);
+    EXPECT_EQ(field->toolTip(), path);
+
+    Page->Btn_InstallToGame->setFocus(Qt::OtherFocusReason);
+    for (const int width : {500, 300}) {
+        field->setFixedWidth(width);
+        QTest::qWait(0);
+        const QString shown = field->ShownText();
+        ASSERT_LT(shown.size(), path.size()) << width;
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(path.startsWith(shown.section(QChar(0x2026), 0, 0))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("/portal/custom"))) << shown.toStdString();
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(shown), field->contentsRect().width()) << width;
+    }
+    field->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(field->ShownText(), path);
+    EXPECT_EQ(field->selectedText(), path);
+
+    // A short path shows as it is.
+    Page->Btn_InstallToGame->setFocus(Qt::OtherFocusReason);
+    field->setText(QStringLiteral("/games/custom"));
+    EXPECT_EQ(field->ShownText(), QStringLiteral("/games/custom"));
 }
 
 } // namespace

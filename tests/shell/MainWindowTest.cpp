@@ -346,7 +346,8 @@ TEST_F(MainWindow, EditorsMenuHoldsTheSevenEditorPages)
         items << item->text();
     EXPECT_EQ(items, (QStringList{"HUD Builder", "GUI Theme Editor ", "Menu Commands and Fonts ",
                                   "Chat Position and Size ", "Scoreboard ", "Spectator Mode Editor ", "Tooltips "}));
-    EXPECT_EQ(window.BSI_Editors->text(), QStringLiteral("Editors "));
+    // Its letter underlined, like every bar button's.
+    EXPECT_EQ(window.BSI_Editors->text(), QStringLiteral("&Editors "));
 
     // A click on an item opens its page and closes the menu.
     QMenu* menu = window.BSI_Editors->menu();
@@ -412,6 +413,22 @@ TEST_F(MainWindow, PagesAreReachedFromTheKeyboard)
     // The captions themselves, and so the window title, stay as they are.
     EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("About ")));
     EXPECT_EQ(window.BarBtn_HudBuilder->iconText(), QStringLiteral("HUD B&uilder"));
+}
+
+// Enter presses a focused bar button as Space does.
+TEST_F(MainWindow, EnterPressesTheFocusedBarButton)
+{
+    TF_Main& window = Start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (QAction* page : {window.BarBtn_About, window.BarBtn_InstallToGame}) {
+        QWidget* button = window.BarManager_MainBar->widgetForAction(page);
+        ASSERT_NE(button, nullptr);
+        button->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTRY_VERIFY2(window.PageButtonShown() == page, qPrintable(page->objectName()));
+        EXPECT_EQ(PressedButtons(window), QStringList{page->objectName()});
+    }
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // Every page, tab and dialog as the player sees it (the shipped skin and
-// font, the default window size): each label, button, check box and combo
-// shows its whole text, and no control lies outside the window or outside a
-// parent that shows it.
+// font, the default window size, and the least size on the screens laptops
+// have): each label, button, check box and combo shows its whole text, no
+// control lies outside the window or outside a parent that shows it, and
+// the rows of a form line up.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,11 +19,14 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
@@ -198,12 +202,17 @@ QList<QWidget*> ShownInRow(const QHBoxLayout* row)
     return shown;
 }
 
-// The rows of a form: a label, then the controls it names, side by side in
-// one widget; the rows a container stacks form one column, whose labels
-// start at one x.
-QStringList MisalignedLabels(const QWidget* window, const QString& where)
+// A row of a form: a label, then the controls it names, side by side in
+// one widget.
+struct TFormRow {
+    const QLabel* Label;
+    const QWidget* Control; // the first control after the label
+};
+
+// The rows a container stacks form one column.
+QMap<const QWidget*, QList<TFormRow>> FormColumns(const QWidget* window)
 {
-    QMap<const QWidget*, QList<const QLabel*>> columns;
+    QMap<const QWidget*, QList<TFormRow>> columns;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QWidget* row = label->parentWidget();
         if (!label->isVisibleTo(window) || label->window() != window || !row || !row->parentWidget())
@@ -214,20 +223,45 @@ QStringList MisalignedLabels(const QWidget* window, const QString& where)
             continue;
         const QList<QWidget*> shown = ShownInRow(line);
         if (shown.size() >= 2 && shown.front() == label)
-            columns[row->parentWidget()] << label;
+            columns[row->parentWidget()] << TFormRow{label, shown[1]};
     }
+    return columns;
+}
+
+// The widgets of a column that must start at one x, or why they do not.
+QString Misaligned(const QWidget* window, const QList<const QWidget*>& widgets)
+{
+    QStringList starts;
+    QSet<int> lefts;
+    for (const QWidget* widget : widgets) {
+        const int left = widget->mapTo(window, QPoint(0, 0)).x();
+        lefts << left;
+        starts << QStringLiteral("%1 at %2").arg(widget->objectName()).arg(left);
+    }
+    return lefts.size() > 1 ? starts.join(QStringLiteral(", ")) : QString();
+}
+
+// In each column the labels start at one x, and so do the controls that
+// fill the rest of their row (sliders, text fields): a control right after
+// its label would start wherever its label ends.
+QStringList MisalignedColumns(const QWidget* window, const QString& where)
+{
     QStringList misaligned;
+    const auto columns = FormColumns(window);
     for (auto column = columns.cbegin(); column != columns.cend(); ++column) {
-        QStringList starts;
-        QSet<int> lefts;
-        for (const QLabel* label : column.value()) {
-            const int left = label->mapTo(window, QPoint(0, 0)).x();
-            lefts << left;
-            starts << QStringLiteral("%1 at %2").arg(label->objectName()).arg(left);
+        QList<const QWidget*> labels;
+        QList<const QWidget*> filling;
+        for (const TFormRow& row : column.value()) {
+            labels << row.Label;
+            if (row.Control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)
+                filling << row.Control;
         }
-        if (lefts.size() > 1)
+        if (const QString why = Misaligned(window, labels); !why.isEmpty())
             misaligned << QStringLiteral("%1: labels of %2 start at different x: %3")
-                              .arg(where, NameOf(column.key()), starts.join(QStringLiteral(", ")));
+                              .arg(where, NameOf(column.key()), why);
+        if (const QString why = Misaligned(window, filling); !why.isEmpty())
+            misaligned << QStringLiteral("%1: controls of %2 start at different x: %3")
+                              .arg(where, NameOf(column.key()), why);
     }
     return misaligned;
 }
@@ -255,7 +289,7 @@ QStringList CutControls(const QWidget* window, const QString& where)
         if (!why.isEmpty())
             cuts << QStringLiteral("%1: %2 %3").arg(where, NameOf(control), why);
     }
-    return cuts + MisalignedLabels(window, where);
+    return cuts + MisalignedColumns(window, where);
 }
 
 // The tab widgets of root that show now and are not inside another one of them.
@@ -360,6 +394,9 @@ TEST_F(TextFit, EveryPageAndTabShowsItsWholeTextAtTheDefaultSize)
         ASSERT_EQ(window.PageButtonShown(), button);
         EXPECT_EQ(window.size(), size);
         CheckEveryTab(window.Page(), button->text().trimmed(), cuts);
+        // At the size it was made for, a page fits without scrolling.
+        EXPECT_FALSE(window.Scr_Page->verticalScrollBar()->isVisible()) << button->text().toStdString();
+        EXPECT_FALSE(window.Scr_Page->horizontalScrollBar()->isVisible()) << button->text().toStdString();
     }
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
 }
@@ -431,6 +468,24 @@ QStringList FocusNotShown(QWidget* root, const QString& where)
     return unseen;
 }
 
+// The tab stops of a page and of every tab of its tab widgets whose focus
+// mark a player cannot see.
+QStringList FocusNotShownOnEveryTab(QWidget* page, const QString& where)
+{
+    QStringList unseen = FocusNotShown(page, where);
+    for (QTabWidget* tabs : OuterTabWidgets(page))
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == tabs->currentIndex() || !tabs->isTabEnabled(i))
+                continue;
+            const int shown = tabs->currentIndex();
+            tabs->setCurrentIndex(i);
+            QTest::qWait(50);
+            unseen << FocusNotShown(tabs->widget(i), where + QStringLiteral(" / ") + tabs->tabText(i).trimmed());
+            tabs->setCurrentIndex(shown);
+        }
+    return unseen;
+}
+
 // Every control Tab reaches, on every page and tab, draws its focus, tool
 // buttons included.
 TEST_F(TextFit, EveryControlTabReachesShowsItsFocus)
@@ -442,21 +497,79 @@ TEST_F(TextFit, EveryControlTabReachesShowsItsFocus)
     for (QAction* button : window.PageButtons()) {
         window.BarBtn_Click(button);
         QTest::qWait(50);
-        const QString page = button->text().trimmed();
-        unseen << FocusNotShown(window.Page(), page);
-        for (QTabWidget* tabs : OuterTabWidgets(window.Page()))
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == tabs->currentIndex() || !tabs->isTabEnabled(i))
-                    continue;
-                const int shown = tabs->currentIndex();
-                tabs->setCurrentIndex(i);
-                QTest::qWait(50);
-                unseen << FocusNotShown(tabs->widget(i), page + QStringLiteral(" / ") + tabs->tabText(i).trimmed());
-                tabs->setCurrentIndex(shown);
-            }
+        unseen << FocusNotShownOnEveryTab(window.Page(), button->text().trimmed());
     }
     unseen.removeDuplicates();
     EXPECT_TRUE(unseen.isEmpty()) << unseen.join(QLatin1Char('\n')).toStdString();
+}
+
+// The main window on the screen the test runs on; ctest runs these on the
+// screens and scalings laptops have, each less a panel.
+class ScreenFit : public TextFit {
+protected:
+    static constexpr QSize DesignedSize{1268, 682};
+    // A desktop's title bar and borders, and the least any window manager draws.
+    static constexpr QMargins CommonFrame{6, 32, 6, 6};
+    static constexpr QMargins LeastFrame{1, 24, 1, 1};
+
+    static bool Holds(const QSize& room, const QSize& size)
+    {
+        return size.width() <= room.width() && size.height() <= room.height();
+    }
+
+    static std::string ScreenOf(const QWidget& window)
+    {
+        return QStringLiteral("on %1 at scale %2")
+            .arg(Describe(window.screen()->availableGeometry().size()))
+            .arg(window.devicePixelRatioF())
+            .toStdString();
+    }
+};
+
+// With a frame round it the window fits the screen's free area: at the size
+// its pages were made for where that fits, else as large as the area allows.
+TEST_F(ScreenFit, TheWindowOpensInsideTheScreenAndItsLeastSizeFits)
+{
+    TF_Main& window = StartBuilt();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry())) << ScreenOf(window);
+    const QSize least = window.minimumSize();
+    EXPECT_TRUE(Holds(available.size(), least.grownBy(LeastFrame))) << Describe(least).toStdString() << ScreenOf(window);
+    if (Holds(available.size(), DesignedSize.grownBy(CommonFrame))) {
+        EXPECT_EQ(least, DesignedSize) << ScreenOf(window);
+    }
+    EXPECT_EQ(window.size(), least) << ScreenOf(window);
+}
+
+// At its least size every page button shows on the bar, and every page and
+// tab shows its whole text, its rows and its focus marks, scrolling where the
+// screen is smaller than the page was made for.
+TEST_F(ScreenFit, EveryPageAndTabHoldsAtTheLeastSize)
+{
+    TF_Main& window = StartBuilt();
+    window.resize(window.minimumSize());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QStringList faults;
+    for (QAction* item : window.BarManager_MainBar->actions()) {
+        const QWidget* shown = window.BarManager_MainBar->widgetForAction(item);
+        if (!item->isSeparator() && (!shown || !shown->isVisible()))
+            faults << QStringLiteral("bar: %1 is not shown").arg(item->text());
+    }
+    for (QAction* button : window.PageButtons()) {
+        window.BarBtn_Click(button);
+        ASSERT_EQ(window.PageButtonShown(), button);
+        const QString page = button->text().trimmed();
+        CheckEveryTab(window.Page(), page, faults);
+        faults << FocusNotShownOnEveryTab(window.Page(), page);
+        // A window as wide as the pages were made for scrolls them up and
+        // down only, unless a page cannot give up a scroll bar's width.
+        const bool narrows = window.Page()->minimumSizeHint().width() <= window.Scr_Page->viewport()->width();
+        if (window.width() >= DesignedSize.width() && narrows && window.Scr_Page->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("%1 scrolls sideways").arg(page);
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(TextFit, EveryDialogShowsItsWholeText)

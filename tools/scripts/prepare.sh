@@ -84,5 +84,16 @@ kvx_build() {
   cmake --build "$KVX_BUILD" --parallel "$(nproc)" "${targets[@]}"
 }
 
+# Before a first build: what it makes and roughly how long it takes on this
+# machine's cores (about 13 minutes on two). Later builds say nothing.
+kvx_first_build_notice() {
+  [ -x "$KVX_BUILD/data/kvx" ] && return 0
+  local cores minutes
+  cores="$(nproc)"
+  minutes=$(( 2 + (22 + cores - 1) / cores ))
+  echo "First build: the program and its data folder build/data (fonts, textures, pictures)."
+  echo "On this machine's $cores cores it takes roughly $minutes minutes; later runs rebuild only what changed."
+}
+
 kvx_install_packages
 kvx_configure

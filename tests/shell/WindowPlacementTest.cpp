@@ -1,0 +1,46 @@
+// The main window's least size and place on the free areas of laptop
+// screens at their scalings (in Qt's logical pixels, less a 32 px panel),
+// with the frames window managers draw.
+
+#include <gtest/gtest.h>
+
+#include "shell/ScreenFit.h"
+
+namespace {
+
+const QSize Designed{1268, 682};
+const QMargins Gnome{0, 37, 0, 0};
+const QMargins Kde{4, 30, 4, 4};
+
+TEST(WindowPlacement, TheLeastSizeIsTheDesignedOneWhereItFitsElseTheFreeAreaLessTheFrame)
+{
+    struct Case {
+        const char* screen;
+        QRect available;
+        QMargins frame;
+        QSize least;
+    };
+    const Case cases[] = {
+        {"1920x1080 at 150 %", {0, 0, 1280, 699}, Gnome, {1268, 662}},
+        {"1366x768 at 125 %", {0, 0, 1093, 589}, Kde, {1085, 555}},
+        {"1280x800 at 100 %", {0, 32, 1280, 768}, Kde, Designed},
+        {"2560x1440 at 150 %", {0, 0, 1707, 939}, Gnome, Designed},
+        {"3200x1800 at 200 %", {0, 16, 1600, 884}, Kde, Designed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittedMinimumSize(Designed, c.available, c.frame), c.least) << c.screen;
+}
+
+TEST(WindowPlacement, TheWindowOpensCentredInsideTheFreeAreaAndNeverAboveOrLeftOfIt)
+{
+    const QRect available{0, 32, 1280, 768};
+    const QSize frame = Designed.grownBy(Kde);
+    const QRect placed{PlacedInside(frame, available), frame};
+    EXPECT_TRUE(available.contains(placed));
+    EXPECT_LE(std::abs(placed.center().x() - available.center().x()), 1);
+    EXPECT_LE(std::abs(placed.center().y() - available.center().y()), 1);
+    // Larger than the area: its title bar and left edge stay on screen.
+    EXPECT_EQ(PlacedInside(QSize(1600, 900), available), available.topLeft());
+}
+
+} // namespace
