@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "model/HexAndFiles.h"
+#include "model/Sha256.h"
 #include "platform/RegularFile.h"
 
 namespace NS_KVX {
@@ -20,6 +21,8 @@ constexpr std::uint64_t MaxGameInfoSize = 1024 * 1024;
 constexpr std::string_view GameInfoPath = "|gameinfo_path|";
 constexpr std::string_view EnginePaths = "|all_source_engine_paths|";
 constexpr std::string_view AppIdPrefix = "|appid_";
+// A folder holding more entries is read only this far.
+constexpr std::size_t MaxListedEntries = 100000;
 
 const TKeyValuesEntry* FindIn(const TKeyValuesList& list, std::string_view key)
 {
@@ -159,13 +162,35 @@ std::string LanguageCopy(std::string_view value, std::string_view language)
     return copy;
 }
 
+// The folder a "folder/*" entry lists; empty for any other entry.
+std::string_view WildcardFolder(std::string_view value)
+{
+    if (!value.ends_with("/*"))
+        return {};
+    const std::string_view folder = value.substr(0, value.size() - 2);
+    return folder.find_first_of("*?") == std::string_view::npos ? folder : std::string_view();
+}
+
 void AddEntry(TSearchPathList& paths, std::string value, TPathIds ids, const fs::path& gameFolder,
-              const fs::path& engineRoot, const TSteamAppsInfo& steam)
+              const fs::path& engineRoot, const TSteamAppsInfo& steam, const TListMounted& listMounted)
 {
     std::replace(value.begin(), value.end(), '\\', '/');
     const fs::path base = BaseOf(value, gameFolder, engineRoot, steam);
+    if (const std::string_view folder = WildcardFolder(value); !base.empty() && !folder.empty() && listMounted) {
+        for (TSearchPath place : listMounted((base / fs::path(folder).relative_path()).lexically_normal())) {
+            place.IsGame = ids.Game;
+            place.IsMod = ids.Mod;
+            if (place.IsArchive) {
+                paths.Add(std::move(place));
+            } else {
+                paths.Add({place.Location / "pak01_dir.vpk", true, ids.Game, ids.Mod});
+                paths.Add(std::move(place));
+            }
+        }
+        return;
+    }
     const fs::path relative = fs::path(value).relative_path().lexically_normal();
-    if (base.empty() || value.find('*') != std::string::npos || UnderCustomFolder(relative))
+    if (base.empty() || value.find_first_of("*?") != std::string::npos || UnderCustomFolder(relative))
         return;
     fs::path location = (base / relative).lexically_normal();
     if (!location.has_filename())
@@ -201,19 +226,77 @@ fs::path Resolved(const fs::path& folder)
     return resolved.has_filename() ? resolved : resolved.parent_path();
 }
 
+// The names of the folder's entries, at most MaxListedEntries of them.
+std::vector<std::string> FolderEntryNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto it = fs::directory_iterator(folder, error);
+         !error && it != fs::directory_iterator() && names.size() < MaxListedEntries; it.increment(error))
+        names.push_back(it->path().filename().string());
+    return names;
+}
+
+// "pak_000.vpk" beside a listed "pak_dir.vpk": a part of that archive, not one of its own.
+bool IsNumberedPartOfListed(const std::string& name, const std::vector<std::string>& names)
+{
+    constexpr std::size_t PartTail = std::string_view("_000.vpk").size();
+    if (name.size() <= PartTail || !EndsWithoutCase(name, ".vpk") || name[name.size() - PartTail] != '_' ||
+        !std::all_of(name.end() - 7, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const std::string directory = name.substr(0, name.size() - PartTail) + "_dir.vpk";
+    return std::any_of(names.begin(), names.end(), [&](const std::string& other) { return SameKey(other, directory); });
+}
+
+// The app id of an entry that starts "|appid_N|"; empty for any other.
+std::string AppIdOfEntry(std::string_view value)
+{
+    if (!SameKey(value.substr(0, AppIdPrefix.size()), AppIdPrefix))
+        return {};
+    const std::size_t end = value.find('|', AppIdPrefix.size());
+    return end == std::string_view::npos ? std::string()
+                                         : std::string(value.substr(AppIdPrefix.size(), end - AppIdPrefix.size()));
+}
+
 } // namespace
 
 std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const fs::path& gameFolder,
                                          const fs::path& engineRoot, const TSteamAppsInfo& steam,
-                                         std::string_view language)
+                                         std::string_view language, const TListMounted& listMounted)
 {
     TSearchPathList paths;
     for (const auto& [value, ids] : SearchPathEntries(gameInfo)) {
         if (const std::string copy = LanguageCopy(value, language); !copy.empty())
-            AddEntry(paths, copy, ids, gameFolder, engineRoot, steam);
-        AddEntry(paths, value, ids, gameFolder, engineRoot, steam);
+            AddEntry(paths, copy, ids, gameFolder, engineRoot, steam, listMounted);
+        AddEntry(paths, value, ids, gameFolder, engineRoot, steam, listMounted);
     }
     return paths.Take();
+}
+
+std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFilesOptions& options)
+{
+    std::vector<std::pair<std::string, bool>> entries; // name, is an archive
+    for (const std::string& name : FolderEntryNames(folder)) {
+        if (name.starts_with('.') || (options.IsOwnEntry && options.IsOwnEntry(name)))
+            continue;
+        struct stat status {};
+        if (::stat((folder / name).c_str(), &status) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode))
+            entries.emplace_back(name, false);
+        else if (S_ISREG(status.st_mode) && ToLowerString(name).find(".vpk") != std::string::npos)
+            entries.emplace_back(name, true);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return ToLowerString(a.first) < ToLowerString(b.first); });
+    std::vector<std::string> names;
+    for (const auto& entry : entries)
+        names.push_back(entry.first);
+    std::vector<TSearchPath> mounted;
+    for (const auto& [name, archive] : entries)
+        if (!archive || !IsNumberedPartOfListed(name, names))
+            mounted.push_back({folder / name, archive, true, false, true});
+    return mounted;
 }
 
 std::string SteamAppIdOf(const TKeyValuesList& gameInfo)
@@ -233,11 +316,14 @@ fs::path EngineRootOf(const TKeyValuesList& gameInfo, const fs::path& gameFolder
     return appId.empty() || !steam.AppFolder ? fs::path() : steam.AppFolder(appId);
 }
 
-TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsInfo& steam)
+TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsInfo& steam, TGameFilesOptions options)
+    : Options(std::move(options))
 {
     if (gameFolder.empty())
         return;
-    const std::optional<std::string> text = ReadWholeRegularFile(gameFolder / "gameinfo.txt", MaxGameInfoSize);
+    const fs::path gameInfoFile = Existing(gameFolder / "gameinfo.txt");
+    const std::optional<std::string> text =
+        gameInfoFile.empty() ? std::nullopt : ReadWholeRegularFile(gameInfoFile, MaxGameInfoSize);
     const std::optional<TKeyValuesList> gameInfo = text ? ParseKeyValues(*text) : std::nullopt;
     if (!gameInfo)
         return;
@@ -245,7 +331,10 @@ TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsI
     const std::string appId = SteamAppIdOf(*gameInfo);
     const std::string language = steam.AppLanguage ? steam.AppLanguage(appId) : std::string("english");
     const fs::path engineRoot = EngineRootOf(*gameInfo, gameFolder, steam);
-    Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language);
+    Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language, [this](const fs::path& folder) {
+        const fs::path existing = Existing(folder);
+        return existing.empty() ? std::vector<TSearchPath>() : MountedEntries(existing, Options);
+    });
     KeepThoseThatExist();
     Archives.resize(Paths.size());
     RememberLooseMounts(*gameInfo, gameFolder, engineRoot, steam);
@@ -257,13 +346,50 @@ void TGameSearchFiles::RememberLooseMounts(const TKeyValuesList& gameInfo, const
 {
     for (auto [value, ids] : SearchPathEntries(gameInfo)) {
         std::replace(value.begin(), value.end(), '\\', '/');
+        const std::string appId = AppIdOfEntry(value);
         const fs::path base = BaseOf(value, gameFolder, engineRoot, steam);
+        if (base.empty() && !appId.empty() &&
+            std::find(UnknownApps.begin(), UnknownApps.end(), appId) == UnknownApps.end())
+            UnknownApps.push_back(appId);
         const bool subfolders = value.ends_with("/*");
         if (subfolders)
             value.resize(value.size() - 2);
         if (!base.empty() && value.find('*') == std::string::npos && !EndsWithoutCase(value, ".vpk"))
             Mounts.push_back({Resolved(base / fs::path(value).relative_path()), subfolders});
     }
+}
+
+fs::path TGameSearchFiles::Existing(const fs::path& path) const
+{
+    struct stat status {};
+    if (Options.Names == TFileNames::LowerCase || ::stat(path.c_str(), &status) == 0)
+        return path;
+    fs::path found = path.root_path();
+    for (const fs::path& part : path.relative_path()) {
+        struct stat partStatus {};
+        if (::stat((found / part).c_str(), &partStatus) == 0) {
+            found /= part;
+            continue;
+        }
+        const std::string name = EntryInAnyCase(found, part.string());
+        if (name.empty())
+            return {};
+        found /= name;
+    }
+    return found;
+}
+
+// The first name of the folder, in sorted order, that matches without regard to case.
+std::string TGameSearchFiles::EntryInAnyCase(const fs::path& folder, const std::string& name) const
+{
+    auto [listing, added] = Listings.try_emplace(folder);
+    if (added) {
+        listing->second = FolderEntryNames(folder);
+        std::sort(listing->second.begin(), listing->second.end());
+    }
+    const auto found = std::find_if(listing->second.begin(), listing->second.end(),
+                                    [&name](const std::string& entry) { return SameKey(entry, name); });
+    return found == listing->second.end() ? std::string() : *found;
 }
 
 // Places that are not there are dropped, and one file or folder reached by
@@ -273,8 +399,9 @@ void TGameSearchFiles::KeepThoseThatExist()
     std::map<std::pair<dev_t, ino_t>, std::size_t> seen;
     std::vector<TSearchPath> kept;
     for (TSearchPath& path : Paths) {
+        path.Location = Existing(path.Location);
         struct stat status {};
-        if (::stat(path.Location.c_str(), &status) != 0 ||
+        if (path.Location.empty() || ::stat(path.Location.c_str(), &status) != 0 ||
             (path.IsArchive ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)))
             continue;
         const auto [known, added] = seen.emplace(std::pair(status.st_dev, status.st_ino), kept.size());
@@ -289,8 +416,12 @@ void TGameSearchFiles::KeepThoseThatExist()
 bool TGameSearchFiles::LoadsFolder(const fs::path& folder) const
 {
     const fs::path resolved = Resolved(folder);
-    return std::any_of(Mounts.begin(), Mounts.end(), [&resolved](const TLooseMount& mount) {
-        return mount.Subfolders ? resolved.parent_path() == mount.Folder : resolved == mount.Folder;
+    const bool anyCase = Options.Names == TFileNames::AnyCase;
+    const auto same = [anyCase](const fs::path& a, const fs::path& b) {
+        return anyCase ? SameKey(a.generic_string(), b.generic_string()) : a == b;
+    };
+    return std::any_of(Mounts.begin(), Mounts.end(), [&](const TLooseMount& mount) {
+        return mount.Subfolders ? same(resolved.parent_path(), mount.Folder) : same(resolved, mount.Folder);
     });
 }
 
@@ -301,6 +432,15 @@ fs::path TGameSearchFiles::FirstSubfolderMount() const
     return first == Mounts.end() ? fs::path() : first->Folder;
 }
 
+std::vector<fs::path> TGameSearchFiles::MountedAddons() const
+{
+    std::vector<fs::path> addons;
+    for (const TSearchPath& path : Paths)
+        if (path.IsAddon)
+            addons.push_back(path.Location);
+    return addons;
+}
+
 const TVpkArchive* TGameSearchFiles::Archive(std::size_t index) const
 {
     if (!Archives[index])
@@ -308,23 +448,56 @@ const TVpkArchive* TGameSearchFiles::Archive(std::size_t index) const
     return Archives[index]->has_value() ? &**Archives[index] : nullptr;
 }
 
-std::optional<std::string> TGameSearchFiles::Read(std::string_view path, TSearchPathId id) const
+std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view path, TSearchPathId id) const
 {
-    // The game on Linux opens its loose files by their lower-case names only:
-    // a "Scripts/Weapon_AR2.txt" copied from Windows is never read by it.
-    const std::string name = ToLowerString(std::string(path));
+    std::string name(path);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    // The Linux build opens the lower-case name only; Wine finds it in any case.
+    if (Options.Names == TFileNames::LowerCase)
+        name = ToLowerString(std::move(name));
     for (std::size_t i = 0; i < Paths.size(); ++i) {
         if (!(id == TSearchPathId::Mod ? Paths[i].IsMod : Paths[i].IsGame))
             continue;
         if (Paths[i].IsArchive) {
             if (const TVpkArchive* archive = Archive(i))
                 if (std::optional<std::string> bytes = archive->Read(name))
-                    return bytes;
-        } else if (std::optional<std::string> bytes = ReadWholeRegularFile(Paths[i].Location / name, MaxVpkEntrySize)) {
-            return bytes;
+                    return TFound{std::move(*bytes), Paths[i].Location.string()};
+            continue;
         }
+        const fs::path file = Existing(Paths[i].Location / name);
+        if (file.empty())
+            continue;
+        std::optional<std::string> bytes = ReadWholeRegularFile(file, MaxVpkEntrySize);
+        if (bytes && !(Options.IsOwnFile && Options.IsOwnFile(file, *bytes)))
+            return TFound{std::move(*bytes), file.string()};
     }
     return std::nullopt;
+}
+
+std::optional<std::string> TGameSearchFiles::Read(std::string_view path, TSearchPathId id) const
+{
+    std::optional<TFound> found = Find(path, id);
+    if (!found)
+        return std::nullopt;
+    Reads.try_emplace({std::string(path), id},
+                      TGameFileRead{std::string(path), id, found->Source, Sha256Hex(found->Bytes)});
+    return std::move(found->Bytes);
+}
+
+std::optional<TGameFileRead> TGameSearchFiles::Locate(std::string_view path, TSearchPathId id) const
+{
+    const std::optional<TFound> found = Find(path, id);
+    if (!found)
+        return std::nullopt;
+    return TGameFileRead{std::string(path), id, found->Source, Sha256Hex(found->Bytes)};
+}
+
+std::vector<TGameFileRead> TGameSearchFiles::ReadsMade() const
+{
+    std::vector<TGameFileRead> reads;
+    for (const auto& [key, read] : Reads)
+        reads.push_back(read);
+    return reads;
 }
 
 } // namespace NS_KVX

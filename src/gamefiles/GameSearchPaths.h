@@ -1,12 +1,11 @@
 #pragma once
 // The game's own files, found as the game finds them: through the search
 // paths of its "gameinfo.txt" (loose folders and VPK archives, in order),
-// never in a "custom" folder, so an earlier install of ours is never taken
-// for the game's file. Loose files are opened by their lower-case name only,
-// as the game on Linux opens them.
+// the player's other addons in "custom" included, our own install never.
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +37,23 @@ public:
     std::optional<std::string> Read(std::string_view, TSearchPathId) const override { return std::nullopt; }
 };
 
+// How the game opens a file by its name. The Linux build opens the exact
+// lower-case name, so a mixed-case copy is not its file. A Windows build run
+// through Proton opens files through Wine, which takes a name in any case and
+// "\\" as "/": a Windows depot's "Scripts/Weapon_Pistol.txt" is its file.
+enum class TFileNames { LowerCase, AnyCase };
+
+// How one game's files are looked up.
+struct TGameFilesOptions {
+    TFileNames Names = TFileNames::LowerCase;
+    // Entries of a mounted "custom" folder that are our own (the install and
+    // what it keeps aside), by name: never taken for the player's files.
+    std::function<bool(std::string_view name)> IsOwnEntry;
+    // A loose file that is our own, written by an earlier install into the
+    // game's own folders, with the bytes it holds: never the game's.
+    std::function<bool(const std::filesystem::path& file, std::string_view bytes)> IsOwnFile;
+};
+
 // One place the game searches: a loose folder or a VPK directory file, and
 // the reads that go through it.
 struct TSearchPath {
@@ -45,8 +61,22 @@ struct TSearchPath {
     bool IsArchive = false;
     bool IsGame = true;
     bool IsMod = false;
+    // Mounted by a "folder/*" entry: one of the player's addons.
+    bool IsAddon = false;
 
     bool operator==(const TSearchPath&) const = default;
+};
+
+// One file the game gave: the path asked ("scripts/weapon_pistol.txt"), the
+// reads it was asked for, where it was found (a loose file, or the VPK
+// directory file that lists it) and the SHA-256 of its bytes.
+struct TGameFileRead {
+    std::string Path;
+    TSearchPathId Id = TSearchPathId::Game;
+    std::string Source;
+    std::string Sha256;
+
+    bool operator==(const TGameFileRead&) const = default;
 };
 
 // What Steam knows that a gameinfo.txt refers to; tests give it directly.
@@ -61,17 +91,30 @@ struct TSteamAppsInfo {
 // engine's own lists are far shorter.
 inline constexpr std::size_t MaxGameInfoSearchPaths = 256;
 
+// The places a wildcard entry ("custom/*") mounts, in the engine's order;
+// given the folder it lists.
+using TListMounted = std::function<std::vector<TSearchPath>(const std::filesystem::path& folder)>;
+
 // The search paths of a parsed "gameinfo.txt" (GameInfo/FileSystem/SearchPaths)
 // that the game reads game files from ("game", "mod", "platform" in the key),
 // in order: "|gameinfo_path|" is the game folder, "|all_source_engine_paths|"
 // and a bare relative path the engine's root, "|appid_N|" the install folder
 // of Steam app N; "x.vpk" means "x_dir.vpk"; a loose folder brings its
 // "pak01_dir.vpk" first. An entry naming "_english" comes after its copy for
-// `language`. Entries in or below a "custom" folder, and wildcards, are left
-// out; a place named twice is searched once.
+// `language`. A "folder/*" entry brings what `listMounted` gives for the
+// folder (nothing without it), other wildcards and entries naming a place
+// in or below a "custom" folder are left out; a place named twice is
+// searched once.
 std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const std::filesystem::path& gameFolder,
                                          const std::filesystem::path& engineRoot, const TSteamAppsInfo& steam = {},
-                                         std::string_view language = "english");
+                                         std::string_view language = "english",
+                                         const TListMounted& listMounted = {});
+
+// The places a "folder/*" entry mounts, as the engine mounts them: every
+// folder and ".vpk" of the folder whose name does not start with ".", in
+// order of their names without regard to case, the numbered parts of a
+// "_dir.vpk" left out. Own entries are left out too.
+std::vector<TSearchPath> MountedEntries(const std::filesystem::path& folder, const TGameFilesOptions& options);
 
 // The folder "|all_source_engine_paths|" stands for: the folder above the
 // game folder; for a mod in "sourcemods", the install folder of the Steam
@@ -85,8 +128,11 @@ std::string SteamAppIdOf(const TKeyValuesList& gameInfo);
 // The files of the game whose folder (the one holding "gameinfo.txt") is given.
 class TGameSearchFiles final : public TGameFiles {
 public:
-    explicit TGameSearchFiles(const std::filesystem::path& gameFolder, const TSteamAppsInfo& steam = {});
+    explicit TGameSearchFiles(const std::filesystem::path& gameFolder, const TSteamAppsInfo& steam = {},
+                              TGameFilesOptions options = {});
 
+    // Whether names are looked up as Wine looks them up.
+    bool NamesInAnyCase() const { return Options.Names == TFileNames::AnyCase; }
     // Whether the game folder has a readable "gameinfo.txt".
     bool HasGameInfo() const { return GameInfoRead; }
     const std::vector<TSearchPath>& SearchPaths() const { return Paths; }
@@ -98,11 +144,32 @@ public:
     // The folder whose subfolders the game loads first (its first "custom/*");
     // empty when it has none.
     std::filesystem::path FirstSubfolderMount() const;
+    // The Steam apps an entry names ("|appid_N|") whose folder Steam has no record of.
+    const std::vector<std::string>& UnresolvedApps() const { return UnknownApps; }
 
     using TGameFiles::Read;
     std::optional<std::string> Read(std::string_view path, TSearchPathId id) const override;
 
+    // Where the game's version of the file is found now, and its SHA-256;
+    // nothing when the game has none. Not counted among the reads made.
+    std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id) const;
+
+    // Every file a read found, once: what was asked, where it was found and
+    // the SHA-256 of its bytes.
+    std::vector<TGameFileRead> ReadsMade() const;
+
+    // The places a "folder/*" entry mounted: the player's addons, in order.
+    std::vector<std::filesystem::path> MountedAddons() const;
+
 private:
+    struct TFound {
+        std::string Bytes;
+        std::string Source;
+    };
+    std::optional<TFound> Find(std::string_view path, TSearchPathId id) const;
+    // The path as the game's file names find it; empty when nothing is there.
+    std::filesystem::path Existing(const std::filesystem::path& path) const;
+    std::string EntryInAnyCase(const std::filesystem::path& folder, const std::string& name) const;
     const TVpkArchive* Archive(std::size_t index) const;
     void KeepThoseThatExist();
     void RememberLooseMounts(const TKeyValuesList& gameInfo, const std::filesystem::path& gameFolder,
@@ -113,8 +180,13 @@ private:
         bool Subfolders = false; // the entry ends in "/*"
     };
 
+    TGameFilesOptions Options;
     bool GameInfoRead = false;
     std::vector<TSearchPath> Paths;
+    std::vector<std::string> UnknownApps;
+    mutable std::map<std::pair<std::string, TSearchPathId>, TGameFileRead> Reads;
+    // Sorted entry names of the folders an any-case lookup went through.
+    mutable std::map<std::filesystem::path, std::vector<std::string>> Listings;
     std::vector<TLooseMount> Mounts;
     // Opened on first use; a failed open is remembered as empty.
     mutable std::vector<std::optional<std::optional<TVpkArchive>>> Archives;

@@ -19,6 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view ListLine = "Files (SHA-256, size in bytes, path):\n";
+constexpr std::string_view GameReadsLine = "The game's files merged with (SHA-256, search path, path, where found):\n";
+// Far above the files an install merges.
+constexpr std::size_t MaxRecordedReads = 1024;
 constexpr std::size_t Sha256HexLength = 64;
 // Far above any list an install writes.
 constexpr std::uint64_t MaxMarkerBytes = 4u << 20;
@@ -172,6 +175,59 @@ std::string MarkerWithList(std::string head, const TFileList& files)
     for (const auto& [path, file] : files)
         text += file.Sha256 + " " + std::to_string(file.Size) + " " + path + "\n";
     return text;
+}
+
+std::string MarkerWithGameReads(std::string head, const std::vector<TGameFileRead>& reads)
+{
+    std::string text = std::move(head) + std::string(GameReadsLine);
+    for (const TGameFileRead& read : reads) {
+        if (read.Path.find_first_of(" \n\r") != std::string::npos ||
+            read.Source.find_first_of("\n\r") != std::string::npos || read.Sha256.size() != Sha256HexLength)
+            continue;
+        text += read.Sha256 + (read.Id == TSearchPathId::Mod ? " mod " : " game ") + read.Path + " " + read.Source +
+                "\n";
+    }
+    return text + "\n";
+}
+
+std::vector<TGameFileRead> RecordedGameReads(const fs::path& folder)
+{
+    std::vector<TGameFileRead> reads;
+    const std::optional<std::string> marker = InstallFiles::IsRealFolder(folder) ? ReadMarker(folder) : std::nullopt;
+    const std::size_t at = marker ? marker->find(GameReadsLine) : std::string::npos;
+    if (at == std::string::npos)
+        return reads;
+    std::string_view rest = std::string_view(*marker).substr(at + GameReadsLine.size());
+    while (!rest.empty() && rest.front() != '\n' && reads.size() < MaxRecordedReads) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        // "<hash> <game|mod> <path> <where found>"
+        const std::size_t idEnd = line.find(' ', Sha256HexLength + 1);
+        const std::size_t pathEnd = idEnd == std::string_view::npos ? idEnd : line.find(' ', idEnd + 1);
+        if (line.size() <= Sha256HexLength || line[Sha256HexLength] != ' ' || pathEnd == std::string_view::npos)
+            continue;
+        const std::string_view id = line.substr(Sha256HexLength + 1, idEnd - Sha256HexLength - 1);
+        reads.push_back({std::string(line.substr(idEnd + 1, pathEnd - idEnd - 1)),
+                         id == "mod" ? TSearchPathId::Mod : TSearchPathId::Game,
+                         std::string(line.substr(pathEnd + 1)), std::string(line.substr(0, Sha256HexLength))});
+    }
+    return reads;
+}
+
+TFileList ListedFiles(const fs::path& folder)
+{
+    const std::optional<std::string> marker = InstallFiles::IsRealFolder(folder) ? ReadMarker(folder) : std::nullopt;
+    std::optional<TFileList> files = marker ? ListOf(*marker) : std::nullopt;
+    return files ? std::move(*files) : TFileList();
+}
+
+std::function<bool(std::string_view)> FilesInstallWrites(const fs::path& installed)
+{
+    TFileList files = ListedFiles(installed);
+    if (files.empty())
+        return IsWrittenName;
+    return [files = std::move(files)](std::string_view relative) { return files.contains(std::string(relative)); };
 }
 
 bool HasInstallMarker(const fs::path& folder)

@@ -5,8 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamefiles/GameSearchPaths.h"
 
 namespace NS_KVX {
 
@@ -24,6 +29,16 @@ using TFileList = std::map<std::string, TListedFile>;
 // writes the head alone first, and at its end the head with the list.
 std::string MarkerWithList(std::string head, const TFileList& files);
 
+// The head followed by the game's files the install merged its own with:
+// for each, the path asked, the reads, where the game's version was found
+// and its SHA-256. A file found at a path that cannot stand on one line is
+// left out.
+std::string MarkerWithGameReads(std::string head, const std::vector<TGameFileRead>& reads);
+
+// The game's files the marker of the installed folder records; none when it
+// records none or is not ours.
+std::vector<TGameFileRead> RecordedGameReads(const std::filesystem::path& folder);
+
 enum class TInstalledState {
     NotOurs,   // no marker of ours (or not a folder of its own)
     Unchanged, // exactly the files its marker lists, or (a marker without a list) only files an install writes
@@ -33,6 +48,14 @@ enum class TInstalledState {
 
 // What the folder (never a link) holds, read without waiting on any entry.
 TInstalledState InstalledState(const std::filesystem::path& folder);
+
+// Whether the install writes a file at a relative path ("scripts/hudlayout.res"):
+// one the marker of the installed folder lists, or, without a list, one of the
+// names an install writes.
+std::function<bool(std::string_view relative)> FilesInstallWrites(const std::filesystem::path& installed);
+
+// The files the marker of the folder lists; none without a marker or a list.
+TFileList ListedFiles(const std::filesystem::path& folder);
 
 // Whether the folder carries a marker of ours at all.
 bool HasInstallMarker(const std::filesystem::path& folder);

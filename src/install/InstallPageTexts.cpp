@@ -153,6 +153,55 @@ bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesy
     return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
+QString MismatchQuestion(TGame game)
+{
+    return QStringLiteral("The selected path doesn't correspond to the selected game correctly. The path must end "
+                          "with the string:\n\n\"") +
+           QString::fromStdU16String(RequiredFolderEnding(game)) +
+           QStringLiteral("\"\n\nDo you want to continue unpacking?");
+}
+
+// Why the game loads custom files from none of its folders: its gameinfo.txt
+// names none, or names them in a Steam app whose folder Steam has no record of.
+QString NoLoadedFolderSentence(const std::vector<std::string>& unresolvedApps)
+{
+    if (unresolvedApps.empty())
+        return QStringLiteral("Its gameinfo.txt names no folder of custom files.");
+    return QStringLiteral("The program could not find the folder of Steam app %1, which its gameinfo.txt loads "
+                          "files from: Steam has no record of that app on this computer.")
+        .arg(QString::fromStdString(unresolvedApps.front()));
+}
+
+QString UnloadedFolderQuestion(const std::filesystem::path& target, const TGameMount& mount)
+{
+    const std::filesystem::path& loaded = mount.LoadedCustomFolder;
+    QString text = QStringLiteral("The game does not load files from this folder:\n\n\"") +
+                   ToQString(target.u16string()) + QStringLiteral("\"\n\n");
+    text += loaded.empty() ? NoLoadedFolderSentence(mount.UnresolvedApps)
+                           : QStringLiteral("It loads custom files from the folders inside:\n\n\"") +
+                                 ToQString(loaded.u16string()) + QStringLiteral("\"");
+    return text + QStringLiteral("\n\nDo you want to continue unpacking?");
+}
+
+// Which of the player's other addons the game uses instead of ours, and that
+// the others keep their changes.
+QString AddonSentences(const TGameMount& mount)
+{
+    if (!mount.HasPlayersAddons)
+        return {};
+    QString sentences;
+    if (!mount.AddonsUsedInsteadOfOurs.empty()) {
+        QStringList names;
+        for (const std::filesystem::path& addon : mount.AddonsUsedInsteadOfOurs)
+            names << NameOf(addon);
+        sentences = QStringLiteral("The game loads %1 before the KVX-HUD and uses the files there instead of the "
+                                   "KVX-HUD's where both have one. ")
+                        .arg(names.join(QStringLiteral(", ")));
+    }
+    return sentences + QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays "
+                                      "the KVX-HUD's files over theirs.\n\n");
+}
+
 QString EntriesBesideQuestion(const TInstallPlan& plan)
 {
     const std::filesystem::path named = NamedEntry(plan);
@@ -168,25 +217,10 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     else if (Contains(plan.ReplacedInstalls, plan.Target))
         text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
                                "deleted.\n\n");
+    // A game that does not start has no addons to tell of.
+    if (plan.StopsTheGame.empty())
+        text += AddonSentences(plan.Mount);
     return text + QStringLiteral("Do you want to continue unpacking?");
-}
-
-QString MismatchQuestion(TGame game)
-{
-    return QStringLiteral("The selected path doesn't correspond to the selected game correctly. The path must end "
-                          "with the string:\n\n\"") +
-           QString::fromStdU16String(RequiredFolderEnding(game)) +
-           QStringLiteral("\"\n\nDo you want to continue unpacking?");
-}
-
-QString UnloadedFolderQuestion(const std::filesystem::path& target, const std::filesystem::path& loaded)
-{
-    QString text = QStringLiteral("The game does not load files from this folder:\n\n\"") +
-                   ToQString(target.u16string()) + QStringLiteral("\"\n\n");
-    text += loaded.empty() ? QStringLiteral("Its gameinfo.txt names no folder of custom files.")
-                           : QStringLiteral("It loads custom files from the folders inside:\n\n\"") +
-                                 ToQString(loaded.u16string()) + QStringLiteral("\"");
-    return text + QStringLiteral("\n\nDo you want to continue unpacking?");
 }
 
 } // namespace
@@ -236,7 +270,7 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
 {
     switch (question) {
     case TInstallQuestion::WrongPath: return MismatchQuestion(plan.Game);
-    case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Target, plan.Mount.LoadedCustomFolder);
+    case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Target, plan.Mount);
     case TInstallQuestion::EntriesBeside: return EntriesBesideQuestion(plan);
     }
     return {};
@@ -245,6 +279,15 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
 QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
 {
     return AtMostTen(entries, TKeptTense::Done);
+}
+
+QString GameChangedQuestion(const std::string& changedFile)
+{
+    return QStringLiteral("The game's files changed since the KVX-HUD was installed: \"%1\" is not the one the "
+                          "install merged the KVX-HUD's version with (a game update, or another addon added or "
+                          "removed).\n\nUntil you install again, the KVX-HUD's copies hide the game's new values."
+                          "\n\nDo you want to install again now?")
+        .arg(QString::fromStdString(changedFile));
 }
 
 QString GameFolderChosenText()

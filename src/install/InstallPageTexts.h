@@ -5,6 +5,7 @@
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "install/InstallFailure.h"
@@ -24,6 +25,9 @@ QString QuestionText(NS_KVX::TInstallQuestion question, const NS_KVX::TInstallPl
 
 // Every folder kept aside, in one text: at most ten named, then how many more.
 QString KeptEntriesText(const std::vector<NS_KVX::TKeptEntry>& entries);
+
+// Asked when the game's files changed since the last install merged ours with them.
+QString GameChangedQuestion(const std::string& changedFile);
 
 // Shown on the page when the player chose the game's folder instead of "custom".
 QString GameFolderChosenText();

@@ -9,6 +9,7 @@
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
 #include "install/InstallTransaction.h"
+#include "install/PlayersAddons.h"
 #include "install/SteamAppManifests.h"
 #include "model/HexAndFiles.h"
 
@@ -156,9 +157,19 @@ TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& targe
     for (;;) {
         std::error_code error;
         if (fs::is_regular_file(candidate / "gameinfo.txt", error)) {
-            const TGameSearchFiles files = GameFilesIn(candidate, home);
-            if (files.HasGameInfo())
-                return {candidate, files.LoadsFolder(target), files.FirstSubfolderMount()};
+            const TGameSearchFiles files = GameFilesIn(candidate, game, home);
+            if (files.HasGameInfo()) {
+                TGameMount mount;
+                mount.GameFolder = candidate;
+                mount.Mounted = files.LoadsFolder(target);
+                mount.LoadedCustomFolder = files.FirstSubfolderMount();
+                mount.UnresolvedApps = files.UnresolvedApps();
+                if (!InstallsIntoOwnFolder(game)) {
+                    mount.HasPlayersAddons = !files.MountedAddons().empty();
+                    mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
+                }
+                return mount;
+            }
         }
         if (InstallsIntoOwnFolder(game) || candidate.empty() || candidate == candidate.parent_path())
             return {};
@@ -300,6 +311,13 @@ TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned)
     planned.Plan.MakesCustomFolder = false;
     LockAndPlanEntries(planned);
     return planned;
+}
+
+bool IsOwnCustomEntry(std::string_view name)
+{
+    const std::string lower = ToLowerString(std::string(name));
+    const std::string own = ToLowerString(std::string(OldFolderName));
+    return lower == own || lower.starts_with(own + ".");
 }
 
 bool HasOwnPrefix(const fs::path& path, std::string_view prefix)

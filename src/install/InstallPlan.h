@@ -36,6 +36,12 @@ struct TGameMount {
     bool Mounted = true;
     // The folder whose subfolders the game loads first; empty when none.
     std::filesystem::path LoadedCustomFolder;
+    // Steam apps its gameinfo.txt loads files from that Steam has no record of.
+    std::vector<std::string> UnresolvedApps;
+    // Whether the game mounts other addons of the player's beside ours, and
+    // those it mounts first and takes files from instead of ours.
+    bool HasPlayersAddons = false;
+    std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs;
 };
 
 struct TInstallPlan {
@@ -114,6 +120,12 @@ inline constexpr TOwnNames TodaysNames{".kvx-staging-", ".kvx-replaced-", ".kvx-
 inline constexpr TOwnNames EarlierNames{"KVX.staging-", "KVX.replaced-", "KVX.probe-", "KVX.old-"};
 // The marker of a staging folder, written beside it before it moves in.
 inline constexpr std::string_view StagingMarkerSuffix = ".marker";
+
+// Whether an entry of a "custom" folder, by its name, is our own: the
+// install ("kvx", an earlier version's "KVX") or what an earlier version
+// kept aside or staged under a name the game loads ("KVX.old-1"). Today's
+// staging and kept-aside names start with a dot, which the game never loads.
+bool IsOwnCustomEntry(std::string_view name);
 
 bool HasOwnPrefix(const std::filesystem::path& path, std::string_view prefix);
 // A name of this process's own: the prefix followed by the process id.

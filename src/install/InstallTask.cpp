@@ -173,12 +173,13 @@ TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGam
 {
 }
 
-bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress)
+bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress,
+                   std::vector<TGameFileRead>* gameReads)
 {
     SetInstallProgress(progress, 0);
     const TAppSettings& settings = AppData.Settings;
     const std::filesystem::path gameFolder = GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game);
-    const TGameSearchFiles game = GameFilesIn(gameFolder, HomeFolder());
+    const TGameSearchFiles game = GameFilesIn(gameFolder, settings.Installation.Game, HomeFolder());
     const TInstallFolders folders(target, game);
     try {
         CreateInstallFolders(folders, settings.Installation.Game);
@@ -200,6 +201,8 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
         if (!written)
             return false;
     }
+    if (gameReads != nullptr)
+        *gameReads = game.ReadsMade();
     return true;
 }
 

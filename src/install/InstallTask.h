@@ -9,6 +9,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "gamefiles/GameSearchPaths.h"
 
@@ -59,7 +60,9 @@ struct TInstallFolders {
 // Runs every step the selected game allows, in order, and returns true when
 // none failed. The game's own files are read from the game folder of the
 // chosen folder of the settings. Files written before a failure stay. An exception of a step
-// other than the folder creation leaves the task.
-bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress);
+// other than the folder creation leaves the task. `gameReads`, when given,
+// gets the game's files the steps merged with.
+bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress,
+                   std::vector<TGameFileRead>* gameReads = nullptr);
 
 } // namespace NS_KVX

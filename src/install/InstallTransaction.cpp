@@ -141,10 +141,10 @@ void TInstallTransaction::CleanLeftovers()
     if (Mode == TMode::InPlace) {
         const TNoGameFiles noGame;
         const TInstallFolders folders(TargetFolder, noGame);
-        for (const fs::path& folder : {folders.MaterialsConsole, folders.MaterialsVgui, folders.Thumbnails,
-                                       folders.GfxVgui, folders.VguiResource, folders.Media, folders.Cfg,
-                                       folders.Resource, folders.Fonts, folders.GordinFonts, folders.ResourceUi,
-                                       folders.Scripts})
+        for (const fs::path& folder : {TargetFolder, folders.MaterialsConsole, folders.MaterialsVgui,
+                                       folders.Thumbnails, folders.GfxVgui, folders.VguiResource, folders.Media,
+                                       folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
+                                       folders.ResourceUi, folders.Scripts})
             for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
                 if (IsTempFileName(entry.path().filename()) && !entry.is_symlink(error) &&
                     entry.is_regular_file(error))
@@ -165,11 +165,11 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
 {
     if (Root.empty() || !IsInside(path, Root))
         return false;
+    const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
     if (Mode == TMode::Staged) {
         if (!WriteWholeFile(path, bytes, false, TSync::Later))
             return false;
-        Written[path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string()] = {
-            bytes.size(), Sha256Hex(bytes)};
+        Written[relative] = {bytes.size(), Sha256Hex(bytes)};
         return true;
     }
     if (IsRealFolder(path)) {
@@ -180,6 +180,7 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
     ::unlink(temp.c_str()); // the same file written twice in one install
     if (!WriteWholeFile(temp, bytes, true))
         return false;
+    Written[relative] = {bytes.size(), Sha256Hex(bytes)};
     if (Pending.insert_or_assign(path, temp).second)
         PendingOrder.push_back(path);
     return true;
@@ -198,7 +199,8 @@ bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(StagingMarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerWithList(MarkerHead, Written), true, TSync::Later) &&
+    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true,
+                       TSync::Later) &&
         RenameEntry(listing, Staging / InstallMarkerFileName))
         return true;
     ::unlink(listing.c_str());
@@ -255,8 +257,13 @@ bool TInstallTransaction::CommitStaged()
     return HasInstallMarker(TargetFolder);
 }
 
+// The marker in the game's folder lists the game's files this install
+// replaced, so that the next one reads the game's own versions instead.
 bool TInstallTransaction::CommitInPlace()
 {
+    if (!WriteFile(TargetFolder / InstallMarkerFileName,
+                   MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written)))
+        return false;
     std::vector<fs::path> folders;
     for (const fs::path& path : PendingOrder) {
         if (!RenameEntry(Pending.at(path), path))
@@ -340,7 +347,7 @@ bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress)
     try {
         const TFileWriteRedirect redirect(
             [&install](const fs::path& path, std::string_view bytes) { return install.WriteFile(path, bytes); });
-        if (!InstallToGame(install.TreeRoot(), progress)) {
+        if (!InstallToGame(install.TreeRoot(), progress, &install.GameReads)) {
             install.Rollback();
             return false;
         }

@@ -95,8 +95,10 @@ private:
     std::map<std::filesystem::path, std::filesystem::path> Pending;
     std::vector<std::filesystem::path> PendingOrder;
     std::vector<TKeptEntry> Kept;
-    // Every file written into the staging folder, for the marker's list.
+    // Every file the install wrote, for the marker's list.
     TFileList Written;
+    // The game's files the install merged with, for the marker.
+    std::vector<TGameFileRead> GameReads;
     std::optional<TInstallFailure> FirstFailure;
 };
 

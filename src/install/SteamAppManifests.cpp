@@ -4,8 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "model/HexAndFiles.h"
+#include "install/InstallMarker.h"
+#include "install/InstallTargets.h"
+#include "install/InstallPlan.h"
 #include "install/SteamLibraries.h"
+#include "model/HexAndFiles.h"
+#include "model/Sha256.h"
 
 namespace NS_KVX {
 
@@ -101,9 +105,61 @@ fs::path HomeFolder()
     return home != nullptr ? fs::path(home) : fs::path();
 }
 
-TGameSearchFiles GameFilesIn(const fs::path& gameFolder, const fs::path& home)
+namespace {
+
+// An app folder's entries are looked at this far.
+constexpr std::size_t MaxAppFolderEntries = 4096;
+
+// The folder right below "steamapps/common" that holds the game folder; empty for a mod.
+fs::path AppFolderOf(const fs::path& gameFolder)
 {
-    return TGameSearchFiles(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home)));
+    const fs::path folder = gameFolder.lexically_normal();
+    for (fs::path at = folder.has_filename() ? folder : folder.parent_path(); at.has_relative_path();
+         at = at.parent_path())
+        if (at.parent_path().filename() == "common" && at.parent_path().parent_path().filename() == "steamapps")
+            return at;
+    return {};
+}
+
+bool HoldsOnlyWindowsEngine(const fs::path& appFolder)
+{
+    bool windows = false;
+    std::size_t seen = 0;
+    std::error_code error;
+    for (auto it = fs::directory_iterator(appFolder, error);
+         !error && it != fs::directory_iterator() && seen++ < MaxAppFolderEntries; it.increment(error)) {
+        const std::string name = ToLowerString(it->path().filename().string());
+        if (name.ends_with("_linux") || name.ends_with(".sh"))
+            return false;
+        windows = windows || name.ends_with(".exe");
+    }
+    return windows;
+}
+
+} // namespace
+
+bool RunsThroughProton(TGame game, const fs::path& gameFolder)
+{
+    if (game == Games::Hl2Rtx || game == Games::PortalRtx)
+        return true;
+    const fs::path appFolder = AppFolderOf(gameFolder);
+    return !appFolder.empty() && HoldsOnlyWindowsEngine(appFolder);
+}
+
+TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::path& home)
+{
+    TGameFilesOptions options;
+    options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
+    options.IsOwnEntry = IsOwnCustomEntry;
+    // Into the game's own folder an earlier install left its files among the
+    // game's; those still as it wrote them are not the game's.
+    if (InstallsIntoOwnFolder(game))
+        options.IsOwnFile = [gameFolder, listed = ListedFiles(gameFolder)](const fs::path& file,
+                                                                          std::string_view bytes) {
+            const auto found = listed.find(file.lexically_relative(gameFolder).generic_string());
+            return found != listed.end() && found->second.Sha256 == Sha256Hex(bytes);
+        };
+    return TGameSearchFiles(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home)), std::move(options));
 }
 
 } // namespace NS_KVX

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gamefiles/GameSearchPaths.h"
+#include "model/Games.h"
 
 namespace NS_KVX {
 
@@ -33,8 +34,16 @@ std::vector<std::filesystem::path> LibrariesOfGame(const std::filesystem::path& 
 // The user's home folder ($HOME), where Steam lives; empty when unset.
 std::filesystem::path HomeFolder();
 
-// The game's own files in that game folder as the install reads them, with
-// what Steam records for the user of this home folder.
-TGameSearchFiles GameFilesIn(const std::filesystem::path& gameFolder, const std::filesystem::path& home);
+// Whether the game runs through Proton: the RTX games always; another when
+// its app folder (the one in "steamapps/common" above the game folder) holds
+// a Windows executable ("*.exe") and no Linux one (a name ending "_linux" or
+// a ".sh" launcher).
+bool RunsThroughProton(TGame game, const std::filesystem::path& gameFolder);
+
+// The game's own files in that game folder as the install reads them: opened
+// by name as the game opens them (see TFileNames), with the player's addons
+// but without our own install, and with what Steam records for the user of
+// this home folder.
+TGameSearchFiles GameFilesIn(const std::filesystem::path& gameFolder, TGame game, const std::filesystem::path& home);
 
 } // namespace NS_KVX

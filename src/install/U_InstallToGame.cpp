@@ -19,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "install/GameUpdateCheck.h"
 #include "install/InstallPageParts.h"
 #include "install/InstallPageTexts.h"
 #include "install/InstallTargets.h"
@@ -176,6 +177,11 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
     main->setSpacing(0);
     main->addWidget(BuildTopPanel());
     main->addWidget(BuildClientPanel(), 1);
+
+    Tmr_GameChangeCheck = new QTimer(this);
+    Tmr_GameChangeCheck->setObjectName("Tmr_GameChangeCheck");
+    Tmr_GameChangeCheck->setInterval(100);
+    connect(Tmr_GameChangeCheck, &QTimer::timeout, this, &TF_InstallToGame::Tmr_GameChangeCheckTimer);
 
     Tmr_Updater = new QTimer(this);
     Tmr_Updater->setObjectName("Tmr_Updater");
@@ -379,6 +385,36 @@ void TF_InstallToGame::FormShow()
     UpdateInstallButton();
     Btn_InstallToGame->Glyph = NormalGlyph;
     Btn_InstallToGame->update();
+    StartGameChangeCheck();
+}
+
+// Off the window thread: the check reads the game's files, which may lie on a slow disk.
+void TF_InstallToGame::StartGameChangeCheck()
+{
+    const std::u16string folder = AppData.Settings.Installation.UnpackPath;
+    if (GameChangeCheck.valid() || folder.empty())
+        return;
+    const TGame game = AppData.Settings.Installation.Game;
+    GameChangeCheck = std::async(std::launch::async, [folder, game, home = HomeFolder()] {
+        return FirstChangedGameFile(folder, game, home);
+    });
+    Tmr_GameChangeCheck->start();
+}
+
+void TF_InstallToGame::Tmr_GameChangeCheckTimer()
+{
+    if (GameChangeCheck.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    Tmr_GameChangeCheck->stop();
+    std::optional<std::string> changed;
+    try {
+        changed = GameChangeCheck.get();
+    } catch (...) {
+        // A check that could not run has nothing to tell.
+    }
+    if (changed && !AppData.Busy && isEnabled() &&
+        Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, GameChangedQuestion(*changed)))
+        Btn_InstallToGameClick();
 }
 
 // Always enabled: a click without a folder says what to do.

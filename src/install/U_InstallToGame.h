@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
@@ -70,11 +72,16 @@ public:
     std::future<NS_KVX::TPlannedInstall> Planning;
     // The run's staging and lock, held from the checks to the end of the run.
     std::shared_ptr<NS_KVX::TInstallTransaction> Install;
+    // Whether the game's files changed since the last install, checked when the page is shown.
+    std::future<std::optional<std::string>> GameChangeCheck;
+    QTimer* Tmr_GameChangeCheck = nullptr;
 
 public slots:
     void Btn_ChoosePathClick();
     void Btn_InstallToGameClick();
     void Tmr_UpdaterTimer();
+    // Asks to install again when the check found the game's files changed.
+    void Tmr_GameChangeCheckTimer();
     void Btn_InstallToGameMouseEnter();
     void Btn_InstallToGameMouseLeave();
     void Btn_InstallToGameEnter();
@@ -92,6 +99,8 @@ private:
     void ShowGameTexts();
     void FormShow();
     void UpdateInstallButton();
+    // Reads the game's files off the window's thread when the page shows.
+    void StartGameChangeCheck();
     // The page disabled, the bar shown (moving while the folder is checked)
     // and the timer on.
     void ShowWorking(bool checking);

@@ -20,6 +20,15 @@ TKeyValuesList GameInfo(const std::string& searchPaths, const std::string& appId
     return *ParseKeyValues("GameInfo { FileSystem { SteamAppId " + appId + " SearchPaths { " + searchPaths + " } } }");
 }
 
+// The lookups of a game whose own install of ours is "custom/kvx".
+TGameFilesOptions OptionsWithoutKvx(TFileNames names = TFileNames::LowerCase)
+{
+    TGameFilesOptions options;
+    options.Names = names;
+    options.IsOwnEntry = [](std::string_view name) { return name == "kvx"; };
+    return options;
+}
+
 } // namespace
 
 TEST_F(GameSearchPathsTest, SearchPathsInTheGamesOrderWithoutCustomFolders)
@@ -177,7 +186,7 @@ TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCase
     WriteBytes(root / "platform/resource/valve_english.txt", "platform");
     WriteVpk(game, "pak01", {{"scripts/mod_textures.txt", "implicit pak01", TVpkPlace::Inline}});
 
-    const TGameSearchFiles files(game);
+    const TGameSearchFiles files(game, {}, OptionsWithoutKvx());
     ASSERT_TRUE(files.HasGameInfo());
     // The one archive is searched once, under the name that exists.
     EXPECT_EQ(std::count_if(files.SearchPaths().begin(), files.SearchPaths().end(),
@@ -228,4 +237,95 @@ TEST_F(GameSearchPathsTest, TheFoldersTheGameLoads)
     EXPECT_FALSE(files.LoadsFolder(base / "hl2/custom/kvx/deeper"));
     EXPECT_FALSE(files.LoadsFolder(game / "bin"));
     EXPECT_FALSE(files.LoadsFolder(game / "mod_pak"));
+}
+
+// A Windows build under Proton opens its files through Wine: a name in any
+// case, "\" as "/". The Linux build opens only the exact lower-case name.
+TEST_F(GameSearchPathsTest, AWindowsBuildFindsItsFilesInAnyCaseTheLinuxBuildOnlyInLowerCase)
+{
+    const fs::path game = Scratch / "common/Half-Life 2 RTX/hl2rtx";
+    const fs::path root = game.parent_path();
+    WriteBytes(game / "GameInfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+        game+mod  HL2RTX\Custom\*
+        game+mod  |gameinfo_path|.
+        game      |all_source_engine_paths|hl2\HL2_Misc.vpk
+        game      |all_source_engine_paths|HL2
+    } } })");
+    WriteBytes(game / "Scripts/Weapon_Pistol.txt", "pistol in Windows capitals");
+    WriteBytes(game / "media/startupvids.txt", "lower case");
+    WriteVpk(root / "hl2", "hl2_misc", {{"scripts/hud_textures.txt", "from the misc pack", TVpkPlace::Archive}});
+    WriteBytes(root / "hl2/resource/Valve_English.txt", "engine strings");
+
+    const TGameSearchFiles proton(game, {}, OptionsWithoutKvx(TFileNames::AnyCase));
+    ASSERT_TRUE(proton.HasGameInfo());
+    EXPECT_EQ(proton.Read("scripts/weapon_pistol.txt"), "pistol in Windows capitals");
+    EXPECT_EQ(proton.Read("media\\startupvids.txt"), "lower case");
+    EXPECT_EQ(proton.Read("scripts/hud_textures.txt"), "from the misc pack");
+    EXPECT_EQ(proton.Read("resource/valve_english.txt"), "engine strings");
+    EXPECT_TRUE(proton.LoadsFolder(game / "custom/kvx"));
+
+    // The Linux build finds neither the mixed-case gameinfo.txt nor anything through it.
+    EXPECT_FALSE(TGameSearchFiles(game).HasGameInfo());
+    fs::rename(game / "GameInfo.txt", game / "gameinfo.txt");
+    const TGameSearchFiles native(game);
+    ASSERT_TRUE(native.HasGameInfo());
+    EXPECT_FALSE(native.Read("scripts/weapon_pistol.txt").has_value());
+    EXPECT_EQ(native.Read("media/startupvids.txt"), "lower case");
+    EXPECT_FALSE(native.Read("scripts/hud_textures.txt").has_value());
+    EXPECT_FALSE(native.Read("resource/valve_english.txt").has_value());
+    EXPECT_FALSE(native.LoadsFolder(game / "custom/kvx"));
+}
+
+// The engine mounts every entry of "custom/*" but those starting with "." in
+// order of their names without regard to case, before the game's own packs;
+// our own install is never taken for the player's files.
+TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
+{
+    const fs::path game = Scratch / "common/Game/hl2mp";
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+        game+mod  |gameinfo_path|custom/*
+        game+mod  |gameinfo_path|.
+    } } })");
+    WriteBytes(game / "scripts/weapon_pistol.txt", "the game's");
+    WriteBytes(game / "custom/kvx/scripts/weapon_pistol.txt", "ours");
+    WriteBytes(game / "custom/.hidden/scripts/weapon_pistol.txt", "never mounted");
+    WriteBytes(game / "custom/Zeta/scripts/weapon_pistol.txt", "Zeta");
+    WriteBytes(game / "custom/beta/scripts/weapon_pistol.txt", "beta");
+    WriteBytes(game / "custom/beta/scripts/weapon_smg1.txt", "beta");
+    WriteVpk(game / "custom", "alpha", {{"scripts/weapon_smg1.txt", "alpha pack", TVpkPlace::Archive}});
+    WriteBytes(game / "custom/notes.txt", "neither a folder nor a pack");
+
+    const TGameFilesOptions options = OptionsWithoutKvx();
+    const TGameSearchFiles files(game, {}, options);
+    const std::vector<fs::path> expected = {game / "custom/alpha_dir.vpk", game / "custom/beta",
+                                            game / "custom/Zeta"};
+    EXPECT_EQ(files.MountedAddons(), expected);
+    EXPECT_EQ(files.Read("scripts/weapon_pistol.txt"), "beta");
+    EXPECT_EQ(files.Read("scripts/weapon_smg1.txt"), "alpha pack");
+
+    // Where each file was found, and that it is found the same way again.
+    const std::vector<TGameFileRead> reads = files.ReadsMade();
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[0].Path, "scripts/weapon_pistol.txt");
+    EXPECT_EQ(reads[0].Source, (game / "custom/beta/scripts/weapon_pistol.txt").string());
+    EXPECT_EQ(reads[1].Source, (game / "custom/alpha_dir.vpk").string());
+    EXPECT_EQ(files.Locate("scripts/weapon_pistol.txt", TSearchPathId::Game), reads[0]);
+    fs::remove_all(game / "custom/beta");
+    EXPECT_EQ(TGameSearchFiles(game, {}, options).Locate("scripts/weapon_pistol.txt", TSearchPathId::Game)->Source,
+              (game / "custom/Zeta/scripts/weapon_pistol.txt").string());
+}
+
+// An entry of a Steam app whose folder Steam has no record of is named.
+TEST_F(GameSearchPathsTest, AppsWithoutAFolderAreNamed)
+{
+    const fs::path game = Scratch / "sourcemods/mod";
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+        game+mod  |appid_243730|hl2/custom/*
+        game      |appid_243730|hl2
+        game+mod  |gameinfo_path|.
+    } } })");
+    const TGameSearchFiles files(game);
+    ASSERT_TRUE(files.HasGameInfo());
+    EXPECT_EQ(files.UnresolvedApps(), std::vector<std::string>{"243730"});
+    EXPECT_TRUE(files.FirstSubfolderMount().empty());
 }

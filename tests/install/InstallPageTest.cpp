@@ -22,7 +22,7 @@
 #include "common/ShippedLook.h"
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
-#include "install/InstallTestSupport.h"
+#include "install/InstallPageTestSupport.h"
 #include "install/InstallTransaction.h"
 #include "gamefiles/FakeGame.h"
 #include "install/InstallMarker.h"
@@ -83,29 +83,8 @@ QString KeepPromise(const fs::path& kept)
            Quoted(kept);
 }
 
-class InstallPage : public InstallTest {
+class InstallPage : public InstallPageTest {
 protected:
-    Dialogs::TFakeDialogsScope Dialogs;
-    std::unique_ptr<TF_InstallToGame> Page;
-
-    void SetUp() override
-    {
-        InstallTest::SetUp();
-        Steam = Scratch / "Steam/steamapps";
-        // The page looks for Steam libraries under the home folder: a scratch
-        // home without any, unless a test makes them.
-        SavedHome = qgetenv("HOME");
-        Home = Scratch / "home";
-        fs::create_directories(Home);
-        qputenv("HOME", QByteArray::fromStdString(Home.string()));
-    }
-    void TearDown() override
-    {
-        Page.reset();
-        qputenv("HOME", SavedHome);
-        InstallTest::TearDown();
-    }
-
     // The game's folder in the fake library, made and chosen as the install folder.
     fs::path ChooseGame(TGame game)
     {
@@ -115,28 +94,6 @@ protected:
         Settings().Installation.UnpackPath = folder.u16string();
         return folder;
     }
-
-    void OpenPage()
-    {
-        Page = std::make_unique<TF_InstallToGame>(nullptr);
-        Page->show();
-    }
-
-    // Clicks install and lets the page run until it shows its result or asks nothing more.
-    void Install()
-    {
-        if (!Page)
-            OpenPage();
-        Page->Btn_InstallToGame->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 120000);
-    }
-
-    QString LastMessage() { return Dialogs->Calls().empty() ? QString() : Dialogs->LastCall().Text; }
-    QString Message(std::size_t index) { return Dialogs->Calls().at(index).Text; }
-
-    fs::path Steam;
-    fs::path Home;
-    QByteArray SavedHome;
 };
 
 // The tree a default install of the game leaves, from the file lists of each step.
@@ -153,8 +110,7 @@ std::set<std::string> DefaultInstallTree(TGame game)
                                "resource/fonts/",
                                "resource/fonts/kvx_gordin_fixed/",
                                "resource/fonts/kvx_menu_blenderproheavy.ttf"};
-    if (!InstallsIntoOwnFolder(game))
-        tree.insert(InstallMarkerFileName);
+    tree.insert(InstallMarkerFileName);
     for (const char* weight : {"black", "bold", "light", "regular", "semibold"})
         tree.insert(std::string("resource/fonts/kvx_gordin_fixed/kvx_gordin-") + weight + ".ttf");
     if (game == Games::Hl2Classic) // the game's own, beside what the install writes
@@ -232,8 +188,8 @@ TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
         const fs::path folder = ChooseGame(game);
         Settings().MainMenu.Background = 8;
         Dialogs->Clear();
-        // The classic game's folder holds its archives, Update's custom folder another HUD: both ask first.
-        const bool asks = game == Games::Hl2Classic || game == Games::Hl2Update;
+        // The classic game's folder holds its archives: it asks first.
+        const bool asks = game == Games::Hl2Classic;
         if (asks)
             Dialogs->QueueYes();
         Install();
@@ -449,6 +405,19 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_TRUE(fs::exists(custom / "kvx/scripts/hudlayout.res"));
 
+    // Its custom files in a Steam app of which Steam has no record: the question says so.
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+        game+mod  |appid_243999|hl2/custom/*
+        game+mod  |gameinfo_path|.
+    } } })");
+    Dialogs->QueueNo();
+    Install();
+    EXPECT_EQ(LastMessage(), QStringLiteral("The game does not load files from this folder:\n\n\"") +
+                                 ToQString((custom / "kvx").u16string()) +
+                                 QStringLiteral("\"\n\nThe program could not find the folder of Steam app 243999, "
+                                                "which its gameinfo.txt loads files from: Steam has no record of "
+                                                "that app on this computer.\n\nDo you want to continue unpacking?"));
+
     // Mounted by its own wildcard, or named itself: no question.
     for (const char* entry : {"|gameinfo_path|custom/*", "|gameinfo_path|custom/kvx"}) {
         WriteBytes(game / "gameinfo.txt", std::string("GameInfo { FileSystem { SearchPaths { game+mod ") + entry +
@@ -463,7 +432,6 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
 TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNotLoadIt)
 {
     const fs::path folder = ChooseGame(Games::Hl2Update);
-    fs::remove_all(folder / "decoy"); // another HUD's folder would be a conflict of its own
     WriteFile(folder / "other.vpk", "x");
     Dialogs->QueueNo();
     Install();
@@ -472,8 +440,9 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
               QStringLiteral("The program has detected \"other.vpk\" inside selected folder. The game loads it beside "
                              "the KVX-HUD: make sure it doesn't contain any other non-KVX VEZe, otherwise the new "
                              "KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the program installs into the "
-                             "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nDo you want to continue "
-                             "unpacking?"));
+                             "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nAddons the game loads after "
+                             "the KVX-HUD keep their changes: the install lays the KVX-HUD's files over theirs.\n\n"
+                             "Do you want to continue unpacking?"));
     EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
 

@@ -112,9 +112,10 @@ inline TPrivilege RunAsNobodyWhenRoot(std::string& why)
 // The fake game of the game (0..6) that fake_game.py writes into the library's
 // "steamapps" folder, in that state ("intact", "no-gameinfo",
 // "damaged-archive", "missing-archive"); with `stock`, its stock files too,
-// plain. The folder the player would choose.
+// plain; `flags` adds the player's addons ("--addons") or writes the game as
+// an update leaves it ("--updated"). The folder the player would choose.
 inline fs::path MakeFakeGame(const fs::path& steamapps, std::uint16_t game, const std::string& state = "intact",
-                             const fs::path& stock = {})
+                             const fs::path& stock = {}, const std::string& flags = {})
 {
     const fs::path output = steamapps.parent_path() / "fake_game.out";
     fs::create_directories(steamapps);
@@ -122,6 +123,7 @@ inline fs::path MakeFakeGame(const fs::path& steamapps, std::uint16_t game, cons
                           "tests/install/fake_game.py ";
     if (!stock.empty())
         command += "--stock '" + stock.string() + "' ";
+    command += flags + " ";
     command += KVX_SOURCE_DIR "tests/install/contract '" + steamapps.string() + "' " + std::to_string(game) + " " +
                state + " > '" + output.string() + "' 2>&1";
     const int status = std::system(command.c_str());

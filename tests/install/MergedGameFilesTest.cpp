@@ -1,7 +1,8 @@
 // The install over a game on disk: the files the game has are written as the
 // game's own with ours laid over them, read through its gameinfo.txt and its
-// VPK archives, never from a custom folder; without a readable game, nothing
-// that would take from the game is written.
+// VPK archives, never from our own install nor a folder the game never
+// mounts; without a readable game, nothing that would take from the game is
+// written.
 
 #include "gamefiles/FakeGame.h"
 #include "gamefiles/GameFileMerge.h"
@@ -82,12 +83,12 @@ protected:
 TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
 {
     MakeFakeGame(Scratch / "Steam/steamapps", Games::Hl2Deathmatch, "intact", Stock);
-    // Our earlier install and another custom folder hold files the game must
-    // never be taken to have.
+    // Our earlier install, and a folder of "custom" the game never mounts (its
+    // name starts with a dot), hold files the game must never be taken to have.
     const std::string poison =
         Utf16Le(u"\"lang\" { \"Language\" \"English\" \"Tokens\" { \"Poison_Token\" \"from a custom folder\" } }");
     WriteBytes(Custom / "kvx/resource/valve_english.txt", poison);
-    WriteBytes(Custom / "older/resource/valve_english.txt", poison);
+    WriteBytes(Custom / ".older/resource/valve_english.txt", poison);
     const fs::path target = Custom / "kvx";
     ASSERT_TRUE(InstallToGame(target, &Progress));
 

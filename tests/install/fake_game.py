@@ -3,15 +3,28 @@ gameinfo.txt and a VPK archive of stock files (its data in the numbered
 archive "_000.vpk"), made from the contract tables (weapon scripts,
 hud_textures.txt, mod_textures.txt, the game's localisation files), loose
 stock files in the engine's folder, and decoys an install must never take as
-the game's own: files in a "custom" folder, and a weapon script spelled in
-capitals as a copy from Windows has it, which the Linux game never opens.
+the game's own: files in a "custom" folder the engine never mounts (its name
+starts with "."), and files spelled in capitals as a copy from Windows has
+them, which the Linux game never opens.
 
-    fake_game.py [--stock FOLDER] <contract folder> <steamapps folder> <game 0..6>
+Half-Life 2 RTX is a Windows build that Steam runs through Proton: its app
+folder holds "hl2.exe" and no Linux launcher, its gameinfo.txt names the
+engine's pack holding the icon list in other case than on disk and with a
+backslash, and its pistol and engine strings lie loose with the capitals of a
+Windows depot. Wine opens those, so they are the game's own; the older pistol
+in its archive is never read. A Linux-native game has the same capitals as
+decoys its Linux build never opens.
+
+    fake_game.py [--stock FOLDER] [--addons] [--updated] <contract folder> <steamapps folder> <game 0..6>
                  [intact|no-gameinfo|damaged-archive|missing-archive]
 
 --stock also writes every stock file of the game, plain, below FOLDER by its
-path in the game. A mod in "sourcemods" runs on the Source SDK Base 2013
-Singleplayer, which Steam's manifest of it names.
+path in the game. --addons adds two addons of the player's to the game's
+"custom" folder: "aaa_addon", which the game mounts before "kvx", with its own
+SMG, and "zzz_addon", mounted after it, with its own pistol, an icon and a
+token. --updated writes the game as a Steam update leaves it: the pistol's
+clip changed and a token added. A mod in "sourcemods" runs on the Source SDK
+Base 2013 Singleplayer, which Steam's manifest of it names.
 
 Half-Life 2: Deathmatch keeps its weapon scripts enciphered as ".ctx", as the
 retail game does: the program named by the environment variable KVX_ENCIPHER
@@ -46,6 +59,15 @@ DECOY_TOKEN = "KVX_DecoyFromCustom"
 DECOY_ICON = "kvx_decoy_from_custom"
 DECOY_SOUND = "Decoy.FromCustom"
 DEATHMATCH_SCRIPT_KEY = "x9Ke0BY7"
+PROTON_GAME = 2
+UPDATED_CLIP = "21"
+OLDER_CLIP = "12"
+UPDATED_TOKEN = "HL2_Update_NewToken"
+ADDON_AFTER = "zzz_addon"
+ADDON_BEFORE = "aaa_addon"
+ADDON_CLIP = "40"
+ADDON_ICON = "zzz_addon_icon"
+ADDON_TOKEN = "ZZZ_Addon_Token"
 SINGLE_PLAYER_AR2 = ("WeaponData", [("printname", "#HL2_Pulse_Rifle"), ("clip_size", "99"),
                                     ("SoundData", [("single_shot", "Weapon_AR2.SinglePlayer")])])
 
@@ -95,7 +117,15 @@ def vpk_bytes(files):
 
 # ---- the stock files -----------------------------------------------------------
 
-def stock_weapon_scripts(contract):
+def with_clip(script, clip):
+    """The weapon script's text with its clip size set."""
+    text = script.decode()
+    at = text.index('"clip_size"')
+    end = text.index("\n", at)
+    return (text[:at] + f'"clip_size"\t"{clip}"' + text[end:]).encode()
+
+
+def stock_weapon_scripts(contract, updated=False):
     weapons = {}
     for row in read_table(contract, "weapon-script-keys.tsv"):
         if not row["kind"].startswith("stock-"):
@@ -112,6 +142,8 @@ def stock_weapon_scripts(contract):
         block.append(("SoundData", sections["SoundData"]))
         block.append(("TextureData", sections["TextureData"]))
         files[f"scripts/{weapon}.txt"] = kv_text("WeaponData", block).encode()
+    if updated:
+        files["scripts/weapon_pistol.txt"] = with_clip(files["scripts/weapon_pistol.txt"], UPDATED_CLIP)
     return files
 
 
@@ -153,9 +185,9 @@ def localisation_text(language, tokens):
     return b"\xff\xfe" + kv_text("lang", block).replace("\n", "\r\n").encode("utf-16-le")
 
 
-def stock_tokens(contract):
+def stock_tokens(contract, updated=False):
     """{file prefix: tokens}: the engine's "valve", GameUI's "gameui" and the game's own ("" here)."""
-    files = {"valve": set(), "gameui": set(), "": set()}
+    files = {"valve": {UPDATED_TOKEN} if updated else set(), "gameui": set(), "": set()}
     for row in read_table(contract, "localisation-tokens.tsv"):
         token = row["token"].lstrip("#")
         prefix = token.split("_", 1)[0].lower()
@@ -168,9 +200,9 @@ def own_file_prefix(game):
     return "hl2mp" if game == 0 else ("portal" if game >= 5 else "hl2")
 
 
-def stock_localisation(contract, game):
+def stock_localisation(contract, game, updated=False):
     """{file name below resource/: tokens} of the fake game, per language."""
-    tokens = stock_tokens(contract)
+    tokens = stock_tokens(contract, updated)
     files = {}
     for language in LANGUAGES:
         files[f"valve_{language}.txt"] = tokens["valve"]
@@ -184,12 +216,15 @@ def stock_localisation(contract, game):
 SDK_BASE_APP = "243730"
 
 
-def gameinfo(folder_name, engine_game, sourcemod):
+def gameinfo(folder_name, engine_game, sourcemod, windows=False):
+    """A Windows build's gameinfo.txt may name a pack in other case than on disk, with a backslash."""
     paths = [
         ("game+mod", "|gameinfo_path|custom/*" if sourcemod else f"{folder_name}/custom/*"),
         ("game", f"|all_source_engine_paths|{engine_game}/custom/*"),
         ("game+mod+mod_write+default_write_path", "|gameinfo_path|."),
         ("game+mod", f"|gameinfo_path|{folder_name}_pak.vpk"),
+        ("game", f"|all_source_engine_paths|{engine_game}\\HL2_Misc.vpk" if windows
+         else f"|all_source_engine_paths|{engine_game}/hl2_misc.vpk"),
         ("game", f"|all_source_engine_paths|{engine_game}"),
         ("platform", "|all_source_engine_paths|platform"),
     ]
@@ -204,54 +239,97 @@ def write(path, data):
         out.write(data)
 
 
-def make_game(contract, steamapps, game, state, stock_folder=None):
+def icon_list_with(text, name):
+    """The icon list's text with one more icon."""
+    at = text.rindex(b"}", 0, text.rindex(b"}"))
+    return text[:at] + kv_text(name, sprite(99), 2).encode() + b"\n\t" + text[at:]
+
+
+def write_addons(contract, custom, game):
+    """An addon mounted before ours with its own SMG, and one mounted after ours that changes the pistol and
+    adds an icon and a token, each as the whole file it replaces."""
+    scripts = stock_weapon_scripts(contract)
+    before = os.path.join(custom, ADDON_BEFORE)
+    write(os.path.join(before, "scripts", "weapon_smg1.txt"), with_clip(scripts["scripts/weapon_smg1.txt"], "45"))
+    after = os.path.join(custom, ADDON_AFTER)
+    write(os.path.join(after, "scripts", "weapon_pistol.txt"),
+          with_clip(scripts["scripts/weapon_pistol.txt"], ADDON_CLIP))
+    icons = stock_texture_scripts(contract)["scripts/hud_textures.txt"]
+    write(os.path.join(after, "scripts", "hud_textures.txt"), icon_list_with(icons, ADDON_ICON))
+    tokens = stock_localisation(contract, game)["valve_english.txt"]
+    write(os.path.join(after, "resource", "valve_english.txt"), localisation_text("english", tokens + [ADDON_TOKEN]))
+
+
+def make_game(contract, steamapps, game, state, stock_folder=None, addons=False, updated=False):
     game_path, engine_path, in_place = GAMES[game]
     folder = os.path.join(steamapps, game_path)
     engine = os.path.join(steamapps, engine_path)
     folder_name = os.path.basename(game_path)
     engine_game = "hl2"
     sourcemod = game_path.startswith("sourcemods/")
+    windows = game == PROTON_GAME
     os.makedirs(folder, exist_ok=True)
     if not in_place:
         os.makedirs(os.path.join(folder, "custom"), exist_ok=True)
     if state != "no-gameinfo":
-        write(os.path.join(folder, "gameinfo.txt"), gameinfo(folder_name, engine_game, sourcemod))
+        write(os.path.join(folder, "gameinfo.txt"), gameinfo(folder_name, engine_game, sourcemod, windows))
+    # A Linux-native app ships its Windows build too, beside its Linux launcher.
+    for launcher in ["hl2.exe"] if windows else ["hl2.exe", "hl2_linux", "hl2.sh"]:
+        write(os.path.join(engine, launcher), b"")
     if sourcemod:
         write(os.path.join(steamapps, f"appmanifest_{SDK_BASE_APP}.acf"),
               kv_text("AppState", [("appid", SDK_BASE_APP), ("installdir", os.path.basename(engine_path))]).encode())
 
-    # The engine's strings lie loose in its folder, everything else in the game's archive.
-    stock, archive = {}, {}
+    # The engine's strings lie loose in its folder, everything else in the game's archive; a Windows
+    # build keeps its icon list in the engine's pack and its pistol loose, in Windows capitals, over
+    # an older copy in its archive.
+    stock, archive, engine_archive, loose_game = {}, {}, {}, {}
     if game < 5:
-        scripts = stock_weapon_scripts(contract)
+        scripts = stock_weapon_scripts(contract, updated)
         stock.update(scripts)
         archive.update(enciphered_scripts(scripts) if game == 0 else scripts)
         stock.update(stock_texture_scripts(contract))
-        archive.update(stock_texture_scripts(contract))
+        (engine_archive if windows else archive).update(stock_texture_scripts(contract))
+        if windows:
+            loose_game["Scripts/Weapon_Pistol.txt"] = scripts["scripts/weapon_pistol.txt"]
+            archive["scripts/weapon_pistol.txt"] = with_clip(scripts["scripts/weapon_pistol.txt"], OLDER_CLIP)
     loose = {}
-    for name, tokens in stock_localisation(contract, game).items():
+    for name, tokens in stock_localisation(contract, game, updated).items():
         language = name.rsplit("_", 1)[1][:-4]
         stock[f"resource/{name}"] = localisation_text(language, tokens)
-        (loose if name.startswith("valve_") else archive)[f"resource/{name}"] = localisation_text(language, tokens)
+        if name.startswith("valve_"):
+            loose[f"resource/Valve_{language.capitalize()}.txt" if windows else f"resource/{name}"] = localisation_text(language, tokens)
+        else:
+            archive[f"resource/{name}"] = localisation_text(language, tokens)
     directory, data = vpk_bytes(archive)
     if state == "damaged-archive":
         directory = directory[:40]
     write(os.path.join(folder, f"{folder_name}_pak_dir.vpk"), directory)
     if state != "missing-archive":
         write(os.path.join(folder, f"{folder_name}_pak_000.vpk"), data)
+    if engine_archive:
+        directory, data = vpk_bytes(engine_archive)
+        write(os.path.join(engine, engine_game, "hl2_misc_dir.vpk"), directory)
+        write(os.path.join(engine, engine_game, "hl2_misc_000.vpk"), data)
     if state == "intact":
         for name, data in loose.items():
             write(os.path.join(engine, engine_game, name), data)
+        for name, data in loose_game.items():
+            write(os.path.join(folder, name), data)
     if state == "intact" and game == 0:
         write(os.path.join(engine, engine_game, "scripts", "weapon_ar2.txt"), kv_text(*SINGLE_PLAYER_AR2).encode())
-    if game < 5 and not in_place:
+    if game < 5 and not in_place and not windows:
         write(os.path.join(folder, "Scripts", "Weapon_AR2.txt"), kv_text(*SINGLE_PLAYER_AR2).encode())
+        write_capitalised_decoys(folder)
+    if addons and not in_place:
+        write_addons(contract, os.path.join(folder, "custom"), game)
     if stock_folder:
         for rel, data in stock.items():
             write(os.path.join(stock_folder, rel), data)
-    # What another HUD in a "custom" folder holds; never the game's own. Where the
-    # engine's folder is the game's (Half-Life 2: Update) it lies beside our own.
-    decoy = os.path.join(engine, engine_game, "custom", "decoy")
+    # What another HUD holds in a "custom" folder where the engine never mounts it (its name starts
+    # with "."); never the game's own. Where the engine's folder is the game's (Half-Life 2: Update)
+    # it lies beside our own.
+    decoy = os.path.join(engine, engine_game, "custom", ".decoy")
     for language in LANGUAGES:
         write(os.path.join(decoy, "resource", f"valve_{language}.txt"), localisation_text(language, [DECOY_TOKEN]))
         write(os.path.join(decoy, "resource", f"{own_file_prefix(game)}_{language}.txt"),
@@ -263,12 +341,23 @@ def make_game(contract, steamapps, game, state, stock_folder=None):
     return folder if in_place else os.path.join(folder, "custom")
 
 
+def write_capitalised_decoys(folder):
+    """The files a Windows depot spells in capitals, which the Linux build never opens."""
+    write(os.path.join(folder, "Scripts", "Weapon_Pistol.txt"),
+          kv_text("WeaponData", [("clip_size", "99"), ("SoundData", [("single_shot", DECOY_SOUND)])]).encode())
+    write(os.path.join(folder, "Scripts", "HUD_Textures.txt"),
+          kv_text("sprites/decoy", [("TextureData", [(DECOY_ICON, sprite(0))])]).encode())
+    write(os.path.join(folder, "resource", "Valve_English.txt"), localisation_text("english", [DECOY_TOKEN]))
+
+
 if __name__ == "__main__":
     arguments = sys.argv[1:]
     stock_folder = None
     if arguments[:1] == ["--stock"] and len(arguments) > 1:
         stock_folder, arguments = arguments[1], arguments[2:]
+    flags = {flag for flag in ("--addons", "--updated") if flag in arguments}
+    arguments = [argument for argument in arguments if argument not in flags]
     if len(arguments) not in (3, 4):
         sys.exit(__doc__)
     print(make_game(arguments[0], arguments[1], int(arguments[2]), arguments[3] if len(arguments) == 4 else "intact",
-                    stock_folder))
+                    stock_folder, "--addons" in flags, "--updated" in flags))

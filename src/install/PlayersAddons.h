@@ -1,0 +1,18 @@
+#pragma once
+// The player's other addons in "custom", as the game mounts them beside ours.
+
+#include <filesystem>
+#include <vector>
+
+#include "gamefiles/GameSearchPaths.h"
+
+namespace NS_KVX {
+
+// The addons the game mounts before the install at `target` (sorted before
+// it in its folder) that hold a file the install writes: the game uses
+// theirs instead of ours. The others come after ours, and the install lays
+// its files over theirs.
+std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs(const TGameSearchFiles& game,
+                                                           const std::filesystem::path& target);
+
+} // namespace NS_KVX

@@ -1,0 +1,215 @@
+// Installs through the real page into games as players have them: a Windows
+// build that Steam runs through Proton, the player's other addons in
+// "custom", and a game that Steam updates after the install. Judged by what
+// the game reads (tests/install/check_game_view.py, which opens files as the
+// Linux build or as Wine opens them and mounts "custom/*" as the engine
+// does): everything the game read before the install it reads after.
+
+#include <QTimer>
+
+#include "generators/WeaponScripts.h"
+#include "install/InstallPageTestSupport.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+const QString Success = QStringLiteral("All files successfully unpacked.");
+
+class GameAsPlayed : public InstallPageTest {
+protected:
+    fs::path ChooseGame(TGame game, const std::string& flags = {})
+    {
+        const fs::path folder = MakeFakeGame(Steam, game, "intact", {}, flags);
+        Settings().Installation.Game = game;
+        Settings().Installation.UnpackPath = folder.u16string();
+        return folder;
+    }
+
+    // Opens the page anew, as the tab does, and lets its check of the game's files end.
+    void OpenPageAndLetItCheck()
+    {
+        OpenPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_GameChangeCheck->isActive(), 20000);
+    }
+
+    // Opens the page with that many Yes answers queued, and lets the install
+    // that its question starts run to its end.
+    void OpenPageAndAnswerYes(int answers)
+    {
+        Dialogs->Clear();
+        for (int i = 0; i < answers; ++i)
+            Dialogs->QueueYes();
+        OpenPageAndLetItCheck();
+        QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
+        QTRY_VERIFY(!Page->Tmr_Updater->isActive());
+    }
+
+    // Runs check_game_view.py: "snapshot" writes what the game reads of the
+    // files an install merges, "compare" what it reads otherwise now.
+    static std::string GameView(const std::string& command, const fs::path& gameFolder, const std::string& view,
+                                const fs::path& snapshot)
+    {
+        std::string line = "/usr/bin/python3 -B " KVX_SOURCE_DIR "tests/install/check_game_view.py " + command +
+                           " '" + gameFolder.string() + "' " + view + " '" + snapshot.string() + "'";
+        if (command == "snapshot") {
+            line += " scripts/hud_textures.txt resource/valve_english.txt resource/valve_russian.txt";
+            for (std::size_t i = 0; i < WeaponScriptCountWithoutMmod; ++i)
+                line += " scripts/" + std::string(WeaponScripts[i].FileName);
+        }
+        const fs::path report = snapshot.string() + ".report";
+        const int status = std::system((line + " > '" + report.string() + "' 2>&1").c_str());
+        const std::string printed = ReadFile(report);
+        return status == 0 ? std::string() : (printed.empty() ? "the view checker failed" : printed);
+    }
+
+    // What the game reads of its own, with our install out of its sight.
+    std::string SnapshotWithoutOurs(const fs::path& custom, const std::string& view, const fs::path& snapshot)
+    {
+        const bool installed = fs::exists(custom / "kvx");
+        if (installed)
+            fs::rename(custom / "kvx", custom / ".kvx-aside");
+        const std::string result = GameView("snapshot", custom.parent_path(), view, snapshot);
+        if (installed)
+            fs::rename(custom / ".kvx-aside", custom / "kvx");
+        return result;
+    }
+};
+
+struct TPlayedGame {
+    TGame Game;
+    // How check_game_view.py reads the game: "native" or "proton", "+mod-weapons" for a weapon loader with a key.
+    const char* View;
+    const char* Name;
+    // The first of the files merged with that the update changes.
+    const char* ChangedFile;
+};
+
+constexpr TPlayedGame PlayedGames[] = {
+    {Games::Hl2Rtx, "proton", "Half-Life 2 RTX under Proton", "scripts/weapon_pistol.txt"},
+    {Games::Hl2Update, "native", "Half-Life 2: Update, Linux-native", "scripts/weapon_pistol.txt"},
+    {Games::Hl2Deathmatch, "native+mod-weapons", "Half-Life 2: Deathmatch, Linux-native",
+     "resource/valve_english.txt"},
+};
+
+// A Windows build's capitals and the pack its gameinfo.txt names in other
+// case are read as Wine reads them, and the same capitals stay unread by the
+// Linux build; the game reads what it read before.
+TEST_F(GameAsPlayed, EverythingTheGameReadBeforeTheInstallItReadsAfter)
+{
+    for (const TPlayedGame& played : PlayedGames) {
+        SCOPED_TRACE(played.Name);
+        const fs::path custom = ChooseGame(played.Game);
+        const fs::path before = Scratch / "before.json";
+        ASSERT_EQ(GameView("snapshot", custom.parent_path(), played.View, before), "");
+        Dialogs->Clear();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u) << LastMessage().toStdString();
+        EXPECT_EQ(LastMessage(), Success);
+        EXPECT_EQ(GameView("compare", custom.parent_path(), played.View, before), "");
+        EXPECT_EQ(CheckInstalledTree(custom / "kvx"), "");
+        Page.reset();
+        fs::remove_all(Steam);
+    }
+}
+
+// An addon sorted before "kvx" is used instead of ours and named in the
+// question; one sorted after keeps its pistol, icon and token.
+TEST_F(GameAsPlayed, ThePlayersOtherAddonsKeepWhatTheyChange)
+{
+    for (const TPlayedGame& played : PlayedGames) {
+        SCOPED_TRACE(played.Name);
+        const fs::path custom = ChooseGame(played.Game, "--addons");
+        const fs::path before = Scratch / "before.json";
+        ASSERT_EQ(GameView("snapshot", custom.parent_path(), played.View, before), "");
+        Dialogs->Clear();
+        Dialogs->QueueYes();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 2u);
+        EXPECT_TRUE(Dialogs->Calls()[0].Text.contains(
+            QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD and uses the files there instead of the "
+                           "KVX-HUD's where both have one. Addons the game loads after the KVX-HUD keep their "
+                           "changes: the install lays the KVX-HUD's files over theirs.\n\nDo you want to continue")))
+            << Dialogs->Calls()[0].Text.toStdString();
+        EXPECT_EQ(LastMessage(), Success);
+        EXPECT_EQ(GameView("compare", custom.parent_path(), played.View, before), "");
+        Page.reset();
+        fs::remove_all(Steam);
+    }
+}
+
+// After a game update the page asks, with the question icon, whether to
+// install again; No changes nothing, Yes installs and the game's new values
+// are read again.
+TEST_F(GameAsPlayed, AfterAGameUpdateThePageAsksToInstallAgain)
+{
+    for (const TPlayedGame& played : PlayedGames) {
+        SCOPED_TRACE(played.Name);
+        const fs::path custom = ChooseGame(played.Game);
+        Dialogs->Clear();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u) << Dialogs->LastCall().Text.toStdString();
+        EXPECT_EQ(LastMessage(), Success);
+        Page.reset();
+        // Nothing changed: the page asks nothing.
+        Dialogs->Clear();
+        OpenPageAndLetItCheck();
+        EXPECT_TRUE(Dialogs->Calls().empty());
+        Page.reset();
+
+        MakeFakeGame(Steam, played.Game, "intact", {}, "--updated");
+        const fs::path updated = Scratch / "updated.json";
+        ASSERT_EQ(SnapshotWithoutOurs(custom, played.View, updated), "");
+        const std::map<std::string, std::string> installed = TreeContents(custom / "kvx");
+        Dialogs->Clear();
+        Dialogs->QueueNo();
+        OpenPageAndLetItCheck();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
+        EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
+        EXPECT_EQ(Dialogs->LastCall().Text,
+                  QStringLiteral("The game's files changed since the KVX-HUD was installed: \"%1\" is not the one "
+                                 "the install merged the KVX-HUD's version with (a game update, or another addon "
+                                 "added or removed).\n\nUntil you install again, the KVX-HUD's copies hide the "
+                                 "game's new values.\n\nDo you want to install again now?")
+                      .arg(QString::fromLatin1(played.ChangedFile)));
+        EXPECT_EQ(TreeContents(custom / "kvx"), installed) << "No changes nothing";
+        EXPECT_NE(GameView("compare", custom.parent_path(), played.View, updated), "") << "our old copies hide it";
+        Page.reset();
+
+        OpenPageAndAnswerYes(1);
+        EXPECT_EQ(Dialogs->Calls().size(), 2u);
+        EXPECT_EQ(GameView("compare", custom.parent_path(), played.View, updated), "");
+        Page.reset();
+        Dialogs->Clear();
+        OpenPageAndLetItCheck();
+        EXPECT_TRUE(Dialogs->Calls().empty());
+        Page.reset();
+        fs::remove_all(Steam);
+    }
+}
+
+// The classic games are installed into the game's own folder: the next
+// install merges onto the game's own files, never onto the copies an earlier
+// install left there, and a game update is asked about there as well.
+TEST_F(GameAsPlayed, TheClassicGameMergesOntoItsOwnFilesNotOurEarlierCopies)
+{
+    const fs::path updated = Scratch / "updated.json";
+    const fs::path updatedGame =
+        MakeFakeGame(Scratch / "Updated/steamapps", Games::Hl2Classic, "intact", {}, "--updated");
+    ASSERT_EQ(GameView("snapshot", updatedGame, "native", updated), "");
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    Dialogs->QueueYes(); // the game's folder holds its archives
+    Install();
+    ASSERT_EQ(LastMessage(), Success);
+    Page.reset();
+
+    MakeFakeGame(Steam, Games::Hl2Classic, "intact", {}, "--updated");
+    OpenPageAndAnswerYes(2); // to install again, then to install into the game's folder
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"scripts/weapon_pistol.txt\" is not the one")));
+    EXPECT_EQ(GameView("compare", folder, "native", updated), "");
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The install page driven as the player drives it, with every message box
+// answered from a queue and a scratch home folder without Steam.
+
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "install/InstallTestSupport.h"
+#include "install/U_InstallToGame.h"
+#include "platform/FakeDialogs.h"
+
+namespace KvxTest {
+
+class InstallPageTest : public InstallTest {
+protected:
+    Dialogs::TFakeDialogsScope Dialogs;
+    std::unique_ptr<TF_InstallToGame> Page;
+
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        Steam = Scratch / "Steam/steamapps";
+        // The page looks for Steam libraries under the home folder: a scratch
+        // home without any, unless a test makes them.
+        SavedHome = qgetenv("HOME");
+        Home = Scratch / "home";
+        fs::create_directories(Home);
+        qputenv("HOME", QByteArray::fromStdString(Home.string()));
+    }
+    void TearDown() override
+    {
+        Page.reset();
+        qputenv("HOME", SavedHome);
+        InstallTest::TearDown();
+    }
+
+    void OpenPage()
+    {
+        Page = std::make_unique<TF_InstallToGame>(nullptr);
+        Page->show();
+    }
+
+    // Clicks install and lets the page run until it shows its result or asks nothing more.
+    void Install()
+    {
+        if (!Page)
+            OpenPage();
+        Page->Btn_InstallToGame->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 120000);
+    }
+
+    QString LastMessage() { return Dialogs->Calls().empty() ? QString() : Dialogs->LastCall().Text; }
+    QString Message(std::size_t index) { return Dialogs->Calls().at(index).Text; }
+
+    fs::path Steam;
+    fs::path Home;
+    QByteArray SavedHome;
+};
+
+} // namespace KvxTest
