@@ -6,7 +6,7 @@
 
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
-#include "install/InstallTransaction.h"
+#include "install/InstallPlan.h"
 #include "install/SteamLibraries.h"
 #include "model/HexAndFiles.h"
 #include "model/Sha256.h"
@@ -54,7 +54,7 @@ TSteamAppManifest ReadManifest(const std::vector<fs::path>& libraries, std::stri
 TSteamAppManifest ParseSteamAppManifest(std::string_view text)
 {
     TSteamAppManifest manifest;
-    const std::optional<TKeyValuesList> roots = ParseKeyValues(text);
+    const std::optional<TKeyValuesList> roots = ParseKeyValues(text, TKeyValuesEscapes::Backslash);
     if (!roots || roots->empty() || !roots->front().IsBlock || !SameKey(roots->front().Key, "AppState"))
         return manifest;
     const TKeyValuesEntry& state = roots->front();

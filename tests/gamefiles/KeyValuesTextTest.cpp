@@ -8,6 +8,8 @@
 using namespace NS_KVX;
 using namespace std::string_literals;
 
+// Steam's files and the game's localisation files keep a quote after a
+// backslash inside the text.
 TEST(KeyValuesText, KeepsKeysValuesConditionsAndEscapesAsWritten)
 {
     const std::string text = "\xEF\xBB\xBF// a comment\n"
@@ -18,7 +20,7 @@ TEST(KeyValuesText, KeepsKeysValuesConditionsAndEscapesAsWritten)
                              "\t\"empty\" \"\"\n"
                              "}\n"
                              "#base \"other.txt\"\n";
-    const std::optional<TKeyValuesList> parsed = ParseKeyValues(text);
+    const std::optional<TKeyValuesList> parsed = ParseKeyValues(text, TKeyValuesEscapes::Backslash);
     ASSERT_TRUE(parsed.has_value());
     ASSERT_EQ(parsed->size(), 2u);
     const TKeyValuesEntry& weapon = parsed->front();
@@ -38,7 +40,7 @@ TEST(KeyValuesText, KeepsKeysValuesConditionsAndEscapesAsWritten)
                          "\t\"empty\"\t\"\"\n"
                          "}\n"
                          "#base\t\"other.txt\"\n");
-    const std::optional<TKeyValuesList> again = ParseKeyValues(formatted);
+    const std::optional<TKeyValuesList> again = ParseKeyValues(formatted, TKeyValuesEscapes::Backslash);
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(FormatKeyValues(*again, "\r\n"), FormatKeyValues(*parsed, "\r\n"));
 }
@@ -64,7 +66,8 @@ TEST(KeyValuesText, WrittenTextReadsBackTheSame)
          "\"\xEF\xBB\xBFkey\"\t\"value\"\n"},
         {"a byte-order mark before a first key that stays bare", "\t\xEF\xBB\xBFi\\ y", "\n\xEF\xBB\xBFi\\\t\"y\"\n"},
         {"a key that is a directive inside a block", "a { #base x }", "\"a\"\n{\n\t\"#base\"\t\"x\"\n}\n"},
-        {"escaped quotes", "k \"say \\\"hi\\\"\"", "\"k\"\t\"say \\\"hi\\\"\"\n"},
+        {"a backslash before a quote, which ends the text", "k \"say \\\" hi \"\"",
+         "\"k\"\t\"say \\\"\n\"hi\"\t\"\"\n"},
         {"a condition after a block", "a { b c } [$WIN32] a { b d }",
          "\"a\" [$WIN32]\n{\n\t\"b\"\t\"c\"\n}\n\"a\"\n{\n\t\"b\"\t\"d\"\n}\n"},
     };
@@ -78,6 +81,20 @@ TEST(KeyValuesText, WrittenTextReadsBackTheSame)
         EXPECT_EQ(text, *c.Written);
         EXPECT_EQ(ParseKeyValues(text), parsed);
     }
+}
+
+// The engine reads its scripts and ".res" files without escape sequences: a
+// backslash is a character, and the next quote ends the text.
+TEST(KeyValuesText, TheGamesFilesAreReadWithoutEscapes)
+{
+    const std::optional<TKeyValuesList> parsed =
+        ParseKeyValues("icons { \"a\" { \"file\" \"sprites\\\" \"x\" \"0\" } \"b\" { \"file\" \"C:\\\\n\" } }");
+    ASSERT_TRUE(parsed.has_value());
+    const TKeyValuesEntry& icons = parsed->front();
+    EXPECT_EQ(icons.Find("a")->Find("file")->Value, "sprites\\");
+    EXPECT_EQ(icons.Find("a")->Find("x")->Value, "0");
+    EXPECT_EQ(icons.Find("b")->Find("file")->Value, "C:\\\\n");
+    EXPECT_EQ(ParseKeyValues(FormatKeyValues(*parsed)), parsed);
 }
 
 TEST(KeyValuesText, DamagedTextsAreRefused)
