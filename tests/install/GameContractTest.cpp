@@ -153,9 +153,9 @@ protected:
         Settings().HudBuilder.PredefinedHudIndex = c.Preset;
         c.Options(Settings());
 
-        // The classic games ask before writing beside the game's files; the others when "custom" holds
-        // another HUD, as the fake Update's does (its engine folder is the game's, the decoy lies beside ours).
-        if (c.Game == Games::Hl2Classic || c.Game == Games::Hl2Update)
+        // The classic games ask before writing beside the game's files; no fake game's "custom" holds
+        // anything the install must ask about.
+        if (c.Game == Games::Hl2Classic)
             Dialogs->QueueYes();
         TF_InstallToGame page(nullptr);
         page.show();

@@ -571,7 +571,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
             EXPECT_EQ(TreeContents(Steam), before) << (escape ? "Escape" : "No");
         }
         Dialogs->Clear();
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < test.Questions; ++i)
             Dialogs->QueueYes();
         Install();
         const auto result = std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
