@@ -1108,7 +1108,9 @@ TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
             WriteFile(old / "hud.txt", std::to_string(n));
         }
         int writes = 0;
-        InstallOptions().FailWrite = [&writes, fails](const fs::path&) { return fails && ++writes > 3; };
+        // A copy: clang 14 captures no structured binding.
+        const bool failing = fails;
+        InstallOptions().FailWrite = [&writes, failing](const fs::path&) { return failing && ++writes > 3; };
         Dialogs->Clear();
         Install();
         ASSERT_EQ(Dialogs->Calls().size(), 2u);
