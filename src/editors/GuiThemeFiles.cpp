@@ -5,7 +5,7 @@
 #include "generators/SchemeColors.h"
 #include "generators/ThemeIcon.h"
 #include "hudbuilder/HudFileDialogs.h"
-#include "platform/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "settings/ExportFiles.h"

@@ -6,8 +6,8 @@
 
 #include "model/GameMenuWriter.h"
 #include "model/MenuCommandRecord.h"
-#include "platform/AtomicFile.h"
-#include "platform/RegularFile.h"
+#include "files/AtomicFile.h"
+#include "files/RegularFile.h"
 
 namespace NS_KVX {
 

@@ -9,7 +9,7 @@
 
 #include "model/HexAndFiles.h"
 #include "model/Sha256.h"
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace NS_KVX {
 

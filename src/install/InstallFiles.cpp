@@ -11,7 +11,7 @@
 
 #include "install/InstallFailure.h"
 #include "install/InstallTask.h"
-#include "platform/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 namespace NS_KVX::InstallFiles {
 

@@ -5,7 +5,7 @@
 
 #include "gamefiles/KeyValuesText.h"
 #include "install/InstallTargets.h"
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace NS_KVX {
 

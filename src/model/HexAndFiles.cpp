@@ -6,7 +6,7 @@
 #include <locale>
 #include <sstream>
 
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace NS_KVX {
 

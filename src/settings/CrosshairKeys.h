@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "model/Crosshair.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 #include "settings/SettingsNames.h"
 
 namespace NS_KVX {

@@ -15,7 +15,7 @@
 #include "model/Crosshair.h"
 #include "model/GuiTheme.h"
 #include "model/HudBuild.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 namespace NS_KVX {
 

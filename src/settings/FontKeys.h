@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "model/GameFonts.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 namespace NS_KVX {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/GuiTheme.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 namespace NS_KVX {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/HudBuild.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 namespace NS_KVX {
 

@@ -7,7 +7,7 @@
 #include "model/MenuCommandLibrary.h"
 #include "model/MenuCommandRecord.h"
 #include "model/SharedConstants.h"
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 #include "settings/FontKeys.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildRead.h"

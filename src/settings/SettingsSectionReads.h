@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "model/AppSettings.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 namespace NS_KVX {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/MenuCommandRecord.h"
-#include "platform/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "settings/FontKeys.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildKeys.h"

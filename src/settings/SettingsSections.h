@@ -20,7 +20,7 @@
 #include "model/MenuSettings.h"
 #include "model/Scoreboard.h"
 #include "model/Spectator.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 #include "settings/SettingsNames.h"
 
 namespace NS_KVX {

@@ -17,7 +17,7 @@
 
 #include "model/AnchoredPosition.h"
 #include "model/Colors.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 #include "settings/SettingsNames.h"
 
 namespace NS_KVX {

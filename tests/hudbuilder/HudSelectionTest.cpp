@@ -10,7 +10,7 @@
 #include "HudBuilderTestSupport.h"
 #include "hudbuilder/U_HudSelection.h"
 #include "model/HudPresets.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 #include "settings/HudBuildRead.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "model/HexAndFiles.h"
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 #include "settings/ExportFiles.h"
 #include "settings/SettingsLoad.h"
 #include "SettingsTestSupport.h"
