@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 #include "model/Sha256.h"
 #include "files/RegularFile.h"
 

@@ -2,7 +2,7 @@
 
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
-#include "model/HexAndFiles.h"
+#include "files/WholeFiles.h"
 #include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 

@@ -10,7 +10,8 @@
 #include <unistd.h>
 
 #include "install/InstallFiles.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
+#include "files/WholeFiles.h"
 #include "model/Sha256.h"
 
 namespace NS_KVX {

@@ -7,7 +7,7 @@
 #include "generators/SchemeColors.h"
 #include "install/InstallSteps.h"
 #include "model/GameMenuWriter.h"
-#include "model/HexAndFiles.h"
+#include "files/WholeFiles.h"
 #include "model/TextUtf8.h"
 #include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"

@@ -8,7 +8,7 @@
 #include "install/InstallTargets.h"
 #include "install/InstallTransaction.h"
 #include "install/SteamLibraries.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 #include "model/Sha256.h"
 
 namespace NS_KVX {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "model/HexAndFiles.h"
 #include "model/MenuCommandLibrary.h"
 #include "model/MenuCommandRecord.h"
 #include "model/SharedConstants.h"

@@ -5,7 +5,7 @@
 #include "GeneratorTestSupport.h"
 #include "generators/ClientScheme.h"
 #include "generators/SchemeColors.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 #include "model/HudLayouts.h"
 
 using namespace NS_KVX;

@@ -6,7 +6,7 @@
 #include "generators/GeneratorFrame.h"
 #include "generators/HudAnimationsFile.h"
 #include "generators/StylePanelImages.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 #include "model/HudPresets.h"
 
 using namespace NS_KVX;

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/HexAndFiles.h"
+#include "files/WholeFiles.h"
 #include "files/RegularFile.h"
 #include "settings/ExportFiles.h"
 #include "settings/SettingsLoad.h"
