@@ -4,7 +4,7 @@
 
 #include "generators/SchemeColors.h"
 #include "generators/ThemeIcon.h"
-#include "hudbuilder/HudFileDialogs.h"
+#include "ui/HudFileDialogs.h"
 #include "files/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"

@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "editors/U_CrosshairSettings.h"
-#include "hudbuilder/HudFileDialogs.h"
+#include "ui/HudFileDialogs.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "packdata/gui/PrivateFonts.h"

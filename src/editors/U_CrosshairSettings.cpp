@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 #include "packdata/gui/PrivateFonts.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ColorPicker.h"

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "editors/GuiThemeFiles.h"
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"

@@ -19,7 +19,7 @@
 
 #include "editors/EditorPageParts.h"
 #include "editors/U_MenuCommandsAndFonts_Parts.h"
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 #include "platform/widgets/ToggleSwitch.h"

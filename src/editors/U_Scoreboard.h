@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 #include "model/Colors.h"
 
 class ColorPicker;

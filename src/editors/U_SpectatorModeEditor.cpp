@@ -14,7 +14,7 @@
 #include <QStyle>
 
 #include "editors/EditorPageParts.h"
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 #include "model/GameFonts.h"
 #include "model/Spectator.h"
 #include "packdata/AppData.h"

@@ -19,7 +19,7 @@
 #include <chrono>
 
 #include "generators/HudColorsHex.h"
-#include "hudbuilder/HudFileDialogs.h"
+#include "ui/HudFileDialogs.h"
 #include "hudbuilder/HudPreviewPainting.h"
 #include "hudbuilder/U_HudBuilderPage_Ammo.h"
 #include "hudbuilder/U_HudBuilderPage_Armor.h"

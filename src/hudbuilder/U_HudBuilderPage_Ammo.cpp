@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "model/HudEnums.h"
 #include "platform/QtText.h"
 #include "ui/U_Tip.h"

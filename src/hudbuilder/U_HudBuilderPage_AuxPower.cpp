@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"

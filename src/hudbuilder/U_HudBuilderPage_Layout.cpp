@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "model/HudLayouts.h"
 #include "packdata/AppData.h"

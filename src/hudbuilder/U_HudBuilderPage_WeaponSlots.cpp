@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "hudbuilder/HudPreviewPainting.h"
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"

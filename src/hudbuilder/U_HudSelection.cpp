@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "hudbuilder/HudFileDialogs.h"
+#include "ui/HudFileDialogs.h"
 #include "hudbuilder/HudPreviewPainting.h"
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"

@@ -6,7 +6,7 @@
 
 #include "EditorPageTestSupport.h"
 #include "editors/U_Scoreboard.h"
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "model/Scoreboard.h"
 
 class ScoreboardFixture : public EditorPageFixture<TF_Scoreboard> {

@@ -13,7 +13,7 @@
 
 #include "EditorPageTestSupport.h"
 #include "editors/U_SpectatorModeEditor.h"
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "model/Spectator.h"
 #include "ui/U_Tip.h"
 

@@ -4,7 +4,7 @@
 
 #include "EditorPageTestSupport.h"
 #include "editors/U_Tooltips.h"
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "model/HudEnums.h"
 
 namespace {

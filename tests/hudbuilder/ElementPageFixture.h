@@ -10,7 +10,7 @@
 
 #include "HudBuilderTestSupport.h"
 #include "hudbuilder/U_HudBuilder.h"
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 #include "ui/ControlHelpers.h"
 
 class ElementPageTest : public HudSettingsFixture {

@@ -11,7 +11,7 @@
 #include "HudBuilderTestSupport.h"
 #include "TestColorPage.h"
 #include "generators/HudColorsHex.h"
-#include "hudbuilder/HudFileDialogs.h"
+#include "ui/HudFileDialogs.h"
 #include "hudbuilder/U_HudBuilder.h"
 #include "hudbuilder/U_HudBuilderPage_Damage.h"
 #include "model/HudPresets.h"

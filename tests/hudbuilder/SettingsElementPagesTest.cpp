@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "ElementPageFixture.h"
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "hudbuilder/U_HudBuilderPage_Damage.h"
 #include "hudbuilder/U_HudBuilderPage_Fonts.h"
 #include "hudbuilder/U_HudBuilderPage_Layout.h"

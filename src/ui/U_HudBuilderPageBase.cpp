@@ -1,4 +1,4 @@
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 #include <QEvent>
 #include <QShowEvent>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
