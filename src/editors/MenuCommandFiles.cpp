@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "model/GameMenuWriter.h"
-#include "model/MenuCommandRecord.h"
 #include "files/AtomicFile.h"
 #include "files/RegularFile.h"
+#include "model/GameMenuWriter.h"
+#include "model/MenuCommandRecord.h"
 
 namespace NS_KVX {
 

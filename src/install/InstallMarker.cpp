@@ -7,9 +7,9 @@
 
 #include <sys/stat.h>
 
+#include "files/RegularFile.h"
 #include "install/InstallFiles.h"
 #include "model/Sha256.h"
-#include "files/RegularFile.h"
 
 namespace NS_KVX {
 

@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "model/Crosshair.h"
 #include "files/IniFile.h"
+#include "model/Crosshair.h"
 #include "settings/SettingsNames.h"
 
 namespace NS_KVX {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/GameFonts.h"
 #include "files/IniFile.h"
+#include "model/GameFonts.h"
 
 namespace NS_KVX {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "model/GuiTheme.h"
 #include "files/IniFile.h"
+#include "model/GuiTheme.h"
 
 namespace NS_KVX {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/HudBuild.h"
 #include "files/IniFile.h"
+#include "model/HudBuild.h"
 
 namespace NS_KVX {
 

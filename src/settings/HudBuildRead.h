@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "model/HudBuild.h"
 #include "files/IniFile.h"
+#include "model/HudBuild.h"
 
 namespace NS_KVX {
 

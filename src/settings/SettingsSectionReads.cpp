@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "files/RegularFile.h"
 #include "model/MenuCommandLibrary.h"
 #include "model/MenuCommandRecord.h"
 #include "model/SharedConstants.h"
-#include "files/RegularFile.h"
 #include "settings/FontKeys.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildRead.h"

@@ -11,8 +11,8 @@
 
 #include <filesystem>
 
-#include "model/AppSettings.h"
 #include "files/IniFile.h"
+#include "model/AppSettings.h"
 
 namespace NS_KVX {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "model/MenuCommandRecord.h"
 #include "files/AtomicFile.h"
+#include "model/MenuCommandRecord.h"
 #include "settings/FontKeys.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildKeys.h"

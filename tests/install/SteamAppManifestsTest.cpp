@@ -5,7 +5,7 @@
 
 #include "gamefiles/FakeGame.h"
 #include "install/InstallTestSupport.h"
-#include "install/SteamAppManifests.h"
+#include "steam/SteamAppManifests.h"
 
 namespace {
 
