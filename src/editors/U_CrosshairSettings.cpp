@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "packdata/gui/PrivateFonts.h"
 #include "platform/ComboFiller.h"
+#include "platform/PrivateFonts.h"
 #include "platform/widgets/ColorPicker.h"
 #include "preview/CrosshairPreview.h"
 #include "ui/ColorGroupControls.h"
