@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "gamefiles/KeyValuesText.h"
 #include "model/TextConversions.h"
 #include "steam/SteamLibraries.h"
 
