@@ -129,7 +129,7 @@ void LayOver(TKeyValuesEntry& block, const TKeyValuesEntry& ours)
 
 std::optional<TKeyValuesList> ParseLocalisation(std::string_view bytes)
 {
-    std::optional<TKeyValuesList> roots = ParseKeyValues(LocalisationText(bytes));
+    std::optional<TKeyValuesList> roots = ParseKeyValues(LocalisationText(bytes), TKeyValuesEscapes::Backslash);
     if (!roots || RootBlock(*roots, "lang") == nullptr || RootBlock(*roots, "lang")->Find("Tokens") == nullptr ||
         !RootBlock(*roots, "lang")->Find("Tokens")->IsBlock)
         return std::nullopt;
@@ -258,7 +258,7 @@ TMergeResult WriteMergedFile(const std::optional<std::string>& theirs, TMergeKin
     std::string_view text;
     if (merged) {
         text = *merged;
-    } else if (oursStandsAlone && kind == TMergeKind::IconList) {
+    } else if (!theirs && oursStandsAlone && kind == TMergeKind::IconList) {
         result = TMergeResult::OursAlone;
         text = ours;
     } else {

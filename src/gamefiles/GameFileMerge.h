@@ -46,15 +46,16 @@ enum class TMergeKind { Localisation, IconList, WeaponScript };
 
 enum class TMergeResult {
     Merged,    // the game's version with ours laid over it
-    OursAlone, // the game's version unreadable, ours serves alone
-    Skipped,   // the game's version unreadable and ours would take from the game
+    OursAlone, // the game has no version, ours serves alone
+    Skipped,   // the game's version unreadable, or ours would take from the game
     Failed,    // the file could not be written
 };
 
 // Writes `target` from ours and the game's version of the file (`theirs`).
-// Where the game's version cannot be read or merged, writes an icon list of
-// ours when `oursStandsAlone` and nothing otherwise: a localisation file or a
-// weapon script of ours alone would take the game's texts or gameplay away.
+// Where the game has no version, writes an icon list of ours when
+// `oursStandsAlone`; nothing otherwise. A game's version that is there but
+// cannot be read or merged is never replaced by ours alone, which would take
+// the game's icons, texts or gameplay away.
 TMergeResult WriteMergedFile(const std::optional<std::string>& theirs, TMergeKind kind, std::string_view ours,
                              bool oursStandsAlone, const std::filesystem::path& target);
 

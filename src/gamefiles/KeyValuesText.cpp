@@ -19,7 +19,7 @@ struct TToken {
 
 class TTokenizer {
 public:
-    explicit TTokenizer(std::string_view text) : Text(text)
+    TTokenizer(std::string_view text, TKeyValuesEscapes escapes) : Text(text), Escapes(escapes)
     {
         if (Text.starts_with(Utf8Bom))
             Text.remove_prefix(Utf8Bom.size());
@@ -64,13 +64,14 @@ private:
         }
     }
 
-    // The text between the quotes as written; a backslash keeps the next
-    // character inside the value.
+    // The text between the quotes as written; with escapes, a backslash keeps
+    // the next character inside the value.
     TToken Quoted()
     {
         const std::size_t start = ++Position;
+        const bool escapes = Escapes == TKeyValuesEscapes::Backslash;
         while (Position < Text.size() && Text[Position] != '"')
-            Position += Text[Position] == '\\' ? 2 : 1;
+            Position += escapes && Text[Position] == '\\' ? 2 : 1;
         if (Position >= Text.size())
             return {TTokenKind::Damaged, {}};
         return {TTokenKind::Text, std::string(Text.substr(start, Position++ - start))};
@@ -95,6 +96,7 @@ private:
     }
 
     std::string_view Text;
+    TKeyValuesEscapes Escapes;
     std::size_t Position = 0;
 };
 
@@ -152,11 +154,18 @@ bool QuotesHold(std::string_view text)
     return at == text.size();
 }
 
-// Quoted where quotes hold the text; else (a bare word of the game's that
-// ends in a backslash) bare, as it was read.
+bool BareHolds(std::string_view text)
+{
+    return !text.empty() && text.find_first_of(BareEnds) == std::string_view::npos && text.front() != '[' &&
+           !text.starts_with("//");
+}
+
+// Quoted where quotes hold the text; else (a word of the game's that ends in
+// a backslash) bare, as it was read, unless a bare word would not hold it
+// either: quoted, the engine reads it back whole.
 std::string Written(const std::string& text)
 {
-    return QuotesHold(text) ? "\"" + text + "\"" : text;
+    return QuotesHold(text) || !BareHolds(text) ? "\"" + text + "\"" : text;
 }
 
 void FormatList(const TKeyValuesList& entries, std::size_t depth, std::string_view lineEnd, std::string& out)
@@ -201,11 +210,11 @@ const TKeyValuesEntry* TKeyValuesEntry::Find(std::string_view key, std::string_v
     return const_cast<TKeyValuesEntry*>(this)->Find(key, condition);
 }
 
-std::optional<TKeyValuesList> ParseKeyValues(std::string_view text)
+std::optional<TKeyValuesList> ParseKeyValues(std::string_view text, TKeyValuesEscapes escapes)
 {
     if (text.size() > MaxKeyValuesTextSize)
         return std::nullopt;
-    TTokenizer tokens(text.substr(0, text.find('\0')));
+    TTokenizer tokens(text.substr(0, text.find('\0')), escapes);
     TKeyValuesList entries;
     if (!ParseList(tokens, entries, 0))
         return std::nullopt;

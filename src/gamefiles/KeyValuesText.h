@@ -1,8 +1,7 @@
 #pragma once
 // The game's KeyValues text as a tree that keeps what the game reads: keys in
-// their order and spelling, values exactly as written between their quotes
-// (escapes untouched), and the platform conditions ("[$WIN32]") of entries.
-// Comments are not kept.
+// their order and spelling, values exactly as written between their quotes,
+// and the platform conditions ("[$WIN32]") of entries. Comments are not kept.
 
 #include <optional>
 #include <string>
@@ -32,10 +31,17 @@ using TKeyValuesList = std::vector<TKeyValuesEntry>;
 inline constexpr std::size_t MaxKeyValuesDepth = 64;
 inline constexpr std::size_t MaxKeyValuesTextSize = 32u * 1024 * 1024;
 
+// How a quoted text ends. The engine reads its scripts and ".res" files
+// without escape sequences: a backslash is a character like any other and
+// the next quote ends the text. Steam's files and the game's localisation
+// files keep a quote after a backslash inside the text (left as written).
+enum class TKeyValuesEscapes { None, Backslash };
+
 // The entries of the text; nothing when it is not KeyValues (a brace left
 // open or unmatched, a key without value, a quote left open). The text ends
 // at a zero byte, as it does for the game.
-std::optional<TKeyValuesList> ParseKeyValues(std::string_view text);
+std::optional<TKeyValuesList> ParseKeyValues(std::string_view text,
+                                             TKeyValuesEscapes escapes = TKeyValuesEscapes::None);
 
 // The text of the entries: every key and value quoted where quotes can hold
 // it (but "#base" and "#include", which the game reads only bare), else bare,

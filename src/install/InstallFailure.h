@@ -10,7 +10,8 @@
 namespace NS_KVX {
 
 // ChangeEntriesIn: the folder let the install make or rename no entry in it.
-enum class TFileAction { MakeFolder, MakeFile, Write, Rename, Remove, Lock, ChangeEntriesIn };
+// List: the folder's entries could not be read.
+enum class TFileAction { MakeFolder, MakeFile, Write, Rename, Remove, Lock, ChangeEntriesIn, List };
 
 struct TInstallFailure {
     TFileAction Action = TFileAction::Write;

@@ -96,7 +96,7 @@ bool FileStartsWith(const fs::path& file, std::string_view head)
     return starts;
 }
 
-bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly)
+bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TSync sync)
 {
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (createOnly ? O_EXCL : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
@@ -104,7 +104,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnl
         NoteFailure(TFileAction::MakeFile, path, errno);
         return false;
     }
-    const bool written = WriteAllOrFailHalfway(fd, bytes, path) && ::fsync(fd) == 0;
+    const bool written = WriteAllOrFailHalfway(fd, bytes, path) && (sync == TSync::Later || ::fsync(fd) == 0);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (written && closed)
@@ -119,9 +119,19 @@ bool SyncFolder(const fs::path& folder)
     return SyncFolderEntries(folder);
 }
 
-bool SyncTree(const fs::path& root)
+bool SyncFileSystemOf(const fs::path& folder)
 {
-    return EveryFolderBelow(root, SyncFolder) && SyncFolder(root);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        NoteFailure(TFileAction::Write, folder, errno);
+        return false;
+    }
+    const bool synced = ::syncfs(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced)
+        NoteFailure(TFileAction::Write, folder, error);
+    return synced;
 }
 
 bool MakeFolder(const fs::path& folder)

@@ -17,13 +17,19 @@ bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
 // A regular file (never waited on, as a pipe would be) that begins so.
 bool FileStartsWith(const std::filesystem::path& file, std::string_view head);
 
-// The file holds all the bytes on the disk, or it is gone; a file already
-// there is replaced unless createOnly. InstallOptions().FailWrite can make
-// it fail halfway.
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, bool createOnly);
+// Now: the file is on the disk when the write returns. Later: one
+// SyncFileSystemOf after many files puts them all there at once.
+enum class TSync { Now, Later };
 
-// The folder entries of every folder below root and of root itself.
-bool SyncTree(const std::filesystem::path& root);
+// The file holds all the bytes, or it is gone; a file already there is
+// replaced unless createOnly. InstallOptions().FailWrite can make it fail
+// halfway.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, bool createOnly,
+                    TSync sync = TSync::Now);
+
+// Every file and folder entry of the file system that holds the folder:
+// what TSync::Later left in memory, and the entries of its folders.
+bool SyncFileSystemOf(const std::filesystem::path& folder);
 bool SyncFolder(const std::filesystem::path& folder);
 
 // One folder, its parent already there.

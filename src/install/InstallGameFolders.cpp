@@ -4,8 +4,8 @@
 #include <string>
 
 #include "install/InstallMarker.h"
+#include "install/InstallPlan.h"
 #include "install/InstallTargets.h"
-#include "install/InstallTransaction.h"
 #include "model/Sha256.h"
 #include "steam/SteamAppManifests.h"
 

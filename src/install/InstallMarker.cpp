@@ -1,5 +1,6 @@
 #include "install/InstallMarker.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -24,6 +25,9 @@ constexpr std::size_t MaxRecordedReads = 1024;
 constexpr std::size_t Sha256HexLength = 64;
 // Far above any list an install writes.
 constexpr std::uint64_t MaxMarkerBytes = 4u << 20;
+// Far above any file an install writes: a list that names a larger one was
+// not written by an install, and nothing that large is read to find out.
+constexpr std::uint64_t MaxListedFileBytes = 64u << 20;
 
 // Where an install writes, for markers written before they listed files:
 // a file name in the folder that starts and ends so.
@@ -108,12 +112,25 @@ std::optional<TFileList> ListOf(std::string_view marker)
     return files;
 }
 
-bool FileIsListed(const fs::path& path, const TListedFile& listed)
+// A size that differs says enough; the bytes are hashed a block at a time,
+// so a large file takes no more memory than a small one.
+bool FileIsListed(const fs::path& path, std::uint64_t size, const TListedFile& listed)
 {
+    if (size != listed.Size || size > MaxListedFileBytes)
+        return false;
     const TRegularFile file(path);
-    std::string bytes;
-    return file.IsOpen() && file.Size() == listed.Size && file.ReadAll(bytes, listed.Size) &&
-           bytes.size() == listed.Size && Sha256Hex(bytes) == listed.Sha256;
+    if (!file.IsOpen() || file.Size() != listed.Size)
+        return false;
+    constexpr std::uint64_t BlockBytes = 1u << 20;
+    std::string block(std::size_t(std::min(BlockBytes, listed.Size)), '\0');
+    TSha256 hash;
+    for (std::uint64_t at = 0; at < listed.Size; at += block.size()) {
+        const std::size_t length = std::size_t(std::min<std::uint64_t>(block.size(), listed.Size - at));
+        if (!file.ReadAt(at, length, block.data()))
+            return false;
+        hash.Update(std::string_view(block.data(), length));
+    }
+    return hash.HexDigest() == listed.Sha256;
 }
 
 // Every entry below the folder but the marker is a file the test accepts, and
@@ -129,7 +146,8 @@ template <typename TAccept> bool EveryFileBelow(const fs::path& folder, TAccept 
         if (S_ISDIR(info.st_mode))
             continue;
         const std::string relative = it->path().lexically_relative(folder).generic_string();
-        if (!S_ISREG(info.st_mode) || (relative != InstallMarkerFileName && !accept(relative, it->path())))
+        if (!S_ISREG(info.st_mode) ||
+            (relative != InstallMarkerFileName && !accept(relative, it->path(), std::uint64_t(info.st_size))))
             return false;
     }
     return !error;
@@ -138,11 +156,12 @@ template <typename TAccept> bool EveryFileBelow(const fs::path& folder, TAccept 
 TInstalledState StateByList(const fs::path& folder, const TFileList& files)
 {
     std::size_t seen = 0;
-    const bool onlyListed = EveryFileBelow(folder, [&](const std::string& relative, const fs::path& path) {
-        const auto listed = files.find(relative);
-        ++seen;
-        return listed != files.end() && FileIsListed(path, listed->second);
-    });
+    const bool onlyListed =
+        EveryFileBelow(folder, [&](const std::string& relative, const fs::path& path, std::uint64_t size) {
+            const auto listed = files.find(relative);
+            ++seen;
+            return listed != files.end() && FileIsListed(path, size, listed->second);
+        });
     if (!onlyListed)
         return TInstalledState::Changed;
     return seen == files.size() ? TInstalledState::Unchanged : TInstalledState::PartlyRemoved;
@@ -225,8 +244,8 @@ TInstalledState InstalledState(const fs::path& folder)
         return TInstalledState::NotOurs;
     if (const std::optional<TFileList> files = ListOf(*marker))
         return StateByList(folder, *files);
-    const bool written =
-        EveryFileBelow(folder, [](const std::string& relative, const fs::path&) { return IsWrittenName(relative); });
+    const bool written = EveryFileBelow(
+        folder, [](const std::string& relative, const fs::path&, std::uint64_t) { return IsWrittenName(relative); });
     return written ? TInstalledState::Unchanged : TInstalledState::Changed;
 }
 

@@ -81,7 +81,7 @@ std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game
     return target / std::u16string(InstalledFolderName);
 }
 
-std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game)
+std::filesystem::path MissingCustomFolder(std::u16string_view folder, TGame game)
 {
     const std::filesystem::path gameFolder = GameFolderOf(folder, game);
     if (InstallsIntoOwnFolder(game) || gameFolder.empty())
@@ -91,8 +91,27 @@ std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game)
     if (std::filesystem::symlink_status(custom, error).type() != std::filesystem::file_type::not_found ||
         !std::filesystem::is_directory(gameFolder, error))
         return {};
-    std::filesystem::create_directory(custom, error);
+    return custom;
+}
+
+std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game)
+{
+    const std::filesystem::path custom = MissingCustomFolder(folder, game);
+    std::error_code error;
+    if (!custom.empty())
+        std::filesystem::create_directory(custom, error);
     return error;
+}
+
+std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game)
+{
+    while (chosen.size() > 1 && chosen.ends_with(u'/'))
+        chosen.remove_suffix(1);
+    const std::filesystem::path gameInfo = std::filesystem::path(std::u16string(chosen)) / "gameinfo.txt";
+    std::error_code error;
+    if (InstallsIntoOwnFolder(game) || !std::filesystem::is_regular_file(std::filesystem::symlink_status(gameInfo, error)))
+        return {};
+    return std::u16string(chosen) + std::u16string(CustomFolderTail);
 }
 
 std::filesystem::path GameFolderOf(std::u16string_view folder, TGame game)

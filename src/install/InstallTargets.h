@@ -36,12 +36,19 @@ bool IsAnotherGamesFolder(std::u16string_view folder, TGame game);
 std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game);
 bool InstallsIntoOwnFolder(TGame game);
 
-// Makes the chosen folder when it is the game's "custom" folder, nothing is
-// at its place and the game's folder above it is there; most games ship
-// without one. Only that one folder is made, never a missing game folder.
-// The system's error when it could not be made; none when it was made or
-// there was nothing to make.
+// The chosen folder when it is the game's "custom" folder, nothing is at its
+// place and the game's folder above it is there (most games ship without
+// one); else empty. Only that one folder is ever made, never a missing game
+// folder.
+std::filesystem::path MissingCustomFolder(std::u16string_view folder, TGame game);
+// Makes that folder. The system's error when it could not be made; none
+// when it was made or there was nothing to make.
 std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game);
+
+// The "custom" folder inside the chosen one when the player chose the game's
+// own folder (it holds gameinfo.txt) where its "custom" folder was meant;
+// empty otherwise, and always for the classic games.
+std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game);
 
 // The game folder (the one with "gameinfo.txt") of a chosen folder: the
 // folder itself for the classic games, the folder above "custom" for the

@@ -24,42 +24,10 @@
 #include "install/InstallFailure.h"
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
+#include "install/InstallPlan.h"
 #include "install/InstallTask.h"
 
 namespace NS_KVX {
-
-// A folder (or file) that stood in the way, kept under another name.
-struct TKeptEntry {
-    std::filesystem::path From;
-    std::filesystem::path To;
-    // Kept aside already, by an earlier version under a name the game loads.
-    bool KeptByEarlierVersion = false;
-};
-
-// What installing into the target would keep aside, each under the name it
-// would get: a "kvx" (or an old "KVX") beside it that is not an unchanged
-// install of ours.
-std::vector<TKeptEntry> EntriesKeptAside(const std::filesystem::path& target);
-
-// The first entry of the folder, in the order the game mounts them, that the
-// game loads beside the install: a folder or ".vpk" whose name does not start
-// with a dot. The target and an old "KVX" count only when the install keeps
-// them aside; what earlier versions left is moved out of the game's sight and
-// does not count. Throws when the folder cannot be listed.
-std::optional<std::filesystem::path> ConflictingEntry(const std::filesystem::path& folder,
-                                                      const std::filesystem::path& target);
-
-// The first entry of "custom" the game stops at start-up over, with an error:
-// one it would mount named as a game's own folder ("resource", "materials"...),
-// which it takes for files put into "custom" by mistake. Throws when the
-// folder cannot be listed.
-std::optional<std::filesystem::path> EntryTheGameRefuses(const std::filesystem::path& custom);
-
-// Whether an entry of a "custom" folder, by its name, is our own: the
-// install ("kvx", an earlier version's "KVX") or what an earlier version
-// kept aside or staged under a name the game loads ("KVX.old-1"). Today's
-// staging and kept-aside names start with a dot, which the game never loads.
-bool IsOwnCustomEntry(std::string_view name);
 
 class TInstallTransaction {
 public:
@@ -74,10 +42,15 @@ public:
 
     // Before anything is written: takes the install lock (on the folder whose
     // entries the install changes) and checks that entries can be made and
-    // renamed there and that the old install can be removed later. Changes
-    // nothing but an earlier version's lock file, which it removes.
+    // renamed there. Changes nothing but an earlier version's lock file,
+    // which it removes.
     TPreparation Prepare();
-    // Clears what killed installs left and opens the folder the tree goes into.
+    // The plan made under this lock: what the install moves aside and
+    // removes. False, the lock released, when an install it replaces cannot
+    // be removed.
+    bool Follow(TInstallPlan plan);
+    // Clears what killed installs left as planned and opens the folder the
+    // tree goes into.
     bool Begin();
     // Where the steps build the tree.
     const std::filesystem::path& TreeRoot() const { return Root; }
@@ -105,8 +78,9 @@ private:
     void CleanLeftovers();
     bool CommitStaged();
     bool CommitInPlace();
-    std::filesystem::path KeepAside(const std::filesystem::path& entry, const std::filesystem::path& shownAs,
-                                    bool keptByEarlierVersion = false);
+    // Under its planned name, else the next free one.
+    void KeepAside(const std::filesystem::path& entry, const std::filesystem::path& shownAs,
+                   bool keptByEarlierVersion, const std::filesystem::path& planned);
     void RemoveOldInstalls(const std::vector<std::filesystem::path>& folders);
     bool WriteListingMarker();
 
@@ -116,6 +90,7 @@ private:
     std::filesystem::path Root;
     std::filesystem::path Staging;
     TInstallLock Lock;
+    TInstallPlan Plan;
     // In place: the temporary file written for each target, by target.
     std::map<std::filesystem::path, std::filesystem::path> Pending;
     std::vector<std::filesystem::path> PendingOrder;

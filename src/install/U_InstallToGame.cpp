@@ -16,17 +16,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 
 #include "install/GameUpdateCheck.h"
-#include "install/InstallFiles.h"
 #include "install/InstallGameFolders.h"
 #include "install/InstallPageParts.h"
+#include "install/InstallPageTexts.h"
 #include "install/InstallTargets.h"
-#include "install/PlayersAddons.h"
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
@@ -57,274 +54,6 @@ const QString ClassicTip2 = QStringLiteral(
 
 const QString PathErrorText =
     QStringLiteral("An unknown error has occurred while processing the selected path. Try again.");
-
-QString Quoted(const std::filesystem::path& path)
-{
-    return QStringLiteral("\"") + ToQString(path.u16string()) + QStringLiteral("\"");
-}
-
-QString NameOf(const std::filesystem::path& path)
-{
-    return Quoted(path.filename());
-}
-
-// What the install did not manage, with the system's reason.
-QString FailedChangeSentence(const TInstallFailure& failure)
-{
-    const QString path = Quoted(failure.Path);
-    const QString reason = QString::fromStdString(SystemReasonText(failure.Error));
-    switch (failure.Action) {
-    case TFileAction::MakeFolder:
-        if (failure.Error == ENOTDIR)
-            return QStringLiteral("The file %1 stands where the install needs a folder (%2).").arg(path, reason);
-        return QStringLiteral("The folder %1 could not be made: %2.").arg(path, reason);
-    case TFileAction::MakeFile: return QStringLiteral("The file %1 could not be made: %2.").arg(path, reason);
-    case TFileAction::Write: return QStringLiteral("The file %1 could not be written: %2.").arg(path, reason);
-    case TFileAction::Rename: return QStringLiteral("%1 could not be renamed: %2.").arg(path, reason);
-    case TFileAction::Remove:
-        return QStringLiteral("The files in the folder %1 could not be removed: %2.").arg(path, reason);
-    case TFileAction::Lock:
-        return QStringLiteral("The folder %1 could not be opened for the install: %2.").arg(path, reason);
-    case TFileAction::ChangeEntriesIn:
-        return QStringLiteral("The install could not make or rename folders in the folder %1: %2.").arg(path, reason);
-    }
-    return {};
-}
-
-// The folder whose permissions decide the change: the one that holds the
-// entry, or the folder itself where its own files were to change.
-std::filesystem::path FolderOfChange(const TInstallFailure& failure)
-{
-    const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock ||
-                          failure.Action == TFileAction::ChangeEntriesIn;
-    return inItself ? failure.Path : failure.Path.parent_path();
-}
-
-// What the player can do about the reason on Linux. A disk is named by the
-// chosen folder: the install's own folders on it are gone by then.
-QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& chosen)
-{
-    const QString folder = Quoted(FolderOfChange(failure));
-    switch (failure.Error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Make sure your user owns the folder %1 and may read and write in it: \"ls -ld\" "
-                              "shows a folder's owner and permissions; its owner can allow both with \"chmod "
-                              "u+rwx\", and root can give it to you with \"chown\".")
-            .arg(folder);
-    case EROFS:
-        return QStringLiteral("The folder %1 is on a file system mounted read-only: mount it read-write, or choose "
-                              "a game folder on another disk.")
-            .arg(Quoted(chosen));
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("The disk that holds %1 is full: free some space on it (\"df -h\" shows what is "
-                              "left).")
-            .arg(Quoted(chosen));
-    case ENOTDIR: return QStringLiteral("Move or rename that file.");
-    default:
-        return QStringLiteral("Make sure your user may read and write the folder %1 and everything in it.").arg(folder);
-    }
-}
-
-// The failure of a start or of the install itself: what could not be
-// changed, why and what to do, or, when the system gave no reason, where to look.
-QString FailureText(TGame game, const std::filesystem::path& target, const std::optional<TInstallFailure>& failure)
-{
-    const std::filesystem::path chosen = InstallsIntoOwnFolder(game) ? target : target.parent_path();
-    if (failure)
-        return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") + FailedChangeSentence(*failure) +
-               QStringLiteral("\n\n") + AdviceFor(*failure, chosen) + QStringLiteral("\n\nTry again.");
-    const QString own = InstallsIntoOwnFolder(game) ? QStringLiteral("\"hl2_complete\"") : QStringLiteral("\"kvx\"");
-    return QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your user may write "
-                          "in the folder %1 and in every folder and file inside %2, and that its disk has free "
-                          "space.\n\nTry again.")
-        .arg(Quoted(chosen), own);
-}
-
-// What the game makes of an entry it mounts beside the install.
-QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt)
-{
-    if (gameRefusesIt)
-        return QStringLiteral(" The game does not start while it is there: it takes a folder of that name in "
-                              "\"custom\" for files put there by mistake. Move its files into a folder of their own "
-                              "inside \"custom\".\n\nBy pressing \"Yes\" the program installs into the folder \"kvx\" "
-                              "and leaves %1 as it is.\n\n")
-            .arg(NameOf(found));
-    return QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
-                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the "
-                          "program installs into the folder \"kvx\" and leaves %1 as it is.\n\n")
-        .arg(NameOf(found));
-}
-
-QString ConflictQuestion(TGame game, const std::filesystem::path& target, const std::filesystem::path& found,
-                         bool gameRefusesIt)
-{
-    QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(found));
-    if (InstallsIntoOwnFolder(game))
-        return text + QStringLiteral(" Make sure this folder(s) doesn't contain any other non-KVX VEZe otherwise the "
-                                     "new KVX-HUD won't work correctly.\n\nBackup old folders manually if needed. By "
-                                     "pressing \"Yes\" the program will overwrite the game's files that the KVX-HUD "
-                                     "replaces; Steam's \"Verify integrity of game files\" restores them.\n\nDo you "
-                                     "want to continue unpacking?");
-    const std::vector<TKeptEntry> kept = EntriesKeptAside(target);
-    const bool foundIsKept = std::any_of(
-        kept.begin(), kept.end(), [&](const TKeptEntry& entry) { return InstallFiles::SameEntry(entry.From, found); });
-    if (!foundIsKept)
-        text += MountedEntrySentence(found, gameRefusesIt);
-    else
-        text += QStringLiteral("\n\n");
-    for (const TKeptEntry& entry : kept)
-        text += QStringLiteral("%1 was not made by KVX, or its files were changed since: by pressing \"Yes\" the "
-                               "program will keep it, with everything in it, as %2, where the game does not load "
-                               "it.\n\n")
-                    .arg(NameOf(entry.From), Quoted(entry.To));
-    if (kept.empty() && InstallFiles::Exists(target))
-        text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
-                               "deleted.\n\n");
-    return text + QStringLiteral("Do you want to continue unpacking?");
-}
-
-const QString InstallRunningText =
-    QStringLiteral("Another install into this folder is running. Wait until it has finished, then try again.");
-
-QString OddOldLockText(const std::filesystem::path& workspace)
-{
-    return QStringLiteral("The install could not start: %1 is in the way. Earlier versions of KVX kept a lock file "
-                          "there, but this is not one (it is a folder, a pipe or a link).\n\nRemove %1 yourself, "
-                          "then try again.")
-        .arg(Quoted(workspace / OldInstallLockFileName));
-}
-
-QString KeptEntryText(const TKeptEntry& kept)
-{
-    if (kept.KeptByEarlierVersion)
-        return QStringLiteral("%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as "
-                              "%2, where the game does not load it.")
-            .arg(NameOf(kept.From), Quoted(kept.To));
-    return QStringLiteral("%1 was not made by KVX, or its files were changed since, so nothing in it was deleted: "
-                          "it is kept as %2, where the game does not load it.")
-        .arg(NameOf(kept.From), Quoted(kept.To));
-}
-
-QString MismatchQuestion(TGame game)
-{
-    return QStringLiteral("The selected path doesn't correspond to the selected game correctly. The path must end "
-                          "with the string:\n\n\"") +
-           QString::fromStdU16String(RequiredFolderEnding(game)) +
-           QStringLiteral("\"\n\nDo you want to continue unpacking?");
-}
-
-// Why the game loads custom files from none of its folders: its gameinfo.txt
-// names none, or names them in a Steam app whose folder Steam has no record of.
-QString NoLoadedFolderSentence(const std::vector<std::string>& unresolvedApps)
-{
-    if (unresolvedApps.empty())
-        return QStringLiteral("Its gameinfo.txt names no folder of custom files.");
-    return QStringLiteral("The program could not find the folder of Steam app %1, which its gameinfo.txt loads "
-                          "files from: Steam has no record of that app on this computer.")
-        .arg(QString::fromStdString(unresolvedApps.front()));
-}
-
-QString UnloadedFolderQuestion(const std::filesystem::path& target, const TGameSearchFiles& files)
-{
-    const std::filesystem::path loaded = files.FirstSubfolderMount();
-    QString text = QStringLiteral("The game does not load files from this folder:\n\n\"") +
-                   ToQString(target.u16string()) + QStringLiteral("\"\n\n");
-    text += loaded.empty() ? NoLoadedFolderSentence(files.UnresolvedApps())
-                           : QStringLiteral("It loads custom files from the folders inside:\n\n\"") +
-                                 ToQString(loaded.u16string()) + QStringLiteral("\"");
-    return text + QStringLiteral("\n\nDo you want to continue unpacking?");
-}
-
-// The game's gameinfo.txt, read as the install reads it, decides; without
-// one there is nothing to tell.
-bool GameLoadsOrPlayerAccepts(QWidget* parent, std::u16string_view folder, TGame game,
-                              const std::filesystem::path& target)
-{
-    const std::filesystem::path gameFolder = GameFolderOf(folder, game);
-    const TGameSearchFiles files = GameFilesIn(gameFolder, game, HomeFolder());
-    return !files.HasGameInfo() || files.LoadsFolder(target) ||
-           Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption,
-                             UnloadedFolderQuestion(target, files),
-                             Dialogs::TQuestionIcon::Warning);
-}
-
-// Which of the player's other addons the game uses instead of ours, and that
-// the others keep their changes, put before the question's last line.
-QString WithAddonsNamed(QString question, TGame game, const std::filesystem::path& folder,
-                        const std::filesystem::path& target)
-{
-    if (InstallsIntoOwnFolder(game))
-        return question;
-    const TGameSearchFiles files = GameFilesIn(GameFolderOf(folder.u16string(), game), game, HomeFolder());
-    if (files.MountedAddons().empty())
-        return question;
-    QString sentences;
-    const std::vector<std::filesystem::path> first = AddonsUsedInsteadOfOurs(files, target);
-    if (!first.empty()) {
-        QStringList names;
-        for (const std::filesystem::path& addon : first)
-            names << NameOf(addon);
-        sentences = QStringLiteral("The game loads %1 before the KVX-HUD and uses the files there instead of the "
-                                   "KVX-HUD's where both have one. ")
-                        .arg(names.join(QStringLiteral(", ")));
-    }
-    sentences += QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays the "
-                                "KVX-HUD's files over theirs.\n\n");
-    const qsizetype last = question.lastIndexOf(QStringLiteral("Do you want"));
-    return question.insert(last < 0 ? question.size() : last, sentences);
-}
-
-// What the game would load beside the install, or refuse to start over: the
-// player is asked first. A folder that cannot be listed is reported as the
-// lock would report it, before any question.
-bool EntriesBesideAccepted(QWidget* parent, TGame game, const std::filesystem::path& folder,
-                           const std::filesystem::path& target)
-{
-    std::optional<std::filesystem::path> found;
-    std::optional<std::filesystem::path> refused;
-    try {
-        found = ConflictingEntry(folder, target);
-        if (!InstallsIntoOwnFolder(game))
-            refused = EntryTheGameRefuses(folder);
-    } catch (const std::filesystem::filesystem_error& error) {
-        const TInstallFailure failure{TFileAction::Lock, folder, error.code().value()};
-        Dialogs::ShowWarning(parent, Dialogs::ErrorCaption, FailureText(game, target, failure));
-        return false;
-    }
-    if (refused)
-        found = refused;
-    if (!found)
-        return true;
-    QString question = ConflictQuestion(game, target, *found, refused.has_value());
-    // A game that does not start has no addons to tell of.
-    if (!refused)
-        question = WithAddonsNamed(question, game, folder, target);
-    return Dialogs::AskYesNo(parent, Dialogs::ConfirmationCaption, question);
-}
-
-QString GameChangedQuestion(const std::string& changedFile)
-{
-    return QStringLiteral("The game's files changed since the KVX-HUD was installed: \"%1\" is not the one the "
-                          "install merged the KVX-HUD's version with (a game update, or another addon added or "
-                          "removed).\n\nUntil you install again, the KVX-HUD's copies hide the game's new values."
-                          "\n\nDo you want to install again now?")
-        .arg(QString::fromStdString(changedFile));
-}
-
-QString NoFolderText(TGame game)
-{
-    return QStringLiteral("No folder is selected yet.\n\nChoose the game's folder with the button to the right of "
-                          "\"Selected path:\". Its path must end with:\n\n\"") +
-           QString::fromStdU16String(RequiredFolderEnding(game)) + QStringLiteral("\"");
-}
-
-QString FolderNotFoundText(const QString& folder)
-{
-    return QStringLiteral("Selected folder not found!\nCheck your path \"") + folder +
-           QStringLiteral("/\" and try again.");
-}
 
 bool IsFolder(const QString& text)
 {
@@ -469,6 +198,8 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
 
 TF_InstallToGame::~TF_InstallToGame()
 {
+    if (Planning.valid())
+        Planning.wait();
     if (Task.valid())
         Task.wait();
 }
@@ -696,14 +427,21 @@ void TF_InstallToGame::UpdateInstallButton()
 void TF_InstallToGame::Btn_ChoosePathClick()
 {
     const TInstallationSettings& installation = AppData.Settings.Installation;
-    const QString chosen = Dialogs::GetExistingFolder(
+    QString chosen = Dialogs::GetExistingFolder(
         this, QStringLiteral("Choose path"),
         FolderDialogStart(QString::fromStdU16String(installation.UnpackPath), installation.Game));
     if (chosen.size() >= 3) {
         TE_Path->clear();
         if (IsFolder(chosen)) {
+            const std::u16string custom = CustomFolderInGameFolder(chosen.toStdU16String(), installation.Game);
+            const bool gameFolder = !custom.empty();
+            if (gameFolder)
+                chosen = QString::fromStdU16String(custom);
             AppData.Settings.Installation.UnpackPath = chosen.toStdU16String();
             TE_Path->setText(chosen);
+            ShowGameTexts();
+            if (gameFolder)
+                Lbl_MainTip1->setText(GameFolderChosenText());
         } else {
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, PathErrorText);
         }
@@ -715,66 +453,75 @@ void TF_InstallToGame::Btn_ChoosePathClick()
 void TF_InstallToGame::Btn_InstallToGameClick()
 {
     const TGame game = AppData.Settings.Installation.Game;
-    try {
-        StartInstall();
-    } catch (...) {
-        Dialogs::ShowWarning(
-            this, Dialogs::ErrorCaption,
-            FailureText(game, InstallTargetFolder(AppData.Settings.Installation.UnpackPath, game), {}));
-    }
-}
-
-void TF_InstallToGame::StartInstall()
-{
-    const TGame game = AppData.Settings.Installation.Game;
-    const std::u16string& folder = AppData.Settings.Installation.UnpackPath;
+    const std::u16string folder = AppData.Settings.Installation.UnpackPath;
     if (folder.empty()) {
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, NoFolderText(game));
         return;
     }
-    if (IsFolderMismatch(folder, game) &&
-        !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, MismatchQuestion(game), Dialogs::TQuestionIcon::Warning))
-        return;
-    const QString shownFolder = QString::fromStdU16String(folder);
-    if (const std::error_code error = MakeMissingCustomFolder(folder, game)) {
-        const TInstallFailure failure{TFileAction::MakeFolder, ToFilePath(shownFolder), error.value()};
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption,
-                             FailureText(game, InstallTargetFolder(folder, game), failure));
-        return;
+    // The folder is read away from the window: a large one takes a while.
+    ShowWorking(true);
+    try {
+        Planning = std::async(std::launch::async, [game, folder, home = HomeFolder()] {
+            return PlanInstall(game, folder, home);
+        });
+    } catch (...) {
+        EndRun();
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, InstallTargetFolder(folder, game), {}));
     }
-    if (!IsFolder(shownFolder)) {
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FolderNotFoundText(shownFolder));
-        return;
-    }
-    const std::filesystem::path target = InstallTargetFolder(folder, game);
-    if (!GameLoadsOrPlayerAccepts(this, folder, game, target))
-        return;
-    if (!EntriesBesideAccepted(this, game, ToFilePath(shownFolder), target))
-        return;
-    auto install = std::make_shared<TInstallTransaction>(
-        target, InstallsIntoOwnFolder(game) ? TInstallTransaction::TMode::InPlace : TInstallTransaction::TMode::Staged);
-    switch (install->Prepare()) {
-    case TInstallTransaction::TPreparation::Ready: break;
-    case TInstallTransaction::TPreparation::InstallRunning:
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, InstallRunningText);
-        return;
-    case TInstallTransaction::TPreparation::OddOldLockEntry:
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, OddOldLockText(install->Workspace()));
-        return;
-    case TInstallTransaction::TPreparation::Failed:
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, install->Failure()));
-        return;
-    }
+}
 
+void TF_InstallToGame::ShowWorking(bool checking)
+{
     Progress = 0;
+    PB_Install->setRange(0, checking ? 0 : 100);
     PB_Install->setValue(0);
     setEnabled(false);
     PB_Install->show();
     AppData.Busy = true;
     Tmr_Updater->start();
-    Install = install;
-    Task = std::async(std::launch::async, [install, this] { return RunInstall(*install, &Progress); });
     QCoreApplication::processEvents();
+}
+
+bool TF_InstallToGame::PlanReady(const TPlannedInstall& planned)
+{
+    const TGame game = planned.Plan.Game;
+    switch (planned.Outcome) {
+    case TPlanOutcome::Ready: return true;
+    case TPlanOutcome::FolderNotFound:
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption,
+                             FolderNotFoundText(QString::fromStdU16String(AppData.Settings.Installation.UnpackPath)));
+        return false;
+    case TPlanOutcome::InstallRunning: Dialogs::ShowWarning(this, Dialogs::ErrorCaption, InstallRunningText()); return false;
+    case TPlanOutcome::OddOldLockEntry:
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, OddOldLockText(planned.Plan.Workspace));
+        return false;
+    case TPlanOutcome::CannotList:
+    case TPlanOutcome::Failed: break;
+    }
+    Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, planned.Plan.Target, planned.Failure));
+    return false;
+}
+
+bool TF_InstallToGame::PlayerAccepts(const TInstallPlan& plan)
+{
+    for (const TAskedQuestion& question : QuestionsOf(plan))
+        if (!Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, QuestionText(question.Kind, plan),
+                               question.Dangerous ? Dialogs::TDefaultAnswer::No : Dialogs::TDefaultAnswer::Yes,
+                               question.Dangerous ? Dialogs::TQuestionIcon::Warning : Dialogs::TQuestionIcon::Question))
+            return false;
+    return true;
+}
+
+void TF_InstallToGame::AskAndStart(TPlannedInstall planned)
+{
+    if (!PlanReady(planned) || !PlayerAccepts(planned.Plan))
+        return;
+    planned = PrepareMadeCustomFolder(std::move(planned));
+    if (!PlanReady(planned))
+        return;
+    ShowWorking(false);
+    Install = planned.Install;
+    Task = std::async(std::launch::async, [install = Install, this] { return RunInstall(*install, &Progress); });
 }
 
 void TF_InstallToGame::EndRun()
@@ -786,14 +533,36 @@ void TF_InstallToGame::EndRun()
     Install.reset();
 }
 
-void TF_InstallToGame::ReportKeptEntries(const std::vector<TKeptEntry>& entries)
+void TF_InstallToGame::PlanningTick()
 {
-    for (const TKeptEntry& kept : entries)
-        Dialogs::ShowInformation(this, Dialogs::SuccessCaption, KeptEntryText(kept));
+    if (Planning.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        return;
+    const TGame game = AppData.Settings.Installation.Game;
+    const std::filesystem::path target = InstallTargetFolder(AppData.Settings.Installation.UnpackPath, game);
+    std::optional<TPlannedInstall> planned;
+    try {
+        planned = Planning.get();
+    } catch (...) {
+    }
+    EndRun();
+    if (!planned) {
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, std::nullopt));
+        return;
+    }
+    try {
+        AskAndStart(std::move(*planned));
+    } catch (...) {
+        EndRun();
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, std::nullopt));
+    }
 }
 
 void TF_InstallToGame::Tmr_UpdaterTimer()
 {
+    if (Planning.valid()) {
+        PlanningTick();
+        return;
+    }
     const TGame game = AppData.Settings.Installation.Game;
     const std::filesystem::path target = InstallTargetFolder(AppData.Settings.Installation.UnpackPath, game);
     try {
@@ -806,17 +575,29 @@ void TF_InstallToGame::Tmr_UpdaterTimer()
         const std::vector<TKeptEntry> kept = Install ? Install->KeptEntries() : std::vector<TKeptEntry>();
         const std::optional<TInstallFailure> failure = Install ? Install->Failure() : std::nullopt;
         EndRun();
-        if (Task.get())
+        const bool installed = Task.get();
+        if (installed)
             Dialogs::ShowInformation(this, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
         else
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, failure));
         // Also after a failure: what killed installs left may have held a folder of the player's.
-        ReportKeptEntries(kept);
+        ReportKeptEntries(kept, installed);
     } catch (...) {
         // The task ended with an exception, or there is no task to wait for.
         EndRun();
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, std::nullopt));
     }
+}
+
+// One box for all of them, captioned as the result was.
+void TF_InstallToGame::ReportKeptEntries(const std::vector<TKeptEntry>& entries, bool installed)
+{
+    if (entries.empty())
+        return;
+    if (installed)
+        Dialogs::ShowInformation(this, Dialogs::SuccessCaption, KeptEntriesText(entries));
+    else
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, KeptEntriesText(entries));
 }
 
 bool TF_InstallToGame::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "install/InstallPlan.h"
 #include "install/InstallTask.h"
 #include "install/InstallTransaction.h"
 
@@ -67,6 +68,8 @@ public:
     // The task's share: the percentage it writes and its result.
     NS_KVX::TInstallProgressValue Progress{0};
     std::future<bool> Task;
+    // The checks of the folder, run before any question.
+    std::future<NS_KVX::TPlannedInstall> Planning;
     // The run's staging and lock, held from the checks to the end of the run.
     std::shared_ptr<NS_KVX::TInstallTransaction> Install;
     // Whether the game's files changed since the last install, checked when the page is shown.
@@ -96,13 +99,22 @@ private:
     void ShowGameTexts();
     void FormShow();
     void UpdateInstallButton();
+    // Reads the game's files off the window's thread when the page shows.
     void StartGameChangeCheck();
-    // Checks the folder, prepares the target and starts the task; returns
-    // early when the user declines or a message ends the click, and throws
-    // when the folder cannot be listed or prepared.
-    void StartInstall();
+    // The page disabled, the bar shown (moving while the folder is checked)
+    // and the timer on.
+    void ShowWorking(bool checking);
+    // Once the checks are done: the plan's questions, then the task.
+    void PlanningTick();
+    // Says why the plan cannot go on; true when it can.
+    bool PlanReady(const NS_KVX::TPlannedInstall& planned);
+    // Every question of the plan, in order, until one is not answered Yes.
+    bool PlayerAccepts(const NS_KVX::TInstallPlan& plan);
+    // Asks, makes "custom" when the plan says so and starts the task; changes
+    // nothing unless every answer is Yes.
+    void AskAndStart(NS_KVX::TPlannedInstall planned);
     // Back to idle: timer off, page enabled, bar hidden, Busy clear.
     void EndRun();
-    // Tells the player where a folder of theirs that stood in the way went.
-    void ReportKeptEntries(const std::vector<NS_KVX::TKeptEntry>& entries);
+    // Tells the player, in one box, where the folders that stood in the way went.
+    void ReportKeptEntries(const std::vector<NS_KVX::TKeptEntry>& entries, bool installed);
 };

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace NS_KVX {
 
 namespace {
@@ -30,9 +35,76 @@ std::uint32_t BigEndianWord(const std::uint8_t* bytes)
            std::uint32_t(bytes[3]);
 }
 
+#if defined(__x86_64__)
+
+// The processor's SHA-256 instructions, where it has them: the same rounds
+// an order of magnitude faster.
+bool HasShaInstructions()
+{
+    static const bool has = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        const bool sse41 = __get_cpuid(1, &a, &b, &c, &d) && (c & bit_SSE4_1);
+        return sse41 && __get_cpuid_count(7, 0, &a, &b, &c, &d) && (b & bit_SHA);
+    }();
+    return has;
+}
+
+__attribute__((target("sha,sse4.1"))) void CompressWithShaInstructions(std::array<std::uint32_t, 8>& state,
+                                                                          const std::uint8_t* blocks,
+                                                                          std::size_t count)
+{
+    const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    // The instructions keep the state as ABEF and CDGH.
+    __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0])), 0xB1);
+    __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4])), 0x1B);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+    for (; count > 0; --count, blocks += 64) {
+        const __m128i abefBefore = abef;
+        const __m128i cdghBefore = cdgh;
+        __m128i w[4];
+        for (int group = 0; group < 16; ++group) {
+            __m128i& words = w[group % 4];
+            if (group < 4)
+                words = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 * group)),
+                                         byteSwap);
+            else
+                words = _mm_sha256msg2_epu32(
+                    _mm_add_epi32(_mm_sha256msg1_epu32(words, w[(group + 1) % 4]),
+                                  _mm_alignr_epi8(w[(group + 3) % 4], w[(group + 2) % 4], 4)),
+                    w[(group + 3) % 4]);
+            __m128i message = _mm_add_epi32(
+                words, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&RoundConstants[4 * group])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+            message = _mm_shuffle_epi32(message, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+        }
+        abef = _mm_add_epi32(abef, abefBefore);
+        cdgh = _mm_add_epi32(cdgh, cdghBefore);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+#endif
+
 } // namespace
 
 TSha256::TSha256() : State(InitialState) {}
+
+void TSha256::CompressBlocks(const std::uint8_t* blocks, std::size_t count)
+{
+#if defined(__x86_64__)
+    if (HasShaInstructions()) {
+        CompressWithShaInstructions(State, blocks, count);
+        return;
+    }
+#endif
+    for (; count > 0; --count, blocks += 64)
+        Compress(blocks);
+}
 
 void TSha256::Compress(const std::uint8_t* block)
 {
@@ -71,13 +143,21 @@ void TSha256::Update(std::string_view bytes)
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::size_t left = bytes.size();
     while (left > 0) {
+        // Whole blocks straight from the message.
+        if (PendingSize == 0 && left >= Pending.size()) {
+            const std::size_t blocks = left / Pending.size();
+            CompressBlocks(data, blocks);
+            data += blocks * Pending.size();
+            left -= blocks * Pending.size();
+            continue;
+        }
         const std::size_t take = std::min(left, Pending.size() - PendingSize);
         std::copy(data, data + take, Pending.begin() + PendingSize);
         PendingSize += take;
         data += take;
         left -= take;
         if (PendingSize == Pending.size()) {
-            Compress(Pending.data());
+            CompressBlocks(Pending.data(), 1);
             PendingSize = 0;
         }
     }

@@ -3,6 +3,7 @@
 // the install wrote.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ public:
 
 private:
     void Compress(const std::uint8_t* block);
+    // Blocks of 64 bytes, with the processor's SHA instructions where it has them.
+    void CompressBlocks(const std::uint8_t* blocks, std::size_t count);
 
     std::array<std::uint32_t, 8> State;
     std::array<std::uint8_t, 64> Pending{};

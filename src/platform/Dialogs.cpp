@@ -17,9 +17,11 @@ public:
         MakeMessageBox(parent, kind, caption, text)->exec();
     }
 
-    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TQuestionIcon icon) override
+    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                  TQuestionIcon icon) override
     {
-        return MakeMessageBox(parent, TDialogKind::YesNo, caption, text, icon)->exec() == QMessageBox::Yes;
+        return MakeMessageBox(parent, TDialogKind::YesNo, caption, text, defaultAnswer, icon)->exec() ==
+               QMessageBox::Yes;
     }
 
     QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
@@ -58,7 +60,7 @@ TDialogBackend* Installed = nullptr;
 } // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text,
-                                            TQuestionIcon icon)
+                                            TDefaultAnswer defaultAnswer, TQuestionIcon icon)
 {
     if (kind != TDialogKind::YesNo) {
         const auto boxIcon = kind == TDialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
@@ -68,8 +70,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, Q
                                                                             : QMessageBox::Question,
                                              caption.toString(), text.toString(),
                                              QMessageBox::Yes | QMessageBox::No, parent);
-    // Return must not say Yes to what the box warns of.
-    box->setDefaultButton(icon == TQuestionIcon::Warning ? QMessageBox::No : QMessageBox::Yes);
+    box->setDefaultButton(defaultAnswer == TDefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     return box;
 }
 
@@ -113,9 +114,10 @@ void ShowInformation(QWidget* parent, QStringView caption, QStringView text)
     Backend().ShowMessage(parent, TDialogKind::Information, caption, text);
 }
 
-bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TQuestionIcon icon)
+bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+              TQuestionIcon icon)
 {
-    return Backend().AskYesNo(parent, caption, text, icon);
+    return Backend().AskYesNo(parent, caption, text, defaultAnswer, icon);
 }
 
 QString GetOpenFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options)

@@ -27,8 +27,11 @@ inline constexpr QStringView ImportFailedText = u"Error during data import, chec
 
 enum class TDialogKind { Warning, YesNo, Information, OpenFile, SaveFile, Folder };
 // The icon of a yes/no question: a plain question, or a warning that the
-// answer Yes may go wrong (its default button is No).
+// answer Yes may go wrong.
 enum class TQuestionIcon { Question, Warning };
+// The button Return presses: No wherever Yes may break something or hide
+// the user's files.
+enum class TDefaultAnswer { Yes, No };
 
 // What a file dialog shows first and what it offers.
 struct TFileDialogOptions {
@@ -41,7 +44,8 @@ class TDialogBackend {
 public:
     virtual ~TDialogBackend() = default;
     virtual void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) = 0;
-    virtual bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TQuestionIcon icon) = 0;
+    virtual bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                          TQuestionIcon icon) = 0;
     // An empty result means the user cancelled.
     virtual QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
                              const TFileDialogOptions& options) = 0;
@@ -54,9 +58,10 @@ TDialogBackend* SetBackend(TDialogBackend* backend);
 TDialogBackend& Backend();
 
 // The message box the real backend shows for a message (Warning or
-// Information) or a question (YesNo, with its icon), not yet shown. The
-// screenshot tool shows the same boxes.
+// Information) or a question (YesNo, with its default button and icon), not
+// yet shown. The screenshot tool shows the same boxes.
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text,
+                                            TDefaultAnswer defaultAnswer = TDefaultAnswer::Yes,
                                             TQuestionIcon icon = TQuestionIcon::Question);
 
 // The folder dialog the real backend shows, not yet shown: it opens at
@@ -72,9 +77,9 @@ void ShowWarning(QWidget* parent, QStringView caption, QStringView text);
 // Information icon, OK button.
 void ShowInformation(QWidget* parent, QStringView caption, QStringView text);
 // Yes and No buttons with the question icon, or the one given; true for Yes.
-// Return answers Yes to a question, No to a warning.
+// Return presses the default button given.
 bool AskYesNo(QWidget* parent, QStringView caption, QStringView text,
-              TQuestionIcon icon = TQuestionIcon::Question);
+              TDefaultAnswer defaultAnswer = TDefaultAnswer::Yes, TQuestionIcon icon = TQuestionIcon::Question);
 
 // The chosen path, or an empty text when the user cancelled.
 QString GetOpenFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options = {});

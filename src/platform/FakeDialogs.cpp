@@ -38,10 +38,12 @@ void TFakeDialogs::ShowMessage(QWidget*, TDialogKind kind, QStringView caption, 
     Record(kind, caption, text);
 }
 
-bool TFakeDialogs::AskYesNo(QWidget*, QStringView caption, QStringView text, TQuestionIcon icon)
+bool TFakeDialogs::AskYesNo(QWidget*, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                            TQuestionIcon icon)
 {
     TDialogCall& call = Record(TDialogKind::YesNo, caption, text);
     call.Icon = icon;
+    call.Default = defaultAnswer;
     const TAnswer* answer = TakeAnswer({TAnswerKind::Yes, TAnswerKind::No});
     call.Answered = answer != nullptr;
     return answer && answer->Kind == TAnswerKind::Yes;

@@ -26,6 +26,7 @@ struct TDialogCall {
     TFileDialogOptions Options; // file and folder dialogs (only Folder for folders)
     bool Answered = true;
     TQuestionIcon Icon = TQuestionIcon::Question; // yes/no questions
+    TDefaultAnswer Default = TDefaultAnswer::Yes;  // yes/no questions
 };
 
 class TFakeDialogs final : public TDialogBackend {
@@ -44,7 +45,8 @@ public:
     void Clear();
 
     void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) override;
-    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TQuestionIcon icon) override;
+    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                  TQuestionIcon icon) override;
     QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
                      const TFileDialogOptions& options) override;
     QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override;

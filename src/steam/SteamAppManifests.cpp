@@ -51,7 +51,7 @@ TSteamAppManifest ReadManifest(const std::vector<fs::path>& libraries, std::stri
 TSteamAppManifest ParseSteamAppManifest(std::string_view text)
 {
     TSteamAppManifest manifest;
-    const std::optional<TKeyValuesList> roots = ParseKeyValues(text);
+    const std::optional<TKeyValuesList> roots = ParseKeyValues(text, TKeyValuesEscapes::Backslash);
     if (!roots || roots->empty() || !roots->front().IsBlock || !SameKey(roots->front().Key, "AppState"))
         return manifest;
     const TKeyValuesEntry& state = roots->front();

@@ -62,7 +62,7 @@ std::optional<std::string> ReadSteamFile(const fs::path& path)
 
 std::vector<fs::path> LibraryFoldersInVdf(std::string_view text)
 {
-    const std::optional<TKeyValuesList> entries = ParseKeyValues(text);
+    const std::optional<TKeyValuesList> entries = ParseKeyValues(text, TKeyValuesEscapes::Backslash);
     if (!entries || entries->empty() || !entries->front().IsBlock)
         return {};
     std::vector<fs::path> folders;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "gamefiles/FakeGame.h"
@@ -132,6 +133,8 @@ TEST_F(GameFileMergeTest, WithoutTheGamesVersionOursIsWrittenOnlyWhereItServesAl
         {"no game icon list, ours short", {}, TMergeKind::IconList, OurIcons, false, TMergeResult::Skipped},
         {"damaged game icon list", {{path, "\"sprites\" { TextureData {"}}, TMergeKind::IconList, OurIcons, false,
          TMergeResult::Skipped},
+        {"damaged game icon list, ours complete", {{path, "\"sprites\" { TextureData {"}}, TMergeKind::IconList,
+         OurIcons, true, TMergeResult::Skipped},
         {"no game script", {}, TMergeKind::WeaponScript, OurWeapon, false, TMergeResult::Skipped},
         {"no game script, ours complete", {}, TMergeKind::WeaponScript, StockWeaponScript("ar2"), true,
          TMergeResult::Skipped},
@@ -163,6 +166,27 @@ TEST_F(GameFileMergeTest, WhatMakesOursServeAlone)
     EXPECT_TRUE(DefinesEveryIcon(OurIcons, two));
     EXPECT_FALSE(DefinesEveryIcon(OurIcons, RequiredHudTextureIcons()));
     EXPECT_FALSE(DefinesEveryIcon(StockModTextures, RequiredModTextureIcons()));
+}
+
+// A value of the game's icon list that ends in a backslash ends at its
+// quote, as the engine reads it: the list is merged, and every icon of the
+// game's stays beside ours.
+TEST_F(GameFileMergeTest, ABackslashBeforeAQuoteKeepsEveryGameIcon)
+{
+    const std::string game = R"("sprites/hud_textures.txt"
+{
+	"TextureData"
+	{
+		"d_crowbar" { "font" "HL2MPTypeDeath\" "character" "6" }
+		"d_pistol" { "file" "sprites\640hud1" "x" "0" "y" "0" "width" "32" "height" "32" }
+	}
+})";
+    const std::optional<std::string> merged = MergeIconList(game, OurIcons);
+    ASSERT_TRUE(merged.has_value());
+    const std::vector<std::string> names = IconNames(*merged);
+    for (const char* icon : {"d_crowbar", "d_pistol", "item_healthkit", "kvx_icon"})
+        EXPECT_NE(std::find(names.begin(), names.end(), icon), names.end()) << icon;
+    EXPECT_NE(merged->find("HL2MPTypeDeath\\"), std::string::npos) << *merged;
 }
 
 TEST_F(GameFileMergeTest, PlatformConditionsDecideWhichEntriesOursReplaces)

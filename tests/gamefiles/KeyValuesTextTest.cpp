@@ -4,6 +4,8 @@
 
 using namespace NS_KVX;
 
+// Steam's files and the game's localisation files keep a quote after a
+// backslash inside the text.
 TEST(KeyValuesText, KeepsKeysValuesConditionsAndEscapesAsWritten)
 {
     const std::string text = "\xEF\xBB\xBF// a comment\n"
@@ -14,7 +16,7 @@ TEST(KeyValuesText, KeepsKeysValuesConditionsAndEscapesAsWritten)
                              "\t\"empty\" \"\"\n"
                              "}\n"
                              "#base \"other.txt\"\n";
-    const std::optional<TKeyValuesList> parsed = ParseKeyValues(text);
+    const std::optional<TKeyValuesList> parsed = ParseKeyValues(text, TKeyValuesEscapes::Backslash);
     ASSERT_TRUE(parsed.has_value());
     ASSERT_EQ(parsed->size(), 2u);
     const TKeyValuesEntry& weapon = parsed->front();
@@ -34,7 +36,7 @@ TEST(KeyValuesText, KeepsKeysValuesConditionsAndEscapesAsWritten)
                          "\t\"empty\"\t\"\"\n"
                          "}\n"
                          "#base\t\"other.txt\"\n");
-    const std::optional<TKeyValuesList> again = ParseKeyValues(formatted);
+    const std::optional<TKeyValuesList> again = ParseKeyValues(formatted, TKeyValuesEscapes::Backslash);
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(FormatKeyValues(*again, "\r\n"), FormatKeyValues(*parsed, "\r\n"));
 }
@@ -59,7 +61,8 @@ TEST(KeyValuesText, WrittenTextReadsBackTheSame)
         {"a byte-order mark before a first key that stays bare", "\t\xEF\xBB\xBFi\\ y",
          "\n\xEF\xBB\xBFi\\\t\"y\"\n"},
         {"a key that is a directive inside a block", "a { #base x }", ""},
-        {"escaped quotes", "k \"say \\\"hi\\\"\"", "\"k\"\t\"say \\\"hi\\\"\"\n"},
+        {"a backslash before a quote, which ends the text", "k \"say \\\" hi \"\"",
+         "\"k\"\t\"say \\\"\n\"hi\"\t\"\"\n"},
         {"a condition after a block", "a { b c } [$WIN32] a { b d }", ""},
     };
     for (const TCase& c : cases) {
@@ -75,6 +78,20 @@ TEST(KeyValuesText, WrittenTextReadsBackTheSame)
         }
         EXPECT_EQ(ParseKeyValues(text), parsed);
     }
+}
+
+// The engine reads its scripts and ".res" files without escape sequences: a
+// backslash is a character, and the next quote ends the text.
+TEST(KeyValuesText, TheGamesFilesAreReadWithoutEscapes)
+{
+    const std::optional<TKeyValuesList> parsed =
+        ParseKeyValues("icons { \"a\" { \"file\" \"sprites\\\" \"x\" \"0\" } \"b\" { \"file\" \"C:\\\\n\" } }");
+    ASSERT_TRUE(parsed.has_value());
+    const TKeyValuesEntry& icons = parsed->front();
+    EXPECT_EQ(icons.Find("a")->Find("file")->Value, "sprites\\");
+    EXPECT_EQ(icons.Find("a")->Find("x")->Value, "0");
+    EXPECT_EQ(icons.Find("b")->Find("file")->Value, "C:\\\\n");
+    EXPECT_EQ(ParseKeyValues(FormatKeyValues(*parsed)), parsed);
 }
 
 TEST(KeyValuesText, DamagedTextsAreRefused)

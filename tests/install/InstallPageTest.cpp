@@ -9,9 +9,11 @@
 #include <QRegularExpression>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -71,6 +73,14 @@ QString KeptText(const QString& name, const fs::path& kept)
            QStringLiteral("\" was not made by KVX, or its files were changed since, so nothing in it was deleted: it "
                           "is kept as ") +
            Quoted(kept) + QStringLiteral(", where the game does not load it.");
+}
+
+// What the question promises for a folder of the player's it keeps aside.
+QString KeepPromise(const fs::path& kept)
+{
+    return QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since: by pressing \"Yes\" the "
+                          "program will keep it, with everything in it, as ") +
+           Quoted(kept);
 }
 
 class InstallPage : public InstallPageTest {
@@ -443,10 +453,7 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since: by "
-                                                   "pressing \"Yes\" the program will keep it, with everything in "
-                                                   "it, as ") +
-                                    Quoted(folder / ".kvx-old-1") +
+    EXPECT_TRUE(Message(0).contains(KeepPromise(folder / ".kvx-old-1") +
                                     QStringLiteral(", where the game does not load it.")));
     EXPECT_EQ(Message(1), Success);
     EXPECT_EQ(Message(2), KeptText("kvx", folder / ".kvx-old-1"));
@@ -461,6 +468,143 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
     EXPECT_EQ(ReadFile(folder / ".kvx-old-1/old/file.txt"), "x");
     EXPECT_FALSE(fs::exists(folder / ".kvx-old-2"));
+}
+
+// With an earlier version's folder kept where the game loads it, the player's
+// own "kvx" goes to the next name: the question promises the name it gets.
+TEST_F(InstallPage, TheQuestionNamesTheFolderThePlayersKvxIsReallyKeptIn)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
+    fs::create_directories(custom / "KVX.old-1");
+    WriteFile(custom / "KVX.old-1/hud.txt", "an earlier version's keep");
+    fs::create_directories(custom / "kvx");
+    WriteFile(custom / "kvx/notes.txt", "the player's notes");
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(0).contains(KeepPromise(custom / ".kvx-old-2")))
+        << Message(0).toStdString();
+    EXPECT_EQ(ReadFile(custom / ".kvx-old-2/notes.txt"), "the player's notes");
+    EXPECT_EQ(ReadFile(custom / ".kvx-old-1/hud.txt"), "an earlier version's keep");
+    EXPECT_EQ(Message(1), Success);
+    EXPECT_TRUE(LastMessage().contains(KeptText("kvx", custom / ".kvx-old-2"))) << LastMessage().toStdString();
+}
+
+// Each question with the folder as it stands when it is asked: No or Escape
+// changes nothing on the disk ("custom" is not made either), Return answers
+// No wherever Yes breaks the game or hides the player's files, and Yes to
+// every question ends with the result.
+TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
+{
+    using Dialogs::TDefaultAnswer;
+    struct TCase {
+        const char* Name;
+        std::function<fs::path()> Make; // returns the folder the install goes into
+        TDefaultAnswer Default;
+        int Questions; // asked in all
+    };
+    const auto sourcemodWithoutCustom = [this] {
+        const fs::path custom = ChooseGame(Games::Hl2Mmod);
+        WriteBytes(custom.parent_path() / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+            game+mod |all_source_engine_paths|hl2/custom/*
+            game+mod |gameinfo_path|.
+        } } })");
+        fs::remove_all(custom);
+        return custom;
+    };
+    const TCase cases[] = {
+        {"the game's own folder, stored from before",
+         [this] {
+             const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
+             Settings().Installation.UnpackPath = custom.parent_path().u16string();
+             return custom.parent_path();
+         },
+         TDefaultAnswer::No, 2},
+        {"a folder the game does not load, not made yet", sourcemodWithoutCustom, TDefaultAnswer::No, 1},
+        {"a folder inside custom",
+         [this] {
+             const fs::path inside = ChooseGame(Games::Portal) / "my_hud";
+             fs::create_directories(inside);
+             Settings().Installation.UnpackPath = inside.u16string();
+             return inside;
+         },
+         TDefaultAnswer::No, 2},
+        {"a folder that stops the game",
+         [this] {
+             const fs::path custom = ChooseGame(Games::Portal);
+             fs::create_directories(custom / "materials/vgui");
+             return custom;
+         },
+         TDefaultAnswer::No, 1},
+        {"a kvx of the player's",
+         [this] {
+             const fs::path custom = ChooseGame(Games::Hl2Update);
+             fs::create_directories(custom / "kvx");
+             WriteFile(custom / "kvx/notes.txt", "mine");
+             return custom;
+         },
+         TDefaultAnswer::No, 1},
+        {"another HUD beside",
+         [this] {
+             const fs::path custom = ChooseGame(Games::Hl2Update);
+             WriteFile(custom / "other_hud.vpk", "x");
+             return custom;
+         },
+         TDefaultAnswer::Yes, 1},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        fs::remove_all(Steam);
+        const fs::path folder = test.Make();
+        const std::map<std::string, std::string> before = TreeContents(Steam);
+        for (const bool escape : {false, true}) {
+            Dialogs->Clear();
+            if (escape)
+                Dialogs->QueueCancel();
+            else
+                Dialogs->QueueNo();
+            Install();
+            ASSERT_EQ(Dialogs->Calls().size(), 1u);
+            EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::YesNo);
+            EXPECT_EQ(Dialogs->LastCall().Default, test.Default);
+            EXPECT_EQ(TreeContents(Steam), before) << (escape ? "Escape" : "No");
+        }
+        Dialogs->Clear();
+        for (int i = 0; i < 3; ++i)
+            Dialogs->QueueYes();
+        Install();
+        const auto result = std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
+                                         [](const Dialogs::TDialogCall& call) { return call.Text == Success; });
+        ASSERT_NE(result, Dialogs->Calls().end()) << LastMessage().toStdString();
+        EXPECT_EQ(std::count_if(Dialogs->Calls().begin(), result,
+                                [](const Dialogs::TDialogCall& call) { return call.Kind == Dialogs::TDialogKind::YesNo; }),
+                  test.Questions);
+        EXPECT_EQ(Dialogs->Calls().back().Caption, QStringLiteral("Success"));
+        EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
+        Page.reset();
+    }
+}
+
+// The folder dialog opens at the game's folder while "custom" is not made:
+// choosing it means its "custom" folder, and the page says so.
+TEST_F(InstallPage, ChoosingTheGamesFolderInstallsIntoItsCustomFolder)
+{
+    const fs::path custom = ChooseGame(Games::Portal);
+    fs::remove_all(custom);
+    OpenPage();
+    Dialogs->QueueFolder(QString::fromStdString(custom.parent_path().string()));
+    Page->Btn_ChoosePath->click();
+    EXPECT_EQ(Page->TE_Path->text(), QString::fromStdString(custom.string()));
+    EXPECT_EQ(Settings().Installation.UnpackPath, custom.u16string());
+    EXPECT_EQ(Page->Lbl_MainTip1->text(),
+              QStringLiteral("You chose the game's own folder: the install goes into its \"custom\" folder, which it "
+                             "makes if it is missing."));
+    Dialogs->Clear();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
+    EXPECT_FALSE(fs::exists(custom.parent_path() / "kvx"));
 }
 
 // A folder named as one of the game's own in "custom" stops the game at its
@@ -946,6 +1090,80 @@ TEST_F(ReInstall, OldUpperCaseInstallGoesWithTheOldOneWithoutAQuestion)
     EXPECT_EQ(InstalledState(Custom / "kvx"), TInstalledState::Unchanged);
 }
 
+// Folders an earlier version kept where the game loads them are told of in
+// one box after the result, captioned as the result was: ten named, then how
+// many more.
+TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
+{
+    InstallPrevious();
+    const QString earlier = QStringLiteral("kept aside by an earlier version of KVX where the game loaded it");
+    const std::pair<int, bool> cases[] = {{25, false}, {25, true}, {9999, false}};
+    for (const auto& [count, fails] : cases) {
+        SCOPED_TRACE(std::to_string(count) + (fails ? ", the install fails" : ", the install succeeds"));
+        for (int n = 1; n <= count; ++n) {
+            const fs::path old = Custom / ("KVX.old-" + std::to_string(n));
+            fs::create_directories(old);
+            WriteFile(old / "hud.txt", std::to_string(n));
+        }
+        int writes = 0;
+        InstallOptions().FailWrite = [&writes, fails](const fs::path&) { return fails && ++writes > 3; };
+        Dialogs->Clear();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 2u);
+        EXPECT_EQ(Dialogs->Calls()[0].Caption, fails ? QStringLiteral("Error!") : QStringLiteral("Success"));
+        EXPECT_EQ(Dialogs->Calls()[1].Caption, Dialogs->Calls()[0].Caption);
+        EXPECT_EQ(Dialogs->Calls()[1].Kind, Dialogs->Calls()[0].Kind);
+        EXPECT_EQ(LastMessage().count(earlier), 10);
+        EXPECT_TRUE(LastMessage().endsWith(
+            QStringLiteral("And %1 more, kept the same way beside them.").arg(count - 10)));
+        int kept = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Custom))
+            if (entry.path().filename().string().starts_with(".kvx-old-")) {
+                ++kept;
+                fs::remove_all(entry.path());
+            }
+        EXPECT_EQ(kept, count);
+    }
+    InstallOptions().FailWrite = nullptr;
+}
+
+// Proc's count of resident pages of this process, in bytes.
+std::uintmax_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::uintmax_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * std::uintmax_t(::sysconf(_SC_PAGESIZE));
+}
+
+// A 2 GB file that the marker lists with its size: no install writes one, so
+// the folder is the player's at once, without reading it, and the first
+// question comes within a second.
+TEST_F(ReInstall, AHugeListedFileIsNeverReadAndTheQuestionComesAtOnce)
+{
+    InstallPrevious();
+    const fs::path huge = Custom / "kvx/materials/huge.vtf";
+    constexpr std::uintmax_t TwoGigabytes = std::uintmax_t(2) << 30;
+    { std::ofstream(huge, std::ios::binary).put('\0'); }
+    fs::resize_file(huge, TwoGigabytes);
+    const std::string marker = ReadFile(Custom / "kvx" / InstallMarkerFileName);
+    WriteFile(Custom / "kvx" / InstallMarkerFileName,
+              marker + std::string(64, '0') + " " + std::to_string(TwoGigabytes) + " materials/huge.vtf\n");
+    const std::uintmax_t residentBefore = ResidentBytes();
+    OpenPage();
+    Dialogs->QueueNo();
+    const auto start = std::chrono::steady_clock::now();
+    Page->Btn_InstallToGame->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Dialogs->Calls().empty(), 5000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(ResidentBytes(), residentBefore + (std::uintmax_t(64) << 20));
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since")))
+        << LastMessage().toStdString();
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 5000);
+    EXPECT_EQ(fs::file_size(huge), TwoGigabytes);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+}
+
 // The folder kept aside that holds the file, or an empty path.
 fs::path KeptFolderHolding(const fs::path& custom, const std::string& file)
 {
@@ -975,8 +1193,9 @@ TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
               "KVX 2.3\nThis folder was installed by KVX; the next install replaces it whole.\n");
     WriteFile(Custom / "KVX.replaced-4/todo.txt", "the player's list");
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 4u) << "no question: what is left is moved out of the game's sight";
+    ASSERT_EQ(Dialogs->Calls().size(), 2u) << "no question: what is left is moved out of the game's sight";
     EXPECT_EQ(Message(0), Success);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Success"));
     EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", ".kvx-old-1", ".kvx-old-2", ".kvx-old-3"}));
     const std::pair<const char*, const char*> kept[] = {
         {"KVX.staging-2-0", "notes.txt"}, {"KVX.old-3", "hud.txt"}, {"KVX.replaced-4", "todo.txt"}};
@@ -989,9 +1208,7 @@ TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
                                  "now kept as ") +
                       Quoted(folder) + QStringLiteral(", where the game does not load it.")
                 : KeptText(QString::fromLatin1(name), folder);
-        EXPECT_TRUE(std::any_of(Dialogs->Calls().begin(), Dialogs->Calls().end(), [&](const auto& call) {
-            return call.Text == text;
-        })) << text.toStdString();
+        EXPECT_TRUE(LastMessage().contains(text)) << text.toStdString();
     }
     EXPECT_EQ(ReadFile(KeptFolderHolding(Custom, "notes.txt") / "notes.txt"), "the player's notes");
 }
@@ -1070,8 +1287,9 @@ TEST_F(ReInstall, TheMarkerListsEveryFileWithItsSizeAndHash)
     EXPECT_EQ(listed, files);
 }
 
-// A "custom" folder that may not be read (a mode 0333 left by another user's
-// tools) is named with the reason before any question, and nothing changes.
+// A "custom" folder that may not be listed (a mode 0333 left by another
+// user's tools) is named with the reason before any question, and nothing
+// changes.
 TEST_F(ReInstall, AnUnreadableCustomFolderIsNamedAndNothingWritten)
 {
     KVX_RUN_AS_UNPRIVILEGED_USER();
@@ -1080,8 +1298,7 @@ TEST_F(ReInstall, AnUnreadableCustomFolderIsNamedAndNothingWritten)
     Install();
     fs::permissions(Custom, fs::perms::owner_read, fs::perm_options::add);
     EXPECT_EQ(LastMessage(), RefusedChange(QStringLiteral("The folder ") + Quoted(Custom) +
-                                               QStringLiteral(" could not be opened for the install: Permission "
-                                                              "denied."),
+                                               QStringLiteral(" could not be listed: Permission denied."),
                                            PermissionAdvice(Custom)));
     EXPECT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
@@ -1135,9 +1352,11 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     const std::shared_ptr<void> release(nullptr, [&answered](void*) { answered = true; });
     first->Btn_InstallToGame->click();
     ASSERT_TRUE(first->Tmr_Updater->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(first->Task.valid(), 10000);
 
     OpenPage();
     Page->Btn_InstallToGame->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 10000);
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(), running);
     EXPECT_FALSE(Page->Tmr_Updater->isActive());

@@ -100,8 +100,10 @@ TEST(InstalledFolder, ALinkToAnInstallIsNotOne)
     EXPECT_EQ(InstalledState(scratch / "kvx"), TInstalledState::NotOurs);
 }
 
-// What the game mounts from "custom" and the install leaves there, first in the
-// game's order; and a folder named as one of the game's own, which stops the game at its start.
+// The first entry the plan names: what the game mounts from "custom" beside
+// the install, or a player's folder it keeps aside, first in the game's
+// order; and a folder named as one of the game's own, which stops the game
+// at its start.
 TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
 {
     struct TCase {
@@ -137,15 +139,19 @@ TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
         }
         for (const std::string& file : c.Files)
             WriteFile(custom / file, "x");
-        const auto name = [](const std::optional<fs::path>& found) {
-            return found ? found->filename().string() : std::string();
-        };
-        EXPECT_EQ(name(ConflictingEntry(custom.Path, custom / "kvx")), c.Expected)
+        const TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.Path.u16string(), custom.Path);
+        ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
+        const TInstallPlan& plan = planned.Plan;
+        const fs::path kept = plan.KeptNameOf(custom / "kvx");
+        const fs::path loaded = plan.LoadedBeside.empty() ? kept.empty() ? fs::path() : custom / "kvx"
+                                                          : plan.LoadedBeside.front();
+        const fs::path refused = plan.StopsTheGame.empty() ? fs::path() : plan.StopsTheGame.front();
+        EXPECT_EQ(loaded.filename().string(), c.Expected)
             << ::testing::PrintToString(c.Folders) << ::testing::PrintToString(c.Files);
-        EXPECT_EQ(name(EntryTheGameRefuses(custom.Path)), c.Refused)
+        EXPECT_EQ(refused.filename().string(), c.Refused)
             << ::testing::PrintToString(c.Folders) << ::testing::PrintToString(c.Files);
     }
-    EXPECT_THROW(ConflictingEntry("/nonexistent/custom", "/nonexistent/custom/kvx"), fs::filesystem_error);
+    EXPECT_EQ(PlanInstall(Games::Hl2Deathmatch, u"/nonexistent/custom", {}).Outcome, TPlanOutcome::FolderNotFound);
 }
 
 // The lock leaves nothing in the folder; an earlier version's lock file goes, anything else there stays and is named.

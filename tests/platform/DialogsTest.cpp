@@ -150,14 +150,17 @@ TEST_F(RealDialogs, MessageBoxesShowTheCaptionTextAndIconAsGiven)
     EXPECT_EQ(icon, QMessageBox::Warning);
 }
 
-// Return takes the default button: Yes for a question, No where the box
-// warns that Yes may go wrong (a folder that is not the game's).
-TEST_F(RealDialogs, ReturnAnswersYesToAQuestionAndNoToAWarning)
+// Return presses the default button the caller gives, whatever the icon:
+// a plain question may be one whose Yes hides the user's files.
+TEST_F(RealDialogs, ReturnPressesTheDefaultButtonGiven)
 {
-    for (const auto& [icon, answer] : {std::pair{TQuestionIcon::Question, true}, {TQuestionIcon::Warning, false}}) {
-        AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
-        EXPECT_EQ(AskYesNo(nullptr, ConfirmationCaption, u"Do you want to continue unpacking?", icon), answer);
-    }
+    for (const TQuestionIcon icon : {TQuestionIcon::Question, TQuestionIcon::Warning})
+        for (const auto& [defaultAnswer, answer] : {std::pair{TDefaultAnswer::Yes, true}, {TDefaultAnswer::No, false}}) {
+            AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); });
+            EXPECT_EQ(AskYesNo(nullptr, ConfirmationCaption, u"Do you want to continue unpacking?", defaultAnswer,
+                               icon),
+                      answer);
+        }
 }
 
 namespace {

@@ -1,12 +1,16 @@
 // kvx_installbench <data folder>
 //
 // Installs the interface of Half-Life 2: Deathmatch with every option on into
-// a temporary folder (without the pauses), copies the installed tree with
-// "cp -r" in the same run, and prints both times and their ratio. Then
-// installs into a hostile game folder (a gameinfo.txt of 30,000 search paths,
-// one archive named in many letter cases and by links, 5,000 loose files),
-// which must take no more than 5 seconds.
+// a temporary "custom" folder as the page does (the plan, then the
+// transaction: staging, syncs, hashes, marker; without the pauses), copies
+// the installed tree with "cp -r" followed by "sync" in the same run, and
+// prints both times (the best of three rounds) and their ratio, which must
+// be at most 2. Then installs
+// into a hostile game folder (a gameinfo.txt of 30,000 search paths, one
+// archive named in many letter cases and by links, 5,000 loose files), which
+// must take no more than 5 seconds.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +19,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "install/InstallPlan.h"
 #include "install/InstallTask.h"
+#include "install/InstallTransaction.h"
 #include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
 
@@ -45,6 +51,8 @@ double Seconds(TClock::duration duration)
     return std::chrono::duration<double>(duration).count();
 }
 
+constexpr double CopyRatioLimit = 2.0;
+constexpr int BenchRounds = 3;
 constexpr int HostileSearchPaths = 30000;
 constexpr int HostileFiles = 5000;
 constexpr double HostileLimitSeconds = 5.0;
@@ -109,34 +117,54 @@ int main(int argc, char* argv[])
     const fs::path work = fs::temp_directory_path() / ("kvx_installbench_" + std::to_string(::getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
-    const fs::path target = work / "kvx";
+    const fs::path custom = work / "custom";
+    fs::create_directories(custom);
+    AppData.Settings.Installation.UnpackPath = custom.u16string();
 
+    // Best of a few rounds, each from a clean disk cache: what other programs
+    // left to write is not counted against either side.
+    TClock::duration install = TClock::duration::max();
+    TClock::duration copying = TClock::duration::max();
     TInstallProgressValue progress{0};
-    const TClock::time_point installStart = TClock::now();
-    const bool installed = InstallToGame(target, &progress);
-    const TClock::duration install = TClock::now() - installStart;
+    for (int round = 0; round < BenchRounds; ++round) {
+        ::sync();
+        const TClock::time_point installStart = TClock::now();
+        TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {});
+        const bool installed = planned.Outcome == TPlanOutcome::Ready && RunInstall(*planned.Install, &progress);
+        planned.Install.reset();
+        install = std::min(install, TClock::now() - installStart);
 
-    const std::string copy = "cp -r '" + target.string() + "' '" + (work / "copy").string() + "'";
-    const TClock::time_point copyStart = TClock::now();
-    const int copied = std::system(copy.c_str());
-    const TClock::duration copying = TClock::now() - copyStart;
+        const fs::path copied = work / ("copy" + std::to_string(round));
+        const std::string copy = "cp -r '" + (custom / "kvx").string() + "' '" + copied.string() + "' && sync";
+        ::sync();
+        const TClock::time_point copyStart = TClock::now();
+        const int copyResult = std::system(copy.c_str());
+        copying = std::min(copying, TClock::now() - copyStart);
+        fs::remove_all(custom / "kvx");
+        fs::remove_all(copied);
+        if (!installed || copyResult != 0) {
+            fs::remove_all(work);
+            std::fprintf(stderr, installed ? "cp -r or sync failed\n" : "the install failed\n");
+            return 1;
+        }
+    }
     fs::remove_all(work);
 
-    if (!installed || copied != 0) {
-        std::fprintf(stderr, installed ? "cp -r failed\n" : "the install failed\n");
+    const double ratio = Seconds(install) / Seconds(copying);
+    std::printf("install (plan, staging, syncs, hashes, marker): %.3f s\ncp -r, then sync: %.3f s\n"
+                "ratio to cp -r and sync: %.2f (limit %.1f)\n",
+                Seconds(install), Seconds(copying), ratio, CopyRatioLimit);
+    if (ratio > CopyRatioLimit)
         return 1;
-    }
-    std::printf("install: %.3f s\ncp -r:   %.3f s\nratio:   %.2f\n", Seconds(install), Seconds(copying),
-                Seconds(install) / Seconds(copying));
 
     fs::create_directories(work);
-    const fs::path custom = MakeHostileGame(work / "steamapps");
-    const TGameSearchFiles searched(custom.parent_path());
-    std::printf("hostile gameinfo.txt: %zu bytes, %zu places searched\n", fs::file_size(custom.parent_path() / "gameinfo.txt"),
-                searched.SearchPaths().size());
-    AppData.Settings.Installation.UnpackPath = custom.u16string();
+    const fs::path hostileCustom = MakeHostileGame(work / "steamapps");
+    const TGameSearchFiles searched(hostileCustom.parent_path());
+    std::printf("hostile gameinfo.txt: %zu bytes, %zu places searched\n",
+                fs::file_size(hostileCustom.parent_path() / "gameinfo.txt"), searched.SearchPaths().size());
+    AppData.Settings.Installation.UnpackPath = hostileCustom.u16string();
     const TClock::time_point hostileStart = TClock::now();
-    const bool hostileInstalled = InstallToGame(custom / "kvx", &progress);
+    const bool hostileInstalled = InstallToGame(hostileCustom / "kvx", &progress);
     const double hostile = Seconds(TClock::now() - hostileStart);
     fs::remove_all(work);
     std::printf("hostile game folder (%d search paths, %d files): %.3f s (limit %.0f s)\n", HostileSearchPaths,

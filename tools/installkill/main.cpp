@@ -28,7 +28,10 @@ class TYesDialogs final : public Dialogs::TDialogBackend {
 public:
     QString Last;
     void ShowMessage(QWidget*, Dialogs::TDialogKind, QStringView, QStringView text) override { Last = text.toString(); }
-    bool AskYesNo(QWidget*, QStringView, QStringView, Dialogs::TQuestionIcon) override { return true; }
+    bool AskYesNo(QWidget*, QStringView, QStringView, Dialogs::TDefaultAnswer, Dialogs::TQuestionIcon) override
+    {
+        return true;
+    }
     QString PickFile(QWidget*, Dialogs::TDialogKind, QStringView, const Dialogs::TFileDialogOptions&) override
     {
         return {};

@@ -80,9 +80,10 @@ public:
     {
         Picture(Dialogs::MakeMessageBox(parent, kind, caption, text));
     }
-    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, Dialogs::TQuestionIcon icon) override
+    bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, Dialogs::TDefaultAnswer defaultAnswer,
+                  Dialogs::TQuestionIcon icon) override
     {
-        Picture(Dialogs::MakeMessageBox(parent, Dialogs::TDialogKind::YesNo, caption, text, icon));
+        Picture(Dialogs::MakeMessageBox(parent, Dialogs::TDialogKind::YesNo, caption, text, defaultAnswer, icon));
         return false;
     }
     QString PickFile(QWidget*, Dialogs::TDialogKind, QStringView, const Dialogs::TFileDialogOptions&) override
@@ -186,13 +187,21 @@ void SaveDialogs(TF_Main& window)
         AppData.Settings.Installation.UnpackPath = QDir::tempPath().toStdU16String();
         PicturedDialogs.NextName = QStringLiteral("install_wrong_folder");
         install->Btn_InstallToGame->click();
+        // The folder is checked away from the window; the question follows.
+        while (install->Tmr_Updater->isActive())
+            Settle(50);
         AppData.Settings.Installation.UnpackPath = stored;
         PicturedDialogs.NextName = QStringLiteral("choose_path");
         install->Btn_ChoosePath->click();
-        install->PB_Install->setValue(48);
+        install->setEnabled(false);
+        install->PB_Install->setRange(0, 0);
         install->PB_Install->show();
+        Save(window, QStringLiteral("install_checking"));
+        install->PB_Install->setRange(0, 100);
+        install->PB_Install->setValue(48);
         Save(window, QStringLiteral("install_progress_48"));
         install->PB_Install->hide();
+        install->setEnabled(true);
     }
     if (auto* crosshair = OpenPage<TF_Crosshair>(window, window.BarBtn_Crosshair))
         SaveModal(QStringLiteral("crosshair_element"),

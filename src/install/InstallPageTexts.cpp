@@ -1,0 +1,297 @@
+#include "install/InstallPageTexts.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cerrno>
+
+#include "install/InstallLock.h"
+#include "install/InstallTargets.h"
+#include "platform/QtText.h"
+
+using namespace NS_KVX;
+
+namespace {
+
+QString Quoted(const std::filesystem::path& path)
+{
+    return QStringLiteral("\"") + ToQString(path.u16string()) + QStringLiteral("\"");
+}
+
+QString NameOf(const std::filesystem::path& path)
+{
+    return Quoted(path.filename());
+}
+
+// What the install did not manage, with the system's reason.
+QString FailedChangeSentence(const TInstallFailure& failure)
+{
+    const QString path = Quoted(failure.Path);
+    const QString reason = QString::fromStdString(SystemReasonText(failure.Error));
+    switch (failure.Action) {
+    case TFileAction::MakeFolder:
+        if (failure.Error == ENOTDIR)
+            return QStringLiteral("The file %1 stands where the install needs a folder (%2).").arg(path, reason);
+        return QStringLiteral("The folder %1 could not be made: %2.").arg(path, reason);
+    case TFileAction::MakeFile: return QStringLiteral("The file %1 could not be made: %2.").arg(path, reason);
+    case TFileAction::Write: return QStringLiteral("The file %1 could not be written: %2.").arg(path, reason);
+    case TFileAction::Rename: return QStringLiteral("%1 could not be renamed: %2.").arg(path, reason);
+    case TFileAction::Remove:
+        return QStringLiteral("The files in the folder %1 could not be removed: %2.").arg(path, reason);
+    case TFileAction::Lock:
+        return QStringLiteral("The folder %1 could not be opened for the install: %2.").arg(path, reason);
+    case TFileAction::ChangeEntriesIn:
+        return QStringLiteral("The install could not make or rename folders in the folder %1: %2.").arg(path, reason);
+    case TFileAction::List: return QStringLiteral("The folder %1 could not be listed: %2.").arg(path, reason);
+    }
+    return {};
+}
+
+// The folder whose permissions decide the change: the one that holds the
+// entry, or the folder itself where its own files were to change.
+std::filesystem::path FolderOfChange(const TInstallFailure& failure)
+{
+    const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock ||
+                          failure.Action == TFileAction::ChangeEntriesIn || failure.Action == TFileAction::List;
+    return inItself ? failure.Path : failure.Path.parent_path();
+}
+
+// What the player can do about the reason on Linux. A disk is named by the
+// chosen folder: the install's own folders on it are gone by then.
+QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& chosen)
+{
+    const QString folder = Quoted(FolderOfChange(failure));
+    switch (failure.Error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Make sure your user owns the folder %1 and may read and write in it: \"ls -ld\" "
+                              "shows a folder's owner and permissions; its owner can allow both with \"chmod "
+                              "u+rwx\", and root can give it to you with \"chown\".")
+            .arg(folder);
+    case EROFS:
+        return QStringLiteral("The folder %1 is on a file system mounted read-only: mount it read-write, or choose "
+                              "a game folder on another disk.")
+            .arg(Quoted(chosen));
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("The disk that holds %1 is full: free some space on it (\"df -h\" shows what is "
+                              "left).")
+            .arg(Quoted(chosen));
+    case ENOTDIR: return QStringLiteral("Move or rename that file.");
+    default:
+        return QStringLiteral("Make sure your user may read and write the folder %1 and everything in it.").arg(folder);
+    }
+}
+
+// The failure of a start or of the install itself: what could not be
+// changed, why and what to do, or, when the system gave no reason, where to look.
+QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt)
+{
+    if (gameRefusesIt)
+        return QStringLiteral(" The game does not start while it is there: it takes a folder of that name in "
+                              "\"custom\" for files put there by mistake. Move its files into a folder of their own "
+                              "inside \"custom\".\n\nBy pressing \"Yes\" the program installs into the folder \"kvx\" "
+                              "and leaves %1 as it is.\n\n")
+            .arg(NameOf(found));
+    return QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
+                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the "
+                          "program installs into the folder \"kvx\" and leaves %1 as it is.\n\n")
+        .arg(NameOf(found));
+}
+
+// What the install is about to keep aside, said before it does, and what
+// became of it, said after.
+enum class TKeptTense { Promised, Done };
+
+struct TKeptTexts {
+    QStringView KeptByEarlierVersion;
+    QStringView Players;
+};
+
+constexpr TKeptTexts KeptTexts[] = {
+    {u"%1, kept aside by an earlier version of KVX where the game loads it, will be kept as %2, where the game does "
+     u"not load it.",
+     u"%1 was not made by KVX, or its files were changed since: by pressing \"Yes\" the program will keep it, with "
+     u"everything in it, as %2, where the game does not load it."},
+    {u"%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as %2, where the game does "
+     u"not load it.",
+     u"%1 was not made by KVX, or its files were changed since, so nothing in it was deleted: it is kept as %2, "
+     u"where the game does not load it."},
+};
+
+QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
+{
+    const TKeptTexts& texts = KeptTexts[int(tense)];
+    return (kept.KeptByEarlierVersion ? texts.KeptByEarlierVersion : texts.Players)
+        .toString()
+        .arg(NameOf(kept.From), Quoted(kept.To));
+}
+
+// At most ten sentences, one paragraph each, then how many more there are.
+QString AtMostTen(const std::vector<TKeptEntry>& entries, TKeptTense tense)
+{
+    constexpr std::size_t Shown = 10;
+    QStringList paragraphs;
+    for (std::size_t i = 0; i < entries.size() && i < Shown; ++i)
+        paragraphs << KeptSentence(entries[i], tense);
+    if (entries.size() > Shown)
+        paragraphs << QStringLiteral("And %1 more, kept the same way beside them.").arg(entries.size() - Shown);
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+QString ClassicEntriesQuestion(const std::filesystem::path& named)
+{
+    return QStringLiteral("The program has detected %1 inside selected folder. Make sure this folder(s) doesn't "
+                          "contain any other non-KVX VEZe otherwise the new KVX-HUD won't work correctly.\n\nBackup "
+                          "old folders manually if needed. By pressing \"Yes\" the program will overwrite the game's "
+                          "files that the KVX-HUD replaces; Steam's \"Verify integrity of game files\" restores "
+                          "them.\n\nDo you want to continue unpacking?")
+        .arg(NameOf(named));
+}
+
+bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesystem::path& path)
+{
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+QString MismatchQuestion(TGame game)
+{
+    return QStringLiteral("The selected path doesn't correspond to the selected game correctly. The path must end "
+                          "with the string:\n\n\"") +
+           QString::fromStdU16String(RequiredFolderEnding(game)) +
+           QStringLiteral("\"\n\nDo you want to continue unpacking?");
+}
+
+// Why the game loads custom files from none of its folders: its gameinfo.txt
+// names none, or names them in a Steam app whose folder Steam has no record of.
+QString NoLoadedFolderSentence(const std::vector<std::string>& unresolvedApps)
+{
+    if (unresolvedApps.empty())
+        return QStringLiteral("Its gameinfo.txt names no folder of custom files.");
+    return QStringLiteral("The program could not find the folder of Steam app %1, which its gameinfo.txt loads "
+                          "files from: Steam has no record of that app on this computer.")
+        .arg(QString::fromStdString(unresolvedApps.front()));
+}
+
+QString UnloadedFolderQuestion(const std::filesystem::path& target, const TGameMount& mount)
+{
+    const std::filesystem::path& loaded = mount.LoadedCustomFolder;
+    QString text = QStringLiteral("The game does not load files from this folder:\n\n\"") +
+                   ToQString(target.u16string()) + QStringLiteral("\"\n\n");
+    text += loaded.empty() ? NoLoadedFolderSentence(mount.UnresolvedApps)
+                           : QStringLiteral("It loads custom files from the folders inside:\n\n\"") +
+                                 ToQString(loaded.u16string()) + QStringLiteral("\"");
+    return text + QStringLiteral("\n\nDo you want to continue unpacking?");
+}
+
+// Which of the player's other addons the game uses instead of ours, and that
+// the others keep their changes.
+QString AddonSentences(const TGameMount& mount)
+{
+    if (!mount.HasPlayersAddons)
+        return {};
+    QString sentences;
+    if (!mount.AddonsUsedInsteadOfOurs.empty()) {
+        QStringList names;
+        for (const std::filesystem::path& addon : mount.AddonsUsedInsteadOfOurs)
+            names << NameOf(addon);
+        sentences = QStringLiteral("The game loads %1 before the KVX-HUD and uses the files there instead of the "
+                                   "KVX-HUD's where both have one. ")
+                        .arg(names.join(QStringLiteral(", ")));
+    }
+    return sentences + QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays "
+                                      "the KVX-HUD's files over theirs.\n\n");
+}
+
+QString EntriesBesideQuestion(const TInstallPlan& plan)
+{
+    const std::filesystem::path named = NamedEntry(plan);
+    if (plan.InstallsIntoGameFolder())
+        return ClassicEntriesQuestion(named);
+    QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(named));
+    if (Contains(plan.LoadedBeside, named))
+        text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
+    else
+        text += QStringLiteral("\n\n");
+    if (!plan.KeptAside.empty())
+        text += AtMostTen(plan.KeptAside, TKeptTense::Promised) + QStringLiteral("\n\n");
+    else if (Contains(plan.ReplacedInstalls, plan.Target))
+        text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
+                               "deleted.\n\n");
+    // A game that does not start has no addons to tell of.
+    if (plan.StopsTheGame.empty())
+        text += AddonSentences(plan.Mount);
+    return text + QStringLiteral("Do you want to continue unpacking?");
+}
+
+} // namespace
+
+QString FailureText(TGame game, const std::filesystem::path& target, const std::optional<TInstallFailure>& failure)
+{
+    const std::filesystem::path chosen = InstallsIntoOwnFolder(game) ? target : target.parent_path();
+    if (failure)
+        return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") + FailedChangeSentence(*failure) +
+               QStringLiteral("\n\n") + AdviceFor(*failure, chosen) + QStringLiteral("\n\nTry again.");
+    const QString own = InstallsIntoOwnFolder(game) ? QStringLiteral("\"hl2_complete\"") : QStringLiteral("\"kvx\"");
+    return QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your user may write "
+                          "in the folder %1 and in every folder and file inside %2, and that its disk has free "
+                          "space.\n\nTry again.")
+        .arg(Quoted(chosen), own);
+}
+
+// What the game makes of an entry it mounts beside the install.
+QString InstallRunningText()
+{
+    return QStringLiteral("Another install into this folder is running. Wait until it has finished, then try again.");
+}
+
+QString OddOldLockText(const std::filesystem::path& workspace)
+{
+    return QStringLiteral("The install could not start: %1 is in the way. Earlier versions of KVX kept a lock file "
+                          "there, but this is not one (it is a folder, a pipe or a link).\n\nRemove %1 yourself, "
+                          "then try again.")
+        .arg(Quoted(workspace / OldInstallLockFileName));
+}
+
+QString NoFolderText(TGame game)
+{
+    return QStringLiteral("No folder is selected yet.\n\nChoose the game's folder with the button to the right of "
+                          "\"Selected path:\". Its path must end with:\n\n\"") +
+           QString::fromStdU16String(RequiredFolderEnding(game)) + QStringLiteral("\"");
+}
+
+QString FolderNotFoundText(const QString& folder)
+{
+    return QStringLiteral("Selected folder not found!\nCheck your path \"") + folder +
+           QStringLiteral("/\" and try again.");
+}
+
+
+QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
+{
+    switch (question) {
+    case TInstallQuestion::WrongPath: return MismatchQuestion(plan.Game);
+    case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Target, plan.Mount);
+    case TInstallQuestion::EntriesBeside: return EntriesBesideQuestion(plan);
+    }
+    return {};
+}
+
+QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
+{
+    return AtMostTen(entries, TKeptTense::Done);
+}
+
+QString GameChangedQuestion(const std::string& changedFile)
+{
+    return QStringLiteral("The game's files changed since the KVX-HUD was installed: \"%1\" is not the one the "
+                          "install merged the KVX-HUD's version with (a game update, or another addon added or "
+                          "removed).\n\nUntil you install again, the KVX-HUD's copies hide the game's new values."
+                          "\n\nDo you want to install again now?")
+        .arg(QString::fromStdString(changedFile));
+}
+
+QString GameFolderChosenText()
+{
+    return QStringLiteral("You chose the game's own folder: the install goes into its \"custom\" folder, which it "
+                          "makes if it is missing.");
+}

@@ -1,0 +1,378 @@
+#include "install/InstallPlan.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "install/InstallFiles.h"
+#include "install/InstallGameFolders.h"
+#include "install/InstallMarker.h"
+#include "install/InstallTargets.h"
+#include "install/InstallTransaction.h"
+#include "install/PlayersAddons.h"
+#include "model/TextConversions.h"
+
+namespace NS_KVX {
+
+using namespace InstallFiles;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An earlier version of the program named its folder this way.
+constexpr std::string_view OldFolderName = "KVX";
+// Folders the game takes for its own files put into "custom" by mistake.
+constexpr std::string_view GameFolderNames[] = {"materials", "maps", "resource", "scripts", "sound", "models"};
+
+// A staging, swapped-out or probe folder that an install (of any version) left.
+bool IsLeftoverName(const fs::path& path)
+{
+    for (const TOwnNames& names : {TodaysNames, EarlierNames})
+        if (HasOwnPrefix(path, names.Staging) || HasOwnPrefix(path, names.Replaced) || HasOwnPrefix(path, names.Probe))
+            return true;
+    return false;
+}
+
+// A leftover of ours may also be one whose removal a kill cut short.
+bool IsRemovableLeftover(const fs::path& folder)
+{
+    const TInstalledState state = InstalledState(folder);
+    return state == TInstalledState::Unchanged || state == TInstalledState::PartlyRemoved;
+}
+
+bool IsStagingMarker(const fs::path& path)
+{
+    return IsRegularFile(path) && path.native().ends_with(StagingMarkerSuffix);
+}
+
+bool IsEmptyRealFolder(const fs::path& path)
+{
+    std::error_code error;
+    return IsRealFolder(path) && fs::is_empty(path, error) && !error;
+}
+
+// What the game mounts from "custom": folders and ".vpk" files (the name
+// holding it, in any case), never a name that starts with a dot.
+bool GameMounts(const fs::directory_entry& entry)
+{
+    const std::string name = entry.path().filename().string();
+    std::error_code error;
+    return !name.starts_with('.') && (entry.is_directory(error) || ToLowerString(name).find(".vpk") != std::string::npos);
+}
+
+bool SortsBefore(const fs::path& a, const fs::path& b)
+{
+    return ToLowerString(a.filename().string()) < ToLowerString(b.filename().string());
+}
+
+bool IsGameFolderName(const fs::path& entry)
+{
+    const std::string name = ToLowerString(entry.filename().string());
+    return std::find(std::begin(GameFolderNames), std::end(GameFolderNames), name) != std::end(GameFolderNames);
+}
+
+void Keep(TInstallPlan& plan, const fs::path& entry, int& number, bool keptByEarlierVersion,
+          bool playersLoadedFolder = false)
+{
+    // The number only grows within a plan: no name is handed out twice.
+    plan.KeptAside.push_back(
+        {entry, FreeKeptName(plan.Workspace, number), keptByEarlierVersion, playersLoadedFolder});
+}
+
+// The folders the install replaces: the target and an old "KVX".
+void PlanReplacedFolders(TInstallPlan& plan, int& number)
+{
+    for (const fs::path& folder : {plan.Target, OldUpperCaseFolder(plan.Workspace, plan.Target)}) {
+        if (folder.empty() || !Exists(folder))
+            continue;
+        if (IsRemovableInstall(folder))
+            plan.ReplacedInstalls.push_back(folder);
+        else
+            Keep(plan, folder, number, false, IsRealFolder(folder));
+    }
+}
+
+// Everything in "custom" as the install will find it, in the order it acts.
+// Throws when the folder cannot be listed.
+void PlanEntriesBeside(TInstallPlan& plan)
+{
+    std::vector<fs::directory_entry> entries(fs::directory_iterator(plan.Workspace), fs::directory_iterator());
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
+    int number = 0;
+    std::vector<fs::path> earlierKept;
+    for (const fs::directory_entry& entry : entries) {
+        if (!IsLeftoverName(entry.path()))
+            continue;
+        if (IsStagingMarker(entry.path()) || IsRemovableLeftover(entry.path()) || IsEmptyRealFolder(entry.path()))
+            plan.Leftovers.push_back(entry.path());
+        else
+            // A folder of the player's that a killed swap left under our name.
+            Keep(plan, entry.path(), number, false);
+    }
+    // Kept where the game loaded them beside the install.
+    for (const fs::directory_entry& entry : entries)
+        if (HasOwnPrefix(entry.path(), EarlierNames.Kept))
+            Keep(plan, entry.path(), number, true);
+    PlanReplacedFolders(plan, number);
+    // A game's own folder chosen: its folders are the game's, not beside ours.
+    if (!plan.Mount.GameFolder.empty() && SameEntry(plan.Mount.GameFolder, plan.Workspace))
+        return;
+
+    const fs::path upper = OldUpperCaseFolder(plan.Workspace, plan.Target);
+    for (const fs::directory_entry& entry : entries) {
+        const fs::path& path = entry.path();
+        if (!GameMounts(entry) || IsLeftoverName(path) || HasOwnPrefix(path, EarlierNames.Kept) ||
+            SameEntry(path, plan.Target) || (!upper.empty() && SameEntry(path, upper)))
+            continue;
+        plan.LoadedBeside.push_back(path);
+        if (IsGameFolderName(path))
+            plan.StopsTheGame.push_back(path);
+    }
+    // The game mounts them sorted without regard to case.
+    std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
+    std::stable_sort(plan.StopsTheGame.begin(), plan.StopsTheGame.end(), SortsBefore);
+}
+
+// The classic games install among the game's own files: what it mounts there
+// is named, nothing is moved.
+void PlanEntriesInGameFolder(TInstallPlan& plan)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(plan.Workspace))
+        if (GameMounts(entry))
+            plan.LoadedBeside.push_back(entry.path());
+    std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
+}
+
+// The game of the chosen folder: the nearest folder up from it that holds a
+// gameinfo.txt (the one above "custom", or the chosen folder itself when the
+// player chose the game's own folder); the classic games' is the chosen one.
+TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& target, const fs::path& home)
+{
+    fs::path candidate = fs::path(std::u16string(folder)).lexically_normal();
+    if (!candidate.has_filename())
+        candidate = candidate.parent_path();
+    for (;;) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate / "gameinfo.txt", error)) {
+            const TGameSearchFiles files = GameFilesIn(candidate, game, home);
+            if (files.HasGameInfo()) {
+                TGameMount mount;
+                mount.GameFolder = candidate;
+                mount.Mounted = files.LoadsFolder(target);
+                mount.LoadedCustomFolder = files.FirstSubfolderMount();
+                mount.UnresolvedApps = files.UnresolvedApps();
+                if (!InstallsIntoOwnFolder(game)) {
+                    mount.HasPlayersAddons = !files.MountedAddons().empty();
+                    mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
+                }
+                return mount;
+            }
+        }
+        if (InstallsIntoOwnFolder(game) || candidate.empty() || candidate == candidate.parent_path())
+            return {};
+        candidate = candidate.parent_path();
+    }
+}
+
+TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)
+{
+    switch (preparation) {
+    case TInstallTransaction::TPreparation::Ready: return TPlanOutcome::Ready;
+    case TInstallTransaction::TPreparation::InstallRunning: return TPlanOutcome::InstallRunning;
+    case TInstallTransaction::TPreparation::OddOldLockEntry: return TPlanOutcome::OddOldLockEntry;
+    case TInstallTransaction::TPreparation::Failed: break;
+    }
+    return TPlanOutcome::Failed;
+}
+
+TInstallTransaction::TMode ModeOf(const TInstallPlan& plan)
+{
+    return plan.InstallsIntoGameFolder() ? TInstallTransaction::TMode::InPlace : TInstallTransaction::TMode::Staged;
+}
+
+// Takes the lock, then reads the folder as the install will find it.
+void LockAndPlanEntries(TPlannedInstall& planned)
+{
+    TInstallPlan& plan = planned.Plan;
+    auto install = std::make_shared<TInstallTransaction>(plan.Target, ModeOf(plan));
+    planned.Outcome = OutcomeOf(install->Prepare());
+    if (planned.Outcome != TPlanOutcome::Ready) {
+        planned.Failure = install->Failure();
+        return;
+    }
+    try {
+        if (plan.InstallsIntoGameFolder())
+            PlanEntriesInGameFolder(plan);
+        else
+            PlanEntriesBeside(plan);
+    } catch (const fs::filesystem_error& error) {
+        planned.Outcome = TPlanOutcome::CannotList;
+        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.code().value()};
+        return;
+    }
+    if (!install->Follow(plan)) {
+        planned.Outcome = TPlanOutcome::Failed;
+        planned.Failure = install->Failure();
+        return;
+    }
+    planned.Install = std::move(install);
+}
+
+} // namespace
+
+bool TInstallPlan::InstallsIntoGameFolder() const
+{
+    return InstallsIntoOwnFolder(Game);
+}
+
+fs::path TInstallPlan::KeptNameOf(const fs::path& entry) const
+{
+    for (const TKeptEntry& kept : KeptAside)
+        if (kept.From == entry)
+            return kept.To;
+    return {};
+}
+
+std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
+{
+    std::vector<TAskedQuestion> questions;
+    if (plan.WrongPath)
+        questions.push_back({TInstallQuestion::WrongPath, true});
+    if (!plan.Mount.GameFolder.empty() && !plan.Mount.Mounted)
+        questions.push_back({TInstallQuestion::UnloadedFolder, true});
+    const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
+                                              [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
+    if (!plan.LoadedBeside.empty() || playersEntryKept)
+        questions.push_back({TInstallQuestion::EntriesBeside, !plan.StopsTheGame.empty() || playersEntryKept});
+    return questions;
+}
+
+fs::path NamedEntry(const TInstallPlan& plan)
+{
+    if (!plan.StopsTheGame.empty())
+        return plan.StopsTheGame.front();
+    if (!plan.LoadedBeside.empty())
+        return plan.LoadedBeside.front();
+    for (const TKeptEntry& kept : plan.KeptAside)
+        if (kept.PlayersLoadedFolder)
+            return kept.From;
+    return {};
+}
+
+TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const fs::path& home)
+{
+    TPlannedInstall planned;
+    TInstallPlan& plan = planned.Plan;
+    plan.Game = game;
+    plan.WrongPath = IsFolderMismatch(folder, game);
+    plan.Target = InstallTargetFolder(folder, game);
+    plan.Workspace = plan.InstallsIntoGameFolder() ? plan.Target : plan.Target.parent_path();
+    std::error_code error;
+    if (!fs::is_directory(plan.Workspace, error)) {
+        plan.MakesCustomFolder = !MissingCustomFolder(folder, game).empty();
+        if (!plan.MakesCustomFolder) {
+            planned.Outcome = TPlanOutcome::FolderNotFound;
+            return planned;
+        }
+    }
+    plan.Mount = MountOf(folder, game, plan.Target, home);
+    if (plan.MakesCustomFolder) {
+        planned.Outcome = TPlanOutcome::Ready;
+        return planned;
+    }
+    // Reported as what it is, not as a lock that failed.
+    fs::directory_iterator listing(plan.Workspace, error);
+    if (error) {
+        planned.Outcome = TPlanOutcome::CannotList;
+        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
+        return planned;
+    }
+    LockAndPlanEntries(planned);
+    return planned;
+}
+
+TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned)
+{
+    if (!planned.Plan.MakesCustomFolder)
+        return planned;
+    const fs::path& custom = planned.Plan.Workspace;
+    std::error_code error;
+    if (!fs::create_directory(custom, error) && !error && !fs::is_directory(custom, error))
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error) {
+        planned.Outcome = TPlanOutcome::Failed;
+        planned.Failure = TInstallFailure{TFileAction::MakeFolder, custom, error.value()};
+        return planned;
+    }
+    // Made just now, by us: what is in it came in since, and is planned anew.
+    planned.Plan.MakesCustomFolder = false;
+    LockAndPlanEntries(planned);
+    return planned;
+}
+
+bool IsOwnCustomEntry(std::string_view name)
+{
+    const std::string lower = ToLowerString(std::string(name));
+    const std::string own = ToLowerString(std::string(OldFolderName));
+    return lower == own || lower.starts_with(own + ".");
+}
+
+bool HasOwnPrefix(const fs::path& path, std::string_view prefix)
+{
+    return path.filename().native().starts_with(prefix);
+}
+
+std::string OwnName(std::string_view prefix)
+{
+    return std::string(prefix) + std::to_string(::getpid());
+}
+
+fs::path OldUpperCaseFolder(const fs::path& workspace, const fs::path& target)
+{
+    const fs::path old = workspace / OldFolderName;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(workspace, error))
+        if (entry.path().filename() == OldFolderName)
+            return SameEntry(old, target) ? fs::path() : old;
+    return {};
+}
+
+bool IsRemovableInstall(const fs::path& folder)
+{
+    return InstalledState(folder) == TInstalledState::Unchanged;
+}
+
+fs::path FreeKeptName(const fs::path& workspace, int& number, const std::vector<TKeptEntry>& taken)
+{
+    for (++number; number < 1000000; ++number) {
+        const fs::path kept = workspace / (std::string(TodaysNames.Kept) + std::to_string(number));
+        const bool planned =
+            std::any_of(taken.begin(), taken.end(), [&](const TKeptEntry& entry) { return entry.To == kept; });
+        if (!planned && !Exists(kept))
+            return kept;
+    }
+    return {};
+}
+
+void RemoveOurTree(const fs::path& folder)
+{
+    // The marker goes last, so that a kill on the way leaves a folder that the
+    // next install still knows as ours.
+    RemoveTreeWithFileLast(folder, InstallMarkerFileName);
+}
+
+bool RemoveLeftover(const fs::path& leftover)
+{
+    if (IsStagingMarker(leftover))
+        return ::unlink(leftover.c_str()) == 0;
+    if (IsRemovableLeftover(leftover)) {
+        RemoveOurTree(leftover);
+        return !Exists(leftover);
+    }
+    return ::rmdir(leftover.c_str()) == 0 || !Exists(leftover);
+}
+
+} // namespace NS_KVX

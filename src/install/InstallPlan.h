@@ -1,0 +1,147 @@
+#pragma once
+// What one install will do, worked out once from the folders as they are,
+// under the install lock: the page's questions are texts over it, and the
+// transaction carries out exactly it. Nothing here changes the disk.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "install/InstallFailure.h"
+#include "model/Games.h"
+
+namespace NS_KVX {
+
+class TInstallTransaction;
+
+// A folder (or file) that stands in the way, kept under another name.
+struct TKeptEntry {
+    std::filesystem::path From;
+    std::filesystem::path To;
+    // Kept aside already, by an earlier version under a name the game loads.
+    bool KeptByEarlierVersion = false;
+    // The player's own "kvx" (or "KVX") folder, which the game loads where it
+    // stands: the player is asked before it is moved.
+    bool PlayersLoadedFolder = false;
+};
+
+// What the game's gameinfo.txt makes of the folder the install goes into.
+struct TGameMount {
+    // The game folder found for the chosen folder; empty when none holds a
+    // readable gameinfo.txt, and then there is nothing to tell.
+    std::filesystem::path GameFolder;
+    bool Mounted = true;
+    // The folder whose subfolders the game loads first; empty when none.
+    std::filesystem::path LoadedCustomFolder;
+    // Steam apps its gameinfo.txt loads files from that Steam has no record of.
+    std::vector<std::string> UnresolvedApps;
+    // Whether the game mounts other addons of the player's beside ours, and
+    // those it mounts first and takes files from instead of ours.
+    bool HasPlayersAddons = false;
+    std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs;
+};
+
+struct TInstallPlan {
+    TGame Game = 0;
+    // The folder whose entries the install changes: "custom", or the classic
+    // game's own folder.
+    std::filesystem::path Workspace;
+    std::filesystem::path Target;
+    // The chosen folder does not fit the game.
+    bool WrongPath = false;
+    // The game's "custom" folder is not there yet: it is made after the last answer.
+    bool MakesCustomFolder = false;
+    TGameMount Mount;
+    // What killed installs left that is ours: removed.
+    std::vector<std::filesystem::path> Leftovers;
+    // Unchanged installs of ours that the new one replaces.
+    std::vector<std::filesystem::path> ReplacedInstalls;
+    // Moved out of the game's sight, in the order the install moves them, each
+    // under the name it will have.
+    std::vector<TKeptEntry> KeptAside;
+    // What the game mounts beside the install, in its order, and of those the
+    // ones that stop it at its start.
+    std::vector<std::filesystem::path> LoadedBeside;
+    std::vector<std::filesystem::path> StopsTheGame;
+
+    bool InstallsIntoGameFolder() const;
+    // The planned name of an entry moved aside; empty when it is not.
+    std::filesystem::path KeptNameOf(const std::filesystem::path& entry) const;
+};
+
+// The questions an install asks, in this order, each before anything changes.
+enum class TInstallQuestion { WrongPath, UnloadedFolder, EntriesBeside };
+
+struct TAskedQuestion {
+    TInstallQuestion Kind;
+    // Yes can break the game or hide the player's files: Return answers No.
+    bool Dangerous = false;
+};
+
+std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan);
+
+// The first planned entry to name in the question about entries beside the
+// install: one that stops the game, else one it loads, else one kept aside.
+std::filesystem::path NamedEntry(const TInstallPlan& plan);
+
+enum class TPlanOutcome { Ready, FolderNotFound, CannotList, InstallRunning, OddOldLockEntry, Failed };
+
+struct TPlannedInstall {
+    TPlanOutcome Outcome = TPlanOutcome::Failed;
+    TInstallPlan Plan;
+    // Prepared, its lock held, when the folder is there; made after the
+    // answers when the install makes "custom".
+    std::shared_ptr<TInstallTransaction> Install;
+    std::optional<TInstallFailure> Failure;
+};
+
+// Checks the chosen folder and plans the install into it: takes the install
+// lock first, so that the plan holds until the install has run. Reads every
+// folder it looks at; may take a while on a large folder, never long on a
+// large file.
+TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const std::filesystem::path& home);
+
+// Makes the "custom" folder a plan asks for and prepares its transaction.
+// The outcome as PlanInstall gives it; a folder that cannot be made is Failed.
+TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned);
+
+// The names of what an install makes beside the target. Today's start with a
+// dot, so the game never mounts them; earlier versions' are cleared alike.
+struct TOwnNames {
+    std::string_view Staging;
+    std::string_view Replaced;
+    std::string_view Probe;
+    std::string_view Kept;
+};
+inline constexpr TOwnNames TodaysNames{".kvx-staging-", ".kvx-replaced-", ".kvx-probe-", ".kvx-old-"};
+inline constexpr TOwnNames EarlierNames{"KVX.staging-", "KVX.replaced-", "KVX.probe-", "KVX.old-"};
+// The marker of a staging folder, written beside it before it moves in.
+inline constexpr std::string_view StagingMarkerSuffix = ".marker";
+
+// Whether an entry of a "custom" folder, by its name, is our own: the
+// install ("kvx", an earlier version's "KVX") or what an earlier version
+// kept aside or staged under a name the game loads ("KVX.old-1"). Today's
+// staging and kept-aside names start with a dot, which the game never loads.
+bool IsOwnCustomEntry(std::string_view name);
+
+bool HasOwnPrefix(const std::filesystem::path& path, std::string_view prefix);
+// A name of this process's own: the prefix followed by the process id.
+std::string OwnName(std::string_view prefix);
+// The entry named exactly "KVX", an earlier version's install, when it is
+// not the target itself (as on a file system that ignores case).
+std::filesystem::path OldUpperCaseFolder(const std::filesystem::path& workspace, const std::filesystem::path& target);
+// An unchanged install of ours, which may go.
+bool IsRemovableInstall(const std::filesystem::path& folder);
+// The next ".kvx-old-<n>" in the folder past the given number that is free
+// and not taken by the names given.
+std::filesystem::path FreeKeptName(const std::filesystem::path& workspace, int& number,
+                                   const std::vector<TKeptEntry>& taken = {});
+// Removes a leftover the plan found to be ours; false when it is no longer so.
+bool RemoveLeftover(const std::filesystem::path& leftover);
+// Removes a folder of ours, its marker last.
+void RemoveOurTree(const std::filesystem::path& folder);
+
+} // namespace NS_KVX
