@@ -14,13 +14,13 @@
 #include <algorithm>
 #include <array>
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
-#include "packdata/gui/PrivateFonts.h"
 #include "platform/ComboFiller.h"
+#include "platform/PrivateFonts.h"
 #include "platform/widgets/ColorPicker.h"
 #include "preview/CrosshairPreview.h"
 #include "ui/ColorGroupControls.h"
 #include "ui/ControlHelpers.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 using namespace NS_KVX;
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
 #include "preview/PainterScope.h"

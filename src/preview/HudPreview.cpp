@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "model/AppSettings.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
 #include "preview/HudPreviewScene.h"

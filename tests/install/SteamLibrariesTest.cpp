@@ -10,11 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "install/InstallGameFolders.h"
 #include "install/InstallTestSupport.h"
-#include "install/SteamLibraries.h"
 #include "install/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 #include "common/TimeLimits.h"
+#include "steam/SteamLibraries.h"
 
 namespace {
 
