@@ -151,7 +151,8 @@ void TF_ChatPositionAndSize::BuildControls()
     Pnl_Preview->installEventFilter(this);
     mainLayout->addWidget(Pnl_Preview, 1);
     Btn_Preview = MakePreviewButton(Pnl_Preview, "Btn_Preview", [this](QPainter& painter, const QRect& bounds) {
-        DrawChatAndScoreboardPreview(painter, bounds, float(devicePixelRatioF()));
+        DrawChatAndScoreboardPreview(painter, bounds, float(devicePixelRatioF()), AppData.Settings,
+                                     AppData.PreviewOptions);
     });
     Btn_Preview->setEnabled(false);
 

@@ -34,6 +34,7 @@
 #include "settings/ExportFiles.h"
 #include "ui/ControlHelpers.h"
 #include "ui/HudFileDialogs.h"
+#include "ui/PaintedGrid.h"
 #include "ui/ShellServices.h"
 
 using namespace NS_KVX;
@@ -708,7 +709,7 @@ bool TF_Crosshair::PaintCell(TGrid grid, int column, int row, QPainter& painter,
     const auto r = std::size_t(row);
     const bool edit = column == EditColumn(grid);
     if (grid == TGrid::Single && column == 1) {
-        DrawSingleCrosshairPreview(painter, bounds, Zoom, background);
+        DrawSingleCrosshairPreview(painter, bounds, Zoom, crosshair, background);
     } else if (edit || (grid == TGrid::Single && column == EnabledColumn)) {
         painter.fillRect(bounds, cell.RowColor()); // under the cell's own control
     } else if (grid != TGrid::Single && column == IconColumn) {
@@ -730,8 +731,8 @@ bool TF_Crosshair::PaintCell(TGrid grid, int column, int row, QPainter& painter,
         if (summary)
             DrawCrosshairPropertyCell(painter, cell, element, grid == TGrid::Single);
         else if (grid == TGrid::HitMarkers)
-            DrawWeaponCrosshairPreview(painter, bounds, Zoom, crosshair.MultiCrosshairs[HitMarkerRows[r].Weapon],
-                                       element, background);
+            DrawWeaponCrosshairPreview(painter, bounds, Zoom, crosshair,
+                                       crosshair.MultiCrosshairs[HitMarkerRows[r].Weapon], element, background);
         else
             DrawCrosshairElementPreview(painter, bounds, Zoom, element, background);
     }
@@ -905,21 +906,10 @@ void TF_Crosshair::PBtn_ImportClick()
     setFocus();
 }
 
+// The current cell stays in the second column, where the page puts it when it fills a grid.
 bool TF_Crosshair::GridMouseWheel(TGrid grid, bool down)
 {
-    QTableView* view = Grid(grid);
-    const int count = view->model()->rowCount();
-    const int focused = view->currentIndex().row();
-    int next = focused;
-    if (down && count > 0 && focused < count - 1)
-        next = focused + 1;
-    else if (!down && count > 0 && focused > 0)
-        next = focused - 1;
-    if (next == focused)
-        return false;
-    view->setCurrentIndex(view->model()->index(next, 1));
-    view->setFocus();
-    return true;
+    return MovePaintedGridFocus(Grid(grid), down, 1);
 }
 
 bool TF_Crosshair::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "platform/ComboFiller.h"
 #include "platform/PrivateFonts.h"
@@ -266,12 +267,14 @@ void TF_CrosshairSettings::BuildPreviewColumn()
 
 void TF_CrosshairSettings::FillCrosshairComboBox()
 {
-    FillImageComboBox(*CB_Crosshair, CrosshairSymbolCount, [](std::uint16_t symbol) {
-        thread_local char16_t text[2];
-        text[0] = CrosshairSymbolDisplayChar(symbol);
-        text[1] = 0;
-        return static_cast<const char16_t*>(text);
-    });
+    // Each symbol's character as a text of its own, for the box's items.
+    static const auto texts = [] {
+        std::array<std::array<char16_t, 2>, CrosshairSymbolCount> all{};
+        for (std::uint16_t symbol = 0; symbol < CrosshairSymbolCount; ++symbol)
+            all[symbol] = {CrosshairSymbolDisplayChar(symbol), u'\0'};
+        return all;
+    }();
+    FillImageComboBox(*CB_Crosshair, CrosshairSymbolCount, [](std::uint16_t symbol) { return texts[symbol].data(); });
     for (int i = 0; i < CB_Crosshair->count(); ++i)
         CB_Crosshair->setItemData(i, int(Qt::AlignCenter), Qt::TextAlignmentRole);
 }

@@ -69,8 +69,8 @@ QString NameOfRow(TGrid grid, int row)
 
 } // namespace
 
-TF_GuiThemeSelection::TF_GuiThemeSelection(QWidget* owner, std::function<void()> pageRequested)
-    : TF_SelectionPage(owner, "F_GuiThemeSelection", std::move(pageRequested), PageSwitchRequests::GuiThemeEditor)
+TF_GuiThemeSelection::TF_GuiThemeSelection(QWidget* owner)
+    : TF_SelectionPage(owner, "F_GuiThemeSelection", PageSwitchRequests::GuiThemeEditor)
 {
     BuildGrids();
     BuildMenus();
@@ -276,7 +276,7 @@ void TF_GuiThemeSelection::PaintCell(TGrid grid, int column, int row, QPainter& 
     if (column == ColumnPreview && RowInGrid(grid, row)) {
         constexpr float Zoom = 1.0F; // Qt scales the widgets itself
         const std::u16string name = ToU16String(NameOfRow(grid, row));
-        DrawGuiThemeCell(painter, bounds, Zoom, name, &ThemeOfRow(grid, row));
+        DrawGuiThemeCell(painter, bounds, Zoom, name, &ThemeOfRow(grid, row), Gui().RoundCorners);
     } else if (column == ColumnSelection) {
         DrawSelectionCell(painter, bounds, IsRowChosen(grid, row));
     }

@@ -25,8 +25,8 @@ class TF_GuiThemeSelection : public TF_SelectionPage {
 public:
     enum class TGrid : std::uint16_t { Presets = 0, UserBuilds = 1 };
 
-    // pageRequested: called after the page has stored a page request in AppData.
-    TF_GuiThemeSelection(QWidget* owner, std::function<void()> pageRequested);
+    // Asks for the theme editor (PageRequested) when a theme is chosen to edit.
+    explicit TF_GuiThemeSelection(QWidget* owner);
     ~TF_GuiThemeSelection() override;
 
     void ScaleForCurrentDPI(bool force);

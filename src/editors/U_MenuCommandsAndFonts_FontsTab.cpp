@@ -500,7 +500,7 @@ void TF_MenuCommandsAndFonts::Btn_FontPreviewCustomDraw(QPainter& painter) const
 {
     const QVariant mode = CB_FontPreviewType->currentData(PreviewModeRole);
     const auto chosen = mode.isValid() ? TFontPreviewMode(mode.toInt()) : TFontPreviewMode::MenuFont;
-    DrawFontAlphabetPreview(painter, Btn_FontPreview->rect(), chosen == TFontPreviewMode::GuiText,
+    DrawFontAlphabetPreview(painter, Btn_FontPreview->rect(), Menu(), chosen == TFontPreviewMode::GuiText,
                             chosen == TFontPreviewMode::ConsoleText, chosen == TFontPreviewMode::MenuFont,
                             chosen == TFontPreviewMode::MenuCommands);
 }

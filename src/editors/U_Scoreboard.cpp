@@ -388,7 +388,8 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     Btn_StyleCustom =
         MakePreviewButton(Pnl_StyleCstmPreview, "Btn_StyleCustom", [this](QPainter& painter, const QRect& bounds) {
             const bool picture = AppData.PreviewOptions.ScoreboardPreviewType && !PreviewBgImage.isNull();
-            DrawScoreboardPreview(painter, bounds, &Scoreboard().Color_PreviewBg, picture ? &PreviewBgImage : nullptr);
+            DrawScoreboardPreview(painter, bounds, Scoreboard(), HudStyle(), &Scoreboard().Color_PreviewBg,
+                                  picture ? &PreviewBgImage : nullptr);
         });
     Btn_StyleCustom->setToolTip("Click to show big preview");
     PM_StyleCustomPreview = new QMenu(Btn_StyleCustom);

@@ -151,7 +151,8 @@ void TF_SpectatorModeEditor::BuildControls()
     Lbl_AboutPreview->setEnabled(false);
     previewColumn->addWidget(Lbl_AboutPreview);
     Btn_Preview = MakePreviewButton(preview, "Btn_Preview", [this](QPainter& painter, const QRect& bounds) {
-        DrawSpectatorPreview(painter, bounds, float(devicePixelRatioF()), MapNamePreviewText, PlayerNamePreviewText);
+        DrawSpectatorPreview(painter, bounds, float(devicePixelRatioF()), Spectator(), AppData.PreviewOptions,
+                             MapNamePreviewText, PlayerNamePreviewText);
     });
     previewColumn->addWidget(Btn_Preview, 1);
     PM_Preview = new QMenu(Btn_Preview);

@@ -68,11 +68,11 @@ bool IsTextureData(const TKeyValuesEntry& entry)
     return SameKey(entry.Key, "TextureData");
 }
 
-// The block's first TextureData, whatever its condition or kind (the game
-// reads the first), made an unconditioned block of the game's icons, and the
-// later ones removed: ours laid over it is then what the game reads on every
-// platform. Null when the block has none.
-TKeyValuesEntry* FirstTextureData(TKeyValuesEntry& block)
+// Rewrites the block so that its first TextureData, whatever its condition
+// or kind (the game reads the first), is an unconditioned block of the game's
+// icons and the later ones are gone: ours laid over it is then what the game
+// reads on every platform. That TextureData; null when the block has none.
+TKeyValuesEntry* RewriteToFirstTextureData(TKeyValuesEntry& block)
 {
     std::vector<TKeyValuesEntry>& children = block.Children;
     const auto first = std::find_if(children.begin(), children.end(), IsTextureData);
@@ -87,11 +87,12 @@ TKeyValuesEntry* FirstTextureData(TKeyValuesEntry& block)
     return &*first;
 }
 
-// The TextureData of the first top-level block that has one.
-TKeyValuesEntry* IconsBlock(TKeyValuesList& roots)
+// The TextureData of the first top-level block that has one, that block
+// rewritten as RewriteToFirstTextureData does.
+TKeyValuesEntry* RewriteToIconsBlock(TKeyValuesList& roots)
 {
     for (TKeyValuesEntry& root : roots)
-        if (TKeyValuesEntry* icons = root.IsBlock ? FirstTextureData(root) : nullptr)
+        if (TKeyValuesEntry* icons = root.IsBlock ? RewriteToFirstTextureData(root) : nullptr)
             return icons;
     return nullptr;
 }
@@ -176,8 +177,8 @@ std::optional<std::string> MergeIconList(std::string_view game, std::string_view
 {
     std::optional<TKeyValuesList> merged = ParseKeyValues(game);
     std::optional<TKeyValuesList> own = ParseKeyValues(ours);
-    const TKeyValuesEntry* ownIcons = own ? IconsBlock(*own) : nullptr;
-    TKeyValuesEntry* icons = merged ? IconsBlock(*merged) : nullptr;
+    const TKeyValuesEntry* ownIcons = own ? RewriteToIconsBlock(*own) : nullptr;
+    TKeyValuesEntry* icons = merged ? RewriteToIconsBlock(*merged) : nullptr;
     if (icons == nullptr || ownIcons == nullptr)
         return std::nullopt;
     LayOver(*icons, *ownIcons);
@@ -190,10 +191,10 @@ std::optional<std::string> MergeWeaponScript(std::string_view game, std::string_
     std::optional<TKeyValuesList> own = ParseKeyValues(ours);
     TKeyValuesEntry* weapon = merged ? RootBlock(*merged, "WeaponData") : nullptr;
     TKeyValuesEntry* ownWeapon = own ? RootBlock(*own, "WeaponData") : nullptr;
-    const TKeyValuesEntry* ownIcons = ownWeapon != nullptr ? FirstTextureData(*ownWeapon) : nullptr;
+    const TKeyValuesEntry* ownIcons = ownWeapon != nullptr ? RewriteToFirstTextureData(*ownWeapon) : nullptr;
     if (weapon == nullptr || ownIcons == nullptr)
         return std::nullopt;
-    TKeyValuesEntry* icons = FirstTextureData(*weapon);
+    TKeyValuesEntry* icons = RewriteToFirstTextureData(*weapon);
     if (icons == nullptr) {
         TKeyValuesEntry block;
         block.Key = "TextureData";

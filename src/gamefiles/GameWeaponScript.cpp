@@ -5,7 +5,7 @@
 namespace NS_KVX {
 
 std::optional<std::string> ReadGameWeaponScript(const TGameFiles& game, std::string_view stem,
-                                                const std::optional<TIceKeyBytes>& key)
+                                                const std::optional<TIceKey>& key)
 {
     const std::string name(stem);
     if (!key)

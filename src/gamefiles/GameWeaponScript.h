@@ -16,6 +16,6 @@ namespace NS_KVX {
 // reads the ".txt" through the "game" search paths. Nothing when the game has
 // no such script.
 std::optional<std::string> ReadGameWeaponScript(const TGameFiles& game, std::string_view stem,
-                                                const std::optional<TIceKeyBytes>& key);
+                                                const std::optional<TIceKey>& key);
 
 } // namespace NS_KVX

@@ -92,11 +92,11 @@ void PutBigEndianWord(std::uint32_t word, std::uint8_t* bytes)
 
 } // namespace
 
-TThinIce::TThinIce(const TIceKeyBytes& key)
+TThinIce::TThinIce(const TIceKey& key)
 {
     std::array<std::uint32_t, 4> words{};
     for (int i = 0; i < 4; ++i)
-        words[3 - i] = std::uint32_t(key[2 * i]) << 8 | key[2 * i + 1];
+        words[3 - i] = std::uint32_t(key.Bytes[2 * i]) << 8 | key.Bytes[2 * i + 1];
     for (int round = 0; round < Rounds; ++round) {
         TSubkey& subkey = Schedule[round];
         subkey = {0, 0, 0};
@@ -132,7 +132,7 @@ std::uint32_t RoundFunction(std::uint32_t half, const std::array<std::uint32_t, 
 
 } // namespace
 
-TIceBlock TThinIce::Crypt(const TIceBlock& block, bool decrypt) const
+TThinIce::TBlock TThinIce::Crypt(const TBlock& block, bool decrypt) const
 {
     std::uint32_t left = BigEndianWord(block.data());
     std::uint32_t right = BigEndianWord(block.data() + 4);
@@ -142,29 +142,19 @@ TIceBlock TThinIce::Crypt(const TIceBlock& block, bool decrypt) const
         left ^= RoundFunction(right, Schedule[first]);
         right ^= RoundFunction(left, Schedule[second]);
     }
-    TIceBlock out{};
+    TBlock out{};
     PutBigEndianWord(right, out.data());
     PutBigEndianWord(left, out.data() + 4);
     return out;
-}
-
-TIceBlock TThinIce::Encrypt(const TIceBlock& block) const
-{
-    return Crypt(block, false);
-}
-
-TIceBlock TThinIce::Decrypt(const TIceBlock& block) const
-{
-    return Crypt(block, true);
 }
 
 std::string TThinIce::CryptBytes(std::string_view bytes, bool decrypt) const
 {
     std::string out(bytes);
     for (std::size_t at = 0; at + 8 <= out.size(); at += 8) {
-        TIceBlock block{};
+        TBlock block{};
         std::copy_n(reinterpret_cast<const std::uint8_t*>(out.data() + at), 8, block.begin());
-        const TIceBlock done = Crypt(block, decrypt);
+        const TBlock done = Crypt(block, decrypt);
         std::copy_n(done.begin(), 8, reinterpret_cast<std::uint8_t*>(out.data() + at));
     }
     return out;
@@ -180,10 +170,10 @@ std::string TThinIce::DecryptBytes(std::string_view bytes) const
     return CryptBytes(bytes, true);
 }
 
-TIceKeyBytes IceKeyOf(std::string_view text)
+TIceKey IceKeyOf(std::string_view text)
 {
-    TIceKeyBytes key{};
-    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), key.size()), key.begin());
+    TIceKey key;
+    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), key.Bytes.size()), key.Bytes.begin());
     return key;
 }
 

@@ -10,15 +10,15 @@
 
 namespace NS_KVX {
 
-using TIceKeyBytes = std::array<std::uint8_t, 8>;
-using TIceBlock = std::array<std::uint8_t, 8>;
+// The 64-bit key: a type of its own, never taken for a block of the text.
+struct TIceKey {
+    std::array<std::uint8_t, 8> Bytes{};
+    bool operator==(const TIceKey&) const = default;
+};
 
 class TThinIce {
 public:
-    explicit TThinIce(const TIceKeyBytes& key);
-
-    TIceBlock Encrypt(const TIceBlock& block) const;
-    TIceBlock Decrypt(const TIceBlock& block) const;
+    explicit TThinIce(const TIceKey& key);
 
     // Every whole 8-byte block of the bytes; a shorter tail stays as it is,
     // as the game leaves it.
@@ -28,14 +28,15 @@ public:
 private:
     static constexpr int Rounds = 8;
     using TSubkey = std::array<std::uint32_t, 3>;
+    using TBlock = std::array<std::uint8_t, 8>;
 
-    TIceBlock Crypt(const TIceBlock& block, bool decrypt) const;
+    TBlock Crypt(const TBlock& block, bool decrypt) const;
     std::string CryptBytes(std::string_view bytes, bool decrypt) const;
 
     std::array<TSubkey, Rounds> Schedule{};
 };
 
 // The 8 key bytes of an ASCII key ("x9Ke0BY7").
-TIceKeyBytes IceKeyOf(std::string_view text);
+TIceKey IceKeyOf(std::string_view text);
 
 } // namespace NS_KVX

@@ -5,7 +5,6 @@
 
 #include "generators/GeneratorFrame.h"
 #include "model/AnchoredPosition.h"
-#include "packdata/AppData.h"
 
 namespace NS_KVX {
 
@@ -182,10 +181,11 @@ TPlaceholderList SpectatorPlaceholders(const TSpectatorSettings& spectator)
     };
 }
 
-bool WriteChatScoreboardSpectatorRes(const std::filesystem::path& folder, const TPlaceholderList& labelTexts)
+bool WriteChatScoreboardSpectatorRes(const TAppSettings& settings, const std::filesystem::path& folder,
+                                     const TPlaceholderList& labelTexts)
 {
     for (const TResFile& file : ResFiles) {
-        TPlaceholderList placeholders = file.Placeholders(AppData.Settings);
+        TPlaceholderList placeholders = file.Placeholders(settings);
         placeholders.insert(placeholders.end(), labelTexts.begin(), labelTexts.end());
         if (!ExtractPackedEntry(TResourceDirFileIndex{file.Entry}, GameFilePath(folder, file.Name), placeholders))
             return false;

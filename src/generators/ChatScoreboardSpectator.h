@@ -23,9 +23,10 @@ TPlaceholderList ScoreboardPlaceholders(const TScoreboardSettings& scoreboard, s
 // The pairs of "Spectator.res": alignment, place and visibility of both labels.
 TPlaceholderList SpectatorPlaceholders(const TSpectatorSettings& spectator);
 
-// Writes the six files into `folder` in a fixed order from the settings of
-// AppData, with `labelTexts` applied last (see OwnTokenLabels); false at the
-// first file that cannot be written.
-bool WriteChatScoreboardSpectatorRes(const std::filesystem::path& folder, const TPlaceholderList& labelTexts = {});
+// Writes the six files into `folder` in a fixed order from settings, with
+// `labelTexts` applied last (see OwnTokenLabels); false at the first file that
+// cannot be written.
+bool WriteChatScoreboardSpectatorRes(const TAppSettings& settings, const std::filesystem::path& folder,
+                                     const TPlaceholderList& labelTexts = {});
 
 } // namespace NS_KVX

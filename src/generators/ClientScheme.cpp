@@ -9,7 +9,6 @@
 #include "generators/SchemeColors.h"
 #include "model/HudLayouts.h"
 #include "model/TextUtf8.h"
-#include "packdata/AppData.h"
 
 namespace NS_KVX {
 
@@ -261,10 +260,10 @@ TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings)
     return list;
 }
 
-bool WriteClientScheme(const std::filesystem::path& folder)
+bool WriteClientScheme(const TAppSettings& settings, const std::filesystem::path& folder)
 {
     return ExtractPackedEntry(TResourceDirFileIndex{ClientSchemeEntry}, GameFilePath(folder, ClientSchemeFileName),
-                              ClientSchemePlaceholders(AppData.Settings));
+                              ClientSchemePlaceholders(settings));
 }
 
 } // namespace NS_KVX

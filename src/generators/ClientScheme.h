@@ -27,7 +27,7 @@ std::string MainFontFileList(const TAppSettings& settings);
 // The 39 (placeholder, value) pairs of the template, in the order applied.
 TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings);
 
-// Writes "ClientScheme.res" into `folder` from the settings of AppData.
-bool WriteClientScheme(const std::filesystem::path& folder);
+// Writes "ClientScheme.res" into `folder` from settings.
+bool WriteClientScheme(const TAppSettings& settings, const std::filesystem::path& folder);
 
 } // namespace NS_KVX

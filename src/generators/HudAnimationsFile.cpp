@@ -8,7 +8,6 @@
 #include "generators/StylePanelImages.h"
 #include "model/HudEnums.h"
 #include "model/HudLayouts.h"
-#include "packdata/AppData.h"
 
 namespace NS_KVX {
 
@@ -262,9 +261,8 @@ TPlaceholderList HudAnimationsPlaceholders(const TAppSettings& settings)
     return list;
 }
 
-bool GenerateHudAnimations(const std::filesystem::path& folder)
+bool GenerateHudAnimations(const TAppSettings& settings, const std::filesystem::path& folder)
 {
-    const TAppSettings& settings = AppData.Settings;
     return ExtractPackedEntry(TScriptsDirFileIndex{HudAnimationsTemplateEntry(settings.HudBuilder.HudStyle)},
                               GameFilePath(folder, HudAnimationsFileName), HudAnimationsPlaceholders(settings));
 }

@@ -23,8 +23,8 @@ std::string FormatAuxPowerSize(std::uint16_t width, int activeItems);
 // The template's placeholders with their values, in the order they are applied.
 TPlaceholderList HudAnimationsPlaceholders(const TAppSettings& settings);
 
-// Writes "HudAnimations.txt" into the folder; false when the template is
-// missing or the file cannot be written completely.
-bool GenerateHudAnimations(const std::filesystem::path& folder);
+// Writes "HudAnimations.txt" for settings into the folder; false when the
+// template is missing or the file cannot be written completely.
+bool GenerateHudAnimations(const TAppSettings& settings, const std::filesystem::path& folder);
 
 } // namespace NS_KVX

@@ -7,7 +7,6 @@
 #include "generators/StylePanelImages.h"
 #include "model/Crosshair.h"
 #include "model/HudEnums.h"
-#include "packdata/AppData.h"
 
 namespace NS_KVX {
 
@@ -319,9 +318,8 @@ TPlaceholderList HudLayoutPlaceholders(const TAppSettings& settings)
     return list;
 }
 
-bool GenerateHudLayout(const std::filesystem::path& folder)
+bool GenerateHudLayout(const TAppSettings& settings, const std::filesystem::path& folder)
 {
-    const TAppSettings& settings = AppData.Settings;
     return ExtractPackedEntry(TScriptsDirFileIndex{HudLayoutTemplateEntry(settings.HudBuilder.HudStyle)},
                               GameFilePath(folder, HudLayoutFileName), HudLayoutPlaceholders(settings));
 }

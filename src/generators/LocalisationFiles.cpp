@@ -5,7 +5,6 @@
 
 #include "gamefiles/GameFileMerge.h"
 #include "generators/GeneratorFrame.h"
-#include "packdata/AppData.h"
 
 namespace NS_KVX {
 
@@ -36,9 +35,9 @@ std::string_view LanguageWord(TLanguage language)
 
 } // namespace
 
-bool WriteLocalisationFiles(const std::filesystem::path& folder, const TGameFiles& game)
+bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& folder, const TGameFiles& game)
 {
-    if (AppData.Settings.HudBuilder.HudStyle == HudStyles::RezedIdo &&
+    if (hudStyle == HudStyles::RezedIdo &&
         !MergeLocalisationFiles(folder, game, "hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount))
         return false;
     return MergeLocalisationFiles(folder, game, "valve_", FirstValveLocalisationEntry, LocalisationLanguages.size());

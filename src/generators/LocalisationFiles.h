@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "gamefiles/GameSearchPaths.h"
+#include "model/HudEnums.h"
 #include "model/Language.h"
 #include "packdata/PackedTemplates.h"
 
@@ -23,12 +24,12 @@ inline constexpr std::uint16_t FirstHl2mpLocalisationEntry = 0;
 inline constexpr std::uint16_t FirstValveLocalisationEntry = 28;
 
 // Writes "valve_<language>.txt" for every language, after "hl2mp_<language>.txt"
-// for the RezedIdo HUD style, whose HUD names tokens of its own: each the
+// for the RezedIdo HUD style (hudStyle), whose HUD names tokens of its own: each the
 // game's file of that name with our tokens laid over it. A language whose
 // file the game lacks, or has damaged, gets none: a file of our tokens alone
 // would hide every text of the game. False at the first file that cannot be
 // written; later files are not tried.
-bool WriteLocalisationFiles(const std::filesystem::path& folder, const TGameFiles& game);
+bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& folder, const TGameFiles& game);
 
 // Whether our "valve_" tokens reach the game: it has the English file, which
 // the merge needs and the game falls back to.

@@ -4,7 +4,6 @@
 #include "gamefiles/GameWeaponScript.h"
 #include "generators/CrosshairFonts.h"
 #include "generators/GeneratorFrame.h"
-#include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
@@ -30,7 +29,7 @@ const std::array<TWeaponScript, WeaponScriptCount> WeaponScripts = {{
     {"weapon_gauss.txt", 41, 0, CW::MmodGaussGun},
 }};
 
-std::optional<TIceKeyBytes> WeaponScriptKey(TGame game)
+std::optional<TIceKey> WeaponScriptKey(TGame game)
 {
     if (game == Games::Hl2Deathmatch)
         return IceKeyOf("x9Ke0BY7");
@@ -107,10 +106,11 @@ void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::
     }
 }
 
-bool WriteWeaponScripts(const std::filesystem::path& scriptsFolder, const TGameFiles& game)
+bool WriteWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
+                        const TGameFiles& game)
 {
     bool failed = false;
-    GenerateWeaponScripts(AppData.Settings, scriptsFolder, ChooseWeaponScriptTables(AppData.Settings), game, failed);
+    GenerateWeaponScripts(settings, scriptsFolder, ChooseWeaponScriptTables(settings), game, failed);
     return !failed;
 }
 

@@ -52,7 +52,7 @@ struct TWeaponScriptTables {
 
 // The key the game's client deciphers its ".ctx" weapon scripts with; none
 // for the games whose client reads plain scripts only.
-std::optional<TIceKeyBytes> WeaponScriptKey(TGame game);
+std::optional<TIceKey> WeaponScriptKey(TGame game);
 
 // The tables the settings call for: the Vavudo Duzor icons for those layouts
 // of the builder's HUD outside Half-Life 2: Deathmatch, and the weapons' own
@@ -70,7 +70,8 @@ std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const T
 void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
                            const TWeaponScriptTables& tables, const TGameFiles& game, bool& failed);
 
-// Both steps on the settings of AppData; true when every script was written.
-bool WriteWeaponScripts(const std::filesystem::path& scriptsFolder, const TGameFiles& game);
+// Both steps on settings; true when every script was written.
+bool WriteWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
+                        const TGameFiles& game);
 
 } // namespace NS_KVX

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "model/AppSettings.h"
+#include "packdata/AppData.h"
 #include "platform/QtText.h"
 #include "preview/DamageZoomPreview.h"
 #include "preview/HudPresetCells.h"
@@ -12,19 +14,20 @@
 void PaintHudPreview(QPainter& painter, const QRect& bounds, const NS_KVX::THudBuilderSettings& hud,
                      const QPixmap* background)
 {
-    NS_KVX::DrawHudPreview(painter, bounds, &hud, background);
+    NS_KVX::DrawHudPreview(painter, bounds, &hud, background, NS_KVX::AppData.Settings);
 }
 
 void PaintHudPresetCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
                         const NS_KVX::THudBuilderSettings& hud, const QPixmap* background)
 {
-    NS_KVX::DrawHudPresetCell(painter, bounds, float(scale), ToU16String(caption), hud, background);
+    NS_KVX::DrawHudPresetCell(painter, bounds, float(scale), ToU16String(caption), hud, NS_KVX::AppData.Settings,
+                              background);
 }
 
 void PaintEmptyHudCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
                        const QPixmap* background)
 {
-    NS_KVX::DrawEmptyHudCell(painter, bounds, float(scale), ToU16String(caption), background);
+    NS_KVX::DrawEmptyHudCell(painter, bounds, float(scale), ToU16String(caption), NS_KVX::AppData.Settings, background);
 }
 
 void PaintPresetImageCell(QPainter& painter, const QRect& bounds, double scale, const QString& caption,
@@ -35,22 +38,28 @@ void PaintPresetImageCell(QPainter& painter, const QRect& bounds, double scale, 
 
 void PaintWeaponSlotsPreview(QPainter& painter, const QRect& bounds)
 {
-    NS_KVX::DrawWeaponSlotsPreview(painter, bounds);
+    const NS_KVX::TAppSettings& settings = NS_KVX::AppData.Settings;
+    NS_KVX::DrawWeaponSlotsPreview(painter, bounds, *NS_KVX::GetActiveHud(settings),
+                                   settings.HudBuilder.PreviewBackgroundColor);
 }
 
 void PaintDamageIndicatorsPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
                                   bool animatedMode, bool animating)
 {
-    NS_KVX::DrawDamageIndicatorsPreview(painter, bounds, animatedAlpha, animatedMode, animating);
+    NS_KVX::DrawDamageIndicatorsPreview(painter, bounds, *NS_KVX::GetActiveHud(NS_KVX::AppData.Settings), animatedAlpha,
+                                        animatedMode, animating);
 }
 
 void PaintDamageScreenFillPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
                                   bool animatedMode, bool animating)
 {
-    NS_KVX::DrawDamageScreenFillPreview(painter, bounds, animatedAlpha, animatedMode, animating);
+    NS_KVX::DrawDamageScreenFillPreview(painter, bounds, *NS_KVX::GetActiveHud(NS_KVX::AppData.Settings), animatedAlpha,
+                                        animatedMode, animating);
 }
 
 void PaintZoomPreview(QPainter& painter, const QRect& bounds, double scale, const QPixmap* background)
 {
-    NS_KVX::DrawZoomPreview(painter, bounds, float(scale), background);
+    const NS_KVX::TAppSettings& settings = NS_KVX::AppData.Settings;
+    NS_KVX::DrawZoomPreview(painter, bounds, float(scale), *NS_KVX::GetActiveHud(settings),
+                            settings.HudBuilder.PreviewBackgroundColor, background);
 }

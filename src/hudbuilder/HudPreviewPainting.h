@@ -1,6 +1,6 @@
 #pragma once
 // The one place where the HUD builder and the HUD selection page hand their
-// preview controls to the preview painters.
+// preview controls to the preview painters, with the program's settings.
 
 #include <QString>
 #include <cstdint>

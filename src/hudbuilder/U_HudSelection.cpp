@@ -78,8 +78,8 @@ QString UserBuildCaption(int row)
 
 } // namespace
 
-TF_HudSelection::TF_HudSelection(QWidget* owner, std::function<void()> pageRequested)
-    : TF_SelectionPage(owner, "F_HudSelection", std::move(pageRequested), PageSwitchRequests::HudBuilder)
+TF_HudSelection::TF_HudSelection(QWidget* owner)
+    : TF_SelectionPage(owner, "F_HudSelection", PageSwitchRequests::HudBuilder)
 {
     BuildGrids();
     BuildPreviewBgBar();

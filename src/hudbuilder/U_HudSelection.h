@@ -29,8 +29,8 @@ class TF_HudSelection : public TF_SelectionPage {
 public:
     enum class TGrid : std::uint16_t { Presets = 0, UserBuilds = 1, Standalone = 2 };
 
-    // pageRequested: called after the page has stored a page request in AppData.
-    TF_HudSelection(QWidget* owner, std::function<void()> pageRequested);
+    // Asks for the HUD builder (PageRequested) when a build is chosen to edit.
+    explicit TF_HudSelection(QWidget* owner);
     ~TF_HudSelection() override;
 
     QTabWidget* PC_Hud = nullptr;

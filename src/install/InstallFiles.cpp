@@ -83,19 +83,6 @@ bool SameEntry(const fs::path& a, const fs::path& b)
            first.st_ino == second.st_ino;
 }
 
-bool FileStartsWith(const fs::path& file, std::string_view head)
-{
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    std::string bytes(head.size(), '\0');
-    struct stat info {};
-    const bool starts = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                        ::read(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && bytes == head;
-    ::close(fd);
-    return starts;
-}
-
 bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TSync sync)
 {
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (createOnly ? O_EXCL : O_TRUNC);

@@ -14,8 +14,6 @@ bool Exists(const std::filesystem::path& path);
 bool IsRealFolder(const std::filesystem::path& path);
 bool IsRegularFile(const std::filesystem::path& path);
 bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
-// A regular file (never waited on, as a pipe would be) that begins so.
-bool FileStartsWith(const std::filesystem::path& file, std::string_view head);
 
 // Now: the file is on the disk when the write returns. Later: one
 // SyncFileSystemOf after many files puts them all there at once.

@@ -85,8 +85,9 @@ const std::array<TInstallStep, 21> InstallSteps{{
      40},
     {TGate::AllGames, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudFonts(f.Fonts); }, 45},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteChatScoreboardSpectatorRes(
-             f.ResourceUi, OwnTokenLabels(*f.Game, AppData.Settings.Installation.Language));
+     [](const TInstallFolders& f, TInstallProgressValue*) {
+         return WriteChatScoreboardSpectatorRes(AppData.Settings, f.ResourceUi,
+                                                OwnTokenLabels(*f.Game, AppData.Settings.Installation.Language));
      },
      50},
     {TGate::Deathmatch,
@@ -96,10 +97,14 @@ const std::array<TInstallStep, 21> InstallSteps{{
      [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteSourceScheme(f.Resource, p); }, OwnProgress},
     {TGate::NotPortal,
      [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteChatScheme(f.Resource, p); }, OwnProgress},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteClientScheme(f.Resource); },
+    {TGate::NotPortal,
+     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteClientScheme(AppData.Settings, f.Resource); },
      70},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteLocalisationFiles(f.Resource, *f.Game); }, 73},
+     [](const TInstallFolders& f, TInstallProgressValue*) {
+         return WriteLocalisationFiles(AppData.Settings.HudBuilder.HudStyle, f.Resource, *f.Game);
+     },
+     73},
     {TGate::Mmod, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteMmodOptionFiles(f.Resource); },
      75},
     {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WritePluginFiles(f.ResourceUi); },
@@ -107,12 +112,19 @@ const std::array<TInstallStep, 21> InstallSteps{{
     {TGate::NotPortal,
      [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudTexturesScript(f.Scripts, *f.Game); }, 80},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudAnimations(f.Scripts); }, 85},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudLayout(f.Scripts); },
+     [](const TInstallFolders& f, TInstallProgressValue*) {
+         return GenerateHudAnimations(AppData.Settings, f.Scripts);
+     },
+     85},
+    {TGate::NotPortal,
+     [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudLayout(AppData.Settings, f.Scripts); },
      90},
-    {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteModScripts(f.Scripts, *f.Game); },
-     95},
-    {TGate::NotPortal, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteWeaponScripts(f.Scripts, *f.Game); },
+    {TGate::Deathmatch,
+     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteModScripts(f.Scripts, *f.Game); }, 95},
+    {TGate::NotPortal,
+     [](const TInstallFolders& f, TInstallProgressValue*) {
+         return WriteWeaponScripts(AppData.Settings, f.Scripts, *f.Game);
+     },
      100},
 }};
 

@@ -163,7 +163,7 @@ void TSha256::Update(std::string_view bytes)
     }
 }
 
-std::string TSha256::HexDigest()
+std::string TSha256::HexDigest() const
 {
     const std::uint64_t messageBits = MessageBytes * 8;
     // One bit set, zeros up to 56 bytes into the last block, then the length in bits.
@@ -171,11 +171,13 @@ std::string TSha256::HexDigest()
     padding.append((PendingSize < 56 ? 55 : 119) - PendingSize, '\0');
     for (int shift = 56; shift >= 0; shift -= 8)
         padding.push_back(char(std::uint8_t(messageBits >> shift)));
-    Update(padding);
+    // The padding goes into a copy: this message stays open.
+    TSha256 padded = *this;
+    padded.Update(padding);
 
     static constexpr char Digits[] = "0123456789abcdef";
     std::string hex;
-    for (std::uint32_t word : State)
+    for (std::uint32_t word : padded.State)
         for (int shift = 28; shift >= 0; shift -= 4)
             hex.push_back(Digits[(word >> shift) & 15]);
     return hex;

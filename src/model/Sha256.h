@@ -15,8 +15,9 @@ public:
     TSha256();
     // Adds bytes to the message; may be called any number of times.
     void Update(std::string_view bytes);
-    // The digest of everything added, as 64 lower-case hex digits. Ends the message.
-    std::string HexDigest();
+    // The digest of everything added so far, as 64 lower-case hex digits; the
+    // message may go on after it.
+    std::string HexDigest() const;
 
 private:
     void Compress(const std::uint8_t* block);

@@ -12,17 +12,8 @@
 
 namespace NS_KVX {
 
-// The page a selection page asks the main window to open next.
-using TPageSwitchRequest = std::uint16_t;
-namespace PageSwitchRequests {
-inline constexpr TPageSwitchRequest None = 0;
-inline constexpr TPageSwitchRequest HudBuilder = 1;
-inline constexpr TPageSwitchRequest GuiThemeEditor = 2;
-} // namespace PageSwitchRequests
-
 class TAppData {
 public:
-    TPageSwitchRequest PageSwitchRequest = PageSwitchRequests::None;
     // Set once by the start-up; ends in "/". Every data file is looked up in it.
     std::filesystem::path DataFolder;
     TPackedFileReader Reader;

@@ -4,7 +4,7 @@
 // Forms call the free functions below with their caption and text exactly as
 // the user must read them (QString, u"..." and std::u16string all pass). The functions hand the call to the installed
 // backend: by default real QMessageBox/QFileDialog windows; in tests a
-// TFakeDialogs (platform/FakeDialogs.h) that answers from a queue and records
+// TFakeDialogs (tests/common/FakeDialogs.h) that answers from a queue and records
 // every call, so no modal window ever blocks a test.
 
 #include <QString>

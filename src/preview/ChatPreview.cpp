@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "packdata/AppData.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/PainterScope.h"
 #include "preview/PreviewFonts.h"
@@ -98,9 +97,10 @@ void DrawCaptionedBox(QPainter& painter, const QRect& box, float fontSize, const
 
 } // namespace
 
-void DrawChatAndScoreboardPreview(QPainter& painter, const QRect& bounds, float /*zoom*/)
+void DrawChatAndScoreboardPreview(QPainter& painter, const QRect& bounds, float /*zoom*/, const TAppSettings& settings,
+                                  const TPreviewOptions& options)
 {
-    const TChatPreviewLayout layout = ChatPreviewLayout(bounds, AppData.Settings, AppData.PreviewOptions);
+    const TChatPreviewLayout layout = ChatPreviewLayout(bounds, settings, options);
     const TPainterScope scope(painter, bounds);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.fillRect(bounds, ToQColor(ScreenColor));

@@ -27,7 +27,9 @@ float ChatPreviewHeightFactor(TAspectRatio ratio);
 TChatPreviewLayout ChatPreviewLayout(const QRect& bounds, const TAppSettings& settings,
                                      const TPreviewOptions& options);
 
-// zoom is accepted for the painters' common shape and changes nothing.
-void DrawChatAndScoreboardPreview(QPainter& painter, const QRect& bounds, float zoom);
+// The layout's boxes for settings and options; zoom is accepted for the
+// painters' common shape and changes nothing.
+void DrawChatAndScoreboardPreview(QPainter& painter, const QRect& bounds, float zoom, const TAppSettings& settings,
+                                  const TPreviewOptions& options);
 
 } // namespace NS_KVX

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "packdata/AppData.h"
 #include "platform/PrivateFonts.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
@@ -170,10 +169,10 @@ QColor PropertyBrushColor(const TPreviewCell& cell, TPropertyBrush brush)
 
 } // namespace
 
-void DrawSingleCrosshairPreview(QPainter& painter, const QRect& bounds, float zoom, const QPixmap* background)
+void DrawSingleCrosshairPreview(QPainter& painter, const QRect& bounds, float zoom, const TCrosshairSettings& crosshair,
+                                const QPixmap* background)
 {
-    DrawCrosshairBox(painter, bounds, CrosshairPreviewMargin(zoom), background,
-                     SingleCrosshairLayers(AppData.Settings.Crosshair));
+    DrawCrosshairBox(painter, bounds, CrosshairPreviewMargin(zoom), background, SingleCrosshairLayers(crosshair));
 }
 
 void DrawCrosshairElementPreview(QPainter& painter, const QRect& bounds, float zoom, const TCrosshairElement& element,
@@ -182,11 +181,12 @@ void DrawCrosshairElementPreview(QPainter& painter, const QRect& bounds, float z
     DrawCrosshairBox(painter, bounds, CrosshairPreviewMargin(zoom), background, {&element});
 }
 
-void DrawWeaponCrosshairPreview(QPainter& painter, const QRect& bounds, float zoom, const TCrosshairElement& weapon,
-                                const TCrosshairElement& top, const QPixmap* background)
+void DrawWeaponCrosshairPreview(QPainter& painter, const QRect& bounds, float zoom, const TCrosshairSettings& crosshair,
+                                const TCrosshairElement& weapon, const TCrosshairElement& top,
+                                const QPixmap* background)
 {
     DrawCrosshairBox(painter, bounds, CrosshairPreviewMargin(zoom), background,
-                     WeaponCrosshairLayers(AppData.Settings.Crosshair, weapon, top));
+                     WeaponCrosshairLayers(crosshair, weapon, top));
 }
 
 void DrawCrosshairElementBox(QPainter& painter, const QRect& bounds, const TCrosshairElement& element,

@@ -60,11 +60,14 @@ struct TWeaponIconGroupLayout {
 TWeaponIconGroupLayout WeaponIconGroupLayout(const QRect& box);
 
 // The crosshair boxes; background may be null (grey).
-void DrawSingleCrosshairPreview(QPainter& painter, const QRect& bounds, float zoom, const QPixmap* background);
+void DrawSingleCrosshairPreview(QPainter& painter, const QRect& bounds, float zoom, const TCrosshairSettings& crosshair,
+                                const QPixmap* background);
 void DrawCrosshairElementPreview(QPainter& painter, const QRect& bounds, float zoom, const TCrosshairElement& element,
                                  const QPixmap* background);
-void DrawWeaponCrosshairPreview(QPainter& painter, const QRect& bounds, float zoom, const TCrosshairElement& weapon,
-                                const TCrosshairElement& top, const QPixmap* background);
+// weapon (one of crosshair's) under top, as WeaponCrosshairLayers stacks them.
+void DrawWeaponCrosshairPreview(QPainter& painter, const QRect& bounds, float zoom, const TCrosshairSettings& crosshair,
+                                const TCrosshairElement& weapon, const TCrosshairElement& top,
+                                const QPixmap* background);
 void DrawCrosshairElementBox(QPainter& painter, const QRect& bounds, const TCrosshairElement& element,
                              const QPixmap* background);
 

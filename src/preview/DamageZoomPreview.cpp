@@ -5,7 +5,6 @@
 #include <QPixmap>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/PainterScope.h"
 
@@ -107,10 +106,9 @@ void DrawDamagePreview(QPainter& painter, const QRect& bounds, const TRgbaColor&
 
 } // namespace
 
-void DrawDamageIndicatorsPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
-                                 bool animatedMode, bool animating)
+void DrawDamageIndicatorsPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings& hud,
+                                 std::uint8_t animatedAlpha, bool animatedMode, bool animating)
 {
-    const THudBuilderSettings& hud = *GetActiveHud(AppData.Settings);
     DrawDamagePreview(painter, bounds, hud.Colors.Color_DamageIndicators, animatedAlpha, animatedMode, animating,
                       [&](const QColor& color) {
                           const TDamageIndicatorsLayout layout =
@@ -125,20 +123,17 @@ void DrawDamageIndicatorsPreview(QPainter& painter, const QRect& bounds, std::ui
                       });
 }
 
-void DrawDamageScreenFillPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
-                                 bool animatedMode, bool animating)
+void DrawDamageScreenFillPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings& hud,
+                                 std::uint8_t animatedAlpha, bool animatedMode, bool animating)
 {
-    const THudBuilderSettings& hud = *GetActiveHud(AppData.Settings);
     DrawDamagePreview(painter, bounds, hud.Colors.Color_DamageScreenFill, animatedAlpha, animatedMode, animating,
                       [&](const QColor& color) { painter.fillRect(bounds.adjusted(1, 1, -1, -1), color); });
 }
 
-void DrawZoomPreview(QPainter& painter, const QRect& bounds, float zoom, const QPixmap* background)
+void DrawZoomPreview(QPainter& painter, const QRect& bounds, float zoom, const THudBuilderSettings& hud,
+                     const TRgbaColor& backgroundColor, const QPixmap* background)
 {
-    const THudBuilderSettings& hud = *GetActiveHud(AppData.Settings);
     const TPainterScope scope(painter, bounds);
-    // The page's background colour is shown opaque.
-    const TRgbaColor backgroundColor = AppData.Settings.HudBuilder.PreviewBackgroundColor;
     painter.fillRect(bounds, QColor(backgroundColor.R, backgroundColor.G, backgroundColor.B));
     if (background != nullptr && !background->isNull() && hud.Zoom.UseZoomVignette)
         painter.drawPixmap(bounds, *background);

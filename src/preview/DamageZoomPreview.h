@@ -41,12 +41,14 @@ struct TZoomLayout {
 // at that scale whatever the control's size.
 TZoomLayout ZoomLayout(const QRect& bounds, float zoom, const TZoomSettings& sizes);
 
-// Both damage previews paint the button's face and frame first.
-void DrawDamageIndicatorsPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
-                                 bool animatedMode, bool animating);
-void DrawDamageScreenFillPreview(QPainter& painter, const QRect& bounds, std::uint8_t animatedAlpha,
-                                 bool animatedMode, bool animating);
-// background is the vignette picture, shown only when the build uses it.
-void DrawZoomPreview(QPainter& painter, const QRect& bounds, float zoom, const QPixmap* background);
+// Both damage previews of hud paint the button's face and frame first.
+void DrawDamageIndicatorsPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings& hud,
+                                 std::uint8_t animatedAlpha, bool animatedMode, bool animating);
+void DrawDamageScreenFillPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings& hud,
+                                 std::uint8_t animatedAlpha, bool animatedMode, bool animating);
+// The zoom overlay of hud over backgroundColor (shown opaque); background is
+// the vignette picture, shown only when the build uses it.
+void DrawZoomPreview(QPainter& painter, const QRect& bounds, float zoom, const THudBuilderSettings& hud,
+                     const TRgbaColor& backgroundColor, const QPixmap* background);
 
 } // namespace NS_KVX

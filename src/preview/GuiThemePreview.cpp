@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "packdata/AppData.h"
 #include "platform/QtText.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/PainterScope.h"
@@ -307,7 +306,7 @@ void DrawGuiThemeItem(QPainter& painter, const TGuiThemeItem& item, const TGuiTh
 } // namespace
 
 void DrawGuiThemePreview(QPainter& painter, const QRect& bounds, const TRgbaColor* background,
-                         const TGuiThemeColors* theme)
+                         const TGuiThemeColors* theme, bool roundCorners)
 {
     if (theme == nullptr)
         return;
@@ -318,13 +317,12 @@ void DrawGuiThemePreview(QPainter& painter, const QRect& bounds, const TRgbaColo
         painter.fillRect(bounds, ToQColor(*background));
 
     const TGuiThemePreviewLayout layout = GuiThemePreviewLayout(bounds);
-    const bool roundCorners = AppData.Settings.GUI.RoundCorners;
     for (const TGuiThemeItem& item : layout.Items)
         DrawGuiThemeItem(painter, item, *theme, layout, roundCorners);
 }
 
 void DrawGuiThemeCell(QPainter& painter, const QRect& bounds, float zoom, std::u16string_view name,
-                      const TGuiThemeColors* theme)
+                      const TGuiThemeColors* theme, bool roundCorners)
 {
     const TPainterScope scope(painter, bounds);
     const TGuiThemeCellLayout layout = GuiThemeCellLayout(bounds, zoom);
@@ -336,7 +334,7 @@ void DrawGuiThemeCell(QPainter& painter, const QRect& bounds, float zoom, std::u
     painter.drawText(layout.Name, Qt::AlignCenter, ToQString(name));
 
     static constexpr TRgbaColor Black{0, 0, 0, 255};
-    DrawGuiThemePreview(painter, layout.Preview, &Black, theme);
+    DrawGuiThemePreview(painter, layout.Preview, &Black, theme, roundCorners);
     DrawBevelFrame(painter, layout.Box, FrameLightColor, FrameDarkColor);
 }
 

@@ -59,11 +59,12 @@ struct TGuiThemeCellLayout {
 TGuiThemeCellLayout GuiThemeCellLayout(const QRect& bounds, float zoom);
 
 // background: the colour behind the mock-up. The windows are rounded when
-// the GUI settings ask for round corners.
+// roundCorners is set (the GUI settings' choice).
 void DrawGuiThemePreview(QPainter& painter, const QRect& bounds, const TRgbaColor* background,
-                         const TGuiThemeColors* theme);
-// The chooser's cell background is the painter's current brush.
+                         const TGuiThemeColors* theme, bool roundCorners);
+// The chooser's cell background is the painter's current brush; the preview
+// in it rounds its windows when roundCorners is set.
 void DrawGuiThemeCell(QPainter& painter, const QRect& bounds, float zoom, std::u16string_view name,
-                      const TGuiThemeColors* theme);
+                      const TGuiThemeColors* theme, bool roundCorners);
 
 } // namespace NS_KVX

@@ -42,12 +42,12 @@ void DrawCellCaption(QPainter& painter, const QRect& bounds, float scale, double
 namespace {
 
 void DrawHudCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
-                 const THudBuilderSettings* build, const QPixmap* background)
+                 const THudBuilderSettings* build, const TAppSettings& settings, const QPixmap* background)
 {
     painter.save();
     painter.setClipRect(bounds, Qt::IntersectClip);
     painter.fillRect(bounds, painter.brush());
-    DrawHudPreview(painter, Deflated(bounds, int(scale * 3.0f)), build, background);
+    DrawHudPreview(painter, Deflated(bounds, int(scale * 3.0f)), build, background, settings);
     DrawCellCaption(painter, bounds, scale, PresetCaptionBand, caption);
     painter.restore();
 }
@@ -55,15 +55,15 @@ void DrawHudCell(QPainter& painter, const QRect& bounds, float scale, std::u16st
 } // namespace
 
 void DrawHudPresetCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
-                       const THudBuilderSettings& build, const QPixmap* background)
+                       const THudBuilderSettings& build, const TAppSettings& settings, const QPixmap* background)
 {
-    DrawHudCell(painter, bounds, scale, caption, &build, background);
+    DrawHudCell(painter, bounds, scale, caption, &build, settings, background);
 }
 
 void DrawEmptyHudCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
-                      const QPixmap* background)
+                      const TAppSettings& settings, const QPixmap* background)
 {
-    DrawHudCell(painter, bounds, scale, caption, nullptr, background);
+    DrawHudCell(painter, bounds, scale, caption, nullptr, settings, background);
 }
 
 void DrawPresetImageCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,

@@ -13,16 +13,18 @@ class QPixmap;
 
 namespace NS_KVX {
 
+struct TAppSettings;
 struct THudBuilderSettings;
 
 // Fills bounds with the painter's brush (the cell background), draws build as
-// the HUD preview 3 * scale pixels inside the cell, over background when
-// there is one, and writes caption centred over the top third.
+// the HUD preview 3 * scale pixels inside the cell (with the preview states
+// and colour of settings), over background when there is one, and writes
+// caption centred over the top third.
 void DrawHudPresetCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
-                       const THudBuilderSettings& build, const QPixmap* background);
+                       const THudBuilderSettings& build, const TAppSettings& settings, const QPixmap* background);
 // The same cell for a slot that holds no build: background and caption only.
 void DrawEmptyHudCell(QPainter& painter, const QRect& bounds, float scale, std::u16string_view caption,
-                      const QPixmap* background);
+                      const TAppSettings& settings, const QPixmap* background);
 
 // Fills bounds with the painter's brush, stretches image 4 * scale pixels
 // inside the cell, frames it and writes caption centred over the top eighth.

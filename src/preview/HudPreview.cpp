@@ -5,7 +5,6 @@
 #include <QPixmap>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/PrivateFonts.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
@@ -156,11 +155,6 @@ void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSet
         DrawHudContent(painter, bounds, *hud, settings);
     DrawBevelFrame(painter, bounds, FrameLightColor, FrameDarkColor);
     painter.restore();
-}
-
-void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud, const QPixmap* background)
-{
-    DrawHudPreview(painter, bounds, hud, background, AppData.Settings);
 }
 
 } // namespace NS_KVX

@@ -19,7 +19,4 @@ struct THudBuilderSettings;
 void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud, const QPixmap* background,
                     const TAppSettings& settings);
 
-// The same with the program's settings.
-void DrawHudPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud, const QPixmap* background);
-
 } // namespace NS_KVX

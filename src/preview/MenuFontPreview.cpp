@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "packdata/AppData.h"
 #include "platform/PrivateFonts.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
@@ -87,10 +86,9 @@ void DrawMenuCommandIconCell(QPainter& painter, const TPreviewCell& cell, float 
                          glyph.toStdU16String(), RgbaToArgb(Orange));
 }
 
-void DrawFontAlphabetPreview(QPainter& painter, const QRect& bounds, bool guiText, bool consoleText,
-                             bool /*menuSymbols*/, bool menuCommands)
+void DrawFontAlphabetPreview(QPainter& painter, const QRect& bounds, const TMenuSettings& menu, bool guiText,
+                             bool consoleText, bool /*menuSymbols*/, bool menuCommands)
 {
-    const TMenuSettings& menu = AppData.Settings.MainMenu;
     const TPainterScope scope(painter, bounds);
     painter.fillRect(bounds, ToQColor(PreviewGrey));
     switch (FontPreviewMode(guiText, consoleText, menuCommands)) {

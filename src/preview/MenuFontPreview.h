@@ -33,8 +33,9 @@ std::u16string MenuTextFace(const TMenuSettings& menu);
 
 // value is the cell's symbol type; one outside 1..31 draws nothing visible.
 void DrawMenuCommandIconCell(QPainter& painter, const TPreviewCell& cell, float zoom);
-// menuSymbols is accepted for the page's four-flag shape; it is implied by the other three being clear.
-void DrawFontAlphabetPreview(QPainter& painter, const QRect& bounds, bool guiText, bool consoleText,
-                             bool menuSymbols, bool menuCommands);
+// The fonts and commands of menu; menuSymbols is accepted for the page's
+// four-flag shape, it is implied by the other three being clear.
+void DrawFontAlphabetPreview(QPainter& painter, const QRect& bounds, const TMenuSettings& menu, bool guiText,
+                             bool consoleText, bool menuSymbols, bool menuCommands);
 
 } // namespace NS_KVX

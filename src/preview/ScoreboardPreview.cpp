@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "packdata/AppData.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/PainterScope.h"
 
@@ -154,11 +153,9 @@ void DrawScoreboardBackground(QPainter& painter, const QRect& bounds, const QPix
     DrawBevelFrame(painter, bounds, FrameLightColor, FrameDarkColor);
 }
 
-void DrawScoreboardPreview(QPainter& painter, const QRect& bounds, const TRgbaColor* previewBg,
-                           const QPixmap* backdrop)
+void DrawScoreboardPreview(QPainter& painter, const QRect& bounds, const TScoreboardSettings& scoreboard,
+                           std::uint16_t hudStyle, const TRgbaColor* previewBg, const QPixmap* backdrop)
 {
-    const TScoreboardSettings& scoreboard = AppData.Settings.Scoreboard;
-    const std::uint16_t hudStyle = AppData.Settings.HudBuilder.HudStyle;
     const TScoreboardPreviewLayout layout = ScoreboardPreviewLayout(bounds, scoreboard, hudStyle);
     const TScoreboardPreviewColors colors = ScoreboardPreviewColors(scoreboard, hudStyle);
 

@@ -58,8 +58,9 @@ inline constexpr TRgbaColor ScoreboardBarColor{255, 180, 0, 255};
 
 // Draws nothing without a picture, not even the frame.
 void DrawScoreboardBackground(QPainter& painter, const QRect& bounds, const QPixmap* picture);
-// The schematic over the backdrop picture, or over previewBg without one.
-void DrawScoreboardPreview(QPainter& painter, const QRect& bounds, const TRgbaColor* previewBg,
-                           const QPixmap* backdrop);
+// The schematic of scoreboard over the backdrop picture, or over previewBg
+// without one; hudStyle as for the layout.
+void DrawScoreboardPreview(QPainter& painter, const QRect& bounds, const TScoreboardSettings& scoreboard,
+                           std::uint16_t hudStyle, const TRgbaColor* previewBg, const QPixmap* backdrop);
 
 } // namespace NS_KVX

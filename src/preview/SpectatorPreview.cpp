@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "packdata/AppData.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
 #include "preview/PainterScope.h"
@@ -66,10 +65,9 @@ void DrawRenderInfo(QPainter& painter, const QRect& bounds, float zoom, const TS
 
 } // namespace
 
-void DrawSpectatorPreview(QPainter& painter, const QRect& bounds, float zoom, std::u16string_view mapText,
-                          std::u16string_view playerText)
+void DrawSpectatorPreview(QPainter& painter, const QRect& bounds, float zoom, const TSpectatorSettings& spectator,
+                          const TPreviewOptions& options, std::u16string_view mapText, std::u16string_view playerText)
 {
-    const TSpectatorSettings& spectator = AppData.Settings.SpectatorMode;
     const TPainterScope scope(painter, bounds);
     const int width = bounds.width();
     const float s = SpectatorPreviewScale(width);
@@ -83,7 +81,7 @@ void DrawSpectatorPreview(QPainter& painter, const QRect& bounds, float zoom, st
         DrawSpectatorLabelText(area, spectator.MapName, SpectatorScaledTall(s, spectator.MapName.Tall), mapText,
                                spectator.MapName_Offset, RgbaToArgb(MapLabelColor));
 
-    if (AppData.PreviewOptions.ShowRenderInfo)
+    if (options.ShowRenderInfo)
         DrawRenderInfo(painter, bounds, zoom, spectator);
     DrawBevelFrame(painter, bounds, FrameLightColor, FrameDarkHotColor);
 }

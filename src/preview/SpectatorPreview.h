@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "model/PreviewOptions.h"
 #include "model/Spectator.h"
 
 class QPainter;
@@ -26,8 +27,9 @@ float SpectatorScaledTall(float scale, std::uint16_t tall);
 // The render information lines of the overlay.
 QStringList SpectatorRenderInfoLines(int width, const TSpectatorSettings& spectator);
 
-// The overlay's origin and line step follow zoom, not the control.
-void DrawSpectatorPreview(QPainter& painter, const QRect& bounds, float zoom, std::u16string_view mapText,
-                          std::u16string_view playerText);
+// The labels of spectator, with the render information overlay when options
+// ask for it; the overlay's origin and line step follow zoom, not the control.
+void DrawSpectatorPreview(QPainter& painter, const QRect& bounds, float zoom, const TSpectatorSettings& spectator,
+                          const TPreviewOptions& options, std::u16string_view mapText, std::u16string_view playerText);
 
 } // namespace NS_KVX

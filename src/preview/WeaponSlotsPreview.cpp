@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/PrivateFonts.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
@@ -112,11 +111,11 @@ void DrawSlotIconsAndName(QPainter& painter, const TWeaponSlotsLayout& layout, c
 
 } // namespace
 
-void DrawWeaponSlotsPreview(QPainter& painter, const QRect& bounds)
+void DrawWeaponSlotsPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings& hud,
+                            const TRgbaColor& backgroundColor)
 {
-    const THudBuilderSettings& hud = *GetActiveHud(AppData.Settings);
     const TPainterScope scope(painter, bounds);
-    painter.fillRect(bounds, ToQColor(AppData.Settings.HudBuilder.PreviewBackgroundColor));
+    painter.fillRect(bounds, ToQColor(backgroundColor));
 
     const TWeaponSlotsLayout layout = WeaponSlotsLayout(bounds);
     DrawSlotPanels(painter, layout, hud.Colors);

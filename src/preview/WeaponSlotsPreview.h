@@ -15,6 +15,8 @@ class QPainter;
 
 namespace NS_KVX {
 
+struct THudBuilderSettings;
+
 struct TWeaponSlotsLayout {
     std::array<QRect, 3> Boxes;
     int CornerRadius = 0;
@@ -34,7 +36,8 @@ TWeaponSlotsLayout WeaponSlotsLayout(const QRect& bounds);
 std::uint8_t WeaponGlowAlpha(const TRgbaColor& selected);
 std::uint8_t WeaponSelectedIconAlpha(const TRgbaColor& selected);
 
-// Paints the HUD in use (GetActiveHud) over the preview background colour.
-void DrawWeaponSlotsPreview(QPainter& painter, const QRect& bounds);
+// Paints the weapon selection of hud over backgroundColor.
+void DrawWeaponSlotsPreview(QPainter& painter, const QRect& bounds, const THudBuilderSettings& hud,
+                            const TRgbaColor& backgroundColor);
 
 } // namespace NS_KVX

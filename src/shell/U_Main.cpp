@@ -73,6 +73,13 @@ template <typename TPage> std::unique_ptr<QWidget> MakePage(TF_Main& main)
     return std::make_unique<TPage>(&main);
 }
 
+// A selection page whose page requests the main window serves.
+std::unique_ptr<QWidget> WithPageRequests(TF_Main& main, std::unique_ptr<TF_SelectionPage> page)
+{
+    QObject::connect(page.get(), &TF_SelectionPage::PageRequested, &main, &TF_Main::RequestPageSwitch);
+    return page;
+}
+
 // Which games offer a page; the Game, Install To Game and About pages are
 // offered to every game (whenever nothing is busy).
 struct TOffer {
@@ -106,7 +113,7 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
      "hud",
      &TF_HudSelection::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return std::make_unique<TF_HudSelection>(&main, [&main] { main.RequestPageSwitch(); });
+         return WithPageRequests(main, std::make_unique<TF_HudSelection>(&main));
      },
      {false, {true, true, false}}},
     {&TF_Main::BarBtn_Crosshair,
@@ -129,7 +136,7 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
      "guitheme",
      &TF_GuiThemeSelection::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return std::make_unique<TF_GuiThemeSelection>(&main, [&main] { main.RequestPageSwitch(); });
+         return WithPageRequests(main, std::make_unique<TF_GuiThemeSelection>(&main));
      },
      {false, {true, true, true}}},
     {&TF_Main::BarBtn_HudBuilder,
@@ -786,20 +793,21 @@ void TF_Main::BarBtn_Click(QAction* button)
     }
 }
 
-void TF_Main::RequestPageSwitch()
+void TF_Main::RequestPageSwitch(TPageSwitchRequest page)
 {
+    PendingPageRequest = page;
     setEnabled(false);
     Timer_TabSwitcher.start();
 }
 
 void TF_Main::Timer_TabSwitcherTimer()
 {
-    switch (AppData.PageSwitchRequest) {
+    switch (PendingPageRequest) {
     case PageSwitchRequests::GuiThemeEditor: BarBtn_Click(BarBtn_GuiThemeEditor); break;
     case PageSwitchRequests::HudBuilder: BarBtn_Click(BarBtn_HudBuilder); break;
     default: break;
     }
-    AppData.PageSwitchRequest = PageSwitchRequests::None;
+    PendingPageRequest = PageSwitchRequests::None;
     Timer_TabSwitcher.stop();
     setEnabled(true);
 }
@@ -855,10 +863,4 @@ void EnableTabsForGame()
 {
     if (F_Main)
         F_Main->EnableTabsForGame();
-}
-
-void RequestPageSwitch()
-{
-    if (F_Main)
-        F_Main->RequestPageSwitch();
 }

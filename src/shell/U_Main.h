@@ -3,8 +3,8 @@
 // on its first show, busy mode, and the close that saves the settings.
 //
 // Pages never switch pages themselves. The Game page calls
-// EnableTabsForGame after a game change; the two selection pages store a
-// page request in AppData and call RequestPageSwitch, and the main window's
+// EnableTabsForGame after a game change; the two selection pages signal a
+// page request (PageRequested) to RequestPageSwitch, and the main window's
 // one-shot timer performs the switch through the page bar's own click path.
 
 #include <QAction>
@@ -15,6 +15,8 @@
 #include <exception>
 #include <memory>
 #include <vector>
+
+#include "ui/SelectionPage.h"
 
 class QLabel;
 class QMenu;
@@ -51,6 +53,8 @@ public:
     QScrollArea* Scr_Page = nullptr;
     QLabel* Lbl_Loading = nullptr;
     QTimer Timer_TabSwitcher;
+    // The page Timer_TabSwitcher opens.
+    NS_KVX::TPageSwitchRequest PendingPageRequest = NS_KVX::PageSwitchRequests::None;
 
     // The page shown now (null until the start-up opens the Game page) and its button.
     QWidget* Page() const { return PageForm.get(); }
@@ -61,8 +65,9 @@ public:
     void SetBusyMode(bool busy);
     // Enables the feature buttons that the selected game allows.
     void EnableTabsForGame();
-    // Disables the window and switches to the requested page a second later.
-    void RequestPageSwitch();
+    // Disables the window and switches to page a second later; a request
+    // for a page that cannot be asked for switches nothing.
+    void RequestPageSwitch(NS_KVX::TPageSwitchRequest page);
 
     // The click of every page button; also used by the page request timer.
     void BarBtn_Click(QAction* button);
@@ -129,6 +134,5 @@ extern TF_Main* F_Main;
 // "Unknown error." when it has none.
 QString ExceptionText(const std::exception_ptr& error);
 
-// The callbacks the pages receive; they act on F_Main.
+// The callback the Game page receives; it acts on F_Main.
 void EnableTabsForGame();
-void RequestPageSwitch();

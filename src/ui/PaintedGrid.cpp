@@ -98,7 +98,7 @@ void SetPaintedGridRowCount(QTableView* view, int count)
         view->setCurrentIndex(model->index(0, 0));
 }
 
-bool MovePaintedGridFocus(QTableView* view, bool down)
+bool MovePaintedGridFocus(QTableView* view, bool down, int column)
 {
     const int count = view->model()->rowCount();
     const int focused = view->currentIndex().row();
@@ -109,7 +109,7 @@ bool MovePaintedGridFocus(QTableView* view, bool down)
         next = focused - 1;
     if (next == focused)
         return false;
-    view->setCurrentIndex(view->model()->index(next, 0));
+    view->setCurrentIndex(view->model()->index(next, column));
     view->setFocus();
     return true;
 }

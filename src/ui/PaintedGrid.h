@@ -32,9 +32,10 @@ QTableView* MakePaintedGrid(QWidget* parent, const QString& name, std::vector<TP
                             int rowHeight, TPaintGridCell paint);
 // Sets the row count anew (all rows repaint) and focuses row 0 when there is one.
 void SetPaintedGridRowCount(QTableView* view, int count);
-// Moves the focused row one down or up and gives the grid the focus; false
-// (nothing moved) at the first or last row or without rows.
-bool MovePaintedGridFocus(QTableView* view, bool down);
+// Moves the focused row one down or up (its cell in column becoming the
+// current one) and gives the grid the focus; false (nothing moved) at the
+// first or last row or without rows.
+bool MovePaintedGridFocus(QTableView* view, bool down, int column = 0);
 // The wheel over the grid's viewport moves the focus by one row; true when
 // it did (the event is then used up), false to leave the grid its scrolling.
 bool WheelMovesPaintedGrid(QTableView* view, QObject* watched, QEvent* event);

@@ -19,9 +19,8 @@ constexpr std::uint16_t SelectionGlyphImage = 0;
 
 } // namespace
 
-TF_SelectionPage::TF_SelectionPage(QWidget* owner, const char* name, std::function<void()> pageRequested,
-                                   TPageSwitchRequest request)
-    : QWidget(owner), PageSwitchCallback(std::move(pageRequested)), PageRequest(request)
+TF_SelectionPage::TF_SelectionPage(QWidget* owner, const char* name, TPageSwitchRequest request)
+    : QWidget(owner), PageRequest(request)
 {
     setObjectName(QLatin1String(name));
     auto* layout = new QVBoxLayout(this);
@@ -152,9 +151,7 @@ bool TF_SelectionPage::ConfirmPresetAsTemplate(QStringView question)
 
 void TF_SelectionPage::RequestPage()
 {
-    AppData.PageSwitchRequest = PageRequest;
-    if (PageSwitchCallback)
-        PageSwitchCallback();
+    emit PageRequested(PageRequest);
 }
 
 void TF_SelectionPage::ShowBigPreviewWindow(TF_BigPreview* window, const QString& title)

@@ -9,11 +9,11 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 
-#include "packdata/AppData.h"
 #include "ui/PaintedGrid.h"
 
 class QAction;
@@ -21,6 +21,18 @@ class QMenu;
 class QTabWidget;
 class QTableView;
 class TF_BigPreview;
+
+namespace NS_KVX {
+
+// The page a selection page asks the main window to open next.
+using TPageSwitchRequest = std::uint16_t;
+namespace PageSwitchRequests {
+inline constexpr TPageSwitchRequest None = 0;
+inline constexpr TPageSwitchRequest HudBuilder = 1;
+inline constexpr TPageSwitchRequest GuiThemeEditor = 2;
+} // namespace PageSwitchRequests
+
+} // namespace NS_KVX
 
 // One grid of a selection page.
 struct TSelectionGrid {
@@ -55,10 +67,14 @@ public:
     QMenu* PM_Presets = nullptr;
     QMenu* PM_UserBuilds = nullptr;
 
+signals:
+    // The user chose a build or theme to edit; the main window opens page,
+    // never inside the handler that asked.
+    void PageRequested(NS_KVX::TPageSwitchRequest page);
+
 protected:
-    // pageRequested: called after the page has stored request in AppData.
-    TF_SelectionPage(QWidget* owner, const char* name, std::function<void()> pageRequested,
-                     NS_KVX::TPageSwitchRequest request);
+    // request: the page PageRequested asks for.
+    TF_SelectionPage(QWidget* owner, const char* name, NS_KVX::TPageSwitchRequest request);
 
     // Builds the tab widget (named tabsName) with one tab and grid per entry;
     // the first two are the presets and the user builds. Cells are painted by
@@ -86,7 +102,7 @@ protected:
     // The preset as a template of the first user slot: asks first, and
     // closes the page on yes.
     bool ConfirmPresetAsTemplate(QStringView question);
-    // Stores the page request and tells the main window.
+    // Asks the main window for the page of this page's request.
     void RequestPage();
     // Shows window as a modal window titled title that deletes itself when closed.
     void ShowBigPreviewWindow(TF_BigPreview* window, const QString& title);
@@ -97,7 +113,6 @@ protected:
     QPixmap SelectionGlyph;
 
 private:
-    std::function<void()> PageSwitchCallback;
     NS_KVX::TPageSwitchRequest PageRequest;
     QTabWidget* TabsWidget = nullptr;
     std::vector<QTableView*> Views;

@@ -23,9 +23,12 @@ TShellServices TShellServices::Defaults()
     };
     services.DrawHudPreview = [](QPainter& painter, const QRect& bounds, const NS_KVX::THudBuilderSettings* hud,
                                  const QPixmap* background) {
-        NS_KVX::DrawHudPreview(painter, bounds, hud, background);
+        NS_KVX::DrawHudPreview(painter, bounds, hud, background, NS_KVX::AppData.Settings);
     };
-    services.DrawGuiThemePreview = &NS_KVX::DrawGuiThemePreview;
+    services.DrawGuiThemePreview = [](QPainter& painter, const QRect& bounds, const NS_KVX::TRgbaColor* background,
+                                      const NS_KVX::TGuiThemeColors* theme) {
+        NS_KVX::DrawGuiThemePreview(painter, bounds, background, theme, NS_KVX::AppData.Settings.GUI.RoundCorners);
+    };
     return services;
 }
 

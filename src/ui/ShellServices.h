@@ -34,11 +34,13 @@ struct TShellServices {
     std::function<bool(const NS_KVX::TAppSettings&, const std::filesystem::path&)> SaveSettings;
     // Image index of the interface image pack; a null pixmap when it has none.
     std::function<QPixmap(std::uint16_t index)> LoadImage;
-    // Paints a HUD build into bounds, over the picture when there is one.
+    // Paints a HUD build into bounds, over the picture when there is one,
+    // with the program's settings.
     std::function<void(QPainter&, const QRect& bounds, const NS_KVX::THudBuilderSettings* hud,
                        const QPixmap* background)>
         DrawHudPreview;
-    // Paints a mock-up of the game's menus in the theme's colours on background.
+    // Paints a mock-up of the game's menus in the theme's colours on background,
+    // with the corners the program's settings ask for.
     std::function<void(QPainter&, const QRect& bounds, const NS_KVX::TRgbaColor* background,
                        const NS_KVX::TGuiThemeColors* theme)>
         DrawGuiThemePreview;

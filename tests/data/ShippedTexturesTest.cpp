@@ -29,6 +29,7 @@
 #include <vector>
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 using namespace NS_KVX::VtfCheck;
 using NS_KVX::TextureMaker::EntryFiles;
 using NS_KVX::TextureMaker::ParseTextureTableLine;
@@ -250,7 +251,7 @@ TEST_F(ShippedTextures, EveryPackHoldsTheEntriesTheInstallCopies)
         const bool material = file.Path.ends_with(".vmt");
         const auto bytes = ReadEntry(file.Pack, file.Entry);
         ASSERT_GE(bytes.size(), 4u) << file.Path;
-        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4) == std::string("VTF\0", 4), !material)
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4) == "VTF\0"s, !material)
             << file.Pack << " entry " << file.Entry << " for " << file.Path;
     }
 }

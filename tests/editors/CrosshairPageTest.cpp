@@ -299,7 +299,8 @@ TEST_F(CrosshairPage, ExportedSetImportsBackEqual)
 
     Crosshair() = TCrosshairSettings();
     MakeEveryElementPlain(Crosshair());
-    page.PBtn_ImportClick(); // nothing queued: cancelled
+    dialogs->QueueCancel();
+    page.PBtn_ImportClick();
     EXPECT_EQ(Crosshair().Single[0].Tall, 72);
 
     page.PC_Settings->setCurrentWidget(page.Tab_MmodHitMarkers);

@@ -42,7 +42,8 @@ public:
     {
         QImage image = KvxTest::Canvas(page.Btn_FontPreview->width(), page.Btn_FontPreview->height());
         KvxTest::PaintOn(image, [&](QPainter& painter) {
-            DrawFontAlphabetPreview(painter, image.rect(), flags.Gui, flags.Console, flags.Symbols, flags.Commands);
+            DrawFontAlphabetPreview(painter, image.rect(), AppData.Settings.MainMenu, flags.Gui, flags.Console,
+                                    flags.Symbols, flags.Commands);
         });
         return image;
     }

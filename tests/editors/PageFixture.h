@@ -12,7 +12,7 @@
 
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -30,6 +30,7 @@ public:
     void TearDown() override
     {
         Page.reset();
+        EXPECT_EQ(dialogs->Unexpected(), "") << "dialogs the test did not expect";
         ResetAppData();
     }
 

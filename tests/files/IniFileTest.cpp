@@ -14,6 +14,7 @@
 #include "files/IniFile.h"
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -317,7 +318,7 @@ TEST_F(IniFileTest, BytesThatAreNotUtf8SurviveASave)
 // A hand-damaged file never holds a value that the next save would refuse to write back.
 TEST_F(IniFileTest, LoneCarriageReturnsEndLinesAndNulsAreDropped)
 {
-    Put(path_, std::string("[S]\r\nname=Ar\rial\r\nnul=a\0b\r\n", 28));
+    Put(path_, "[S]\r\nname=Ar\rial\r\nnul=a\0b\r\n"s);
     TIniFile ini(path_);
     EXPECT_EQ(ini.ReadString(u"S", u"name", u"-"), u"Ar");
     EXPECT_EQ(ini.ReadString(u"S", u"nul", u"-"), u"ab");
@@ -594,12 +595,11 @@ const TRoundTripCase RoundTripCases[] = {
     {"two UTF-8 marks", "\xEF\xBB\xBF\xEF\xBB\xBF[Chat]\r\nPositionPreset=3\r\n", u"Chat", u"PositionPreset", u"3"},
     {"UTF-8 mark then UTF-16 mark", "\xEF\xBB\xBF\xFF\xFE[Chat]\r\nPositionPreset=3\r\n", u"Chat", u"PositionPreset",
      u"3"},
-    {"NULs before a UTF-16 mark", std::string("\0\0\xFF\xFE[Chat]\r\nPositionPreset=3\r\n", 34), u"Chat",
-     u"PositionPreset", u"3"},
+    {"NULs before a UTF-16 mark", "\0\0\xFF\xFE[Chat]\r\nPositionPreset=3\r\n"s, u"Chat", u"PositionPreset", u"3"},
     {"UTF-16 text after a UTF-8 mark", "\xEF\xBB\xBF" + Utf16Le(u"[Chat]\r\nPositionPreset=3\r\n"), u"Chat",
      u"PositionPreset", u"3"},
-    {"invalid bytes around a NUL", std::string("[S]\r\nk\xD2\0\x90=v\r\n", 14), u"S", u"k\u0490", u"v"},
-    {"a NUL inside a value", std::string("[S]\r\nk=a\0b\r\n", 12), u"S", u"k", u"ab"},
+    {"invalid bytes around a NUL", "[S]\r\nk\xD2\0\x90=v\r\n"s, u"S", u"k\u0490", u"v"},
+    {"a NUL inside a value", "[S]\r\nk=a\0b\r\n"s, u"S", u"k", u"ab"},
     {"a lone surrogate in UTF-16", Utf16Le(u"[S]\r\nk=a\xD800z\r\nm=\xDCFF\xDCFE\r\n"), u"S", u"k", u"a\uFFFDz"},
     {"UTF-16 with a second mark", Utf16Le(u"\uFEFF[S]\r\nk=v\r\n"), u"S", u"k", u"v"},
     {"Windows-1251 bytes", "[S]\r\nk=\xCF\xF0\xE8\r\n", u"S", u"k", u"\xDCCF\xDCF0\xDCE8"},

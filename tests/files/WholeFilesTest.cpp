@@ -7,6 +7,7 @@
 #include "files/WholeFiles.h"
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
@@ -72,7 +73,7 @@ TEST_F(FilesTest, ReadFileBytes)
     const TByteBuffer empty = ReadFileBytes(dir / "empty");
     EXPECT_EQ(empty.Data, nullptr);
     EXPECT_EQ(empty.Size, 0u);
-    Put(dir / "three", std::string("\x01\x00\xFF", 3));
+    Put(dir / "three", "\x01\x00\xFF"s);
     const TByteBuffer three = ReadFileBytes(dir / "three");
     ASSERT_EQ(three.Size, 3u);
     EXPECT_EQ(std::vector<std::uint8_t>(three.begin(), three.end()), (std::vector<std::uint8_t>{1, 0, 255}));

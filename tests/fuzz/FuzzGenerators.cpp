@@ -140,10 +140,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const fs::path out = KvxFuzz::EmptyFolder("generated");
     TInstallProgressValue progress{0};
-    KvxFuzz::Require(WriteClientScheme(out) && WriteChatScoreboardSpectatorRes(out) && GenerateHudLayout(out) &&
-                         GenerateHudAnimations(out) && WriteWeaponScripts(out, TNoGameFiles()) && WriteSourceScheme(out, &progress) &&
-                         WriteChatScheme(out, &progress) && WriteGameMenuResource(out, &progress),
-                     "every writer writes its file");
+    KvxFuzz::Require(
+        WriteClientScheme(AppData.Settings, out) && WriteChatScoreboardSpectatorRes(AppData.Settings, out) &&
+            GenerateHudLayout(AppData.Settings, out) && GenerateHudAnimations(AppData.Settings, out) &&
+            WriteWeaponScripts(AppData.Settings, out, TNoGameFiles()) && WriteSourceScheme(out, &progress) &&
+            WriteChatScheme(out, &progress) && WriteGameMenuResource(out, &progress),
+        "every writer writes its file");
     for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
         const std::string text = KvxFuzz::ReadFile(entry.path());
         if (ToLowerString(entry.path().filename().string()) == ToLowerString(std::string(HudAnimationsFileName)))

@@ -168,7 +168,7 @@ public:
 };
 
 // The key Half-Life 2: Deathmatch's client deciphers its ".ctx" weapon scripts with.
-inline const NS_KVX::TIceKeyBytes DeathmatchScriptKey = NS_KVX::IceKeyOf("x9Ke0BY7");
+inline const NS_KVX::TIceKey DeathmatchScriptKey = NS_KVX::IceKeyOf("x9Ke0BY7");
 
 // Half-Life 2's single-player AR2 script: a game-only search path of the
 // multiplayer games holds it, whose weapon loader never reads it.

@@ -7,6 +7,7 @@
 #include "generators/KeyValuesProbe.h"
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 using namespace KvxTest;
 namespace fs = std::filesystem;
 
@@ -75,7 +76,7 @@ TEST_F(GameFileMergeTest, OursIsLaidOverTheGamesVersion)
 
     const std::string bytes = ReadBytes(localisation);
     EXPECT_TRUE(bytes.starts_with("\xFF\xFE")) << "UTF-16LE with its byte-order mark";
-    EXPECT_NE(bytes.find(std::string("\r\0\n\0", 4)), std::string::npos) << "CR LF line ends";
+    EXPECT_NE(bytes.find("\r\0\n\0"s), std::string::npos) << "CR LF line ends";
     ExpectValues(localisation, Scratch,
                  {
                      {"the game's language", "lang/Language", {"English"}},

@@ -6,6 +6,7 @@
 #include "gamefiles/IceCipher.h"
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 using namespace KvxTest;
 namespace fs = std::filesystem;
 
@@ -29,11 +30,11 @@ TEST(ThinIce, GivesThePublishedAnswers)
 {
     struct TCase {
         const char* What;
-        TIceKeyBytes Key;
+        TIceKey Key;
         std::string Plain;
         std::string Enciphered;
     };
-    const TIceKeyBytes published{0xde, 0xad, 0xbe, 0xef, 0x01, 0x23, 0x45, 0x67};
+    const TIceKey published{0xde, 0xad, 0xbe, 0xef, 0x01, 0x23, 0x45, 0x67};
     const TCase cases[] = {
         {"published vector", published, FromHex("fedcba9876543210"), FromHex("de240d83a00a9cc0")},
         {"zero block, the game's key", IceKeyOf("x9Ke0BY7"), std::string(8, '\0'), FromHex("c9e6638435a29416")},
@@ -67,12 +68,12 @@ TEST_F(GameWeaponScriptTest, ReadAsTheGamesWeaponLoaderReadsIt)
     WriteVpk(game, "hl2mp_pak",
              {{"scripts/weapon_ar2.ctx", ice.EncryptBytes(StockWeaponScript("ar2"))},
               {"scripts/weapon_pistol.ctx", ice.EncryptBytes(StockWeaponScript("pistol"))},
-              {"scripts/weapon_rpg.ctx", ice.EncryptBytes(std::string("Weapon\0Data", 11))}});
+              {"scripts/weapon_rpg.ctx", ice.EncryptBytes("Weapon\0Data"s)}});
     WriteBytes(game / "scripts/weapon_pistol.txt", "loose on the mod path");
     WriteBytes(root / "hl2/scripts/weapon_smg1.txt", "on a game path only");
 
     const TGameSearchFiles files(game);
-    const std::optional<TIceKeyBytes> key = DeathmatchScriptKey;
+    const std::optional<TIceKey> key = DeathmatchScriptKey;
     EXPECT_EQ(ReadGameWeaponScript(files, "scripts/weapon_ar2", key), StockWeaponScript("ar2"));
     EXPECT_EQ(ReadGameWeaponScript(files, "scripts/weapon_pistol", key), "loose on the mod path");
     EXPECT_EQ(ReadGameWeaponScript(files, "scripts/weapon_rpg", key), "Weapon") << "read up to a zero byte";

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "gamefiles/KeyValuesText.h"
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 
 // Steam's files and the game's localisation files keep a quote after a
 // backslash inside the text.
@@ -48,34 +52,33 @@ TEST(KeyValuesText, WrittenTextReadsBackTheSame)
     struct TCase {
         const char* What;
         std::string Text;
-        std::string Written; // empty: not checked
+        std::optional<std::string> Written; // what the parsed text is written as; none: refused
     };
+    const std::optional<std::string> refused;
     const TCase cases[] = {
         {"a path ending in an escaped backslash", "\"GameUI_Path\" \"C:\\Steam\\\\\"",
          "\"GameUI_Path\"\t\"C:\\Steam\\\\\"\n"},
         {"a bare word ending in a backslash", "file sprites\\", "\"file\"\tsprites\\\n"},
         {"a bare word with a colon", "path C:/x", "\"path\"\t\"C:/x\"\n"},
-        {"a zero byte ends the text", std::string("a b\0c d", 7), "\"a\"\t\"b\"\n"},
-        {"a zero byte inside quotes", std::string("a { b \"x\0y\" }", 14), ""},
-        {"a byte-order mark before a bare key", "\xEF\xBB\xBF\xEF\xBB\xBFkey value", ""},
-        {"a byte-order mark before a first key that stays bare", "\t\xEF\xBB\xBFi\\ y",
-         "\n\xEF\xBB\xBFi\\\t\"y\"\n"},
-        {"a key that is a directive inside a block", "a { #base x }", ""},
+        {"a zero byte ends the text", "a b\0c d"s, "\"a\"\t\"b\"\n"},
+        {"a zero byte inside quotes", "a { b \"x\0y\" }"s, refused},
+        {"a byte-order mark before a bare key", "\xEF\xBB\xBF\xEF\xBB\xBFkey value",
+         "\"\xEF\xBB\xBFkey\"\t\"value\"\n"},
+        {"a byte-order mark before a first key that stays bare", "\t\xEF\xBB\xBFi\\ y", "\n\xEF\xBB\xBFi\\\t\"y\"\n"},
+        {"a key that is a directive inside a block", "a { #base x }", "\"a\"\n{\n\t\"#base\"\t\"x\"\n}\n"},
         {"a backslash before a quote, which ends the text", "k \"say \\\" hi \"\"",
          "\"k\"\t\"say \\\"\n\"hi\"\t\"\"\n"},
-        {"a condition after a block", "a { b c } [$WIN32] a { b d }", ""},
+        {"a condition after a block", "a { b c } [$WIN32] a { b d }",
+         "\"a\" [$WIN32]\n{\n\t\"b\"\t\"c\"\n}\n\"a\"\n{\n\t\"b\"\t\"d\"\n}\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         const std::optional<TKeyValuesList> parsed = ParseKeyValues(c.Text);
-        if (!parsed.has_value()) {
-            EXPECT_TRUE(c.Written.empty());
+        EXPECT_EQ(parsed.has_value(), c.Written.has_value());
+        if (!parsed.has_value() || !c.Written.has_value())
             continue;
-        }
         const std::string text = FormatKeyValues(*parsed);
-        if (!c.Written.empty()) {
-            EXPECT_EQ(text, c.Written);
-        }
+        EXPECT_EQ(text, *c.Written);
         EXPECT_EQ(ParseKeyValues(text), parsed);
     }
 }

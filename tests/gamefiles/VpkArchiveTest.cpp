@@ -5,6 +5,7 @@
 #include "gamefiles/VpkWriter.h"
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 using namespace KvxTest;
 namespace fs = std::filesystem;
 
@@ -14,7 +15,7 @@ using VpkArchiveTest = GameFilesTest;
 
 const std::vector<TVpkFile> Files = {
     {"scripts/hud_textures.txt", "\"sprites/640_hud\" { }", TVpkPlace::Inline},
-    {"scripts/weapon_ar2.txt", std::string("WeaponData\0{}", 13), TVpkPlace::Archive},
+    {"scripts/weapon_ar2.txt", "WeaponData\0{}"s, TVpkPlace::Archive},
     {"resource/valve_english.txt", "\xFF\xFEl\0a\0n\0g\0", TVpkPlace::Preload},
     {"readme", "no folder, no extension", TVpkPlace::Inline},
     {"scripts/empty.txt", "", TVpkPlace::Inline},
@@ -45,7 +46,7 @@ TEST_F(VpkArchiveTest, DamagedArchivesReadAsUnreadable)
     const std::string good = VpkDirectoryBytes(Files, 2, archiveData);
     const std::size_t treeStart = 28;
     // The first entry's fields follow its extension, folder and name strings.
-    const std::size_t firstEntry = good.find(std::string("hud_textures\0", 13)) + 13;
+    const std::size_t firstEntry = good.find("hud_textures\0"s) + 13;
     struct TCase {
         const char* Name;
         std::string Directory;
@@ -55,8 +56,8 @@ TEST_F(VpkArchiveTest, DamagedArchivesReadAsUnreadable)
         {"header cut", good.substr(0, 10)},
         {"wrong signature", "\x35" + good.substr(1)},
         {"version 3", good.substr(0, 4) + '\x03' + good.substr(5)},
-        {"tree past the file", good.substr(0, 8) + std::string("\xff\xff\x00\x00", 4) + good.substr(12)},
-        {"tree size past the limit", good.substr(0, 8) + std::string("\x00\x00\x00\x7f", 4) + good.substr(12)},
+        {"tree past the file", good.substr(0, 8) + "\xff\xff\x00\x00"s + good.substr(12)},
+        {"tree size past the limit", good.substr(0, 8) + "\x00\x00\x00\x7f"s + good.substr(12)},
     };
     std::string cutTree = good.substr(0, 8);
     PutNumber(cutTree, firstEntry - treeStart + 6, 4);

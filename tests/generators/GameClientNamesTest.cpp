@@ -60,8 +60,8 @@ TEST_F(GameClientNames, EveryStyleDefinesWhatTheClientAsksFor)
             fs::create_directories(root / "resource");
             fs::create_directories(root / "scripts");
             SCOPED_TRACE(root.string());
-            ASSERT_TRUE(WriteClientScheme(root / "resource"));
-            ASSERT_TRUE(GenerateHudLayout(root / "scripts"));
+            ASSERT_TRUE(WriteClientScheme(AppData.Settings, root / "resource"));
+            ASSERT_TRUE(GenerateHudLayout(AppData.Settings, root / "scripts"));
             ASSERT_TRUE(WriteHudTexturesScript(root / "scripts"));
             if (game.Game == Games::Hl2Deathmatch) {
                 ASSERT_TRUE(WriteModScripts(root / "scripts"));

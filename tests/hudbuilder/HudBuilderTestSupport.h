@@ -12,7 +12,7 @@
 
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 #include "settings/ExportFiles.h"
 #include "ui/ShellServices.h"
 
@@ -28,14 +28,17 @@ public:
         ASSERT_TRUE(Folder.isValid());
         ResetAppData();
     }
-    void TearDown() override { ResetAppData(); }
+    void TearDown() override
+    {
+        EXPECT_EQ(dialogs->Unexpected(), "") << "dialogs the test did not expect";
+        ResetAppData();
+    }
 
     static void ResetAppData()
     {
         NS_KVX::AppData.Settings = NS_KVX::TAppSettings();
         NS_KVX::AppData.PreviewOptions = NS_KVX::TPreviewOptions();
         NS_KVX::AppData.Busy = false;
-        NS_KVX::AppData.PageSwitchRequest = NS_KVX::PageSwitchRequests::None;
     }
 
     static NS_KVX::THudSettings& Hud() { return NS_KVX::AppData.Settings.HudBuilder; }

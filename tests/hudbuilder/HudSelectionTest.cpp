@@ -7,13 +7,13 @@
 #include <QToolButton>
 #include <memory>
 
-#include "HudBuilderTestSupport.h"
 #include "files/IniFile.h"
 #include "hudbuilder/U_HudSelection.h"
 #include "model/HudPresets.h"
 #include "settings/HudBuildRead.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
+#include "ui/SelectionPagesFixture.h"
 #include "ui/U_BigPreview.h"
 
 namespace {
@@ -21,43 +21,8 @@ namespace {
 using namespace NS_KVX;
 using TGrid = TF_HudSelection::TGrid;
 
-class HudSelectionTest : public HudSettingsFixture {
-public:
-    void TearDown() override
-    {
-        Page.reset();
-        HudSettingsFixture::TearDown();
-    }
-
-    TF_HudSelection& Open()
-    {
-        Page = std::make_unique<TF_HudSelection>(nullptr, [this] { ++PageRequests; });
-        Page->resize(1280, 720);
-        Page->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(Page.get()));
-        return *Page;
-    }
-
-    void Focus(TGrid grid, int row)
-    {
-        QTableView* view = Page->Grid(grid);
-        view->setCurrentIndex(view->model()->index(row, 0));
-    }
-
-    // A real double click on a row's preview cell.
-    void DoubleClick(TGrid grid, int row)
-    {
-        Page->PC_Hud->setCurrentIndex(int(grid));
-        QTableView* view = Page->Grid(grid);
-        view->scrollTo(view->model()->index(row, 0));
-        const QPoint centre = view->visualRect(view->model()->index(row, 0)).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
-    }
-
-    std::unique_ptr<TF_HudSelection> Page;
-    int PageRequests = 0;
-};
+// The HUD page's own: the textured styles, the background bar, files of builds.
+class HudSelectionTest : public KvxTest::SelectionPages<KvxTest::HudPage> {};
 
 TEST_F(HudSelectionTest, FirstStartShowsTheDefaultPresetChosen)
 {
@@ -113,7 +78,7 @@ TEST_F(HudSelectionTest, DoubleClicksChooseEachKindOfHud)
     EXPECT_TRUE(dialogs->Calls().empty());
 }
 
-TEST_F(HudSelectionTest, TheChoiceSurvivesARestart)
+TEST_F(HudSelectionTest, ATexturedStyleChoiceSurvivesARestart)
 {
     const std::filesystem::path folder = Folder.path().toStdU16String() + u"/";
     struct Case {
@@ -121,10 +86,10 @@ TEST_F(HudSelectionTest, TheChoiceSurvivesARestart)
         int row;
         QWidget* TF_HudSelection::*tab;
     };
+    // Presets and user builds: the typed suite of both selection pages.
     const Case cases[] = {
-        {TGrid::Presets, 27, &TF_HudSelection::Tab_Presets},
-        {TGrid::UserBuilds, 11, &TF_HudSelection::Tab_UserBuilds},
         {TGrid::Standalone, 0, &TF_HudSelection::Tab_Standalone},
+        {TGrid::Standalone, 2, &TF_HudSelection::Tab_Standalone},
     };
     for (const Case& c : cases) {
         ResetAppData();
@@ -141,36 +106,8 @@ TEST_F(HudSelectionTest, TheChoiceSurvivesARestart)
     }
 }
 
-TEST_F(HudSelectionTest, EditingAPresetCopiesItIntoTheFirstBuildAfterAsking)
-{
-    TF_HudSelection& page = Open();
-    Hud().CustomVeze[0].Colors.Color_Ammo = {1, 2, 3, 4};
-    const QByteArray before = BuildText(Hud().CustomVeze[0]);
-    dialogs->QueueNo();
-    page.GTV_Presets_Col_EditPropertiesButtonClick(5);
-    EXPECT_EQ(BuildText(Hud().CustomVeze[0]), before);
-    EXPECT_EQ(PageRequests, 0);
-    EXPECT_EQ(dialogs->LastCall().Caption, "Confirmation");
-    EXPECT_EQ(dialogs->LastCall().Text,
-              "To use the selected preset as a template, slot 1 \"Custom HUD 1\" will be used, continue?");
-
-    Hud().CustomHudIndex = 9;
-    dialogs->QueueYes();
-    // The row's own Edit button.
-    page.GTV_Presets->scrollTo(page.GTV_Presets->model()->index(5, 2));
-    auto* button = page.GTV_Presets->findChild<QToolButton*>("Btn_Edit_5");
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(BuildText(Hud().CustomVeze[0]), BuildText(HudPreset(5)));
-    EXPECT_EQ(Hud().PredefinedHudIndex, 5);
-    EXPECT_EQ(Hud().UseCustomHud, 1);
-    EXPECT_EQ(Hud().CustomHudIndex, 0);
-    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::HudBuilder);
-    EXPECT_EQ(PageRequests, 1);
-    EXPECT_FALSE(page.isVisible());
-}
-
-TEST_F(HudSelectionTest, EditingAUserBuildOpensTheBuilderOnItWithoutAQuestion)
+// The builder edits the HUD builder's HUD: a textured style in use gives way.
+TEST_F(HudSelectionTest, EditingAUserBuildLeavesATexturedStyleAndIgnoresRowsPastTheSlots)
 {
     Hud().HudStyle = HudStyles::Energy;
     TF_HudSelection& page = Open();
@@ -178,38 +115,10 @@ TEST_F(HudSelectionTest, EditingAUserBuildOpensTheBuilderOnItWithoutAQuestion)
     EXPECT_EQ(Hud().CustomHudIndex, 7);
     EXPECT_EQ(Hud().UseCustomHud, 1);
     EXPECT_EQ(Hud().HudStyle, 0);
-    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::HudBuilder);
-    EXPECT_EQ(PageRequests, 1);
+    EXPECT_EQ(Requests, std::vector<TPageSwitchRequest>{PageSwitchRequests::HudBuilder});
     EXPECT_TRUE(dialogs->Calls().empty());
     page.GTV_UserBuilds_Col_EditPropertiesButtonClick(16);
-    EXPECT_EQ(PageRequests, 1);
-}
-
-TEST_F(HudSelectionTest, CopyAndPasteThroughThePagesClipboard)
-{
-    TF_HudSelection& page = Open();
-    Focus(TGrid::UserBuilds, 3);
-    page.PBtn_UserBuilds_PasteHud->trigger(); // nothing copied yet
-    EXPECT_EQ(BuildText(Hud().CustomVeze[3]), BuildText(THudBuilderSettings()));
-
-    Focus(TGrid::Presets, 5);
-    page.PBtn_Presets_CopyHud->trigger();
-    EXPECT_TRUE(page.PBtn_UserBuilds_PasteHud->isEnabled());
-    for (int row : {3, 4}) {
-        Focus(TGrid::UserBuilds, row);
-        page.PBtn_UserBuilds_PasteHud->trigger();
-        EXPECT_EQ(BuildText(Hud().CustomVeze[std::size_t(row)]), BuildText(HudPreset(5)));
-    }
-    ASSERT_NE(page.HudClipboard(), nullptr);
-    EXPECT_EQ(BuildText(*page.HudClipboard()), BuildText(HudPreset(5)));
-
-    // A user build copies as it stands.
-    Hud().CustomVeze[4].Colors.Color_Ammo = {9, 9, 9, 9};
-    Focus(TGrid::UserBuilds, 4);
-    page.PBtn_UserBuilds_CopyHud->trigger();
-    Focus(TGrid::UserBuilds, 8);
-    page.PBtn_UserBuilds_PasteHud->trigger();
-    EXPECT_EQ(Hud().CustomVeze[8].Colors.Color_Ammo, (TRgbaColor{9, 9, 9, 9}));
+    EXPECT_EQ(Requests.size(), 1U);
 }
 
 TEST_F(HudSelectionTest, ExportAndImportAUserBuild)
@@ -235,21 +144,6 @@ TEST_F(HudSelectionTest, ExportAndImportAUserBuild)
     EXPECT_EQ(dialogs->LastCall().Text, "Error during data import, check that the imported file is correct.");
     EXPECT_EQ(Hud().CustomVeze[12].Damage.ScreenFillAnimTime, 1234);
     EXPECT_EQ(dialogs->Unanswered(), 0);
-}
-
-TEST_F(HudSelectionTest, TheBigPreviewShowsTheFocusedBuild)
-{
-    TF_HudSelection& page = Open();
-    Focus(TGrid::UserBuilds, 1);
-    page.PBtn_UserBuilds_ShowBigPreview->trigger();
-    auto* window = page.findChild<TF_BigPreview*>();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), "Custom HUD 2");
-    EXPECT_EQ(window->Hud, &Hud().CustomVeze[1]);
-    EXPECT_TRUE(window->isModal());
-    window->close();
-    QTest::qWait(20);
-    EXPECT_EQ(page.findChild<TF_BigPreview*>(), nullptr);
 }
 
 TEST_F(HudSelectionTest, TheBackgroundBarIsStoredAndOutOfRangeValuesAreClamped)
@@ -291,33 +185,6 @@ TEST_F(HudSelectionTest, PreviewCellsDrawOverTheChosenBackground)
     EXPECT_EQ(countIn(0, QColor(200, 0, 0)), 0);
     EXPECT_GT(countIn(3, QColor(200, 0, 0)), area / 4);
     EXPECT_EQ(countIn(3, QColor(1, 2, 3)), 0);
-}
-
-TEST_F(HudSelectionTest, TheWheelMovesTheFocusByOneRowUntilTheEnds)
-{
-    TF_HudSelection& page = Open();
-    Focus(TGrid::Presets, 0);
-    EXPECT_FALSE(page.GridMouseWheel(TGrid::Presets, false));
-    EXPECT_TRUE(page.GridMouseWheel(TGrid::Presets, true));
-    EXPECT_EQ(page.GTV_Presets->currentIndex().row(), 1);
-    Focus(TGrid::Presets, 38);
-    EXPECT_FALSE(page.GridMouseWheel(TGrid::Presets, true));
-    EXPECT_EQ(page.GTV_Presets->currentIndex().row(), 38);
-}
-
-TEST_F(HudSelectionTest, SelectionCellsShowTheChoice)
-{
-    TF_HudSelection& page = Open();
-    const auto selectionCell = [&](int row) {
-        QImage image(180, 184, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        page.PaintCell(TGrid::Presets, 1, row, painter, image.rect());
-        return image;
-    };
-    // The chosen row shows a mark, the others the invitation; both differ.
-    EXPECT_NE(selectionCell(9), selectionCell(8));
-    EXPECT_EQ(selectionCell(8), selectionCell(7));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 namespace {
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 using namespace KvxTest;
 
 class FontFiles : public InstallTest {
@@ -40,7 +41,7 @@ TEST_F(FontFiles, GordinWeightsGoIntoTheirOwnFolder)
     EXPECT_EQ(TreeBelow(Target),
               (std::set<std::string>{"kvx_gordin-black.ttf", "kvx_gordin-bold.ttf", "kvx_gordin-light.ttf",
                                      "kvx_gordin-regular.ttf", "kvx_gordin-semibold.ttf"}));
-    EXPECT_EQ(ReadFile(Target / "kvx_gordin-bold.ttf").substr(0, 4), std::string("\0\1\0\0", 4));
+    EXPECT_EQ(ReadFile(Target / "kvx_gordin-bold.ttf").substr(0, 4), "\0\1\0\0"s);
 }
 
 TEST_F(FontFiles, DeathmatchBuilderHudWritesItsIconsMenuNumbersAndScoreboardFonts)

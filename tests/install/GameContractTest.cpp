@@ -13,7 +13,7 @@
 #include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
 #include "install/U_InstallToGame.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 
 namespace {
 
@@ -136,6 +136,12 @@ class GameContract : public InstallTest, public ::testing::WithParamInterface<TC
 protected:
     Dialogs::TFakeDialogsScope Dialogs;
 
+    void TearDown() override
+    {
+        EXPECT_EQ(Dialogs->Unexpected(), "") << "dialogs the test did not expect";
+        InstallTest::TearDown();
+    }
+
     // Installs the case through the page into a fake library of its own; the installed tree.
     fs::path Install(const TContractCase& c)
     {
@@ -147,8 +153,10 @@ protected:
         Settings().HudBuilder.PredefinedHudIndex = c.Preset;
         c.Options(Settings());
 
-        // The classic games ask before writing beside the game's files, the others when "custom" holds another HUD.
-        Dialogs->QueueYes();
+        // The classic games ask before writing beside the game's files; no fake game's "custom" holds
+        // anything the install must ask about.
+        if (c.Game == Games::Hl2Classic)
+            Dialogs->QueueYes();
         TF_InstallToGame page(nullptr);
         page.show();
         page.Btn_InstallToGame->click();

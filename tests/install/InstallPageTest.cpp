@@ -28,9 +28,10 @@
 #include "install/InstallMarker.h"
 #include "model/Sha256.h"
 #include "install/U_InstallToGame.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 #include "platform/QtText.h"
 #include "ui/PathField.h"
+#include "common/TimeLimits.h"
 
 namespace {
 
@@ -570,7 +571,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
             EXPECT_EQ(TreeContents(Steam), before) << (escape ? "Escape" : "No");
         }
         Dialogs->Clear();
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < test.Questions; ++i)
             Dialogs->QueueYes();
         Install();
         const auto result = std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
@@ -831,7 +832,8 @@ TEST_F(InstallPage, HoverAndFocusSwapTheGlyph)
     Page->Btn_InstallToGameMouseLeave();
     EXPECT_EQ(Page->Btn_InstallToGame->Glyph.toImage().pixelColor(0, 0), QColor(Qt::blue));
     Page->Btn_InstallToGame->setFocus();
-    QCoreApplication::sendEvent(Page->Btn_InstallToGame, new QFocusEvent(QEvent::FocusIn));
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(Page->Btn_InstallToGame, &focusIn);
     EXPECT_EQ(Page->Btn_InstallToGame->Glyph.toImage().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(Page->Btn_InstallToGame->GlyphExtent(), 256);
     Page->Btn_InstallToGame->setDown(true);
@@ -1010,7 +1012,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     } else {
         EXPECT_EQ(LastMessage(), expected);
         // The checks before the install answer at once.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
     }
     EXPECT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
@@ -1106,7 +1108,9 @@ TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
             WriteFile(old / "hud.txt", std::to_string(n));
         }
         int writes = 0;
-        InstallOptions().FailWrite = [&writes, fails](const fs::path&) { return fails && ++writes > 3; };
+        // A copy: clang 14 captures no structured binding.
+        const bool failing = fails;
+        InstallOptions().FailWrite = [&writes, failing](const fs::path&) { return failing && ++writes > 3; };
         Dialogs->Clear();
         Install();
         ASSERT_EQ(Dialogs->Calls().size(), 2u);
@@ -1316,7 +1320,7 @@ TEST_F(ReInstall, OddEntryAtTheOldLockPlaceIsNamedAndNothingWritten)
         Dialogs->Clear();
         const auto start = std::chrono::steady_clock::now();
         Install();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
         ASSERT_EQ(Dialogs->Calls().size(), 1u);
         EXPECT_EQ(LastMessage(), QStringLiteral("The install could not start: ") + Quoted(old) +
                                      QStringLiteral(" is in the way. Earlier versions of KVX kept a lock file there, "

@@ -8,7 +8,7 @@
 
 #include "install/InstallTestSupport.h"
 #include "install/U_InstallToGame.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 
 namespace KvxTest {
 
@@ -31,6 +31,7 @@ protected:
     void TearDown() override
     {
         Page.reset();
+        EXPECT_EQ(Dialogs->Unexpected(), "") << "dialogs the test did not expect";
         qputenv("HOME", SavedHome);
         InstallTest::TearDown();
     }

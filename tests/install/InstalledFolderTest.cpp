@@ -11,6 +11,7 @@
 #include "install/InstallTransaction.h"
 #include "model/Sha256.h"
 #include "packdata/PackTestSupport.h"
+#include "common/TimeLimits.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(InstalledFolder, LockNeverWaitsAndLeavesNothing)
         const auto start = std::chrono::steady_clock::now();
         TInstallLock lock;
         EXPECT_EQ(lock.Take(custom.Path), TInstallLock::TResult::OddOldLockEntry);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
         EXPECT_FALSE(lock.Held());
         EXPECT_TRUE(fs::exists(fs::symlink_status(old)));
         fs::remove(old);

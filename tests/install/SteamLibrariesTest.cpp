@@ -13,7 +13,8 @@
 #include "install/InstallGameFolders.h"
 #include "install/InstallTestSupport.h"
 #include "install/U_InstallToGame.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
+#include "common/TimeLimits.h"
 #include "steam/SteamLibraries.h"
 
 namespace {
@@ -240,7 +241,7 @@ TEST_F(SteamLibrariesOnDisk, AFileThatIsNoSteamFileIsPassedOverAtOnce)
             ::close(writer);
         }
         EXPECT_EQ(libraries.get(), std::vector<fs::path>{RealPath(Default)});
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
     }
     EXPECT_EQ(ReadSteamFile("/dev/zero"), std::nullopt);
 }

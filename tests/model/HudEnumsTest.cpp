@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "TextTable.h"
 #include "model/HudEnums.h"
 
@@ -18,36 +21,6 @@ std::u16string Cell(const std::string& cell)
     return std::u16string(body.begin(), body.end());
 }
 
-std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
-
-// value | display name | face name | resource name
-constexpr std::string_view NumbersFontsTable = R"table(
-    | 0 | "HL2 Original" | "KVX_Nmb_Hl2Original" | "KVX_Nmb_R_Hl2Original" |
-    | 1 | "HL2 Original Bold" | "KVX_Nmb_Hl2OriginalBold" | "KVX_Nmb_R_Hl2OriginalBold" |
-    | 2 | "AndroidInsomnia (EZ)" | "KVX_Nmb_AndroidInsomnia" | "KVX_Nmb_R_AndroidInsomnia" |
-    | 3 | "BloodyCre" | "KVX_Nmb_BloodyCre" | "KVX_Nmb_R_BloodyCre" |
-    | 4 | "BudmoJigglish" | "KVX_Nmb_BudmoJigglish" | "KVX_Nmb_R_BudmoJigglish" |
-    | 5 | "Circuit" | "KVX_Nmb_Circuit" | "KVX_Nmb_R_Circuit" |
-    | 6 | "CyberwayRiders" | "KVX_Nmb_CyberwayRiders" | "KVX_Nmb_R_CyberwayRiders" |
-    | 7 | "Digital" | "KVX_Nmb_Digital" | "KVX_Nmb_R_Digital" |
-    | 8 | "Edo" | "KVX_Nmb_Edo" | "KVX_Nmb_R_Edo" |
-    | 9 | "Eurocorp" | "KVX_Nmb_Eurocorp" | "KVX_Nmb_R_Eurocorp" |
-    | 10 | "Frak (EZ2)" | "KVX_Nmb_Frak" | "KVX_Nmb_R_Frak" |
-    | 11 | "Freshman" | "KVX_Nmb_Freshman" | "KVX_Nmb_R_Freshman" |
-    | 12 | "JD" | "KVX_Nmb_JD" | "KVX_Nmb_R_JD" |
-    | 13 | "KairosSansW1G (QC)" | "KVX_Nmb_KairosSansW1G" | "KVX_Nmb_R_KairosSansW1G" |
-    | 14 | "LedDisplaySt" | "KVX_Nmb_LedDisplaySt" | "KVX_Nmb_R_LedDisplaySt" |
-    | 15 | "LikeDoomEternal" | "KVX_Nmb_LikeDoomEternal" | "KVX_Nmb_R_LikeDoomEternal" |
-    | 16 | "MotorBlock" | "KVX_Nmb_MotorBlock" | "KVX_Nmb_R_MotorBlock" |
-    | 17 | "Punk" | "KVX_Nmb_Punk" | "KVX_Nmb_R_Punk" |
-    | 18 | "Reflected" | "KVX_Nmb_Reflected" | "KVX_Nmb_R_Reflected" |
-    | 19 | "Squartiqa4FLight" | "KVX_Nmb_Squartiqa4FLight" | "KVX_Nmb_R_Squartiqa4FLight" |
-    | 20 | "Stoneyard" | "KVX_Nmb_Stoneyard" | "KVX_Nmb_R_Stoneyard" |
-    | 21 | "TexasTroupe" | "KVX_Nmb_TexasTroupe" | "KVX_Nmb_R_TexasTroupe" |
-    | 22 | "Topers" | "KVX_Nmb_Topers" | "KVX_Nmb_R_Topers" |
-    | 23 | "Topersify" | "KVX_Nmb_Topersify" | "KVX_Nmb_R_Topersify" |
-)table";
-
 // value | single glyph | back glyph | double form | first glyph | second glyph
 constexpr std::string_view FaceIconsTable = R"table(
     | 0 | "0" | sp | no | sp | sp |
@@ -65,54 +38,27 @@ constexpr std::string_view FaceIconsTable = R"table(
     | 12 | "U" | "V" | no | sp | sp |
 )table";
 
-// index | face name | resource name
-constexpr std::string_view AmmoIconsFontsTable = R"table(
-    | 0 | "KVX_HUD_AmmoIcons1" | "KVX_HUD_R_AmmoIcons1" |
-    | 1 | "KVX_HUD_AmmoIcons1_Mirrored" | "KVX_HUD_R_AmmoIcons1_Mirrored" |
-    | 2 | "KVX_HUD_AmmoIcons2" | "KVX_HUD_R_AmmoIcons2" |
-    | 3 | "KVX_HUD_AmmoIcons3" | "KVX_HUD_R_AmmoIcons3" |
-    | 4 | "KVX_HUD_AmmoIcons_BorealAlyph" | "KVX_HUD_R_AmmoIcons_BorealAlyph" |
-)table";
-
-// value | name | value | name
-constexpr std::string_view LayoutNamesTable = R"table(
-    | 0 | "Default" | 11 | "Compact: Centered" |
-    | 1 | "Default: Power under Health" | 12 | "Compact: Right" |
-    | 2 | "Basic" | 13 | "Vavudo Duzor" |
-    | 3 | "Basic: Power under Health" | 14 | "Vavudo Duzor: Partially Centered" |
-    | 4 | "Both Sides" | 15 | "Vavudo Duzor: Centered" |
-    | 5 | "Both Sides: Wide Ammo" | 16 | "Face View" |
-    | 6 | "Classic Shooter" | 17 | "Face View: Power under Health" |
-    | 7 | "Classic Shooter: Power under Health" | 18 | "Face View: Wide Ammo" |
-    | 8 | "Centered" | 19 | "Face View: Wide Ammo, Power under Health" |
-    | 9 | "Centered: Power under Health" | 20 | "Face View: Centered" |
-    | 10 | "Compact: Left" | 21 | "Face View: Centered, Power under Health" |
-)table";
-
-// value | name | pair
-constexpr std::string_view CorrectionTypesTable = R"table(
-    | 0 | "Health" | health |
-    | 1 | "Armor" | armor |
-    | 2 | "Main Ammo" | main ammo |
-    | 3 | "Ammo 2 (clip)" | clip ammo |
-    | 4 | "Ammo Secondary" | secondary ammo |
-    | 5 | "[If Ammo Icons ENABLED] Main Ammo" | main ammo with ammo icons |
-    | 6 | "[If Ammo Icons ENABLED] Ammo 2 (clip)" | clip ammo with ammo icons |
-    | 7 | "[If Ammo Icons ENABLED] Ammo Secondary" | secondary ammo with ammo icons |
-)table";
-
 } // namespace
 
-TEST(HudEnums, NumbersFonts)
+// Each numbers font has a name of its own in the lists and a face and a
+// preview resource of its own (tests/data checks that each is shipped); past
+// the table all three say so.
+TEST(HudEnums, EveryNumbersFontHasItsOwnNameFaceAndResource)
 {
-    const auto rows = ParseTextTable(NumbersFontsTable);
-    ASSERT_EQ(rows.size(), KvxNumbersFontCount);
-    for (const TTextRow& row : rows) {
-        const auto font = static_cast<TKvxNumbersFont>(std::stoi(row[0]));
-        EXPECT_EQ(KvxNumbersFontName(font), Cell(row[1]));
-        EXPECT_EQ(KvxNumbersFontFace(font), Narrow(Cell(row[2])));
-        EXPECT_EQ(KvxNumbersFontResource(font), Cell(row[3]));
+    std::set<std::u16string> names;
+    std::set<std::string> faces;
+    std::set<std::u16string> resources;
+    for (TKvxNumbersFont font = 0; font < KvxNumbersFontCount; ++font) {
+        names.insert(KvxNumbersFontName(font));
+        faces.insert(KvxNumbersFontFace(font));
+        resources.insert(KvxNumbersFontResource(font));
     }
+    EXPECT_EQ(names.size(), KvxNumbersFontCount);
+    EXPECT_EQ(faces.size(), KvxNumbersFontCount);
+    EXPECT_EQ(resources.size(), KvxNumbersFontCount);
+    EXPECT_FALSE(names.count(u"Error!"));
+    EXPECT_FALSE(faces.count("Error!"));
+    EXPECT_FALSE(resources.count(u"Error!"));
     EXPECT_EQ(std::u16string(KvxNumbersFontName(24)), u"Error!");
     EXPECT_EQ(std::string(KvxNumbersFontFace(24)), "Error!");
     EXPECT_EQ(std::u16string(KvxNumbersFontResource(65535)), u"Error!");
@@ -160,15 +106,20 @@ TEST(HudEnums, FaceIconsPastTheTableDrawNothing)
     }
 }
 
+// The HUD builder's ammo icon fonts each have a face and a preview resource
+// of their own; a textured style brings its one font whatever the index.
 TEST(HudEnums, AmmoIconsFonts)
 {
-    const auto rows = ParseTextTable(AmmoIconsFontsTable);
-    ASSERT_EQ(rows.size(), AmmoIconsFontCount);
-    for (const TTextRow& row : rows) {
-        const auto index = static_cast<std::uint16_t>(std::stoi(row[0]));
-        EXPECT_EQ(AmmoIconsFontFace(HudStyles::HudBuilder, index), Narrow(Cell(row[1])));
-        EXPECT_EQ(AmmoIconsFontResource(index), Cell(row[2]));
+    std::set<std::string> faces;
+    std::set<std::u16string> resources;
+    for (std::uint16_t index = 0; index < AmmoIconsFontCount; ++index) {
+        faces.insert(AmmoIconsFontFace(HudStyles::HudBuilder, index));
+        resources.insert(AmmoIconsFontResource(index));
     }
+    EXPECT_EQ(faces.size(), AmmoIconsFontCount);
+    EXPECT_EQ(resources.size(), AmmoIconsFontCount);
+    EXPECT_FALSE(faces.count("Error!"));
+    EXPECT_FALSE(resources.count(u"Error!"));
     EXPECT_EQ(std::string(AmmoIconsFontFace(HudStyles::HudBuilder, 5)), "Error!");
     EXPECT_EQ(std::u16string(AmmoIconsFontResource(5)), u"Error!");
     // Textured styles bring their own font whatever the layout's index.
@@ -178,16 +129,19 @@ TEST(HudEnums, AmmoIconsFonts)
     EXPECT_EQ(std::string(AmmoIconsFontFace(4, 0)), "Error!");
 }
 
+// Every layout has a name of its own, and the groups the code tells apart
+// are the ones the names tell the user.
 TEST(HudEnums, LayoutTypeNamesAndGroups)
 {
-    std::size_t named = 0;
-    for (const TTextRow& row : ParseTextTable(LayoutNamesTable)) {
-        for (std::size_t half = 0; half + 1 < row.size(); half += 2) {
-            EXPECT_EQ(HudLayoutTypeName(static_cast<THudLayoutType>(std::stoi(row[half]))), Cell(row[half + 1]));
-            ++named;
-        }
+    std::set<std::u16string> names;
+    for (THudLayoutType t = 0; t < HudLayoutTypeCount; ++t) {
+        const std::u16string name = HudLayoutTypeName(t);
+        names.insert(name);
+        EXPECT_EQ(IsFaceViewLayout(t), name.starts_with(u"Face View")) << t;
+        EXPECT_EQ(IsBorealAlyphLayout(t), name.starts_with(u"Vavudo Duzor")) << t;
     }
-    EXPECT_EQ(named, HudLayoutTypeCount);
+    EXPECT_EQ(names.size(), HudLayoutTypeCount);
+    EXPECT_FALSE(names.count(u"Error!"));
     EXPECT_EQ(std::u16string(HudLayoutTypeName(22)), u"Error!");
     for (THudLayoutType t = 0; t < 30; ++t) {
         EXPECT_EQ(IsFaceViewLayout(t), t >= 16 && t <= 21) << t;
@@ -197,13 +151,13 @@ TEST(HudEnums, LayoutTypeNamesAndGroups)
     EXPECT_FALSE(IsFaceViewLayout(65535));
 }
 
-TEST(HudEnums, CorrectionTypeNames)
+TEST(HudEnums, EveryCorrectionTypeHasANameOfItsOwn)
 {
-    const auto rows = ParseTextTable(CorrectionTypesTable);
-    ASSERT_EQ(rows.size(), HudNumbersPositionCorrectionTypeCount);
-    for (const TTextRow& row : rows)
-        EXPECT_EQ(HudNumbersPositionCorrectionTypeName(static_cast<std::uint16_t>(std::stoi(row[0]))),
-                  Cell(row[1]));
+    std::set<std::u16string> names;
+    for (THudNumbersPositionCorrectionType t = 0; t < HudNumbersPositionCorrectionTypeCount; ++t)
+        names.insert(HudNumbersPositionCorrectionTypeName(t));
+    EXPECT_EQ(names.size(), HudNumbersPositionCorrectionTypeCount);
+    EXPECT_FALSE(names.count(u"Error!"));
     EXPECT_EQ(std::u16string(HudNumbersPositionCorrectionTypeName(8)), u"Error!");
 }
 

@@ -65,4 +65,17 @@ TEST(Sha256, MessageInPiecesGivesTheSameDigest)
         }
 }
 
+// Asking for the digest changes nothing: asked again it is the same, and the
+// message goes on from where it was.
+TEST(Sha256, TheDigestCanBeAskedForAnyNumberOfTimes)
+{
+    const std::string message = Bytes(130);
+    TSha256 hash;
+    hash.Update(std::string_view(message).substr(0, 60));
+    EXPECT_EQ(hash.HexDigest(), Sha256Hex(message.substr(0, 60)));
+    EXPECT_EQ(hash.HexDigest(), Sha256Hex(message.substr(0, 60)));
+    hash.Update(std::string_view(message).substr(60));
+    EXPECT_EQ(hash.HexDigest(), Sha256Hex(message));
+}
+
 } // namespace

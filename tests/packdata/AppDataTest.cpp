@@ -7,7 +7,6 @@ using namespace NS_KVX;
 
 TEST(AppData, BeforeTheStartUpHoldsOnlyDefaults)
 {
-    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::None);
     EXPECT_TRUE(AppData.DataFolder.empty());
     EXPECT_EQ(AppData.Reader.Zlib, TZlibDll::Instance());
     EXPECT_TRUE(AppData.ImgResources.empty());

@@ -8,6 +8,7 @@
 #include "packdata/PackedFileReader.h"
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 using namespace KvxTest;
 
 namespace {
@@ -52,9 +53,9 @@ Bytes SharedStreamPack(std::uint32_t count)
 
 TEST_F(PackedFileReaderTest, ReadsEveryEntryInIndexOrder)
 {
-    const Bytes pack = PackOfTexts({"first entry", std::string("zero\0bytes\0kept", 15), "third"});
+    const Bytes pack = PackOfTexts({"first entry", "zero\0bytes\0kept"s, "third"});
     EXPECT_EQ(Read(pack, 0), "first entry");
-    EXPECT_EQ(Read(pack, 1), std::string("zero\0bytes\0kept", 15));
+    EXPECT_EQ(Read(pack, 1), "zero\0bytes\0kept"s);
     EXPECT_EQ(Read(pack, 2), "third");
     EXPECT_EQ(Read(pack, 3), "");
     EXPECT_EQ(Read(pack, 0xFFFFFFFFu), "");

@@ -12,7 +12,7 @@
 
 #include "common/ShippedLook.h"
 #include "platform/Dialogs.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 
 using namespace Dialogs;
 

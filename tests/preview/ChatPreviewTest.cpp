@@ -99,10 +99,12 @@ const QColor ScoreboardOnScreen(61, 61, 71);
 
 class ChatPreviewPaintTest : public KvxTest::PreviewSettingsFixture {
 protected:
-    static QImage Paint(QSize size, float zoom = 1.0f)
+    QImage Paint(QSize size, float zoom = 1.0f)
     {
         QImage image = Canvas(size.width(), size.height());
-        PaintOn(image, [&](QPainter& p) { DrawChatAndScoreboardPreview(p, QRect(QPoint(0, 0), size), zoom); });
+        PaintOn(image, [&](QPainter& p) {
+            DrawChatAndScoreboardPreview(p, QRect(QPoint(0, 0), size), zoom, Settings(), Options());
+        });
         return image;
     }
 };

@@ -190,7 +190,8 @@ TEST_F(CrosshairPaintTest, CompositionShowsEnabledLayersAndWeaponsShowTheirHitMa
     crosshair.Single[0] = Element({255, 0, 0}, 72);
     crosshair.SingleEnabled = {false, false, false, false};
     QImage image = Canvas(120, 120);
-    PaintOn(image, [](QPainter& p) { DrawSingleCrosshairPreview(p, QRect(0, 0, 120, 120), 1.0f, nullptr); });
+    PaintOn(image,
+            [&](QPainter& p) { DrawSingleCrosshairPreview(p, QRect(0, 0, 120, 120), 1.0f, crosshair, nullptr); });
     EXPECT_EQ(InkBounds(image, IsColor(BoxGrey, 1), Inside), Inside); // only the box
 
     crosshair.SingleEnabled[0] = true;
@@ -198,7 +199,7 @@ TEST_F(CrosshairPaintTest, CompositionShowsEnabledLayersAndWeaponsShowTheirHitMa
     const TCrosshairElement weapon = Element({0, 0, 255}, 72);
     const TCrosshairElement marker = Element({0, 255, 0}, 40);
     PaintOn(image, [&](QPainter& p) {
-        DrawWeaponCrosshairPreview(p, QRect(0, 0, 120, 120), 1.0f, weapon, marker, nullptr);
+        DrawWeaponCrosshairPreview(p, QRect(0, 0, 120, 120), 1.0f, crosshair, weapon, marker, nullptr);
     });
     EXPECT_FALSE(InkBounds(image, IsColor(Qt::red, 10), Inside).isEmpty());
     EXPECT_FALSE(InkBounds(image, IsColor(Qt::green, 10), Inside).isEmpty());
@@ -206,7 +207,7 @@ TEST_F(CrosshairPaintTest, CompositionShowsEnabledLayersAndWeaponsShowTheirHitMa
 
     crosshair.DifferentCrosshairs = true;
     PaintOn(image, [&](QPainter& p) {
-        DrawWeaponCrosshairPreview(p, QRect(0, 0, 120, 120), 1.0f, weapon, marker, nullptr);
+        DrawWeaponCrosshairPreview(p, QRect(0, 0, 120, 120), 1.0f, crosshair, weapon, marker, nullptr);
     });
     EXPECT_TRUE(InkBounds(image, IsColor(Qt::red, 10), Inside).isEmpty());
     EXPECT_FALSE(InkBounds(image, IsColor(Qt::blue, 10), Inside).isEmpty());

@@ -113,11 +113,11 @@ protected:
         hud.Damage.DamageIndicatorsWide = 36;
     }
 
-    static QImage Indicators(QSize size, std::uint8_t alpha, bool animatedMode, bool animating)
+    QImage Indicators(QSize size, std::uint8_t alpha, bool animatedMode, bool animating)
     {
         QImage image = Canvas(size.width(), size.height());
         PaintOn(image, [&](QPainter& p) {
-            DrawDamageIndicatorsPreview(p, QRect(QPoint(0, 0), size), alpha, animatedMode, animating);
+            DrawDamageIndicatorsPreview(p, QRect(QPoint(0, 0), size), HudInUse(), alpha, animatedMode, animating);
         });
         return image;
     }
@@ -151,7 +151,9 @@ TEST_F(DamagePreviewPaintTest, AnimatedModeDrawsAtTheAnimationAlphaOrOnlyTheFram
 TEST_F(DamagePreviewPaintTest, ScreenFillCoversTheInsideOfTheFrame)
 {
     QImage image = Canvas(200, 100);
-    PaintOn(image, [](QPainter& p) { DrawDamageScreenFillPreview(p, QRect(0, 0, 200, 100), 0, false, false); });
+    PaintOn(image, [this](QPainter& p) {
+        DrawDamageScreenFillPreview(p, QRect(0, 0, 200, 100), HudInUse(), 0, false, false);
+    });
     const QColor blended(55, 55, 255); // 200 / 255 of blue over white
     EXPECT_TRUE(Near(image.pixelColor(1, 1), blended, 3));
     EXPECT_TRUE(Near(image.pixelColor(198, 98), blended, 3));
@@ -167,10 +169,15 @@ protected:
         Settings().HudBuilder.PreviewBackgroundColor = {128, 128, 128, 255};
     }
 
-    static QImage Zoom(QSize size, float zoom, const QPixmap* background = nullptr)
+    void DrawZoomAt(QPainter& p, const QRect& bounds, float zoom, const QPixmap* background)
+    {
+        DrawZoomPreview(p, bounds, zoom, HudInUse(), Settings().HudBuilder.PreviewBackgroundColor, background);
+    }
+
+    QImage Zoom(QSize size, float zoom, const QPixmap* background = nullptr)
     {
         QImage image = Canvas(size.width(), size.height());
-        PaintOn(image, [&](QPainter& p) { DrawZoomPreview(p, QRect(QPoint(0, 0), size), zoom, background); });
+        PaintOn(image, [&](QPainter& p) { DrawZoomAt(p, QRect(QPoint(0, 0), size), zoom, background); });
         return image;
     }
 };
@@ -201,7 +208,7 @@ TEST_F(ZoomPreviewPaintTest, VignetteOnlyWhenTheBuildUsesIt)
 TEST_F(ZoomPreviewPaintTest, DrawsNothingOutsideItsBounds)
 {
     QImage image = Canvas(300, 300);
-    PaintOn(image, [](QPainter& p) { DrawZoomPreview(p, QRect(100, 100, 60, 40), 3.0f, nullptr); });
+    PaintOn(image, [this](QPainter& p) { DrawZoomAt(p, QRect(100, 100, 60, 40), 3.0f, nullptr); });
     EXPECT_EQ(InkBounds(image, [](QColor c) { return c != Qt::white; }), QRect(100, 100, 60, 40));
 }
 

@@ -118,10 +118,12 @@ using KvxTest::PaintOn;
 
 class GuiThemePaintTest : public KvxTest::PreviewSettingsFixture {
 protected:
-    static QImage Paint(const TGuiThemeColors& theme, TRgbaColor background = {0, 0, 0, 255})
+    QImage Paint(const TGuiThemeColors& theme, TRgbaColor background = {0, 0, 0, 255})
     {
         QImage image = Canvas(1000, 500);
-        PaintOn(image, [&](QPainter& p) { DrawGuiThemePreview(p, QRect(0, 0, 1000, 500), &background, &theme); });
+        PaintOn(image, [&](QPainter& p) {
+            DrawGuiThemePreview(p, QRect(0, 0, 1000, 500), &background, &theme, Settings().GUI.RoundCorners);
+        });
         return image;
     }
 };
@@ -175,7 +177,7 @@ TEST_F(GuiThemePaintTest, ChooserCellShowsTheNameBesideTheMockUp)
     QImage image = Canvas(600, 96);
     PaintOn(image, [&](QPainter& p) {
         p.setBrush(Qt::white);
-        DrawGuiThemeCell(p, QRect(0, 0, 600, 96), 1.0f, u"Steam", &theme);
+        DrawGuiThemeCell(p, QRect(0, 0, 600, 96), 1.0f, u"Steam", &theme, Settings().GUI.RoundCorners);
     });
     const TGuiThemeCellLayout layout = GuiThemeCellLayout(QRect(0, 0, 600, 96), 1.0f);
     EXPECT_TRUE(Near(image.pixelColor(1, 1), Qt::white));

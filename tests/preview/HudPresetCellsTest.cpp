@@ -4,7 +4,7 @@
 
 #include "PreviewTestSupport.h"
 #include "model/HudBuild.h"
-#include "packdata/AppData.h"
+#include "model/AppSettings.h"
 #include "preview/HudPresetCells.h"
 
 using namespace NS_KVX;
@@ -31,13 +31,16 @@ protected:
     }
 
     static QRect OrangeInk(const QImage& image) { return InkBounds(image, IsColor(Orange, 6)); }
+
+    const TAppSettings Settings;
 };
 
 TEST_F(HudPresetCellsTest, HudCellHasItsMarginPreviewAndCaptionOverTheTopThird)
 {
     const THudBuilderSettings build;
-    const QImage image = PaintCell(
-        [&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, u"Freeman", build, nullptr); });
+    const QImage image = PaintCell([&](QPainter& p, const QRect& cell) {
+        DrawHudPresetCell(p, cell, 1.0f, u"Freeman", build, Settings, nullptr);
+    });
     EXPECT_EQ(PixelAt(image, 11, 100), CellBackground);  // 3-pixel margin
     EXPECT_EQ(PixelAt(image, 13, 100), QColor(0, 0, 0)); // the preview's frame
     EXPECT_EQ(PixelAt(image, 878, 100), QColor(64, 64, 64));
@@ -55,10 +58,10 @@ TEST_F(HudPresetCellsTest, HudCellHasItsMarginPreviewAndCaptionOverTheTopThird)
 TEST_F(HudPresetCellsTest, ScaleGrowsTheMarginAndTheCaption)
 {
     const THudBuilderSettings build;
-    const QImage small =
-        PaintCell([&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, u"HUD", build, nullptr); });
-    const QImage large =
-        PaintCell([&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.5f, u"HUD", build, nullptr); });
+    const QImage small = PaintCell(
+        [&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, u"HUD", build, Settings, nullptr); });
+    const QImage large = PaintCell(
+        [&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.5f, u"HUD", build, Settings, nullptr); });
     EXPECT_EQ(PixelAt(large, 13, 100), CellBackground); // 4-pixel margin
     EXPECT_EQ(PixelAt(large, 14, 100), QColor(0, 0, 0));
     EXPECT_NEAR(double(OrangeInk(large).height()) / OrangeInk(small).height(), 1.5, 0.15);
@@ -67,8 +70,8 @@ TEST_F(HudPresetCellsTest, ScaleGrowsTheMarginAndTheCaption)
 TEST_F(HudPresetCellsTest, EmptyCaptionStillDrawsThePicture)
 {
     const THudBuilderSettings build;
-    const QImage image =
-        PaintCell([&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, u"", build, nullptr); });
+    const QImage image = PaintCell(
+        [&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, u"", build, Settings, nullptr); });
     EXPECT_TRUE(OrangeInk(image).isEmpty());
     EXPECT_EQ(PixelAt(image, 13, 100), QColor(0, 0, 0));
 
@@ -112,8 +115,8 @@ TEST_F(HudPresetCellsTest, CaptionWiderThanTheCellIsCentredAndCutAtTheCell)
 {
     const THudBuilderSettings build;
     const std::u16string caption(60, u'W');
-    const QImage image =
-        PaintCell([&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, caption, build, nullptr); });
+    const QImage image = PaintCell(
+        [&](QPainter& p, const QRect& cell) { DrawHudPresetCell(p, cell, 1.0f, caption, build, Settings, nullptr); });
     const QRect ink = OrangeInk(image);
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_LE(ink.left(), 12);

@@ -104,11 +104,12 @@ protected:
         return image;
     }
 
-    static QImage Preview(bool gui, bool console, bool commands)
+    QImage Preview(bool gui, bool console, bool commands)
     {
         QImage image = Canvas(600, 400);
         PaintOn(image, [&](QPainter& p) {
-            DrawFontAlphabetPreview(p, QRect(0, 0, 600, 400), gui, console, !gui && !console && !commands, commands);
+            DrawFontAlphabetPreview(p, QRect(0, 0, 600, 400), Settings().MainMenu, gui, console,
+                                    !gui && !console && !commands, commands);
         });
         return image;
     }

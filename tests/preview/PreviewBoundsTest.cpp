@@ -34,8 +34,11 @@ struct NamedPainter {
     std::function<void(QPainter&, const QRect&)> Paint;
 };
 
-std::vector<NamedPainter> Painters()
+// The painters with what they are handed: settings and options as the test set them.
+std::vector<NamedPainter> Painters(const TAppSettings& settings, const TPreviewOptions& options)
 {
+    const THudBuilderSettings& hud = *GetActiveHud(settings);
+    const TRgbaColor& hudBackground = settings.HudBuilder.PreviewBackgroundColor;
     static const TRgbaColor black{0, 0, 0, 255};
     static const TCrosshairElement element = [] {
         TCrosshairElement e;
@@ -51,32 +54,48 @@ std::vector<NamedPainter> Painters()
     }();
     const TRgbaColor orange{255, 168, 0, 255};
     return {
-        {"weapon slots", [](QPainter& p, const QRect& r) { DrawWeaponSlotsPreview(p, r); }},
-        {"damage indicators", [](QPainter& p, const QRect& r) { DrawDamageIndicatorsPreview(p, r, 0, false, false); }},
-        {"damage fill", [](QPainter& p, const QRect& r) { DrawDamageScreenFillPreview(p, r, 0, false, false); }},
-        {"zoom", [](QPainter& p, const QRect& r) { DrawZoomPreview(p, r, 3.0f, &picture); }},
-        {"single crosshair", [](QPainter& p, const QRect& r) { DrawSingleCrosshairPreview(p, r, 2.0f, nullptr); }},
-        {"element box", [](QPainter& p, const QRect& r) { DrawCrosshairElementBox(p, r, element, &picture); }},
+        {"weapon slots", [&](QPainter& p, const QRect& r) { DrawWeaponSlotsPreview(p, r, hud, hudBackground); }},
+        {"damage indicators",
+         [&](QPainter& p, const QRect& r) { DrawDamageIndicatorsPreview(p, r, hud, 0, false, false); }},
+        {"damage fill", [&](QPainter& p, const QRect& r) { DrawDamageScreenFillPreview(p, r, hud, 0, false, false); }},
+        {"zoom", [&](QPainter& p, const QRect& r) { DrawZoomPreview(p, r, 3.0f, hud, hudBackground, &picture); }},
+        {"single crosshair",
+         [&](QPainter& p, const QRect& r) { DrawSingleCrosshairPreview(p, r, 2.0f, settings.Crosshair, nullptr); }},
+        {"element box", [&](QPainter& p, const QRect& r) { DrawCrosshairElementBox(p, r, element, &picture); }},
         {"weapon crosshair",
-         [](QPainter& p, const QRect& r) { DrawWeaponCrosshairPreview(p, r, 1.0f, element, element, nullptr); }},
-        {"property cell",
-         [](QPainter& p, const QRect& r) { DrawCrosshairPropertyCell(p, CellAt(r), element, true); }},
+         [&](QPainter& p, const QRect& r) {
+             DrawWeaponCrosshairPreview(p, r, 1.0f, settings.Crosshair, element, element, nullptr);
+         }},
+        {"property cell", [&](QPainter& p, const QRect& r) { DrawCrosshairPropertyCell(p, CellAt(r), element, true); }},
         {"weapon icon cell",
          [orange](QPainter& p, const QRect& r) { DrawWeaponIconCell(p, CellAt(r), 1.0f, u'D', orange); }},
         {"weapon icon group",
          [orange](QPainter& p, const QRect& r) {
              DrawWeaponIconGroupCell(p, CellAt(r), 1.0f, u'D', u'F', u'Z', orange);
          }},
-        {"menu icon cell", [](QPainter& p, const QRect& r) { DrawMenuCommandIconCell(p, CellAt(r), 3.0f); }},
-        {"font preview", [](QPainter& p, const QRect& r) { DrawFontAlphabetPreview(p, r, false, false, true, false); }},
+        {"menu icon cell", [&](QPainter& p, const QRect& r) { DrawMenuCommandIconCell(p, CellAt(r), 3.0f); }},
+        {"font preview",
+         [&](QPainter& p, const QRect& r) {
+             DrawFontAlphabetPreview(p, r, settings.MainMenu, false, false, true, false);
+         }},
         {"theme preview",
-         [](QPainter& p, const QRect& r) { DrawGuiThemePreview(p, r, &black, &GuiThemePresets[0]); }},
-        {"theme cell", [](QPainter& p, const QRect& r) { DrawGuiThemeCell(p, r, 2.0f, u"Steam", &GuiThemePresets[0]); }},
-        {"chat", [](QPainter& p, const QRect& r) { DrawChatAndScoreboardPreview(p, r, 1.0f); }},
-        {"scoreboard picture", [](QPainter& p, const QRect& r) { DrawScoreboardBackground(p, r, &picture); }},
-        {"scoreboard", [](QPainter& p, const QRect& r) { DrawScoreboardPreview(p, r, &black, nullptr); }},
+         [&](QPainter& p, const QRect& r) {
+             DrawGuiThemePreview(p, r, &black, &GuiThemePresets[0], settings.GUI.RoundCorners);
+         }},
+        {"theme cell",
+         [&](QPainter& p, const QRect& r) {
+             DrawGuiThemeCell(p, r, 2.0f, u"Steam", &GuiThemePresets[0], settings.GUI.RoundCorners);
+         }},
+        {"chat", [&](QPainter& p, const QRect& r) { DrawChatAndScoreboardPreview(p, r, 1.0f, settings, options); }},
+        {"scoreboard picture", [&](QPainter& p, const QRect& r) { DrawScoreboardBackground(p, r, &picture); }},
+        {"scoreboard",
+         [&](QPainter& p, const QRect& r) {
+             DrawScoreboardPreview(p, r, settings.Scoreboard, settings.HudBuilder.HudStyle, &black, nullptr);
+         }},
         {"spectator",
-         [](QPainter& p, const QRect& r) { DrawSpectatorPreview(p, r, 2.0f, u"Map: dm_overwatch_sf", u"Nickname"); }},
+         [&](QPainter& p, const QRect& r) {
+             DrawSpectatorPreview(p, r, 2.0f, settings.SpectatorMode, options, u"Map: dm_overwatch_sf", u"Nickname");
+         }},
     };
 }
 
@@ -98,7 +117,7 @@ protected:
 TEST_F(PreviewBoundsTest, NothingIsDrawnOutsideTheBounds)
 {
     const QSize sizes[] = {{0, 0}, {1, 1}, {7, 3}, {60, 30}, {300, 170}};
-    for (const NamedPainter& painter : Painters()) {
+    for (const NamedPainter& painter : Painters(Settings(), Options())) {
         for (const QSize size : sizes) {
             const QRect bounds(QPoint(40, 30), size);
             QImage image = KvxTest::Canvas(400, 260, Qt::white);

@@ -1,6 +1,6 @@
 #pragma once
-// A fixture for painters that read the program's settings: it hands out the
-// HUD build in use and puts the settings back as they were after each test.
+// A fixture for painters: the settings and preview options each test hands
+// them, and the HUD build in use.
 // Also the colour a translucent model colour leaves on the canvas.
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <QColor>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
+#include "model/PreviewOptions.h"
 
 namespace KvxTest {
 
@@ -22,8 +22,9 @@ inline QColor Over(const NS_KVX::TRgbaColor& c, QColor below)
 
 class PreviewSettingsFixture : public ::testing::Test {
 protected:
-    NS_KVX::TAppSettings& Settings() { return NS_KVX::AppData.Settings; }
-    NS_KVX::TPreviewOptions& Options() { return NS_KVX::AppData.PreviewOptions; }
+    // What the painters are handed; the program's own settings stay untouched.
+    NS_KVX::TAppSettings& Settings() { return PaintedSettings; }
+    NS_KVX::TPreviewOptions& Options() { return PaintedOptions; }
 
     // The user's first build, made the HUD in use.
     NS_KVX::THudBuilderSettings& ActiveHud()
@@ -33,16 +34,12 @@ protected:
         Settings().HudBuilder.CustomHudIndex = 0;
         return Settings().HudBuilder.CustomVeze[0];
     }
-
-    void TearDown() override
-    {
-        NS_KVX::AppData.Settings = SavedSettings;
-        NS_KVX::AppData.PreviewOptions = SavedOptions;
-    }
+    // The HUD in use, whichever it is.
+    const NS_KVX::THudBuilderSettings& HudInUse() const { return *NS_KVX::GetActiveHud(PaintedSettings); }
 
 private:
-    NS_KVX::TAppSettings SavedSettings = NS_KVX::AppData.Settings;
-    NS_KVX::TPreviewOptions SavedOptions = NS_KVX::AppData.PreviewOptions;
+    NS_KVX::TAppSettings PaintedSettings;
+    NS_KVX::TPreviewOptions PaintedOptions;
 };
 
 } // namespace KvxTest

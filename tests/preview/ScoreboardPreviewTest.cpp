@@ -127,11 +127,13 @@ using KvxTest::PaintOn;
 
 class ScoreboardPaintTest : public KvxTest::PreviewSettingsFixture {
 protected:
-    static QImage Paint(const QPixmap* backdrop = nullptr)
+    QImage Paint(const QPixmap* backdrop = nullptr)
     {
         const TRgbaColor grey{128, 128, 128, 255};
         QImage image = Canvas(960, 540);
-        PaintOn(image, [&](QPainter& p) { DrawScoreboardPreview(p, Button, &grey, backdrop); });
+        PaintOn(image, [&](QPainter& p) {
+            DrawScoreboardPreview(p, Button, Settings().Scoreboard, Settings().HudBuilder.HudStyle, &grey, backdrop);
+        });
         return image;
     }
     const QColor Grey{128, 128, 128};

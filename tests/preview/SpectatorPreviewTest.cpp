@@ -46,13 +46,13 @@ const QColor RenderInfoGreen(96, 168, 96);
 
 class SpectatorPaintTest : public KvxTest::PreviewSettingsFixture {
 protected:
-    static QImage Paint(int width, float zoom = 1.0f)
+    QImage Paint(int width, float zoom = 1.0f)
     {
         const int height = int(width * 0.5625);
         QImage image = Canvas(width, height);
         PaintOn(image, [&](QPainter& p) {
-            DrawSpectatorPreview(p, QRect(0, 0, width, height), zoom, u"Map: dm_overwatch_sf",
-                                 u"Nickname1337_-+@#$%^&*ЪЁЙ (100)");
+            DrawSpectatorPreview(p, QRect(0, 0, width, height), zoom, Settings().SpectatorMode, Options(),
+                                 u"Map: dm_overwatch_sf", u"Nickname1337_-+@#$%^&*ЪЁЙ (100)");
         });
         return image;
     }

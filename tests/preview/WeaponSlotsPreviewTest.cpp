@@ -67,10 +67,12 @@ protected:
         colors.Color_WpnName = {255, 0, 255, 255};
     }
 
-    static QImage Paint()
+    QImage Paint()
     {
         QImage image = Canvas(606, 246);
-        PaintOn(image, [](QPainter& p) { DrawWeaponSlotsPreview(p, QRect(0, 0, 606, 246)); });
+        PaintOn(image, [this](QPainter& p) {
+            DrawWeaponSlotsPreview(p, QRect(0, 0, 606, 246), HudInUse(), Settings().HudBuilder.PreviewBackgroundColor);
+        });
         return image;
     }
 

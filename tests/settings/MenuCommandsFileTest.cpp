@@ -5,6 +5,7 @@
 #include "SettingsTestSupport.h"
 
 using namespace NS_KVX;
+using namespace std::string_literals;
 using namespace NS_KVX::testing;
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(MenuCommandsFileTest, OneCommandGivesCountAndItsRecordBytes)
     ASSERT_EQ(bytes.size(), 62u);
 
     std::string expected("\x01\x00\x00\x00", 4);
-    expected += std::string("\x05\x00\x01", 3);
+    expected += "\x05\x00\x01"s;
     const auto appendText = [&expected](std::u16string_view text) {
         expected += std::string{char(text.size()), 0, 0, 0};
         for (const char16_t unit : text)
@@ -43,9 +44,9 @@ TEST_F(MenuCommandsFileTest, LongListIsWrittenWholeInOrder)
         commands.emplace_back(std::uint16_t(i % 32), 0, u"C" + U16(std::to_string(i)), u"", 0, u"");
     ASSERT_TRUE(WriteMenuCommandsFile(Path(), commands));
     const std::string bytes = Bytes(Path());
-    EXPECT_EQ(bytes.substr(0, 4), std::string("\x37\x00\x00\x00", 4));
+    EXPECT_EQ(bytes.substr(0, 4), "\x37\x00\x00\x00"s);
     // Records follow each other in list order: the last one is command 54.
-    EXPECT_EQ(bytes.substr(bytes.size() - 16 - 6, 3), std::string("\x16\x00\x00", 3));
+    EXPECT_EQ(bytes.substr(bytes.size() - 16 - 6, 3), "\x16\x00\x00"s);
     EXPECT_EQ(bytes.substr(bytes.size() - 16 - 6 + 7, 6), std::string("C\x00"
                                                                       "5\x00"
                                                                       "4\x00",

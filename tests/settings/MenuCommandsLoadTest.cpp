@@ -14,6 +14,8 @@
 namespace NS_KVX::testing {
 namespace {
 
+using namespace std::string_literals;
+
 class MenuCommandsLoadTest : public SettingsFolderTest {
 protected:
     // The list as it stood before the load; "unchanged" outcomes must keep it.
@@ -91,8 +93,7 @@ TEST_F(MenuCommandsLoadTest, CountBoundsTheRecordsRead)
 
 TEST_F(MenuCommandsLoadTest, FilesTooShortForTheirCountChangeNothing)
 {
-    for (const std::string& bytes :
-         {std::string("\x01", 1), std::string("\x01\x00", 2), std::string("\x01\x00\x00", 3)}) {
+    for (const std::string& bytes : {"\x01"s, "\x01\x00"s, "\x01\x00\x00"s}) {
         SCOPED_TRACE(bytes.size());
         EXPECT_EQ(Load(bytes), before_);
     }

@@ -39,7 +39,7 @@ TEST_F(HudPagesFromTheBar, TheSelectionPagesEditButtonHandsOverToTheBuilder)
     auto* builder = qobject_cast<TF_HudBuilder*>(window.Page());
     ASSERT_NE(builder, nullptr);
     EXPECT_TRUE(window.isEnabled());
-    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::None);
+    EXPECT_FALSE(window.Timer_TabSwitcher.isActive());
     EXPECT_EQ(AppData.Settings.HudBuilder.CustomHudIndex, 7);
     EXPECT_EQ(builder->CB_HudCustom->currentIndex(), 7);
     EXPECT_EQ(GetActiveHud(AppData.Settings), &AppData.Settings.HudBuilder.CustomVeze[7]);

@@ -311,8 +311,7 @@ TEST_F(MainWindow, PageRequestTimerOpensTheRequestedPage)
     };
     for (const Case& c : cases) {
         TF_Main& window = Start();
-        AppData.PageSwitchRequest = c.request;
-        RequestPageSwitch();
+        window.RequestPageSwitch(c.request);
         EXPECT_FALSE(window.isEnabled());
         EXPECT_EQ(window.Timer_TabSwitcher.interval(), 1000);
         EXPECT_TRUE(window.Timer_TabSwitcher.isActive());
@@ -321,7 +320,6 @@ TEST_F(MainWindow, PageRequestTimerOpensTheRequestedPage)
         EXPECT_EQ(window.Page()->metaObject(), c.page) << c.request;
         EXPECT_EQ(window.windowTitle(), c.title);
         EXPECT_EQ(PressedButtons(window), QStringList{c.button});
-        EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::None);
         EXPECT_FALSE(window.Timer_TabSwitcher.isActive());
     }
 }
@@ -329,13 +327,11 @@ TEST_F(MainWindow, PageRequestTimerOpensTheRequestedPage)
 TEST_F(MainWindow, PageRequestWhileBusyIsDropped)
 {
     TF_Main& window = Start();
-    AppData.PageSwitchRequest = PageSwitchRequests::HudBuilder;
-    window.RequestPageSwitch();
+    window.RequestPageSwitch(PageSwitchRequests::HudBuilder);
     AppData.Busy = true;
     QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 3000);
     EXPECT_EQ(window.Page()->metaObject(), &TF_Game::staticMetaObject);
     EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
-    EXPECT_EQ(AppData.PageSwitchRequest, PageSwitchRequests::None);
 }
 
 TEST_F(MainWindow, EditorsMenuHoldsTheSevenEditorPages)

@@ -16,7 +16,7 @@
 #include "common/ShippedLook.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 #include "shell/U_Main.h"
 #include "ui/ShellServices.h"
 
@@ -33,7 +33,6 @@ public:
         ASSERT_TRUE(Folder.isValid());
         QApplication::setQuitOnLastWindowClosed(false);
         NS_KVX::AppData.Busy = false;
-        NS_KVX::AppData.PageSwitchRequest = NS_KVX::PageSwitchRequests::None;
         NS_KVX::AppData.Settings.Installation.Game = NS_KVX::Games::Hl2Deathmatch;
         NS_KVX::AppData.Settings.Installation.Language = NS_KVX::Languages::English;
         WriteSkin(KvxTest::ShippedSkin());
@@ -52,9 +51,9 @@ public:
     void TearDown() override
     {
         Window.reset();
+        EXPECT_EQ(dialogs->Unexpected(), "") << "dialogs the test did not expect";
         KvxTest::ApplyShippedLook();
         NS_KVX::AppData.Busy = false;
-        NS_KVX::AppData.PageSwitchRequest = NS_KVX::PageSwitchRequests::None;
     }
 
     std::filesystem::path DataFolder() const { return std::filesystem::path(Folder.path().toStdString()) / ""; }

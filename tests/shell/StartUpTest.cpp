@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "DataFolderFixture.h"
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 #include "platform/PrivateFonts.h"
 #include "platform/QtText.h"
 #include "ui/StartUp.h"
@@ -36,6 +36,8 @@ protected:
     std::optional<TSettingsCall> SettingsCall;
     bool SettingsResult = true;
     Dialogs::TFakeDialogsScope Dialogs;
+
+    void TearDown() override { EXPECT_EQ(Dialogs->Unexpected(), "") << "dialogs the test did not expect"; }
 
     bool RunStartUp()
     {
@@ -196,6 +198,7 @@ TEST_F(StartUpTest, TheRootFolderGetsOneSlash)
     fs::current_path("/");
     RunStartUp();
     EXPECT_EQ(AppData.DataFolder.string(), "/");
+    EXPECT_EQ(Dialogs->LastCall().Text, "Initialization error.\n\n\"ImgResources.kelmsdata\" could not be read.");
 }
 
 TEST_F(StartUpTest, NumbersKeepTheCLocale)
@@ -280,7 +283,13 @@ TEST_F(StartUpTest, ABrokenFontStopsTheFontsAfterIt)
         WriteFontPackWithBrokenEntry(row.Entry);
         fs::current_path(Folder.Path);
 
+        Dialogs->Clear();
         EXPECT_EQ(RunStartUp(), row.Result);
+        const auto& shown = Dialogs->Calls();
+        ASSERT_EQ(shown.size(), row.Result ? 0U : 1U);
+        if (!row.Result) {
+            EXPECT_EQ(shown[0].Text, "Initialization error.\n\n\"FontResources.kelmsdata\" could not be read.");
+        }
         EXPECT_EQ(bool(AppData.Settings.HudBuilder.WeaponIconsFontFamily), row.WeaponIcons);
         EXPECT_EQ(bool(AppData.Settings.MainMenu.MenuIconsFontFamily), row.MenuIcons);
         EXPECT_EQ(bool(AppData.Settings.Crosshair.CrosshairFontFamily), row.Crosshairs);

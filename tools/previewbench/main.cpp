@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
     QImage strip(1280, 260, QImage::Format_ARGB32_Premultiplied);
     Report("HUD preview 1280 x 260:", MillisecondsPerFrame([&] {
                QPainter painter(&strip);
-               DrawHudPreview(painter, strip.rect(), hud, nullptr);
+               DrawHudPreview(painter, strip.rect(), hud, nullptr, AppData.Settings);
            }));
 
     std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, hud, nullptr));
@@ -88,12 +88,14 @@ int main(int argc, char* argv[])
     const TRgbaColor themeBackground = AppData.Settings.GUI.Color_PreviewBg;
     Report("GUI theme preview 1248 x 702:", MillisecondsPerFrame([&] {
                QPainter painter(&page);
-               DrawGuiThemePreview(painter, page.rect(), &themeBackground, GetActiveGuiTheme(AppData.Settings));
+               DrawGuiThemePreview(painter, page.rect(), &themeBackground, GetActiveGuiTheme(AppData.Settings),
+                                   AppData.Settings.GUI.RoundCorners);
            }));
     const TRgbaColor scoreboardBackground = AppData.Settings.Scoreboard.Color_PreviewBg;
     Report("Scoreboard preview 1248 x 702:", MillisecondsPerFrame([&] {
                QPainter painter(&page);
-               DrawScoreboardPreview(painter, page.rect(), &scoreboardBackground, nullptr);
+               DrawScoreboardPreview(painter, page.rect(), AppData.Settings.Scoreboard,
+                                     AppData.Settings.HudBuilder.HudStyle, &scoreboardBackground, nullptr);
            }));
     return 0;
 }

@@ -9,10 +9,14 @@
 //
 // Answers are taken in the order they were queued. A question whose next
 // answer does not fit it (or with nothing queued) gets No or Cancel and is
-// counted in Unanswered(), so a test sees an unexpected dialog.
+// counted in Unanswered(), so a test sees an unexpected dialog. Fixtures
+// check Unexpected() in their TearDown.
+//
+// Built only into the test programs.
 
 #include <deque>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/Dialogs.h"
@@ -22,7 +26,7 @@ namespace Dialogs {
 struct TDialogCall {
     TDialogKind Kind;
     QString Caption;
-    QString Text;      // message boxes
+    QString Text;               // message boxes
     TFileDialogOptions Options; // file and folder dialogs (only Folder for folders)
     bool Answered = true;
     TQuestionIcon Icon = TQuestionIcon::Question; // yes/no questions
@@ -38,11 +42,17 @@ public:
     // The next question or dialog of any kind: No, or cancelled.
     void QueueCancel() { Queue(TAnswerKind::Cancel); }
 
-    const std::vector<TDialogCall>& Calls() const { return CallList; }
-    const TDialogCall& LastCall() const { return CallList.back(); }
+    // Reading the calls marks every message so far as seen by the test.
+    const std::vector<TDialogCall>& Calls() const;
+    const TDialogCall& LastCall() const;
     int Unanswered() const;
     std::size_t PendingAnswers() const { return Answers.size(); }
     void Clear();
+    // What a test did not expect, one line each: questions and dialogs
+    // without a fitting answer, answers queued for dialogs that never came,
+    // and message boxes shown after the test last read the calls. Empty
+    // when there was nothing.
+    std::string Unexpected() const;
 
     void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) override;
     bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
@@ -66,6 +76,7 @@ private:
     std::deque<TAnswer> Answers;
     TAnswer Taken{};
     std::vector<TDialogCall> CallList;
+    mutable std::size_t SeenCalls = 0;
 };
 
 // Installs a fresh TFakeDialogs for its lifetime and puts back what was there.

@@ -1,8 +1,47 @@
-#include "platform/FakeDialogs.h"
+#include "common/FakeDialogs.h"
 
 #include <algorithm>
 
 namespace Dialogs {
+
+namespace {
+
+bool IsMessage(TDialogKind kind)
+{
+    return kind == TDialogKind::Warning || kind == TDialogKind::Information;
+}
+
+} // namespace
+
+const std::vector<TDialogCall>& TFakeDialogs::Calls() const
+{
+    SeenCalls = CallList.size();
+    return CallList;
+}
+
+const TDialogCall& TFakeDialogs::LastCall() const
+{
+    SeenCalls = CallList.size();
+    return CallList.back();
+}
+
+std::string TFakeDialogs::Unexpected() const
+{
+    std::string lines;
+    const auto add = [&](const char* what, const TDialogCall& call) {
+        lines += what + (": \"" + call.Caption.toStdString() + "\" " + call.Text.toStdString() + "\n");
+    };
+    for (std::size_t k = 0; k < CallList.size(); ++k) {
+        const TDialogCall& call = CallList[k];
+        if (!call.Answered)
+            add("unanswered", call);
+        else if (k >= SeenCalls && IsMessage(call.Kind))
+            add("message the test never read", call);
+    }
+    if (!Answers.empty())
+        lines += std::to_string(Answers.size()) + " queued answer(s) for dialogs that never came\n";
+    return lines;
+}
 
 int TFakeDialogs::Unanswered() const
 {
@@ -13,6 +52,7 @@ void TFakeDialogs::Clear()
 {
     Answers.clear();
     CallList.clear();
+    SeenCalls = 0;
 }
 
 const TFakeDialogs::TAnswer* TFakeDialogs::TakeAnswer(std::initializer_list<TAnswerKind> accepted)

@@ -1,0 +1,155 @@
+#pragma once
+// The selection pages driven as the player drives them, for the typed suite
+// of what both share (SelectionPagesTest.cpp) and for each page's own tests:
+// a traits struct per page says where the two differ.
+
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+#include "editors/GuiThemeTestSupport.h"
+#include "editors/U_GuiThemeSelection.h"
+#include "generators/SchemeColors.h"
+#include "hudbuilder/U_HudSelection.h"
+#include "model/HudPresets.h"
+#include "ui/U_BigPreview.h"
+
+namespace KvxTest {
+
+using namespace NS_KVX;
+
+struct HudPage {
+    using TPage = TF_HudSelection;
+    using TFixture = HudSettingsFixture;
+    static constexpr TPageSwitchRequest Editor = PageSwitchRequests::HudBuilder;
+    static constexpr int PresetCount = HudBuilderPresetCount;
+    static constexpr int SlotCount = 16;
+    static constexpr const char* SlotOneQuestion =
+        "To use the selected preset as a template, slot 1 \"Custom HUD 1\" will be used, continue?";
+
+    static QString SlotCaption(int row) { return QStringLiteral("Custom HUD %1").arg(row + 1); }
+    static QTabWidget* Tabs(TPage& page) { return page.PC_Hud; }
+    static QAction* CopyPreset(TPage& page) { return page.PBtn_Presets_CopyHud; }
+    static QAction* CopySlot(TPage& page) { return page.PBtn_UserBuilds_CopyHud; }
+    static QAction* PasteSlot(TPage& page) { return page.PBtn_UserBuilds_PasteHud; }
+
+    static THudSettings& Settings() { return AppData.Settings.HudBuilder; }
+    static bool UsesSlot() { return Settings().UseCustomHud != 0; }
+    static void Use(bool slot, int row)
+    {
+        Settings().UseCustomHud = slot ? 1 : 0;
+        (slot ? Settings().CustomHudIndex : Settings().PredefinedHudIndex) = std::uint16_t(row);
+    }
+    static int PresetInUse() { return Settings().PredefinedHudIndex; }
+    static int SlotInUse() { return Settings().CustomHudIndex; }
+
+    // A build unlike every preset and every other seed's.
+    static void FillSlot(int row, std::uint8_t seed)
+    {
+        THudBuilderSettings& slot = Settings().CustomVeze[std::size_t(row)];
+        slot = HudPreset(seed % HudBuilderPresetCount);
+        slot.Colors.Color_Ammo = {seed, std::uint8_t(seed + 1), std::uint8_t(seed + 2), 77};
+    }
+    static QByteArray SlotText(TFixture& fixture, int row)
+    {
+        return fixture.BuildText(Settings().CustomVeze[std::size_t(row)]);
+    }
+    static QByteArray PresetText(TFixture& fixture, int row) { return fixture.BuildText(HudPreset(row)); }
+    static const void* SlotRecord(int row) { return &Settings().CustomVeze[std::size_t(row)]; }
+    static const void* Shown(const TF_BigPreview& window) { return window.Hud; }
+};
+
+struct GuiThemePage {
+    using TPage = TF_GuiThemeSelection;
+    using TFixture = GuiThemeFixture;
+    static constexpr TPageSwitchRequest Editor = PageSwitchRequests::GuiThemeEditor;
+    static constexpr int PresetCount = 40;
+    static constexpr int SlotCount = 8;
+    static constexpr const char* SlotOneQuestion =
+        "To use the selected preset as a template, slot 1 \"Custom GUI Theme 1\" will be used, continue?";
+
+    static QString SlotCaption(int row) { return QStringLiteral("Custom GUI Theme %1").arg(row + 1); }
+    static QTabWidget* Tabs(TPage& page) { return page.PC_GuiTheme; }
+    static QAction* CopyPreset(TPage& page) { return page.PBtn_Presets_CopyGuiTheme; }
+    static QAction* CopySlot(TPage& page) { return page.PBtn_UserBuilds_CopyGuiTheme; }
+    static QAction* PasteSlot(TPage& page) { return page.PBtn_UserBuilds_PasteGuiTheme; }
+
+    static TGuiSettings& Settings() { return AppData.Settings.GUI; }
+    static bool UsesSlot() { return Settings().UseCustomGuiTheme; }
+    static void Use(bool slot, int row)
+    {
+        Settings().UseCustomGuiTheme = slot;
+        (slot ? Settings().CustomGuiThemeIndex : Settings().PredefinedGuiThemeIndex) = std::uint16_t(row);
+    }
+    static int PresetInUse() { return Settings().PredefinedGuiThemeIndex; }
+    static int SlotInUse() { return Settings().CustomGuiThemeIndex; }
+
+    static void FillSlot(int row, std::uint8_t seed)
+    {
+        Settings().CustomGuiThemes[std::size_t(row)] = GuiThemeFixture::OddTheme(seed);
+    }
+    static QByteArray Text(const TGuiThemeColors& theme)
+    {
+        return QByteArray::fromStdString(WriteClientSchemeColors(theme, SchemeColorsKinds::SourceScheme));
+    }
+    static QByteArray SlotText(TFixture&, int row) { return Text(Settings().CustomGuiThemes[std::size_t(row)]); }
+    static QByteArray PresetText(TFixture&, int row) { return Text(GuiThemePresets[std::size_t(row)]); }
+    static const void* SlotRecord(int row) { return &Settings().CustomGuiThemes[std::size_t(row)]; }
+    static const void* Shown(const TF_BigPreview& window) { return window.Theme; }
+};
+
+template <typename TTraits> class SelectionPages : public TTraits::TFixture {
+protected:
+    using TPage = typename TTraits::TPage;
+    using TGrid = typename TPage::TGrid;
+    static constexpr TGrid Presets = TGrid::Presets;
+    static constexpr TGrid Slots = TGrid::UserBuilds;
+
+    void TearDown() override
+    {
+        Page.reset();
+        TTraits::TFixture::TearDown();
+    }
+
+    TPage& Open()
+    {
+        Page = std::make_unique<TPage>(nullptr);
+        QObject::connect(Page.get(), &TF_SelectionPage::PageRequested,
+                         [this](TPageSwitchRequest page) { Requests.push_back(page); });
+        Page->resize(1280, 720);
+        Page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Page.get()));
+        return *Page;
+    }
+
+    void Focus(TGrid grid, int row)
+    {
+        QTableView* view = Page->Grid(grid);
+        view->setCurrentIndex(view->model()->index(row, 0));
+    }
+
+    // A real double click on a row's preview cell.
+    void DoubleClick(TGrid grid, int row)
+    {
+        TTraits::Tabs(*Page)->setCurrentIndex(int(grid));
+        QTableView* view = Page->Grid(grid);
+        view->scrollTo(view->model()->index(row, 0));
+        const QPoint centre = view->visualRect(view->model()->index(row, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    QByteArray SlotText(int row) { return TTraits::SlotText(*this, row); }
+    QByteArray PresetText(int row) { return TTraits::PresetText(*this, row); }
+    std::filesystem::path SettingsFolder() const { return this->Folder.path().toStdU16String() + u"/"; }
+
+    std::unique_ptr<TPage> Page;
+    std::vector<TPageSwitchRequest> Requests;
+};
+
+} // namespace KvxTest

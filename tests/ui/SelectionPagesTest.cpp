@@ -1,0 +1,205 @@
+// What both selection pages do through their shared base: open on the row in
+// use, choose by double click, keep the choice over a restart, edit a preset
+// as a template or a user slot in its editor, copy and paste, the wheel, the
+// selection column and the large preview. One typed suite runs it on the HUD
+// page and on the GUI theme page; what only one page does is in that page's
+// own tests.
+
+#include "SelectionPagesFixture.h"
+#include "settings/SettingsLoad.h"
+#include "settings/SettingsSave.h"
+
+namespace {
+
+using namespace NS_KVX;
+using KvxTest::GuiThemePage;
+using KvxTest::HudPage;
+using KvxTest::SelectionPages;
+
+using PageKinds = ::testing::Types<HudPage, GuiThemePage>;
+TYPED_TEST_SUITE(SelectionPages, PageKinds);
+
+TYPED_TEST(SelectionPages, OpensOnTheTabAndRowInUse)
+{
+    struct Case {
+        bool slot;
+        int row;
+    };
+    for (const Case& c : {Case{false, TypeParam::PresetCount - 1}, Case{false, 5}, Case{true, 6}}) {
+        TypeParam::Use(c.slot, c.row);
+        auto& page = this->Open();
+        const auto grid = c.slot ? this->Slots : this->Presets;
+        const auto other = c.slot ? this->Presets : this->Slots;
+        EXPECT_EQ(TypeParam::Tabs(page)->currentIndex(), int(grid)) << c.row;
+        EXPECT_EQ(page.Grid(grid)->currentIndex().row(), c.row);
+        EXPECT_TRUE(page.IsRowChosen(grid, c.row));
+        EXPECT_EQ(page.Grid(other)->currentIndex().row(), 0);
+        for (int row = 0; row < page.Grid(other)->model()->rowCount(); ++row)
+            EXPECT_FALSE(page.IsRowChosen(other, row));
+    }
+    EXPECT_EQ(this->Page->Grid(this->Presets)->model()->rowCount(), TypeParam::PresetCount);
+    EXPECT_EQ(this->Page->Grid(this->Slots)->model()->rowCount(), TypeParam::SlotCount);
+    EXPECT_EQ(this->Page->Grid(this->Presets)->model()->headerData(2, Qt::Horizontal).toString(), "Edit as a template");
+    EXPECT_FALSE(TypeParam::PasteSlot(*this->Page)->isEnabled());
+}
+
+TYPED_TEST(SelectionPages, ADoubleClickChoosesAPresetOrAUserSlot)
+{
+    TypeParam::Use(true, 2);
+    auto& page = this->Open();
+    this->DoubleClick(this->Slots, 5);
+    EXPECT_TRUE(TypeParam::UsesSlot());
+    EXPECT_EQ(TypeParam::SlotInUse(), 5);
+    EXPECT_TRUE(page.IsRowChosen(this->Slots, 5));
+
+    this->DoubleClick(this->Presets, 3);
+    EXPECT_FALSE(TypeParam::UsesSlot());
+    EXPECT_EQ(TypeParam::PresetInUse(), 3);
+    EXPECT_EQ(TypeParam::SlotInUse(), 5) << "the slot is kept for a later return";
+    EXPECT_TRUE(page.IsRowChosen(this->Presets, 3));
+    EXPECT_FALSE(page.IsRowChosen(this->Slots, 5));
+    EXPECT_TRUE(this->Requests.empty());
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_TRUE(this->dialogs->Calls().empty());
+}
+
+TYPED_TEST(SelectionPages, TheChoiceAndTheSlotsSurviveARestart)
+{
+    for (const bool slot : {true, false}) {
+        const auto grid = slot ? this->Slots : this->Presets;
+        const int row = slot ? 6 : 17;
+        this->ResetAppData();
+        TypeParam::FillSlot(6, 1);
+        const QByteArray filled = this->SlotText(6);
+        this->Open();
+        this->DoubleClick(grid, row);
+        this->Page.reset();
+        ASSERT_TRUE(SaveSettings(AppData.Settings, this->SettingsFolder()));
+        AppData.Settings = TAppSettings();
+        ASSERT_TRUE(LoadSettings(AppData.Settings, this->SettingsFolder()));
+        auto& page = this->Open();
+        EXPECT_EQ(TypeParam::Tabs(page)->currentIndex(), int(grid)) << row;
+        EXPECT_EQ(page.Grid(grid)->currentIndex().row(), row);
+        EXPECT_TRUE(page.IsRowChosen(grid, row)) << row;
+        EXPECT_EQ(this->SlotText(6), filled);
+    }
+}
+
+TYPED_TEST(SelectionPages, EditAsATemplateAsksThenFillsSlotOneAndRequestsTheEditor)
+{
+    TypeParam::FillSlot(0, 3);
+    const QByteArray before = this->SlotText(0);
+    auto& page = this->Open();
+    this->dialogs->QueueNo();
+    page.GTV_Presets_Col_EditPropertiesButtonClick(11);
+    EXPECT_EQ(this->dialogs->LastCall().Caption, "Confirmation");
+    EXPECT_EQ(this->dialogs->LastCall().Text, TypeParam::SlotOneQuestion);
+    EXPECT_EQ(this->SlotText(0), before);
+    EXPECT_TRUE(this->Requests.empty());
+
+    TypeParam::Use(true, 9);
+    this->dialogs->QueueYes();
+    // The row's own Edit button.
+    page.Grid(this->Presets)->scrollTo(page.Grid(this->Presets)->model()->index(11, 2));
+    auto* button = page.Grid(this->Presets)->template findChild<QToolButton*>("Btn_Edit_11");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(this->SlotText(0), this->PresetText(11));
+    EXPECT_TRUE(TypeParam::UsesSlot());
+    EXPECT_EQ(TypeParam::SlotInUse(), 0);
+    EXPECT_EQ(TypeParam::PresetInUse(), 11);
+    EXPECT_EQ(this->Requests, std::vector<TPageSwitchRequest>{TypeParam::Editor});
+    EXPECT_FALSE(page.isVisible());
+}
+
+TYPED_TEST(SelectionPages, EditOnAUserSlotRequestsTheEditorOnThatSlotWithoutAQuestion)
+{
+    auto& page = this->Open();
+    const int preset = TypeParam::PresetInUse();
+    page.GTV_UserBuilds_Col_EditPropertiesButtonClick(4);
+    EXPECT_TRUE(this->dialogs->Calls().empty());
+    EXPECT_TRUE(TypeParam::UsesSlot());
+    EXPECT_EQ(TypeParam::SlotInUse(), 4);
+    EXPECT_EQ(TypeParam::PresetInUse(), preset);
+    EXPECT_EQ(this->Requests, std::vector<TPageSwitchRequest>{TypeParam::Editor});
+}
+
+TYPED_TEST(SelectionPages, CopyAndPasteCarryWholeRecordsIntoUserSlots)
+{
+    TypeParam::FillSlot(2, 7);
+    auto& page = this->Open();
+    const QByteArray empty = this->SlotText(3);
+    this->Focus(this->Slots, 3);
+    TypeParam::PasteSlot(page)->trigger();
+    EXPECT_EQ(this->SlotText(3), empty) << "nothing held yet";
+
+    this->Focus(this->Presets, 21);
+    TypeParam::CopyPreset(page)->trigger();
+    EXPECT_TRUE(TypeParam::PasteSlot(page)->isEnabled());
+    for (int row : {3, 5}) {
+        this->Focus(this->Slots, row);
+        TypeParam::PasteSlot(page)->trigger();
+        EXPECT_EQ(this->SlotText(row), this->PresetText(21)) << row;
+    }
+
+    const QByteArray copied = this->SlotText(2);
+    this->Focus(this->Slots, 2);
+    TypeParam::CopySlot(page)->trigger();
+    TypeParam::FillSlot(2, 40); // the copy is the page's own
+    this->Focus(this->Slots, 7);
+    TypeParam::PasteSlot(page)->trigger();
+    EXPECT_EQ(this->SlotText(7), copied);
+    this->Focus(this->Slots, 0);
+    TypeParam::PasteSlot(page)->trigger();
+    EXPECT_EQ(this->SlotText(0), copied) << "the copy stays for further pastes";
+}
+
+TYPED_TEST(SelectionPages, TheWheelMovesTheFocusByOneRowUntilTheEnds)
+{
+    auto& page = this->Open();
+    for (const auto grid : {this->Presets, this->Slots}) {
+        const int last = page.Grid(grid)->model()->rowCount() - 1;
+        this->Focus(grid, 0);
+        EXPECT_FALSE(page.GridMouseWheel(grid, false));
+        EXPECT_TRUE(page.GridMouseWheel(grid, true));
+        EXPECT_EQ(page.Grid(grid)->currentIndex().row(), 1);
+        this->Focus(grid, last);
+        EXPECT_FALSE(page.GridMouseWheel(grid, true));
+        EXPECT_EQ(page.Grid(grid)->currentIndex().row(), last);
+        EXPECT_TRUE(page.GridMouseWheel(grid, false));
+        EXPECT_EQ(page.Grid(grid)->currentIndex().row(), last - 1);
+    }
+}
+
+TYPED_TEST(SelectionPages, TheChosenRowsSelectionCellDiffersFromTheOthers)
+{
+    TypeParam::Use(false, 9);
+    auto& page = this->Open();
+    const auto selectionCell = [&](int row) {
+        QImage image(180, 184, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        page.PaintCell(this->Presets, 1, row, painter, image.rect());
+        return image;
+    };
+    // The chosen row shows a mark, the others the invitation.
+    EXPECT_NE(selectionCell(9), selectionCell(8));
+    EXPECT_EQ(selectionCell(8), selectionCell(7));
+}
+
+TYPED_TEST(SelectionPages, TheBigPreviewShowsTheFocusedSlotUnderItsName)
+{
+    auto& page = this->Open();
+    this->Focus(this->Slots, 2);
+    page.PBtn_UserBuilds_ShowBigPreview->trigger();
+    auto* window = page.template findChild<TF_BigPreview*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), TypeParam::SlotCaption(2));
+    EXPECT_EQ(TypeParam::Shown(*window), TypeParam::SlotRecord(2));
+    EXPECT_TRUE(window->isModal());
+    window->close();
+    QTest::qWait(20);
+    EXPECT_EQ(page.template findChild<TF_BigPreview*>(), nullptr);
+}
+
+} // namespace
