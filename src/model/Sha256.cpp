@@ -92,12 +92,19 @@ __attribute__((target("sha,sse4.1"))) void CompressWithShaInstructions(std::arra
 
 } // namespace
 
-TSha256::TSha256() : State(InitialState) {}
+TSha256::TSha256(TShaRounds rounds) : State(InitialState)
+{
+#if defined(__x86_64__)
+    UseShaInstructions = rounds == TShaRounds::Fastest && HasShaInstructions();
+#else
+    (void)rounds;
+#endif
+}
 
 void TSha256::CompressBlocks(const std::uint8_t* blocks, std::size_t count)
 {
 #if defined(__x86_64__)
-    if (HasShaInstructions()) {
+    if (UseShaInstructions) {
         CompressWithShaInstructions(State, blocks, count);
         return;
     }

@@ -10,9 +10,13 @@
 
 namespace NS_KVX {
 
+// Which code runs the rounds: the processor's SHA instructions where it has
+// them, or the portable code everywhere (so tests check it on any processor).
+enum class TShaRounds { Fastest, Portable };
+
 class TSha256 {
 public:
-    TSha256();
+    explicit TSha256(TShaRounds rounds = TShaRounds::Fastest);
     // Adds bytes to the message; may be called any number of times.
     void Update(std::string_view bytes);
     // The digest of everything added so far, as 64 lower-case hex digits; the
@@ -25,6 +29,7 @@ private:
     void CompressBlocks(const std::uint8_t* blocks, std::size_t count);
 
     std::array<std::uint32_t, 8> State;
+    bool UseShaInstructions = false;
     std::array<std::uint8_t, 64> Pending{};
     std::size_t PendingSize = 0;
     std::uint64_t MessageBytes = 0;

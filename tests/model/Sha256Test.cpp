@@ -8,6 +8,7 @@ namespace {
 
 using NS_KVX::Sha256Hex;
 using NS_KVX::TSha256;
+using NS_KVX::TShaRounds;
 
 struct TVector {
     std::string Message;
@@ -23,10 +24,26 @@ const TVector Vectors[] = {
     {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
 };
 
+// The digest with the given rounds; the message goes in whole, then in pieces
+// that cross block edges, so both paths through Update meet the rounds.
+std::string DigestWith(TShaRounds rounds, std::string_view message, std::size_t piece)
+{
+    TSha256 hash(rounds);
+    for (std::size_t at = 0; at < message.size(); at += piece)
+        hash.Update(message.substr(at, piece));
+    return hash.HexDigest();
+}
+
+// Both the processor's instructions (where this one has them) and the portable
+// rounds give the published digests.
 TEST(Sha256, PublishedVectors)
 {
-    for (const TVector& vector : Vectors)
-        EXPECT_EQ(Sha256Hex(vector.Message), vector.Digest) << vector.Message.size() << " bytes";
+    for (TShaRounds rounds : {TShaRounds::Fastest, TShaRounds::Portable})
+        for (const TVector& vector : Vectors)
+            for (std::size_t piece : {std::size_t(1000000), std::size_t(100)})
+                EXPECT_EQ(DigestWith(rounds, vector.Message, piece), vector.Digest)
+                    << vector.Message.size() << " bytes in pieces of " << piece
+                    << (rounds == TShaRounds::Portable ? ", portable rounds" : "");
 }
 
 std::string Bytes(std::size_t length)
