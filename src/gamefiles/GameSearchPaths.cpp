@@ -480,11 +480,13 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
         if (file.empty())
             continue;
         std::optional<std::string> bytes = ReadWholeRegularFile(file, MaxVpkEntrySize);
-        std::error_code error;
-        if (!bytes && fs::exists(file, error))
-            noteUnreadable();
-        else if (!(Options.IsOwnFile && Options.IsOwnFile(file, *bytes)))
+        if (!bytes) {
+            std::error_code error;
+            if (fs::exists(file, error))
+                noteUnreadable();
+        } else if (!(Options.IsOwnFile && Options.IsOwnFile(file, *bytes))) {
             return TFound{std::move(*bytes), file.string()};
+        }
     }
     return std::nullopt;
 }
