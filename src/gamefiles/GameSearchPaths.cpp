@@ -495,8 +495,11 @@ TGameFileBytes TGameSearchFiles::ReadFile(std::string_view path, TSearchPathId i
 {
     bool unreadable = false;
     std::optional<TFound> found = Find(path, id, &unreadable);
-    if (!found)
+    if (!found) {
+        if (unreadable && std::find(Unreadables.begin(), Unreadables.end(), path) == Unreadables.end())
+            Unreadables.emplace_back(path);
         return {std::nullopt, unreadable};
+    }
     Reads.try_emplace({std::string(path), id},
                       TGameFileRead{std::string(path), id, found->Source, Sha256Hex(found->Bytes)});
     return {std::move(found->Bytes), false};

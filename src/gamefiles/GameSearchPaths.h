@@ -169,6 +169,8 @@ public:
     // Every file a read found, once: what was asked, where it was found and
     // the SHA-256 of its bytes.
     std::vector<TGameFileRead> ReadsMade() const;
+    // The paths asked whose file the game has but a read could not read, in order.
+    const std::vector<std::string>& UnreadableReads() const { return Unreadables; }
 
     // The places a "folder/*" entry mounted: the player's addons, in order.
     std::vector<std::filesystem::path> MountedAddons() const;
@@ -199,6 +201,7 @@ private:
     std::vector<TSearchPath> Paths;
     std::vector<std::string> UnknownApps;
     mutable std::map<std::pair<std::string, TSearchPathId>, TGameFileRead> Reads;
+    mutable std::vector<std::string> Unreadables;
     // Sorted entry names of the folders an any-case lookup went through.
     mutable std::map<std::filesystem::path, std::vector<std::string>> Listings;
     std::vector<TLooseMount> Mounts;

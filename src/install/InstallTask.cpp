@@ -174,7 +174,7 @@ TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGam
 }
 
 bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress,
-                   std::vector<TGameFileRead>* gameReads)
+                   std::vector<TGameFileRead>* gameReads, std::vector<std::string>* unreadable)
 {
     SetInstallProgress(progress, 0);
     const TAppSettings& settings = AppData.Settings;
@@ -203,6 +203,8 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
     }
     if (gameReads != nullptr)
         *gameReads = game.ReadsMade();
+    if (unreadable != nullptr)
+        *unreadable = game.UnreadableReads();
     return true;
 }
 
