@@ -464,12 +464,11 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
         if (!(id == TSearchPathId::Mod ? Paths[i].IsMod : Paths[i].IsGame))
             continue;
         if (Paths[i].IsArchive) {
-            // A damaged archive may well hold the file.
+            // An archive whose directory cannot be read is not mounted by the
+            // engine either: nothing of it is the game's.
             const TVpkArchive* archive = Archive(i);
-            if (!archive) {
-                noteUnreadable();
+            if (!archive)
                 continue;
-            }
             if (std::optional<std::string> bytes = archive->Read(name))
                 return TFound{std::move(*bytes), Paths[i].Location.string()};
             if (archive->Lists(name))

@@ -21,8 +21,8 @@ namespace NS_KVX {
 enum class TSearchPathId { Game, Mod };
 
 // The game's version of a file: its bytes, or none, and then whether the
-// game has one that cannot be read (an unreadable loose file, a damaged
-// archive or entry, one past the size bound) rather than none at all.
+// game has one that cannot be read (an unreadable loose file, an archive
+// entry that is damaged or past the size bound) rather than none at all.
 struct TGameFileBytes {
     std::optional<std::string> Bytes;
     bool Unreadable = false;

@@ -232,7 +232,6 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
              WriteVpk(game, "pak01", {{name, "TextureData { }", TVpkPlace::Archive}});
              fs::remove(game / "pak01_000.vpk");
          }},
-        {"a damaged archive", [](const fs::path& game) { WriteBytes(game / "pak01_dir.vpk", "not an archive"); }},
         {"a folder in the file's place", [&](const fs::path& game) { fs::create_directories(game / name); }},
         {"a file past the size bound",
          [&](const fs::path& game) {
@@ -260,9 +259,12 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
     const fs::path plain = Scratch / "plain/hl2mp";
     WriteBytes(plain / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
     WriteVpk(plain, "pak01", {{"scripts/weapon_ar2.txt", "WeaponData { }", TVpkPlace::Archive}});
+    WriteBytes(plain / "broken_dir.vpk", "not an archive");
+    WriteBytes(plain / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|broken.vpk game "
+                                       "|gameinfo_path|. } } }");
     const TGameFileBytes missing = TGameSearchFiles(plain).ReadFile(name);
     EXPECT_FALSE(missing.Bytes.has_value());
-    EXPECT_FALSE(missing.Unreadable) << "the game has no such file";
+    EXPECT_FALSE(missing.Unreadable) << "the game has no such file, nor mounts a damaged archive";
 }
 
 // Which folders the game loads loose files from, custom folders included,
