@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 
 class QBoxLayout;
 class QLabel;

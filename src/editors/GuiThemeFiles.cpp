@@ -2,14 +2,14 @@
 
 #include <QDir>
 
+#include "files/AtomicFile.h"
 #include "generators/SchemeColors.h"
 #include "generators/ThemeIcon.h"
-#include "hudbuilder/HudFileDialogs.h"
-#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "settings/ExportFiles.h"
 #include "ui/ControlHelpers.h"
+#include "ui/HudFileDialogs.h"
 
 using namespace NS_KVX;
 

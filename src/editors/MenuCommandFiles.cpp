@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "files/AtomicFile.h"
+#include "files/RegularFile.h"
 #include "model/GameMenuWriter.h"
 #include "model/MenuCommandRecord.h"
-#include "platform/AtomicFile.h"
-#include "platform/RegularFile.h"
 
 namespace NS_KVX {
 

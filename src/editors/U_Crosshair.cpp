@@ -22,11 +22,10 @@
 #include <string_view>
 
 #include "editors/U_CrosshairSettings.h"
-#include "hudbuilder/HudFileDialogs.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "packdata/gui/PrivateFonts.h"
 #include "platform/Dialogs.h"
+#include "platform/PrivateFonts.h"
 #include "platform/QtText.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/CrosshairPreview.h"
@@ -34,6 +33,7 @@
 #include "preview/PreviewFonts.h"
 #include "settings/ExportFiles.h"
 #include "ui/ControlHelpers.h"
+#include "ui/HudFileDialogs.h"
 #include "ui/ShellServices.h"
 
 using namespace NS_KVX;

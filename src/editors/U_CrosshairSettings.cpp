@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
-#include "packdata/gui/PrivateFonts.h"
 #include "platform/ComboFiller.h"
+#include "platform/PrivateFonts.h"
 #include "platform/widgets/ColorPicker.h"
 #include "preview/CrosshairPreview.h"
 #include "ui/ColorGroupControls.h"
 #include "ui/ControlHelpers.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 using namespace NS_KVX;
 

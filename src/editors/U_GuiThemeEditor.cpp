@@ -16,13 +16,13 @@
 #include <QVBoxLayout>
 
 #include "editors/GuiThemeFiles.h"
-#include "hudbuilder/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "ui/ControlHelpers.h"
+#include "ui/HudPageControls.h"
 #include "ui/ShellServices.h"
 #include "ui/U_BigPreview.h"
 

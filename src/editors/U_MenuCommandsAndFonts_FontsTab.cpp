@@ -19,13 +19,13 @@
 
 #include "editors/EditorPageParts.h"
 #include "editors/U_MenuCommandsAndFonts_Parts.h"
-#include "hudbuilder/U_HudBuilderPageBase.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/MenuFontPreview.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FontNameBox.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 using namespace NS_KVX;
 using namespace MenuPageParts;

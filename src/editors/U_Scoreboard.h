@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
 #include "model/Colors.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class ColorPicker;
 class QAction;

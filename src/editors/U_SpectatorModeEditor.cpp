@@ -14,7 +14,6 @@
 #include <QStyle>
 
 #include "editors/EditorPageParts.h"
-#include "hudbuilder/U_HudBuilderPageBase.h"
 #include "model/GameFonts.h"
 #include "model/Spectator.h"
 #include "packdata/AppData.h"
@@ -23,6 +22,7 @@
 #include "preview/SpectatorPreview.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FontNameBox.h"
+#include "ui/U_HudBuilderPageBase.h"
 #include "ui/U_Tip.h"
 
 using namespace NS_KVX;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/HexAndFiles.h"
+#include "files/WholeFiles.h"
 #include "model/TextUtf8.h"
 
 namespace NS_KVX {

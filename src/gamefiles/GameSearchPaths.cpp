@@ -7,9 +7,9 @@
 
 #include <sys/stat.h>
 
-#include "model/HexAndFiles.h"
+#include "files/RegularFile.h"
 #include "model/Sha256.h"
-#include "platform/RegularFile.h"
+#include "model/TextConversions.h"
 
 namespace NS_KVX {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <fstream>
 
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 
 namespace NS_KVX {
 

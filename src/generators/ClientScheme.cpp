@@ -7,7 +7,6 @@
 #include "generators/CrosshairFonts.h"
 #include "generators/GeneratorFrame.h"
 #include "generators/SchemeColors.h"
-#include "model/HexAndFiles.h"
 #include "model/HudLayouts.h"
 #include "model/TextUtf8.h"
 #include "packdata/AppData.h"

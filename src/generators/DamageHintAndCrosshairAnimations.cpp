@@ -7,7 +7,7 @@
 
 #include "generators/GeneratorFrame.h"
 #include "model/Crosshair.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 
 namespace NS_KVX {
 

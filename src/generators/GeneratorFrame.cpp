@@ -1,6 +1,6 @@
 #include "generators/GeneratorFrame.h"
 
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 #include "packdata/HudConfigParts.h"
 #include "packdata/PackedTemplates.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 
 namespace NS_KVX {
 

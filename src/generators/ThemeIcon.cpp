@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {

@@ -2,10 +2,10 @@
 
 #include <QVBoxLayout>
 
-#include "hudbuilder/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/QtText.h"
+#include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <span>
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 // The names and fields that make one icon element page.
 struct TIconElementPageKind {

@@ -19,7 +19,6 @@
 #include <chrono>
 
 #include "generators/HudColorsHex.h"
-#include "hudbuilder/HudFileDialogs.h"
 #include "hudbuilder/HudPreviewPainting.h"
 #include "hudbuilder/U_HudBuilderPage_Ammo.h"
 #include "hudbuilder/U_HudBuilderPage_Armor.h"
@@ -37,10 +36,11 @@
 #include "platform/ComboFiller.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
-#include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/ColorPicker.h"
+#include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "ui/ControlHelpers.h"
+#include "ui/HudFileDialogs.h"
 #include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;

@@ -7,9 +7,9 @@
 #include <array>
 #include <span>
 
-#include "hudbuilder/HudPageControls.h"
 #include "model/HudEnums.h"
 #include "platform/QtText.h"
+#include "ui/HudPageControls.h"
 #include "ui/U_Tip.h"
 
 using namespace NS_KVX;

@@ -3,7 +3,7 @@
 // states, secondary in three, the ammo icons with their alpha held at 255)
 // and the states in which the HUD preview shows both ammo displays.
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class QToolButton;
 

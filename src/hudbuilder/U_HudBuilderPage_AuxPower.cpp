@@ -7,11 +7,11 @@
 #include <array>
 #include <span>
 
-#include "hudbuilder/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
+#include "ui/HudPageControls.h"
 #include "ui/U_Tip.h"
 
 using namespace NS_KVX;

@@ -4,7 +4,7 @@
 // shows the suit power, and the flashlight icon's colour, which the user
 // sets elsewhere and sees here locked.
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class QToolButton;
 

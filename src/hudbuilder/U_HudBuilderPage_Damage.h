@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "hudbuilder/HudPageControls.h"
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/HudPageControls.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class QAction;
 class QMenu;

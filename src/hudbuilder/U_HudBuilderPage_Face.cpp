@@ -5,11 +5,11 @@
 #include <array>
 #include <span>
 
-#include "hudbuilder/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
 

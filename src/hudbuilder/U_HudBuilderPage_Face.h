@@ -4,7 +4,7 @@
 // panel, with the state in which the HUD preview shows the health and face
 // panels. Other layouts have no face widget and the page says so.
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class ToggleSwitch;
 

@@ -4,8 +4,8 @@
 // scanlines, and the user's own numbers font with its two heights and the
 // position corrections of eight numbers.
 
-#include "hudbuilder/HudPageControls.h"
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/HudPageControls.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class QFontComboBox;
 class QPushButton;

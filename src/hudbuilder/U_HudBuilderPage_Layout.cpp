@@ -2,12 +2,12 @@
 
 #include <QVBoxLayout>
 
-#include "hudbuilder/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "model/HudLayouts.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
 

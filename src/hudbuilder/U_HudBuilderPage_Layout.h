@@ -4,7 +4,7 @@
 // panel styles some layouts offer, the ammo icons of the preview and, for
 // the one layout that needs it, the player's screen resolution).
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class ToggleSwitch;
 

@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "hudbuilder/HudPageControls.h"
 #include "hudbuilder/HudPreviewPainting.h"
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"
 #include "packdata/AppData.h"
+#include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
 

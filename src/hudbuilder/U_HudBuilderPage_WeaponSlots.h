@@ -3,7 +3,7 @@
 // with a preview of three slot boxes and a copy of those colours from the
 // selected preset.
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class QAction;
 class QMenu;

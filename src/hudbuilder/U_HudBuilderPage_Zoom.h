@@ -5,8 +5,8 @@
 
 #include <QPixmap>
 
-#include "hudbuilder/HudPageControls.h"
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/HudPageControls.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class QAction;
 class QMenu;

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "hudbuilder/HudFileDialogs.h"
 #include "hudbuilder/HudPreviewPainting.h"
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"
@@ -18,6 +17,7 @@
 #include "platform/QtText.h"
 #include "settings/HudBuildRead.h"
 #include "ui/ControlHelpers.h"
+#include "ui/HudFileDialogs.h"
 #include "ui/ShellServices.h"
 #include "ui/U_BigPreview.h"
 

@@ -1,8 +1,8 @@
 // Console configuration and start-up files.
 
+#include "files/WholeFiles.h"
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
-#include "model/HexAndFiles.h"
 #include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 

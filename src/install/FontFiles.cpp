@@ -5,7 +5,6 @@
 
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
-#include "model/HexAndFiles.h"
 #include "model/HudLayouts.h"
 #include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"

@@ -1,8 +1,8 @@
 #include "install/GameUpdateCheck.h"
 
+#include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
-#include "install/SteamAppManifests.h"
 
 namespace NS_KVX {
 

@@ -7,7 +7,6 @@
 
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
-#include "model/HexAndFiles.h"
 #include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 

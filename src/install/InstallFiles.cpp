@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/AtomicFile.h"
 #include "install/InstallFailure.h"
 #include "install/InstallTask.h"
-#include "platform/AtomicFile.h"
 
 namespace NS_KVX::InstallFiles {
 

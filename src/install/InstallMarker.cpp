@@ -8,9 +8,9 @@
 
 #include <sys/stat.h>
 
+#include "files/RegularFile.h"
 #include "install/InstallFiles.h"
 #include "model/Sha256.h"
-#include "platform/RegularFile.h"
 
 namespace NS_KVX {
 

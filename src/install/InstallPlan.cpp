@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include "install/InstallFiles.h"
+#include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
 #include "install/InstallTransaction.h"
 #include "install/PlayersAddons.h"
-#include "install/SteamAppManifests.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 
 namespace NS_KVX {
 

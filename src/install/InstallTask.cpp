@@ -11,10 +11,11 @@
 #include "generators/LocalisationFiles.h"
 #include "generators/WeaponScripts.h"
 #include "install/InstallFailure.h"
+#include "install/InstallGameFolders.h"
 #include "install/InstallSteps.h"
 #include "install/InstallTargets.h"
-#include "install/SteamAppManifests.h"
 #include "packdata/AppData.h"
+#include "steam/SteamAppManifests.h"
 
 namespace NS_KVX {
 

@@ -9,9 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/WholeFiles.h"
 #include "install/InstallFiles.h"
-#include "model/HexAndFiles.h"
 #include "model/Sha256.h"
+#include "model/TextConversions.h"
 
 namespace NS_KVX {
 

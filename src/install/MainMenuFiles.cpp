@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "files/WholeFiles.h"
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
-#include "model/HexAndFiles.h"
 #include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 

@@ -5,7 +5,7 @@
 
 #include "gamefiles/KeyValuesText.h"
 #include "install/InstallMarker.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 
 namespace NS_KVX {
 

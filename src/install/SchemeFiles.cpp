@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "files/WholeFiles.h"
 #include "generators/ClientScheme.h"
 #include "generators/GeneratorFrame.h"
 #include "generators/SchemeColors.h"
 #include "install/InstallSteps.h"
 #include "model/GameMenuWriter.h"
-#include "model/HexAndFiles.h"
 #include "model/TextUtf8.h"
 #include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"

@@ -20,14 +20,15 @@
 #include <filesystem>
 
 #include "install/GameUpdateCheck.h"
+#include "install/InstallGameFolders.h"
 #include "install/InstallPageParts.h"
 #include "install/InstallPageTexts.h"
 #include "install/InstallTargets.h"
-#include "install/SteamAppManifests.h"
-#include "install/SteamLibraries.h"
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
+#include "steam/SteamAppManifests.h"
+#include "steam/SteamLibraries.h"
 #include "ui/ControlHelpers.h"
 #include "ui/PathField.h"
 #include "ui/ShellServices.h"

@@ -1,6 +1,6 @@
 #include "packdata/AppData.h"
 
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace NS_KVX {
 

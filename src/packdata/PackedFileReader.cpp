@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 
 namespace NS_KVX {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "model/HexAndFiles.h"
+#include "files/WholeFiles.h"
 #include "packdata/AppData.h"
 
 namespace NS_KVX {

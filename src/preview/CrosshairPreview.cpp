@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "packdata/AppData.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
 #include "preview/PainterScope.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "model/Crosshair.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 #include "preview/PreviewFonts.h"
 
 namespace NS_KVX {

@@ -6,7 +6,7 @@
 
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
 #include "preview/HudPreviewScene.h"

@@ -5,7 +5,7 @@
 #include "model/AnchoredPosition.h"
 #include "model/HudLayouts.h"
 #include "model/SharedConstants.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 
 namespace NS_KVX {
 namespace {

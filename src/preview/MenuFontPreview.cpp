@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "packdata/AppData.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 #include "preview/DrawingPrimitives.h"
 #include "preview/GameText.h"
 #include "preview/PainterScope.h"

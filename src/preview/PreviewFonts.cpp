@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 #include "platform/QtText.h"
 
 namespace NS_KVX {

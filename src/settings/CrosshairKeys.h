@@ -7,8 +7,8 @@
 
 #include <string_view>
 
+#include "files/IniFile.h"
 #include "model/Crosshair.h"
-#include "platform/IniFile.h"
 #include "settings/SettingsNames.h"
 
 namespace NS_KVX {

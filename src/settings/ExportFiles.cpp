@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/RegularFile.h"
+#include "files/RegularFile.h"
 #include "settings/CrosshairKeys.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildKeys.h"

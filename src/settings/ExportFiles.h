@@ -12,10 +12,10 @@
 #include <functional>
 #include <string_view>
 
+#include "files/IniFile.h"
 #include "model/Crosshair.h"
 #include "model/GuiTheme.h"
 #include "model/HudBuild.h"
-#include "platform/IniFile.h"
 
 namespace NS_KVX {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/IniFile.h"
 #include "model/GameFonts.h"
-#include "platform/IniFile.h"
 
 namespace NS_KVX {
 

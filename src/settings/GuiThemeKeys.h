@@ -5,8 +5,8 @@
 
 #include <string_view>
 
+#include "files/IniFile.h"
 #include "model/GuiTheme.h"
-#include "platform/IniFile.h"
 
 namespace NS_KVX {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "files/IniFile.h"
 #include "model/HudBuild.h"
-#include "platform/IniFile.h"
 
 namespace NS_KVX {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "files/IniFile.h"
 #include "model/HudBuild.h"
-#include "platform/IniFile.h"
 
 namespace NS_KVX {
 

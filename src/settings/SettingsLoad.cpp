@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 #include "settings/CrosshairKeys.h"
 #include "settings/SettingsNames.h"
 #include "settings/SettingsSectionReads.h"

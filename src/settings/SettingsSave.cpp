@@ -5,7 +5,7 @@
 #include <system_error>
 #include <type_traits>
 
-#include "platform/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "settings/CrosshairKeys.h"
 #include "settings/SettingsSections.h"
 

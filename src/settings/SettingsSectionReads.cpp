@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "model/HexAndFiles.h"
+#include "files/RegularFile.h"
 #include "model/MenuCommandLibrary.h"
 #include "model/MenuCommandRecord.h"
 #include "model/SharedConstants.h"
-#include "platform/RegularFile.h"
 #include "settings/FontKeys.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildRead.h"

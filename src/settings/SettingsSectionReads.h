@@ -11,8 +11,8 @@
 
 #include <filesystem>
 
+#include "files/IniFile.h"
 #include "model/AppSettings.h"
-#include "platform/IniFile.h"
 
 namespace NS_KVX {
 

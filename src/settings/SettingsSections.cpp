@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "files/AtomicFile.h"
 #include "model/MenuCommandRecord.h"
-#include "platform/AtomicFile.h"
 #include "settings/FontKeys.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildKeys.h"

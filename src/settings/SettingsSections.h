@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/IniFile.h"
 #include "model/Chat.h"
 #include "model/GuiTheme.h"
 #include "model/HudBuild.h"
@@ -20,7 +21,6 @@
 #include "model/MenuSettings.h"
 #include "model/Scoreboard.h"
 #include "model/Spectator.h"
-#include "platform/IniFile.h"
 #include "settings/SettingsNames.h"
 
 namespace NS_KVX {

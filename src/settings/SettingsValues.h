@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "files/IniFile.h"
 #include "model/AnchoredPosition.h"
 #include "model/Colors.h"
-#include "platform/IniFile.h"
 #include "settings/SettingsNames.h"
 
 namespace NS_KVX {

@@ -6,8 +6,8 @@
 #include <QFontDatabase>
 #include <system_error>
 
-#include "packdata/gui/PrivateFonts.h"
 #include "platform/EnterPressFilter.h"
+#include "platform/PrivateFonts.h"
 #include "platform/WheelFocusFilter.h"
 
 void ApplyInterfaceFont(const std::filesystem::path& dataFolder)

@@ -4,11 +4,11 @@
 
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
-#include "packdata/gui/Images.h"
-#include "packdata/gui/StartUp.h"
+#include "platform/Images.h"
 #include "preview/GuiThemePreview.h"
 #include "preview/HudPreview.h"
 #include "settings/SettingsSave.h"
+#include "ui/StartUp.h"
 
 TShellServices TShellServices::Defaults()
 {

@@ -6,7 +6,7 @@
 #include "../../tools/texturemaker/TextureTable.h"
 #include "VtfReader.h"
 
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 #include "packdata/AppData.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "editors/U_ChatPositionAndSize.h"
 #include "model/Chat.h"
 #include "preview/ChatPreview.h"
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 
 namespace {
 

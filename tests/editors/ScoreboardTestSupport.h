@@ -6,8 +6,8 @@
 
 #include "EditorPageTestSupport.h"
 #include "editors/U_Scoreboard.h"
-#include "hudbuilder/HudPageControls.h"
 #include "model/Scoreboard.h"
+#include "ui/HudPageControls.h"
 
 class ScoreboardFixture : public EditorPageFixture<TF_Scoreboard> {
 public:

@@ -13,8 +13,8 @@
 
 #include "EditorPageTestSupport.h"
 #include "editors/U_SpectatorModeEditor.h"
-#include "hudbuilder/HudPageControls.h"
 #include "model/Spectator.h"
+#include "ui/HudPageControls.h"
 #include "ui/U_Tip.h"
 
 namespace {

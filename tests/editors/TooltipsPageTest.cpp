@@ -4,8 +4,8 @@
 
 #include "EditorPageTestSupport.h"
 #include "editors/U_Tooltips.h"
-#include "hudbuilder/HudPageControls.h"
 #include "model/HudEnums.h"
+#include "ui/HudPageControls.h"
 
 namespace {
 

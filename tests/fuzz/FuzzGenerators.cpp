@@ -15,7 +15,7 @@
 #include "generators/HudLayoutFile.h"
 #include "generators/WeaponScripts.h"
 #include "install/InstallSteps.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 #include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
 #include "settings/SettingsLoad.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 using namespace NS_KVX;
 

@@ -5,8 +5,8 @@
 #include "GeneratorTestSupport.h"
 #include "generators/ClientScheme.h"
 #include "generators/SchemeColors.h"
-#include "model/HexAndFiles.h"
 #include "model/HudLayouts.h"
+#include "model/TextConversions.h"
 
 using namespace NS_KVX;
 using namespace KvxTest;

@@ -20,7 +20,6 @@
 #include "generators/ClientScheme.h"
 #include "generators/HudLayoutFile.h"
 #include "generators/WeaponScripts.h"
-#include "model/HexAndFiles.h"
 
 using namespace NS_KVX;
 using namespace KvxTest;

@@ -6,8 +6,8 @@
 #include "generators/GeneratorFrame.h"
 #include "generators/HudAnimationsFile.h"
 #include "generators/StylePanelImages.h"
-#include "model/HexAndFiles.h"
 #include "model/HudPresets.h"
+#include "model/TextConversions.h"
 
 using namespace NS_KVX;
 using namespace KvxTest;

@@ -10,8 +10,8 @@
 
 #include "HudBuilderTestSupport.h"
 #include "hudbuilder/U_HudBuilder.h"
-#include "hudbuilder/U_HudBuilderPageBase.h"
 #include "ui/ControlHelpers.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 class ElementPageTest : public HudSettingsFixture {
 public:

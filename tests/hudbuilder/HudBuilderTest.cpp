@@ -11,13 +11,13 @@
 #include "HudBuilderTestSupport.h"
 #include "TestColorPage.h"
 #include "generators/HudColorsHex.h"
-#include "hudbuilder/HudFileDialogs.h"
 #include "hudbuilder/U_HudBuilder.h"
 #include "hudbuilder/U_HudBuilderPage_Damage.h"
 #include "model/HudPresets.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "ui/ControlHelpers.h"
+#include "ui/HudFileDialogs.h"
 #include "ui/U_BigPreview.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "HudBuilderTestSupport.h"
+#include "files/IniFile.h"
 #include "hudbuilder/U_HudSelection.h"
 #include "model/HudPresets.h"
-#include "platform/IniFile.h"
 #include "settings/HudBuildRead.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"

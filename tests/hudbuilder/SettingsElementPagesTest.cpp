@@ -12,7 +12,6 @@
 #include <QToolButton>
 
 #include "ElementPageFixture.h"
-#include "hudbuilder/HudPageControls.h"
 #include "hudbuilder/U_HudBuilderPage_Damage.h"
 #include "hudbuilder/U_HudBuilderPage_Fonts.h"
 #include "hudbuilder/U_HudBuilderPage_Layout.h"
@@ -23,6 +22,7 @@
 #include "platform/widgets/ToggleSwitch.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
+#include "ui/HudPageControls.h"
 
 namespace {
 

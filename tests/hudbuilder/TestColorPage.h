@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 inline constexpr std::array<TColorGroupRow, 2> TestColorRows{{
     {"Health", u"Health", &NS_KVX::THudColors::Color_Health},

@@ -10,7 +10,7 @@
 
 #include "install/InstallTask.h"
 #include "install/InstallTestSupport.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 #include "model/TextUtf8.h"
 #include "packdata/PackedTemplates.h"
 #include "settings/ExportFiles.h"

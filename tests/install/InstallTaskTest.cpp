@@ -1,6 +1,6 @@
 #include "install/InstallTask.h"
 #include "install/InstallTestSupport.h"
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "gamefiles/GameFileMerge.h"
 #include "generators/KeyValuesProbe.h"
 #include "generators/WeaponScripts.h"
-#include "model/HexAndFiles.h"
-#include "packdata/PackedTemplates.h"
 #include "install/InstallTask.h"
 #include "install/InstallTestSupport.h"
+#include "model/TextConversions.h"
+#include "packdata/PackedTemplates.h"
 
 namespace {
 

@@ -10,10 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "install/InstallGameFolders.h"
 #include "install/InstallTestSupport.h"
-#include "install/SteamLibraries.h"
 #include "install/U_InstallToGame.h"
 #include "platform/FakeDialogs.h"
+#include "steam/SteamLibraries.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 
 #include "PreviewTestSupport.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 #include "platform/QtText.h"
 #include "preview/GameText.h"
 #include "preview/PreviewFonts.h"

@@ -14,7 +14,7 @@
 
 #include "packdata/AppData.h"
 #include "packdata/ZlibDll.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 
 namespace KvxTest {
 

@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/HexAndFiles.h"
-#include "platform/RegularFile.h"
+#include "SettingsTestSupport.h"
+#include "files/RegularFile.h"
+#include "files/WholeFiles.h"
 #include "settings/ExportFiles.h"
 #include "settings/SettingsLoad.h"
-#include "SettingsTestSupport.h"
 
 using namespace NS_KVX;
 using namespace NS_KVX::testing;

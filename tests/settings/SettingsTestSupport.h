@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 namespace NS_KVX::testing {
 

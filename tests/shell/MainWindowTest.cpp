@@ -9,7 +9,7 @@
 #include <QToolBar>
 #include <stdexcept>
 
-#include "packdata/gui/StartUp.h"
+#include "ui/StartUp.h"
 
 #include "editors/U_GuiThemeEditor.h"
 #include "hudbuilder/U_HudBuilder.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "DataFolderFixture.h"
-#include "packdata/gui/Images.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/Images.h"
+#include "platform/PrivateFonts.h"
 #include "platform/QtText.h"
 #include "preview/PreviewFonts.h"
 #include "shell/InterfaceLook.h"

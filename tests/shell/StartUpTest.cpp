@@ -11,10 +11,10 @@
 #include <sys/stat.h>
 
 #include "DataFolderFixture.h"
-#include "packdata/gui/PrivateFonts.h"
-#include "packdata/gui/StartUp.h"
 #include "platform/FakeDialogs.h"
+#include "platform/PrivateFonts.h"
 #include "platform/QtText.h"
+#include "ui/StartUp.h"
 
 using namespace NS_KVX;
 using namespace KvxTest;

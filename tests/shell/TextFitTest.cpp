@@ -34,8 +34,8 @@
 
 #include "ShellTestSupport.h"
 #include "editors/U_CrosshairSettings.h"
-#include "packdata/gui/StartUp.h"
 #include "platform/widgets/ColorPicker.h"
+#include "ui/StartUp.h"
 #include "ui/U_Tip.h"
 
 using namespace NS_KVX;

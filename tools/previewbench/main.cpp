@@ -18,7 +18,7 @@
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "packdata/ZlibDll.h"
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 #include "preview/GuiThemePreview.h"
 #include "preview/HudPreview.h"
 #include "preview/ScoreboardPreview.h"

@@ -1,16 +1,19 @@
 // What Steam's app manifests tell an install: the folder of an app that a
 // gameinfo.txt names by id, and the language the game runs in.
 
+#include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
-#include "gamefiles/FakeGame.h"
-#include "install/InstallTestSupport.h"
-#include "install/SteamAppManifests.h"
+#include "gamefiles/VpkWriter.h"
+#include "packdata/PackTestSupport.h"
+#include "steam/SteamAppManifests.h"
 
 namespace {
 
 using namespace NS_KVX;
 using namespace KvxTest;
+namespace fs = std::filesystem;
 
 std::string Manifest(const std::string& appId, const std::string& installDir, const std::string& language = "")
 {

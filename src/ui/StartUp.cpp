@@ -1,4 +1,4 @@
-#include "packdata/gui/StartUp.h"
+#include "ui/StartUp.h"
 
 #include <QString>
 
@@ -10,8 +10,8 @@
 #include "model/MenuSettings.h"
 #include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
-#include "packdata/gui/PrivateFonts.h"
 #include "platform/Dialogs.h"
+#include "platform/PrivateFonts.h"
 
 namespace NS_KVX {
 namespace {

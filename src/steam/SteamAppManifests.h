@@ -40,10 +40,4 @@ std::filesystem::path HomeFolder();
 // a ".sh" launcher).
 bool RunsThroughProton(TGame game, const std::filesystem::path& gameFolder);
 
-// The game's own files in that game folder as the install reads them: opened
-// by name as the game opens them (see TFileNames), with the player's addons
-// but without our own install, and with what Steam records for the user of
-// this home folder.
-TGameSearchFiles GameFilesIn(const std::filesystem::path& gameFolder, TGame game, const std::filesystem::path& home);
-
 } // namespace NS_KVX

@@ -11,7 +11,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 using namespace NS_KVX;
 namespace fs = std::filesystem;

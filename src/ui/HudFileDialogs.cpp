@@ -1,4 +1,4 @@
-#include "hudbuilder/HudFileDialogs.h"
+#include "ui/HudFileDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,32 +1,14 @@
 #pragma once
-// Colours as hexadecimal text, fixed-point numbers for game files, and whole-file I/O.
+// Whole-file reads and writes, and the redirect that lets the install take over the writes.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "model/ByteBuffer.h"
 
 namespace NS_KVX {
-
-// Two upper-case digits per byte, high nibble first; empty for null or 0 bytes.
-std::string BytesToHexString(const void* bytes, std::uint32_t count);
-std::u16string BytesToHexWString(const void* bytes, std::uint32_t count);
-
-// Decodes length characters (two per byte, either case) into output, which has
-// room for outputSize bytes. Refuses an empty or odd text, a null output, a
-// text that needs more than outputSize bytes and, with checkDigits, any
-// character that is not a hex digit. Writes nothing when it refuses.
-bool HexWStringToBytes(const char16_t* text, std::uint32_t length, std::uint8_t* output,
-                       std::uint32_t outputSize, bool checkDigits);
-
-// %.*f in the classic locale, whatever the user's locale: "0.250".
-std::string FormatFixed(double value, std::int32_t decimals);
-
-// ASCII lower case; other bytes are left as they are.
-std::string ToLowerString(std::string text);
 
 // While one lives, WriteBytesToFile and CanCreateFile on the thread that made
 // it hand the path and the bytes to it instead of writing: the install task

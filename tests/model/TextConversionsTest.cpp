@@ -2,14 +2,12 @@
 
 #include <array>
 #include <clocale>
-#include <filesystem>
-#include <fstream>
 #include <locale>
+#include <string>
 
-#include "model/HexAndFiles.h"
+#include "model/TextConversions.h"
 
 using namespace NS_KVX;
-namespace fs = std::filesystem;
 
 TEST(Hex, BytesToText)
 {
@@ -102,98 +100,4 @@ TEST(ToLowerString, AsciiOnly)
     EXPECT_EQ(ToLowerString("AbC_1.TTF"), "abc_1.ttf");
     EXPECT_EQ(ToLowerString("KVX_GorDIN"), "kvx_gordin");
     EXPECT_EQ(ToLowerString("\xD0\x81"), "\xD0\x81");
-}
-
-class FilesTest : public ::testing::Test {
-protected:
-    fs::path dir;
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("kvx_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void Put(const fs::path& p, const std::string& bytes)
-    {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-    std::string Get(const fs::path& p)
-    {
-        std::ifstream f(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
-};
-
-TEST_F(FilesTest, CanCreateFileEmptiesOrRefuses)
-{
-    Put(dir / "a.txt", "content");
-    EXPECT_TRUE(CanCreateFile(dir / "a.txt"));
-    EXPECT_EQ(fs::file_size(dir / "a.txt"), 0u);
-    EXPECT_FALSE(CanCreateFile(dir / "missing" / "b.txt"));
-    EXPECT_FALSE(fs::exists(dir / "missing"));
-}
-
-TEST_F(FilesTest, WriteBytesToFile)
-{
-    Put(dir / "f.bin", "a much longer old content");
-    const std::uint8_t bytes[] = {'n', 'e', 'w'};
-    ASSERT_TRUE(WriteBytesToFile(dir / "f.bin", bytes, 3));
-    EXPECT_EQ(Get(dir / "f.bin"), "new");
-
-    EXPECT_FALSE(WriteBytesToFile(dir / "f.bin", bytes, 0));
-    EXPECT_FALSE(WriteBytesToFile(dir / "f.bin", "", 0));
-    EXPECT_EQ(Get(dir / "f.bin"), "new");
-    EXPECT_FALSE(WriteBytesToFile(dir / "nowhere" / "f.bin", bytes, 3));
-
-    const std::string text = "line\n";
-    ASSERT_TRUE(WriteBytesToFile(dir / "t.txt", text.data(), std::uint32_t(text.size())));
-    EXPECT_EQ(Get(dir / "t.txt"), text);
-}
-
-TEST_F(FilesTest, AFullDiskIsAFailure)
-{
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full here";
-    std::vector<std::uint8_t> bytes(1 << 16, 7);
-    EXPECT_FALSE(WriteBytesToFile("/dev/full", bytes.data(), std::uint32_t(bytes.size())));
-}
-
-TEST_F(FilesTest, ReadFileBytes)
-{
-    EXPECT_TRUE(ReadFileBytes(dir / "missing").Empty());
-    Put(dir / "empty", "");
-    const TByteBuffer empty = ReadFileBytes(dir / "empty");
-    EXPECT_EQ(empty.Data, nullptr);
-    EXPECT_EQ(empty.Size, 0u);
-    Put(dir / "three", std::string("\x01\x00\xFF", 3));
-    const TByteBuffer three = ReadFileBytes(dir / "three");
-    ASSERT_EQ(three.Size, 3u);
-    EXPECT_EQ(std::vector<std::uint8_t>(three.begin(), three.end()), (std::vector<std::uint8_t>{1, 0, 255}));
-    EXPECT_TRUE(ReadFileBytes(dir).Empty());
-}
-
-TEST_F(FilesTest, FilesOfFourGibibytesAreRefused)
-{
-    const fs::path big = dir / "big";
-    {
-        std::ofstream f(big, std::ios::binary);
-    }
-    std::error_code ec;
-    fs::resize_file(big, (std::uintmax_t(1) << 32) + 5, ec); // sparse: takes no disk space
-    if (ec)
-        GTEST_SKIP() << "cannot make a sparse file here";
-    EXPECT_TRUE(ReadFileBytes(big).Empty());
-}
-
-TEST(ByteBuffer, MoveHandsTheBlockOver)
-{
-    TByteBuffer a(4);
-    const std::uint8_t* block = a.Data.get();
-    TByteBuffer b = std::move(a);
-    EXPECT_EQ(b.Data.get(), block);
-    EXPECT_EQ(b.Size, 4u);
-    EXPECT_EQ(a.Size, 0u);
-    EXPECT_EQ(a.Data, nullptr);
 }

@@ -1,4 +1,4 @@
-#include "packdata/gui/Images.h"
+#include "platform/Images.h"
 
 #include <QImage>
 #include <QPixmap>

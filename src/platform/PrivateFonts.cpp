@@ -1,4 +1,4 @@
-#include "packdata/gui/PrivateFonts.h"
+#include "platform/PrivateFonts.h"
 
 #include <QByteArray>
 #include <QFile>

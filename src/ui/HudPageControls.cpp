@@ -1,4 +1,4 @@
-#include "hudbuilder/HudPageControls.h"
+#include "ui/HudPageControls.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "hudbuilder/U_HudBuilderPageBase.h"
+#include "ui/U_HudBuilderPageBase.h"
 
 #include <QEvent>
 #include <QShowEvent>
@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "hudbuilder/HudPageControls.h"
 #include "model/AppSettings.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 #include "ui/ControlHelpers.h"
+#include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
 

@@ -1,4 +1,4 @@
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "platform/AtomicFile.h"
-#include "platform/RegularFile.h"
+#include "files/AtomicFile.h"
+#include "files/RegularFile.h"
 
 namespace NS_KVX {
 namespace {

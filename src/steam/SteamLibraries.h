@@ -1,8 +1,7 @@
 #pragma once
 // Where Steam keeps the games on this machine: the library of each place
 // Steam lives on Linux and every other library their "libraryfolders.vdf"
-// lists. The install page starts with the chosen game's folder when one of
-// them has it.
+// lists.
 
 #include <array>
 #include <cstdint>
@@ -46,12 +45,5 @@ std::vector<std::filesystem::path> LibraryFoldersInVdf(std::string_view text);
 // then the others its "steamapps/libraryfolders.vdf" lists. Links are
 // resolved, so each library comes once, by its real path.
 std::vector<std::filesystem::path> SteamLibraries(const std::filesystem::path& home);
-
-// The folder the game installs into ("custom" of the game, or the classic
-// games' own folder) in the first library that has the game; none when no
-// library does. "custom" need not exist yet: the install makes it. For the
-// MMOD games the first "HL2MMod_" mod by name counts.
-std::optional<std::filesystem::path> FindGameInstallFolder(TGame game,
-                                                           const std::vector<std::filesystem::path>& libraries);
 
 } // namespace NS_KVX

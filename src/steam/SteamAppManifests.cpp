@@ -1,15 +1,12 @@
-#include "install/SteamAppManifests.h"
+#include "steam/SteamAppManifests.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 
-#include "install/InstallMarker.h"
-#include "install/InstallTargets.h"
-#include "install/InstallPlan.h"
-#include "install/SteamLibraries.h"
-#include "model/HexAndFiles.h"
-#include "model/Sha256.h"
+#include "gamefiles/KeyValuesText.h"
+#include "model/TextConversions.h"
+#include "steam/SteamLibraries.h"
 
 namespace NS_KVX {
 
@@ -144,22 +141,6 @@ bool RunsThroughProton(TGame game, const fs::path& gameFolder)
         return true;
     const fs::path appFolder = AppFolderOf(gameFolder);
     return !appFolder.empty() && HoldsOnlyWindowsEngine(appFolder);
-}
-
-TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::path& home)
-{
-    TGameFilesOptions options;
-    options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
-    options.IsOwnEntry = IsOwnCustomEntry;
-    // Into the game's own folder an earlier install left its files among the
-    // game's; those still as it wrote them are not the game's.
-    if (InstallsIntoOwnFolder(game))
-        options.IsOwnFile = [gameFolder, listed = ListedFiles(gameFolder)](const fs::path& file,
-                                                                          std::string_view bytes) {
-            const auto found = listed.find(file.lexically_relative(gameFolder).generic_string());
-            return found != listed.end() && found->second.Sha256 == Sha256Hex(bytes);
-        };
-    return TGameSearchFiles(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home)), std::move(options));
 }
 
 } // namespace NS_KVX

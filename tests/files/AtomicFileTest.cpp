@@ -11,7 +11,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "platform/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 using namespace NS_KVX;
 namespace fs = std::filesystem;

@@ -1,19 +1,16 @@
-#include "install/SteamLibraries.h"
+#include "steam/SteamLibraries.h"
 
 #include <algorithm>
 #include <string>
 
+#include "files/RegularFile.h"
 #include "gamefiles/KeyValuesText.h"
-#include "install/InstallTargets.h"
-#include "platform/RegularFile.h"
 
 namespace NS_KVX {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::u16string_view ModNameHole = u"<GAME>";
 
 // Steam escapes a backslash of a path by doubling it.
 std::string SteamUnescaped(std::string_view value)
@@ -56,38 +53,6 @@ void AddOnce(std::vector<fs::path>& paths, const fs::path& path)
         paths.push_back(path);
 }
 
-// The first folder (by name) in parent whose name starts with prefix and
-// goes on past it.
-std::optional<fs::path> FirstFolderNamedWith(const fs::path& parent, std::u16string_view prefix)
-{
-    std::error_code error;
-    std::vector<fs::path> found;
-    for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
-        const std::u16string name = it->path().filename().u16string();
-        if (name.starts_with(prefix) && name.size() > prefix.size() && IsFolder(it->path()))
-            found.push_back(it->path());
-    }
-    if (found.empty())
-        return std::nullopt;
-    return *std::min_element(found.begin(), found.end());
-}
-
-// The game's folder ("common/Portal/portal", "sourcemods/HL2MMod_<GAME>")
-// in the library's "steamapps", when it is there.
-std::optional<fs::path> GameFolderIn(const fs::path& steamapps, TGame game)
-{
-    const std::u16string_view folder = ExampleGameFolder(game);
-    const std::size_t hole = folder.find(ModNameHole);
-    if (hole == std::u16string_view::npos) {
-        if (IsFolder(steamapps / folder))
-            return steamapps / folder;
-        return std::nullopt;
-    }
-    // The mod's folder name is open past its prefix.
-    const fs::path head = steamapps / folder.substr(0, hole);
-    return FirstFolderNamedWith(head.parent_path(), head.filename().u16string());
-}
-
 } // namespace
 
 std::optional<std::string> ReadSteamFile(const fs::path& path)
@@ -127,20 +92,6 @@ std::vector<fs::path> SteamLibraries(const fs::path& home)
                     AddOnce(libraries, *library);
     }
     return libraries;
-}
-
-std::optional<fs::path> FindGameInstallFolder(TGame game, const std::vector<fs::path>& libraries)
-{
-    if (game >= GameCount)
-        return std::nullopt;
-    for (const fs::path& library : libraries) {
-        if (std::optional<fs::path> folder = GameFolderIn(library / "steamapps", game)) {
-            if (!InstallsIntoOwnFolder(game))
-                *folder += CustomFolderTail;
-            return folder;
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace NS_KVX
