@@ -241,25 +241,25 @@ bool DefinesEveryIcon(std::string_view iconList, std::span<const std::string_vie
 TMergeResult WriteMergedGameFile(const TGameFiles& game, std::string_view gamePath, TMergeKind kind,
                                  std::string_view ours, bool oursStandsAlone, const std::filesystem::path& target)
 {
-    return WriteMergedFile(game.Read(gamePath), kind, ours, oursStandsAlone, target);
+    return WriteMergedFile(game.ReadFile(gamePath), kind, ours, oursStandsAlone, target);
 }
 
-TMergeResult WriteMergedFile(const std::optional<std::string>& theirs, TMergeKind kind, std::string_view ours,
+TMergeResult WriteMergedFile(const TGameFileBytes& theirs, TMergeKind kind, std::string_view ours,
                              bool oursStandsAlone, const std::filesystem::path& target)
 {
     std::optional<std::string> merged;
-    if (theirs) {
+    if (theirs.Bytes) {
         switch (kind) {
-        case TMergeKind::Localisation: merged = MergeLocalisation(*theirs, ours); break;
-        case TMergeKind::IconList: merged = MergeIconList(*theirs, ours); break;
-        case TMergeKind::WeaponScript: merged = MergeWeaponScript(*theirs, ours); break;
+        case TMergeKind::Localisation: merged = MergeLocalisation(*theirs.Bytes, ours); break;
+        case TMergeKind::IconList: merged = MergeIconList(*theirs.Bytes, ours); break;
+        case TMergeKind::WeaponScript: merged = MergeWeaponScript(*theirs.Bytes, ours); break;
         }
     }
     TMergeResult result = TMergeResult::Merged;
     std::string_view text;
     if (merged) {
         text = *merged;
-    } else if (!theirs && oursStandsAlone && kind == TMergeKind::IconList) {
+    } else if (!theirs.Bytes && !theirs.Unreadable && oursStandsAlone && kind == TMergeKind::IconList) {
         result = TMergeResult::OursAlone;
         text = ours;
     } else {

@@ -56,7 +56,7 @@ enum class TMergeResult {
 // `oursStandsAlone`; nothing otherwise. A game's version that is there but
 // cannot be read or merged is never replaced by ours alone, which would take
 // the game's icons, texts or gameplay away.
-TMergeResult WriteMergedFile(const std::optional<std::string>& theirs, TMergeKind kind, std::string_view ours,
+TMergeResult WriteMergedFile(const TGameFileBytes& theirs, TMergeKind kind, std::string_view ours,
                              bool oursStandsAlone, const std::filesystem::path& target);
 
 // The same with the game's file at `gamePath`, read through the game search paths.

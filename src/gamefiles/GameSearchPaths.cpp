@@ -448,8 +448,13 @@ const TVpkArchive* TGameSearchFiles::Archive(std::size_t index) const
     return Archives[index]->has_value() ? &**Archives[index] : nullptr;
 }
 
-std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view path, TSearchPathId id) const
+std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view path, TSearchPathId id,
+                                                               bool* unreadable) const
 {
+    const auto noteUnreadable = [unreadable] {
+        if (unreadable)
+            *unreadable = true;
+    };
     std::string name(path);
     std::replace(name.begin(), name.end(), '\\', '/');
     // The Linux build opens the lower-case name only; Wine finds it in any case.
@@ -459,29 +464,44 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
         if (!(id == TSearchPathId::Mod ? Paths[i].IsMod : Paths[i].IsGame))
             continue;
         if (Paths[i].IsArchive) {
-            if (const TVpkArchive* archive = Archive(i))
-                if (std::optional<std::string> bytes = archive->Read(name))
-                    return TFound{std::move(*bytes), Paths[i].Location.string()};
+            // An archive whose directory cannot be read is not mounted by the
+            // engine either: nothing of it is the game's.
+            const TVpkArchive* archive = Archive(i);
+            if (!archive)
+                continue;
+            if (std::optional<std::string> bytes = archive->Read(name))
+                return TFound{std::move(*bytes), Paths[i].Location.string()};
+            if (archive->Lists(name))
+                noteUnreadable();
             continue;
         }
         const fs::path file = Existing(Paths[i].Location / name);
         if (file.empty())
             continue;
         std::optional<std::string> bytes = ReadWholeRegularFile(file, MaxVpkEntrySize);
-        if (bytes && !(Options.IsOwnFile && Options.IsOwnFile(file, *bytes)))
+        if (!bytes) {
+            std::error_code error;
+            if (fs::exists(file, error))
+                noteUnreadable();
+        } else if (!(Options.IsOwnFile && Options.IsOwnFile(file, *bytes))) {
             return TFound{std::move(*bytes), file.string()};
+        }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> TGameSearchFiles::Read(std::string_view path, TSearchPathId id) const
+TGameFileBytes TGameSearchFiles::ReadFile(std::string_view path, TSearchPathId id) const
 {
-    std::optional<TFound> found = Find(path, id);
-    if (!found)
-        return std::nullopt;
+    bool unreadable = false;
+    std::optional<TFound> found = Find(path, id, &unreadable);
+    if (!found) {
+        if (unreadable && std::find(Unreadables.begin(), Unreadables.end(), path) == Unreadables.end())
+            Unreadables.emplace_back(path);
+        return {std::nullopt, unreadable};
+    }
     Reads.try_emplace({std::string(path), id},
                       TGameFileRead{std::string(path), id, found->Source, Sha256Hex(found->Bytes)});
-    return std::move(found->Bytes);
+    return {std::move(found->Bytes), false};
 }
 
 std::optional<TGameFileRead> TGameSearchFiles::Locate(std::string_view path, TSearchPathId id) const

@@ -20,21 +20,31 @@ namespace NS_KVX {
 // "game" (or "platform"), or only those that name "mod".
 enum class TSearchPathId { Game, Mod };
 
+// The game's version of a file: its bytes, or none, and then whether the
+// game has one that cannot be read (an unreadable loose file, an archive
+// entry that is damaged or past the size bound) rather than none at all.
+struct TGameFileBytes {
+    std::optional<std::string> Bytes;
+    bool Unreadable = false;
+};
+
 // Where the game's files come from; tests put fakes in its place.
 class TGameFiles {
 public:
     virtual ~TGameFiles() = default;
-    // The bytes of the game's file at that path ("scripts/hud_textures.txt");
-    // nothing when the game has none or it cannot be read.
-    virtual std::optional<std::string> Read(std::string_view path, TSearchPathId id) const = 0;
+    // The game's file at that path ("scripts/hud_textures.txt").
+    virtual TGameFileBytes ReadFile(std::string_view path, TSearchPathId id) const = 0;
+    TGameFileBytes ReadFile(std::string_view path) const { return ReadFile(path, TSearchPathId::Game); }
+    // Its bytes alone; nothing when the game has none or it cannot be read.
+    std::optional<std::string> Read(std::string_view path, TSearchPathId id) const { return ReadFile(path, id).Bytes; }
     std::optional<std::string> Read(std::string_view path) const { return Read(path, TSearchPathId::Game); }
 };
 
-// No game at hand: every read fails.
+// No game at hand: the game has no file.
 class TNoGameFiles final : public TGameFiles {
 public:
-    using TGameFiles::Read;
-    std::optional<std::string> Read(std::string_view, TSearchPathId) const override { return std::nullopt; }
+    using TGameFiles::ReadFile;
+    TGameFileBytes ReadFile(std::string_view, TSearchPathId) const override { return {}; }
 };
 
 // How the game opens a file by its name. The Linux build opens the exact
@@ -147,8 +157,10 @@ public:
     // The Steam apps an entry names ("|appid_N|") whose folder Steam has no record of.
     const std::vector<std::string>& UnresolvedApps() const { return UnknownApps; }
 
-    using TGameFiles::Read;
-    std::optional<std::string> Read(std::string_view path, TSearchPathId id) const override;
+    using TGameFiles::ReadFile;
+    // A file there but unreadable in one search path gives way to a readable
+    // one further on, as the engine goes on when it cannot open a file.
+    TGameFileBytes ReadFile(std::string_view path, TSearchPathId id) const override;
 
     // Where the game's version of the file is found now, and its SHA-256;
     // nothing when the game has none. Not counted among the reads made.
@@ -157,6 +169,8 @@ public:
     // Every file a read found, once: what was asked, where it was found and
     // the SHA-256 of its bytes.
     std::vector<TGameFileRead> ReadsMade() const;
+    // The paths asked whose file the game has but a read could not read, in order.
+    const std::vector<std::string>& UnreadableReads() const { return Unreadables; }
 
     // The places a "folder/*" entry mounted: the player's addons, in order.
     std::vector<std::filesystem::path> MountedAddons() const;
@@ -166,7 +180,9 @@ private:
         std::string Bytes;
         std::string Source;
     };
-    std::optional<TFound> Find(std::string_view path, TSearchPathId id) const;
+    // Nothing when not found; `unreadable` set when a place has the file but
+    // it cannot be read.
+    std::optional<TFound> Find(std::string_view path, TSearchPathId id, bool* unreadable = nullptr) const;
     // The path as the game's file names find it; empty when nothing is there.
     std::filesystem::path Existing(const std::filesystem::path& path) const;
     std::string EntryInAnyCase(const std::filesystem::path& folder, const std::string& name) const;
@@ -185,6 +201,7 @@ private:
     std::vector<TSearchPath> Paths;
     std::vector<std::string> UnknownApps;
     mutable std::map<std::pair<std::string, TSearchPathId>, TGameFileRead> Reads;
+    mutable std::vector<std::string> Unreadables;
     // Sorted entry names of the folders an any-case lookup went through.
     mutable std::map<std::filesystem::path, std::vector<std::string>> Listings;
     std::vector<TLooseMount> Mounts;

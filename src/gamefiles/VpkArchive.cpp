@@ -168,6 +168,11 @@ std::filesystem::path TVpkArchive::ArchivePath(std::uint16_t index) const
     return DirectoryFile.parent_path() / (stem + number + DirectoryFile.extension().string());
 }
 
+bool TVpkArchive::Lists(std::string_view path) const
+{
+    return Entries.contains(ToLowerString(std::string(path)));
+}
+
 std::optional<std::string> TVpkArchive::Read(std::string_view path) const
 {
     const auto found = Entries.find(ToLowerString(std::string(path)));

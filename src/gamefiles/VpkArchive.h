@@ -32,6 +32,9 @@ public:
     // outside its archive or do not match their checksum.
     std::optional<std::string> Read(std::string_view path) const;
 
+    // Whether the directory lists an entry at that path, readable or not.
+    bool Lists(std::string_view path) const;
+
     std::size_t EntryCount() const { return Entries.size(); }
     // Whether an entry's path (lower case, "/" between folders) passes the test.
     template <typename TTest> bool AnyEntry(TTest test) const

@@ -99,8 +99,8 @@ void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::
         const std::uint16_t entry = mmod ? weapon.EntryMmod : weapon.EntryOtherGames;
         const std::string ours = ReadPackedEntryWithReplacements(entry, PackedFileName<TScriptsDirFileIndex>(), list);
         failed = ours.empty() ||
-                 WriteMergedFile(ReadGameWeaponScript(game, "scripts/" + std::string(weapon.Stem()),
-                                                      WeaponScriptKey(settings.Installation.Game)),
+                 WriteMergedFile({ReadGameWeaponScript(game, "scripts/" + std::string(weapon.Stem()),
+                                                       WeaponScriptKey(settings.Installation.Game))},
                                  TMergeKind::WeaponScript, ours, false,
                                  GameFilePath(scriptsFolder, weapon.FileName)) == TMergeResult::Failed;
     }

@@ -281,6 +281,41 @@ QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
     return AtMostTen(entries, TKeptTense::Done);
 }
 
+namespace {
+
+// The part of the interface each merged file of the game carries, by the start of its path.
+struct TMergedFilePart {
+    std::string_view PathStart;
+    QStringView Part;
+};
+constexpr TMergedFilePart MergedFileParts[] = {
+    {"scripts/weapon_", u"the weapon's icons and crosshair"},
+    {"scripts/hud_textures.txt", u"the HUD's icons"},
+    {"scripts/mod_textures.txt", u"the icons of the kill feed"},
+    {"resource/", u"the texts of the menus, chat and scoreboard"},
+};
+
+QString MergedFilePart(std::string_view path)
+{
+    for (const TMergedFilePart& part : MergedFileParts)
+        if (path.starts_with(part.PathStart))
+            return part.Part.toString();
+    return QStringLiteral("its part of the interface");
+}
+
+} // namespace
+
+QString UnreadableGameFilesText(const std::vector<std::string>& paths)
+{
+    QString lines;
+    for (const std::string& path : paths)
+        lines += QStringLiteral("\n\"%1\": %2").arg(QString::fromStdString(path), MergedFilePart(path));
+    return QStringLiteral("The game has these files but they could not be read, so the KVX-HUD left these parts "
+                          "out and the game keeps its own:\n%1\n\nVerify the integrity of the game's files in "
+                          "Steam, then install again.")
+        .arg(lines);
+}
+
 QString GameChangedQuestion(const std::string& changedFile)
 {
     return QStringLiteral("The game's files changed since the KVX-HUD was installed: \"%1\" is not the one the "

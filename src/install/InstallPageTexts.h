@@ -26,6 +26,11 @@ QString QuestionText(NS_KVX::TInstallQuestion question, const NS_KVX::TInstallPl
 // Every folder kept aside, in one text: at most ten named, then how many more.
 QString KeptEntriesText(const std::vector<NS_KVX::TKeptEntry>& entries);
 
+// After an install: the game's files that are there but could not be read
+// (paths as asked, "scripts/hud_textures.txt"), each with the part of the
+// interface left out for it.
+QString UnreadableGameFilesText(const std::vector<std::string>& paths);
+
 // Asked when the game's files changed since the last install merged ours with them.
 QString GameChangedQuestion(const std::string& changedFile);
 

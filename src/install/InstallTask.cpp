@@ -187,7 +187,7 @@ TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGam
 }
 
 bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress,
-                   std::vector<TGameFileRead>* gameReads)
+                   std::vector<TGameFileRead>* gameReads, std::vector<std::string>* unreadable)
 {
     SetInstallProgress(progress, 0);
     const TAppSettings& settings = AppData.Settings;
@@ -216,6 +216,8 @@ bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress
     }
     if (gameReads != nullptr)
         *gameReads = game.ReadsMade();
+    if (unreadable != nullptr)
+        *unreadable = game.UnreadableReads();
     return true;
 }
 

@@ -61,8 +61,9 @@ struct TInstallFolders {
 // none failed. The game's own files are read from the game folder of the
 // chosen folder of the settings. Files written before a failure stay. An exception of a step
 // other than the folder creation leaves the task. `gameReads`, when given,
-// gets the game's files the steps merged with.
+// gets the game's files the steps merged with; `unreadable`, the game's files
+// that are there but could not be read, whose part of ours is left out.
 bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress,
-                   std::vector<TGameFileRead>* gameReads = nullptr);
+                   std::vector<TGameFileRead>* gameReads = nullptr, std::vector<std::string>* unreadable = nullptr);
 
 } // namespace NS_KVX

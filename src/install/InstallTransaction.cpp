@@ -348,7 +348,7 @@ bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress)
     try {
         const TFileWriteRedirect redirect(
             [&install](const fs::path& path, std::string_view bytes) { return install.WriteFile(path, bytes); });
-        if (!InstallToGame(install.TreeRoot(), progress, &install.GameReads)) {
+        if (!InstallToGame(install.TreeRoot(), progress, &install.GameReads, &install.UnreadableReads)) {
             install.Rollback();
             return false;
         }

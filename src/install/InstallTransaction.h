@@ -66,6 +66,8 @@ public:
     // the game's folder itself.
     const std::filesystem::path& Workspace() const { return WorkFolder; }
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
+    // The game's files that are there but could not be read: ours of them is left out.
+    const std::vector<std::string>& UnreadableGameFiles() const { return UnreadableReads; }
     // What stopped the install, when the system said why, named as the player
     // knows the folder: the install's own hidden entries never show.
     std::optional<TInstallFailure> Failure() const;
@@ -99,6 +101,7 @@ private:
     TFileList Written;
     // The game's files the install merged with, for the marker.
     std::vector<TGameFileRead> GameReads;
+    std::vector<std::string> UnreadableReads;
     std::optional<TInstallFailure> FirstFailure;
 };
 

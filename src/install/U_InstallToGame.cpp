@@ -574,11 +574,15 @@ void TF_InstallToGame::Tmr_UpdaterTimer()
         }
         const std::vector<TKeptEntry> kept = Install ? Install->KeptEntries() : std::vector<TKeptEntry>();
         const std::optional<TInstallFailure> failure = Install ? Install->Failure() : std::nullopt;
+        const std::vector<std::string> unreadable =
+            Install ? Install->UnreadableGameFiles() : std::vector<std::string>();
         EndRun();
         const bool installed = Task.get();
-        if (installed)
+        if (installed) {
             Dialogs::ShowInformation(this, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
-        else
+            if (!unreadable.empty())
+                Dialogs::ShowWarning(this, Dialogs::ErrorCaption, UnreadableGameFilesText(unreadable));
+        } else
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, failure));
         // Also after a failure: what killed installs left may have held a folder of the player's.
         ReportKeptEntries(kept, installed);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,11 +160,16 @@ public:
     TFakeGameFiles() : Files(StockGameFiles(EveryGameLanguage)) {}
     explicit TFakeGameFiles(std::map<std::string, std::string> files) : Files(std::move(files)) {}
 
-    using NS_KVX::TGameFiles::Read;
-    std::optional<std::string> Read(std::string_view path, NS_KVX::TSearchPathId) const override
+    // Paths the game has a file at that cannot be read.
+    std::set<std::string> Unreadable;
+
+    using NS_KVX::TGameFiles::ReadFile;
+    NS_KVX::TGameFileBytes ReadFile(std::string_view path, NS_KVX::TSearchPathId) const override
     {
+        if (Unreadable.contains(std::string(path)))
+            return {std::nullopt, true};
         const auto found = Files.find(std::string(path));
-        return found == Files.end() ? std::nullopt : std::optional<std::string>(found->second);
+        return {found == Files.end() ? std::nullopt : std::optional<std::string>(found->second), false};
     }
 };
 

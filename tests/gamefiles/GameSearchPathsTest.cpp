@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "gamefiles/FakeGame.h"
@@ -209,6 +210,61 @@ TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCase
     EXPECT_FALSE(TGameSearchFiles(Scratch / "damaged").HasGameInfo());
     WriteBytes(Scratch / "mixed/GameInfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
     EXPECT_FALSE(TGameSearchFiles(Scratch / "mixed").HasGameInfo());
+}
+
+// A file the game has but that cannot be read is told apart from one it lacks;
+// a readable copy further along the search paths is still taken.
+TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
+{
+    struct TCase {
+        const char* What;
+        std::function<void(const fs::path& game)> Make;
+    };
+    const std::string name = "scripts/hud_textures.txt";
+    const TCase cases[] = {
+        {"a damaged archive entry",
+         [&](const fs::path& game) {
+             WriteVpk(game, "pak01", {{name, "TextureData { }", TVpkPlace::Archive}});
+             WriteBytes(game / "pak01_000.vpk", "TextureData { ]");
+         }},
+        {"an entry whose archive is gone",
+         [&](const fs::path& game) {
+             WriteVpk(game, "pak01", {{name, "TextureData { }", TVpkPlace::Archive}});
+             fs::remove(game / "pak01_000.vpk");
+         }},
+        {"a folder in the file's place", [&](const fs::path& game) { fs::create_directories(game / name); }},
+        {"a file past the size bound",
+         [&](const fs::path& game) {
+             WriteBytes(game / name, "");
+             fs::resize_file(game / name, std::uintmax_t(MaxVpkEntrySize) + 1);
+         }},
+    };
+    for (const TCase& c : cases) {
+        const fs::path game = Scratch / c.What / "hl2mp";
+        WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
+        c.Make(game);
+        const TGameSearchFiles files(game);
+        const TGameFileBytes read = files.ReadFile(name);
+        EXPECT_FALSE(read.Bytes.has_value()) << c.What;
+        EXPECT_TRUE(read.Unreadable) << c.What;
+        EXPECT_TRUE(files.ReadsMade().empty()) << c.What;
+
+        WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. game "
+                                          "|all_source_engine_paths|hl2 } } }");
+        WriteBytes(game.parent_path() / "hl2" / name, "further on");
+        const TGameFileBytes further = TGameSearchFiles(game).ReadFile(name);
+        EXPECT_EQ(further.Bytes, "further on") << c.What;
+        EXPECT_FALSE(further.Unreadable) << c.What;
+    }
+    const fs::path plain = Scratch / "plain/hl2mp";
+    WriteBytes(plain / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
+    WriteVpk(plain, "pak01", {{"scripts/weapon_ar2.txt", "WeaponData { }", TVpkPlace::Archive}});
+    WriteBytes(plain / "broken_dir.vpk", "not an archive");
+    WriteBytes(plain / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|broken.vpk game "
+                                       "|gameinfo_path|. } } }");
+    const TGameFileBytes missing = TGameSearchFiles(plain).ReadFile(name);
+    EXPECT_FALSE(missing.Bytes.has_value());
+    EXPECT_FALSE(missing.Unreadable) << "the game has no such file, nor mounts a damaged archive";
 }
 
 // Which folders the game loads loose files from, custom folders included,

@@ -3,6 +3,10 @@
 #include "gamefiles/FakeGame.h"
 #include "gamefiles/GameFileMerge.h"
 #include "generators/KeyValuesProbe.h"
+#include "generators/LocalisationFiles.h"
+#include "install/InstallPageTexts.h"
+
+#include <functional>
 
 namespace {
 
@@ -108,3 +112,45 @@ TEST_F(ScriptFiles, FirstMissingEntryStopsItsStep)
 }
 
 } // namespace
+
+// The game has the file but it cannot be read: that kind is not written, since
+// ours alone would take the game's icons or texts away, and the player is told
+// which part is left out. The same file missing still gets ours where it may.
+TEST_F(ScriptFiles, AGameFileThereButUnreadableLeavesItsKindOut)
+{
+    struct TCase {
+        std::string GamePath;
+        std::string Written; // below the target
+        std::function<bool(const fs::path& target, const TGameFiles& game)> Write;
+        bool OursWhenMissing; // ours alone serves the game
+        const char* Part;
+    };
+    const TCase cases[] = {
+        {"scripts/hud_textures.txt", "hud_textures.txt", WriteHudTexturesScript, true, "HUD's icons"},
+        {"scripts/mod_textures.txt", "mod_textures.txt", WriteModScripts, true, "kill feed"},
+        {"resource/valve_english.txt", "valve_english.txt", WriteLocalisationFiles, false, "menus, chat"},
+    };
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    for (const TCase& c : cases) {
+        const fs::path game = Scratch.Path / c.Written / "hl2mp";
+        WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
+        // The entry's bytes no longer match its checksum, as after a broken update.
+        WriteVpk(game, "pak01", {{c.GamePath, "\"x\" { }", TVpkPlace::Archive}});
+        WriteBytes(game / "pak01_000.vpk", "\"y\" { }");
+        const fs::path target = Scratch.Path / c.Written / "out";
+        fs::create_directories(target);
+        const TGameSearchFiles files(game);
+        ASSERT_TRUE(c.Write(target, files)) << c.GamePath;
+        EXPECT_FALSE(fs::exists(target / c.Written)) << c.GamePath;
+        ASSERT_EQ(files.UnreadableReads(), std::vector<std::string>{c.GamePath});
+        const QString text = UnreadableGameFilesText(files.UnreadableReads());
+        EXPECT_TRUE(text.contains(QString::fromStdString(c.GamePath))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.Part))) << text.toStdString();
+
+        fs::remove(game / "pak01_dir.vpk");
+        const TGameSearchFiles missing(game);
+        ASSERT_TRUE(c.Write(target, missing)) << c.GamePath;
+        EXPECT_EQ(fs::exists(target / c.Written), c.OursWhenMissing) << c.GamePath;
+        EXPECT_TRUE(missing.UnreadableReads().empty()) << c.GamePath;
+    }
+}
