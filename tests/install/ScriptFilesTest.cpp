@@ -128,7 +128,11 @@ TEST_F(ScriptFiles, AGameFileThereButUnreadableLeavesItsKindOut)
     const TCase cases[] = {
         {"scripts/hud_textures.txt", "hud_textures.txt", WriteHudTexturesScript, true, "HUD's icons"},
         {"scripts/mod_textures.txt", "mod_textures.txt", WriteModScripts, true, "kill feed"},
-        {"resource/valve_english.txt", "valve_english.txt", WriteLocalisationFiles, false, "menus, chat"},
+        {"resource/valve_english.txt", "valve_english.txt",
+         [this](const fs::path& target, const TGameFiles& game) {
+             return WriteLocalisationFiles(Settings().HudBuilder.HudStyle, target, game);
+         },
+         false, "menus, chat"},
     };
     Settings().Installation.Game = Games::Hl2Deathmatch;
     for (const TCase& c : cases) {
