@@ -237,15 +237,16 @@ std::vector<std::string> FolderEntryNames(const fs::path& folder)
     return names;
 }
 
-// "pak_000.vpk" beside a listed "pak_dir.vpk": a part of that archive, not one of its own.
-bool IsNumberedPartOfListed(const std::string& name, const std::vector<std::string>& names)
+// "pak_000.vpk" beside a listed "pak_dir.vpk": a part of that archive, not one
+// of its own. The listed names come lower-cased, so a folder of many entries
+// is not searched once for each of them.
+bool IsNumberedPartOfListed(const std::string& name, const std::set<std::string>& lowerNames)
 {
     constexpr std::size_t PartTail = std::string_view("_000.vpk").size();
     if (name.size() <= PartTail || !EndsWithoutCase(name, ".vpk") || name[name.size() - PartTail] != '_' ||
         !std::all_of(name.end() - 7, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    const std::string directory = name.substr(0, name.size() - PartTail) + "_dir.vpk";
-    return std::any_of(names.begin(), names.end(), [&](const std::string& other) { return SameKey(other, directory); });
+    return lowerNames.contains(ToLowerString(name.substr(0, name.size() - PartTail) + "_dir.vpk"));
 }
 
 // The app id of an entry that starts "|appid_N|"; empty for any other.
@@ -289,12 +290,12 @@ std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFiles
     }
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return ToLowerString(a.first) < ToLowerString(b.first); });
-    std::vector<std::string> names;
+    std::set<std::string> lowerNames;
     for (const auto& entry : entries)
-        names.push_back(entry.first);
+        lowerNames.insert(ToLowerString(entry.first));
     std::vector<TSearchPath> mounted;
     for (const auto& [name, archive] : entries)
-        if (!archive || !IsNumberedPartOfListed(name, names))
+        if (!archive || !IsNumberedPartOfListed(name, lowerNames))
             mounted.push_back({folder / name, archive, true, false, true});
     return mounted;
 }
