@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,17 @@ bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path,
         return false;
     }
     return WriteAllBytes(fd, bytes);
+}
+
+void NoteReplaceFailure(const TPendingFile& file, const fs::path& path, TInstallWriter& writer)
+{
+    static constexpr TFileAction ActionOfStep[] = {
+        TFileAction::MakeFile, // TReplaceStep::Create
+        TFileAction::Write,    // TReplaceStep::Write
+        TFileAction::Rename,   // TReplaceStep::Rename
+    };
+    if (const std::optional<TReplaceFailure>& failure = file.Failure())
+        writer.NoteFailure(ActionOfStep[static_cast<int>(failure->Step)], path, failure->Error);
 }
 
 // Visits every real folder below root (links are not entered); false as soon
@@ -95,6 +107,26 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnl
         return true;
     writer.NoteFailure(TFileAction::Write, path, written ? errno : writeError);
     ::unlink(path.c_str());
+    return false;
+}
+
+std::optional<TPendingFile> PrepareReplacement(const fs::path& path, std::string_view bytes, TInstallWriter& writer)
+{
+    TPendingFile file(TLinkAtPath::Replace, TTempFileHold::Closed);
+    const auto write = [&path, &writer](int fd, std::string_view all) {
+        return WriteAllOrFailHalfway(fd, all, path, writer);
+    };
+    if (file.Prepare(path, bytes, nullptr, write))
+        return file;
+    NoteReplaceFailure(file, path, writer);
+    return std::nullopt;
+}
+
+bool CommitReplacement(TPendingFile& file, const fs::path& path, TInstallWriter& writer)
+{
+    if (file.Commit())
+        return true;
+    NoteReplaceFailure(file, path, writer);
     return false;
 }
 

@@ -5,8 +5,10 @@
 // failure that stops the install is noted by the writer it was given.
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "files/AtomicFile.h"
 #include "install/InstallWriter.h"
 
 namespace NS_KVX::InstallFiles {
@@ -25,6 +27,14 @@ enum class TSync { Now, Later };
 // replaced unless createOnly. The writer's hooks can make it fail halfway.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, bool createOnly, TInstallWriter& writer,
                     TSync sync = TSync::Now);
+
+// A file that replaces path, whatever stands there but a folder, once
+// committed; a link is replaced, never written through. Written whole and
+// synced, it holds no descriptor while it waits. The writer's hooks can make
+// the write fail halfway; a failure is noted under path.
+std::optional<TPendingFile> PrepareReplacement(const std::filesystem::path& path, std::string_view bytes,
+                                              TInstallWriter& writer);
+bool CommitReplacement(TPendingFile& file, const std::filesystem::path& path, TInstallWriter& writer);
 
 // Every file and folder entry of the file system that holds the folder:
 // what TSync::Later left in memory, and the entries of its folders.

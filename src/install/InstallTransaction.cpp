@@ -21,19 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view TempInfix = ".kvx-new-";
 const std::string MarkerHead = "KVX " KVX_VERSION "\n"
                                "This folder was installed by KVX. The next install replaces it whole while it "
                                "holds exactly the files below; otherwise it is kept aside.\n";
-
-// "<name>.kvx-new-<pid>": a temporary file of an in-place install.
-bool IsTempFileName(const std::string& name)
-{
-    const std::size_t at = name.rfind(TempInfix);
-    if (at == std::string::npos || at + TempInfix.size() == name.size())
-        return false;
-    return name.find_first_not_of("0123456789", at + TempInfix.size()) == std::string::npos;
-}
 
 bool IsInside(const fs::path& path, const fs::path& root)
 {
@@ -142,7 +132,7 @@ void TInstallTransaction::CleanLeftovers()
                                        folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
                                        folders.ResourceUi, folders.Scripts})
             for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-                if (IsTempFileName(entry.path().filename()) && !entry.is_symlink(error) &&
+                if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
                     entry.is_regular_file(error))
                     ::unlink(entry.path().c_str());
         return;
@@ -168,17 +158,17 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
         Written[relative] = {bytes.size(), Sha256Hex(bytes)};
         return true;
     }
-    if (IsRealFolder(path)) {
-        Writer.NoteFailure(TFileAction::Write, path, EISDIR);
-        return false; // the rename would fail after others were made
-    }
-    const fs::path temp = path.string() + std::string(TempInfix) + std::to_string(::getpid());
-    ::unlink(temp.c_str()); // the same file written twice in one install
-    if (!WriteWholeFile(temp, bytes, true, Writer))
+    std::optional<TPendingFile> file = PrepareReplacement(path, bytes, Writer);
+    if (!file)
         return false;
     Written[relative] = {bytes.size(), Sha256Hex(bytes)};
-    if (Pending.insert_or_assign(path, temp).second)
-        PendingOrder.push_back(path);
+    const auto same = std::find_if(Pending.begin(), Pending.end(), [&path](const auto& pending) {
+        return pending.first == path;
+    });
+    if (same != Pending.end())
+        same->second = std::move(*file); // the same file written twice: the first is removed
+    else
+        Pending.emplace_back(path, std::move(*file));
     return true;
 }
 
@@ -258,16 +248,10 @@ bool TInstallTransaction::CommitInPlace()
     if (!WriteFile(TargetFolder / InstallMarkerFileName,
                    MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written)))
         return false;
-    std::vector<fs::path> folders;
-    for (const fs::path& path : PendingOrder) {
-        if (!RenameEntry(Pending.at(path), path, Writer))
+    for (auto& [path, file] : Pending)
+        if (!CommitReplacement(file, path, Writer))
             return false;
-        Pending.erase(path);
-        folders.push_back(path.parent_path());
-    }
-    PendingOrder.clear();
-    for (const fs::path& folder : folders)
-        SyncFolder(folder);
+    Pending.clear();
     return true;
 }
 
@@ -303,11 +287,6 @@ std::optional<TInstallFailure> TInstallTransaction::Failure() const
     const std::optional<TInstallFailure>& first = Writer.FirstFailure();
     if (!first || !IsInside(first->Path, WorkFolder))
         return first;
-    if (const std::string name = first->Path.filename(); IsTempFileName(name)) {
-        TInstallFailure shown = *first;
-        shown.Path.replace_filename(name.substr(0, name.rfind(TempInfix)));
-        return shown;
-    }
     const fs::path relative = first->Path.lexically_normal().lexically_relative(WorkFolder.lexically_normal());
     const fs::path own = *relative.begin();
     if (HasOwnPrefix(own, TodaysNames.Probe))
@@ -327,10 +306,7 @@ void TInstallTransaction::Rollback()
     if (!Staging.empty())
         RemoveOurTree(Staging);
     Staging.clear();
-    for (const auto& [path, temp] : Pending)
-        ::unlink(temp.c_str());
-    Pending.clear();
-    PendingOrder.clear();
+    Pending.clear(); // each removes its file unless it was committed
 }
 
 bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress)
