@@ -40,6 +40,17 @@ std::optional<std::string_view> TargetNameOfTemp(std::string_view name)
     return name.substr(0, at);
 }
 
+// "<name>.tmp<pid>-<n>": how saves of earlier versions named theirs.
+bool IsEarlierTempFileOf(std::string_view name, std::string_view target)
+{
+    const std::string_view stem = ".tmp";
+    if (!name.starts_with(target) || !name.substr(target.size()).starts_with(stem))
+        return false;
+    const std::string_view suffix = name.substr(target.size() + stem.size());
+    const std::size_t dash = suffix.find('-');
+    return dash != std::string_view::npos && IsNumber(suffix.substr(0, dash)) && IsNumber(suffix.substr(dash + 1));
+}
+
 // The file a write through path really changes: the end of a chain of links.
 fs::path ResolveTarget(const fs::path& path)
 {
@@ -74,7 +85,8 @@ void RemoveAbandonedTempFilesOf(const fs::path& target) noexcept
         const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
         std::error_code ec;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-            if (TargetNameOfTemp(entry.path().filename().native()) == name)
+            if (const std::string entryName = entry.path().filename().native();
+                TargetNameOfTemp(entryName) == name || IsEarlierTempFileOf(entryName, name))
                 RemoveIfAbandoned(entry.path());
     } catch (...) {
         // Left for the next write.

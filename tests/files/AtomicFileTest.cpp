@@ -57,13 +57,15 @@ protected:
 TEST_F(AtomicFileTest, AWriteRemovesOnlyTheTemporaryFilesOfKilledWrites)
 {
     const std::string leftovers[] = {"Config.ini.kvx-new-4242-0",
-                                     "Config.ini.kvx-new-" + std::to_string(::getpid()) + "-7"};
+                                     "Config.ini.kvx-new-" + std::to_string(::getpid()) + "-7",
+                                     "Config.ini.tmp4242-0"}; // as earlier versions named them
     const std::string running = "Config.ini.kvx-new-77-3";
     const std::string kept[] = {
         running,
         "Config.ini.kvx-new-4242-1x", // not our pattern
         "Config.ini.kvx-new-",        // nor this
-        "Config.ini.tmp4242-0",       // nor this
+        "Config.ini.tmp4242",         // nor this
+        "Config.ini.tmp4242-1x",      // nor this
         "Other.ini.kvx-new-4242-0",   // another file's
         "Config.ini.bak",
     };
