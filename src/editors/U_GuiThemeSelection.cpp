@@ -1,7 +1,6 @@
 #include "editors/U_GuiThemeSelection.h"
 
 #include <QLayout>
-#include <QTabWidget>
 
 #include "editors/GuiThemeFiles.h"
 #include "model/AppSettings.h"
@@ -17,7 +16,12 @@ namespace {
 
 constexpr QStringView PresetAsTemplateQuestion =
     u"To use the selected preset as a template, slot 1 \"Custom GUI Theme 1\" will be used, continue?";
-constexpr int RowHeight = 276;
+constexpr TRecordPageShape PageShape{.Record = "GuiTheme",
+                                     .PresetCount = GuiThemePresetCount,
+                                     .SlotCount = CustomGuiThemeCount,
+                                     .RowHeight = 276,
+                                     .Icons = true,
+                                     .MenuOutsideRows = false};
 
 TGuiSettings& Gui()
 {
@@ -42,9 +46,8 @@ QString NameOfRow(TGrid grid, int row)
 TF_GuiThemeSelection::TF_GuiThemeSelection(QWidget* owner)
     : TF_RecordSelectionPage(owner, "F_GuiThemeSelection", PageSwitchRequests::GuiThemeEditor, PresetAsTemplateQuestion)
 {
-    PC_GuiTheme = BuildSelectionGrids("PC_GuiTheme",
-                                      RecordGrids({GuiThemePresetCount, CustomGuiThemeCount, RowHeight, true, false}));
-    BuildRecordMenus("GuiTheme", true,
+    PC_GuiTheme = BuildSelectionGrids("PC_GuiTheme", RecordGrids(PageShape));
+    BuildRecordMenus(PageShape,
                      {PBtn_Presets_CopyGuiTheme, PBtn_UserBuilds_ExportGuiTheme, PBtn_UserBuilds_ImportGuiTheme,
                       PBtn_UserBuilds_CopyGuiTheme, PBtn_UserBuilds_PasteGuiTheme});
 }
@@ -53,7 +56,7 @@ TF_GuiThemeSelection::~TF_GuiThemeSelection() = default;
 
 bool TF_GuiThemeSelection::IsRowChosen(TGrid grid, int row)
 {
-    return ChosenRow().Is(int(grid), row, grid == TGrid::Presets ? GuiThemePresetCount : CustomGuiThemeCount);
+    return ChosenRow().Is(int(grid), row, grid == TGrid::Presets ? PageShape.PresetCount : PageShape.SlotCount);
 }
 
 TChosenRow TF_GuiThemeSelection::ChosenRowInSettings() const

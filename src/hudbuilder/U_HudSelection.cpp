@@ -26,7 +26,12 @@ namespace {
 
 constexpr QStringView PresetAsTemplateQuestion =
     u"To use the selected preset as a template, slot 1 \"Custom HUD 1\" will be used, continue?";
-constexpr int RecordRowHeight = 184;
+constexpr TRecordPageShape PageShape{.Record = "Hud",
+                                     .PresetCount = HudBuilderPresetCount,
+                                     .SlotCount = CustomHudSlotCount,
+                                     .RowHeight = 184,
+                                     .Icons = false,
+                                     .MenuOutsideRows = true};
 constexpr int StandaloneCount = 3;
 constexpr std::uint16_t FirstPreviewBackgroundImage = 4;
 constexpr std::uint16_t FirstTexturedStyleImage = 14;
@@ -39,8 +44,8 @@ THudSettings& Hud()
 int RecordCount(TGrid grid)
 {
     switch (grid) {
-    case TGrid::Presets: return HudBuilderPresetCount;
-    case TGrid::UserBuilds: return CustomHudSlotCount;
+    case TGrid::Presets: return PageShape.PresetCount;
+    case TGrid::UserBuilds: return PageShape.SlotCount;
     case TGrid::Standalone: break;
     }
     return StandaloneCount;
@@ -74,9 +79,8 @@ TF_HudSelection::TF_HudSelection(QWidget* owner)
 {
     BuildGrids();
     BuildPreviewBgBar();
-    BuildRecordMenus("Hud", false,
-                     {PBtn_Presets_CopyHud, PBtn_UserBuilds_ExportHud, PBtn_UserBuilds_ImportHud,
-                      PBtn_UserBuilds_CopyHud, PBtn_UserBuilds_PasteHud});
+    BuildRecordMenus(PageShape, {PBtn_Presets_CopyHud, PBtn_UserBuilds_ExportHud, PBtn_UserBuilds_ImportHud,
+                                 PBtn_UserBuilds_CopyHud, PBtn_UserBuilds_PasteHud});
     LoadImages();
     for (THudBuilderSettings& slot : Hud().CustomVeze)
         slot.Numbers.LoadFontFamily(true);
@@ -86,8 +90,7 @@ TF_HudSelection::~TF_HudSelection() = default;
 
 void TF_HudSelection::BuildGrids()
 {
-    std::vector<TSelectionGrid> grids =
-        RecordGrids({HudBuilderPresetCount, CustomHudSlotCount, RecordRowHeight, false, true});
+    std::vector<TSelectionGrid> grids = RecordGrids(PageShape);
     // The doubled ampersand shows as one.
     grids.push_back({"Tab_Standalone",
                      QStringLiteral("Textured styles: HUD + Menu BG && GUI Theme "),

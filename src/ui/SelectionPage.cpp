@@ -1,12 +1,12 @@
 #include "ui/SelectionPage.h"
 
 #include <QMenu>
-#include <QPainter>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <array>
+#include <functional>
 #include <utility>
 
 #include "platform/Dialogs.h"
@@ -54,7 +54,7 @@ TF_SelectionPage::TF_SelectionPage(QWidget* owner, const char* name, TPageSwitch
     LoadSelectionGlyph();
 }
 
-std::vector<TSelectionGrid> TF_SelectionPage::RecordGrids(const TRecordGridsShape& shape) const
+std::vector<TSelectionGrid> TF_SelectionPage::RecordGrids(const TRecordPageShape& shape) const
 {
     std::vector<TSelectionGrid> grids;
     for (const int grid : {PresetsGrid, UserBuildsGrid}) {
@@ -67,7 +67,7 @@ std::vector<TSelectionGrid> TF_SelectionPage::RecordGrids(const TRecordGridsShap
                          {{QStringLiteral("Preview"), PreviewColumnWidth},
                           {QStringLiteral("Selection"), OtherColumnWidth},
                           {QString::fromUtf16(row.EditCaption), OtherColumnWidth}},
-                         shape.TabIcons ? row.TabIcon : NoIcon,
+                         shape.Icons ? row.TabIcon : NoIcon,
                          grid == PresetsGrid ? PM_Presets : PM_UserBuilds,
                          shape.MenuOutsideRows});
     }
@@ -121,17 +121,17 @@ QTabWidget* TF_SelectionPage::BuildSelectionGrids(const char* tabsName, std::spa
     return TabsWidget;
 }
 
-void TF_SelectionPage::BuildRecordMenus(const char* record, bool icons, const TRecordMenuItems& items)
+void TF_SelectionPage::BuildRecordMenus(const TRecordPageShape& shape, const TRecordMenuItems& items)
 {
-    const auto add = [this, icons](QMenu* menu, const QString& name, const char* caption, QStyle::StandardPixmap icon,
-                                   std::function<void()> handler) {
+    const auto add = [this, icons = shape.Icons](QMenu* menu, const QString& name, const char* caption,
+                                                 QStyle::StandardPixmap icon, std::function<void()> handler) {
         QAction* action = icons ? menu->addAction(style()->standardIcon(icon), QString::fromUtf8(caption))
                                 : menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, std::move(handler));
         return action;
     };
-    const auto named = [record](const char* pattern) {
+    const auto named = [record = shape.Record](const char* pattern) {
         return QString::fromLatin1(pattern).arg(QLatin1String(record));
     };
     const char* const preview = "Show preview in a separate window";

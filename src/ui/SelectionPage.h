@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -60,8 +59,20 @@ struct TChosenRow {
     bool Is(int grid, int row, int count) const { return grid == Grid && row == Row && row >= 0 && row < count; }
 };
 
-// Where a page keeps the menu items it names after its kind of record
-// ("PBtn_Presets_CopyHud").
+// What the presets and user builds grids and their menus differ in from page to page.
+struct TRecordPageShape {
+    // Names the menu items of copy, paste and the files ("Hud": "PBtn_Presets_CopyHud").
+    const char* Record;
+    int PresetCount;
+    int SlotCount;
+    int RowHeight;
+    // On the tabs and the menu items.
+    bool Icons;
+    // Whether a right click outside every row still opens the menu.
+    bool MenuOutsideRows;
+};
+
+// Where a page keeps the menu items named after its record.
 struct TRecordMenuItems {
     QAction*& CopyPreset;
     QAction*& ExportSlot;
@@ -108,20 +119,12 @@ protected:
                      QStringView templateQuestion);
 
     // The presets and the user builds grids, as every page has them.
-    struct TRecordGridsShape {
-        int PresetCount;
-        int SlotCount;
-        int RowHeight;
-        bool TabIcons;
-        bool MenuOutsideRows;
-    };
-    std::vector<TSelectionGrid> RecordGrids(const TRecordGridsShape& shape) const;
+    std::vector<TSelectionGrid> RecordGrids(const TRecordPageShape& shape) const;
     // Builds the tab widget (named tabsName) with one tab and grid per entry;
     // the first two are the presets and the user builds.
     QTabWidget* BuildSelectionGrids(const char* tabsName, std::span<const TSelectionGrid> grids);
-    // The popup menus' items; record names the copy, paste and file items,
-    // which are set in items.
-    void BuildRecordMenus(const char* record, bool icons, const TRecordMenuItems& items);
+    // The popup menus' items; those named after the record are set in items.
+    void BuildRecordMenus(const TRecordPageShape& shape, const TRecordMenuItems& items);
 
     QTableView* View(int grid) const;
     bool GridHasRow(int grid, int row) const;
