@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "files/WholeFiles.h"
 #include "model/TextUtf8.h"
 
 namespace NS_KVX {
@@ -239,13 +238,14 @@ bool DefinesEveryIcon(std::string_view iconList, std::span<const std::string_vie
 }
 
 TMergeResult WriteMergedGameFile(const TGameFiles& game, std::string_view gamePath, TMergeKind kind,
-                                 std::string_view ours, bool oursStandsAlone, const std::filesystem::path& target)
+                                 std::string_view ours, bool oursStandsAlone, const std::filesystem::path& target,
+                                 TFileWriter& out)
 {
-    return WriteMergedFile(game.ReadFile(gamePath), kind, ours, oursStandsAlone, target);
+    return WriteMergedFile(game.ReadFile(gamePath), kind, ours, oursStandsAlone, target, out);
 }
 
-TMergeResult WriteMergedFile(const TGameFileBytes& theirs, TMergeKind kind, std::string_view ours,
-                             bool oursStandsAlone, const std::filesystem::path& target)
+TMergeResult WriteMergedFile(const TGameFileBytes& theirs, TMergeKind kind, std::string_view ours, bool oursStandsAlone,
+                             const std::filesystem::path& target, TFileWriter& out)
 {
     std::optional<std::string> merged;
     if (theirs.Bytes) {
@@ -265,8 +265,7 @@ TMergeResult WriteMergedFile(const TGameFileBytes& theirs, TMergeKind kind, std:
     } else {
         return TMergeResult::Skipped;
     }
-    return WriteBytesToFile(target, text.data(), static_cast<std::uint32_t>(text.size())) ? result
-                                                                                          : TMergeResult::Failed;
+    return out.WriteFile(target, text) ? result : TMergeResult::Failed;
 }
 
 } // namespace NS_KVX

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/FileWriter.h"
 #include "gamefiles/GameSearchPaths.h"
 
 namespace NS_KVX {
@@ -51,16 +52,17 @@ enum class TMergeResult {
     Failed,    // the file could not be written
 };
 
-// Writes `target` from ours and the game's version of the file (`theirs`).
+// Writes `target` through `out` from ours and the game's version of the file (`theirs`).
 // Where the game has no version, writes an icon list of ours when
 // `oursStandsAlone`; nothing otherwise. A game's version that is there but
 // cannot be read or merged is never replaced by ours alone, which would take
 // the game's icons, texts or gameplay away.
-TMergeResult WriteMergedFile(const TGameFileBytes& theirs, TMergeKind kind, std::string_view ours,
-                             bool oursStandsAlone, const std::filesystem::path& target);
+TMergeResult WriteMergedFile(const TGameFileBytes& theirs, TMergeKind kind, std::string_view ours, bool oursStandsAlone,
+                             const std::filesystem::path& target, TFileWriter& out);
 
 // The same with the game's file at `gamePath`, read through the game search paths.
 TMergeResult WriteMergedGameFile(const TGameFiles& game, std::string_view gamePath, TMergeKind kind,
-                                 std::string_view ours, bool oursStandsAlone, const std::filesystem::path& target);
+                                 std::string_view ours, bool oursStandsAlone, const std::filesystem::path& target,
+                                 TFileWriter& out);
 
 } // namespace NS_KVX

@@ -182,12 +182,12 @@ TPlaceholderList SpectatorPlaceholders(const TSpectatorSettings& spectator)
 }
 
 bool WriteChatScoreboardSpectatorRes(const TAppSettings& settings, const std::filesystem::path& folder,
-                                     const TPlaceholderList& labelTexts)
+                                     TFileWriter& out, const TPlaceholderList& labelTexts)
 {
     for (const TResFile& file : ResFiles) {
         TPlaceholderList placeholders = file.Placeholders(settings);
         placeholders.insert(placeholders.end(), labelTexts.begin(), labelTexts.end());
-        if (!ExtractPackedEntry(TResourceDirFileIndex{file.Entry}, GameFilePath(folder, file.Name), placeholders))
+        if (!ExtractPackedEntry(TResourceDirFileIndex{file.Entry}, GameFilePath(folder, file.Name), placeholders, out))
             return false;
     }
     return true;

@@ -27,6 +27,6 @@ TPlaceholderList SpectatorPlaceholders(const TSpectatorSettings& spectator);
 // `labelTexts` applied last (see OwnTokenLabels); false at the first file that
 // cannot be written.
 bool WriteChatScoreboardSpectatorRes(const TAppSettings& settings, const std::filesystem::path& folder,
-                                     const TPlaceholderList& labelTexts = {});
+                                     TFileWriter& out, const TPlaceholderList& labelTexts = {});
 
 } // namespace NS_KVX

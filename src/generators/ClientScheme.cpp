@@ -260,10 +260,10 @@ TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings)
     return list;
 }
 
-bool WriteClientScheme(const TAppSettings& settings, const std::filesystem::path& folder)
+bool WriteClientScheme(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out)
 {
     return ExtractPackedEntry(TResourceDirFileIndex{ClientSchemeEntry}, GameFilePath(folder, ClientSchemeFileName),
-                              ClientSchemePlaceholders(settings));
+                              ClientSchemePlaceholders(settings), out);
 }
 
 } // namespace NS_KVX

@@ -28,6 +28,6 @@ std::string MainFontFileList(const TAppSettings& settings);
 TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings);
 
 // Writes "ClientScheme.res" into `folder` from settings.
-bool WriteClientScheme(const TAppSettings& settings, const std::filesystem::path& folder);
+bool WriteClientScheme(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out);
 
 } // namespace NS_KVX

@@ -261,10 +261,10 @@ TPlaceholderList HudAnimationsPlaceholders(const TAppSettings& settings)
     return list;
 }
 
-bool GenerateHudAnimations(const TAppSettings& settings, const std::filesystem::path& folder)
+bool GenerateHudAnimations(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out)
 {
     return ExtractPackedEntry(TScriptsDirFileIndex{HudAnimationsTemplateEntry(settings.HudBuilder.HudStyle)},
-                              GameFilePath(folder, HudAnimationsFileName), HudAnimationsPlaceholders(settings));
+                              GameFilePath(folder, HudAnimationsFileName), HudAnimationsPlaceholders(settings), out);
 }
 
 } // namespace NS_KVX

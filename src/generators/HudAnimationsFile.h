@@ -25,6 +25,6 @@ TPlaceholderList HudAnimationsPlaceholders(const TAppSettings& settings);
 
 // Writes "HudAnimations.txt" for settings into the folder; false when the
 // template is missing or the file cannot be written completely.
-bool GenerateHudAnimations(const TAppSettings& settings, const std::filesystem::path& folder);
+bool GenerateHudAnimations(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out);
 
 } // namespace NS_KVX

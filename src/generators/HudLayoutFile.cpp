@@ -318,10 +318,10 @@ TPlaceholderList HudLayoutPlaceholders(const TAppSettings& settings)
     return list;
 }
 
-bool GenerateHudLayout(const TAppSettings& settings, const std::filesystem::path& folder)
+bool GenerateHudLayout(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out)
 {
     return ExtractPackedEntry(TScriptsDirFileIndex{HudLayoutTemplateEntry(settings.HudBuilder.HudStyle)},
-                              GameFilePath(folder, HudLayoutFileName), HudLayoutPlaceholders(settings));
+                              GameFilePath(folder, HudLayoutFileName), HudLayoutPlaceholders(settings), out);
 }
 
 } // namespace NS_KVX

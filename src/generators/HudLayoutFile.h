@@ -29,6 +29,6 @@ TPlaceholderList HudLayoutPlaceholders(const TAppSettings& settings);
 
 // Writes "HudLayout.res" into the folder; false when the template is missing
 // or the file cannot be written completely.
-bool GenerateHudLayout(const TAppSettings& settings, const std::filesystem::path& folder);
+bool GenerateHudLayout(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out);
 
 } // namespace NS_KVX

@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view GameLocalisationFolder = "resource/";
 
 bool MergeLocalisationFiles(const std::filesystem::path& folder, const TGameFiles& game, std::string_view prefix,
-                            std::uint16_t firstEntry, std::size_t count)
+                            std::uint16_t firstEntry, std::size_t count, TFileWriter& out)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const std::string name = std::string(prefix) + std::string(LocalisationLanguages[i]) + ".txt";
@@ -21,8 +21,8 @@ bool MergeLocalisationFiles(const std::filesystem::path& folder, const TGameFile
         const std::string ours =
             ReadPackedEntryWithReplacements(entry, PackedFileName<TResourceDirFileIndex>(), {});
         if (ours.empty() ||
-            WriteMergedGameFile(game, std::string(GameLocalisationFolder) + name, TMergeKind::Localisation, ours,
-                                false, GameFilePath(folder, name)) == TMergeResult::Failed)
+            WriteMergedGameFile(game, std::string(GameLocalisationFolder) + name, TMergeKind::Localisation, ours, false,
+                                GameFilePath(folder, name), out) == TMergeResult::Failed)
             return false;
     }
     return true;
@@ -35,12 +35,14 @@ std::string_view LanguageWord(TLanguage language)
 
 } // namespace
 
-bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& folder, const TGameFiles& game)
+bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& folder, const TGameFiles& game,
+                            TFileWriter& out)
 {
     if (hudStyle == HudStyles::RezedIdo &&
-        !MergeLocalisationFiles(folder, game, "hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount))
+        !MergeLocalisationFiles(folder, game, "hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount, out))
         return false;
-    return MergeLocalisationFiles(folder, game, "valve_", FirstValveLocalisationEntry, LocalisationLanguages.size());
+    return MergeLocalisationFiles(folder, game, "valve_", FirstValveLocalisationEntry, LocalisationLanguages.size(),
+                                  out);
 }
 
 bool OurTokensReachTheGame(const TGameFiles& game)

@@ -29,7 +29,8 @@ inline constexpr std::uint16_t FirstValveLocalisationEntry = 28;
 // file the game lacks, or has damaged, gets none: a file of our tokens alone
 // would hide every text of the game. False at the first file that cannot be
 // written; later files are not tried.
-bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& folder, const TGameFiles& game);
+bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& folder, const TGameFiles& game,
+                            TFileWriter& out);
 
 // Whether our "valve_" tokens reach the game: it has the English file, which
 // the merge needs and the game falls back to.

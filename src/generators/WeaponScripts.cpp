@@ -80,7 +80,7 @@ std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const T
 }
 
 void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                           const TWeaponScriptTables& tables, const TGameFiles& game, bool& failed)
+                           const TWeaponScriptTables& tables, const TGameFiles& game, TFileWriter& out, bool& failed)
 {
     const bool mmod = settings.Installation.Game == Games::Hl2Mmod;
     const std::size_t count = mmod ? WeaponScriptCount : WeaponScriptCountWithoutMmod;
@@ -98,19 +98,19 @@ void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::
         list.emplace_back("###REPLACE_ME__CROSSHAIR_SYMBOL###", std::string(1, tables.Crosshair[i]));
         const std::uint16_t entry = mmod ? weapon.EntryMmod : weapon.EntryOtherGames;
         const std::string ours = ReadPackedEntryWithReplacements(entry, PackedFileName<TScriptsDirFileIndex>(), list);
-        failed = ours.empty() ||
-                 WriteMergedFile({ReadGameWeaponScript(game, "scripts/" + std::string(weapon.Stem()),
-                                                       WeaponScriptKey(settings.Installation.Game))},
-                                 TMergeKind::WeaponScript, ours, false,
-                                 GameFilePath(scriptsFolder, weapon.FileName)) == TMergeResult::Failed;
+        failed =
+            ours.empty() || WriteMergedFile({ReadGameWeaponScript(game, "scripts/" + std::string(weapon.Stem()),
+                                                                  WeaponScriptKey(settings.Installation.Game))},
+                                            TMergeKind::WeaponScript, ours, false,
+                                            GameFilePath(scriptsFolder, weapon.FileName), out) == TMergeResult::Failed;
     }
 }
 
 bool WriteWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                        const TGameFiles& game)
+                        const TGameFiles& game, TFileWriter& out)
 {
     bool failed = false;
-    GenerateWeaponScripts(settings, scriptsFolder, ChooseWeaponScriptTables(settings), game, failed);
+    GenerateWeaponScripts(settings, scriptsFolder, ChooseWeaponScriptTables(settings), game, out, failed);
     return !failed;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/FileWriter.h"
 #include "gamefiles/GameSearchPaths.h"
 #include "gamefiles/IceCipher.h"
 #include "model/AppSettings.h"
@@ -68,10 +69,10 @@ std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const T
 // its own). Stops before a script
 // when `failed` is set, and sets it when a script cannot be written.
 void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                           const TWeaponScriptTables& tables, const TGameFiles& game, bool& failed);
+                           const TWeaponScriptTables& tables, const TGameFiles& game, TFileWriter& out, bool& failed);
 
 // Both steps on settings; true when every script was written.
 bool WriteWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                        const TGameFiles& game);
+                        const TGameFiles& game, TFileWriter& out);
 
 } // namespace NS_KVX

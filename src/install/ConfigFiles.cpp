@@ -3,7 +3,6 @@
 #include "files/WholeFiles.h"
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
-#include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
@@ -36,21 +35,21 @@ TPlaceholderList ValveRcPlaceholders(const TConsoleFilterSettings& filters)
 
 } // namespace
 
-bool WriteConsoleConfigFiles(const TFolder& cfg, TInstallProgressValue* progress)
+bool WriteConsoleConfigFiles(const TConsoleFilterSettings& filters, const TFolder& cfg, TInstallWriter& out)
 {
-    if (!ExtractPackedEntry(UserDefaultEntry, GameFilePath(cfg, "user_default.scr"), {}))
+    if (!ExtractPackedEntry(UserDefaultEntry, GameFilePath(cfg, "user_default.scr"), {}, out))
         return false;
-    const bool written = ExtractPackedEntry(ValveRcEntry, GameFilePath(cfg, "valve.rc"),
-                                            ValveRcPlaceholders(AppData.Settings.ConsoleFilters));
-    SetInstallProgress(progress, 3);
+    const bool written =
+        ExtractPackedEntry(ValveRcEntry, GameFilePath(cfg, "valve.rc"), ValveRcPlaceholders(filters), out);
+    out.SetProgress(3);
     return written;
 }
 
-bool WriteStartupVidsFile(const TFolder& media, TInstallProgressValue* progress)
+bool WriteStartupVidsFile(const TFolder& media, TInstallWriter& out)
 {
     // An empty list: the game starts without its intro videos.
-    const bool created = CanCreateFile(GameFilePath(media, "StartupVids.txt"));
-    SetInstallProgress(progress, 30);
+    const bool created = out.WriteFile(GameFilePath(media, "StartupVids.txt"), {});
+    out.SetProgress(30);
     return created;
 }
 

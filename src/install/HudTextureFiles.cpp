@@ -7,7 +7,6 @@
 
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
-#include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
@@ -105,15 +104,15 @@ const TTextureStyle* TextureStyleOf(std::uint16_t style)
 
 class TStyleTextureWriter {
 public:
-    TStyleTextureWriter(const TTextureStyle& style, const TFolder& folder)
-        : Style(style), Folder(folder), PackName(std::string(style.Prefix) + "HudTextures.kelmsdata")
+    TStyleTextureWriter(const TTextureStyle& style, const TFolder& folder, TFileWriter& out)
+        : Style(style), Folder(folder), Out(out), PackName(std::string(style.Prefix) + "HudTextures.kelmsdata")
     {
     }
 
     bool Write(std::string_view baseName, std::string_view extension, std::uint16_t entry) const
     {
         const std::string name = std::string(Style.Prefix) + "_" + std::string(baseName) + std::string(extension);
-        return WritePackedEntry(entry, PackName, GameFilePath(Folder, name), {});
+        return WritePackedEntry(entry, PackName, GameFilePath(Folder, name), {}, Out);
     }
 
     bool WritePair(std::string_view baseName, std::uint16_t vmtEntry, std::uint16_t vtfEntry) const
@@ -124,26 +123,27 @@ public:
 private:
     const TTextureStyle& Style;
     const TFolder& Folder;
+    TFileWriter& Out;
     std::string PackName;
 };
 
 // The bar moves from 15 towards 25 through the panels, also past a failure.
-bool WritePanelTextures(const TTextureStyle& style, const TFolder& thumbnails, TInstallProgressValue* progress)
+bool WritePanelTextures(const TTextureStyle& style, const TFolder& thumbnails, TInstallWriter& out)
 {
-    const TStyleTextureWriter writer(style, thumbnails);
+    const TStyleTextureWriter writer(style, thumbnails, out);
     const float count = float(style.Panels.size());
     bool written = true;
     for (std::size_t k = 0; k < style.Panels.size(); ++k) {
         if (written)
             written = writer.WritePair(style.Panels[k], std::uint16_t(2 * k), std::uint16_t(2 * k + 1));
-        SetInstallProgress(progress, float(k) / (count / 100.0f) / 10.0f + 15.0f);
+        out.SetProgress(float(k) / (count / 100.0f) / 10.0f + 15.0f);
     }
     return written;
 }
 
-bool WriteScoreboardHeader(const TTextureStyle& style, const TFolder& thumbnails, TLanguage language)
+bool WriteScoreboardHeader(const TTextureStyle& style, const TFolder& thumbnails, TLanguage language, TFileWriter& out)
 {
-    const TStyleTextureWriter writer(style, thumbnails);
+    const TStyleTextureWriter writer(style, thumbnails, out);
     const std::uint16_t english = std::uint16_t(style.HeaderVmtEntry + 1);
     if (!writer.WritePair("ScoreboardHeader", style.HeaderVmtEntry, std::uint16_t(english + language)))
         return false;
@@ -151,26 +151,25 @@ bool WriteScoreboardHeader(const TTextureStyle& style, const TFolder& thumbnails
            writer.WritePair("ScoreboardHeaderGlass", HeaderGlassVmtEntry, std::uint16_t(HeaderGlassVmtEntry + 1));
 }
 
-bool WriteZoomOverlay(const TFolder& vgui)
+bool WriteZoomOverlay(const TFolder& vgui, TFileWriter& out)
 {
-    return ExtractPackedEntry(THudTexturesFileIndex{0}, GameFilePath(vgui, "zoom.vmt"), {}) &&
-           ExtractPackedEntry(THudTexturesFileIndex{1}, GameFilePath(vgui, "zoom.vtf"), {});
+    return ExtractPackedEntry(THudTexturesFileIndex{0}, GameFilePath(vgui, "zoom.vmt"), {}, out) &&
+           ExtractPackedEntry(THudTexturesFileIndex{1}, GameFilePath(vgui, "zoom.vtf"), {}, out);
 }
 
 } // namespace
 
-bool WriteHudTextures(const TFolder& vgui, const TFolder& thumbnails, TInstallProgressValue* progress)
+bool WriteHudTextures(const TAppSettings& settings, const TFolder& vgui, const TFolder& thumbnails, TInstallWriter& out)
 {
-    const TAppSettings& settings = AppData.Settings;
     const THudStyle hudStyle = settings.HudBuilder.HudStyle;
-    bool written = GetActiveHud(settings)->Zoom.UseZoomVignette || WriteZoomOverlay(vgui);
+    bool written = GetActiveHud(settings)->Zoom.UseZoomVignette || WriteZoomOverlay(vgui, out);
     if (const TTextureStyle* style = TextureStyleOf(hudStyle); written && style != nullptr)
-        written = WritePanelTextures(*style, thumbnails, progress);
+        written = WritePanelTextures(*style, thumbnails, out);
     if (const TTextureStyle* header = TextureStyleOf(EffectiveScoreboardStyle(settings.Scoreboard, hudStyle));
         written && header != nullptr)
-        written =
-            WriteScoreboardHeader(*header, thumbnails, ClampedIndex(settings.Installation.Language, LanguageCount));
-    SetInstallProgress(progress, 25);
+        written = WriteScoreboardHeader(*header, thumbnails,
+                                        ClampedIndex(settings.Installation.Language, LanguageCount), out);
+    out.SetProgress(25);
     return written;
 }
 

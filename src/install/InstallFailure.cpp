@@ -4,13 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include <sys/stat.h>
-
 namespace NS_KVX {
 
 namespace {
-
-thread_local std::optional<TInstallFailure>* ThreadRecord = nullptr;
 
 constexpr std::pair<int, std::string_view> Reasons[] = {
     {EACCES, "Permission denied"},
@@ -33,40 +29,7 @@ constexpr std::pair<int, std::string_view> Reasons[] = {
     {EINVAL, "Invalid argument"},
 };
 
-// The nearest entry at or above path that exists and is not a folder.
-std::filesystem::path EntryInTheWay(std::filesystem::path path)
-{
-    for (; !path.empty() && path != path.root_path(); path = path.parent_path()) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) == 0)
-            return S_ISDIR(info.st_mode) ? std::filesystem::path() : path;
-    }
-    return {};
-}
-
 } // namespace
-
-TFailureRecord::TFailureRecord(std::optional<TInstallFailure>& into) : Previous(ThreadRecord)
-{
-    ThreadRecord = &into;
-}
-
-TFailureRecord::~TFailureRecord()
-{
-    ThreadRecord = Previous;
-}
-
-void NoteFailure(TFileAction action, const std::filesystem::path& path, int error)
-{
-    if (ThreadRecord == nullptr || ThreadRecord->has_value())
-        return;
-    if (action == TFileAction::MakeFolder && (error == EEXIST || error == ENOTDIR))
-        if (const std::filesystem::path inTheWay = EntryInTheWay(path); !inTheWay.empty()) {
-            *ThreadRecord = TInstallFailure{action, inTheWay, ENOTDIR};
-            return;
-        }
-    *ThreadRecord = TInstallFailure{action, path, error};
-}
 
 std::string SystemReasonText(int error)
 {

@@ -10,8 +10,6 @@
 #include <unistd.h>
 
 #include "files/AtomicFile.h"
-#include "install/InstallFailure.h"
-#include "install/InstallTask.h"
 
 namespace NS_KVX::InstallFiles {
 
@@ -25,10 +23,9 @@ bool LinkStatus(const fs::path& path, struct stat& info)
 }
 
 // Half the bytes reach the file and the rest fail, as on a disk that fills up.
-bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path)
+bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path, const TInstallWriter& writer)
 {
-    const auto& fail = InstallOptions().FailWrite;
-    if (fail && fail(path)) {
+    if (writer.FailsWrite(path)) {
         WriteAllBytes(fd, bytes.substr(0, bytes.size() / 2));
         errno = ENOSPC;
         return false;
@@ -48,11 +45,11 @@ bool EveryFolderBelow(const fs::path& root, const std::function<bool(const fs::p
     return !error;
 }
 
-bool MayEmpty(const fs::path& folder)
+bool MayEmpty(const fs::path& folder, TInstallWriter& writer)
 {
     if (::access(folder.c_str(), W_OK | X_OK) == 0)
         return true;
-    NoteFailure(TFileAction::Remove, folder, errno);
+    writer.NoteFailure(TFileAction::Remove, folder, errno);
     return false;
 }
 
@@ -83,20 +80,20 @@ bool SameEntry(const fs::path& a, const fs::path& b)
            first.st_ino == second.st_ino;
 }
 
-bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TSync sync)
+bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TInstallWriter& writer, TSync sync)
 {
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (createOnly ? O_EXCL : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
-        NoteFailure(TFileAction::MakeFile, path, errno);
+        writer.NoteFailure(TFileAction::MakeFile, path, errno);
         return false;
     }
-    const bool written = WriteAllOrFailHalfway(fd, bytes, path) && (sync == TSync::Later || ::fsync(fd) == 0);
+    const bool written = WriteAllOrFailHalfway(fd, bytes, path, writer) && (sync == TSync::Later || ::fsync(fd) == 0);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (written && closed)
         return true;
-    NoteFailure(TFileAction::Write, path, written ? errno : writeError);
+    writer.NoteFailure(TFileAction::Write, path, written ? errno : writeError);
     ::unlink(path.c_str());
     return false;
 }
@@ -106,42 +103,42 @@ bool SyncFolder(const fs::path& folder)
     return SyncFolderEntries(folder);
 }
 
-bool SyncFileSystemOf(const fs::path& folder)
+bool SyncFileSystemOf(const fs::path& folder, TInstallWriter& writer)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        NoteFailure(TFileAction::Write, folder, errno);
+        writer.NoteFailure(TFileAction::Write, folder, errno);
         return false;
     }
     const bool synced = ::syncfs(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!synced)
-        NoteFailure(TFileAction::Write, folder, error);
+        writer.NoteFailure(TFileAction::Write, folder, error);
     return synced;
 }
 
-bool MakeFolder(const fs::path& folder)
+bool MakeFolder(const fs::path& folder, TInstallWriter& writer)
 {
     if (::mkdir(folder.c_str(), 0755) == 0)
         return true;
-    NoteFailure(TFileAction::MakeFolder, folder, errno);
+    writer.NoteFailure(TFileAction::MakeFolder, folder, errno);
     return false;
 }
 
-bool RenameEntry(const fs::path& from, const fs::path& to)
+bool RenameEntry(const fs::path& from, const fs::path& to, TInstallWriter& writer)
 {
     if (::rename(from.c_str(), to.c_str()) == 0)
         return true;
-    NoteFailure(TFileAction::Rename, from, errno);
+    writer.NoteFailure(TFileAction::Rename, from, errno);
     return false;
 }
 
-bool RenameWithoutReplacing(const fs::path& from, const fs::path& to)
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallWriter& writer)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    NoteFailure(TFileAction::Rename, from, errno);
+    writer.NoteFailure(TFileAction::Rename, from, errno);
     return false;
 }
 
@@ -150,9 +147,10 @@ bool ExchangeEntries(const fs::path& a, const fs::path& b)
     return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
-bool CanEmptyTree(const fs::path& root)
+bool CanEmptyTree(const fs::path& root, TInstallWriter& writer)
 {
-    return MayEmpty(root) && EveryFolderBelow(root, MayEmpty);
+    return MayEmpty(root, writer) &&
+           EveryFolderBelow(root, [&writer](const fs::path& folder) { return MayEmpty(folder, writer); });
 }
 
 void RemoveTreeWithFileLast(const fs::path& folder, std::string_view lastFile)

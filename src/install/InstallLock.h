@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "install/InstallWriter.h"
+
 namespace NS_KVX {
 
 // Where earlier versions kept a lock file: one that is still there is
@@ -21,9 +23,9 @@ public:
     TInstallLock(const TInstallLock&) = delete;
     TInstallLock& operator=(const TInstallLock&) = delete;
 
-    // Takes the lock of the folder without ever waiting. Failed (noted for
-    // the thread's failure record) when the folder cannot be opened or locked.
-    TResult Take(const std::filesystem::path& folder);
+    // Takes the lock of the folder without ever waiting. Failed (noted by
+    // the writer) when the folder cannot be opened or locked.
+    TResult Take(const std::filesystem::path& folder, TInstallWriter& writer);
     bool Held() const { return Fd >= 0; }
     void Release();
 

@@ -194,10 +194,10 @@ TInstallTransaction::TMode ModeOf(const TInstallPlan& plan)
 }
 
 // Takes the lock, then reads the folder as the install will find it.
-void LockAndPlanEntries(TPlannedInstall& planned)
+void LockAndPlanEntries(TPlannedInstall& planned, const TInstallHooks& hooks)
 {
     TInstallPlan& plan = planned.Plan;
-    auto install = std::make_shared<TInstallTransaction>(plan.Target, ModeOf(plan));
+    auto install = std::make_shared<TInstallTransaction>(plan.Target, ModeOf(plan), hooks);
     planned.Outcome = OutcomeOf(install->Prepare());
     if (planned.Outcome != TPlanOutcome::Ready) {
         planned.Failure = install->Failure();
@@ -262,7 +262,7 @@ fs::path NamedEntry(const TInstallPlan& plan)
     return {};
 }
 
-TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const fs::path& home)
+TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const fs::path& home, const TInstallHooks& hooks)
 {
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
@@ -290,11 +290,11 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const fs::pa
         planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
         return planned;
     }
-    LockAndPlanEntries(planned);
+    LockAndPlanEntries(planned, hooks);
     return planned;
 }
 
-TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned)
+TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, const TInstallHooks& hooks)
 {
     if (!planned.Plan.MakesCustomFolder)
         return planned;
@@ -309,7 +309,7 @@ TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned)
     }
     // Made just now, by us: what is in it came in since, and is planned anew.
     planned.Plan.MakesCustomFolder = false;
-    LockAndPlanEntries(planned);
+    LockAndPlanEntries(planned, hooks);
     return planned;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "install/InstallFailure.h"
+#include "install/InstallWriter.h"
 #include "model/Games.h"
 
 namespace NS_KVX {
@@ -101,12 +102,13 @@ struct TPlannedInstall {
 // Checks the chosen folder and plans the install into it: takes the install
 // lock first, so that the plan holds until the install has run. Reads every
 // folder it looks at; may take a while on a large folder, never long on a
-// large file.
-TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const std::filesystem::path& home);
+// large file. The hooks go to the install's transaction.
+TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const std::filesystem::path& home,
+                            const TInstallHooks& hooks = {});
 
 // Makes the "custom" folder a plan asks for and prepares its transaction.
 // The outcome as PlanInstall gives it; a folder that cannot be made is Failed.
-TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned);
+TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, const TInstallHooks& hooks = {});
 
 // The names of what an install makes beside the target. Today's start with a
 // dot, so the game never mounts them; earlier versions' are cleared alike.

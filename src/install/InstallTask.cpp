@@ -1,8 +1,7 @@
 #include "install/InstallTask.h"
 
 #include <array>
-#include <chrono>
-#include <thread>
+#include <vector>
 
 #include "generators/ChatScoreboardSpectator.h"
 #include "generators/ClientScheme.h"
@@ -10,11 +9,9 @@
 #include "generators/HudLayoutFile.h"
 #include "generators/LocalisationFiles.h"
 #include "generators/WeaponScripts.h"
-#include "install/InstallFailure.h"
 #include "install/InstallGameFolders.h"
 #include "install/InstallSteps.h"
 #include "install/InstallTargets.h"
-#include "packdata/AppData.h"
 #include "steam/SteamAppManifests.h"
 
 namespace NS_KVX {
@@ -36,7 +33,7 @@ bool GateHolds(TGate gate, const TAppSettings& settings)
     return false;
 }
 
-using TStepRun = bool (*)(const TInstallFolders& folders, TInstallProgressValue* progress);
+using TStepRun = bool (*)(const TAppSettings& settings, const TInstallFolders& folders, TInstallWriter& out);
 
 // Progress that the step writes itself rather than the task after it.
 constexpr float OwnProgress = -1.0f;
@@ -48,129 +45,142 @@ struct TInstallStep {
 };
 
 // Ends at 7 either way: the menu textures write it, or it stands in for them.
-bool ConfigAndMenuTextures(const TInstallFolders& f, TInstallProgressValue* p)
+bool ConfigAndMenuTextures(const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out)
 {
-    if (!WriteConsoleConfigFiles(f.Cfg, p)) {
-        SetInstallProgress(p, 7);
+    if (!WriteConsoleConfigFiles(s.ConsoleFilters, f.Cfg, out)) {
+        out.SetProgress(7);
         return false;
     }
-    return WriteMainMenuTextures(f.GfxVgui, f.VguiResource, p);
+    return WriteMainMenuTextures(f.GfxVgui, f.VguiResource, out);
 }
 
 // Every game passes this point of the order at 8; only Deathmatch has the menu materials.
-bool MenuMaterials(const TInstallFolders& f, TInstallProgressValue*)
+bool MenuMaterials(const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out)
 {
-    return AppData.Settings.Installation.Game != Games::Hl2Deathmatch || WriteMainMenuMaterials(f.MaterialsConsole);
+    return s.Installation.Game != Games::Hl2Deathmatch || WriteMainMenuMaterials(s.MainMenu, f.MaterialsConsole, out);
 }
 
 const std::array<TInstallStep, 21> InstallSteps{{
     {TGate::Deathmatch, ConfigAndMenuTextures, OwnProgress},
     {TGate::AllGames, MenuMaterials, 8},
     {TGate::DeathmatchWithBackground,
-     [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteMenuBackgrounds(f.MaterialsConsole, p); },
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteMenuBackgrounds(s, f.MaterialsConsole, out);
+     },
      OwnProgress},
     {TGate::AllGames,
-     [](const TInstallFolders& f, TInstallProgressValue* p) {
-         return WriteStartupLoadingTexture(f.MaterialsConsole, p);
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteStartupLoadingTexture(s.Installation.Language, f.MaterialsConsole, out);
      },
      OwnProgress},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue* p) {
-         return WriteHudTextures(f.MaterialsVgui, f.Thumbnails, p);
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteHudTextures(s, f.MaterialsVgui, f.Thumbnails, out);
      },
      OwnProgress},
     {TGate::AllGames,
-     [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteStartupVidsFile(f.Media, p); }, OwnProgress},
-    {TGate::AllGames, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteGordinFonts(f.GordinFonts); },
+     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteStartupVidsFile(f.Media, out);
+     },
+     OwnProgress},
+    {TGate::AllGames,
+     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteGordinFonts(f.GordinFonts, out);
+     },
      40},
-    {TGate::AllGames, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudFonts(f.Fonts); }, 45},
+    {TGate::AllGames,
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteHudFonts(s, f.Fonts, out);
+     },
+     45},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue*) {
-         return WriteChatScoreboardSpectatorRes(AppData.Settings, f.ResourceUi,
-                                                OwnTokenLabels(*f.Game, AppData.Settings.Installation.Language));
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteChatScoreboardSpectatorRes(s, f.ResourceUi, out, OwnTokenLabels(*f.Game, s.Installation.Language));
      },
      50},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteGameMenuResource(f.Resource, p); },
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteGameMenuResource(s.MainMenu, f.Resource, out);
+     },
      OwnProgress},
     {TGate::AllGames,
-     [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteSourceScheme(f.Resource, p); }, OwnProgress},
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteSourceScheme(s, f.Resource, out);
+     },
+     OwnProgress},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue* p) { return WriteChatScheme(f.Resource, p); }, OwnProgress},
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteChatScheme(s, f.Resource, out);
+     },
+     OwnProgress},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteClientScheme(AppData.Settings, f.Resource); },
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteClientScheme(s, f.Resource, out);
+     },
      70},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue*) {
-         return WriteLocalisationFiles(AppData.Settings.HudBuilder.HudStyle, f.Resource, *f.Game);
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteLocalisationFiles(s.HudBuilder.HudStyle, f.Resource, *f.Game, out);
      },
      73},
-    {TGate::Mmod, [](const TInstallFolders& f, TInstallProgressValue*) { return WriteMmodOptionFiles(f.Resource); },
+    {TGate::Mmod,
+     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteMmodOptionFiles(f.Resource, out);
+     },
      75},
-    {TGate::Deathmatch, [](const TInstallFolders& f, TInstallProgressValue*) { return WritePluginFiles(f.ResourceUi); },
+    {TGate::Deathmatch,
+     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
+         return WritePluginFiles(f.ResourceUi, out);
+     },
      77},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteHudTexturesScript(f.Scripts, *f.Game); }, 80},
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteHudTexturesScript(s, f.Scripts, out, *f.Game);
+     },
+     80},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue*) {
-         return GenerateHudAnimations(AppData.Settings, f.Scripts);
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return GenerateHudAnimations(s, f.Scripts, out);
      },
      85},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return GenerateHudLayout(AppData.Settings, f.Scripts); },
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return GenerateHudLayout(s, f.Scripts, out);
+     },
      90},
     {TGate::Deathmatch,
-     [](const TInstallFolders& f, TInstallProgressValue*) { return WriteModScripts(f.Scripts, *f.Game); }, 95},
+     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteModScripts(f.Scripts, out, *f.Game);
+     },
+     95},
     {TGate::NotPortal,
-     [](const TInstallFolders& f, TInstallProgressValue*) {
-         return WriteWeaponScripts(AppData.Settings, f.Scripts, *f.Game);
+     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+         return WriteWeaponScripts(s, f.Scripts, *f.Game, out);
      },
      100},
 }};
 
 // Parents are made as needed; a folder that exists already counts as made.
-// Throws when one cannot be made (a file in its place, no permission).
-void CreateInstallFolders(const TInstallFolders& f, TGame game)
+// False, the failure noted, when one cannot be made (a file in its place, no
+// permission).
+bool MakeInstallFolders(const TInstallFolders& f, TGame game, TInstallWriter& out)
 {
-    namespace fs = std::filesystem;
-    fs::create_directories(f.MaterialsConsole);
-    fs::create_directories(f.MaterialsVgui);
+    std::vector<const std::filesystem::path*> folders{&f.MaterialsConsole, &f.MaterialsVgui};
     if (!IsPortalGame(game)) {
-        fs::create_directories(f.Thumbnails);
-        if (game == Games::Hl2Deathmatch) {
-            fs::create_directories(f.VguiResource);
-            fs::create_directories(f.GfxVgui);
-            fs::create_directories(f.Cfg);
-            fs::create_directories(f.ResourceUi);
-        }
+        folders.push_back(&f.Thumbnails);
+        if (game == Games::Hl2Deathmatch)
+            folders.insert(folders.end(), {&f.VguiResource, &f.GfxVgui, &f.Cfg, &f.ResourceUi});
     }
-    fs::create_directories(f.Media);
-    fs::create_directories(f.Fonts);
-    fs::create_directories(f.GordinFonts);
+    folders.insert(folders.end(), {&f.Media, &f.Fonts, &f.GordinFonts});
     if (!IsPortalGame(game))
-        fs::create_directories(f.Scripts);
+        folders.push_back(&f.Scripts);
+    for (const std::filesystem::path* folder : folders)
+        if (!out.MakeFolders(*folder))
+            return false;
+    return true;
 }
 
 } // namespace
-
-TInstallOptions& InstallOptions()
-{
-    static TInstallOptions options;
-    return options;
-}
-
-void InstallPause()
-{
-    if (InstallOptions().Pauses)
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-}
-
-void SetInstallProgress(TInstallProgressValue* progress, float value)
-{
-    progress->store(value);
-    if (InstallOptions().ProgressWritten)
-        InstallOptions().ProgressWritten(value);
-}
 
 std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count)
 {
@@ -186,31 +196,24 @@ TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGam
 {
 }
 
-bool InstallToGame(std::filesystem::path target, TInstallProgressValue* progress,
+bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TInstallWriter& out,
                    std::vector<TGameFileRead>* gameReads, std::vector<std::string>* unreadable)
 {
-    SetInstallProgress(progress, 0);
-    const TAppSettings& settings = AppData.Settings;
+    out.SetProgress(0);
     const std::filesystem::path gameFolder = GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game);
     const TGameSearchFiles game = GameFilesIn(gameFolder, settings.Installation.Game, HomeFolder());
     const TInstallFolders folders(target, game);
-    try {
-        CreateInstallFolders(folders, settings.Installation.Game);
-    } catch (const std::filesystem::filesystem_error& error) {
-        NoteFailure(TFileAction::MakeFolder, error.path1(), error.code().value());
+    if (!MakeInstallFolders(folders, settings.Installation.Game, out))
         return false;
-    } catch (...) {
-        return false;
-    }
 
     for (const TInstallStep& step : InstallSteps) {
         if (!GateHolds(step.Gate, settings))
             continue;
-        const bool written = step.Run(folders, progress);
+        const bool written = step.Run(settings, folders, out);
         if (step.ProgressAfter != OwnProgress)
-            SetInstallProgress(progress, step.ProgressAfter);
+            out.SetProgress(step.ProgressAfter);
         if (step.ProgressAfter == 100)
-            InstallPause();
+            out.Pause();
         if (!written)
             return false;
     }

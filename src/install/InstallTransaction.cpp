@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "files/WholeFiles.h"
 #include "install/InstallFiles.h"
 #include "model/Sha256.h"
 #include "model/TextConversions.h"
@@ -44,9 +43,9 @@ bool IsInside(const fs::path& path, const fs::path& root)
 
 } // namespace
 
-TInstallTransaction::TInstallTransaction(fs::path target, TMode mode)
+TInstallTransaction::TInstallTransaction(fs::path target, TMode mode, TInstallHooks hooks)
     : TargetFolder(std::move(target)), Mode(mode),
-      WorkFolder(Mode == TMode::Staged ? TargetFolder.parent_path() : TargetFolder)
+      WorkFolder(Mode == TMode::Staged ? TargetFolder.parent_path() : TargetFolder), Writer(std::move(hooks))
 {
 }
 
@@ -57,8 +56,7 @@ TInstallTransaction::~TInstallTransaction()
 
 TInstallTransaction::TPreparation TInstallTransaction::Prepare()
 {
-    const TFailureRecord record(FirstFailure);
-    switch (Lock.Take(WorkFolder)) {
+    switch (Lock.Take(WorkFolder, Writer)) {
     case TInstallLock::TResult::HeldElsewhere: return TPreparation::InstallRunning;
     case TInstallLock::TResult::OddOldLockEntry: return TPreparation::OddOldLockEntry;
     case TInstallLock::TResult::Failed: return TPreparation::Failed;
@@ -72,7 +70,6 @@ TInstallTransaction::TPreparation TInstallTransaction::Prepare()
 
 bool TInstallTransaction::Follow(TInstallPlan plan)
 {
-    const TFailureRecord record(FirstFailure);
     Plan = std::move(plan);
     if (Mode == TMode::InPlace || OldInstallsCanBeRemoved())
         return true;
@@ -81,24 +78,24 @@ bool TInstallTransaction::Follow(TInstallPlan plan)
 }
 
 // A folder made, renamed and removed again, as the install will do.
-bool TInstallTransaction::CanChangeEntriesBeside() const
+bool TInstallTransaction::CanChangeEntriesBeside()
 {
     const fs::path probe = WorkFolder / OwnName(TodaysNames.Probe);
     const fs::path renamed = WorkFolder / (OwnName(TodaysNames.Probe) + "-renamed");
     // An empty one a killed run of the same number left.
     ::rmdir(probe.c_str());
     ::rmdir(renamed.c_str());
-    if (!MakeFolder(probe))
+    if (!MakeFolder(probe, Writer))
         return false;
-    const bool changed = RenameEntry(probe, renamed);
+    const bool changed = RenameEntry(probe, renamed, Writer);
     ::rmdir((changed ? renamed : probe).c_str());
     return changed;
 }
 
-bool TInstallTransaction::OldInstallsCanBeRemoved() const
+bool TInstallTransaction::OldInstallsCanBeRemoved()
 {
     for (const fs::path& old : Plan.ReplacedInstalls)
-        if (!CanEmptyTree(old))
+        if (!CanEmptyTree(old, Writer))
             return false;
     return true;
 }
@@ -116,14 +113,14 @@ bool TInstallTransaction::Begin()
     // that whatever a kill leaves in the folder is known to be ours. A power
     // cut may empty it: the folder is then kept aside, never removed.
     const fs::path marker = staging.string() + std::string(StagingMarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerHead, true, TSync::Later))
+    if (!WriteWholeFile(marker, MarkerHead, true, Writer, TSync::Later))
         return false;
-    if (!MakeFolder(staging)) {
+    if (!MakeFolder(staging, Writer)) {
         ::unlink(marker.c_str());
         return false;
     }
     Staging = staging;
-    if (!RenameEntry(marker, Staging / InstallMarkerFileName)) {
+    if (!RenameEntry(marker, Staging / InstallMarkerFileName, Writer)) {
         ::unlink(marker.c_str());
         Rollback();
         return false;
@@ -136,8 +133,6 @@ bool TInstallTransaction::Begin()
 // stops the install.
 void TInstallTransaction::CleanLeftovers()
 {
-    std::optional<TInstallFailure> ignored;
-    const TFailureRecord quiet(ignored);
     std::error_code error;
     if (Mode == TMode::InPlace) {
         const TNoGameFiles noGame;
@@ -168,18 +163,18 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
         return false;
     const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
     if (Mode == TMode::Staged) {
-        if (!WriteWholeFile(path, bytes, false, TSync::Later))
+        if (!WriteWholeFile(path, bytes, false, Writer, TSync::Later))
             return false;
         Written[relative] = {bytes.size(), Sha256Hex(bytes)};
         return true;
     }
     if (IsRealFolder(path)) {
-        NoteFailure(TFileAction::Write, path, EISDIR);
+        Writer.NoteFailure(TFileAction::Write, path, EISDIR);
         return false; // the rename would fail after others were made
     }
     const fs::path temp = path.string() + std::string(TempInfix) + std::to_string(::getpid());
     ::unlink(temp.c_str()); // the same file written twice in one install
-    if (!WriteWholeFile(temp, bytes, true))
+    if (!WriteWholeFile(temp, bytes, true, Writer))
         return false;
     Written[relative] = {bytes.size(), Sha256Hex(bytes)};
     if (Pending.insert_or_assign(path, temp).second)
@@ -200,9 +195,9 @@ bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(StagingMarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true,
+    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true, Writer,
                        TSync::Later) &&
-        RenameEntry(listing, Staging / InstallMarkerFileName))
+        RenameEntry(listing, Staging / InstallMarkerFileName, Writer))
         return true;
     ::unlink(listing.c_str());
     return false;
@@ -212,7 +207,7 @@ bool TInstallTransaction::CommitStaged()
 {
     // One sync of the file system puts every staged file and folder on the
     // disk before the renames, as a sync of each would.
-    if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging))
+    if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging, Writer))
         return false;
     const bool hadOld = Exists(TargetFolder);
     // As planned, and only while it still holds exactly what its marker lists.
@@ -221,7 +216,7 @@ bool TInstallTransaction::CommitStaged()
                                 IsRemovableInstall(TargetFolder);
     fs::path old;
     if (!hadOld) {
-        if (!RenameWithoutReplacing(Staging, TargetFolder))
+        if (!RenameWithoutReplacing(Staging, TargetFolder, Writer))
             return false;
     } else if (ExchangeEntries(Staging, TargetFolder)) {
         old = Staging;
@@ -229,18 +224,16 @@ bool TInstallTransaction::CommitStaged()
         // A file system without the swap: a moment without the target.
         const std::string replaced = OwnName(TodaysNames.Replaced);
         old = WorkFolder / (oldIsRemovable ? replaced : replaced + "-kept");
-        if (!RenameEntry(TargetFolder, old))
+        if (!RenameEntry(TargetFolder, old, Writer))
             return false;
-        if (!RenameEntry(Staging, TargetFolder)) {
-            RenameEntry(old, TargetFolder);
+        if (!RenameEntry(Staging, TargetFolder, Writer)) {
+            RenameEntry(old, TargetFolder, Writer);
             return false;
         }
     }
     Staging.clear();
     SyncFolder(WorkFolder);
 
-    std::optional<TInstallFailure> ignored;
-    const TFailureRecord quiet(ignored);
     std::vector<fs::path> removable;
     if (hadOld && oldIsRemovable)
         removable.push_back(old);
@@ -267,7 +260,7 @@ bool TInstallTransaction::CommitInPlace()
         return false;
     std::vector<fs::path> folders;
     for (const fs::path& path : PendingOrder) {
-        if (!RenameEntry(Pending.at(path), path))
+        if (!RenameEntry(Pending.at(path), path, Writer))
             return false;
         Pending.erase(path);
         folders.push_back(path.parent_path());
@@ -284,8 +277,9 @@ void TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& shown
 {
     int number = 0;
     fs::path kept = planned.empty() ? FreeKeptName(WorkFolder, number, Plan.KeptAside) : planned;
+    TInstallWriter unnoted;
     for (; !kept.empty(); kept = FreeKeptName(WorkFolder, number, Plan.KeptAside)) {
-        if (RenameWithoutReplacing(entry, kept)) {
+        if (RenameWithoutReplacing(entry, kept, unnoted)) {
             Kept.push_back({shownAs, kept, keptByEarlierVersion});
             return;
         }
@@ -301,26 +295,27 @@ void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders
         RemoveOurTree(folder);
     // The player sees the bar full while the old files go.
     if (!folders.empty())
-        InstallPause();
+        Writer.Pause();
 }
 
 std::optional<TInstallFailure> TInstallTransaction::Failure() const
 {
-    if (!FirstFailure || !IsInside(FirstFailure->Path, WorkFolder))
-        return FirstFailure;
-    if (const std::string name = FirstFailure->Path.filename(); IsTempFileName(name)) {
-        TInstallFailure shown = *FirstFailure;
+    const std::optional<TInstallFailure>& first = Writer.FirstFailure();
+    if (!first || !IsInside(first->Path, WorkFolder))
+        return first;
+    if (const std::string name = first->Path.filename(); IsTempFileName(name)) {
+        TInstallFailure shown = *first;
         shown.Path.replace_filename(name.substr(0, name.rfind(TempInfix)));
         return shown;
     }
-    const fs::path relative = FirstFailure->Path.lexically_normal().lexically_relative(WorkFolder.lexically_normal());
+    const fs::path relative = first->Path.lexically_normal().lexically_relative(WorkFolder.lexically_normal());
     const fs::path own = *relative.begin();
     if (HasOwnPrefix(own, TodaysNames.Probe))
-        return TInstallFailure{TFileAction::ChangeEntriesIn, WorkFolder, FirstFailure->Error};
+        return TInstallFailure{TFileAction::ChangeEntriesIn, WorkFolder, first->Error};
     if (!HasOwnPrefix(own, TodaysNames.Staging))
-        return FirstFailure;
+        return first;
     // The staged tree and its marker by the place they were to take.
-    TInstallFailure shown = *FirstFailure;
+    TInstallFailure shown = *first;
     shown.Path = own.native().ends_with(StagingMarkerSuffix) ? TargetFolder / InstallMarkerFileName : TargetFolder;
     for (auto part = std::next(relative.begin()); part != relative.end(); ++part)
         shown.Path /= *part;
@@ -338,17 +333,17 @@ void TInstallTransaction::Rollback()
     PendingOrder.clear();
 }
 
-bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress)
+bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress)
 {
-    const TFailureRecord record(install.FirstFailure);
+    TInstallWriter& writer = install.Writer;
+    writer.ReportProgressTo(progress);
     if (!install.Begin()) {
-        SetInstallProgress(progress, 0);
+        writer.SetProgress(0);
         return false;
     }
+    writer.SendFilesTo(&install);
     try {
-        const TFileWriteRedirect redirect(
-            [&install](const fs::path& path, std::string_view bytes) { return install.WriteFile(path, bytes); });
-        if (!InstallToGame(install.TreeRoot(), progress, &install.GameReads, &install.UnreadableReads)) {
+        if (!InstallToGame(settings, install.TreeRoot(), writer, &install.GameReads, &install.UnreadableReads)) {
             install.Rollback();
             return false;
         }

@@ -21,22 +21,23 @@
 #include <string_view>
 #include <vector>
 
-#include "install/InstallFailure.h"
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
+#include "install/InstallWriter.h"
+#include "model/AppSettings.h"
 
 namespace NS_KVX {
 
-class TInstallTransaction {
+class TInstallTransaction final : public TFileWriter {
 public:
     enum class TMode { Staged, InPlace };
     enum class TPreparation { Ready, InstallRunning, OddOldLockEntry, Failed };
 
-    TInstallTransaction(std::filesystem::path target, TMode mode);
+    TInstallTransaction(std::filesystem::path target, TMode mode, TInstallHooks hooks = {});
     // Undoes what was not committed; releases the lock.
-    ~TInstallTransaction();
+    ~TInstallTransaction() override;
     TInstallTransaction(const TInstallTransaction&) = delete;
     TInstallTransaction& operator=(const TInstallTransaction&) = delete;
 
@@ -54,8 +55,8 @@ public:
     bool Begin();
     // Where the steps build the tree.
     const std::filesystem::path& TreeRoot() const { return Root; }
-    // Writes one file of the tree whole, synced, or not at all.
-    bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
+    // Writes one file of the tree whole, or not at all.
+    bool WriteFile(const std::filesystem::path& path, std::string_view bytes) override;
     // Puts the new tree in place, then removes the old install; true when
     // the new tree stands at the target.
     bool Commit();
@@ -73,14 +74,15 @@ public:
     std::optional<TInstallFailure> Failure() const;
 
 private:
-    friend bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress);
+    friend bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress);
 
-    bool CanChangeEntriesBeside() const;
-    bool OldInstallsCanBeRemoved() const;
+    bool CanChangeEntriesBeside();
+    bool OldInstallsCanBeRemoved();
     void CleanLeftovers();
     bool CommitStaged();
     bool CommitInPlace();
-    // Under its planned name, else the next free one.
+    // Under its planned name, else the next free one. Nothing here stops the
+    // install, so a failure is not noted.
     void KeepAside(const std::filesystem::path& entry, const std::filesystem::path& shownAs,
                    bool keptByEarlierVersion, const std::filesystem::path& planned);
     void RemoveOldInstalls(const std::vector<std::filesystem::path>& folders);
@@ -102,12 +104,13 @@ private:
     // The game's files the install merged with, for the marker.
     std::vector<TGameFileRead> GameReads;
     std::vector<std::string> UnreadableReads;
-    std::optional<TInstallFailure> FirstFailure;
+    // Every change to the disk goes through it; it keeps the first failure.
+    TInstallWriter Writer;
 };
 
-// The install the page starts: the steps build the tree through the
-// transaction, which then puts it in place. A failure or an exception leaves
-// what was there before.
-bool RunInstall(TInstallTransaction& install, TInstallProgressValue* progress);
+// The install the page starts, of the settings as they were when it started:
+// the steps build the tree through the transaction, which then puts it in
+// place. A failure or an exception leaves what was there before.
+bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress);
 
 } // namespace NS_KVX

@@ -6,7 +6,6 @@
 #include "files/WholeFiles.h"
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
-#include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
@@ -33,17 +32,17 @@ constexpr std::array<TMenuTextureFile, 6> MenuTextureFiles{{
     {5, false, "mic_meter_live.vtf"},
 }};
 
-bool WriteText(const TFolder& folder, const char* name, const std::string& text)
+bool WriteText(const TFolder& folder, const char* name, const std::string& text, TFileWriter& out)
 {
-    return WriteBytesToFile(GameFilePath(folder, name), text.data(), static_cast<std::uint32_t>(text.size()));
+    return out.WriteFile(GameFilePath(folder, name), text);
 }
 
 bool WriteBackgroundMaterial(const TFolder& console, const char* part, const char* name, const std::string& number,
-                             const std::string& animation)
+                             const std::string& animation, TFileWriter& out)
 {
     return WriteText(
         console, name,
-        FilledHudConfigPart(part, {{"###BG_VMT_BG_NUMBER###", number}, {"###BG_VMT_BG_ANIM###", animation}}));
+        FilledHudConfigPart(part, {{"###BG_VMT_BG_NUMBER###", number}, {"###BG_VMT_BG_ANIM###", animation}}), out);
 }
 
 // The first entry of a background's block: textured backgrounds hold a second
@@ -56,43 +55,41 @@ std::uint16_t BackgroundBlockStart(std::uint16_t background)
     return start;
 }
 
-bool WriteBackgroundFile(const TFolder& console, const char* name, std::uint16_t entry)
+bool WriteBackgroundFile(const TFolder& console, const char* name, std::uint16_t entry, TFileWriter& out)
 {
-    return WritePackedEntry(entry, MenuBackgroundsPackName, GameFilePath(console, name), {});
+    return WritePackedEntry(entry, MenuBackgroundsPackName, GameFilePath(console, name), {}, out);
 }
 
 } // namespace
 
-bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, TInstallProgressValue* progress)
+bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, TInstallWriter& out)
 {
     bool written = true;
     for (const TMenuTextureFile& file : MenuTextureFiles) {
         const TFolder& folder = file.InGfxVgui ? gfxVgui : vguiResource;
-        written = ExtractPackedEntry(TMainMenuTexturesFileIndex{file.Entry}, GameFilePath(folder, file.Name), {});
+        written = ExtractPackedEntry(TMainMenuTexturesFileIndex{file.Entry}, GameFilePath(folder, file.Name), {}, out);
         if (!written)
             break;
     }
-    SetInstallProgress(progress, 7);
+    out.SetProgress(7);
     return written;
 }
 
-bool WriteMainMenuMaterials(const TFolder& console)
+bool WriteMainMenuMaterials(const TMenuSettings& menu, const TFolder& console, TInstallWriter& out)
 {
-    const TMenuSettings& menu = AppData.Settings.MainMenu;
-    if (!WriteText(console, "intro.vmt", GetHudConfigPart("MAIN_MENU_TEXTURES__INTRO_VMT")) ||
-        !WriteText(console, "intro_widescreen.vmt", GetHudConfigPart("MAIN_MENU_TEXTURES__INTRO_WIDESCREEN_VMT")))
+    if (!WriteText(console, "intro.vmt", GetHudConfigPart("MAIN_MENU_TEXTURES__INTRO_VMT"), out) ||
+        !WriteText(console, "intro_widescreen.vmt", GetHudConfigPart("MAIN_MENU_TEXTURES__INTRO_WIDESCREEN_VMT"), out))
         return false;
     const std::string number = IsTexturedMenuTheme(menu.Background) ? "2" : "1";
     const std::string animation = menu.Animation ? GetHudConfigPart("MAIN_MENU_TEXTURES__BACKGROUND_ANIMATION") : "";
-    return WriteBackgroundMaterial(console, "MAIN_MENU_TEXTURES__BACKGROUND_VMT", "background01.vmt", number,
-                                   animation) &&
+    return WriteBackgroundMaterial(console, "MAIN_MENU_TEXTURES__BACKGROUND_VMT", "background01.vmt", number, animation,
+                                   out) &&
            WriteBackgroundMaterial(console, "MAIN_MENU_TEXTURES__BACKGROUND_WIDESCREEN_VMT",
-                                   "background01_widescreen.vmt", number, animation);
+                                   "background01_widescreen.vmt", number, animation, out);
 }
 
-bool WriteMenuBackgrounds(const TFolder& console, TInstallProgressValue* progress)
+bool WriteMenuBackgrounds(const TAppSettings& settings, const TFolder& console, TInstallWriter& out)
 {
-    const TAppSettings& settings = AppData.Settings;
     const std::uint16_t background = settings.MainMenu.Background;
     if (background < 1 || background > MenuBackgroundCount)
         return true;
@@ -102,27 +99,27 @@ bool WriteMenuBackgrounds(const TFolder& console, TInstallProgressValue* progres
     const std::uint16_t ratio = ClampedIndex(settings.Installation.AspectRatio, AspectRatioCount);
     const std::uint16_t wide = base + std::max<std::uint16_t>(ratio, 1);
 
-    const bool firstPair = WriteBackgroundFile(console, "background01.vtf", base);
-    SetInstallProgress(progress, 9);
-    const bool secondFile = firstPair && WriteBackgroundFile(console, "background01_widescreen.vtf", wide);
-    SetInstallProgress(progress, 10);
+    const bool firstPair = WriteBackgroundFile(console, "background01.vtf", base, out);
+    out.SetProgress(9);
+    const bool secondFile = firstPair && WriteBackgroundFile(console, "background01_widescreen.vtf", wide, out);
+    out.SetProgress(10);
     if (!secondFile || !IsTexturedMenuTheme(background))
         return secondFile;
 
-    const bool thirdFile = WriteBackgroundFile(console, "background02.vtf", base + SecondLayerOffset);
-    SetInstallProgress(progress, 12);
+    const bool thirdFile = WriteBackgroundFile(console, "background02.vtf", base + SecondLayerOffset, out);
+    out.SetProgress(12);
     const bool fourthFile =
-        thirdFile && WriteBackgroundFile(console, "background02_widescreen.vtf", wide + SecondLayerOffset);
-    SetInstallProgress(progress, 14);
+        thirdFile && WriteBackgroundFile(console, "background02_widescreen.vtf", wide + SecondLayerOffset, out);
+    out.SetProgress(14);
     return fourthFile;
 }
 
-bool WriteStartupLoadingTexture(const TFolder& console, TInstallProgressValue* progress)
+bool WriteStartupLoadingTexture(TLanguage language, const TFolder& console, TInstallWriter& out)
 {
-    const bool russian = AppData.Settings.Installation.Language == Languages::Russian;
+    const bool russian = language == Languages::Russian;
     const bool written = ExtractPackedEntry(TMainMenuTexturesFileIndex{std::uint16_t(russian ? 7 : 6)},
-                                            GameFilePath(console, "startup_loading.vtf"), {});
-    SetInstallProgress(progress, 15);
+                                            GameFilePath(console, "startup_loading.vtf"), {}, out);
+    out.SetProgress(15);
     return written;
 }
 

@@ -9,7 +9,6 @@
 #include "install/InstallSteps.h"
 #include "model/GameMenuWriter.h"
 #include "model/TextUtf8.h"
-#include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
@@ -85,31 +84,28 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
 
 } // namespace
 
-bool WriteGameMenuResource(const TFolder& resource, TInstallProgressValue* progress)
+bool WriteGameMenuResource(const TMenuSettings& menu, const TFolder& resource, TInstallWriter& out)
 {
-    const std::string text = WriteGameMenuFile(AppData.Settings.MainMenu);
-    const bool written =
-        WriteBytesToFile(GameFilePath(resource, "GameMenu.res"), text.data(), static_cast<std::uint32_t>(text.size()));
-    SetInstallProgress(progress, 55);
+    const bool written = out.WriteFile(GameFilePath(resource, "GameMenu.res"), WriteGameMenuFile(menu));
+    out.SetProgress(55);
     return written;
 }
 
-bool WriteSourceScheme(const TFolder& resource, TInstallProgressValue* progress)
+bool WriteSourceScheme(const TAppSettings& settings, const TFolder& resource, TInstallWriter& out)
 {
     const bool written = ExtractPackedEntry(SourceSchemeEntry, GameFilePath(resource, "SourceScheme.res"),
-                                            SourceSchemePlaceholders(AppData.Settings));
-    SetInstallProgress(progress, 60);
+                                            SourceSchemePlaceholders(settings), out);
+    out.SetProgress(60);
     return written;
 }
 
-bool WriteChatScheme(const TFolder& resource, TInstallProgressValue* progress)
+bool WriteChatScheme(const TAppSettings& settings, const TFolder& resource, TInstallWriter& out)
 {
-    const TAppSettings& settings = AppData.Settings;
     const TPlaceholderList list{{"###REPLACE_ME__COLOR_CONSTANTS###",
                                  WriteClientSchemeColors(*GetActiveGuiTheme(settings), SchemeColorsKinds::ChatScheme)},
                                 {"###REPLACE_ME__CORNERS_TYPE###", CornersFlag(settings.GUI.RoundCorners)}};
-    const bool written = ExtractPackedEntry(ChatSchemeEntry, GameFilePath(resource, "ChatScheme.res"), list);
-    SetInstallProgress(progress, 65);
+    const bool written = ExtractPackedEntry(ChatSchemeEntry, GameFilePath(resource, "ChatScheme.res"), list, out);
+    out.SetProgress(65);
     return written;
 }
 

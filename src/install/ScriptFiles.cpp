@@ -7,7 +7,6 @@
 #include "gamefiles/GameFileMerge.h"
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
-#include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
@@ -20,10 +19,10 @@ template <typename TTag> struct TPackedFile {
 };
 
 template <typename TTag, std::size_t N>
-bool WritePackedFiles(const TFolder& folder, const std::array<TPackedFile<TTag>, N>& files)
+bool WritePackedFiles(const TFolder& folder, const std::array<TPackedFile<TTag>, N>& files, TFileWriter& out)
 {
     for (const TPackedFile<TTag>& file : files)
-        if (!ExtractPackedEntry(file.Entry, GameFilePath(folder, file.Name), {}))
+        if (!ExtractPackedEntry(file.Entry, GameFilePath(folder, file.Name), {}, out))
             return false;
     return true;
 }
@@ -49,14 +48,14 @@ constexpr std::uint16_t HudTexturesMmodAdditionEntry = 1;
 
 } // namespace
 
-bool WriteMmodOptionFiles(const TFolder& resource)
+bool WriteMmodOptionFiles(const TFolder& resource, TInstallWriter& out)
 {
-    return WritePackedFiles(resource, MmodOptionFiles);
+    return WritePackedFiles(resource, MmodOptionFiles, out);
 }
 
-bool WritePluginFiles(const TFolder& resourceUi)
+bool WritePluginFiles(const TFolder& resourceUi, TInstallWriter& out)
 {
-    return WritePackedFiles(resourceUi, PluginFiles);
+    return WritePackedFiles(resourceUi, PluginFiles, out);
 }
 
 namespace {
@@ -64,26 +63,26 @@ namespace {
 // Ours replaces the game's icon list only where the game's cannot be read
 // and ours alone defines every icon the client asks the list for.
 bool WriteIconList(const TGameFiles& game, std::string_view name, const std::string& ours,
-                   std::span<const std::string_view> required, const TFolder& scripts)
+                   std::span<const std::string_view> required, const TFolder& scripts, TFileWriter& out)
 {
     return !ours.empty() && WriteMergedGameFile(game, "scripts/" + std::string(name), TMergeKind::IconList, ours,
-                                                DefinesEveryIcon(ours, required),
-                                                GameFilePath(scripts, name)) != TMergeResult::Failed;
+                                                DefinesEveryIcon(ours, required), GameFilePath(scripts, name),
+                                                out) != TMergeResult::Failed;
 }
 
 } // namespace
 
-bool WriteModScripts(const TFolder& scripts, const TGameFiles& game)
+bool WriteModScripts(const TFolder& scripts, TInstallWriter& out, const TGameFiles& game)
 {
     const std::string modTextures =
         ReadPackedEntryWithReplacements(ModTexturesEntry, PackedFileName<TScriptsDirFileIndex>(), {});
-    return WriteIconList(game, "mod_textures.txt", modTextures, RequiredModTextureIcons(), scripts) &&
-           WritePackedFiles(scripts, PluginScripts);
+    return WriteIconList(game, "mod_textures.txt", modTextures, RequiredModTextureIcons(), scripts, out) &&
+           WritePackedFiles(scripts, PluginScripts, out);
 }
 
-bool WriteHudTexturesScript(const TFolder& scripts, const TGameFiles& game)
+bool WriteHudTexturesScript(const TAppSettings& settings, const TFolder& scripts, TInstallWriter& out,
+                            const TGameFiles& game)
 {
-    const TAppSettings& settings = AppData.Settings;
     const THudBuilderSettings& hud = *GetActiveHud(settings);
     // A missing MMOD addition only leaves the pick-up icons of the MMOD weapons out.
     const std::string mmodAddition =
@@ -96,7 +95,7 @@ bool WriteHudTexturesScript(const TFolder& scripts, const TGameFiles& game)
         {"###REPLACE_ME__ADDL_MMOD###", mmodAddition}};
     const std::string ours = ReadPackedEntryWithReplacements(static_cast<std::uint16_t>(HudTexturesScriptEntry),
                                                              PackedFileName<TScriptsDirFileIndex>(), list);
-    return WriteIconList(game, "hud_textures.txt", ours, RequiredHudTextureIcons(), scripts);
+    return WriteIconList(game, "hud_textures.txt", ours, RequiredHudTextureIcons(), scripts, out);
 }
 
 } // namespace NS_KVX

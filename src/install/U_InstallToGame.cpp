@@ -461,8 +461,8 @@ void TF_InstallToGame::Btn_InstallToGameClick()
     // The folder is read away from the window: a large one takes a while.
     ShowWorking(true);
     try {
-        Planning = std::async(std::launch::async, [game, folder, home = HomeFolder()] {
-            return PlanInstall(game, folder, home);
+        Planning = std::async(std::launch::async, [game, folder, home = HomeFolder(), hooks = InstallHooks] {
+            return PlanInstall(game, folder, home, hooks);
         });
     } catch (...) {
         EndRun();
@@ -516,12 +516,15 @@ void TF_InstallToGame::AskAndStart(TPlannedInstall planned)
 {
     if (!PlanReady(planned) || !PlayerAccepts(planned.Plan))
         return;
-    planned = PrepareMadeCustomFolder(std::move(planned));
+    planned = PrepareMadeCustomFolder(std::move(planned), InstallHooks);
     if (!PlanReady(planned))
         return;
     ShowWorking(false);
     Install = planned.Install;
-    Task = std::async(std::launch::async, [install = Install, this] { return RunInstall(*install, &Progress); });
+    // The settings as they are now: the install never reads the shell's state.
+    Task = std::async(std::launch::async, [install = Install, settings = AppData.Settings, this] {
+        return RunInstall(*install, settings, &Progress);
+    });
 }
 
 void TF_InstallToGame::EndRun()

@@ -75,6 +75,8 @@ public:
     // Whether the game's files changed since the last install, checked when the page is shown.
     std::future<std::optional<std::string>> GameChangeCheck;
     QTimer* Tmr_GameChangeCheck = nullptr;
+    // Handed to every install this page starts; tests set them.
+    NS_KVX::TInstallHooks InstallHooks;
 
 public slots:
     void Btn_ChoosePathClick();

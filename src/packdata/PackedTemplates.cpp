@@ -1,11 +1,9 @@
 #include "packdata/PackedTemplates.h"
 
-#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "files/WholeFiles.h"
 #include "packdata/AppData.h"
 
 namespace NS_KVX {
@@ -103,13 +101,10 @@ bool ReadPackedEntryText(std::uint16_t index, std::string& output, std::string_v
 }
 
 bool WritePackedEntry(std::uint16_t index, std::string_view packFileName, const std::filesystem::path& target,
-                      const TPlaceholderList& placeholders)
+                      const TPlaceholderList& placeholders, TFileWriter& out)
 {
     const std::string text = ReadPackedEntryWithReplacements(index, packFileName, placeholders);
-    // A filled template can outgrow what one write takes.
-    if (text.empty() || text.size() > std::numeric_limits<std::uint32_t>::max())
-        return false;
-    return WriteBytesToFile(target, text.data(), static_cast<std::uint32_t>(text.size()));
+    return !text.empty() && out.WriteFile(target, text);
 }
 
 } // namespace NS_KVX

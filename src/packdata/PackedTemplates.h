@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/FileWriter.h"
+
 namespace NS_KVX {
 
 // An entry position in one pack; the type alone says which pack is read.
@@ -63,16 +65,17 @@ std::string ReadPackedEntryWithReplacements(std::uint16_t index, std::string_vie
 bool ReadPackedEntryText(std::uint16_t index, std::string& output, std::string_view packFileName,
                          const TPlaceholderList& placeholders);
 
-// Writes the filled entry to `target`. False, and the target untouched, when
-// the text is empty; false when the file cannot be written completely.
+// Writes the filled entry to `target` through `out`. False, and nothing
+// written, when the text is empty; false when the file cannot be written.
 bool WritePackedEntry(std::uint16_t index, std::string_view packFileName, const std::filesystem::path& target,
-                      const TPlaceholderList& placeholders);
+                      const TPlaceholderList& placeholders, TFileWriter& out);
 
 template <typename TTag>
-bool ExtractPackedEntry(TTag index, const std::filesystem::path& target, const TPlaceholderList& placeholders)
+bool ExtractPackedEntry(TTag index, const std::filesystem::path& target, const TPlaceholderList& placeholders,
+                        TFileWriter& out)
 {
     static_assert(PackedFileName<TTag>() != "Error!", "not a pack tag type");
-    return WritePackedEntry(static_cast<std::uint16_t>(index), PackedFileName<TTag>(), target, placeholders);
+    return WritePackedEntry(static_cast<std::uint16_t>(index), PackedFileName<TTag>(), target, placeholders, out);
 }
 
 } // namespace NS_KVX

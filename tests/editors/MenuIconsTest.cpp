@@ -129,7 +129,8 @@ public:
             AppData.Settings.MainMenu.KvxMenuFont = font;
             const fs::path target = fs::path(PathOf(QStringLiteral("fonts%1").arg(font)).toStdString());
             fs::create_directories(target);
-            EXPECT_TRUE(WriteHudFonts(target)) << "menu font " << font;
+            TInstallWriter out;
+            EXPECT_TRUE(WriteHudFonts(AppData.Settings, target, out)) << "menu font " << font;
             for (const fs::directory_entry& entry : fs::directory_iterator(target)) {
                 const std::string name = entry.path().filename().string();
                 if (name.starts_with("kvx_menu_") && name != "kvx_menu_titles.ttf")

@@ -32,40 +32,6 @@ protected:
     }
 };
 
-TEST_F(FilesTest, CanCreateFileEmptiesOrRefuses)
-{
-    Put(dir / "a.txt", "content");
-    EXPECT_TRUE(CanCreateFile(dir / "a.txt"));
-    EXPECT_EQ(fs::file_size(dir / "a.txt"), 0u);
-    EXPECT_FALSE(CanCreateFile(dir / "missing" / "b.txt"));
-    EXPECT_FALSE(fs::exists(dir / "missing"));
-}
-
-TEST_F(FilesTest, WriteBytesToFile)
-{
-    Put(dir / "f.bin", "a much longer old content");
-    const std::uint8_t bytes[] = {'n', 'e', 'w'};
-    ASSERT_TRUE(WriteBytesToFile(dir / "f.bin", bytes, 3));
-    EXPECT_EQ(Get(dir / "f.bin"), "new");
-
-    EXPECT_FALSE(WriteBytesToFile(dir / "f.bin", bytes, 0));
-    EXPECT_FALSE(WriteBytesToFile(dir / "f.bin", "", 0));
-    EXPECT_EQ(Get(dir / "f.bin"), "new");
-    EXPECT_FALSE(WriteBytesToFile(dir / "nowhere" / "f.bin", bytes, 3));
-
-    const std::string text = "line\n";
-    ASSERT_TRUE(WriteBytesToFile(dir / "t.txt", text.data(), std::uint32_t(text.size())));
-    EXPECT_EQ(Get(dir / "t.txt"), text);
-}
-
-TEST_F(FilesTest, AFullDiskIsAFailure)
-{
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full here";
-    std::vector<std::uint8_t> bytes(1 << 16, 7);
-    EXPECT_FALSE(WriteBytesToFile("/dev/full", bytes.data(), std::uint32_t(bytes.size())));
-}
-
 TEST_F(FilesTest, ReadFileBytes)
 {
     EXPECT_TRUE(ReadFileBytes(dir / "missing").Empty());

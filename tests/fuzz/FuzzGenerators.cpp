@@ -139,13 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AppData.Settings = loaded;
 
     const fs::path out = KvxFuzz::EmptyFolder("generated");
-    TInstallProgressValue progress{0};
-    KvxFuzz::Require(
-        WriteClientScheme(AppData.Settings, out) && WriteChatScoreboardSpectatorRes(AppData.Settings, out) &&
-            GenerateHudLayout(AppData.Settings, out) && GenerateHudAnimations(AppData.Settings, out) &&
-            WriteWeaponScripts(AppData.Settings, out, TNoGameFiles()) && WriteSourceScheme(out, &progress) &&
-            WriteChatScheme(out, &progress) && WriteGameMenuResource(out, &progress),
-        "every writer writes its file");
+    const TAppSettings& s = AppData.Settings;
+    TInstallWriter files;
+    KvxFuzz::Require(WriteClientScheme(s, out, files) && WriteChatScoreboardSpectatorRes(s, out, files) &&
+                         GenerateHudLayout(s, out, files) && GenerateHudAnimations(s, out, files) &&
+                         WriteWeaponScripts(s, out, TNoGameFiles(), files) && WriteSourceScheme(s, out, files) &&
+                         WriteChatScheme(s, out, files) && WriteGameMenuResource(s.MainMenu, out, files),
+                     "every writer writes its file");
     for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
         const std::string text = KvxFuzz::ReadFile(entry.path());
         if (ToLowerString(entry.path().filename().string()) == ToLowerString(std::string(HudAnimationsFileName)))

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "common/FolderWriter.h"
 #include "gamefiles/FakeGame.h"
 #include "gamefiles/GameFileMerge.h"
 #include "gamefiles/GameFilesTestSupport.h"
@@ -13,7 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using GameFileMergeTest = GameFilesTest;
+class GameFileMergeTest : public GameFilesTest {
+protected:
+    KvxTest::TFolderWriter Files;
+};
 
 const std::string OurLocalisation = Utf16Le(u"\"lang\"\r\n{\r\n\t\"Language\"\t\"English\"\r\n\t\"Tokens\"\r\n\t{\r\n"
                                             u"\t\t\"KVX_Chat_Filters\"\t\"Filters\"\r\n"
@@ -65,13 +69,14 @@ TEST_F(GameFileMergeTest, OursIsLaidOverTheGamesVersion)
     const fs::path localisation = Scratch / "valve_english.txt";
     const fs::path icons = Scratch / "hud_textures.txt";
     const fs::path weapon = Scratch / "weapon_ar2.txt";
-    EXPECT_EQ(WriteMergedGameFile(game, "resource/valve_english.txt", TMergeKind::Localisation, OurLocalisation,
-                                  false, localisation),
-              TMergeResult::Merged);
-    EXPECT_EQ(WriteMergedGameFile(game, "scripts/hud_textures.txt", TMergeKind::IconList, OurIcons, false, icons),
+    EXPECT_EQ(WriteMergedGameFile(game, "resource/valve_english.txt", TMergeKind::Localisation, OurLocalisation, false,
+                                  localisation, Files),
               TMergeResult::Merged);
     EXPECT_EQ(
-        WriteMergedGameFile(game, "scripts/weapon_ar2.txt", TMergeKind::WeaponScript, OurWeapon, false, weapon),
+        WriteMergedGameFile(game, "scripts/hud_textures.txt", TMergeKind::IconList, OurIcons, false, icons, Files),
+        TMergeResult::Merged);
+    EXPECT_EQ(
+        WriteMergedGameFile(game, "scripts/weapon_ar2.txt", TMergeKind::WeaponScript, OurWeapon, false, weapon, Files),
         TMergeResult::Merged);
 
     const std::string bytes = ReadBytes(localisation);
@@ -146,7 +151,7 @@ TEST_F(GameFileMergeTest, WithoutTheGamesVersionOursIsWrittenOnlyWhereItServesAl
         SCOPED_TRACE(c.What);
         const fs::path target = Scratch / "out.txt";
         fs::remove(target);
-        EXPECT_EQ(WriteMergedGameFile(TFakeGameFiles(c.GameFiles), path, c.Kind, c.Ours, c.StandsAlone, target),
+        EXPECT_EQ(WriteMergedGameFile(TFakeGameFiles(c.GameFiles), path, c.Kind, c.Ours, c.StandsAlone, target, Files),
                   c.Expected);
         if (c.Expected == TMergeResult::OursAlone)
             EXPECT_EQ(ReadBytes(target), c.Ours);
@@ -155,8 +160,8 @@ TEST_F(GameFileMergeTest, WithoutTheGamesVersionOursIsWrittenOnlyWhereItServesAl
     }
     // A file that cannot be written is a failure.
     fs::create_directory(Scratch / "taken.txt");
-    EXPECT_EQ(WriteMergedGameFile(TFakeGameFiles(), "scripts/hud_textures.txt", TMergeKind::IconList, OurIcons,
-                                  false, Scratch / "taken.txt"),
+    EXPECT_EQ(WriteMergedGameFile(TFakeGameFiles(), "scripts/hud_textures.txt", TMergeKind::IconList, OurIcons, false,
+                                  Scratch / "taken.txt", Files),
               TMergeResult::Failed);
 }
 

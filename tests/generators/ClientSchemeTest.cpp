@@ -270,7 +270,7 @@ TEST_F(ClientSchemeTest, AMissingPartLeavesItsRowEmptyAndTheFileIsWritten)
     auto values = Values();
     EXPECT_EQ(values["###REPLACE_ME__SPEC_LABELS_SECTION###"], "");
     EXPECT_EQ(values["###REPLACE_ME__DEATH_LOG_SECTION###"], "// deaths");
-    ASSERT_TRUE(WriteClientScheme(AppData.Settings, Output));
+    ASSERT_TRUE(WriteClientScheme(AppData.Settings, Output, Files));
     const std::string text = ReadText(Output / "clientscheme.res");
     EXPECT_TRUE(Holds(text, "// deaths"));
     EXPECT_FALSE(Holds(text, "KVX_SpecPlayerName"));
@@ -279,6 +279,6 @@ TEST_F(ClientSchemeTest, AMissingPartLeavesItsRowEmptyAndTheFileIsWritten)
 TEST_F(ClientSchemeTest, WithoutItsPackNothingIsWritten)
 {
     NS_KVX::AppData.DataFolder = Output / "no-data/";
-    EXPECT_FALSE(WriteClientScheme(AppData.Settings, Output));
+    EXPECT_FALSE(WriteClientScheme(AppData.Settings, Output, Files));
     EXPECT_FALSE(std::filesystem::exists(Output / "clientscheme.res"));
 }

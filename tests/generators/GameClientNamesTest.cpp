@@ -60,11 +60,12 @@ TEST_F(GameClientNames, EveryStyleDefinesWhatTheClientAsksFor)
             fs::create_directories(root / "resource");
             fs::create_directories(root / "scripts");
             SCOPED_TRACE(root.string());
-            ASSERT_TRUE(WriteClientScheme(AppData.Settings, root / "resource"));
-            ASSERT_TRUE(GenerateHudLayout(AppData.Settings, root / "scripts"));
-            ASSERT_TRUE(WriteHudTexturesScript(root / "scripts"));
+            ASSERT_TRUE(WriteClientScheme(AppData.Settings, root / "resource", Files));
+            ASSERT_TRUE(GenerateHudLayout(AppData.Settings, root / "scripts", Files));
+            TInstallWriter out;
+            ASSERT_TRUE(WriteHudTexturesScript(AppData.Settings, root / "scripts", out));
             if (game.Game == Games::Hl2Deathmatch) {
-                ASSERT_TRUE(WriteModScripts(root / "scripts"));
+                ASSERT_TRUE(WriteModScripts(root / "scripts", out));
             }
             arguments.push_back(std::string(game.Client) + ":" + root.string());
         }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/FolderWriter.h"
 #include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
 
@@ -49,6 +50,7 @@ inline std::vector<std::string> FileNamesIn(const std::filesystem::path& folder)
 class GeneratorTest : public ::testing::Test {
 protected:
     std::filesystem::path Output;
+    KvxTest::TFolderWriter Files;
 
     static void SetUpTestSuite()
     {

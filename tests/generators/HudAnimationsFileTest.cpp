@@ -177,7 +177,7 @@ TEST_F(HudAnimationsFileTest, AnimatedSuitPowerPanelGrowsUpwardsTenUnitsPerItem)
             EXPECT_EQ(ValueOf(list, pair), "") << pair;
         }
     }
-    EXPECT_TRUE(GenerateHudAnimations(AppData.Settings, Output));
+    EXPECT_TRUE(GenerateHudAnimations(AppData.Settings, Output, Files));
 }
 
 TEST_F(HudAnimationsFileTest, SuitPowerPlaceWithoutAnimationAndWithSwappedLongBar)
@@ -256,7 +256,7 @@ TEST_F(HudAnimationsFileTest, AmmoPlacesAndTheVavudoDuzorTexts)
 TEST_F(HudAnimationsFileTest, WritesTheFileOrFailsWithoutLeavingOne)
 {
     UseBuild(Settings(), Build);
-    ASSERT_TRUE(GenerateHudAnimations(AppData.Settings, Output));
+    ASSERT_TRUE(GenerateHudAnimations(AppData.Settings, Output, Files));
     const std::string text = ReadText(Output / "hudanimations.txt");
     EXPECT_TRUE(text.starts_with("// HudAnimations.txt of the KVX HUD builder"));
     EXPECT_TRUE(CheckAnimationScript(text).Ok());
@@ -264,8 +264,8 @@ TEST_F(HudAnimationsFileTest, WritesTheFileOrFailsWithoutLeavingOne)
     const std::filesystem::path empty = Output / "empty";
     std::filesystem::create_directories(empty / "out");
     AppData.DataFolder = empty;
-    EXPECT_FALSE(GenerateHudAnimations(AppData.Settings, empty / "out"));
+    EXPECT_FALSE(GenerateHudAnimations(AppData.Settings, empty / "out", Files));
     EXPECT_FALSE(std::filesystem::exists(empty / "out" / "hudanimations.txt"));
     AppData.DataFolder = KVX_DATA_DIR;
-    EXPECT_FALSE(GenerateHudAnimations(AppData.Settings, Output / "missing" / "folder"));
+    EXPECT_FALSE(GenerateHudAnimations(AppData.Settings, Output / "missing" / "folder", Files));
 }

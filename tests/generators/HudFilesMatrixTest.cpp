@@ -158,8 +158,8 @@ TEST_F(HudFilesMatrixTest, EveryFileIsReadWholeByTheGameAndAsksOnlyForListedName
         cases[k].Setup(Settings());
         const std::filesystem::path folder = Output / std::to_string(k);
         std::filesystem::create_directories(folder);
-        ASSERT_TRUE(GenerateHudAnimations(AppData.Settings, folder));
-        ASSERT_TRUE(GenerateHudLayout(AppData.Settings, folder));
+        ASSERT_TRUE(GenerateHudAnimations(AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudLayout(AppData.Settings, folder, Files));
 
         const std::string animations = ReadText(folder / "hudanimations.txt");
         EXPECT_EQ(animations.find("###"), std::string::npos);

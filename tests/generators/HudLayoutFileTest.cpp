@@ -255,7 +255,7 @@ TEST(HudCrosshairSection, AmmoIconsElementThenOneLabelPerLayerWithItsOutlineBene
 TEST_F(HudLayoutFileTest, WritesTheFileOrFailsWithoutLeavingOne)
 {
     UseBuild(Settings(), Build);
-    ASSERT_TRUE(GenerateHudLayout(AppData.Settings, Output));
+    ASSERT_TRUE(GenerateHudLayout(AppData.Settings, Output, Files));
     const std::string text = ReadText(Output / "hudlayout.res");
     EXPECT_TRUE(text.starts_with("// HudLayout.res of the KVX HUD builder"));
     EXPECT_NE(text.find("\"wide\"                 \"" + std::to_string(HudLayoutFor(Build.HudLayoutType).HealthPanelWide) +
@@ -266,10 +266,10 @@ TEST_F(HudLayoutFileTest, WritesTheFileOrFailsWithoutLeavingOne)
     const std::filesystem::path empty = Output / "empty";
     std::filesystem::create_directories(empty / "out");
     AppData.DataFolder = empty;
-    EXPECT_FALSE(GenerateHudLayout(AppData.Settings, empty / "out"));
+    EXPECT_FALSE(GenerateHudLayout(AppData.Settings, empty / "out", Files));
     EXPECT_FALSE(std::filesystem::exists(empty / "out" / "hudlayout.res"));
 
     // A folder that does not exist cannot take the file.
     AppData.DataFolder = KVX_DATA_DIR;
-    EXPECT_FALSE(GenerateHudLayout(AppData.Settings, Output / "missing" / "folder"));
+    EXPECT_FALSE(GenerateHudLayout(AppData.Settings, Output / "missing" / "folder", Files));
 }

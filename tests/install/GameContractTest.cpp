@@ -158,6 +158,7 @@ protected:
         if (c.Game == Games::Hl2Classic)
             Dialogs->QueueYes();
         TF_InstallToGame page(nullptr);
+        page.InstallHooks = Hooks;
         page.show();
         page.Btn_InstallToGame->click();
         [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Tmr_Updater->isActive(), 120000); }();

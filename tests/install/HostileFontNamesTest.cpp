@@ -137,7 +137,7 @@ TEST_F(HostileFontNames, ComeOutInTheirQuotedValuesAndEveryFileReads)
         Settings().MainMenu.Commands = {TMenuCommand(1, 0, group[0].substr(0, MenuCommandLabelMaxLength), u"", 0,
                                                      u"engine echo " + group[1].substr(0, 400))};
         fs::remove_all(Target);
-        ASSERT_TRUE(InstallToGame(Target, &Progress));
+        ASSERT_TRUE(InstallInto(Target));
 
         ASSERT_EQ(CheckInstalledTree(Target), "");
         // The numbers and the spectator labels go into the client scheme, the menu fonts into the source scheme.

@@ -756,7 +756,7 @@ TEST_F(InstallPage, ClassicFullDiskNamesTheGameFile)
 {
     const fs::path folder = ChooseGame(Games::Hl2Classic);
     int writes = 0;
-    InstallOptions().FailWrite = [&writes](const fs::path&) { return ++writes > 3; };
+    Hooks.FailWrite = [&writes](const fs::path&) { return ++writes > 3; };
     Dialogs->QueueYes();
     Install();
     const QRegularExpression full(
@@ -898,7 +898,7 @@ protected:
     {
         UseNewLook();
         const fs::path measured = Scratch / "measured";
-        EXPECT_TRUE(InstallToGame(measured, &Progress));
+        EXPECT_TRUE(InstallInto(measured));
         std::uintmax_t size = 0;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(measured))
             if (entry.is_regular_file())
@@ -993,7 +993,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
         std::cout << "[ NOTE     ] no tmpfs can be mounted here: the disk fills up through the write hook\n";
         [[fallthrough]];
     case TBreak::FailureAfterHalfTheFiles:
-        InstallOptions().FailWrite = [&writes, half](const fs::path&) { return ++writes > half; };
+        Hooks.FailWrite = [&writes, half](const fs::path&) { return ++writes > half; };
         break;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -1026,7 +1026,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     }
     fs::permissions(Custom, fs::perms::owner_write, fs::perm_options::add);
     fs::permissions(fonts, fs::perms::owner_write, fs::perm_options::add);
-    InstallOptions().FailWrite = nullptr;
+    Hooks.FailWrite = nullptr;
     if (disk && disk->Mounted) {
         ASSERT_TRUE(disk->LeaveRoom(NewLookSize() * 2));
     }
@@ -1110,7 +1110,7 @@ TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
         int writes = 0;
         // A copy: clang 14 captures no structured binding.
         const bool failing = fails;
-        InstallOptions().FailWrite = [&writes, failing](const fs::path&) { return failing && ++writes > 3; };
+        Hooks.FailWrite = [&writes, failing](const fs::path&) { return failing && ++writes > 3; };
         Dialogs->Clear();
         Install();
         ASSERT_EQ(Dialogs->Calls().size(), 2u);
@@ -1128,7 +1128,7 @@ TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
             }
         EXPECT_EQ(kept, count);
     }
-    InstallOptions().FailWrite = nullptr;
+    Hooks.FailWrite = nullptr;
 }
 
 // Proc's count of resident pages of this process, in bytes.
@@ -1346,7 +1346,7 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     // The first install waits at its first step until the second has been
     // answered: on a busy machine it could otherwise end before the click.
     std::atomic<bool> answered = false;
-    InstallOptions().ProgressWritten = [&answered](float) {
+    Hooks.ProgressWritten = [&answered](float) {
         while (!answered)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
@@ -1374,7 +1374,7 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
 
     // Another copy of the program holds the lock just the same.
     TInstallLock other;
-    ASSERT_EQ(other.Take(Custom), TInstallLock::TResult::Taken);
+    ASSERT_EQ(other.Take(Custom, Out()), TInstallLock::TResult::Taken);
     Install();
     EXPECT_EQ(LastMessage(), running);
 }

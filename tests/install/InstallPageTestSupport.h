@@ -39,6 +39,7 @@ protected:
     void OpenPage()
     {
         Page = std::make_unique<TF_InstallToGame>(nullptr);
+        Page->InstallHooks = Hooks;
         Page->show();
     }
 
@@ -47,6 +48,7 @@ protected:
     {
         if (!Page)
             OpenPage();
+        Page->InstallHooks = Hooks;
         Page->Btn_InstallToGame->click();
         QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 120000);
     }

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "install/InstallTask.h"
 #include "install/InstallTestSupport.h"
 #include "model/TextConversions.h"
@@ -26,7 +28,7 @@ TEST_F(InstallTask, PortalGamesEndAtSixtyWithTheirFewFiles)
         Settings().Installation.Game = game;
         Settings().MainMenu.MenuFont.CustomFont_Use = 0;
         Settings().MainMenu.KvxMenuFont = 1;
-        EXPECT_TRUE(InstallToGame(Target, &Progress));
+        EXPECT_TRUE(InstallInto(Target));
         EXPECT_EQ(TreeBelow(Target),
                   (std::set<std::string>{
                       "materials/", "materials/console/", "materials/console/startup_loading.vtf", "materials/vgui/",
@@ -45,8 +47,11 @@ TEST_F(InstallTask, PortalGamesEndAtSixtyWithTheirFewFiles)
 TEST_F(InstallTask, FolderTreeThatCannotBeMadeEndsAtZero)
 {
     WriteFile(Target / "media", "a file where a folder must be");
-    EXPECT_FALSE(InstallToGame(Target, &Progress));
+    EXPECT_FALSE(InstallInto(Target));
     EXPECT_EQ(ProgressWritten(), (std::vector<float>{0}));
+    ASSERT_TRUE(LastFailure());
+    EXPECT_EQ(LastFailure()->Path, Target / "media");
+    EXPECT_EQ(LastFailure()->Error, ENOTDIR);
     EXPECT_EQ(
         TreeBelow(Target),
         (std::set<std::string>{"materials/", "materials/console/", "materials/vgui/", "materials/vgui/replay/",
@@ -58,7 +63,7 @@ TEST_F(InstallTask, MissingConfigurationPackEndsTheFirstStepAtSeven)
 {
     UseShippedPacksExcept({{"Cfg.kelmsdata", {"unused"}}});
     Settings().Installation.Game = Games::Hl2Deathmatch;
-    EXPECT_FALSE(InstallToGame(Target, &Progress));
+    EXPECT_FALSE(InstallInto(Target));
     EXPECT_EQ(ProgressWritten(), (std::vector<float>{0, 7}));
     EXPECT_TRUE(fs::is_empty(Target / "cfg"));
 }
@@ -67,11 +72,15 @@ TEST_F(InstallTask, FullDiskFailsTheStepAndKeepsWhatWasWritten)
 {
     UseFakePicturePacks();
     Settings().Installation.Game = Games::Portal;
-    fs::create_directories(Target / "resource");
-    fs::create_symlink("/dev/full", Target / "resource/sourcescheme.res");
-    EXPECT_FALSE(InstallToGame(Target, &Progress));
+    Hooks.FailWrite = [](const fs::path& path) { return path.filename() == "sourcescheme.res"; };
+    EXPECT_FALSE(InstallInto(Target));
     EXPECT_EQ(ProgressWritten().back(), 60);
     EXPECT_TRUE(fs::exists(Target / "resource/fonts/kvx_gordin_fixed/kvx_gordin-black.ttf"));
+    // Whole or not at all, and named with the system's reason.
+    EXPECT_FALSE(fs::exists(Target / "resource/sourcescheme.res"));
+    ASSERT_TRUE(LastFailure());
+    EXPECT_EQ(LastFailure()->Path, Target / "resource/sourcescheme.res");
+    EXPECT_EQ(LastFailure()->Error, ENOSPC);
 }
 
 TEST_F(InstallTask, FailingFontStepStopsAtFortyFive)
@@ -83,7 +92,7 @@ TEST_F(InstallTask, FailingFontStepStopsAtFortyFive)
                            {"Fonts.kelmsdata", fonts}});
     Settings().Installation.Game = Games::Hl2Update;
     Settings().HudBuilder.HudStyle = HudStyles::HudBuilder;
-    EXPECT_FALSE(InstallToGame(Target, &Progress));
+    EXPECT_FALSE(InstallInto(Target));
     const std::vector<float> written = ProgressWritten();
     EXPECT_EQ(std::vector<float>(written.end() - 4, written.end()), (std::vector<float>{25, 30, 40, 45}));
     EXPECT_FALSE(fs::exists(Target / "resource/sourcescheme.res"));
@@ -107,7 +116,7 @@ TEST_F(InstallTask, TexturedStylesInstallEveryTextureTheirLayoutDraws)
         fs::remove_all(Target);
         Settings().Installation.Game = Games::Hl2Classic;
         Settings().HudBuilder.HudStyle = style.Style;
-        ASSERT_TRUE(InstallToGame(Target, &Progress));
+        ASSERT_TRUE(InstallInto(Target));
         // Letters' case aside: the game's file system folds it.
         const std::string layout = ToLowerString(ReadFile(Target / "scripts/hudlayout.res"));
         const std::string image = ToLowerString("\"image\"          \"replay/thumbnails/" + std::string(style.Prefix) + "_");

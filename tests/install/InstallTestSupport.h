@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -164,8 +166,8 @@ protected:
         SavedSettings = NS_KVX::AppData.Settings;
         SavedDataFolder = NS_KVX::AppData.DataFolder;
         NS_KVX::AppData.DataFolder = KVX_DATA_DIR;
-        NS_KVX::InstallOptions().Pauses = false;
-        NS_KVX::InstallOptions().ProgressWritten = [this](float value) {
+        Hooks.Pauses = false;
+        Hooks.ProgressWritten = [this](float value) {
             std::lock_guard lock(ProgressMutex);
             Written.push_back(value);
         };
@@ -173,7 +175,6 @@ protected:
 
     void TearDown() override
     {
-        NS_KVX::InstallOptions() = {};
         NS_KVX::AppData.Settings = SavedSettings;
         NS_KVX::AppData.DataFolder = SavedDataFolder;
         NS_KVX::AppData.Busy = false;
@@ -225,10 +226,35 @@ protected:
     }
 
     NS_KVX::TInstallProgressValue Progress{-1};
+    // What every install and step of a test is handed; a test may change them
+    // before it installs.
+    NS_KVX::TInstallHooks Hooks;
+
+    // The writer the steps of a test write through, straight into the folders
+    // they are given; made with the hooks as they are at its first use.
+    NS_KVX::TInstallWriter& Out()
+    {
+        if (!Writer)
+            Writer = std::make_unique<NS_KVX::TInstallWriter>(Hooks, &Progress);
+        return *Writer;
+    }
+
+    // The install task of the settings into target, straight onto the disk.
+    bool InstallInto(const fs::path& target)
+    {
+        NS_KVX::TInstallWriter out(Hooks, &Progress);
+        const bool installed = NS_KVX::InstallToGame(Settings(), target, out);
+        Failure = out.FirstFailure();
+        return installed;
+    }
+    // The first failure of the last InstallInto.
+    const std::optional<NS_KVX::TInstallFailure>& LastFailure() const { return Failure; }
 
 private:
     NS_KVX::TAppSettings SavedSettings;
     fs::path SavedDataFolder;
+    std::unique_ptr<NS_KVX::TInstallWriter> Writer;
+    std::optional<NS_KVX::TInstallFailure> Failure;
     std::mutex ProgressMutex;
     std::vector<float> Written;
 };

@@ -159,12 +159,13 @@ TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
 TEST(InstalledFolder, LockNeverWaitsAndLeavesNothing)
 {
     KvxTest::TScratchFolder custom;
+    TInstallWriter writer;
     const fs::path old = custom / OldInstallLockFileName;
     for (const auto& make : KvxTest::NonFileEntryMakers()) {
         ASSERT_TRUE(make(old));
         const auto start = std::chrono::steady_clock::now();
         TInstallLock lock;
-        EXPECT_EQ(lock.Take(custom.Path), TInstallLock::TResult::OddOldLockEntry);
+        EXPECT_EQ(lock.Take(custom.Path, writer), TInstallLock::TResult::OddOldLockEntry);
         EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
         EXPECT_FALSE(lock.Held());
         EXPECT_TRUE(fs::exists(fs::symlink_status(old)));
@@ -174,13 +175,13 @@ TEST(InstalledFolder, LockNeverWaitsAndLeavesNothing)
     WriteFile(old, "");
     {
         TInstallLock lock;
-        ASSERT_EQ(lock.Take(custom.Path), TInstallLock::TResult::Taken);
+        ASSERT_EQ(lock.Take(custom.Path, writer), TInstallLock::TResult::Taken);
         TInstallLock other;
-        EXPECT_EQ(other.Take(custom.Path), TInstallLock::TResult::HeldElsewhere);
+        EXPECT_EQ(other.Take(custom.Path, writer), TInstallLock::TResult::HeldElsewhere);
     }
     EXPECT_TRUE(fs::is_empty(custom.Path));
     TInstallLock again;
-    EXPECT_EQ(again.Take(custom.Path), TInstallLock::TResult::Taken);
+    EXPECT_EQ(again.Take(custom.Path, writer), TInstallLock::TResult::Taken);
 }
 
 } // namespace

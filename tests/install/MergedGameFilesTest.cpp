@@ -90,7 +90,7 @@ TEST_F(MergedGameFiles, InstallKeepsEverythingTheGameHadAndAddsOurs)
     WriteBytes(Custom / "kvx/resource/valve_english.txt", poison);
     WriteBytes(Custom / ".older/resource/valve_english.txt", poison);
     const fs::path target = Custom / "kvx";
-    ASSERT_TRUE(InstallToGame(target, &Progress));
+    ASSERT_TRUE(InstallInto(target));
 
     // Every file of the game's that we write: the localisation files ours
     // name (not GameUI's), the icon lists, and the weapon scripts from the
@@ -171,7 +171,7 @@ TEST_F(MergedGameFiles, TheGamesFilesAreFoundThroughSteamInItsLanguage)
     WriteBytes(Game / "Scripts/Weapon_AR2.txt", SinglePlayerAr2Script);
 
     const fs::path target = Custom / "kvx";
-    ASSERT_TRUE(InstallToGame(target, &Progress));
+    ASSERT_TRUE(InstallInto(target));
 
     for (const auto& [path, bytes] : StockGameFiles({"english", "russian"}))
         WriteBytes(Stock / path, bytes);
@@ -205,7 +205,7 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
         fs::create_directories(Custom);
         c.Prepare(Game);
         const fs::path target = Custom / "kvx";
-        ASSERT_TRUE(InstallToGame(target, &Progress));
+        ASSERT_TRUE(InstallInto(target));
 
         for (const fs::directory_entry& entry : fs::directory_iterator(target / "resource"))
             EXPECT_FALSE(entry.path().extension() == ".txt") << "a localisation file of our tokens alone: " << entry;

@@ -14,7 +14,7 @@ protected:
     std::string SourceScheme()
     {
         fs::create_directories(Resource());
-        EXPECT_TRUE(WriteSourceScheme(Resource(), &Progress));
+        EXPECT_TRUE(WriteSourceScheme(Settings(), Resource(), Out()));
         EXPECT_EQ(Progress, 60);
         return ReadFile(Resource() / "sourcescheme.res");
     }
@@ -36,8 +36,8 @@ protected:
     void InstallFonts()
     {
         fs::create_directories(Resource() / "fonts/kvx_gordin_fixed");
-        ASSERT_TRUE(WriteGordinFonts(Resource() / "fonts/kvx_gordin_fixed"));
-        ASSERT_TRUE(WriteHudFonts(Resource() / "fonts"));
+        ASSERT_TRUE(WriteGordinFonts(Resource() / "fonts/kvx_gordin_fixed", Out()));
+        ASSERT_TRUE(WriteHudFonts(Settings(), Resource() / "fonts", Out()));
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(SchemeFiles, FontEffectsAndCornersBecomeTheGamesFlags)
     EXPECT_EQ(ValueIn(scheme, "BaseSettings", "Frame.PaintBackgroundType"), "2");
     EXPECT_EQ(scheme.find("###"), std::string::npos);
 
-    ASSERT_TRUE(WriteChatScheme(Resource(), &Progress));
+    ASSERT_TRUE(WriteChatScheme(Settings(), Resource(), Out()));
     EXPECT_EQ(Progress, 65);
     const std::string chat = ReadFile(Resource() / "chatscheme.res");
     EXPECT_EQ(ValueIn(chat, "BaseSettings", "Frame.PaintBackgroundType"), "2");
@@ -127,7 +127,7 @@ TEST_F(SchemeFiles, GameMenuIsWrittenAsUtf8)
 {
     fs::create_directories(Resource());
     Settings().MainMenu.Commands.clear();
-    ASSERT_TRUE(WriteGameMenuResource(Resource(), &Progress));
+    ASSERT_TRUE(WriteGameMenuResource(Settings().MainMenu, Resource(), Out()));
     EXPECT_EQ(Progress, 55);
     EXPECT_EQ(ReadFile(Resource() / "gamemenu.res"), WriteGameMenuFile(Settings().MainMenu));
 }
@@ -136,9 +136,9 @@ TEST_F(SchemeFiles, MissingTemplateFailsButStillMovesTheBar)
 {
     UseFakePacks({});
     fs::create_directories(Resource());
-    EXPECT_FALSE(WriteSourceScheme(Resource(), &Progress));
+    EXPECT_FALSE(WriteSourceScheme(Settings(), Resource(), Out()));
     EXPECT_EQ(Progress, 60);
-    EXPECT_FALSE(WriteChatScheme(Resource(), &Progress));
+    EXPECT_FALSE(WriteChatScheme(Settings(), Resource(), Out()));
     EXPECT_EQ(Progress, 65);
     EXPECT_TRUE(fs::is_empty(Resource()));
 }

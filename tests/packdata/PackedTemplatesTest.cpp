@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PackTestSupport.h"
+#include "common/FolderWriter.h"
 #include "packdata/AppData.h"
 #include "packdata/PackedTemplates.h"
 
@@ -15,6 +16,7 @@ class PackedTemplatesTest : public ::testing::Test {
 protected:
     TScratchFolder Folder;
     fs::path SavedDataFolder = AppData.DataFolder;
+    KvxTest::TFolderWriter Files;
 
     void SetUp() override { AppData.DataFolder = Folder.Path / ""; }
     void TearDown() override { AppData.DataFolder = SavedDataFolder; }
@@ -108,9 +110,9 @@ TEST_F(PackedTemplatesTest, ExtractWritesTheFilledEntry)
     const fs::path target = Folder / "out.res";
     WriteFile(target, std::string(100, 'o')); // longer than what replaces it
 
-    EXPECT_TRUE(ExtractPackedEntry(TResourceDirFileIndex{0}, target, {{"###NAME###", "Arial"}}));
+    EXPECT_TRUE(ExtractPackedEntry(TResourceDirFileIndex{0}, target, {{"###NAME###", "Arial"}}, Files));
     EXPECT_EQ(ReadFile(target), "\"Font\" \"Arial\"\r\n");
-    EXPECT_TRUE(ExtractPackedEntry(TResourceDirFileIndex{1}, target, {}));
+    EXPECT_TRUE(ExtractPackedEntry(TResourceDirFileIndex{1}, target, {}, Files));
     EXPECT_EQ(ReadFile(target), binary);
 }
 
@@ -121,12 +123,12 @@ TEST_F(PackedTemplatesTest, ExtractFailuresLeaveTheTargetAlone)
     WriteFile(existing, std::string("kept"));
     const fs::path fresh = Folder / "fresh.cfg";
 
-    EXPECT_FALSE(ExtractPackedEntry(TCfgDirFileIndex{2}, existing, {})); // index == count
-    EXPECT_FALSE(ExtractPackedEntry(TFontsDirFileIndex{0}, existing, {})); // no such pack
+    EXPECT_FALSE(ExtractPackedEntry(TCfgDirFileIndex{2}, existing, {}, Files));   // index == count
+    EXPECT_FALSE(ExtractPackedEntry(TFontsDirFileIndex{0}, existing, {}, Files)); // no such pack
     EXPECT_EQ(ReadFile(existing), "kept");
-    EXPECT_FALSE(ExtractPackedEntry(TCfgDirFileIndex{0}, fresh, {{"###ALL###", ""}})); // nothing left
+    EXPECT_FALSE(ExtractPackedEntry(TCfgDirFileIndex{0}, fresh, {{"###ALL###", ""}}, Files)); // nothing left
     EXPECT_FALSE(fs::exists(fresh));
-    EXPECT_FALSE(ExtractPackedEntry(TCfgDirFileIndex{1}, Folder / "no" / "such" / "folder.cfg", {}));
+    EXPECT_FALSE(ExtractPackedEntry(TCfgDirFileIndex{1}, Folder / "no" / "such" / "folder.cfg", {}, Files));
 }
 
 TEST_F(PackedTemplatesTest, ReadTextReportsAndEmptiesOnFailure)

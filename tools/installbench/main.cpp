@@ -112,7 +112,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     TurnEveryOptionOn(AppData.Settings);
-    InstallOptions().Pauses = false;
+    TInstallHooks noPauses;
+    noPauses.Pauses = false;
 
     const fs::path work = fs::temp_directory_path() / ("kvx_installbench_" + std::to_string(::getpid()));
     fs::remove_all(work);
@@ -129,8 +130,9 @@ int main(int argc, char* argv[])
     for (int round = 0; round < BenchRounds; ++round) {
         ::sync();
         const TClock::time_point installStart = TClock::now();
-        TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {});
-        const bool installed = planned.Outcome == TPlanOutcome::Ready && RunInstall(*planned.Install, &progress);
+        TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {}, noPauses);
+        const bool installed =
+            planned.Outcome == TPlanOutcome::Ready && RunInstall(*planned.Install, AppData.Settings, &progress);
         planned.Install.reset();
         install = std::min(install, TClock::now() - installStart);
 
@@ -164,7 +166,8 @@ int main(int argc, char* argv[])
                 fs::file_size(hostileCustom.parent_path() / "gameinfo.txt"), searched.SearchPaths().size());
     AppData.Settings.Installation.UnpackPath = hostileCustom.u16string();
     const TClock::time_point hostileStart = TClock::now();
-    const bool hostileInstalled = InstallToGame(hostileCustom / "kvx", &progress);
+    TInstallWriter hostileWriter(noPauses, &progress);
+    const bool hostileInstalled = InstallToGame(AppData.Settings, hostileCustom / "kvx", hostileWriter);
     const double hostile = Seconds(TClock::now() - hostileStart);
     fs::remove_all(work);
     std::printf("hostile game folder (%d search paths, %d files): %.3f s (limit %.0f s)\n", HostileSearchPaths,

@@ -66,11 +66,11 @@ int main(int argc, char* argv[])
     }
     UseLook(AppData.Settings, std::atoi(argv[3]));
     AppData.Settings.Installation.UnpackPath = fs::absolute(argv[2]).u16string();
-    InstallOptions().Pauses = argc != 5;
 
     TYesDialogs dialogs;
     Dialogs::SetBackend(&dialogs);
     TF_InstallToGame page(nullptr);
+    page.InstallHooks.Pauses = argc != 5;
     page.show();
     std::printf("installing\n");
     std::fflush(stdout);
