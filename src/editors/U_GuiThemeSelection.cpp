@@ -1,12 +1,6 @@
 #include "editors/U_GuiThemeSelection.h"
 
 #include <QLayout>
-#include <QPainter>
-#include <QTabWidget>
-#include <QTableView>
-#include <array>
-#include <utility>
-#include <vector>
 
 #include "editors/GuiThemeFiles.h"
 #include "model/AppSettings.h"
@@ -22,44 +16,24 @@ namespace {
 
 constexpr QStringView PresetAsTemplateQuestion =
     u"To use the selected preset as a template, slot 1 \"Custom GUI Theme 1\" will be used, continue?";
-constexpr int RowHeight = 276;
-constexpr int PreviewColumnWidth = 872;
-constexpr int OtherColumnWidth = 180;
-
-// One grid: its tab and its rows.
-struct TGridRow {
-    const char* TabName;
-    const char16_t* TabCaption;
-    const char* ViewName;
-    int RecordCount;
-    const char16_t* EditCaption;
-    QStyle::StandardPixmap TabIcon;
-};
-
-const std::array<TGridRow, 2> GridRows{{
-    {"Tab_Presets", u"Editable Presets ", "GTV_Presets", GuiThemePresetCount, u"Edit as a template",
-     QStyle::SP_DirIcon},
-    {"Tab_UserBuilds", u"User Builds ", "GTV_UserBuilds", CustomGuiThemeCount, u"Edit", QStyle::SP_DirHomeIcon},
-}};
-
-const TGridRow& RowOf(TGrid grid)
-{
-    return GridRows[std::size_t(grid)];
-}
-
-bool RowInGrid(TGrid grid, int row)
-{
-    return row >= 0 && row < RowOf(grid).RecordCount;
-}
+constexpr TRecordPageShape PageShape{.Record = "GuiTheme",
+                                     .PresetCount = GuiThemePresetCount,
+                                     .SlotCount = CustomGuiThemeCount,
+                                     .RowHeight = 276,
+                                     .Icons = true,
+                                     .MenuOutsideRows = false};
 
 TGuiSettings& Gui()
 {
     return AppData.Settings.GUI;
 }
 
-const TGuiThemeColors& ThemeOfRow(TGrid grid, int row)
+TChosenRow ChosenRow()
 {
-    return grid == TGrid::Presets ? GuiThemePresets[std::size_t(row)] : Gui().CustomGuiThemes[std::size_t(row)];
+    const TGuiSettings& gui = Gui();
+    if (gui.UseCustomGuiTheme)
+        return {int(TGrid::UserBuilds), gui.CustomGuiThemeIndex};
+    return {int(TGrid::Presets), gui.PredefinedGuiThemeIndex};
 }
 
 QString NameOfRow(TGrid grid, int row)
@@ -70,75 +44,24 @@ QString NameOfRow(TGrid grid, int row)
 } // namespace
 
 TF_GuiThemeSelection::TF_GuiThemeSelection(QWidget* owner)
-    : TF_SelectionPage(owner, "F_GuiThemeSelection", PageSwitchRequests::GuiThemeEditor)
+    : TF_RecordSelectionPage(owner, "F_GuiThemeSelection", PageSwitchRequests::GuiThemeEditor, PresetAsTemplateQuestion)
 {
-    BuildGrids();
-    BuildMenus();
-    LoadSelectionGlyph();
+    PC_GuiTheme = BuildSelectionGrids("PC_GuiTheme", RecordGrids(PageShape));
+    BuildRecordMenus(PageShape,
+                     {PBtn_Presets_CopyGuiTheme, PBtn_UserBuilds_ExportGuiTheme, PBtn_UserBuilds_ImportGuiTheme,
+                      PBtn_UserBuilds_CopyGuiTheme, PBtn_UserBuilds_PasteGuiTheme});
 }
 
 TF_GuiThemeSelection::~TF_GuiThemeSelection() = default;
 
-void TF_GuiThemeSelection::BuildGrids()
-{
-    std::vector<TSelectionGrid> grids;
-    for (std::size_t i = 0; i < GridRows.size(); ++i) {
-        const TGridRow& row = GridRows[i];
-        grids.push_back({row.TabName,
-                         ToQString(row.TabCaption),
-                         row.ViewName,
-                         row.RecordCount,
-                         RowHeight,
-                         {{QStringLiteral("Preview"), PreviewColumnWidth},
-                          {QStringLiteral("Selection"), OtherColumnWidth},
-                          {ToQString(row.EditCaption), OtherColumnWidth}},
-                         row.TabIcon,
-                         TGrid(i) == TGrid::Presets ? PM_Presets : PM_UserBuilds,
-                         false});
-    }
-    PC_GuiTheme = BuildSelectionGrids("PC_GuiTheme", grids);
-}
-
-void TF_GuiThemeSelection::BuildMenus()
-{
-    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, QStyle::StandardPixmap icon,
-                                std::function<void()> handler) {
-        return AddMenuItem(menu, name, caption, icon, std::move(handler));
-    };
-    PBtn_Presets_ShowBigPreview =
-        addItem(PM_Presets, "PBtn_Presets_ShowBigPreview", "Show preview in a separate window", QStyle::SP_DesktopIcon,
-                [this] { ShowBigPreviewClick(TGrid::Presets); });
-    PBtn_Presets_CopyGuiTheme = addItem(PM_Presets, "PBtn_Presets_CopyGuiTheme", "Copy to memory", QStyle::SP_FileIcon,
-                                        [this] { CopyGuiThemeClick(TGrid::Presets); });
-    PBtn_UserBuilds_ShowBigPreview =
-        addItem(PM_UserBuilds, "PBtn_UserBuilds_ShowBigPreview", "Show preview in a separate window",
-                QStyle::SP_DesktopIcon, [this] { ShowBigPreviewClick(TGrid::UserBuilds); });
-    PBtn_UserBuilds_ExportGuiTheme =
-        addItem(PM_UserBuilds, "PBtn_UserBuilds_ExportGuiTheme", "Save as file", QStyle::SP_DialogSaveButton,
-                [this] { PBtn_UserBuilds_ExportGuiThemeClick(); });
-    PBtn_UserBuilds_ImportGuiTheme =
-        addItem(PM_UserBuilds, "PBtn_UserBuilds_ImportGuiTheme", "Load from file", QStyle::SP_DialogOpenButton,
-                [this] { PBtn_UserBuilds_ImportGuiThemeClick(); });
-    PBtn_UserBuilds_CopyGuiTheme = addItem(PM_UserBuilds, "PBtn_UserBuilds_CopyGuiTheme", "Copy to memory",
-                                           QStyle::SP_FileIcon, [this] { CopyGuiThemeClick(TGrid::UserBuilds); });
-    PBtn_UserBuilds_PasteGuiTheme = addItem(PM_UserBuilds, "PBtn_UserBuilds_PasteGuiTheme", "Paste from memory",
-                                            QStyle::SP_ArrowDown, [this] { PBtn_UserBuilds_PasteGuiThemeClick(); });
-    PBtn_UserBuilds_PasteGuiTheme->setEnabled(false);
-}
-
-QTableView* TF_GuiThemeSelection::Grid(TGrid grid) const
-{
-    return View(int(grid));
-}
-
 bool TF_GuiThemeSelection::IsRowChosen(TGrid grid, int row)
 {
-    const TGuiSettings& gui = Gui();
-    if (!RowInGrid(grid, row))
-        return false;
-    if (grid == TGrid::Presets)
-        return !gui.UseCustomGuiTheme && row == gui.PredefinedGuiThemeIndex;
-    return gui.UseCustomGuiTheme && row == gui.CustomGuiThemeIndex;
+    return ChosenRow().Is(int(grid), row, grid == TGrid::Presets ? PageShape.PresetCount : PageShape.SlotCount);
+}
+
+TChosenRow TF_GuiThemeSelection::ChosenRowInSettings() const
+{
+    return ChosenRow();
 }
 
 void TF_GuiThemeSelection::ScaleForCurrentDPI(bool)
@@ -147,143 +70,54 @@ void TF_GuiThemeSelection::ScaleForCurrentDPI(bool)
         layout()->activate();
 }
 
-void TF_GuiThemeSelection::FormShow()
+void TF_GuiThemeSelection::PrepareShow()
 {
     ScaleForCurrentDPI(false);
-    FillThemeGrid(TGrid::Presets);
-    FillThemeGrid(TGrid::UserBuilds);
-    const TGuiSettings& gui = Gui();
-    const TGrid target = gui.UseCustomGuiTheme ? TGrid::UserBuilds : TGrid::Presets;
-    const int row = gui.UseCustomGuiTheme ? gui.CustomGuiThemeIndex : gui.PredefinedGuiThemeIndex;
-    ShowChosenRow(int(target), target == TGrid::Presets ? int(TGrid::UserBuilds) : int(TGrid::Presets), row);
 }
 
-void TF_GuiThemeSelection::FillThemeGrid(TGrid grid)
+void TF_GuiThemeSelection::ChooseRow(int grid, int row)
 {
-    FillGrid(int(grid), [this, grid](int row) {
-        if (grid == TGrid::Presets)
-            GTV_Presets_Col_EditPropertiesButtonClick(row);
-        else
-            GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
-    });
-}
-
-void TF_GuiThemeSelection::RefreshGridRow(TGrid grid, int row)
-{
-    QTableView* view = Grid(grid);
-    for (int column : {ColumnPreview, ColumnSelection})
-        view->viewport()->update(view->visualRect(view->model()->index(row, column)));
-}
-
-void TF_GuiThemeSelection::GridDoubleClicked(int grid)
-{
-    GridCellDblClick(TGrid(grid));
-}
-
-void TF_GuiThemeSelection::GridCellDblClick(TGrid grid)
-{
-    const int row = FocusedRow(int(grid));
-    if (!RowInGrid(grid, row))
-        return;
     TGuiSettings& gui = Gui();
-    gui.UseCustomGuiTheme = grid == TGrid::UserBuilds;
-    if (grid == TGrid::Presets)
+    gui.UseCustomGuiTheme = TGrid(grid) == TGrid::UserBuilds;
+    if (TGrid(grid) == TGrid::Presets)
         gui.PredefinedGuiThemeIndex = TGuiThemePreset(row);
     else
         gui.CustomGuiThemeIndex = std::uint16_t(row);
-    RefreshGridRows(int(grid));
 }
 
-void TF_GuiThemeSelection::GTV_Presets_Col_EditPropertiesButtonClick(int row)
+const TGuiThemeColors& TF_GuiThemeSelection::Record(TGrid grid, int row) const
 {
-    if (!RowInGrid(TGrid::Presets, row))
-        return;
-    if (!ConfirmPresetAsTemplate(PresetAsTemplateQuestion))
-        return;
-    TGuiSettings& gui = Gui();
-    gui.PredefinedGuiThemeIndex = TGuiThemePreset(row);
-    gui.UseCustomGuiTheme = true;
-    gui.CustomGuiThemeIndex = 0;
-    gui.CustomGuiThemes[0] = GuiThemePresets[std::size_t(row)];
-    RequestPage();
+    return grid == TGrid::Presets ? GuiThemePresets[std::size_t(row)] : Gui().CustomGuiThemes[std::size_t(row)];
 }
 
-void TF_GuiThemeSelection::GTV_UserBuilds_Col_EditPropertiesButtonClick(int row)
+TGuiThemeColors& TF_GuiThemeSelection::Slot(int slot)
 {
-    if (!RowInGrid(TGrid::UserBuilds, row))
-        return;
-    close();
-    TGuiSettings& gui = Gui();
-    gui.UseCustomGuiTheme = true;
-    gui.CustomGuiThemeIndex = std::uint16_t(row);
-    RequestPage();
+    return Gui().CustomGuiThemes[std::size_t(slot)];
 }
 
-void TF_GuiThemeSelection::ShowBigPreviewClick(TGrid grid)
+TF_BigPreview* TF_GuiThemeSelection::MakeBigPreview(int grid, int row)
 {
-    const int row = FocusedRow(int(grid));
-    if (!RowInGrid(grid, row))
-        return;
-    ShowBigPreviewWindow(ShowGuiThemeBigPreview(this, &ThemeOfRow(grid, row)), NameOfRow(grid, row));
+    return ShowGuiThemeBigPreview(this, &Record(TGrid(grid), row));
 }
 
-void TF_GuiThemeSelection::CopyGuiThemeClick(TGrid grid)
+QString TF_GuiThemeSelection::BigPreviewTitle(int grid, int row) const
 {
-    const int row = FocusedRow(int(grid));
-    if (!RowInGrid(grid, row))
-        return;
-    Clipboard = std::make_unique<TGuiThemeColors>(ThemeOfRow(grid, row));
-    PBtn_UserBuilds_PasteGuiTheme->setEnabled(true);
+    return NameOfRow(TGrid(grid), row);
 }
 
-void TF_GuiThemeSelection::PBtn_UserBuilds_PasteGuiThemeClick()
+void TF_GuiThemeSelection::ExportSlot(int slot)
 {
-    const int row = FocusedRow(int(TGrid::UserBuilds));
-    if (!RowInGrid(TGrid::UserBuilds, row) || !Clipboard)
-        return;
-    Gui().CustomGuiThemes[std::size_t(row)] = *Clipboard;
-    RefreshGridRow(TGrid::UserBuilds, row);
+    ExportGuiTheme(this, Slot(slot));
 }
 
-void TF_GuiThemeSelection::PBtn_UserBuilds_ExportGuiThemeClick()
+bool TF_GuiThemeSelection::ImportSlot(int slot)
 {
-    const int row = FocusedRow(int(TGrid::UserBuilds));
-    if (RowInGrid(TGrid::UserBuilds, row))
-        ExportGuiTheme(this, Gui().CustomGuiThemes[std::size_t(row)]);
-    setFocus();
+    return ImportGuiTheme(this, Slot(slot));
 }
 
-void TF_GuiThemeSelection::PBtn_UserBuilds_ImportGuiThemeClick()
+void TF_GuiThemeSelection::PaintPreviewCell(int grid, int row, QPainter& painter, const QRect& bounds) const
 {
-    const int row = FocusedRow(int(TGrid::UserBuilds));
-    if (RowInGrid(TGrid::UserBuilds, row) && ImportGuiTheme(this, Gui().CustomGuiThemes[std::size_t(row)]))
-        RefreshGridRow(TGrid::UserBuilds, row);
-    setFocus();
-}
-
-bool TF_GuiThemeSelection::GridMouseWheel(TGrid grid, bool down)
-{
-    return MovePaintedGridFocus(Grid(grid), down);
-}
-
-void TF_GuiThemeSelection::PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const
-{
-    PaintCell(TGrid(grid), column, row, painter, bounds);
-}
-
-void TF_GuiThemeSelection::PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const
-{
-    if (column == ColumnPreview && RowInGrid(grid, row)) {
-        constexpr float Zoom = 1.0F; // Qt scales the widgets itself
-        const std::u16string name = ToU16String(NameOfRow(grid, row));
-        DrawGuiThemeCell(painter, bounds, Zoom, name, &ThemeOfRow(grid, row), Gui().RoundCorners);
-    } else if (column == ColumnSelection) {
-        DrawSelectionCell(painter, bounds, IsRowChosen(grid, row));
-    }
-}
-
-void TF_GuiThemeSelection::DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const
-{
-    // Without its picture the selected cell stays empty.
-    DrawPaintedGridSelection(painter, bounds, selected, SelectionGlyph, SelectionGlyphSize, palette().text().color());
+    constexpr float Zoom = 1.0F; // Qt scales the widgets itself
+    const std::u16string name = ToU16String(NameOfRow(TGrid(grid), row));
+    DrawGuiThemeCell(painter, bounds, Zoom, name, &Record(TGrid(grid), row), Gui().RoundCorners);
 }

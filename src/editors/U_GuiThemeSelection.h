@@ -7,24 +7,18 @@
 // themes through a one-slot clipboard that lives as long as the page.
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 
+#include "model/GuiTheme.h"
 #include "ui/SelectionPage.h"
 
 class QAction;
 class QTabWidget;
-class QTableView;
 
-namespace NS_KVX {
-struct TGuiThemeColors;
-}
+enum class TGuiThemeSelectionGrid : std::uint16_t { Presets = 0, UserBuilds = 1 };
 
-class TF_GuiThemeSelection : public TF_SelectionPage {
+class TF_GuiThemeSelection : public TF_RecordSelectionPage<TGuiThemeSelectionGrid, NS_KVX::TGuiThemeColors> {
     Q_OBJECT
 public:
-    enum class TGrid : std::uint16_t { Presets = 0, UserBuilds = 1 };
-
     // Asks for the theme editor (PageRequested) when a theme is chosen to edit.
     explicit TF_GuiThemeSelection(QWidget* owner);
     ~TF_GuiThemeSelection() override;
@@ -32,44 +26,30 @@ public:
     void ScaleForCurrentDPI(bool force);
 
     QTabWidget* PC_GuiTheme = nullptr;
-    QAction* PBtn_Presets_ShowBigPreview = nullptr;
     QAction* PBtn_Presets_CopyGuiTheme = nullptr;
-    QAction* PBtn_UserBuilds_ShowBigPreview = nullptr;
     QAction* PBtn_UserBuilds_ExportGuiTheme = nullptr;
     QAction* PBtn_UserBuilds_ImportGuiTheme = nullptr;
     QAction* PBtn_UserBuilds_CopyGuiTheme = nullptr;
     QAction* PBtn_UserBuilds_PasteGuiTheme = nullptr;
 
-    const NS_KVX::TGuiThemeColors* CopiedGuiTheme() const { return Clipboard.get(); }
-    QTableView* Grid(TGrid grid) const;
     // Whether row r of a grid shows as the chosen theme, from the settings.
     static bool IsRowChosen(TGrid grid, int row);
 
-    // Handlers, also driven by the tests; each works on the focused row of
-    // its grid, the Edit buttons on the row given.
-    void GridCellDblClick(TGrid grid);
-    void GTV_Presets_Col_EditPropertiesButtonClick(int row);
-    void GTV_UserBuilds_Col_EditPropertiesButtonClick(int row);
-    void ShowBigPreviewClick(TGrid grid);
-    void CopyGuiThemeClick(TGrid grid);
-    void PBtn_UserBuilds_PasteGuiThemeClick();
-    void PBtn_UserBuilds_ExportGuiThemeClick();
-    void PBtn_UserBuilds_ImportGuiThemeClick();
-    // Moves the focused row by one; false at the ends (the grid scrolls then).
-    bool GridMouseWheel(TGrid grid, bool down);
-
-    // The cells of the grids, painted by their delegate.
-    void PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const;
+    // The popup menu's handlers; each works on the focused row of its grid.
+    void CopyGuiThemeClick(TGrid grid) { CopyFocusedRow(int(grid)); }
+    void PBtn_UserBuilds_PasteGuiThemeClick() { PasteIntoFocusedSlot(); }
+    void PBtn_UserBuilds_ExportGuiThemeClick() { ExportFocusedSlot(); }
+    void PBtn_UserBuilds_ImportGuiThemeClick() { ImportIntoFocusedSlot(); }
 
 private:
-    void PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const override;
-    void GridDoubleClicked(int grid) override;
-    void FormShow() override;
-    void BuildGrids();
-    void BuildMenus();
-    void FillThemeGrid(TGrid grid);
-    void RefreshGridRow(TGrid grid, int row);
-    void DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const;
-
-    std::unique_ptr<NS_KVX::TGuiThemeColors> Clipboard;
+    TChosenRow ChosenRowInSettings() const override;
+    void ChooseRow(int grid, int row) override;
+    void PaintPreviewCell(int grid, int row, QPainter& painter, const QRect& bounds) const override;
+    TF_BigPreview* MakeBigPreview(int grid, int row) override;
+    QString BigPreviewTitle(int grid, int row) const override;
+    void ExportSlot(int slot) override;
+    bool ImportSlot(int slot) override;
+    const NS_KVX::TGuiThemeColors& Record(TGrid grid, int row) const override;
+    NS_KVX::TGuiThemeColors& Slot(int slot) override;
+    void PrepareShow() override;
 };

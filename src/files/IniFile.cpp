@@ -9,6 +9,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/RegularFile.h"
+#include "model/TextConversions.h"
 
 namespace NS_KVX {
 namespace {
@@ -134,17 +135,6 @@ bool HasLineBreakOrNul(std::u16string_view text)
 
 // ---- Numbers ----------------------------------------------------------------
 
-int DigitValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return 99;
-}
-
 // Delphi's StrToIntDef: optional sign, then decimal digits, or "$" or "0x"
 // and hexadecimal digits standing for a 32-bit pattern.
 std::optional<std::int32_t> ParseInteger(std::u16string_view text)
@@ -167,8 +157,8 @@ std::optional<std::int32_t> ParseInteger(std::u16string_view text)
     const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : (negative ? 0x80000000u : 0x7FFFFFFFu);
     std::uint64_t magnitude = 0;
     for (const char16_t c : text) {
-        const int digit = DigitValue(c);
-        if (digit >= base)
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || digit >= base)
             return std::nullopt;
         magnitude = magnitude * std::uint64_t(base) + std::uint64_t(digit);
         if (magnitude > limit)

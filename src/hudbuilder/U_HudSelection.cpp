@@ -5,9 +5,7 @@
 #include <QPainter>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTableView>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "hudbuilder/HudPreviewPainting.h"
@@ -28,47 +26,40 @@ namespace {
 
 constexpr QStringView PresetAsTemplateQuestion =
     u"To use the selected preset as a template, slot 1 \"Custom HUD 1\" will be used, continue?";
+constexpr TRecordPageShape PageShape{.Record = "Hud",
+                                     .PresetCount = HudBuilderPresetCount,
+                                     .SlotCount = CustomHudSlotCount,
+                                     .RowHeight = 184,
+                                     .Icons = false,
+                                     .MenuOutsideRows = true};
+constexpr int StandaloneCount = 3;
 constexpr std::uint16_t FirstPreviewBackgroundImage = 4;
 constexpr std::uint16_t FirstTexturedStyleImage = 14;
-
-struct TColumn {
-    const char16_t* Caption;
-    int Width;
-};
-
-// One grid: its tab, its rows and columns.
-struct TGridRow {
-    const char* TabName;
-    const char16_t* TabCaption;
-    const char* ViewName;
-    int RecordCount;
-    int RowHeight;
-    std::array<TColumn, 3> Columns; // a null caption: no such column
-};
-
-const std::array<TGridRow, 3> GridRows{{
-    {"Tab_Presets", u"Editable Presets ", "GTV_Presets", HudBuilderPresetCount, 184,
-     {{{u"Preview", 872}, {u"Selection", 180}, {u"Edit as a template", 180}}}},
-    {"Tab_UserBuilds", u"User Builds ", "GTV_UserBuilds", CustomHudSlotCount, 184,
-     {{{u"Preview", 872}, {u"Selection", 180}, {u"Edit", 180}}}},
-    // The doubled ampersand shows as one.
-    {"Tab_Standalone", u"Textured styles: HUD + Menu BG && GUI Theme ", "GTV_Standalone", 3, 552,
-     {{{u"Preview", 1052}, {u"Selection", 180}, {nullptr, 0}}}},
-}};
-
-const TGridRow& RowOf(TGrid grid)
-{
-    return GridRows[std::size_t(grid)];
-}
-
-bool RowInGrid(TGrid grid, int row)
-{
-    return row >= 0 && row < RowOf(grid).RecordCount;
-}
 
 THudSettings& Hud()
 {
     return AppData.Settings.HudBuilder;
+}
+
+int RecordCount(TGrid grid)
+{
+    switch (grid) {
+    case TGrid::Presets: return PageShape.PresetCount;
+    case TGrid::UserBuilds: return PageShape.SlotCount;
+    case TGrid::Standalone: break;
+    }
+    return StandaloneCount;
+}
+
+// A textured style is row style - 1 of the Standalone grid.
+TChosenRow ChosenRow()
+{
+    const THudSettings& hud = Hud();
+    if (hud.HudStyle != HudStyles::HudBuilder)
+        return {int(TGrid::Standalone), hud.HudStyle - 1};
+    if (hud.UseCustomHud)
+        return {int(TGrid::UserBuilds), hud.CustomHudIndex};
+    return {int(TGrid::Presets), hud.PredefinedHudIndex};
 }
 
 QString UserBuildCaption(int row)
@@ -76,14 +67,20 @@ QString UserBuildCaption(int row)
     return QStringLiteral("Custom HUD %1").arg(row + 1);
 }
 
+QString PresetCaption(int row)
+{
+    return ToQString(HudBuilderPresetName(THudBuilderPreset(row)));
+}
+
 } // namespace
 
 TF_HudSelection::TF_HudSelection(QWidget* owner)
-    : TF_SelectionPage(owner, "F_HudSelection", PageSwitchRequests::HudBuilder)
+    : TF_RecordSelectionPage(owner, "F_HudSelection", PageSwitchRequests::HudBuilder, PresetAsTemplateQuestion)
 {
     BuildGrids();
     BuildPreviewBgBar();
-    BuildMenus();
+    BuildRecordMenus(PageShape, {PBtn_Presets_CopyHud, PBtn_UserBuilds_ExportHud, PBtn_UserBuilds_ImportHud,
+                                 PBtn_UserBuilds_CopyHud, PBtn_UserBuilds_PasteHud});
     LoadImages();
     for (THudBuilderSettings& slot : Hud().CustomVeze)
         slot.Numbers.LoadFontFamily(true);
@@ -93,17 +90,17 @@ TF_HudSelection::~TF_HudSelection() = default;
 
 void TF_HudSelection::BuildGrids()
 {
-    std::vector<TSelectionGrid> grids;
-    for (std::size_t i = 0; i < GridRows.size(); ++i) {
-        const TGridRow& row = GridRows[i];
-        std::vector<TPaintedGridColumn> columns;
-        for (const TColumn& column : row.Columns)
-            if (column.Caption)
-                columns.push_back({ToQString(column.Caption), column.Width});
-        QMenu* menu = TGrid(i) == TGrid::Presets ? PM_Presets : TGrid(i) == TGrid::UserBuilds ? PM_UserBuilds : nullptr;
-        grids.push_back({row.TabName, ToQString(row.TabCaption), row.ViewName, row.RecordCount, row.RowHeight,
-                         std::move(columns), NoIcon, menu, true});
-    }
+    std::vector<TSelectionGrid> grids = RecordGrids(PageShape);
+    // The doubled ampersand shows as one.
+    grids.push_back({"Tab_Standalone",
+                     QStringLiteral("Textured styles: HUD + Menu BG && GUI Theme "),
+                     "GTV_Standalone",
+                     StandaloneCount,
+                     552,
+                     {{QStringLiteral("Preview"), 1052}, {QStringLiteral("Selection"), 180}},
+                     NoIcon,
+                     nullptr,
+                     true});
     PC_Hud = BuildSelectionGrids("PC_Hud", grids);
     Tab_Standalone = PC_Hud->widget(int(TGrid::Standalone));
     GTV_Standalone = View(int(TGrid::Standalone));
@@ -134,33 +131,8 @@ void TF_HudSelection::BuildPreviewBgBar()
     connect(TB_PreviewBg, &QSlider::valueChanged, this, &TF_HudSelection::TB_PreviewBgPropertiesChange);
 }
 
-void TF_HudSelection::BuildMenus()
-{
-    const auto addItem = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> handler) {
-        return AddMenuItem(menu, name, caption, NoIcon, std::move(handler));
-    };
-    PBtn_Presets_ShowBigPreview =
-        addItem(PM_Presets, "PBtn_Presets_ShowBigPreview", "Show preview in a separate window",
-                [this] { ShowBigPreviewClick(TGrid::Presets); });
-    PBtn_Presets_CopyHud =
-        addItem(PM_Presets, "PBtn_Presets_CopyHud", "Copy to memory", [this] { CopyHudClick(TGrid::Presets); });
-    PBtn_UserBuilds_ShowBigPreview =
-        addItem(PM_UserBuilds, "PBtn_UserBuilds_ShowBigPreview", "Show preview in a separate window",
-                [this] { ShowBigPreviewClick(TGrid::UserBuilds); });
-    PBtn_UserBuilds_ExportHud = addItem(PM_UserBuilds, "PBtn_UserBuilds_ExportHud", "Save as file",
-                                        [this] { PBtn_UserBuilds_ExportHudClick(); });
-    PBtn_UserBuilds_ImportHud = addItem(PM_UserBuilds, "PBtn_UserBuilds_ImportHud", "Load from file",
-                                        [this] { PBtn_UserBuilds_ImportHudClick(); });
-    PBtn_UserBuilds_CopyHud = addItem(PM_UserBuilds, "PBtn_UserBuilds_CopyHud", "Copy to memory",
-                                      [this] { CopyHudClick(TGrid::UserBuilds); });
-    PBtn_UserBuilds_PasteHud = addItem(PM_UserBuilds, "PBtn_UserBuilds_PasteHud", "Paste from memory",
-                                       [this] { PBtn_UserBuilds_PasteHudClick(); });
-    PBtn_UserBuilds_PasteHud->setEnabled(false);
-}
-
 void TF_HudSelection::LoadImages()
 {
-    LoadSelectionGlyph();
     const auto& load = ShellServices().LoadImage;
     if (!load)
         return;
@@ -170,58 +142,22 @@ void TF_HudSelection::LoadImages()
         TexturedStyleImages[i] = load(std::uint16_t(FirstTexturedStyleImage + i));
 }
 
-QTableView* TF_HudSelection::Grid(TGrid grid) const
-{
-    return View(int(grid));
-}
-
 bool TF_HudSelection::IsRowChosen(TGrid grid, int row)
 {
-    const THudSettings& hud = Hud();
-    if (!RowInGrid(grid, row))
-        return false;
-    switch (grid) {
-    case TGrid::Presets: return hud.HudStyle == 0 && !hud.UseCustomHud && row == hud.PredefinedHudIndex;
-    case TGrid::UserBuilds: return hud.HudStyle == 0 && hud.UseCustomHud && row == hud.CustomHudIndex;
-    case TGrid::Standalone: break;
-    }
-    return hud.HudStyle != 0 && hud.HudStyle == row + 1;
+    return ChosenRow().Is(int(grid), row, RecordCount(grid));
 }
 
-void TF_HudSelection::FormShow()
+TChosenRow TF_HudSelection::ChosenRowInSettings() const
 {
-    for (TGrid grid : {TGrid::Presets, TGrid::UserBuilds, TGrid::Standalone})
-        FillHudGrid(grid);
+    return ChosenRow();
+}
+
+void TF_HudSelection::PrepareShow()
+{
     TB_PreviewBg->setEnabled(false);
     TB_PreviewBg->setValue(std::clamp<int>(AppData.PreviewOptions.HudSelectionPreviewBg, TB_PreviewBg->minimum(),
                                            TB_PreviewBg->maximum()));
     TB_PreviewBg->setEnabled(isEnabled());
-
-    const THudSettings& hud = Hud();
-    TGrid target = TGrid::Presets;
-    int row = hud.PredefinedHudIndex;
-    if (hud.HudStyle != 0) {
-        target = TGrid::Standalone;
-        row = hud.HudStyle == 2 ? 1 : hud.HudStyle == 3 ? 2 : 0;
-    } else if (hud.UseCustomHud) {
-        target = TGrid::UserBuilds;
-        row = hud.CustomHudIndex;
-    }
-    // Another tab first, so that the tab change always runs for the target.
-    const TGrid other = target == TGrid::Presets      ? TGrid::UserBuilds
-                        : target == TGrid::UserBuilds ? TGrid::Standalone
-                                                      : TGrid::Presets;
-    ShowChosenRow(int(target), int(other), row);
-}
-
-void TF_HudSelection::FillHudGrid(TGrid grid)
-{
-    FillGrid(int(grid), [this, grid](int row) {
-        if (grid == TGrid::Presets)
-            GTV_Presets_Col_EditPropertiesButtonClick(row);
-        else
-            GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
-    });
 }
 
 void TF_HudSelection::PC_HudChange()
@@ -243,18 +179,10 @@ void TF_HudSelection::TB_PreviewBgPropertiesChange()
         RefreshGridRows(int(TGrid::UserBuilds));
 }
 
-void TF_HudSelection::GridDoubleClicked(int grid)
+void TF_HudSelection::ChooseRow(int grid, int row)
 {
-    GridCellDblClick(TGrid(grid));
-}
-
-void TF_HudSelection::GridCellDblClick(TGrid grid)
-{
-    const int row = FocusedRow(int(grid));
-    if (!RowInGrid(grid, row))
-        return;
     THudSettings& hud = Hud();
-    switch (grid) {
+    switch (TGrid(grid)) {
     case TGrid::Presets:
         hud.HudStyle = HudStyles::HudBuilder;
         hud.UseCustomHud = false;
@@ -273,86 +201,36 @@ void TF_HudSelection::GridCellDblClick(TGrid grid)
         AppData.Settings.GUI.UseCustomGuiTheme = false;
         break;
     }
-    RefreshGridRows(int(grid));
 }
 
-void TF_HudSelection::GTV_Presets_Col_EditPropertiesButtonClick(int row)
+const THudBuilderSettings& TF_HudSelection::Record(TGrid grid, int row) const
 {
-    if (!RowInGrid(TGrid::Presets, row))
-        return;
-    if (!ConfirmPresetAsTemplate(PresetAsTemplateQuestion))
-        return;
-    THudSettings& hud = Hud();
-    hud.HudStyle = HudStyles::HudBuilder;
-    hud.PredefinedHudIndex = THudBuilderPreset(row);
-    hud.UseCustomHud = true;
-    hud.CustomHudIndex = 0;
-    hud.CustomVeze[0] = HudPreset(THudBuilderPreset(row));
-    RequestPage();
+    return grid == TGrid::Presets ? HudPreset(THudBuilderPreset(row)) : Hud().CustomVeze[std::size_t(row)];
 }
 
-void TF_HudSelection::GTV_UserBuilds_Col_EditPropertiesButtonClick(int row)
+THudBuilderSettings& TF_HudSelection::Slot(int slot)
 {
-    if (!RowInGrid(TGrid::UserBuilds, row))
-        return;
-    close();
-    THudSettings& hud = Hud();
-    hud.HudStyle = HudStyles::HudBuilder;
-    hud.UseCustomHud = true;
-    hud.CustomHudIndex = std::uint16_t(row);
-    RequestPage();
+    return Hud().CustomVeze[std::size_t(slot)];
 }
 
-void TF_HudSelection::ShowBigPreviewClick(TGrid grid)
+TF_BigPreview* TF_HudSelection::MakeBigPreview(int grid, int row)
 {
-    const int row = FocusedRow(int(grid));
-    if (grid == TGrid::Standalone || !RowInGrid(grid, row))
-        return;
-    const bool preset = grid == TGrid::Presets;
-    const THudBuilderSettings& hud = preset ? HudPreset(THudBuilderPreset(row)) : Hud().CustomVeze[std::size_t(row)];
-    ShowBigPreviewWindow(ShowHudBigPreview(this, &hud, PreviewBackground()),
-                         preset ? ToQString(HudBuilderPresetName(THudBuilderPreset(row))) : UserBuildCaption(row));
+    return ShowHudBigPreview(this, &Record(TGrid(grid), row), PreviewBackground());
 }
 
-void TF_HudSelection::CopyHudClick(TGrid grid)
+QString TF_HudSelection::BigPreviewTitle(int grid, int row) const
 {
-    const int row = FocusedRow(int(grid));
-    if (grid == TGrid::Standalone || !RowInGrid(grid, row))
-        return;
-    const THudBuilderSettings& source =
-        grid == TGrid::Presets ? HudPreset(THudBuilderPreset(row)) : Hud().CustomVeze[std::size_t(row)];
-    Clipboard = std::make_unique<THudBuilderSettings>(source);
-    PBtn_UserBuilds_PasteHud->setEnabled(true);
+    return TGrid(grid) == TGrid::Presets ? PresetCaption(row) : UserBuildCaption(row);
 }
 
-void TF_HudSelection::PBtn_UserBuilds_PasteHudClick()
+void TF_HudSelection::ExportSlot(int slot)
 {
-    const int row = FocusedRow(int(TGrid::UserBuilds));
-    if (!RowInGrid(TGrid::UserBuilds, row) || !Clipboard)
-        return;
-    Hud().CustomVeze[std::size_t(row)] = *Clipboard;
-    GTV_UserBuilds->viewport()->update(GTV_UserBuilds->visualRect(GTV_UserBuilds->model()->index(row, ColumnPreview)));
+    ExportHudBuild(this, Slot(slot), UserBuildCaption(slot));
 }
 
-void TF_HudSelection::PBtn_UserBuilds_ExportHudClick()
+bool TF_HudSelection::ImportSlot(int slot)
 {
-    const int row = FocusedRow(int(TGrid::UserBuilds));
-    if (RowInGrid(TGrid::UserBuilds, row))
-        ExportHudBuild(this, Hud().CustomVeze[std::size_t(row)], UserBuildCaption(row));
-    setFocus();
-}
-
-void TF_HudSelection::PBtn_UserBuilds_ImportHudClick()
-{
-    const int row = FocusedRow(int(TGrid::UserBuilds));
-    if (RowInGrid(TGrid::UserBuilds, row) && ImportHudBuild(this, Hud().CustomVeze[std::size_t(row)]))
-        RefreshGridRows(int(TGrid::UserBuilds));
-    setFocus();
-}
-
-bool TF_HudSelection::GridMouseWheel(TGrid grid, bool down)
-{
-    return MovePaintedGridFocus(Grid(grid), down);
+    return ImportHudBuild(this, Slot(slot));
 }
 
 const QPixmap* TF_HudSelection::PreviewBackground() const
@@ -363,34 +241,19 @@ const QPixmap* TF_HudSelection::PreviewBackground() const
     return image.isNull() ? nullptr : &image;
 }
 
-void TF_HudSelection::PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const
+void TF_HudSelection::PaintPreviewCell(int grid, int row, QPainter& painter, const QRect& bounds) const
 {
-    PaintCell(TGrid(grid), column, row, painter, bounds);
-}
-
-void TF_HudSelection::PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const
-{
-    if (column == ColumnPreview)
-        PaintPreviewCell(grid, row, painter, bounds);
-    else if (column == ColumnSelection)
-        DrawSelectionCell(painter, bounds, IsRowChosen(grid, row));
-}
-
-void TF_HudSelection::PaintPreviewCell(TGrid grid, int row, QPainter& painter, const QRect& bounds) const
-{
-    if (!RowInGrid(grid, row))
-        return;
     constexpr double Scale = 1.0; // Qt scales the widgets itself
-    switch (grid) {
+    switch (TGrid(grid)) {
     case TGrid::Presets:
-        PaintHudPresetCell(painter, bounds, Scale, ToQString(HudBuilderPresetName(THudBuilderPreset(row))),
-                           HudPreset(THudBuilderPreset(row)), PreviewBackground());
+        PaintHudPresetCell(painter, bounds, Scale, PresetCaption(row), Record(TGrid::Presets, row),
+                           PreviewBackground());
         break;
     case TGrid::UserBuilds:
-        if (IsUnsavedHudBuild(Hud().CustomVeze[std::size_t(row)]))
+        if (IsUnsavedHudBuild(Record(TGrid::UserBuilds, row)))
             PaintEmptyHudCell(painter, bounds, Scale, UserBuildCaption(row), PreviewBackground());
         else
-            PaintHudPresetCell(painter, bounds, Scale, UserBuildCaption(row), Hud().CustomVeze[std::size_t(row)],
+            PaintHudPresetCell(painter, bounds, Scale, UserBuildCaption(row), Record(TGrid::UserBuilds, row),
                                PreviewBackground());
         break;
     case TGrid::Standalone:
@@ -400,12 +263,9 @@ void TF_HudSelection::PaintPreviewCell(TGrid grid, int row, QPainter& painter, c
     }
 }
 
-void TF_HudSelection::DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const
+void TF_HudSelection::PaintMissingSelectionGlyph(QPainter& painter, const QRect& bounds) const
 {
-    const QColor text = palette().text().color();
-    if (DrawPaintedGridSelection(painter, bounds, selected, SelectionGlyph, SelectionGlyphSize, text))
-        return;
-    // Without its picture the mark is the word, in the highlight colour.
+    // The mark is the word, in the highlight colour.
     painter.setPen(HighlightQColor());
     painter.drawText(bounds, Qt::AlignCenter, QStringLiteral("Selected"));
 }

@@ -9,26 +9,20 @@
 #include <QPixmap>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
+#include "model/HudBuild.h"
 #include "ui/SelectionPage.h"
 
 class QAction;
 class QLabel;
 class QSlider;
 class QTabWidget;
-class QTableView;
 
-namespace NS_KVX {
-struct THudBuilderSettings;
-}
+enum class THudSelectionGrid : std::uint16_t { Presets = 0, UserBuilds = 1, Standalone = 2 };
 
-class TF_HudSelection : public TF_SelectionPage {
+class TF_HudSelection : public TF_RecordSelectionPage<THudSelectionGrid, NS_KVX::THudBuilderSettings> {
     Q_OBJECT
 public:
-    enum class TGrid : std::uint16_t { Presets = 0, UserBuilds = 1, Standalone = 2 };
-
     // Asks for the HUD builder (PageRequested) when a build is chosen to edit.
     explicit TF_HudSelection(QWidget* owner);
     ~TF_HudSelection() override;
@@ -39,51 +33,41 @@ public:
     QWidget* Pnl_PreviewBg = nullptr;
     QLabel* Lbl_PreviewBg = nullptr;
     QSlider* TB_PreviewBg = nullptr;
-    QAction* PBtn_Presets_ShowBigPreview = nullptr;
     QAction* PBtn_Presets_CopyHud = nullptr;
-    QAction* PBtn_UserBuilds_ShowBigPreview = nullptr;
     QAction* PBtn_UserBuilds_ExportHud = nullptr;
     QAction* PBtn_UserBuilds_ImportHud = nullptr;
     QAction* PBtn_UserBuilds_CopyHud = nullptr;
     QAction* PBtn_UserBuilds_PasteHud = nullptr;
 
-    const NS_KVX::THudBuilderSettings* HudClipboard() const { return Clipboard.get(); }
-    QTableView* Grid(TGrid grid) const;
     // Whether row r of a grid shows as the chosen HUD, from the settings.
     static bool IsRowChosen(TGrid grid, int row);
 
-    // Handlers, also driven by the tests; each works on the focused row of
-    // its grid, the Edit buttons on the row given.
+    // Handlers, also driven by the tests; the menu's work on the focused row
+    // of their grid.
     void PC_HudChange();
     void TB_PreviewBgPropertiesChange();
-    void GridCellDblClick(TGrid grid);
-    void GTV_Presets_Col_EditPropertiesButtonClick(int row);
-    void GTV_UserBuilds_Col_EditPropertiesButtonClick(int row);
-    void ShowBigPreviewClick(TGrid grid);
-    void CopyHudClick(TGrid grid);
-    void PBtn_UserBuilds_PasteHudClick();
-    void PBtn_UserBuilds_ExportHudClick();
-    void PBtn_UserBuilds_ImportHudClick();
-    // Moves the focused row by one; false at the ends (the grid scrolls then).
-    bool GridMouseWheel(TGrid grid, bool down);
-
-    // The cells of the grids, painted by their delegate.
-    void PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const;
+    void CopyHudClick(TGrid grid) { CopyFocusedRow(int(grid)); }
+    void PBtn_UserBuilds_PasteHudClick() { PasteIntoFocusedSlot(); }
+    void PBtn_UserBuilds_ExportHudClick() { ExportFocusedSlot(); }
+    void PBtn_UserBuilds_ImportHudClick() { ImportIntoFocusedSlot(); }
 
 private:
-    void PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const override;
-    void GridDoubleClicked(int grid) override;
-    void FormShow() override;
+    TChosenRow ChosenRowInSettings() const override;
+    void ChooseRow(int grid, int row) override;
+    void PaintPreviewCell(int grid, int row, QPainter& painter, const QRect& bounds) const override;
+    void PaintMissingSelectionGlyph(QPainter& painter, const QRect& bounds) const override;
+    TF_BigPreview* MakeBigPreview(int grid, int row) override;
+    QString BigPreviewTitle(int grid, int row) const override;
+    void ExportSlot(int slot) override;
+    bool ImportSlot(int slot) override;
+    const NS_KVX::THudBuilderSettings& Record(TGrid grid, int row) const override;
+    NS_KVX::THudBuilderSettings& Slot(int slot) override;
+    void PrepareShow() override;
     void BuildGrids();
     void BuildPreviewBgBar();
-    void BuildMenus();
     void LoadImages();
-    void FillHudGrid(TGrid grid);
-    void DrawSelectionCell(QPainter& painter, const QRect& bounds, bool selected) const;
-    void PaintPreviewCell(TGrid grid, int row, QPainter& painter, const QRect& bounds) const;
     const QPixmap* PreviewBackground() const;
 
     std::array<QPixmap, 11> PreviewBackgroundImages;
-    std::unique_ptr<NS_KVX::THudBuilderSettings> Clipboard;
     std::array<QPixmap, 3> TexturedStyleImages;
 };

@@ -24,7 +24,15 @@ TString BytesToHex(const void* bytes, std::uint32_t count)
     return text;
 }
 
-// -1 for anything that is not a hex digit.
+// Unchecked text decodes a stray character as 0.
+std::uint8_t NibbleOrZero(char16_t c)
+{
+    const int v = HexDigitValue(c);
+    return v < 0 ? 0 : std::uint8_t(v);
+}
+
+} // namespace
+
 int HexDigitValue(char16_t c)
 {
     if (c >= u'0' && c <= u'9')
@@ -35,15 +43,6 @@ int HexDigitValue(char16_t c)
         return c - u'a' + 10;
     return -1;
 }
-
-// Unchecked text decodes a stray character as 0.
-std::uint8_t NibbleOrZero(char16_t c)
-{
-    const int v = HexDigitValue(c);
-    return v < 0 ? 0 : std::uint8_t(v);
-}
-
-} // namespace
 
 std::string BytesToHexString(const void* bytes, std::uint32_t count)
 {

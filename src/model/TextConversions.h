@@ -10,6 +10,9 @@ namespace NS_KVX {
 std::string BytesToHexString(const void* bytes, std::uint32_t count);
 std::u16string BytesToHexWString(const void* bytes, std::uint32_t count);
 
+// 0 to 15 for a hexadecimal digit of either case, -1 for any other character.
+int HexDigitValue(char16_t c);
+
 // Decodes length characters (two per byte, either case) into output, which has
 // room for outputSize bytes. Refuses an empty or odd text, a null output, a
 // text that needs more than outputSize bytes and, with checkDigits, any

@@ -32,7 +32,7 @@
 #include "editors/U_Tooltips.h"
 #include "hudbuilder/U_HudBuilder.h"
 #include "hudbuilder/U_HudSelection.h"
-#include "install/U_InstallToGame.h"
+#include "installpage/U_InstallToGame.h"
 #include "model/Games.h"
 #include "model/ProgramTexts.h"
 #include "packdata/AppData.h"

@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
+#include <functional>
 #include <utility>
 
 #include "platform/Dialogs.h"
@@ -16,11 +18,28 @@ using namespace NS_KVX;
 namespace {
 
 constexpr std::uint16_t SelectionGlyphImage = 0;
+constexpr int PreviewColumnWidth = 872;
+constexpr int OtherColumnWidth = 180;
+
+// What the record grids differ in.
+struct TRecordGridRow {
+    const char* TabName;
+    const char16_t* TabCaption;
+    const char* ViewName;
+    const char16_t* EditCaption;
+    QStyle::StandardPixmap TabIcon;
+};
+
+const std::array<TRecordGridRow, 2> RecordGridRows{{
+    {"Tab_Presets", u"Editable Presets ", "GTV_Presets", u"Edit as a template", QStyle::SP_DirIcon},
+    {"Tab_UserBuilds", u"User Builds ", "GTV_UserBuilds", u"Edit", QStyle::SP_DirHomeIcon},
+}};
 
 } // namespace
 
-TF_SelectionPage::TF_SelectionPage(QWidget* owner, const char* name, TPageSwitchRequest request)
-    : QWidget(owner), PageRequest(request)
+TF_SelectionPage::TF_SelectionPage(QWidget* owner, const char* name, TPageSwitchRequest request,
+                                   QStringView templateQuestion)
+    : QWidget(owner), PageRequest(request), TemplateQuestion(templateQuestion)
 {
     setObjectName(QLatin1String(name));
     auto* layout = new QVBoxLayout(this);
@@ -32,6 +51,27 @@ TF_SelectionPage::TF_SelectionPage(QWidget* owner, const char* name, TPageSwitch
     PM_Presets->setObjectName("PM_Presets");
     PM_UserBuilds = new QMenu(this);
     PM_UserBuilds->setObjectName("PM_UserBuilds");
+    LoadSelectionGlyph();
+}
+
+std::vector<TSelectionGrid> TF_SelectionPage::RecordGrids(const TRecordPageShape& shape) const
+{
+    std::vector<TSelectionGrid> grids;
+    for (const int grid : {PresetsGrid, UserBuildsGrid}) {
+        const TRecordGridRow& row = RecordGridRows[std::size_t(grid)];
+        grids.push_back({row.TabName,
+                         QString::fromUtf16(row.TabCaption),
+                         row.ViewName,
+                         grid == PresetsGrid ? shape.PresetCount : shape.SlotCount,
+                         shape.RowHeight,
+                         {{QStringLiteral("Preview"), PreviewColumnWidth},
+                          {QStringLiteral("Selection"), OtherColumnWidth},
+                          {QString::fromUtf16(row.EditCaption), OtherColumnWidth}},
+                         shape.Icons ? row.TabIcon : NoIcon,
+                         grid == PresetsGrid ? PM_Presets : PM_UserBuilds,
+                         shape.MenuOutsideRows});
+    }
+    return grids;
 }
 
 QTabWidget* TF_SelectionPage::BuildSelectionGrids(const char* tabsName, std::span<const TSelectionGrid> grids)
@@ -54,7 +94,7 @@ QTabWidget* TF_SelectionPage::BuildSelectionGrids(const char* tabsName, std::spa
                                            });
         view->setContextMenuPolicy(row.Menu ? Qt::CustomContextMenu : Qt::NoContextMenu);
         view->viewport()->installEventFilter(this);
-        connect(view, &QTableView::doubleClicked, this, [this, grid] { GridDoubleClicked(grid); });
+        connect(view, &QTableView::doubleClicked, this, [this, grid] { ChooseFocusedRow(grid); });
         if (QMenu* menu = row.Menu)
             connect(view, &QWidget::customContextMenuRequested, this,
                     [view, menu, outside = row.MenuOutsideRows](const QPoint& pos) {
@@ -74,21 +114,44 @@ QTabWidget* TF_SelectionPage::BuildSelectionGrids(const char* tabsName, std::spa
         RecordCounts.push_back(row.RecordCount);
         HasEditColumn.push_back(row.Columns.size() > std::size_t(ColumnEdit));
     }
-    Tab_Presets = TabsWidget->widget(0);
-    Tab_UserBuilds = TabsWidget->widget(1);
-    GTV_Presets = Views[0];
-    GTV_UserBuilds = Views[1];
+    Tab_Presets = TabsWidget->widget(PresetsGrid);
+    Tab_UserBuilds = TabsWidget->widget(UserBuildsGrid);
+    GTV_Presets = Views[PresetsGrid];
+    GTV_UserBuilds = Views[UserBuildsGrid];
     return TabsWidget;
 }
 
-QAction* TF_SelectionPage::AddMenuItem(QMenu* menu, const char* name, const char* caption, QStyle::StandardPixmap icon,
-                                       std::function<void()> handler)
+void TF_SelectionPage::BuildRecordMenus(const TRecordPageShape& shape, const TRecordMenuItems& items)
 {
-    QAction* action = icon == NoIcon ? menu->addAction(QString::fromUtf8(caption))
-                                     : menu->addAction(style()->standardIcon(icon), QString::fromUtf8(caption));
-    action->setObjectName(QLatin1String(name));
-    connect(action, &QAction::triggered, this, std::move(handler));
-    return action;
+    const auto add = [this, icons = shape.Icons](QMenu* menu, const QString& name, const char* caption,
+                                                 QStyle::StandardPixmap icon, std::function<void()> handler) {
+        QAction* action = icons ? menu->addAction(style()->standardIcon(icon), QString::fromUtf8(caption))
+                                : menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, std::move(handler));
+        return action;
+    };
+    const auto named = [record = shape.Record](const char* pattern) {
+        return QString::fromLatin1(pattern).arg(QLatin1String(record));
+    };
+    const char* const preview = "Show preview in a separate window";
+    const char* const copy = "Copy to memory";
+    PBtn_Presets_ShowBigPreview = add(PM_Presets, QStringLiteral("PBtn_Presets_ShowBigPreview"), preview,
+                                      QStyle::SP_DesktopIcon, [this] { ShowFocusedBigPreview(PresetsGrid); });
+    items.CopyPreset = add(PM_Presets, named("PBtn_Presets_Copy%1"), copy, QStyle::SP_FileIcon,
+                           [this] { CopyFocusedRow(PresetsGrid); });
+    PBtn_UserBuilds_ShowBigPreview = add(PM_UserBuilds, QStringLiteral("PBtn_UserBuilds_ShowBigPreview"), preview,
+                                         QStyle::SP_DesktopIcon, [this] { ShowFocusedBigPreview(UserBuildsGrid); });
+    items.ExportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Export%1"), "Save as file",
+                           QStyle::SP_DialogSaveButton, [this] { ExportFocusedSlot(); });
+    items.ImportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Import%1"), "Load from file",
+                           QStyle::SP_DialogOpenButton, [this] { ImportIntoFocusedSlot(); });
+    items.CopySlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Copy%1"), copy, QStyle::SP_FileIcon,
+                         [this] { CopyFocusedRow(UserBuildsGrid); });
+    items.PasteSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Paste%1"), "Paste from memory", QStyle::SP_ArrowDown,
+                          [this] { PasteIntoFocusedSlot(); });
+    items.PasteSlot->setEnabled(false);
+    PasteItem = items.PasteSlot;
 }
 
 void TF_SelectionPage::LoadSelectionGlyph()
@@ -112,6 +175,11 @@ bool TF_SelectionPage::GridHasRow(int grid, int row) const
     return row >= 0 && row < RecordCounts[std::size_t(grid)];
 }
 
+bool TF_SelectionPage::HasRecordRow(int grid, int row) const
+{
+    return (grid == PresetsGrid || grid == UserBuildsGrid) && GridHasRow(grid, row);
+}
+
 int TF_SelectionPage::FocusedRow(int grid) const
 {
     return View(grid)->currentIndex().row();
@@ -122,31 +190,80 @@ void TF_SelectionPage::RefreshGridRows(int grid)
     View(grid)->viewport()->update();
 }
 
-void TF_SelectionPage::FillGrid(int grid, std::function<void(int row)> edit)
+void TF_SelectionPage::RefreshGridRow(int grid, int row)
 {
     QTableView* view = View(grid);
-    SetPaintedGridRowCount(view, RecordCounts[std::size_t(grid)]);
-    if (HasEditColumn[std::size_t(grid)])
-        AddPaintedGridButtons(view, ColumnEdit, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                              QSize(SelectionGlyphSize, SelectionGlyphSize), edit);
+    for (int column : {ColumnPreview, ColumnSelection})
+        view->viewport()->update(view->visualRect(view->model()->index(row, column)));
 }
 
-void TF_SelectionPage::ShowChosenRow(int target, int other, int row)
+void TF_SelectionPage::FormShow()
 {
-    TabsWidget->setCurrentIndex(other);
-    TabsWidget->setCurrentIndex(target);
-    QTableView* view = View(target);
-    if (GridHasRow(target, row))
-        view->setCurrentIndex(view->model()->index(row, ColumnPreview));
+    PrepareShow();
+    FillGrids();
+    ShowChosenRow(ChosenRowInSettings());
+}
+
+void TF_SelectionPage::PrepareShow() {}
+
+void TF_SelectionPage::FillGrids()
+{
+    for (int grid = 0; grid < int(Views.size()); ++grid) {
+        QTableView* view = View(grid);
+        SetPaintedGridRowCount(view, RecordCounts[std::size_t(grid)]);
+        if (HasEditColumn[std::size_t(grid)])
+            AddPaintedGridButtons(view, ColumnEdit, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                  QSize(SelectionGlyphSize, SelectionGlyphSize), [this, grid](int row) {
+                                      if (grid == PresetsGrid)
+                                          GTV_Presets_Col_EditPropertiesButtonClick(row);
+                                      else
+                                          GTV_UserBuilds_Col_EditPropertiesButtonClick(row);
+                                  });
+    }
+}
+
+void TF_SelectionPage::ShowChosenRow(TChosenRow chosen)
+{
+    // Another tab first, so that the tab change always runs for the chosen one.
+    TabsWidget->setCurrentIndex((chosen.Grid + 1) % TabsWidget->count());
+    TabsWidget->setCurrentIndex(chosen.Grid);
+    QTableView* view = View(chosen.Grid);
+    if (GridHasRow(chosen.Grid, chosen.Row))
+        view->setCurrentIndex(view->model()->index(chosen.Row, ColumnPreview));
     setFocus();
 }
 
-bool TF_SelectionPage::ConfirmPresetAsTemplate(QStringView question)
+void TF_SelectionPage::ChooseFocusedRow(int grid)
 {
-    if (!Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, question))
-        return false;
+    const int row = FocusedRow(grid);
+    if (!GridHasRow(grid, row))
+        return;
+    ChooseRow(grid, row);
+    RefreshGridRows(grid);
+}
+
+void TF_SelectionPage::GTV_Presets_Col_EditPropertiesButtonClick(int row)
+{
+    if (!GridHasRow(PresetsGrid, row))
+        return;
+    if (!Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, TemplateQuestion))
+        return;
     close();
-    return true;
+    // The preset stays the chosen one among the presets; slot 1 takes its
+    // record and becomes the build in use.
+    ChooseRow(PresetsGrid, row);
+    ChooseRow(UserBuildsGrid, 0);
+    CopyPresetToFirstSlot(row);
+    RequestPage();
+}
+
+void TF_SelectionPage::GTV_UserBuilds_Col_EditPropertiesButtonClick(int row)
+{
+    if (!GridHasRow(UserBuildsGrid, row))
+        return;
+    close();
+    ChooseRow(UserBuildsGrid, row);
+    RequestPage();
 }
 
 void TF_SelectionPage::RequestPage()
@@ -154,13 +271,66 @@ void TF_SelectionPage::RequestPage()
     emit PageRequested(PageRequest);
 }
 
-void TF_SelectionPage::ShowBigPreviewWindow(TF_BigPreview* window, const QString& title)
+void TF_SelectionPage::ShowFocusedBigPreview(int grid)
 {
-    window->setWindowTitle(title);
+    const int row = FocusedRow(grid);
+    if (!HasRecordRow(grid, row))
+        return;
+    TF_BigPreview* window = MakeBigPreview(grid, row);
+    window->setWindowTitle(BigPreviewTitle(grid, row));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
 }
+
+void TF_SelectionPage::CopyFocusedRow(int grid)
+{
+    const int row = FocusedRow(grid);
+    if (!HasRecordRow(grid, row))
+        return;
+    CopyRecord(grid, row);
+    PasteItem->setEnabled(true);
+}
+
+void TF_SelectionPage::PasteIntoFocusedSlot()
+{
+    const int slot = FocusedRow(UserBuildsGrid);
+    if (GridHasRow(UserBuildsGrid, slot) && PasteRecord(slot))
+        RefreshGridRow(UserBuildsGrid, slot);
+}
+
+void TF_SelectionPage::ExportFocusedSlot()
+{
+    const int slot = FocusedRow(UserBuildsGrid);
+    if (GridHasRow(UserBuildsGrid, slot))
+        ExportSlot(slot);
+    setFocus();
+}
+
+void TF_SelectionPage::ImportIntoFocusedSlot()
+{
+    const int slot = FocusedRow(UserBuildsGrid);
+    if (GridHasRow(UserBuildsGrid, slot) && ImportSlot(slot))
+        RefreshGridRow(UserBuildsGrid, slot);
+    setFocus();
+}
+
+void TF_SelectionPage::PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const
+{
+    if (column == ColumnPreview && GridHasRow(grid, row))
+        PaintPreviewCell(grid, row, painter, bounds);
+    else if (column == ColumnSelection)
+        PaintSelectionCell(painter, bounds, ChosenRowInSettings().Is(grid, row, RecordCounts[std::size_t(grid)]));
+}
+
+void TF_SelectionPage::PaintSelectionCell(QPainter& painter, const QRect& bounds, bool chosen) const
+{
+    if (!DrawPaintedGridSelection(painter, bounds, chosen, SelectionGlyph, SelectionGlyphSize,
+                                  palette().text().color()))
+        PaintMissingSelectionGlyph(painter, bounds);
+}
+
+void TF_SelectionPage::PaintMissingSelectionGlyph(QPainter&, const QRect&) const {}
 
 void TF_SelectionPage::showEvent(QShowEvent* event)
 {

@@ -1,16 +1,16 @@
 #pragma once
 // The shape both selection pages share: a tab per grid of large previews
 // (presets, the user's builds, ...), a selection column that marks the chosen
-// row, Edit buttons, a popup menu per grid, the wheel moving the focused row,
-// and the large preview window. A page describes its grids in a table and
-// paints its own cells; what a row holds and what choosing it sets stay with
-// the page.
+// row, Edit buttons, a popup menu per grid with the large preview, files and
+// a one-slot clipboard, the wheel moving the focused row. A page describes
+// its grids in a table and paints its previews; what a row holds and what
+// choosing it sets stay with the page.
 
 #include <QPixmap>
 #include <QStyle>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -50,9 +50,42 @@ struct TSelectionGrid {
     bool MenuOutsideRows;
 };
 
+// The row the settings choose.
+struct TChosenRow {
+    int Grid = 0;
+    int Row = 0;
+
+    // Whether row of grid, a grid of count rows, is the chosen one.
+    bool Is(int grid, int row, int count) const { return grid == Grid && row == Row && row >= 0 && row < count; }
+};
+
+// What the presets and user builds grids and their menus differ in from page to page.
+struct TRecordPageShape {
+    // Names the menu items of copy, paste and the files ("Hud": "PBtn_Presets_CopyHud").
+    const char* Record;
+    int PresetCount;
+    int SlotCount;
+    int RowHeight;
+    // On the tabs and the menu items.
+    bool Icons;
+    // Whether a right click outside every row still opens the menu.
+    bool MenuOutsideRows;
+};
+
+// Where a page keeps the menu items named after its record.
+struct TRecordMenuItems {
+    QAction*& CopyPreset;
+    QAction*& ExportSlot;
+    QAction*& ImportSlot;
+    QAction*& CopySlot;
+    QAction*& PasteSlot;
+};
+
 class TF_SelectionPage : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int PresetsGrid = 0;
+    static constexpr int UserBuildsGrid = 1;
     static constexpr int ColumnPreview = 0;
     static constexpr int ColumnSelection = 1;
     static constexpr int ColumnEdit = 2;
@@ -66,6 +99,13 @@ public:
     QTableView* GTV_UserBuilds = nullptr;
     QMenu* PM_Presets = nullptr;
     QMenu* PM_UserBuilds = nullptr;
+    QAction* PBtn_Presets_ShowBigPreview = nullptr;
+    QAction* PBtn_UserBuilds_ShowBigPreview = nullptr;
+
+    // The Edit buttons: a preset becomes the first user slot (after a
+    // question), a user slot is chosen; either asks for the editor.
+    void GTV_Presets_Col_EditPropertiesButtonClick(int row);
+    void GTV_UserBuilds_Col_EditPropertiesButtonClick(int row);
 
 signals:
     // The user chose a build or theme to edit; the main window opens page,
@@ -73,49 +113,115 @@ signals:
     void PageRequested(NS_KVX::TPageSwitchRequest page);
 
 protected:
-    // request: the page PageRequested asks for.
-    TF_SelectionPage(QWidget* owner, const char* name, NS_KVX::TPageSwitchRequest request);
+    // request: the page PageRequested asks for; templateQuestion:
+    // what Edit on a preset asks first.
+    TF_SelectionPage(QWidget* owner, const char* name, NS_KVX::TPageSwitchRequest request,
+                     QStringView templateQuestion);
 
+    // The presets and the user builds grids, as every page has them.
+    std::vector<TSelectionGrid> RecordGrids(const TRecordPageShape& shape) const;
     // Builds the tab widget (named tabsName) with one tab and grid per entry;
-    // the first two are the presets and the user builds. Cells are painted by
-    // PaintGridCell, a double click calls GridDoubleClicked.
+    // the first two are the presets and the user builds.
     QTabWidget* BuildSelectionGrids(const char* tabsName, std::span<const TSelectionGrid> grids);
-    // An item of a popup menu; NoIcon: without an icon.
-    QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption, QStyle::StandardPixmap icon,
-                         std::function<void()> handler);
-    void LoadSelectionGlyph();
-
-    virtual void PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const = 0;
-    virtual void GridDoubleClicked(int grid) = 0;
-    virtual void FormShow() = 0;
+    // The popup menus' items; those named after the record are set in items.
+    void BuildRecordMenus(const TRecordPageShape& shape, const TRecordMenuItems& items);
 
     QTableView* View(int grid) const;
-    QTabWidget* Tabs() const { return TabsWidget; }
     bool GridHasRow(int grid, int row) const;
     int FocusedRow(int grid) const;
     void RefreshGridRows(int grid);
-    // Sets the row count and, where the grid has an Edit column, its buttons.
-    void FillGrid(int grid, std::function<void(int row)> edit);
-    // Shows the target tab with row focused; another tab first, so that the
-    // tab change always runs for the target.
-    void ShowChosenRow(int target, int other, int row);
-    // The preset as a template of the first user slot: asks first, and
-    // closes the page on yes.
-    bool ConfirmPresetAsTemplate(QStringView question);
-    // Asks the main window for the page of this page's request.
-    void RequestPage();
-    // Shows window as a modal window titled title that deletes itself when closed.
-    void ShowBigPreviewWindow(TF_BigPreview* window, const QString& title);
+
+    // The handlers behind the typed ones of the pages; each works on the
+    // focused row of its grid, the paste and the files on a user slot.
+    void ChooseFocusedRow(int grid);
+    void ShowFocusedBigPreview(int grid);
+    void CopyFocusedRow(int grid);
+    void PasteIntoFocusedSlot();
+    void ExportFocusedSlot();
+    void ImportIntoFocusedSlot();
+    void PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const;
+
+    // What the page's settings say.
+    virtual TChosenRow ChosenRowInSettings() const = 0;
+    // Sets the settings to row of grid.
+    virtual void ChooseRow(int grid, int row) = 0;
+    virtual void PaintPreviewCell(int grid, int row, QPainter& painter, const QRect& bounds) const = 0;
+    // The large preview of a row of the presets or the user builds, and its title.
+    virtual TF_BigPreview* MakeBigPreview(int grid, int row) = 0;
+    virtual QString BigPreviewTitle(int grid, int row) const = 0;
+    virtual void ExportSlot(int slot) = 0;
+    // True when the slot changed.
+    virtual bool ImportSlot(int slot) = 0;
+    // The clipboard, kept by TF_RecordSelectionPage.
+    virtual void CopyRecord(int grid, int row) = 0;
+    // False when nothing is held.
+    virtual bool PasteRecord(int slot) = 0;
+    virtual void CopyPresetToFirstSlot(int preset) = 0;
+    // What stands in for the mark of the chosen row without its picture.
+    virtual void PaintMissingSelectionGlyph(QPainter& painter, const QRect& bounds) const;
+    // What the page sets up on show before the chosen row is shown.
+    virtual void PrepareShow();
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QPixmap SelectionGlyph;
-
 private:
+    void LoadSelectionGlyph();
+    void FormShow();
+    void FillGrids();
+    void ShowChosenRow(TChosenRow chosen);
+    void RefreshGridRow(int grid, int row);
+    void PaintSelectionCell(QPainter& painter, const QRect& bounds, bool chosen) const;
+    bool HasRecordRow(int grid, int row) const;
+    void RequestPage();
+
     NS_KVX::TPageSwitchRequest PageRequest;
+    QStringView TemplateQuestion;
+    QPixmap SelectionGlyph;
     QTabWidget* TabsWidget = nullptr;
     std::vector<QTableView*> Views;
     std::vector<int> RecordCounts;
     std::vector<bool> HasEditColumn;
+    QAction* PasteItem = nullptr;
+};
+
+// A selection page over one kind of record (a HUD build, a GUI theme) with
+// grids named by TGridId: its typed handlers and its one-slot clipboard.
+template <typename TGridId, typename TRecord> class TF_RecordSelectionPage : public TF_SelectionPage {
+public:
+    using TGrid = TGridId;
+
+    QTableView* Grid(TGrid grid) const { return View(int(grid)); }
+
+    // Handlers, also driven by the tests.
+    void GridCellDblClick(TGrid grid) { ChooseFocusedRow(int(grid)); }
+    void ShowBigPreviewClick(TGrid grid) { ShowFocusedBigPreview(int(grid)); }
+    // Moves the focused row by one; false at the ends (the grid scrolls then).
+    bool GridMouseWheel(TGrid grid, bool down) { return MovePaintedGridFocus(Grid(grid), down); }
+    // The cells of the grids, painted by their delegate.
+    void PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds) const
+    {
+        PaintGridCell(int(grid), column, row, painter, bounds);
+    }
+
+protected:
+    using TF_SelectionPage::TF_SelectionPage;
+
+    // The record of a preset or a user slot.
+    virtual const TRecord& Record(TGrid grid, int row) const = 0;
+    virtual TRecord& Slot(int slot) = 0;
+
+private:
+    void CopyRecord(int grid, int row) final { Clipboard = std::make_unique<TRecord>(Record(TGrid(grid), row)); }
+    bool PasteRecord(int slot) final
+    {
+        if (!Clipboard)
+            return false;
+        Slot(slot) = *Clipboard;
+        return true;
+    }
+    void CopyPresetToFirstSlot(int preset) final { Slot(0) = Record(TGrid(PresetsGrid), preset); }
+
+    // Lives as long as the page.
+    std::unique_ptr<TRecord> Clipboard;
 };

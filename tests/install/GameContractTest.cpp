@@ -12,7 +12,7 @@
 
 #include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
-#include "install/U_InstallToGame.h"
+#include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "gamefiles/FakeGame.h"
 #include "install/InstallMarker.h"
 #include "model/Sha256.h"
-#include "install/U_InstallToGame.h"
+#include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 #include "platform/QtText.h"
 #include "ui/PathField.h"

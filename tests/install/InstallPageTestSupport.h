@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "install/InstallTestSupport.h"
-#include "install/U_InstallToGame.h"
+#include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 
 namespace KvxTest {

@@ -4,7 +4,7 @@
 #include "gamefiles/GameFileMerge.h"
 #include "generators/KeyValuesProbe.h"
 #include "generators/LocalisationFiles.h"
-#include "install/InstallPageTexts.h"
+#include "installpage/InstallPageTexts.h"
 
 #include <functional>
 

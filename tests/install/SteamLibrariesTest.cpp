@@ -12,7 +12,7 @@
 
 #include "install/InstallGameFolders.h"
 #include "install/InstallTestSupport.h"
-#include "install/U_InstallToGame.h"
+#include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 #include "common/TimeLimits.h"
 #include "steam/SteamLibraries.h"

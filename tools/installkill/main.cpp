@@ -13,7 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "install/U_InstallToGame.h"
+#include "installpage/U_InstallToGame.h"
 #include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
 #include "platform/Dialogs.h"

@@ -26,7 +26,7 @@
 #include "editors/U_Crosshair.h"
 #include "editors/U_GuiThemeEditor.h"
 #include "editors/U_SpectatorModeEditor.h"
-#include "install/U_InstallToGame.h"
+#include "installpage/U_InstallToGame.h"
 #include "model/Games.h"
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "install/U_InstallToGame.h"
+#include "installpage/U_InstallToGame.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +21,8 @@
 
 #include "install/GameUpdateCheck.h"
 #include "install/InstallGameFolders.h"
-#include "install/InstallPageParts.h"
-#include "install/InstallPageTexts.h"
+#include "installpage/InstallPageParts.h"
+#include "installpage/InstallPageTexts.h"
 #include "install/InstallTargets.h"
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"

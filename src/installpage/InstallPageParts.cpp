@@ -1,4 +1,4 @@
-#include "install/InstallPageParts.h"
+#include "installpage/InstallPageParts.h"
 
 #include <QProgressBar>
 #include <QStyleOptionProgressBar>

@@ -1,4 +1,4 @@
-#include "install/InstallPageTexts.h"
+#include "installpage/InstallPageTexts.h"
 
 #include <QStringList>
 #include <algorithm>
