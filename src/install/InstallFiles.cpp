@@ -92,7 +92,7 @@ bool SameEntry(const fs::path& a, const fs::path& b)
            first.st_ino == second.st_ino;
 }
 
-bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TInstallWriter& writer, TSync sync)
+bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TInstallWriter& writer)
 {
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (createOnly ? O_EXCL : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
@@ -100,7 +100,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnl
         writer.NoteFailure(TFileAction::MakeFile, path, errno);
         return false;
     }
-    const bool written = WriteAllOrFailHalfway(fd, bytes, path, writer) && (sync == TSync::Later || ::fsync(fd) == 0);
+    const bool written = WriteAllOrFailHalfway(fd, bytes, path, writer);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (written && closed)
@@ -128,11 +128,6 @@ bool CommitReplacement(TPendingFile& file, const fs::path& path, TInstallWriter&
         return true;
     NoteReplaceFailure(file, path, writer);
     return false;
-}
-
-bool SyncFolder(const fs::path& folder)
-{
-    return SyncFolderEntries(folder);
 }
 
 bool SyncFileSystemOf(const fs::path& folder, TInstallWriter& writer)

@@ -103,7 +103,7 @@ bool TInstallTransaction::Begin()
     // that whatever a kill leaves in the folder is known to be ours. A power
     // cut may empty it: the folder is then kept aside, never removed.
     const fs::path marker = staging.string() + std::string(StagingMarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerHead, true, Writer, TSync::Later))
+    if (!WriteWholeFile(marker, MarkerHead, true, Writer))
         return false;
     if (!MakeFolder(staging, Writer)) {
         ::unlink(marker.c_str());
@@ -153,7 +153,7 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
         return false;
     const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
     if (Mode == TMode::Staged) {
-        if (!WriteWholeFile(path, bytes, false, Writer, TSync::Later))
+        if (!WriteWholeFile(path, bytes, false, Writer))
             return false;
         Written[relative] = {bytes.size(), Sha256Hex(bytes)};
         return true;
@@ -185,8 +185,7 @@ bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(StagingMarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true, Writer,
-                       TSync::Later) &&
+    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true, Writer) &&
         RenameEntry(listing, Staging / InstallMarkerFileName, Writer))
         return true;
     ::unlink(listing.c_str());
@@ -222,7 +221,7 @@ bool TInstallTransaction::CommitStaged()
         }
     }
     Staging.clear();
-    SyncFolder(WorkFolder);
+    SyncFolderEntries(WorkFolder);
 
     std::vector<fs::path> removable;
     if (hadOld && oldIsRemovable)
