@@ -72,8 +72,9 @@ private:
     std::optional<TReplaceFailure> failure_;
 };
 
-// A pending file of the user's, prepared and committed at once. After the
-// replacement, the temporary files of path that killed writes left are removed.
+// One of the user's files replaced at once, through a link at path and only
+// while they may write it. After the replacement, the temporary files of path
+// that killed writes left are removed.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr) noexcept;
 
