@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -18,14 +19,39 @@ namespace fs = std::filesystem;
 
 constexpr mode_t NewFileMode = 0666; // narrowed by the umask, as for any new file
 constexpr int TempNameAttempts = 100;
+constexpr std::string_view TempInfix = ".kvx-new-";
 
-// Temporary files are named "<name>.tmp<pid>-<n>" beside the file they replace.
-std::string TempFilePrefix(const fs::path& target)
+bool IsNumber(std::string_view text)
 {
-    return target.filename().string() + ".tmp";
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The file a write to path really changes: the end of a chain of links.
+// The name of the file a temporary file was to replace: "<name>.kvx-new-<pid>-<n>",
+// or "<name>.kvx-new-<pid>" as installs of earlier versions named theirs.
+std::optional<std::string_view> TargetNameOfTemp(std::string_view name)
+{
+    const std::size_t at = name.rfind(TempInfix);
+    if (at == std::string_view::npos || at == 0)
+        return std::nullopt;
+    const std::string_view suffix = name.substr(at + TempInfix.size());
+    const std::size_t dash = suffix.find('-');
+    if (!IsNumber(suffix.substr(0, dash)) || (dash != std::string_view::npos && !IsNumber(suffix.substr(dash + 1))))
+        return std::nullopt;
+    return name.substr(0, at);
+}
+
+// "<name>.tmp<pid>-<n>": how saves of earlier versions named theirs.
+bool IsEarlierTempFileOf(std::string_view name, std::string_view target)
+{
+    const std::string_view stem = ".tmp";
+    if (!name.starts_with(target) || !name.substr(target.size()).starts_with(stem))
+        return false;
+    const std::string_view suffix = name.substr(target.size() + stem.size());
+    const std::size_t dash = suffix.find('-');
+    return dash != std::string_view::npos && IsNumber(suffix.substr(0, dash)) && IsNumber(suffix.substr(dash + 1));
+}
+
+// The file a write through path really changes: the end of a chain of links.
 fs::path ResolveTarget(const fs::path& path)
 {
     std::error_code ec;
@@ -35,19 +61,6 @@ fs::path ResolveTarget(const fs::path& path)
             return resolved;
     }
     return path;
-}
-
-// "<name>.tmp<pid>-<n>": the names our temporary files of target take.
-bool IsTempFileName(std::string_view name, std::string_view prefix)
-{
-    if (!name.starts_with(prefix))
-        return false;
-    name.remove_prefix(prefix.size());
-    const std::size_t dash = name.find('-');
-    const auto isNumber = [](std::string_view text) {
-        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    return dash != std::string_view::npos && isNumber(name.substr(0, dash)) && isNumber(name.substr(dash + 1));
 }
 
 // A write holds a lock on its temporary file until the rename, so a file
@@ -68,27 +81,16 @@ void RemoveIfAbandoned(const fs::path& path)
 void RemoveAbandonedTempFilesOf(const fs::path& target) noexcept
 {
     try {
-        const std::string prefix = TempFilePrefix(target);
+        const std::string name = target.filename().string();
         const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
         std::error_code ec;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-            if (IsTempFileName(entry.path().filename().native(), prefix))
+            if (const std::string entryName = entry.path().filename().native();
+                TargetNameOfTemp(entryName) == name || IsEarlierTempFileOf(entryName, name))
                 RemoveIfAbandoned(entry.path());
     } catch (...) {
         // Left for the next write.
     }
-}
-
-bool Fail(std::string* error, const fs::path& path, const char* what, const char* reason)
-{
-    if (error != nullptr)
-        *error = std::string(what) + " \"" + path.string() + "\": " + reason;
-    return false;
-}
-
-bool Fail(std::string* error, const fs::path& path, const char* what, int code)
-{
-    return Fail(error, path, what, std::strerror(code));
 }
 
 } // namespace
@@ -98,21 +100,20 @@ class TPendingFile::TTempFile {
 public:
     ~TTempFile()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        Close();
         if (!path_.empty())
             ::unlink(path_.c_str());
     }
-    bool Create(const fs::path& target)
+    bool Create(const fs::path& target, TTempFileHold hold)
     {
         static std::atomic<unsigned> counter{0};
-        const std::string stem =
-            (target.parent_path() / TempFilePrefix(target)).string() + std::to_string(::getpid()) + "-";
+        const std::string stem = target.string() + std::string(TempInfix) + std::to_string(::getpid()) + "-";
         for (int attempt = 0; attempt < TempNameAttempts; ++attempt) {
             std::string candidate = stem + std::to_string(counter++);
             fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
             if (fd_ >= 0) {
-                ::flock(fd_, LOCK_EX); // a new file: nobody else holds it
+                if (hold == TTempFileHold::Locked)
+                    ::flock(fd_, LOCK_EX); // a new file: nobody else holds it
                 path_ = std::move(candidate);
                 return true;
             }
@@ -123,12 +124,14 @@ public:
     }
     int Fd() const { return fd_; }
     const std::string& Path() const { return path_; }
+    // True when it was open and closed without an error.
     bool Close()
     {
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        return fd >= 0 && ::close(fd) == 0;
     }
+    bool IsOpen() const { return fd_ >= 0; }
     void Release() { path_.clear(); }
 
 private:
@@ -136,32 +139,52 @@ private:
     std::string path_;
 };
 
-TPendingFile::TPendingFile() = default;
+TPendingFile::TPendingFile(TLinkAtPath link, TTempFileHold hold) : link_(link), hold_(hold) {}
 TPendingFile::~TPendingFile() = default;
+TPendingFile::TPendingFile(TPendingFile&&) noexcept = default;
+TPendingFile& TPendingFile::operator=(TPendingFile&&) noexcept = default;
 
-bool TPendingFile::Prepare(const fs::path& path, std::string_view bytes, std::string* error) noexcept
+bool TPendingFile::Fail(std::string* error, TReplaceStep step, int code, const char* what, const char* reason)
+{
+    failure_ = TReplaceFailure{step, code};
+    if (error != nullptr)
+        *error = std::string(what) + " \"" + path_.string() + "\": " + (reason != nullptr ? reason : std::strerror(code));
+    return false;
+}
+
+bool TPendingFile::Prepare(const fs::path& path, std::string_view bytes, std::string* error,
+                           const TWriteBytes& write) noexcept
 {
     try {
         temp_.reset();
+        failure_.reset();
         path_ = path;
-        target_ = ResolveTarget(path);
+        target_ = link_ == TLinkAtPath::WriteThrough ? ResolveTarget(path) : path;
         struct stat old {};
-        const bool hadFile = ::stat(target_.c_str(), &old) == 0;
-        if (hadFile && !S_ISREG(old.st_mode))
-            return Fail(error, path, "Cannot replace", "it is not a regular file");
-        if (hadFile && ::access(target_.c_str(), W_OK) != 0)
-            return Fail(error, path, "Cannot write", errno);
+        // A link the write goes through is judged by the file it names.
+        const bool hadEntry =
+            (link_ == TLinkAtPath::WriteThrough ? ::stat(target_.c_str(), &old) : ::lstat(target_.c_str(), &old)) == 0;
+        if (hadEntry && S_ISDIR(old.st_mode))
+            return Fail(error, TReplaceStep::Write, EISDIR, "Cannot replace");
+        const bool writesFile = hadEntry && link_ == TLinkAtPath::WriteThrough;
+        if (writesFile && !S_ISREG(old.st_mode))
+            return Fail(error, TReplaceStep::Write, EINVAL, "Cannot replace", "it is not a regular file");
+        if (writesFile && ::access(target_.c_str(), W_OK) != 0)
+            return Fail(error, TReplaceStep::Write, errno, "Cannot write");
 
         auto temp = std::make_unique<TTempFile>();
-        if (!temp->Create(target_))
-            return Fail(error, path, "Cannot create a file beside", errno);
-        if (hadFile && ::fchmod(temp->Fd(), old.st_mode & 07777) != 0)
-            return Fail(error, path, "Cannot write", errno);
-        if (!WriteAllBytes(temp->Fd(), bytes) || ::fsync(temp->Fd()) != 0)
-            return Fail(error, path, "Cannot write", errno);
-        temp_ = std::move(temp); // open, and so locked, until the commit
+        if (!temp->Create(target_, hold_))
+            return Fail(error, TReplaceStep::Create, errno, "Cannot create a file beside");
+        if (writesFile && ::fchmod(temp->Fd(), old.st_mode & 07777) != 0)
+            return Fail(error, TReplaceStep::Write, errno, "Cannot write");
+        if (!write(temp->Fd(), bytes) || ::fsync(temp->Fd()) != 0)
+            return Fail(error, TReplaceStep::Write, errno, "Cannot write");
+        if (hold_ == TTempFileHold::Closed && !temp->Close())
+            return Fail(error, TReplaceStep::Write, errno, "Cannot write");
+        temp_ = std::move(temp);
         return true;
     } catch (const std::exception& e) {
+        failure_ = TReplaceFailure{TReplaceStep::Write, ENOMEM};
         if (error != nullptr)
             *error = e.what();
         return false;
@@ -171,16 +194,17 @@ bool TPendingFile::Prepare(const fs::path& path, std::string_view bytes, std::st
 bool TPendingFile::Commit(std::string* error) noexcept
 {
     if (!temp_)
-        return Fail(error, path_, "Cannot replace", "nothing was written");
+        return Fail(error, TReplaceStep::Rename, ENOENT, "Cannot replace", "nothing was written");
     const std::unique_ptr<TTempFile> temp = std::move(temp_);
-    if (!temp->Close())
-        return Fail(error, path_, "Cannot write", errno);
+    if (temp->IsOpen() && !temp->Close())
+        return Fail(error, TReplaceStep::Write, errno, "Cannot write");
     if (::rename(temp->Path().c_str(), target_.c_str()) != 0)
-        return Fail(error, path_, "Cannot replace", errno);
+        return Fail(error, TReplaceStep::Rename, errno, "Cannot replace");
     temp->Release();
     // Makes the rename itself survive a crash; the new file is already whole.
     SyncFolderEntries(target_.parent_path());
-    RemoveAbandonedTempFilesOf(target_);
+    if (hold_ == TTempFileHold::Locked)
+        RemoveAbandonedTempFilesOf(target_);
     return true;
 }
 
@@ -199,12 +223,19 @@ void RemoveAbandonedTempFiles(const fs::path& path) noexcept
     }
 }
 
+bool IsTempFileName(std::string_view name) noexcept
+{
+    return TargetNameOfTemp(name).has_value();
+}
+
 bool WriteAllBytes(int fd, std::string_view bytes) noexcept
 {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
+        if (written == 0)
+            errno = EIO;
         if (written <= 0)
             return false;
         bytes.remove_prefix(std::size_t(written));

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,17 @@ bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path,
         return false;
     }
     return WriteAllBytes(fd, bytes);
+}
+
+void NoteReplaceFailure(const TPendingFile& file, const fs::path& path, TInstallWriter& writer)
+{
+    static constexpr TFileAction ActionOfStep[] = {
+        TFileAction::MakeFile, // TReplaceStep::Create
+        TFileAction::Write,    // TReplaceStep::Write
+        TFileAction::Rename,   // TReplaceStep::Rename
+    };
+    if (const std::optional<TReplaceFailure>& failure = file.Failure())
+        writer.NoteFailure(ActionOfStep[static_cast<int>(failure->Step)], path, failure->Error);
 }
 
 // Visits every real folder below root (links are not entered); false as soon
@@ -80,7 +92,7 @@ bool SameEntry(const fs::path& a, const fs::path& b)
            first.st_ino == second.st_ino;
 }
 
-bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TInstallWriter& writer, TSync sync)
+bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TInstallWriter& writer)
 {
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (createOnly ? O_EXCL : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
@@ -88,7 +100,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnl
         writer.NoteFailure(TFileAction::MakeFile, path, errno);
         return false;
     }
-    const bool written = WriteAllOrFailHalfway(fd, bytes, path, writer) && (sync == TSync::Later || ::fsync(fd) == 0);
+    const bool written = WriteAllOrFailHalfway(fd, bytes, path, writer);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (written && closed)
@@ -98,9 +110,24 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnl
     return false;
 }
 
-bool SyncFolder(const fs::path& folder)
+std::optional<TPendingFile> PrepareReplacement(const fs::path& path, std::string_view bytes, TInstallWriter& writer)
 {
-    return SyncFolderEntries(folder);
+    TPendingFile file(TLinkAtPath::Replace, TTempFileHold::Closed);
+    const auto write = [&path, &writer](int fd, std::string_view all) {
+        return WriteAllOrFailHalfway(fd, all, path, writer);
+    };
+    if (file.Prepare(path, bytes, nullptr, write))
+        return file;
+    NoteReplaceFailure(file, path, writer);
+    return std::nullopt;
+}
+
+bool CommitReplacement(TPendingFile& file, const fs::path& path, TInstallWriter& writer)
+{
+    if (file.Commit())
+        return true;
+    NoteReplaceFailure(file, path, writer);
+    return false;
 }
 
 bool SyncFileSystemOf(const fs::path& folder, TInstallWriter& writer)

@@ -5,8 +5,10 @@
 // failure that stops the install is noted by the writer it was given.
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "files/AtomicFile.h"
 #include "install/InstallWriter.h"
 
 namespace NS_KVX::InstallFiles {
@@ -17,19 +19,24 @@ bool IsRealFolder(const std::filesystem::path& path);
 bool IsRegularFile(const std::filesystem::path& path);
 bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// Now: the file is on the disk when the write returns. Later: one
-// SyncFileSystemOf after many files puts them all there at once.
-enum class TSync { Now, Later };
-
 // The file holds all the bytes, or it is gone; a file already there is
-// replaced unless createOnly. The writer's hooks can make it fail halfway.
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, bool createOnly, TInstallWriter& writer,
-                    TSync sync = TSync::Now);
+// replaced unless createOnly. It is left in memory: one SyncFileSystemOf
+// after many files puts them all on the disk at once. The writer's hooks can
+// make it fail halfway.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, bool createOnly,
+                    TInstallWriter& writer);
+
+// A file that replaces path, whatever stands there but a folder, once
+// committed; a link is replaced, never written through. Written whole and
+// synced, it holds no descriptor while it waits. The writer's hooks can make
+// the write fail halfway; a failure is noted under path.
+std::optional<TPendingFile> PrepareReplacement(const std::filesystem::path& path, std::string_view bytes,
+                                              TInstallWriter& writer);
+bool CommitReplacement(TPendingFile& file, const std::filesystem::path& path, TInstallWriter& writer);
 
 // Every file and folder entry of the file system that holds the folder:
-// what TSync::Later left in memory, and the entries of its folders.
+// what WriteWholeFile left in memory, and the entries of its folders.
 bool SyncFileSystemOf(const std::filesystem::path& folder, TInstallWriter& writer);
-bool SyncFolder(const std::filesystem::path& folder);
 
 // One folder, its parent already there.
 bool MakeFolder(const std::filesystem::path& folder, TInstallWriter& writer);

@@ -21,19 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view TempInfix = ".kvx-new-";
 const std::string MarkerHead = "KVX " KVX_VERSION "\n"
                                "This folder was installed by KVX. The next install replaces it whole while it "
                                "holds exactly the files below; otherwise it is kept aside.\n";
-
-// "<name>.kvx-new-<pid>": a temporary file of an in-place install.
-bool IsTempFileName(const std::string& name)
-{
-    const std::size_t at = name.rfind(TempInfix);
-    if (at == std::string::npos || at + TempInfix.size() == name.size())
-        return false;
-    return name.find_first_not_of("0123456789", at + TempInfix.size()) == std::string::npos;
-}
 
 bool IsInside(const fs::path& path, const fs::path& root)
 {
@@ -113,7 +103,7 @@ bool TInstallTransaction::Begin()
     // that whatever a kill leaves in the folder is known to be ours. A power
     // cut may empty it: the folder is then kept aside, never removed.
     const fs::path marker = staging.string() + std::string(StagingMarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerHead, true, Writer, TSync::Later))
+    if (!WriteWholeFile(marker, MarkerHead, true, Writer))
         return false;
     if (!MakeFolder(staging, Writer)) {
         ::unlink(marker.c_str());
@@ -142,7 +132,7 @@ void TInstallTransaction::CleanLeftovers()
                                        folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
                                        folders.ResourceUi, folders.Scripts})
             for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-                if (IsTempFileName(entry.path().filename()) && !entry.is_symlink(error) &&
+                if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
                     entry.is_regular_file(error))
                     ::unlink(entry.path().c_str());
         return;
@@ -163,22 +153,22 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
         return false;
     const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
     if (Mode == TMode::Staged) {
-        if (!WriteWholeFile(path, bytes, false, Writer, TSync::Later))
+        if (!WriteWholeFile(path, bytes, false, Writer))
             return false;
         Written[relative] = {bytes.size(), Sha256Hex(bytes)};
         return true;
     }
-    if (IsRealFolder(path)) {
-        Writer.NoteFailure(TFileAction::Write, path, EISDIR);
-        return false; // the rename would fail after others were made
-    }
-    const fs::path temp = path.string() + std::string(TempInfix) + std::to_string(::getpid());
-    ::unlink(temp.c_str()); // the same file written twice in one install
-    if (!WriteWholeFile(temp, bytes, true, Writer))
+    std::optional<TPendingFile> file = PrepareReplacement(path, bytes, Writer);
+    if (!file)
         return false;
     Written[relative] = {bytes.size(), Sha256Hex(bytes)};
-    if (Pending.insert_or_assign(path, temp).second)
-        PendingOrder.push_back(path);
+    const auto same = std::find_if(Pending.begin(), Pending.end(), [&path](const auto& pending) {
+        return pending.first == path;
+    });
+    if (same != Pending.end())
+        same->second = std::move(*file); // the same file written twice: the first is removed
+    else
+        Pending.emplace_back(path, std::move(*file));
     return true;
 }
 
@@ -195,8 +185,7 @@ bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(StagingMarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true, Writer,
-                       TSync::Later) &&
+    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true, Writer) &&
         RenameEntry(listing, Staging / InstallMarkerFileName, Writer))
         return true;
     ::unlink(listing.c_str());
@@ -232,7 +221,7 @@ bool TInstallTransaction::CommitStaged()
         }
     }
     Staging.clear();
-    SyncFolder(WorkFolder);
+    SyncFolderEntries(WorkFolder);
 
     std::vector<fs::path> removable;
     if (hadOld && oldIsRemovable)
@@ -258,16 +247,10 @@ bool TInstallTransaction::CommitInPlace()
     if (!WriteFile(TargetFolder / InstallMarkerFileName,
                    MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written)))
         return false;
-    std::vector<fs::path> folders;
-    for (const fs::path& path : PendingOrder) {
-        if (!RenameEntry(Pending.at(path), path, Writer))
+    for (auto& [path, file] : Pending)
+        if (!CommitReplacement(file, path, Writer))
             return false;
-        Pending.erase(path);
-        folders.push_back(path.parent_path());
-    }
-    PendingOrder.clear();
-    for (const fs::path& folder : folders)
-        SyncFolder(folder);
+    Pending.clear();
     return true;
 }
 
@@ -303,11 +286,6 @@ std::optional<TInstallFailure> TInstallTransaction::Failure() const
     const std::optional<TInstallFailure>& first = Writer.FirstFailure();
     if (!first || !IsInside(first->Path, WorkFolder))
         return first;
-    if (const std::string name = first->Path.filename(); IsTempFileName(name)) {
-        TInstallFailure shown = *first;
-        shown.Path.replace_filename(name.substr(0, name.rfind(TempInfix)));
-        return shown;
-    }
     const fs::path relative = first->Path.lexically_normal().lexically_relative(WorkFolder.lexically_normal());
     const fs::path own = *relative.begin();
     if (HasOwnPrefix(own, TodaysNames.Probe))
@@ -327,10 +305,7 @@ void TInstallTransaction::Rollback()
     if (!Staging.empty())
         RemoveOurTree(Staging);
     Staging.clear();
-    for (const auto& [path, temp] : Pending)
-        ::unlink(temp.c_str());
-    Pending.clear();
-    PendingOrder.clear();
+    Pending.clear(); // each removes its file unless it was committed
 }
 
 bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress)

@@ -16,11 +16,12 @@
 // written through.
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "files/AtomicFile.h"
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
 #include "install/InstallPlan.h"
@@ -95,9 +96,8 @@ private:
     std::filesystem::path Staging;
     TInstallLock Lock;
     TInstallPlan Plan;
-    // In place: the temporary file written for each target, by target.
-    std::map<std::filesystem::path, std::filesystem::path> Pending;
-    std::vector<std::filesystem::path> PendingOrder;
+    // In place: the file written beside each target, in the order of their first writes.
+    std::vector<std::pair<std::filesystem::path, TPendingFile>> Pending;
     std::vector<TKeptEntry> Kept;
     // Every file the install wrote, for the marker's list.
     TFileList Written;

@@ -37,7 +37,7 @@ bool TInstallWriter::WriteFile(const fs::path& path, std::string_view bytes)
 {
     if (Destination != nullptr)
         return Destination->WriteFile(path, bytes);
-    return InstallFiles::WriteWholeFile(path, bytes, false, *this, InstallFiles::TSync::Later);
+    return InstallFiles::WriteWholeFile(path, bytes, false, *this);
 }
 
 bool TInstallWriter::MakeFolders(const fs::path& folder)

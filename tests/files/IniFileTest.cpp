@@ -653,7 +653,7 @@ TEST_F(IniFileTest, RefusesLoneSurrogatesAndBytesThatWouldJoin)
 TEST_F(IniFileTest, AFlushWithNothingToWriteStillClearsWhatKilledWritesLeft)
 {
     Put(path_, "[S]\r\nk=1\r\n");
-    Put(folder_ / "Config.ini.tmp4242-0", "[S]\r\nk=");
+    Put(folder_ / "Config.ini.kvx-new-4242-0", "[S]\r\nk=");
     TIniFile ini(path_);
     ini.WriteInteger(u"S", u"k", 1);
     ini.UpdateFile();

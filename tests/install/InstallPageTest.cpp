@@ -783,6 +783,30 @@ TEST_F(InstallPage, AFileWhereAFolderMustGoIsNamed)
     EXPECT_FALSE(fs::exists(folder / "resource/sourcescheme.res"));
 }
 
+// What killed in-place installs left beside the game's files, under this
+// version's names and the earlier one's, goes with the next install; the
+// player's own files of like names stay.
+TEST_F(InstallPage, ClassicInstallClearsWhatKilledInstallsLeft)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    fs::create_directories(folder / "resource");
+    fs::create_directories(folder / "scripts");
+    const char* leftovers[] = {"resource/clientscheme.res.kvx-new-4242-0", "scripts/hudlayout.res.kvx-new-4242",
+                               "gameinfo.txt.kvx-new-17-3"};
+    const char* players[] = {"resource/notes.kvx-new-draft", "scripts/hudlayout.res.kvx-new-"};
+    for (const char* name : leftovers)
+        WriteFile(folder / name, "half a file");
+    for (const char* name : players)
+        WriteFile(folder / name, "the player's file");
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    for (const char* name : leftovers)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const char* name : players)
+        EXPECT_EQ(ReadFile(folder / name), "the player's file") << name;
+}
+
 TEST_F(InstallPage, ClassicGameReplacesALinkAndNeverWritesThroughIt)
 {
     const fs::path folder = ChooseGame(Games::Hl2Classic);
