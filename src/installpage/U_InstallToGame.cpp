@@ -459,20 +459,20 @@ void TF_InstallToGame::Btn_InstallToGameClick()
         return;
     }
     // The folder is read away from the window: a large one takes a while.
-    ShowWorking(true);
     try {
         Planning = std::async(std::launch::async, [game, folder, home = HomeFolder(), hooks = InstallHooks] {
             return PlanInstall(game, folder, home, hooks);
         });
     } catch (...) {
-        EndRun();
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, InstallTargetFolder(folder, game), {}));
+        return;
     }
+    ShowWorking(true);
 }
 
+// Only once the work it polls exists: the timer may tick while the page paints.
 void TF_InstallToGame::ShowWorking(bool checking)
 {
-    Progress = 0;
     PB_Install->setRange(0, checking ? 0 : 100);
     PB_Install->setValue(0);
     setEnabled(false);
@@ -519,12 +519,13 @@ void TF_InstallToGame::AskAndStart(TPlannedInstall planned)
     planned = PrepareMadeCustomFolder(std::move(planned), InstallHooks);
     if (!PlanReady(planned))
         return;
-    ShowWorking(false);
     Install = planned.Install;
+    Progress = 0;
     // The settings as they are now: the install never reads the shell's state.
     Task = std::async(std::launch::async, [install = Install, settings = AppData.Settings, this] {
         return RunInstall(*install, settings, &Progress);
     });
+    ShowWorking(false);
 }
 
 void TF_InstallToGame::EndRun()

@@ -27,6 +27,7 @@
 #include "gamefiles/FakeGame.h"
 #include "install/InstallMarker.h"
 #include "model/Sha256.h"
+#include "installpage/InstallPageTexts.h"
 #include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 #include "platform/QtText.h"
@@ -655,6 +656,24 @@ TEST_F(InstallPage, AMissingCustomFolderIsMadeByTheInstall)
     Install();
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
+}
+
+// The page's timer may tick while the page paints, before the click's work
+// has started (a slow machine; here a timer that ticks at once): it still
+// finds the work it polls and the player gets the real answer.
+TEST_F(InstallPage, ATimerTickingAtOnceFindsTheWorkItPolls)
+{
+    const fs::path custom = ChooseGame(Games::Portal);
+    OpenPage();
+    Page->Tmr_Updater->setInterval(0);
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
+
+    fs::remove_all(custom.parent_path());
+    Dialogs->Clear();
+    Install();
+    EXPECT_EQ(LastMessage(), FolderNotFoundText(QString::fromStdString(custom.string())));
 }
 
 TEST_F(InstallPage, MissingFolderOrAFileInItsPlaceIsNotFound)
