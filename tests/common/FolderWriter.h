@@ -1,6 +1,6 @@
 #pragma once
 // A file writer for tests of the writers below the install: each file goes
-// where it is named, as a plain program would write it. Counts what it wrote.
+// where it is named, as a plain program would write it.
 
 #include <filesystem>
 #include <fstream>
@@ -19,11 +19,8 @@ public:
             return false;
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         file.close();
-        ++Written;
         return !file.fail();
     }
-
-    int Written = 0;
 };
 
 } // namespace KvxTest
