@@ -152,16 +152,17 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
     if (Root.empty() || !IsInside(path, Root))
         return false;
     const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
-    if (Mode == TMode::Staged) {
-        if (!WriteWholeFile(path, bytes, false, Writer))
-            return false;
-        Written[relative] = {bytes.size(), Sha256Hex(bytes)};
-        return true;
-    }
+    if (Mode == TMode::Staged ? !WriteWholeFile(path, bytes, false, Writer) : !PendReplacement(path, bytes))
+        return false;
+    Written[relative] = {bytes.size(), Sha256Hex(bytes)};
+    return true;
+}
+
+bool TInstallTransaction::PendReplacement(const fs::path& path, std::string_view bytes)
+{
     std::optional<TPendingFile> file = PrepareReplacement(path, bytes, Writer);
     if (!file)
         return false;
-    Written[relative] = {bytes.size(), Sha256Hex(bytes)};
     const auto same = std::find_if(Pending.begin(), Pending.end(), [&path](const auto& pending) {
         return pending.first == path;
     });

@@ -81,6 +81,8 @@ private:
     bool OldInstallsCanBeRemoved();
     void CleanLeftovers();
     bool CommitStaged();
+    // In place: written beside path, renamed over it at the commit.
+    bool PendReplacement(const std::filesystem::path& path, std::string_view bytes);
     bool CommitInPlace();
     // Under its planned name, else the next free one. Nothing here stops the
     // install, so a failure is not noted.
