@@ -1,4 +1,4 @@
-#include "platform/BenchmarkExit.h"
+#include "shell/BenchmarkExit.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -6,9 +6,9 @@
 #include <QFontDatabase>
 #include <system_error>
 
-#include "platform/EnterPressFilter.h"
 #include "platform/PrivateFonts.h"
-#include "platform/WheelFocusFilter.h"
+#include "shell/EnterPressFilter.h"
+#include "shell/WheelFocusFilter.h"
 
 void ApplyInterfaceFont(const std::filesystem::path& dataFolder)
 {

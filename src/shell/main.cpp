@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "model/AppSettings.h"
-#include "platform/BenchmarkExit.h"
 #include "platform/Dialogs.h"
+#include "shell/BenchmarkExit.h"
 #include "shell/InterfaceLook.h"
 #include "shell/U_Main.h"
 
