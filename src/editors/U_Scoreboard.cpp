@@ -22,6 +22,7 @@
 #include "model/AppSettings.h"
 #include "model/Language.h"
 #include "model/Scoreboard.h"
+#include "model/TableLookup.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/Images.h"

@@ -16,6 +16,7 @@
 #include "editors/EditorPageParts.h"
 #include "model/GameFonts.h"
 #include "model/Spectator.h"
+#include "model/TableLookup.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"

@@ -51,7 +51,4 @@ bool WriteHudTexturesScript(const TAppSettings& settings, const TFolder& scripts
                             const TGameFiles& game = TNoGameFiles());
 bool WriteModScripts(const TFolder& scripts, TInstallWriter& out, const TGameFiles& game = TNoGameFiles());
 
-// Stored indexes past their tables pick the last entry instead of reading beyond it.
-std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count);
-
 } // namespace NS_KVX

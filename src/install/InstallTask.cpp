@@ -182,11 +182,6 @@ bool MakeInstallFolders(const TInstallFolders& f, TGame game, TInstallWriter& ou
 
 } // namespace
 
-std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count)
-{
-    return value < count ? value : std::uint16_t(count - 1);
-}
-
 TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGameFiles& game)
     : MaterialsConsole(target / "materials/console"), MaterialsVgui(target / "materials/vgui"),
       Thumbnails(target / "materials/vgui/replay/thumbnails"), GfxVgui(target / "materials/vgui/gfx/vgui"),

@@ -11,20 +11,21 @@
 #include "install/InstallFailure.h"
 #include "install/InstallPlan.h"
 
+namespace NS_KVX {
+
 // The failure of a start or of the install itself: what could not be changed,
 // why and what to do, or, when the system gave no reason, where to look.
-QString FailureText(NS_KVX::TGame game, const std::filesystem::path& target,
-                    const std::optional<NS_KVX::TInstallFailure>& failure);
+QString FailureText(TGame game, const std::filesystem::path& target, const std::optional<TInstallFailure>& failure);
 QString InstallRunningText();
 QString OddOldLockText(const std::filesystem::path& workspace);
-QString NoFolderText(NS_KVX::TGame game);
+QString NoFolderText(TGame game);
 QString FolderNotFoundText(const QString& folder);
 
 // The question, worded from what the plan will do.
-QString QuestionText(NS_KVX::TInstallQuestion question, const NS_KVX::TInstallPlan& plan);
+QString QuestionText(TInstallQuestion question, const TInstallPlan& plan);
 
 // Every folder kept aside, in one text: at most ten named, then how many more.
-QString KeptEntriesText(const std::vector<NS_KVX::TKeptEntry>& entries);
+QString KeptEntriesText(const std::vector<TKeptEntry>& entries);
 
 // After an install: the game's files that are there but could not be read
 // (paths as asked, "scripts/hud_textures.txt"), each with the part of the
@@ -36,3 +37,5 @@ QString GameChangedQuestion(const std::string& changedFile);
 
 // Shown on the page when the player chose the game's folder instead of "custom".
 QString GameFolderChosenText();
+
+} // namespace NS_KVX
