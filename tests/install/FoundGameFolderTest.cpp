@@ -91,19 +91,13 @@ TEST_F(FoundGameFolder, FindsEachGameInTheLibraryThatHasIt)
 
 TEST_F(FoundGameFolder, TheInstallPageFindsTheGameWhereverSteamLives)
 {
-    for (std::size_t i = 0; i < std::size(SteamPlaces); ++i) {
-        const char* const place = SteamPlaces[i];
-        SCOPED_TRACE(place);
-        // A home of its own for each place, with Steam only there.
-        const fs::path home = Scratch / ("home" + std::to_string(i));
-        const fs::path steam = home / place;
-        const fs::path other = Scratch / ("library" + std::to_string(i)) / "SteamLibrary";
-        fs::create_directories(steam / "steamapps/common");
-        fs::create_directories(other / "steamapps/common/Half-Life 2 Deathmatch/hl2mp");
-        WriteFile(steam / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({steam, other}));
+    for (std::size_t place = 0; place < std::size(SteamPlaces); ++place) {
+        SCOPED_TRACE(SteamPlaces[place]);
+        const TSteamInPlace steam = MakeSteamInPlace(Scratch.Path, place);
+        const fs::path game = steam.OtherLibrary / "steamapps/common/Half-Life 2 Deathmatch/hl2mp";
+        fs::create_directories(game);
         // Most games come without "custom": the path names it all the same.
-        EXPECT_EQ(PathTheInstallPageFinds(home, Games::Hl2Deathmatch),
-                  (RealPath(other) / "steamapps/common/Half-Life 2 Deathmatch/hl2mp/custom").string());
+        EXPECT_EQ(PathTheInstallPageFinds(steam.Home, Games::Hl2Deathmatch), (RealPath(game) / "custom").string());
     }
 }
 

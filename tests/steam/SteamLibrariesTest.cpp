@@ -85,17 +85,11 @@ TEST_F(SteamLibrariesOnDisk, EachLibraryListedIsFoundOnceIfItIsThere)
 
 TEST_F(SteamLibrariesOnDisk, EveryPlaceSteamLivesInIsSearchedWithTheLibrariesItLists)
 {
-    for (std::size_t i = 0; i < std::size(SteamPlaces); ++i) {
-        const char* const place = SteamPlaces[i];
-        SCOPED_TRACE(place);
-        // A home of its own for each place, with Steam only there.
-        const fs::path home = Scratch / ("home" + std::to_string(i));
-        const fs::path steam = home / place;
-        const fs::path other = Scratch / ("library" + std::to_string(i)) / "SteamLibrary";
-        fs::create_directories(steam / "steamapps/common");
-        fs::create_directories(other / "steamapps/common");
-        WriteFile(steam / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({steam, other}));
-        EXPECT_EQ(SteamLibraries(home), (std::vector<fs::path>{RealPath(steam), RealPath(other)}));
+    for (std::size_t place = 0; place < std::size(SteamPlaces); ++place) {
+        SCOPED_TRACE(SteamPlaces[place]);
+        const TSteamInPlace steam = MakeSteamInPlace(Scratch.Path, place);
+        EXPECT_EQ(SteamLibraries(steam.Home),
+                  (std::vector<fs::path>{RealPath(steam.Steam), RealPath(steam.OtherLibrary)}));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,27 @@ inline std::string LibraryFoldersVdf(const std::vector<std::filesystem::path>& l
                 "\"\n\t\t\"label\"\t\t\"\"\n\t\t\"contentid\"\t\t\"4735260873958183426\"\n\t\t\"totalsize\"\t\t\"0\"\n"
                 "\t\t\"apps\"\n\t\t{\n\t\t\t\"320\"\t\t\"4190823040\"\n\t\t}\n\t}\n";
     return text + "}\n";
+}
+
+// Steam in one of SteamPlaces, below a home folder of its own in scratch,
+// listing its own library and one on another disk.
+struct TSteamInPlace {
+    std::filesystem::path Home;
+    std::filesystem::path Steam;
+    std::filesystem::path OtherLibrary;
+};
+
+inline TSteamInPlace MakeSteamInPlace(const std::filesystem::path& scratch, std::size_t place)
+{
+    TSteamInPlace made;
+    made.Home = scratch / ("home" + std::to_string(place));
+    made.Steam = made.Home / SteamPlaces[place];
+    made.OtherLibrary = scratch / ("library" + std::to_string(place)) / "SteamLibrary";
+    std::filesystem::create_directories(made.Steam / "steamapps/common");
+    std::filesystem::create_directories(made.OtherLibrary / "steamapps/common");
+    std::ofstream(made.Steam / "steamapps/libraryfolders.vdf", std::ios::binary)
+        << LibraryFoldersVdf({made.Steam, made.OtherLibrary});
+    return made;
 }
 
 } // namespace KvxTest
