@@ -29,10 +29,8 @@ QString StartUpFileUnreadableText(std::string_view fileName);
 // Resets the record and loads the stored settings of the data folder into it.
 using TSettingsLoader = std::function<bool(TAppSettings& settings, const std::filesystem::path& dataFolder)>;
 // The program's loader: LoadSettings as it is, with no test's hooks.
-inline const TSettingsLoader StoredSettingsLoader = [](TAppSettings& settings,
-                                                       const std::filesystem::path& dataFolder) {
-    return LoadSettings(settings, dataFolder);
-};
+inline const TSettingsLoader StoredSettingsLoader =
+    [](TAppSettings& settings, const std::filesystem::path& dataFolder) { return LoadSettings(settings, dataFolder); };
 
 // Runs once, on the user-interface thread, before any page exists. In order:
 // the process locale (LC_NUMERIC always "C"), the data folder (the current

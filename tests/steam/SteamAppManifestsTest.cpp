@@ -94,20 +94,19 @@ TEST(SteamAppManifests, AWindowsBuildWithoutALinuxLauncherRunsThroughProton)
     struct TCase {
         const char* What;
         TGame Game;
-        const char* GameFolder;              // below steamapps
+        const char* GameFolder;             // below steamapps
         std::vector<const char*> Launchers; // in the folder above the game folder
         bool Proton;
     };
+    const char* const deathmatch = "common/Half-Life 2 Deathmatch/hl2mp";
     const TCase cases[] = {
-        {"a Windows build alone", Games::Hl2Deathmatch, "common/Half-Life 2 Deathmatch/hl2mp", {"hl2.exe"}, true},
+        {"a Windows build alone", Games::Hl2Deathmatch, deathmatch, {"hl2.exe"}, true},
         {"a Windows build in capitals", Games::Hl2Update, "common/Half-Life 2 Update/hl2", {"HL2.EXE"}, true},
-        {"beside a Linux build", Games::Hl2Deathmatch, "common/Half-Life 2 Deathmatch/hl2mp",
-         {"hl2.exe", "hl2_linux"}, false},
+        {"beside a Linux build", Games::Hl2Deathmatch, deathmatch, {"hl2.exe", "hl2_linux"}, false},
         {"beside a launcher script", Games::Portal, "common/Portal/portal", {"hl2.exe", "hl2.sh"}, false},
-        {"no build", Games::Hl2Deathmatch, "common/Half-Life 2 Deathmatch/hl2mp", {}, false},
+        {"no build", Games::Hl2Deathmatch, deathmatch, {}, false},
         {"a mod, which has no app folder", Games::Hl2Mmod, "sourcemods/HL2MMod_Beta", {"hl2.exe"}, false},
-        {"an RTX game, whatever it holds", Games::Hl2Rtx, "common/Half-Life 2 RTX/hl2rtx", {"hl2.exe", "hl2_linux"},
-         true},
+        {"an RTX game, by its id", Games::Hl2Rtx, "common/Half-Life 2 RTX/hl2rtx", {"hl2.exe", "hl2_linux"}, true},
     };
     TScratchFolder scratch;
     for (std::size_t i = 0; i < std::size(cases); ++i) {

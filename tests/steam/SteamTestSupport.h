@@ -12,8 +12,8 @@ namespace KvxTest {
 
 // Steam's own install, the usual link, Debian's package, Flatpak, Snap.
 inline constexpr const char* SteamPlaces[] = {".local/share/Steam", ".steam/steam", ".steam/debian-installation",
-                                               ".var/app/com.valvesoftware.Steam/.local/share/Steam",
-                                               "snap/steam/common/.local/share/Steam"};
+                                              ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+                                              "snap/steam/common/.local/share/Steam"};
 
 // "libraryfolders.vdf" as Steam writes it today, listing the libraries in order.
 inline std::string LibraryFoldersVdf(const std::vector<std::filesystem::path>& libraries)
