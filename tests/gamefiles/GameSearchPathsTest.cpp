@@ -355,7 +355,10 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
     const TGameSearchFiles files(game, {}, options);
     const std::vector<fs::path> expected = {game / "custom/alpha_dir.vpk", game / "custom/beta",
                                             game / "custom/Zeta"};
-    EXPECT_EQ(files.MountedAddons(), expected);
+    std::vector<fs::path> mounted;
+    for (const TSearchPath& addon : files.MountedAddons())
+        mounted.push_back(addon.Location);
+    EXPECT_EQ(mounted, expected);
     EXPECT_EQ(files.Read("scripts/weapon_pistol.txt"), "beta");
     EXPECT_EQ(files.Read("scripts/weapon_smg1.txt"), "alpha pack");
 
