@@ -334,6 +334,30 @@ TEST_F(GameAsPlayed, TheFolderOneLevelOffIsNamedAsOneTheGameDoesNotLoad)
     EXPECT_FALSE(fs::exists(engineFolder / "kvx"));
 }
 
+// Subfolders of an addon that the player may not read are passed over: the
+// addon the game uses instead of ours is still named. Many of them, so that
+// the walk meets one before the file it looks for, in whatever order the
+// folder lists them.
+TEST_F(GameAsPlayed, AnAddonWithUnreadableSubfoldersIsStillNamed)
+{
+    KVX_RUN_AS_UNPRIVILEGED_USER();
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch, "--addons");
+    std::vector<fs::path> locked;
+    for (int i = 0; i < 24; ++i) {
+        locked.push_back(custom / "aaa_addon" / ("locked_" + std::to_string(i)));
+        fs::create_directories(locked.back() / "inside");
+        fs::permissions(locked.back(), fs::perms::none);
+    }
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    for (const fs::path& folder : locked)
+        fs::permissions(folder, fs::perms::owner_all);
+    ASSERT_FALSE(Dialogs->Calls().empty());
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD")))
+        << Message(0).toStdString();
+}
+
 // A name is bytes: one that is not UTF-8 is shown with U+FFFD, markup is
 // shown as it is, and neither stops the install.
 TEST_F(GameAsPlayed, AnyNameInCustomIsShownAndNeverStopsTheInstall)
