@@ -177,6 +177,21 @@ TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& targe
     }
 }
 
+// The game's files as the install will read them, and what of ours goes
+// without them: Steam may be updating, verifying or moving the game.
+void PlanPartsLeftOut(TInstallPlan& plan, std::u16string_view folder, const fs::path& home)
+{
+    plan.GameFilesFolder = GameFolderOf(folder, plan.Game);
+    const TGameSearchFiles files = GameFilesIn(plan.GameFilesFolder, plan.Game, home);
+    plan.GameInfoFound = files.HasGameInfo();
+    plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game);
+    for (const TGameFileRead& read : RecordedContents(plan.Target).GameReads) {
+        const std::optional<TMergedPart> part = MergedPartOf(read.Path);
+        if (part && std::find(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), *part) != plan.PartsLeftOut.end())
+            plan.ReplacesMergedParts = true;
+    }
+}
+
 TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)
 {
     switch (preparation) {
@@ -243,6 +258,8 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
         questions.push_back({TInstallQuestion::WrongPath, true});
     if (!plan.Mount.GameFolder.empty() && !plan.Mount.Mounted)
         questions.push_back({TInstallQuestion::UnloadedFolder, true});
+    if (!plan.PartsLeftOut.empty())
+        questions.push_back({TInstallQuestion::PartsLeftOut, true});
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
     if (!plan.LoadedBeside.empty() || playersEntryKept)
@@ -279,6 +296,7 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const fs::pa
         }
     }
     plan.Mount = MountOf(folder, game, plan.Target, home);
+    PlanPartsLeftOut(plan, folder, home);
     if (plan.MakesCustomFolder) {
         planned.Outcome = TPlanOutcome::Ready;
         return planned;

@@ -20,7 +20,7 @@ bool BesideAndBefore(const fs::path& addon, const fs::path& target)
 {
     std::error_code error;
     return fs::equivalent(addon.parent_path(), target.parent_path(), error) &&
-           ToLowerString(addon.filename().string()) < ToLowerString(target.filename().string());
+           MountedBeforeOurs(addon.filename().string(), target);
 }
 
 using TWrites = std::function<bool(std::string_view)>;
@@ -51,6 +51,11 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
 }
 
 } // namespace
+
+bool MountedBeforeOurs(std::string_view addonName, const fs::path& target)
+{
+    return ToLowerString(std::string(addonName)) < ToLowerString(target.filename().string());
+}
 
 std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchFiles& game, const fs::path& target)
 {

@@ -158,10 +158,10 @@ protected:
         if (c.Game == Games::Hl2Classic)
             Dialogs->QueueYes();
         TF_InstallToGame page(nullptr);
-        page.InstallHooks = Hooks;
+        page.Run->InstallHooks = Hooks;
         page.show();
         page.Btn_InstallToGame->click();
-        [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Tmr_Updater->isActive(), 120000); }();
+        [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Run->IsRunning(), 120000); }();
         EXPECT_EQ(Dialogs->LastCall().Text, QStringLiteral("All files successfully unpacked."));
         return InstallTargetFolder(folder.u16string(), c.Game);
     }
