@@ -48,6 +48,8 @@ public:
     bool Check(const TMarkerContents& recorded, std::vector<TGameFileChange>& changes)
     {
         for (const TGameFileRead& read : recorded.GameReads) {
+            if (!StaysInsideGame(read.Path))
+                continue;
             const std::optional<TGameFileRead>* now = Look(read.Path, read.Id);
             if (now == nullptr)
                 return false;
@@ -55,6 +57,8 @@ public:
                 changes.push_back(std::move(*change));
         }
         for (const TGameFileAsked& miss : recorded.GameMisses) {
+            if (!StaysInsideGame(miss.Path))
+                continue;
             const std::optional<TGameFileRead>* now = Look(miss.Path, miss.Id);
             if (now == nullptr)
                 return false;
@@ -74,9 +78,6 @@ private:
     // Each path once, however often it is recorded; nothing once a bound is passed.
     const std::optional<TGameFileRead>* Look(const std::string& path, TSearchPathId id)
     {
-        static const std::optional<TGameFileRead> Refused;
-        if (!StaysInsideGame(path))
-            return &Refused;
         const auto key = std::pair(path, id);
         if (const auto seen = Seen.find(key); seen != Seen.end())
             return &seen->second;

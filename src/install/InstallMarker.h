@@ -21,6 +21,8 @@ inline constexpr const char* InstallMarkerFileName = "installed_by_kvx.txt";
 struct TListedFile {
     std::uint64_t Size = 0;
     std::string Sha256; // lower-case hex
+
+    bool operator==(const TListedFile&) const = default;
 };
 
 // Relative paths with "/", as the marker lists them.

@@ -178,10 +178,14 @@ TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& targe
 }
 
 // The game's files as the install will read them, and what of ours goes
-// without them: Steam may be updating, verifying or moving the game.
+// without them: Steam may be updating, verifying or moving the game. A
+// folder that is no game's "custom" has no game to read: the player has
+// been asked about it already.
 void PlanPartsLeftOut(TInstallPlan& plan, std::u16string_view folder, const fs::path& home)
 {
     plan.GameFilesFolder = GameFolderOf(folder, plan.Game);
+    if (plan.GameFilesFolder.empty())
+        return;
     const TGameSearchFiles files = GameFilesIn(plan.GameFilesFolder, plan.Game, home);
     plan.GameInfoFound = files.HasGameInfo();
     plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game);

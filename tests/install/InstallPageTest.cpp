@@ -387,6 +387,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 243730 SearchPaths {
         game+mod                  |all_source_engine_paths|hl2/custom/*
         game+mod+default_write_path  |gameinfo_path|.
+        game+mod                  |gameinfo_path|HL2MMod_Test_pak.vpk
         game                      |all_source_engine_paths|hl2
     } } })");
     fs::create_directories(base / "hl2/custom");
@@ -411,6 +412,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
         game+mod  |appid_243999|hl2/custom/*
         game+mod  |gameinfo_path|.
+        game+mod  |gameinfo_path|HL2MMod_Test_pak.vpk
     } } })");
     Dialogs->QueueNo();
     Install();
@@ -423,7 +425,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     // Mounted by its own wildcard, or named itself: no question.
     for (const char* entry : {"|gameinfo_path|custom/*", "|gameinfo_path|custom/kvx"}) {
         WriteBytes(game / "gameinfo.txt", std::string("GameInfo { FileSystem { SearchPaths { game+mod ") + entry +
-                                              " game+mod |gameinfo_path|. } } }");
+                                              " game+mod |gameinfo_path|. game+mod |gameinfo_path|HL2MMod_Test_pak.vpk } } }");
         const std::size_t calls = Dialogs->Calls().size();
         Install();
         EXPECT_EQ(LastMessage(), Success) << entry;
@@ -510,6 +512,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         WriteBytes(custom.parent_path() / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
             game+mod |all_source_engine_paths|hl2/custom/*
             game+mod |gameinfo_path|.
+            game+mod |gameinfo_path|HL2MMod_Test_pak.vpk
         } } })");
         fs::remove_all(custom);
         return custom;
@@ -1277,7 +1280,7 @@ TEST_F(ReInstall, TheMarkerListsEveryFileWithItsSizeAndHash)
     bool inList = false;
     while (std::getline(marker, line)) {
         if (!inList) {
-            inList = line == "Files (SHA-256, size in bytes, path):";
+            inList = line == "Files, names escaped (SHA-256, size in bytes, path):";
             continue;
         }
         std::istringstream fields(line);
