@@ -66,6 +66,22 @@ protected:
         Page->show();
     }
 
+    // Installs, then opens the page with a check whose first file takes that
+    // long, as on a slow disk, and waits until the check is on it.
+    void OpenDuringASlowCheck(std::chrono::seconds slowness)
+    {
+        ChooseDeathmatch(Steam);
+        InstallOnce();
+        const auto started = std::make_shared<std::atomic<bool>>(false);
+        TGameCheckBounds slow;
+        slow.BeforeEachFile = [started, slowness] {
+            *started = true;
+            std::this_thread::sleep_for(slowness);
+        };
+        OpenWith(slow);
+        QTRY_VERIFY_WITH_TIMEOUT(started->load(), 10000);
+    }
+
     void OpenAndLetItCheck(const TGameCheckBounds& bounds = {})
     {
         OpenWith(bounds);
@@ -228,16 +244,7 @@ TEST_F(GameChange, AForgedRecordIsNeverReadAndALongCheckEndsWithANote)
 // A check on a slow disk: leaving the page frees the window at once.
 TEST_F(GameChange, LeavingThePageDuringASlowCheckWaitsForNothing)
 {
-    ChooseDeathmatch(Steam);
-    InstallOnce();
-    const auto started = std::make_shared<std::atomic<bool>>(false);
-    TGameCheckBounds slow;
-    slow.BeforeEachFile = [started] {
-        *started = true;
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-    };
-    OpenWith(slow);
-    QTRY_VERIFY_WITH_TIMEOUT(started->load(), 10000);
+    OpenDuringASlowCheck(std::chrono::seconds(3));
     QElapsedTimer left;
     left.start();
     Page.reset();
@@ -249,16 +256,7 @@ TEST_F(GameChange, LeavingThePageDuringASlowCheckWaitsForNothing)
 // process of its own by the case below.
 TEST_F(GameChange, DISABLED_QuitDuringASlowCheck)
 {
-    ChooseDeathmatch(Steam);
-    InstallOnce();
-    const auto started = std::make_shared<std::atomic<bool>>(false);
-    TGameCheckBounds slow;
-    slow.BeforeEachFile = [started] {
-        *started = true;
-        std::this_thread::sleep_for(std::chrono::seconds(30));
-    };
-    OpenWith(slow);
-    QTRY_VERIFY_WITH_TIMEOUT(started->load(), 10000);
+    OpenDuringASlowCheck(std::chrono::seconds(30));
     Page.reset();
     std::printf("quitting\n");
     std::fflush(stdout);
