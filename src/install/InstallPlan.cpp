@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "files/FolderEntries.h"
 #include "install/InstallFiles.h"
 #include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
@@ -95,10 +96,13 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
 }
 
 // Everything in "custom" as the install will find it, in the order it acts.
-// Throws when the folder cannot be listed.
-void PlanEntriesBeside(TInstallPlan& plan)
+// The error of a folder that cannot be listed.
+std::error_code PlanEntriesBeside(TInstallPlan& plan)
 {
-    std::vector<fs::directory_entry> entries(fs::directory_iterator(plan.Workspace), fs::directory_iterator());
+    std::error_code error;
+    std::vector<fs::directory_entry> entries = FolderEntries(plan.Workspace, error);
+    if (error)
+        return error;
     std::sort(entries.begin(), entries.end(),
               [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
     int number = 0;
@@ -119,7 +123,7 @@ void PlanEntriesBeside(TInstallPlan& plan)
     PlanReplacedFolders(plan, number);
     // A game's own folder chosen: its folders are the game's, not beside ours.
     if (!plan.Mount.GameFolder.empty() && SameEntry(plan.Mount.GameFolder, plan.Workspace))
-        return;
+        return {};
 
     const fs::path upper = OldUpperCaseFolder(plan.Workspace, plan.Target);
     for (const fs::directory_entry& entry : entries) {
@@ -134,16 +138,19 @@ void PlanEntriesBeside(TInstallPlan& plan)
     // The game mounts them sorted without regard to case.
     std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
     std::stable_sort(plan.StopsTheGame.begin(), plan.StopsTheGame.end(), SortsBefore);
+    return {};
 }
 
 // The classic games install among the game's own files: what it mounts there
 // is named, nothing is moved.
-void PlanEntriesInGameFolder(TInstallPlan& plan)
+std::error_code PlanEntriesInGameFolder(TInstallPlan& plan)
 {
-    for (const fs::directory_entry& entry : fs::directory_iterator(plan.Workspace))
+    std::error_code error;
+    for (const fs::directory_entry& entry : FolderEntries(plan.Workspace, error))
         if (GameMounts(entry))
             plan.LoadedBeside.push_back(entry.path());
     std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
+    return error;
 }
 
 // The game of the chosen folder: the nearest folder up from it that holds a
@@ -203,14 +210,10 @@ void LockAndPlanEntries(TPlannedInstall& planned, const TInstallHooks& hooks)
         planned.Failure = install->Failure();
         return;
     }
-    try {
-        if (plan.InstallsIntoGameFolder())
-            PlanEntriesInGameFolder(plan);
-        else
-            PlanEntriesBeside(plan);
-    } catch (const fs::filesystem_error& error) {
+    if (const std::error_code error =
+            plan.InstallsIntoGameFolder() ? PlanEntriesInGameFolder(plan) : PlanEntriesBeside(plan)) {
         planned.Outcome = TPlanOutcome::CannotList;
-        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.code().value()};
+        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
         return;
     }
     if (!install->Follow(plan)) {
@@ -334,7 +337,7 @@ fs::path OldUpperCaseFolder(const fs::path& workspace, const fs::path& target)
 {
     const fs::path old = workspace / OldFolderName;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(workspace, error))
+    for (const fs::directory_entry& entry : FolderEntries(workspace, error))
         if (entry.path().filename() == OldFolderName)
             return SameEntry(old, target) ? fs::path() : old;
     return {};
@@ -357,11 +360,11 @@ fs::path FreeKeptName(const fs::path& workspace, int& number, const std::vector<
     return {};
 }
 
-void RemoveOurTree(const fs::path& folder)
+int RemoveOurTree(const fs::path& folder)
 {
     // The marker goes last, so that a kill on the way leaves a folder that the
     // next install still knows as ours.
-    RemoveTreeWithFileLast(folder, InstallMarkerFileName);
+    return RemoveTreeWithFileLast(folder, InstallMarkerFileName);
 }
 
 bool RemoveLeftover(const fs::path& leftover)

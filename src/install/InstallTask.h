@@ -33,6 +33,10 @@ struct TInstallFolders {
     TInstallFolders(const std::filesystem::path& target, const TGameFiles& game);
 };
 
+// The folders the install makes for the game, each after its parents, in the
+// order it makes them.
+std::vector<std::filesystem::path> FoldersMadeFor(const TInstallFolders& folders, TGame game);
+
 // Runs every step the selected game allows, in order, and returns true when
 // none failed. The game's own files are read from the game folder of the
 // chosen folder of the settings. Files written before a failure stay. An

@@ -13,7 +13,8 @@
 // Into the game's own folder (the classic games): each file is written under
 // a temporary name beside the file it replaces, and all are renamed over
 // their targets only once every one is written. A link is replaced, never
-// written through.
+// written through; a folder on the way that is a link leading out of the
+// game's folder stops the install before anything is written.
 
 #include <filesystem>
 #include <optional>
@@ -78,6 +79,9 @@ private:
     friend bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress);
 
     bool CanChangeEntriesBeside();
+    // In place: no folder the install writes in is reached through a link
+    // that leads out of the game's folder; false, noted, when one is.
+    bool StaysInsideGameFolder();
     bool OldInstallsCanBeRemoved();
     void CleanLeftovers();
     bool CommitStaged();
