@@ -109,7 +109,6 @@ class Library:
         steamapps = os.path.join(mount, "SteamLibrary", "steamapps")
         self.custom = self.lay_game(build, steamapps)
         self.before = set(os.listdir(self.custom))
-        self.failures = []
 
     @staticmethod
     def lay_game(build, steamapps):
@@ -145,19 +144,26 @@ class Library:
             problems.append("unexpected messages")
         if self.entries() != expect_entries:
             problems.append(f"custom holds {sorted(self.entries())}, not {sorted(expect_entries)}")
-        print(f"{'ok  ' if not problems else 'FAIL'} {step}")
-        for problem in problems:
-            print(f"       {problem}")
         if problems:
-            for line in shown:
-                print(f"       | {line}")
-            self.failures.append(step)
+            print(f"FAIL {step}")
+            for line in problems + [f"| {line}" for line in shown]:
+                print(f"       {line}")
+            raise StepFailed()
         return shown
 
-    def expect(self, step, holds, what):
+    @staticmethod
+    def expect(step, holds, what):
         if not holds:
             print(f"FAIL {step}: {what}")
-            self.failures.append(step)
+            raise StepFailed()
+
+    @staticmethod
+    def passed(step):
+        print(f"ok   {step}")
+
+
+class StepFailed(Exception):
+    """A step failed: the later ones build on it."""
 
 
 def check(build, mount):
@@ -167,26 +173,32 @@ def check(build, mount):
     kvx = os.path.join(library.custom, "kvx")
     kept = os.path.join(library.custom, ".kvx-old-1")
     success = [lambda message: message == SUCCESS]
+    try:
+        library.install("first install", 0, {"kvx"}, success)
+        library.passed("first install")
+        first = tree_digest(kvx)
+        library.install("reinstall", 1, {"kvx"}, success)
+        library.expect("reinstall", tree_digest(kvx) != first, "kvx still holds the first look")
+        library.passed("reinstall")
 
-    library.install("first install", 0, {"kvx"}, success)
-    first = tree_digest(kvx)
-    library.install("reinstall", 1, {"kvx"}, success)
-    library.expect("reinstall", tree_digest(kvx) != first, "kvx still holds the first look")
+        with open(os.path.join(kvx, "notes.txt"), "w") as notes:
+            notes.write("the player's notes\n")
+        edited = tree_digest(kvx)
+        step = "install beside an edited kvx"
+        shown = library.install(step, 0, {"kvx", ".kvx-old-1"},
+                                success + [lambda message: f'kept as "{kept}"' in message])
+        library.expect(step, any(f'as "{kept}"' in line for line in shown if line.startswith("? ")),
+                       "the question did not promise .kvx-old-1")
+        library.expect(step, tree_digest(kept) == edited, ".kvx-old-1 does not hold the edited kvx byte for byte")
+        library.expect(step, tree_digest(kvx) == first, "kvx does not hold the first look")
+        library.passed(step)
 
-    with open(os.path.join(kvx, "notes.txt"), "w") as notes:
-        notes.write("the player's notes\n")
-    edited = tree_digest(kvx)
-    told = f'kept as "{kept}"'
-    shown = library.install("install beside an edited kvx", 0, {"kvx", ".kvx-old-1"},
-                            success + [lambda message: told in message])
-    library.expect("install beside an edited kvx", any(f'as "{kept}"' in line for line in shown if line.startswith("? ")),
-                   "the question did not promise .kvx-old-1")
-    library.expect("install beside an edited kvx", os.path.isdir(kept) and tree_digest(kept) == edited,
-                   ".kvx-old-1 does not hold the edited kvx byte for byte")
-    library.expect("install beside an edited kvx", tree_digest(kvx) == first, "kvx does not hold the first look")
-
-    library.install("next install", 1, {"kvx", ".kvx-old-1"}, success)
-    return 1 if library.failures else 0
+        library.install("next install", 1, {"kvx", ".kvx-old-1"}, success)
+        library.passed("next install, which tells nothing of .kvx-old-1")
+    except StepFailed:
+        print("(the later steps build on it: not run)")
+        return 1
+    return 0
 
 
 def main():
