@@ -179,10 +179,11 @@ void TInstallTransaction::CleanLeftovers()
                                        folders.Thumbnails, folders.GfxVgui, folders.VguiResource, folders.Media,
                                        folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
                                        folders.ResourceUi, folders.Scripts})
-            for (const fs::directory_entry& entry : FolderEntries(folder, error))
-                if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
-                    entry.is_regular_file(error))
-                    ::unlink(entry.path().c_str());
+            if (LinkOutOf(TargetFolder, {folder}).empty())
+                for (const fs::directory_entry& entry : FolderEntries(folder, error))
+                    if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
+                        entry.is_regular_file(error))
+                        ::unlink(entry.path().c_str());
         return;
     }
     for (const fs::path& leftover : Plan.Leftovers)

@@ -6,7 +6,10 @@
 // Into "custom": the whole tree is written into a staging folder beside the
 // target (".kvx-staging-<pid>-<n>": the game mounts no entry of "custom"
 // whose name starts with a dot) and, once every file is on the disk, swapped
-// with the old folder in one rename. A folder is removed only while it holds
+// with the old folder in one rename (in two on a file system that cannot
+// swap, NTFS or exFAT through FUSE: a kill between them leaves no target,
+// and the next install clears both folders as its leftovers, keeping a
+// player's one aside). A folder is removed only while it holds
 // exactly the files its marker lists; anything else in the target's place is
 // kept aside as ".kvx-old-<n>" and reported.
 //
