@@ -38,6 +38,9 @@ public:
     // Its bytes alone; nothing when the game has none or it cannot be read.
     std::optional<std::string> Read(std::string_view path, TSearchPathId id) const { return ReadFile(path, id).Bytes; }
     std::optional<std::string> Read(std::string_view path) const { return Read(path, TSearchPathId::Game); }
+    // Whether the game reads its version of the file before ours, so that
+    // ours never reaches it.
+    virtual bool FoundBeforeOurs(std::string_view) const { return false; }
 };
 
 // No game at hand: the game has no file.
@@ -59,6 +62,10 @@ struct TGameFilesOptions {
     // Entries of a mounted "custom" folder that are our own (the install and
     // what it keeps aside), by name: never taken for the player's files.
     std::function<bool(std::string_view name)> IsOwnEntry;
+    // Our install ("custom/kvx"), there or still to be made: where the engine
+    // mounts it tells what the game reads before ours; never read itself,
+    // nor through a link to it.
+    std::filesystem::path OwnInstall;
     // A loose file that is our own, written by an earlier install into the
     // game's own folders, with the bytes it holds: never the game's.
     std::function<bool(const std::filesystem::path& file, std::string_view bytes)> IsOwnFile;
@@ -73,6 +80,10 @@ struct TSearchPath {
     bool IsMod = false;
     // Mounted by a "folder/*" entry: one of the player's addons.
     bool IsAddon = false;
+    // Our own install where the engine mounts it; never read.
+    bool IsOwn = false;
+    // Searched before our install, so that its files hide ours.
+    bool BeforeOurs = false;
 
     bool operator==(const TSearchPath&) const = default;
 };
@@ -120,10 +131,9 @@ std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const s
                                          std::string_view language = "english",
                                          const TListMounted& listMounted = {});
 
-// The places a "folder/*" entry mounts, as the engine mounts them: every
-// folder and ".vpk" of the folder whose name does not start with ".", in
-// order of their names without regard to case, the numbered parts of a
-// "_dir.vpk" left out. Own entries are left out too.
+// The places a "folder/*" entry mounts, as the engine mounts them (see
+// EngineMountOrder). Own entries are left out, but for our install, which
+// comes marked as ours (and is there even before it is made).
 std::vector<TSearchPath> MountedEntries(const std::filesystem::path& folder, const TGameFilesOptions& options);
 
 // The folder "|all_source_engine_paths|" stands for: the folder above the
@@ -173,12 +183,18 @@ public:
     const std::vector<std::string>& UnreadableReads() const { return Unreadables; }
 
     // The places a "folder/*" entry mounted: the player's addons, in order.
-    std::vector<std::filesystem::path> MountedAddons() const;
+    std::vector<TSearchPath> MountedAddons() const;
+    // Whether the engine mounts our install (none asked: false).
+    bool MountsOurs() const { return OursMounted; }
+    // Found in a place searched before our install; every file is when the
+    // engine never mounts ours.
+    bool FoundBeforeOurs(std::string_view path) const override;
 
 private:
     struct TFound {
         std::string Bytes;
         std::string Source;
+        std::size_t Place = 0;
     };
     // Nothing when not found; `unreadable` set when a place has the file but
     // it cannot be read.
@@ -188,6 +204,7 @@ private:
     std::string EntryInAnyCase(const std::filesystem::path& folder, const std::string& name) const;
     const TVpkArchive* Archive(std::size_t index) const;
     void KeepThoseThatExist();
+    void MarkThoseBeforeOurs();
     void RememberLooseMounts(const TKeyValuesList& gameInfo, const std::filesystem::path& gameFolder,
                              const std::filesystem::path& engineRoot, const TSteamAppsInfo& steam);
 
@@ -198,6 +215,7 @@ private:
 
     TGameFilesOptions Options;
     bool GameInfoRead = false;
+    bool OursMounted = false;
     std::vector<TSearchPath> Paths;
     std::vector<std::string> UnknownApps;
     mutable std::map<std::pair<std::string, TSearchPathId>, TGameFileRead> Reads;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "files/FolderEntries.h"
+#include "gamefiles/CustomFolderMounts.h"
 #include "install/InstallFiles.h"
 #include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
@@ -95,6 +96,30 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
     }
 }
 
+// What the engine mounts beside ours, in its order, with our install there
+// as it will be.
+void PlanMountedBeside(TInstallPlan& plan)
+{
+    const std::string ours = plan.Target.filename().native();
+    std::vector<TFolderEntry> listed = MountableEntries(plan.Workspace);
+    if (std::none_of(listed.begin(), listed.end(), [&](const TFolderEntry& entry) { return entry.Name == ours; }))
+        listed.push_back({ours, false, {}});
+    const fs::path upper = OldUpperCaseFolder(plan.Workspace, plan.Target);
+    for (const TFolderEntry& entry : EngineMountOrder(std::move(listed))) {
+        const fs::path path = plan.Workspace / entry.Name;
+        if (entry.Name == ours) {
+            if (!entry.Mounted())
+                plan.DropsOurs = plan.Workspace / entry.DroppedBy;
+            continue;
+        }
+        if (!entry.Mounted() || IsOwnCustomEntry(entry.Name) || (!upper.empty() && SameEntry(path, upper)))
+            continue;
+        plan.LoadedBeside.push_back(path);
+        if (IsGameFolderName(path))
+            plan.StopsTheGame.push_back(path);
+    }
+}
+
 // Everything in "custom" as the install will find it, in the order it acts.
 // The error of a folder that cannot be listed.
 std::error_code PlanEntriesBeside(TInstallPlan& plan)
@@ -121,23 +146,12 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
         if (HasOwnPrefix(entry.path(), EarlierNames.Kept))
             Keep(plan, entry.path(), number, true);
     PlanReplacedFolders(plan, number);
-    // A game's own folder chosen: its folders are the game's, not beside ours.
-    if (!plan.Mount.GameFolder.empty() && SameEntry(plan.Mount.GameFolder, plan.Workspace))
+    // A game's own folder chosen, or one the game does not mount as custom:
+    // its folders are not mounted beside ours.
+    const TGameMount& mount = plan.Mount;
+    if (!mount.GameFolder.empty() && (SameEntry(mount.GameFolder, plan.Workspace) || !mount.Mounted))
         return {};
-
-    const fs::path upper = OldUpperCaseFolder(plan.Workspace, plan.Target);
-    for (const fs::directory_entry& entry : entries) {
-        const fs::path& path = entry.path();
-        if (!GameMounts(entry) || IsLeftoverName(path) || HasOwnPrefix(path, EarlierNames.Kept) ||
-            SameEntry(path, plan.Target) || (!upper.empty() && SameEntry(path, upper)))
-            continue;
-        plan.LoadedBeside.push_back(path);
-        if (IsGameFolderName(path))
-            plan.StopsTheGame.push_back(path);
-    }
-    // The game mounts them sorted without regard to case.
-    std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
-    std::stable_sort(plan.StopsTheGame.begin(), plan.StopsTheGame.end(), SortsBefore);
+    PlanMountedBeside(plan);
     return {};
 }
 
@@ -153,35 +167,68 @@ std::error_code PlanEntriesInGameFolder(TInstallPlan& plan)
     return error;
 }
 
-// The game of the chosen folder: the nearest folder up from it that holds a
+// The nearest folder up from the chosen one that holds a readable
 // gameinfo.txt (the one above "custom", or the chosen folder itself when the
 // player chose the game's own folder); the classic games' is the chosen one.
-TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& target, const fs::path& home)
+fs::path GameFolderAbove(std::u16string_view folder, TGame game)
 {
     fs::path candidate = fs::path(std::u16string(folder)).lexically_normal();
     if (!candidate.has_filename())
         candidate = candidate.parent_path();
     for (;;) {
         std::error_code error;
-        if (fs::is_regular_file(candidate / "gameinfo.txt", error)) {
-            const TGameSearchFiles files = GameFilesIn(candidate, game, home);
-            if (files.HasGameInfo()) {
-                TGameMount mount;
-                mount.GameFolder = candidate;
-                mount.Mounted = files.LoadsFolder(target);
-                mount.LoadedCustomFolder = files.FirstSubfolderMount();
-                mount.UnresolvedApps = files.UnresolvedApps();
-                if (!InstallsIntoOwnFolder(game)) {
-                    mount.HasPlayersAddons = !files.MountedAddons().empty();
-                    mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
-                }
-                return mount;
-            }
-        }
+        if (fs::is_regular_file(candidate / "gameinfo.txt", error))
+            return candidate;
         if (InstallsIntoOwnFolder(game) || candidate.empty() || candidate == candidate.parent_path())
             return {};
         candidate = candidate.parent_path();
     }
+}
+
+// The selected game's folder in the Steam library that holds the chosen
+// folder: a folder one level off (the engine's "hl2" beside "hl2mp") has no
+// gameinfo.txt above it, but the game it was meant for has.
+fs::path GameFolderInLibraryOf(std::u16string_view folder, TGame game)
+{
+    for (fs::path at = fs::path(std::u16string(folder)).lexically_normal(); at.has_relative_path();
+         at = at.parent_path())
+        if (at.filename() == "steamapps") {
+            const std::optional<fs::path> found = FindGameInstallFolder(game, {at.parent_path()});
+            return found && !InstallsIntoOwnFolder(game) ? found->parent_path() : found.value_or(fs::path());
+        }
+    return {};
+}
+
+TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& target, const fs::path& home)
+{
+    const TGameSearchFiles files = GameFilesIn(gameFolder, game, home);
+    if (!files.HasGameInfo())
+        return {};
+    TGameMount mount;
+    mount.GameFolder = gameFolder;
+    mount.Mounted = files.LoadsFolder(target);
+    mount.LoadedCustomFolder = files.FirstSubfolderMount();
+    mount.UnresolvedApps = files.UnresolvedApps();
+    if (!InstallsIntoOwnFolder(game)) {
+        const std::vector<TSearchPath> addons = files.MountedAddons();
+        mount.HasPlayersAddons = !addons.empty();
+        mount.HasAddonsAfterOurs =
+            std::any_of(addons.begin(), addons.end(), [](const TSearchPath& addon) { return !addon.BeforeOurs; });
+        mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
+    }
+    return mount;
+}
+
+// What the game makes of the chosen folder: the game above it, else the
+// selected game in the same Steam library.
+TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& target, const fs::path& home)
+{
+    if (const fs::path above = GameFolderAbove(folder, game); !above.empty())
+        if (TGameMount mount = MountIn(above, game, target, home); !mount.GameFolder.empty())
+            return mount;
+    if (const fs::path inLibrary = GameFolderInLibraryOf(folder, game); !inLibrary.empty())
+        return MountIn(inLibrary, game, target, home);
+    return {};
 }
 
 TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)
@@ -249,12 +296,15 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
     if (!plan.LoadedBeside.empty() || playersEntryKept)
-        questions.push_back({TInstallQuestion::EntriesBeside, !plan.StopsTheGame.empty() || playersEntryKept});
+        questions.push_back({TInstallQuestion::EntriesBeside,
+                             !plan.StopsTheGame.empty() || !plan.DropsOurs.empty() || playersEntryKept});
     return questions;
 }
 
 fs::path NamedEntry(const TInstallPlan& plan)
 {
+    if (!plan.DropsOurs.empty())
+        return plan.DropsOurs;
     if (!plan.StopsTheGame.empty())
         return plan.StopsTheGame.front();
     if (!plan.LoadedBeside.empty())
@@ -265,11 +315,14 @@ fs::path NamedEntry(const TInstallPlan& plan)
     return {};
 }
 
-TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const fs::path& home, const TInstallHooks& hooks)
+TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const fs::path& home,
+                            const TInstallHooks& hooks)
 {
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
+    const std::u16string chosen = ChosenFolderAsTheGameFindsIt(chosenFolder, game);
+    const std::u16string_view folder = chosen;
     plan.WrongPath = IsFolderMismatch(folder, game);
     plan.Target = InstallTargetFolder(folder, game);
     plan.Workspace = plan.InstallsIntoGameFolder() ? plan.Target : plan.Target.parent_path();
@@ -318,9 +371,15 @@ TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, const TInstallH
 
 bool IsOwnCustomEntry(std::string_view name)
 {
-    const std::string lower = ToLowerString(std::string(name));
-    const std::string own = ToLowerString(std::string(OldFolderName));
-    return lower == own || lower.starts_with(own + ".");
+    if (name == InstalledFolderNarrowName || name == OldFolderName)
+        return true;
+    // Any other name is the player's, "kvx.fixes" and "Kvx" too: only what
+    // earlier versions made by name is ours.
+    for (const std::string_view prefix : {EarlierNames.Staging, EarlierNames.Replaced, EarlierNames.Probe,
+                                          EarlierNames.Kept})
+        if (name.starts_with(prefix))
+            return true;
+    return false;
 }
 
 bool HasOwnPrefix(const fs::path& path, std::string_view prefix)

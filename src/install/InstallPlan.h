@@ -43,6 +43,8 @@ struct TGameMount {
     // those it mounts first and takes files from instead of ours.
     bool HasPlayersAddons = false;
     std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs;
+    // Whether any of them is mounted after ours, so that ours lie over it.
+    bool HasAddonsAfterOurs = false;
 };
 
 struct TInstallPlan {
@@ -67,6 +69,9 @@ struct TInstallPlan {
     // ones that stop it at its start.
     std::vector<std::filesystem::path> LoadedBeside;
     std::vector<std::filesystem::path> StopsTheGame;
+    // The player's "<p>_dir.vpk" for which the engine leaves our install
+    // unmounted ("kvx_dir.vpk"); empty when it mounts ours.
+    std::filesystem::path DropsOurs;
 
     bool InstallsIntoGameFolder() const;
     // The planned name of an entry moved aside; empty when it is not.
@@ -85,7 +90,8 @@ struct TAskedQuestion {
 std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan);
 
 // The first planned entry to name in the question about entries beside the
-// install: one that stops the game, else one it loads, else one kept aside.
+// install: one for which the game leaves ours out, else one that stops the
+// game, else one it loads, else one kept aside.
 std::filesystem::path NamedEntry(const TInstallPlan& plan);
 
 enum class TPlanOutcome { Ready, FolderNotFound, CannotList, InstallRunning, OddOldLockEntry, Failed };

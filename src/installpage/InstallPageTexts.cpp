@@ -6,6 +6,7 @@
 
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
+#include "model/TextConversions.h"
 #include "platform/QtText.h"
 
 using namespace NS_KVX;
@@ -14,7 +15,7 @@ namespace {
 
 QString Quoted(const std::filesystem::path& path)
 {
-    return QStringLiteral("\"") + ToQString(path.u16string()) + QStringLiteral("\"");
+    return QStringLiteral("\"") + PathText(path) + QStringLiteral("\"");
 }
 
 QString NameOf(const std::filesystem::path& path)
@@ -184,17 +185,18 @@ QString UnloadedFolderQuestion(const std::filesystem::path& target, const TGameM
 {
     const std::filesystem::path& loaded = mount.LoadedCustomFolder;
     QString text = QStringLiteral("The game does not load files from this folder:\n\n\"") +
-                   ToQString(target.u16string()) + QStringLiteral("\"\n\n");
+                   PathText(target) + QStringLiteral("\"\n\n");
     text += loaded.empty() ? NoLoadedFolderSentence(mount.UnresolvedApps)
                            : QStringLiteral("It loads custom files from the folders inside:\n\n\"") +
-                                 ToQString(loaded.u16string()) + QStringLiteral("\"");
+                                 PathText(loaded) + QStringLiteral("\"");
     return text + QStringLiteral("\n\nDo you want to continue unpacking?");
 }
 
-// Which of the player's other addons the game uses instead of ours, and that
-// the others keep their changes.
-QString AddonSentences(const TGameMount& mount)
+// Which of the player's other addons the game uses instead of ours, and
+// that those it loads after ours keep their changes, when there are any.
+QString AddonSentences(const TInstallPlan& plan)
 {
+    const TGameMount& mount = plan.Mount;
     if (!mount.HasPlayersAddons)
         return {};
     QString sentences;
@@ -206,8 +208,23 @@ QString AddonSentences(const TGameMount& mount)
                                    "KVX-HUD's where both have one. ")
                         .arg(names.join(QStringLiteral(", ")));
     }
-    return sentences + QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays "
-                                      "the KVX-HUD's files over theirs.\n\n");
+    if (mount.HasAddonsAfterOurs)
+        sentences += QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays "
+                                    "the KVX-HUD's files over theirs.");
+    return sentences.isEmpty() ? sentences : sentences.trimmed() + QStringLiteral("\n\n");
+}
+
+// The engine leaves out the entries sorted just before a "<p>_dir.vpk" whose
+// names start with "<p>": our "kvx" among them beside a "kvx_dir.vpk".
+QString DroppedOursSentence(const std::filesystem::path& dropper)
+{
+    const std::string name = dropper.filename().native();
+    const QString prefix = QString::fromUtf8(name.substr(0, ToLowerString(name).find("_dir.vpk")));
+    return QStringLiteral(" The game does not load the KVX-HUD while it is there: beside an archive named \"%1"
+                          "_dir.vpk\" it leaves out the entries sorted just before it whose names start with \"%1\", "
+                          "and \"kvx\" is one. Rename or remove %2 so that the KVX-HUD is loaded.\n\nBy pressing "
+                          "\"Yes\" the program installs into the folder \"kvx\" and leaves %2 as it is.\n\n")
+        .arg(prefix, NameOf(dropper));
 }
 
 QString EntriesBesideQuestion(const TInstallPlan& plan)
@@ -216,7 +233,9 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     if (plan.InstallsIntoGameFolder())
         return ClassicEntriesQuestion(named);
     QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(named));
-    if (Contains(plan.LoadedBeside, named))
+    if (named == plan.DropsOurs)
+        text += DroppedOursSentence(named);
+    else if (Contains(plan.LoadedBeside, named))
         text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
     else
         text += QStringLiteral("\n\n");
@@ -227,7 +246,7 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
                                "deleted.\n\n");
     // A game that does not start has no addons to tell of.
     if (plan.StopsTheGame.empty())
-        text += AddonSentences(plan.Mount);
+        text += AddonSentences(plan);
     return text + QStringLiteral("Do you want to continue unpacking?");
 }
 

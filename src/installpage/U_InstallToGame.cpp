@@ -80,7 +80,7 @@ QString NearestFolder(QString folder)
 QString FolderFoundInSteam(TGame game, const std::vector<std::filesystem::path>& libraries)
 {
     const auto found = FindGameInstallFolder(game, libraries);
-    return found ? QString::fromStdU16String(found->u16string()) : QString();
+    return found ? PathText(*found) : QString();
 }
 
 QString FolderFoundInSteam(TGame game)
@@ -99,7 +99,7 @@ QString FolderDialogStart(const QString& stored, TGame game)
     if (const QString found = FolderFoundInSteam(game, libraries); !found.isEmpty())
         return NearestFolder(found);
     const QString games = libraries.empty() ? QString()
-                                            : ToQString((libraries.front() / "steamapps/common").u16string());
+                                            : PathText(libraries.front() / "steamapps/common");
     return IsFolder(games) ? games : QDir::homePath();
 }
 

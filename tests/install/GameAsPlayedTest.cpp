@@ -9,6 +9,8 @@
 
 #include "generators/WeaponScripts.h"
 #include "install/InstallPageTestSupport.h"
+#include "model/TextConversions.h"
+#include "platform/QtText.h"
 
 namespace {
 
@@ -210,6 +212,176 @@ TEST_F(GameAsPlayed, TheClassicGameMergesOntoItsOwnFilesNotOurEarlierCopies)
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
     EXPECT_TRUE(Message(0).contains(QStringLiteral("\"scripts/weapon_pistol.txt\" is not the one")));
     EXPECT_EQ(GameView("compare", folder, "native", updated), "");
+}
+
+} // namespace
+
+namespace {
+
+// What the game mounts, to the letter of the engine's own rules: folders
+// dropped beside a "<p>_dir.vpk", an addon named like ours, a Proton game's
+// "Custom" reached through a path spelled "custom", a HUD archive that holds
+// the engine's strings before ours. Each installs through the real page and
+// the game reads what it read before.
+struct TMountCase {
+    const char* Name;
+    TGame Game;
+    const char* View;
+    const char* Flags;
+    // The chosen folder's last name as the player's path spells it.
+    const char* ChosenCustom;
+    int YesAnswers;
+    // The question says those loaded after ours keep their changes.
+    bool AddonAfterOurs;
+};
+
+constexpr TMountCase MountCases[] = {
+    {"folders left out beside a _dir.vpk", Games::Hl2Deathmatch, "native+mod-weapons", "--layout=dir-vpk", "custom", 1, true},
+    {"an addon named kvx.fixes", Games::Hl2Deathmatch, "native+mod-weapons", "--layout=kvx-named", "custom", 1, true},
+    {"a HUD archive with the engine's strings before ours", Games::Hl2Update, "native", "--layout=strings-before",
+     "custom", 1, false},
+    {"Proton's Custom reached as custom", Games::Hl2Rtx, "proton", "--custom=Custom --addons", "custom", 1, true},
+    {"Proton's Custom chosen itself", Games::Hl2Rtx, "proton", "--custom=Custom --addons", "Custom", 1, true},
+};
+
+class MountedToTheLetter : public GameAsPlayed, public ::testing::WithParamInterface<TMountCase> {};
+
+TEST_P(MountedToTheLetter, TheGameReadsWhatItReadBefore)
+{
+    const TMountCase& c = GetParam();
+    const fs::path custom = MakeFakeGame(Steam, c.Game, "intact", {}, c.Flags);
+    const fs::path chosen = custom.parent_path() / c.ChosenCustom;
+    Settings().Installation.Game = c.Game;
+    Settings().Installation.UnpackPath = chosen.u16string();
+    const fs::path before = Scratch / "before.json";
+    ASSERT_EQ(GameView("snapshot", custom.parent_path(), c.View, before), "");
+    Dialogs->Clear();
+    for (int i = 0; i < c.YesAnswers; ++i)
+        Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), Success) << Message(0).toStdString();
+    EXPECT_EQ(Message(0).contains(QStringLiteral("keep their changes")), c.AddonAfterOurs) << Message(0).toStdString();
+    EXPECT_EQ(GameView("compare", custom.parent_path(), c.View, before), "");
+    EXPECT_EQ(CheckInstalledTree(custom / "kvx"), "");
+    // Never a second spelling of the custom folder beside the game's own.
+    std::size_t customFolders = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(custom.parent_path()))
+        customFolders += ToLowerString(entry.path().filename().string()) == "custom";
+    EXPECT_EQ(customFolders, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Install, MountedToTheLetter, ::testing::ValuesIn(MountCases),
+                         [](const auto& info) {
+                             std::string name = info.param.Name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// Where another archive's strings come first, the layout files the install
+// writes show the literal labels, never a "#KVX_" token the game cannot resolve.
+TEST_F(GameAsPlayed, OurLabelsReachTheGameWhenAnotherHudsStringsComeFirst)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch, "--layout=strings-before");
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(LastMessage(), Success);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(custom / "kvx")) {
+        if (entry.path().extension() == ".res") {
+            EXPECT_EQ(ReadFile(entry.path()).find("#KVX_"), std::string::npos) << entry.path();
+        }
+    }
+}
+
+// A player's "kvx_dir.vpk" makes the engine leave our "kvx" out: the question
+// says so, names it and defaults to No.
+TEST_F(GameAsPlayed, AnArchiveThatHidesOursIsNamedAndAskedAboutWithNo)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch, "--layout=kvx-dir-vpk");
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected \"kvx_dir.vpk\" inside selected folder. "
+                                                     "The game does not load the KVX-HUD while it is there")))
+        << Message(0).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_FALSE(fs::exists(custom / "kvx"));
+}
+
+// The engine's folder beside the game's ("…/Half-Life 2 Deathmatch/hl2")
+// is asked about as a folder the game does not load, naming where it does,
+// and nothing there is said to stop the game.
+TEST_F(GameAsPlayed, TheFolderOneLevelOffIsNamedAsOneTheGameDoesNotLoad)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
+    const fs::path engineFolder = custom.parent_path().parent_path() / "hl2";
+    ASSERT_TRUE(fs::is_directory(engineFolder / "resource"));
+    Settings().Installation.UnpackPath = engineFolder.u16string();
+    Dialogs->Clear();
+    Dialogs->QueueYes(); // the path does not fit the game
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
+    EXPECT_TRUE(Message(1).startsWith(QStringLiteral("The game does not load files from this folder")))
+        << Message(1).toStdString();
+    EXPECT_TRUE(Message(1).contains(PathText(custom))) << Message(1).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    for (std::size_t i = 0; i < Dialogs->Calls().size(); ++i)
+        EXPECT_FALSE(Message(i).contains(QStringLiteral("does not start"))) << Message(i).toStdString();
+    EXPECT_FALSE(fs::exists(engineFolder / "kvx"));
+}
+
+// Subfolders of an addon that the player may not read are passed over: the
+// addon the game uses instead of ours is still named. Many of them, so that
+// the walk meets one before the file it looks for, in whatever order the
+// folder lists them.
+TEST_F(GameAsPlayed, AnAddonWithUnreadableSubfoldersIsStillNamed)
+{
+    KVX_RUN_AS_UNPRIVILEGED_USER();
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch, "--addons");
+    std::vector<fs::path> locked;
+    for (int i = 0; i < 24; ++i) {
+        locked.push_back(custom / "aaa_addon" / ("locked_" + std::to_string(i)));
+        fs::create_directories(locked.back() / "inside");
+        fs::permissions(locked.back(), fs::perms::none);
+    }
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    for (const fs::path& folder : locked)
+        fs::permissions(folder, fs::perms::owner_all);
+    ASSERT_FALSE(Dialogs->Calls().empty());
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD")))
+        << Message(0).toStdString();
+}
+
+// A name is bytes: one that is not UTF-8 is shown with U+FFFD, markup is
+// shown as it is, and neither stops the install.
+TEST_F(GameAsPlayed, AnyNameInCustomIsShownAndNeverStopsTheInstall)
+{
+    const struct {
+        const char* Layout;
+        QString Named;
+    } cases[] = {
+        {"--layout=latin1-name", QStringLiteral("\"Espa\uFFFDol\"")},
+        {"--layout=markup-name", QStringLiteral("\"<h1>Big\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Layout);
+        ChooseGame(Games::Hl2Deathmatch, c.Layout);
+        Dialogs->Clear();
+        Dialogs->QueueYes();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
+        EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected ") + c.Named))
+            << Message(0).toStdString();
+        EXPECT_EQ(LastMessage(), Success);
+        Page.reset();
+        fs::remove_all(Steam);
+    }
 }
 
 } // namespace
