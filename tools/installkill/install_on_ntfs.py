@@ -27,12 +27,13 @@ lets mount.
 
 import argparse
 import ctypes
-import hashlib
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+
+from kill_install import tree_digest
 
 SUCCESS = "All files successfully unpacked."
 CANNOT_RUN = 77
@@ -85,19 +86,6 @@ def refused_flags(folder):
         if os.path.isdir(path):
             os.rmdir(path)
     return refused
-
-
-def tree_digest(root):
-    """Every folder and file below root with a digest of its bytes."""
-    tree = {}
-    for folder, folders, files in os.walk(root):
-        relative = os.path.relpath(folder, root)
-        for name in folders:
-            tree[os.path.join(relative, name) + "/"] = ""
-        for name in files:
-            with open(os.path.join(folder, name), "rb") as file:
-                tree[os.path.join(relative, name)] = hashlib.sha256(file.read()).hexdigest()
-    return tree
 
 
 class Library:
