@@ -2,8 +2,7 @@
 
 namespace NS_KVX {
 
-std::vector<std::filesystem::directory_entry> FolderEntries(const std::filesystem::path& folder,
-                                                            std::error_code& error)
+std::vector<std::filesystem::directory_entry> FolderEntries(const std::filesystem::path& folder, std::error_code& error)
 {
     namespace fs = std::filesystem;
     std::vector<fs::directory_entry> entries;

@@ -12,7 +12,17 @@ namespace NS_KVX {
 // List: the folder's entries could not be read.
 // LinkOutOfGameFolder: the folder is a link leading out of the game's folder,
 // which an install into the game's folder never writes through.
-enum class TFileAction { MakeFolder, MakeFile, Write, Rename, Remove, Lock, ChangeEntriesIn, List, LinkOutOfGameFolder };
+enum class TFileAction {
+    MakeFolder,
+    MakeFile,
+    Write,
+    Rename,
+    Remove,
+    Lock,
+    ChangeEntriesIn,
+    List,
+    LinkOutOfGameFolder
+};
 
 struct TInstallFailure {
     TFileAction Action = TFileAction::Write;

@@ -48,15 +48,15 @@ bool RenameEntry(const std::filesystem::path& from, const std::filesystem::path&
 // writer remembers the refusal, and the plan's probe meets it first.
 
 // False, noted, when to exists.
-bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
-                            TInstallWriter& writer);
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to, TInstallWriter& writer);
 // The same, nothing noted: 0, or the system's reason (EEXIST when to exists).
 int TryRenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
                               TInstallWriter& writer);
 // Puts incoming where target stands and returns where the old target went:
 // to incoming's name, swapped in one step; where the file system cannot
 // swap, to aside, renamed away just before incoming comes in. Empty, the
-// failure noted and the target as it was, when it could not be replaced.
+// failure noted, when it could not be replaced; a target renamed aside is
+// then put back.
 std::filesystem::path ReplaceEntry(const std::filesystem::path& incoming, const std::filesystem::path& target,
                                    const std::filesystem::path& aside, TInstallWriter& writer);
 

@@ -256,8 +256,9 @@ QString FailureText(TGame game, const std::filesystem::path& target, const std::
 {
     const std::filesystem::path chosen = InstallsIntoOwnFolder(game) ? target : target.parent_path();
     if (failure)
-        return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") + FailedChangeSentence(*failure, chosen) +
-               QStringLiteral("\n\n") + AdviceFor(*failure, chosen) + QStringLiteral("\n\nTry again.");
+        return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") +
+               FailedChangeSentence(*failure, chosen) + QStringLiteral("\n\n") + AdviceFor(*failure, chosen) +
+               QStringLiteral("\n\nTry again.");
     const QString own = InstallsIntoOwnFolder(game) ? QStringLiteral("\"hl2_complete\"") : QStringLiteral("\"kvx\"");
     return QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your user may write "
                           "in the folder %1 and in every folder and file inside %2, and that its disk has free "

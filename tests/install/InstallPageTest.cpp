@@ -1441,9 +1441,9 @@ TEST_F(ReInstall, ARollbackWhoseListingBreaksOffStillEndsTheInstall)
         << LastMessage().toStdString();
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
     const std::set<std::string> left = CustomEntries();
-    EXPECT_TRUE(std::any_of(left.begin(), left.end(),
-                            [](const std::string& name) { return name.starts_with(".kvx-staging-"); }))
-        << "the listing did not break off";
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const std::string& name) {
+        return name.starts_with(".kvx-staging-");
+    })) << "the listing did not break off";
     EXPECT_FALSE(AppData.Busy);
 
     Hooks.FailWrite = nullptr;
