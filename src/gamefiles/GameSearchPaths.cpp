@@ -322,6 +322,8 @@ TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsI
     const std::string appId = SteamAppIdOf(*gameInfo);
     const std::string language = steam.AppLanguage ? steam.AppLanguage(appId) : std::string("english");
     const fs::path engineRoot = EngineRootOf(*gameInfo, gameFolder, steam);
+    GameRoot = Resolved(gameFolder);
+    EngineRoot = engineRoot.empty() ? fs::path() : Resolved(engineRoot);
     Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language, [this](const fs::path& folder) {
         const fs::path existing = Existing(folder);
         return existing.empty() ? std::vector<TSearchPath>() : MountedEntries(existing, Options);
@@ -483,7 +485,7 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
             if (!archive)
                 continue;
             if (std::optional<std::string> bytes = archive->Read(name))
-                return TFound{std::move(*bytes), Paths[i].Location.string(), i};
+                return TFound{std::move(*bytes), Paths[i].Location, i};
             if (archive->Lists(name))
                 noteUnreadable();
             continue;
@@ -497,7 +499,7 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
             if (fs::exists(file, error))
                 noteUnreadable();
         } else if (!(Options.IsOwnFile && Options.IsOwnFile(file, *bytes))) {
-            return TFound{std::move(*bytes), file.string(), i};
+            return TFound{std::move(*bytes), file, i};
         }
     }
     return std::nullopt;
@@ -510,19 +512,45 @@ TGameFileBytes TGameSearchFiles::ReadFile(std::string_view path, TSearchPathId i
     if (!found) {
         if (unreadable && std::find(Unreadables.begin(), Unreadables.end(), path) == Unreadables.end())
             Unreadables.emplace_back(path);
+        if (!unreadable)
+            Misses.insert({std::string(path), id});
         return {std::nullopt, unreadable};
     }
-    Reads.try_emplace({std::string(path), id},
-                      TGameFileRead{std::string(path), id, found->Source, Sha256Hex(found->Bytes)});
+    Reads.try_emplace({std::string(path), id}, ReadOf(path, id, *found));
     return {std::move(found->Bytes), false};
 }
 
-std::optional<TGameFileRead> TGameSearchFiles::Locate(std::string_view path, TSearchPathId id) const
+std::string TGameSearchFiles::RelativeSource(const fs::path& source) const
+{
+    const fs::path resolved = Resolved(source);
+    const std::pair<const fs::path*, std::string_view> bases[] = {{&GameRoot, GameInfoPath},
+                                                                  {&EngineRoot, EnginePaths}};
+    for (const auto& [base, name] : bases) {
+        if (base->empty())
+            continue;
+        const fs::path relative = resolved.lexically_relative(*base);
+        if (!relative.empty() && *relative.begin() != "..")
+            return std::string(name) + relative.generic_string();
+    }
+    return source.string();
+}
+
+TGameFileRead TGameSearchFiles::ReadOf(std::string_view path, TSearchPathId id, const TFound& found) const
+{
+    const TSearchPath& place = Paths[found.Place];
+    return {std::string(path), id, RelativeSource(found.Source), Sha256Hex(found.Bytes),
+            place.IsAddon ? place.Location.filename().string() : std::string()};
+}
+
+std::optional<TGameFileRead> TGameSearchFiles::Locate(std::string_view path, TSearchPathId id,
+                                                      std::uint64_t* bytes) const
 {
     const std::optional<TFound> found = Find(path, id);
     if (!found)
         return std::nullopt;
-    return TGameFileRead{std::string(path), id, found->Source, Sha256Hex(found->Bytes)};
+    if (bytes != nullptr)
+        *bytes += found->Bytes.size();
+    return ReadOf(path, id, *found);
 }
 
 std::vector<TGameFileRead> TGameSearchFiles::ReadsMade() const

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,14 +91,28 @@ struct TSearchPath {
 
 // One file the game gave: the path asked ("scripts/weapon_pistol.txt"), the
 // reads it was asked for, where it was found (a loose file, or the VPK
-// directory file that lists it) and the SHA-256 of its bytes.
+// directory file that lists it) and the SHA-256 of its bytes. Where it was
+// found is named relative to the game, as its gameinfo.txt names places
+// ("|gameinfo_path|hl2mp_pak_dir.vpk", "|all_source_engine_paths|hl2/..."),
+// so that the same file reached through a link, or in a library Steam moved
+// the game to, is found at the same place; a place outside both stays whole.
 struct TGameFileRead {
     std::string Path;
     TSearchPathId Id = TSearchPathId::Game;
     std::string Source;
     std::string Sha256;
+    // The name of the player's addon it came from ("zzz_addon"); empty for the game's own.
+    std::string Addon;
 
     bool operator==(const TGameFileRead&) const = default;
+};
+
+// A file a read asked for that the game does not have.
+struct TGameFileAsked {
+    std::string Path;
+    TSearchPathId Id = TSearchPathId::Game;
+
+    auto operator<=>(const TGameFileAsked&) const = default;
 };
 
 // What Steam knows that a gameinfo.txt refers to; tests give it directly.
@@ -174,13 +189,17 @@ public:
 
     // Where the game's version of the file is found now, and its SHA-256;
     // nothing when the game has none. Not counted among the reads made.
-    std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id) const;
+    // `bytes`, when given, grows by the size of what was read.
+    std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id,
+                                        std::uint64_t* bytes = nullptr) const;
 
     // Every file a read found, once: what was asked, where it was found and
     // the SHA-256 of its bytes.
     std::vector<TGameFileRead> ReadsMade() const;
     // The paths asked whose file the game has but a read could not read, in order.
     const std::vector<std::string>& UnreadableReads() const { return Unreadables; }
+    // The files a read asked for that the game has nowhere, once each.
+    std::vector<TGameFileAsked> MissesMade() const { return {Misses.begin(), Misses.end()}; }
 
     // The places a "folder/*" entry mounted: the player's addons, in order.
     std::vector<TSearchPath> MountedAddons() const;
@@ -193,9 +212,12 @@ public:
 private:
     struct TFound {
         std::string Bytes;
-        std::string Source;
+        std::filesystem::path Source;
         std::size_t Place = 0;
     };
+    TGameFileRead ReadOf(std::string_view path, TSearchPathId id, const TFound& found) const;
+    // The place named relative to the game folder or the engine's root.
+    std::string RelativeSource(const std::filesystem::path& source) const;
     // Nothing when not found; `unreadable` set when a place has the file but
     // it cannot be read.
     std::optional<TFound> Find(std::string_view path, TSearchPathId id, bool* unreadable = nullptr) const;
@@ -215,11 +237,15 @@ private:
 
     TGameFilesOptions Options;
     bool GameInfoRead = false;
+    // Both with links resolved, for naming places relative to them.
+    std::filesystem::path GameRoot;
+    std::filesystem::path EngineRoot;
     bool OursMounted = false;
     std::vector<TSearchPath> Paths;
     std::vector<std::string> UnknownApps;
     mutable std::map<std::pair<std::string, TSearchPathId>, TGameFileRead> Reads;
     mutable std::vector<std::string> Unreadables;
+    mutable std::set<TGameFileAsked> Misses;
     // Sorted entry names of the folders an any-case lookup went through.
     mutable std::map<std::filesystem::path, std::vector<std::string>> Listings;
     std::vector<TLooseMount> Mounts;

@@ -185,6 +185,25 @@ fs::path GameFolderAbove(std::u16string_view folder, TGame game)
     }
 }
 
+// The game's files as the install will read them, and what of ours goes
+// without them: Steam may be updating, verifying or moving the game. A
+// folder that is no game's "custom" has no game to read: the player has
+// been asked about it already.
+void PlanPartsLeftOut(TInstallPlan& plan, std::u16string_view folder, const fs::path& home)
+{
+    plan.GameFilesFolder = GameFolderOf(folder, plan.Game);
+    if (plan.GameFilesFolder.empty())
+        return;
+    const TGameSearchFiles files = GameFilesIn(plan.GameFilesFolder, plan.Game, home);
+    plan.GameInfoFound = files.HasGameInfo();
+    plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game);
+    for (const TGameFileRead& read : RecordedContents(plan.Target).GameReads) {
+        const std::optional<TMergedPart> part = MergedPartOf(read.Path);
+        if (part && std::find(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), *part) != plan.PartsLeftOut.end())
+            plan.ReplacesMergedParts = true;
+    }
+}
+
 // The selected game's folder in the Steam library that holds the chosen
 // folder: a folder one level off (the engine's "hl2" beside "hl2mp") has no
 // gameinfo.txt above it, but the game it was meant for has.
@@ -293,6 +312,8 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
         questions.push_back({TInstallQuestion::WrongPath, true});
     if (!plan.Mount.GameFolder.empty() && !plan.Mount.Mounted)
         questions.push_back({TInstallQuestion::UnloadedFolder, true});
+    if (!plan.PartsLeftOut.empty())
+        questions.push_back({TInstallQuestion::PartsLeftOut, true});
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
     if (!plan.LoadedBeside.empty() || playersEntryKept)
@@ -335,6 +356,7 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
         }
     }
     plan.Mount = MountOf(folder, game, plan.Target, home);
+    PlanPartsLeftOut(plan, folder, home);
     if (plan.MakesCustomFolder) {
         planned.Outcome = TPlanOutcome::Ready;
         return planned;

@@ -12,6 +12,7 @@
 
 #include "install/InstallFailure.h"
 #include "install/InstallWriter.h"
+#include "install/MergedParts.h"
 #include "model/Games.h"
 
 namespace NS_KVX {
@@ -69,6 +70,13 @@ struct TInstallPlan {
     // ones that stop it at its start.
     std::vector<std::filesystem::path> LoadedBeside;
     std::vector<std::filesystem::path> StopsTheGame;
+    // The parts of ours left out because the game's files they merge with
+    // are found nowhere, the folder they were looked for in, whether it holds
+    // a gameinfo.txt at all, and whether the install replaced has those parts.
+    std::vector<TMergedPart> PartsLeftOut;
+    std::filesystem::path GameFilesFolder;
+    bool GameInfoFound = false;
+    bool ReplacesMergedParts = false;
     // The player's "<p>_dir.vpk" for which the engine leaves our install
     // unmounted ("kvx_dir.vpk"); empty when it mounts ours.
     std::filesystem::path DropsOurs;
@@ -79,7 +87,7 @@ struct TInstallPlan {
 };
 
 // The questions an install asks, in this order, each before anything changes.
-enum class TInstallQuestion { WrongPath, UnloadedFolder, EntriesBeside };
+enum class TInstallQuestion { WrongPath, UnloadedFolder, PartsLeftOut, EntriesBeside };
 
 struct TAskedQuestion {
     TInstallQuestion Kind;

@@ -202,7 +202,7 @@ TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGam
 }
 
 bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TInstallWriter& out,
-                   std::vector<TGameFileRead>* gameReads, std::vector<std::string>* unreadable)
+                   TGameFilesUsed* used)
 {
     out.SetProgress(0);
     const std::filesystem::path gameFolder = GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game);
@@ -222,10 +222,8 @@ bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& ta
         if (!written)
             return false;
     }
-    if (gameReads != nullptr)
-        *gameReads = game.ReadsMade();
-    if (unreadable != nullptr)
-        *unreadable = game.UnreadableReads();
+    if (used != nullptr)
+        *used = {game.ReadsMade(), game.MissesMade(), game.UnreadableReads()};
     return true;
 }
 

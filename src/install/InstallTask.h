@@ -37,13 +37,22 @@ struct TInstallFolders {
 // order it makes them.
 std::vector<std::filesystem::path> FoldersMadeFor(const TInstallFolders& folders, TGame game);
 
+// What the steps asked of the game's own files.
+struct TGameFilesUsed {
+    // The files merged with.
+    std::vector<TGameFileRead> Reads;
+    // The files looked for that the game has nowhere.
+    std::vector<TGameFileAsked> Misses;
+    // The files that are there but could not be read, whose part of ours is left out.
+    std::vector<std::string> Unreadable;
+};
+
 // Runs every step the selected game allows, in order, and returns true when
 // none failed. The game's own files are read from the game folder of the
 // chosen folder of the settings. Files written before a failure stay. An
-// exception of a step leaves the task. `gameReads`, when given, gets the
-// game's files the steps merged with; `unreadable`, the game's files that are
-// there but could not be read, whose part of ours is left out.
+// exception of a step leaves the task. `used`, when given, gets what the
+// steps asked of the game's files.
 bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TInstallWriter& out,
-                   std::vector<TGameFileRead>* gameReads = nullptr, std::vector<std::string>* unreadable = nullptr);
+                   TGameFilesUsed* used = nullptr);
 
 } // namespace NS_KVX

@@ -230,12 +230,17 @@ bool TInstallTransaction::Commit()
     return committed;
 }
 
+TMarkerContents TInstallTransaction::MarkerContents() const
+{
+    return {GameFiles.Reads, GameFiles.Misses, Written};
+}
+
 // The marker with every file written, put over the first one in one rename.
 bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(StagingMarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true, Writer) &&
+    if (WriteWholeFile(listing, MarkerText(MarkerHead, MarkerContents()), true, Writer) &&
         RenameEntry(listing, Staging / InstallMarkerFileName, Writer))
         return true;
     ::unlink(listing.c_str());
@@ -286,8 +291,7 @@ bool TInstallTransaction::CommitStaged()
 // replaced, so that the next one reads the game's own versions instead.
 bool TInstallTransaction::CommitInPlace()
 {
-    if (!WriteFile(TargetFolder / InstallMarkerFileName,
-                   MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written)))
+    if (!WriteFile(TargetFolder / InstallMarkerFileName, MarkerText(MarkerHead, MarkerContents())))
         return false;
     for (auto& [path, file] : Pending)
         if (!CommitReplacement(file, path, Writer))
@@ -363,7 +367,7 @@ bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TIns
     }
     writer.SendFilesTo(&install);
     try {
-        if (!InstallToGame(settings, install.TreeRoot(), writer, &install.GameReads, &install.UnreadableReads)) {
+        if (!InstallToGame(settings, install.TreeRoot(), writer, &install.GameFiles)) {
             install.Rollback();
             return false;
         }

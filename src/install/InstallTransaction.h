@@ -73,7 +73,7 @@ public:
     const std::filesystem::path& Workspace() const { return WorkFolder; }
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
     // The game's files that are there but could not be read: ours of them is left out.
-    const std::vector<std::string>& UnreadableGameFiles() const { return UnreadableReads; }
+    const std::vector<std::string>& UnreadableGameFiles() const { return GameFiles.Unreadable; }
     // What stopped the install, when the system said why, named as the player
     // knows the folder: the install's own hidden entries never show.
     std::optional<TInstallFailure> Failure() const;
@@ -97,6 +97,7 @@ private:
                    bool keptByEarlierVersion, const std::filesystem::path& planned);
     void RemoveOldInstalls(const std::vector<std::filesystem::path>& folders);
     bool WriteListingMarker();
+    TMarkerContents MarkerContents() const;
 
     std::filesystem::path TargetFolder;
     TMode Mode;
@@ -110,9 +111,8 @@ private:
     std::vector<TKeptEntry> Kept;
     // Every file the install wrote, for the marker's list.
     TFileList Written;
-    // The game's files the install merged with, for the marker.
-    std::vector<TGameFileRead> GameReads;
-    std::vector<std::string> UnreadableReads;
+    // What the install asked of the game's files, for the marker.
+    TGameFilesUsed GameFiles;
     // Every change to the disk goes through it; it keeps the first failure.
     TInstallWriter Writer;
 };

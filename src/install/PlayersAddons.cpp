@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "gamefiles/CustomFolderMounts.h"
 #include "gamefiles/KeyValuesText.h"
 #include "install/InstallMarker.h"
 #include "model/TextConversions.h"
@@ -54,6 +55,11 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
 }
 
 } // namespace
+
+bool MountedBeforeOurs(std::string_view addonName, const fs::path& target)
+{
+    return MountsBefore(std::string(addonName), target.filename().string());
+}
 
 std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchFiles& game, const fs::path& target)
 {

@@ -366,12 +366,13 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
     const std::vector<TGameFileRead> reads = files.ReadsMade();
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_EQ(reads[0].Path, "scripts/weapon_pistol.txt");
-    EXPECT_EQ(reads[0].Source, (game / "custom/beta/scripts/weapon_pistol.txt").string());
-    EXPECT_EQ(reads[1].Source, (game / "custom/alpha_dir.vpk").string());
+    EXPECT_EQ(reads[0].Source, "|gameinfo_path|custom/beta/scripts/weapon_pistol.txt");
+    EXPECT_EQ(reads[0].Addon, "beta");
+    EXPECT_EQ(reads[1].Source, "|gameinfo_path|custom/alpha_dir.vpk");
     EXPECT_EQ(files.Locate("scripts/weapon_pistol.txt", TSearchPathId::Game), reads[0]);
     fs::remove_all(game / "custom/beta");
     EXPECT_EQ(TGameSearchFiles(game, {}, options).Locate("scripts/weapon_pistol.txt", TSearchPathId::Game)->Source,
-              (game / "custom/Zeta/scripts/weapon_pistol.txt").string());
+              "|gameinfo_path|custom/Zeta/scripts/weapon_pistol.txt");
 }
 
 // Our install is searched where the engine mounts it, even before it is made:

@@ -33,7 +33,7 @@ protected:
     void OpenPageAndLetItCheck()
     {
         OpenPage();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_GameChangeCheck->isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
     }
 
     // Opens the page with that many Yes answers queued, and lets the install
@@ -45,7 +45,7 @@ protected:
             Dialogs->QueueYes();
         OpenPageAndLetItCheck();
         QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
-        QTRY_VERIFY(!Page->Tmr_Updater->isActive());
+        QTRY_VERIFY(!Page->Run->IsRunning());
     }
 
     // Runs check_game_view.py: "snapshot" writes what the game reads of the
@@ -84,15 +84,15 @@ struct TPlayedGame {
     // How check_game_view.py reads the game: "native" or "proton", "+mod-weapons" for a weapon loader with a key.
     const char* View;
     const char* Name;
-    // The first of the files merged with that the update changes.
-    const char* ChangedFile;
+    // The parts of ours whose game files the update changes.
+    const char* ChangedParts;
 };
 
 constexpr TPlayedGame PlayedGames[] = {
-    {Games::Hl2Rtx, "proton", "Half-Life 2 RTX under Proton", "scripts/weapon_pistol.txt"},
-    {Games::Hl2Update, "native", "Half-Life 2: Update, Linux-native", "scripts/weapon_pistol.txt"},
+    {Games::Hl2Rtx, "proton", "Half-Life 2 RTX under Proton", "the weapons' icons and crosshairs"},
+    {Games::Hl2Update, "native", "Half-Life 2: Update, Linux-native", "the weapons' icons and crosshairs"},
     {Games::Hl2Deathmatch, "native+mod-weapons", "Half-Life 2: Deathmatch, Linux-native",
-     "resource/valve_english.txt"},
+     "the weapons' icons and crosshairs and the texts of the menus, chat and scoreboard"},
 };
 
 // A Windows build's capitals and the pack its gameinfo.txt names in other
@@ -171,11 +171,10 @@ TEST_F(GameAsPlayed, AfterAGameUpdateThePageAsksToInstallAgain)
         EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
         EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
         EXPECT_EQ(Dialogs->LastCall().Text,
-                  QStringLiteral("The game's files changed since the KVX-HUD was installed: \"%1\" is not the one "
-                                 "the install merged the KVX-HUD's version with (a game update, or another addon "
-                                 "added or removed).\n\nUntil you install again, the KVX-HUD's copies hide the "
-                                 "game's new values.\n\nDo you want to install again now?")
-                      .arg(QString::fromLatin1(played.ChangedFile)));
+                  QStringLiteral("The game was updated since the KVX-HUD was installed: it changed %1. Until you "
+                                 "install again, the KVX-HUD's copies keep the game's old values there; installing "
+                                 "again merges them with the new ones.\n\nDo you want to install again now?")
+                      .arg(QString::fromLatin1(played.ChangedParts)));
         EXPECT_EQ(TreeContents(custom / "kvx"), installed) << "No changes nothing";
         EXPECT_NE(GameView("compare", custom.parent_path(), played.View, updated), "") << "our old copies hide it";
         Page.reset();
@@ -210,7 +209,8 @@ TEST_F(GameAsPlayed, TheClassicGameMergesOntoItsOwnFilesNotOurEarlierCopies)
     MakeFakeGame(Steam, Games::Hl2Classic, "intact", {}, "--updated");
     OpenPageAndAnswerYes(2); // to install again, then to install into the game's folder
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"scripts/weapon_pistol.txt\" is not the one")));
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral(
+        "The game was updated since the KVX-HUD was installed: it changed the weapons' icons and crosshairs.")));
     EXPECT_EQ(GameView("compare", folder, "native", updated), "");
 }
 

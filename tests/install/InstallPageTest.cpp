@@ -218,7 +218,7 @@ TEST_F(InstallPage, DeathmatchProgressRunsThroughEveryStep)
     ASSERT_EQ(LastMessage(), Success);
     EXPECT_EQ(ProgressWritten(), (std::vector<float>{0,  3,  7,  8,  9,  10, 12, 14, 15, 25, 30, 40, 45,
                                                      50, 55, 60, 65, 70, 73, 77, 80, 85, 90, 95, 100}));
-    EXPECT_EQ(Page->Progress, 100);
+    EXPECT_EQ(Page->PB_Install->value(), 100);
 }
 
 TEST_F(InstallPage, EveryOptionOnGivesATreeTheGameReadsWhole)
@@ -283,7 +283,7 @@ TEST_F(InstallPage, ChoosingAFolderStoresItOrReportsIt)
     EXPECT_EQ(LastMessage(), QStringLiteral("No folder is selected yet.\n\nChoose the game's folder with the button "
                                             "to the right of \"Selected path:\". Its path must end "
                                             "with:\n\n\"/common/Portal/portal/custom\""));
-    EXPECT_FALSE(Page->Tmr_Updater->isActive());
+    EXPECT_FALSE(Page->Run->IsRunning());
     EXPECT_FALSE(AppData.Busy);
 
     const fs::path folder = ChooseGame(Games::Portal);
@@ -388,6 +388,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 243730 SearchPaths {
         game+mod                  |all_source_engine_paths|hl2/custom/*
         game+mod+default_write_path  |gameinfo_path|.
+        game+mod                  |gameinfo_path|HL2MMod_Test_pak.vpk
         game                      |all_source_engine_paths|hl2
     } } })");
     fs::create_directories(base / "hl2/custom");
@@ -412,6 +413,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
         game+mod  |appid_243999|hl2/custom/*
         game+mod  |gameinfo_path|.
+        game+mod  |gameinfo_path|HL2MMod_Test_pak.vpk
     } } })");
     Dialogs->QueueNo();
     Install();
@@ -424,7 +426,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     // Mounted by its own wildcard, or named itself: no question.
     for (const char* entry : {"|gameinfo_path|custom/*", "|gameinfo_path|custom/kvx"}) {
         WriteBytes(game / "gameinfo.txt", std::string("GameInfo { FileSystem { SearchPaths { game+mod ") + entry +
-                                              " game+mod |gameinfo_path|. } } }");
+                                              " game+mod |gameinfo_path|. game+mod |gameinfo_path|HL2MMod_Test_pak.vpk } } }");
         const std::size_t calls = Dialogs->Calls().size();
         Install();
         EXPECT_EQ(LastMessage(), Success) << entry;
@@ -511,6 +513,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         WriteBytes(custom.parent_path() / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
             game+mod |all_source_engine_paths|hl2/custom/*
             game+mod |gameinfo_path|.
+            game+mod |gameinfo_path|HL2MMod_Test_pak.vpk
         } } })");
         fs::remove_all(custom);
         return custom;
@@ -657,24 +660,6 @@ TEST_F(InstallPage, AMissingCustomFolderIsMadeByTheInstall)
     Install();
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
-}
-
-// The page's timer may tick while the page paints, before the click's work
-// has started (a slow machine; here a timer that ticks at once): it still
-// finds the work it polls and the player gets the real answer.
-TEST_F(InstallPage, ATimerTickingAtOnceFindsTheWorkItPolls)
-{
-    const fs::path custom = ChooseGame(Games::Portal);
-    OpenPage();
-    Page->Tmr_Updater->setInterval(0);
-    Install();
-    EXPECT_EQ(LastMessage(), Success);
-    EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
-
-    fs::remove_all(custom.parent_path());
-    Dialogs->Clear();
-    Install();
-    EXPECT_EQ(LastMessage(), FolderNotFoundText(QString::fromStdString(custom.string())));
 }
 
 TEST_F(InstallPage, MissingFolderOrAFileInItsPlaceIsNotFound)
@@ -884,26 +869,6 @@ TEST_F(InstallPage, ClassicGameNeverWritesThroughAFolderLinkedOutOfIt)
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_TRUE(fs::is_regular_file(folder / "our_scripts/hudlayout.res"));
     EXPECT_EQ(TreeBelow(outside), (std::set<std::string>{"fonts/", "notes.txt"}));
-}
-
-TEST_F(InstallPage, TickWithoutATaskReportsOnceAndStops)
-{
-    ChooseGame(Games::Portal);
-    OpenPage();
-    Page->setEnabled(false);
-    AppData.Busy = true;
-    Page->Tmr_Updater->start();
-    Page->Tmr_UpdaterTimer();
-    EXPECT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(),
-              QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your "
-                             "user may write in the folder ") +
-                  Quoted(Steam / GameFolders[Games::Portal]) +
-                  QStringLiteral(" and in every folder and file inside \"kvx\", and that its disk has "
-                                 "free space.\n\nTry again."));
-    EXPECT_FALSE(Page->Tmr_Updater->isActive());
-    EXPECT_TRUE(Page->isEnabled());
-    EXPECT_FALSE(AppData.Busy);
 }
 
 TEST_F(InstallPage, HoverAndFocusSwapTheGlyph)
@@ -1250,7 +1215,7 @@ TEST_F(ReInstall, AHugeListedFileIsNeverReadAndTheQuestionComesAtOnce)
     EXPECT_LT(ResidentBytes(), residentBefore + (std::uintmax_t(64) << 20));
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since")))
         << LastMessage().toStdString();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 5000);
     EXPECT_EQ(fs::file_size(huge), TwoGigabytes);
     EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
 }
@@ -1359,7 +1324,7 @@ TEST_F(ReInstall, TheMarkerListsEveryFileWithItsSizeAndHash)
     bool inList = false;
     while (std::getline(marker, line)) {
         if (!inList) {
-            inList = line == "Files (SHA-256, size in bytes, path):";
+            inList = line == "Files, names escaped (SHA-256, size in bytes, path):";
             continue;
         }
         std::istringstream fields(line);
@@ -1529,19 +1494,19 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     // Gone before the first page, whose end waits for its install.
     const std::shared_ptr<void> release(nullptr, [&answered](void*) { answered = true; });
     first->Btn_InstallToGame->click();
-    ASSERT_TRUE(first->Tmr_Updater->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(first->Task.valid(), 10000);
+    ASSERT_TRUE(first->Run->IsRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(first->Run->Stage() == TInstallRun::TStage::Installing, 10000);
 
     OpenPage();
     Page->Btn_InstallToGame->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 10000);
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(), running);
-    EXPECT_FALSE(Page->Tmr_Updater->isActive());
+    EXPECT_FALSE(Page->Run->IsRunning());
     EXPECT_TRUE(Page->isEnabled());
     answered = true;
 
-    QTRY_VERIFY_WITH_TIMEOUT(!first->Tmr_Updater->isActive(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!first->Run->IsRunning(), 120000);
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx"}));
     EXPECT_NE(TreeContents(Custom / "kvx"), OldTree);

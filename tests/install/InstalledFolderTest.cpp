@@ -33,7 +33,7 @@ void WriteInstalledFolder(const fs::path& folder)
         WriteFile(folder / path, text);
         files[path] = {std::string_view(text).size(), Sha256Hex(text)};
     }
-    WriteFile(folder / InstallMarkerFileName, MarkerWithList("KVX 2.4\n", files));
+    WriteFile(folder / InstallMarkerFileName, MarkerText("KVX 2.4\n", {{}, {}, files}));
 }
 
 TEST(InstalledFolder, RemovableOnlyWhileItHoldsExactlyTheListedFiles)

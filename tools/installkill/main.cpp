@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
     TYesDialogs dialogs;
     Dialogs::SetBackend(&dialogs);
     TF_InstallToGame page(nullptr);
-    page.InstallHooks.Pauses = argc != 5;
+    page.Run->InstallHooks.Pauses = argc != 5;
     page.show();
     std::printf("installing\n");
     std::fflush(stdout);
@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
 
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!page.Tmr_Updater->isActive())
+        if (!page.Run->IsRunning())
             app.quit();
     });
     poll.start(50);
