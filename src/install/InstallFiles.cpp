@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "files/AtomicFile.h"
+#include "files/FolderEntries.h"
 
 namespace NS_KVX::InstallFiles {
 
@@ -55,6 +56,27 @@ bool EveryFolderBelow(const fs::path& root, const std::function<bool(const fs::p
         if (IsRealFolder(it->path()) && !visit(it->path()))
             return false;
     return !error;
+}
+
+// What a file system that cannot rename with flags says when asked to.
+bool IsRefusedFlag(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// Every entry of the folder but last: 0, or the first reason one stayed.
+int RemoveAllBut(const fs::path& folder, const fs::path& last)
+{
+    std::error_code error;
+    const std::vector<fs::directory_entry> entries = FolderEntries(folder, error);
+    int failure = error.value();
+    for (const fs::directory_entry& entry : entries) {
+        std::error_code removal;
+        if (entry.path() != last && fs::remove_all(entry.path(), removal) == static_cast<std::uintmax_t>(-1) &&
+            failure == 0)
+            failure = removal.value();
+    }
+    return failure;
 }
 
 bool MayEmpty(const fs::path& folder, TInstallWriter& writer)
@@ -161,17 +183,53 @@ bool RenameEntry(const fs::path& from, const fs::path& to, TInstallWriter& write
     return false;
 }
 
-bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallWriter& writer)
+int TryRenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallWriter& writer)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    writer.NoteFailure(TFileAction::Rename, from, errno);
-    return false;
+    if (!writer.RenameRefused(TRenameFlag::NoReplace)) {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (const int error = errno; !IsRefusedFlag(error))
+            return error;
+        writer.NoteRenameRefused(TRenameFlag::NoReplace);
+    }
+    // Check, then rename. The install lock keeps other installs out between
+    // the two; what this gives up is only against other programs: an empty
+    // folder (or a file, where a file moves) that one of them makes at `to`
+    // in that instant is replaced.
+    if (Exists(to))
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-bool ExchangeEntries(const fs::path& a, const fs::path& b)
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallWriter& writer)
 {
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+    const int error = TryRenameWithoutReplacing(from, to, writer);
+    if (error != 0)
+        writer.NoteFailure(TFileAction::Rename, from, error);
+    return error == 0;
+}
+
+fs::path ReplaceEntry(const fs::path& incoming, const fs::path& target, const fs::path& aside, TInstallWriter& writer)
+{
+    if (!writer.RenameRefused(TRenameFlag::Exchange)) {
+        if (::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
+            return incoming;
+        if (const int error = errno; !IsRefusedFlag(error)) {
+            writer.NoteFailure(TFileAction::Rename, target, error);
+            return {};
+        }
+        writer.NoteRenameRefused(TRenameFlag::Exchange);
+    }
+    // Two renames: what this gives up is the single step. For a moment no
+    // target stands (a game started then loads none), and a kill in between
+    // leaves the old one at aside and the new one at incoming, which the next
+    // install finds as its own leftovers.
+    if (!RenameWithoutReplacing(target, aside, writer))
+        return {};
+    if (RenameWithoutReplacing(incoming, target, writer))
+        return aside;
+    TryRenameWithoutReplacing(aside, target, writer);
+    return {};
 }
 
 bool CanEmptyTree(const fs::path& root, TInstallWriter& writer)
@@ -180,27 +238,25 @@ bool CanEmptyTree(const fs::path& root, TInstallWriter& writer)
            EveryFolderBelow(root, [&writer](const fs::path& folder) { return MayEmpty(folder, writer); });
 }
 
-void RemoveTreeWithFileLast(const fs::path& folder, std::string_view lastFile)
+int RemoveTreeWithFileLast(const fs::path& folder, std::string_view lastFile)
 {
+    if (!Exists(folder))
+        return 0;
     const fs::path last = folder / lastFile;
+    int failure = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        std::error_code error;
-        std::vector<fs::path> entries;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-            if (entry.path() != last)
-                entries.push_back(entry.path());
-        bool removed = !error;
-        for (const fs::path& entry : entries)
-            if (fs::remove_all(entry, error) == static_cast<std::uintmax_t>(-1))
-                removed = false;
-        if (removed) {
+        failure = RemoveAllBut(folder, last);
+        if (failure == 0) {
             ::unlink(last.c_str());
-            ::rmdir(folder.c_str());
-            return;
+            if (::rmdir(folder.c_str()) == 0)
+                return 0;
+            const int error = errno;
+            return Exists(folder) ? error : 0;
         }
         ::chmod(folder.c_str(), 0755);
         EveryFolderBelow(folder, [](const fs::path& below) { return ::chmod(below.c_str(), 0755) == 0 || true; });
     }
+    return failure;
 }
 
 } // namespace NS_KVX::InstallFiles

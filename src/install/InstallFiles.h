@@ -41,15 +41,31 @@ bool SyncFileSystemOf(const std::filesystem::path& folder, TInstallWriter& write
 // One folder, its parent already there.
 bool MakeFolder(const std::filesystem::path& folder, TInstallWriter& writer);
 bool RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to, TInstallWriter& writer);
-// False when to exists.
+
+// The renames below ask the system for more than a plain rename. Where the
+// file system refuses (NTFS and exFAT through FUSE), they do the same with
+// plain renames under the install lock, which shuts out other installs; the
+// writer remembers the refusal, and the plan's probe meets it first.
+
+// False, noted, when to exists.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to, TInstallWriter& writer);
-// Swaps two entries in one step; false where the file system cannot.
-bool ExchangeEntries(const std::filesystem::path& a, const std::filesystem::path& b);
+// The same, nothing noted: 0, or the system's reason (EEXIST when to exists).
+int TryRenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                              TInstallWriter& writer);
+// Puts incoming where target stands and returns where the old target went:
+// to incoming's name, swapped in one step; where the file system cannot
+// swap, to aside, renamed away just before incoming comes in. Empty, the
+// failure noted, when it could not be replaced; a target renamed aside is
+// then put back.
+std::filesystem::path ReplaceEntry(const std::filesystem::path& incoming, const std::filesystem::path& target,
+                                   const std::filesystem::path& aside, TInstallWriter& writer);
 
 // Whether every folder from root down lets us remove what it holds.
 bool CanEmptyTree(const std::filesystem::path& root, TInstallWriter& writer);
 // Removes the folder with the file named last kept until everything else is
-// gone; read-only folders in it are made writable first when they must.
-void RemoveTreeWithFileLast(const std::filesystem::path& folder, std::string_view lastFile);
+// gone; read-only folders in it are made writable first when they must. 0
+// once the folder is gone, else the system's reason; never throws for what
+// the disk says, so that a rollback can run it.
+int RemoveTreeWithFileLast(const std::filesystem::path& folder, std::string_view lastFile);
 
 } // namespace NS_KVX::InstallFiles

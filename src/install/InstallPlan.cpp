@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "files/FolderEntries.h"
 #include "gamefiles/CustomFolderMounts.h"
 #include "install/InstallFiles.h"
 #include "install/InstallGameFolders.h"
@@ -120,10 +121,13 @@ void PlanMountedBeside(TInstallPlan& plan)
 }
 
 // Everything in "custom" as the install will find it, in the order it acts.
-// Throws when the folder cannot be listed.
-void PlanEntriesBeside(TInstallPlan& plan)
+// The error of a folder that cannot be listed.
+std::error_code PlanEntriesBeside(TInstallPlan& plan)
 {
-    std::vector<fs::directory_entry> entries(fs::directory_iterator(plan.Workspace), fs::directory_iterator());
+    std::error_code error;
+    std::vector<fs::directory_entry> entries = FolderEntries(plan.Workspace, error);
+    if (error)
+        return error;
     std::sort(entries.begin(), entries.end(),
               [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
     int number = 0;
@@ -146,18 +150,21 @@ void PlanEntriesBeside(TInstallPlan& plan)
     // its folders are not mounted beside ours.
     const TGameMount& mount = plan.Mount;
     if (!mount.GameFolder.empty() && (SameEntry(mount.GameFolder, plan.Workspace) || !mount.Mounted))
-        return;
+        return {};
     PlanMountedBeside(plan);
+    return {};
 }
 
 // The classic games install among the game's own files: what it mounts there
 // is named, nothing is moved.
-void PlanEntriesInGameFolder(TInstallPlan& plan)
+std::error_code PlanEntriesInGameFolder(TInstallPlan& plan)
 {
-    for (const fs::directory_entry& entry : fs::directory_iterator(plan.Workspace))
+    std::error_code error;
+    for (const fs::directory_entry& entry : FolderEntries(plan.Workspace, error))
         if (GameMounts(entry))
             plan.LoadedBeside.push_back(entry.path());
     std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
+    return error;
 }
 
 // The nearest folder up from the chosen one that holds a readable
@@ -269,14 +276,10 @@ void LockAndPlanEntries(TPlannedInstall& planned, const TInstallHooks& hooks)
         planned.Failure = install->Failure();
         return;
     }
-    try {
-        if (plan.InstallsIntoGameFolder())
-            PlanEntriesInGameFolder(plan);
-        else
-            PlanEntriesBeside(plan);
-    } catch (const fs::filesystem_error& error) {
+    if (const std::error_code error =
+            plan.InstallsIntoGameFolder() ? PlanEntriesInGameFolder(plan) : PlanEntriesBeside(plan)) {
         planned.Outcome = TPlanOutcome::CannotList;
-        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.code().value()};
+        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
         return;
     }
     if (!install->Follow(plan)) {
@@ -415,7 +418,7 @@ fs::path OldUpperCaseFolder(const fs::path& workspace, const fs::path& target)
 {
     const fs::path old = workspace / OldFolderName;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(workspace, error))
+    for (const fs::directory_entry& entry : FolderEntries(workspace, error))
         if (entry.path().filename() == OldFolderName)
             return SameEntry(old, target) ? fs::path() : old;
     return {};
@@ -438,11 +441,11 @@ fs::path FreeKeptName(const fs::path& workspace, int& number, const std::vector<
     return {};
 }
 
-void RemoveOurTree(const fs::path& folder)
+int RemoveOurTree(const fs::path& folder)
 {
     // The marker goes last, so that a kill on the way leaves a folder that the
     // next install still knows as ours.
-    RemoveTreeWithFileLast(folder, InstallMarkerFileName);
+    return RemoveTreeWithFileLast(folder, InstallMarkerFileName);
 }
 
 bool RemoveLeftover(const fs::path& leftover)

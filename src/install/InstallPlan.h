@@ -157,7 +157,7 @@ std::filesystem::path FreeKeptName(const std::filesystem::path& workspace, int& 
                                    const std::vector<TKeptEntry>& taken = {});
 // Removes a leftover the plan found to be ours; false when it is no longer so.
 bool RemoveLeftover(const std::filesystem::path& leftover);
-// Removes a folder of ours, its marker last.
-void RemoveOurTree(const std::filesystem::path& folder);
+// Removes a folder of ours, its marker last: 0, or the system's reason it stays.
+int RemoveOurTree(const std::filesystem::path& folder);
 
 } // namespace NS_KVX

@@ -165,22 +165,27 @@ const std::array<TInstallStep, 21> InstallSteps{{
 // permission).
 bool MakeInstallFolders(const TInstallFolders& f, TGame game, TInstallWriter& out)
 {
-    std::vector<const std::filesystem::path*> folders{&f.MaterialsConsole, &f.MaterialsVgui};
-    if (!IsPortalGame(game)) {
-        folders.push_back(&f.Thumbnails);
-        if (game == Games::Hl2Deathmatch)
-            folders.insert(folders.end(), {&f.VguiResource, &f.GfxVgui, &f.Cfg, &f.ResourceUi});
-    }
-    folders.insert(folders.end(), {&f.Media, &f.Fonts, &f.GordinFonts});
-    if (!IsPortalGame(game))
-        folders.push_back(&f.Scripts);
-    for (const std::filesystem::path* folder : folders)
-        if (!out.MakeFolders(*folder))
+    for (const std::filesystem::path& folder : FoldersMadeFor(f, game))
+        if (!out.MakeFolders(folder))
             return false;
     return true;
 }
 
 } // namespace
+
+std::vector<std::filesystem::path> FoldersMadeFor(const TInstallFolders& f, TGame game)
+{
+    std::vector<std::filesystem::path> folders{f.MaterialsConsole, f.MaterialsVgui};
+    if (!IsPortalGame(game)) {
+        folders.push_back(f.Thumbnails);
+        if (game == Games::Hl2Deathmatch)
+            folders.insert(folders.end(), {f.VguiResource, f.GfxVgui, f.Cfg, f.ResourceUi});
+    }
+    folders.insert(folders.end(), {f.Media, f.Fonts, f.GordinFonts});
+    if (!IsPortalGame(game))
+        folders.push_back(f.Scripts);
+    return folders;
+}
 
 std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count)
 {

@@ -33,6 +33,10 @@ struct TInstallFolders {
     TInstallFolders(const std::filesystem::path& target, const TGameFiles& game);
 };
 
+// The folders the install makes for the game, each after its parents, in the
+// order it makes them.
+std::vector<std::filesystem::path> FoldersMadeFor(const TInstallFolders& folders, TGame game);
+
 // What the steps asked of the game's own files.
 struct TGameFilesUsed {
     // The files merged with.

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/FolderEntries.h"
 #include "install/InstallFiles.h"
 #include "model/Sha256.h"
 #include "model/TextConversions.h"
@@ -31,6 +32,26 @@ bool IsInside(const fs::path& path, const fs::path& root)
     return !relative.empty() && *relative.begin() != "..";
 }
 
+// The first entry on the way from root down to one of the folders that is a
+// link leading out of root (or to where it cannot be told); empty when none.
+fs::path LinkOutOf(const fs::path& root, const std::vector<fs::path>& folders)
+{
+    std::error_code error;
+    const fs::path realRoot = fs::weakly_canonical(root, error);
+    for (const fs::path& folder : folders) {
+        fs::path onTheWay = root;
+        for (const fs::path& part : folder.lexically_relative(root)) {
+            onTheWay /= part;
+            if (!fs::is_symlink(fs::symlink_status(onTheWay, error)))
+                continue;
+            const fs::path leadsTo = fs::weakly_canonical(onTheWay, error);
+            if (error || !IsInside(leadsTo, realRoot))
+                return onTheWay;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 TInstallTransaction::TInstallTransaction(fs::path target, TMode mode, TInstallHooks hooks)
@@ -41,7 +62,12 @@ TInstallTransaction::TInstallTransaction(fs::path target, TMode mode, TInstallHo
 
 TInstallTransaction::~TInstallTransaction()
 {
-    Rollback();
+    // Rollback throws nothing for the disk; memory that runs out here leaves
+    // a leftover the next install clears.
+    try {
+        Rollback();
+    } catch (...) {
+    }
 }
 
 TInstallTransaction::TPreparation TInstallTransaction::Prepare()
@@ -61,25 +87,44 @@ TInstallTransaction::TPreparation TInstallTransaction::Prepare()
 bool TInstallTransaction::Follow(TInstallPlan plan)
 {
     Plan = std::move(plan);
-    if (Mode == TMode::InPlace || OldInstallsCanBeRemoved())
+    if (StaysInsideGameFolder() && (Mode == TMode::InPlace || OldInstallsCanBeRemoved()))
         return true;
     Lock.Release();
     return false;
 }
 
-// A folder made, renamed and removed again, as the install will do.
+// Folders made, renamed, swapped and removed again with the calls the
+// install will make: a file system that refuses the renames' flags is known
+// from here on, and one where even the fallback fails stops the install
+// before anything is written.
 bool TInstallTransaction::CanChangeEntriesBeside()
 {
-    const fs::path probe = WorkFolder / OwnName(TodaysNames.Probe);
-    const fs::path renamed = WorkFolder / (OwnName(TodaysNames.Probe) + "-renamed");
-    // An empty one a killed run of the same number left.
-    ::rmdir(probe.c_str());
-    ::rmdir(renamed.c_str());
-    if (!MakeFolder(probe, Writer))
-        return false;
-    const bool changed = RenameEntry(probe, renamed, Writer);
-    ::rmdir((changed ? renamed : probe).c_str());
+    const std::string probeName = OwnName(TodaysNames.Probe);
+    const fs::path probe = WorkFolder / probeName;
+    const fs::path renamed = WorkFolder / (probeName + "-renamed");
+    const fs::path aside = WorkFolder / (probeName + "-aside");
+    const auto removeProbes = [&] {
+        for (const fs::path& folder : {probe, renamed, aside})
+            ::rmdir(folder.c_str());
+    };
+    // Empty ones a killed run of the same number left.
+    removeProbes();
+    const bool changed = MakeFolder(probe, Writer) && RenameWithoutReplacing(probe, renamed, Writer) &&
+                         MakeFolder(probe, Writer) && !ReplaceEntry(probe, renamed, aside, Writer).empty();
+    removeProbes();
     return changed;
+}
+
+bool TInstallTransaction::StaysInsideGameFolder()
+{
+    if (Mode != TMode::InPlace)
+        return true;
+    const TNoGameFiles noGame;
+    const fs::path link = LinkOutOf(TargetFolder, FoldersMadeFor(TInstallFolders(TargetFolder, noGame), Plan.Game));
+    if (link.empty())
+        return true;
+    Writer.NoteFailure(TFileAction::LinkOutOfGameFolder, link, 0);
+    return false;
 }
 
 bool TInstallTransaction::OldInstallsCanBeRemoved()
@@ -92,6 +137,9 @@ bool TInstallTransaction::OldInstallsCanBeRemoved()
 
 bool TInstallTransaction::Begin()
 {
+    // Again: a link may have come since the plan.
+    if (!StaysInsideGameFolder())
+        return false;
     CleanLeftovers();
     if (Mode == TMode::InPlace) {
         Root = TargetFolder;
@@ -131,10 +179,11 @@ void TInstallTransaction::CleanLeftovers()
                                        folders.Thumbnails, folders.GfxVgui, folders.VguiResource, folders.Media,
                                        folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
                                        folders.ResourceUi, folders.Scripts})
-            for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-                if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
-                    entry.is_regular_file(error))
-                    ::unlink(entry.path().c_str());
+            if (LinkOutOf(TargetFolder, {folder}).empty())
+                for (const fs::directory_entry& entry : FolderEntries(folder, error))
+                    if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
+                        entry.is_regular_file(error))
+                        ::unlink(entry.path().c_str());
         return;
     }
     for (const fs::path& leftover : Plan.Leftovers)
@@ -213,18 +262,10 @@ bool TInstallTransaction::CommitStaged()
     if (!hadOld) {
         if (!RenameWithoutReplacing(Staging, TargetFolder, Writer))
             return false;
-    } else if (ExchangeEntries(Staging, TargetFolder)) {
-        old = Staging;
     } else {
-        // A file system without the swap: a moment without the target.
-        const std::string replaced = OwnName(TodaysNames.Replaced);
-        old = WorkFolder / (oldIsRemovable ? replaced : replaced + "-kept");
-        if (!RenameEntry(TargetFolder, old, Writer))
+        old = ReplaceEntry(Staging, TargetFolder, WorkFolder / OwnName(TodaysNames.Replaced), Writer);
+        if (old.empty())
             return false;
-        if (!RenameEntry(Staging, TargetFolder, Writer)) {
-            RenameEntry(old, TargetFolder, Writer);
-            return false;
-        }
     }
     Staging.clear();
     SyncFolderEntries(WorkFolder);
@@ -265,13 +306,13 @@ void TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& shown
 {
     int number = 0;
     fs::path kept = planned.empty() ? FreeKeptName(WorkFolder, number, Plan.KeptAside) : planned;
-    TInstallWriter unnoted;
     for (; !kept.empty(); kept = FreeKeptName(WorkFolder, number, Plan.KeptAside)) {
-        if (RenameWithoutReplacing(entry, kept, unnoted)) {
+        const int error = TryRenameWithoutReplacing(entry, kept, Writer);
+        if (error == 0) {
             Kept.push_back({shownAs, kept, keptByEarlierVersion});
             return;
         }
-        if (errno != EEXIST)
+        if (error != EEXIST)
             break;
     }
     Kept.push_back({shownAs, entry, keptByEarlierVersion});
@@ -307,8 +348,11 @@ std::optional<TInstallFailure> TInstallTransaction::Failure() const
 
 void TInstallTransaction::Rollback()
 {
+    // What stays is ours, marked: the next install clears it. Named as the
+    // folder it is in, the staging folder's name meaning nothing to the player.
     if (!Staging.empty())
-        RemoveOurTree(Staging);
+        if (const int error = RemoveOurTree(Staging); error != 0)
+            Writer.NoteFailure(TFileAction::Remove, WorkFolder, error);
     Staging.clear();
     Pending.clear(); // each removes its file unless it was committed
 }

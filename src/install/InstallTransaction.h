@@ -6,14 +6,18 @@
 // Into "custom": the whole tree is written into a staging folder beside the
 // target (".kvx-staging-<pid>-<n>": the game mounts no entry of "custom"
 // whose name starts with a dot) and, once every file is on the disk, swapped
-// with the old folder in one rename. A folder is removed only while it holds
+// with the old folder in one rename (in two on a file system that cannot
+// swap, NTFS or exFAT through FUSE: a kill between them leaves no target,
+// and the next install clears both folders as its leftovers, keeping a
+// player's one aside). A folder is removed only while it holds
 // exactly the files its marker lists; anything else in the target's place is
 // kept aside as ".kvx-old-<n>" and reported.
 //
 // Into the game's own folder (the classic games): each file is written under
 // a temporary name beside the file it replaces, and all are renamed over
 // their targets only once every one is written. A link is replaced, never
-// written through.
+// written through; a folder on the way that is a link leading out of the
+// game's folder stops the install before anything is written.
 
 #include <filesystem>
 #include <optional>
@@ -78,6 +82,9 @@ private:
     friend bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress);
 
     bool CanChangeEntriesBeside();
+    // In place: no folder the install writes in is reached through a link
+    // that leads out of the game's folder; false, noted, when one is.
+    bool StaysInsideGameFolder();
     bool OldInstallsCanBeRemoved();
     void CleanLeftovers();
     bool CommitStaged();

@@ -67,6 +67,16 @@ bool TInstallWriter::FailsWrite(const fs::path& path) const
     return Hooks.FailWrite && Hooks.FailWrite(path);
 }
 
+bool TInstallWriter::RenameRefused(TRenameFlag flag) const
+{
+    return Hooks.RefuseRenameFlags || Refused[static_cast<int>(flag)];
+}
+
+void TInstallWriter::NoteRenameRefused(TRenameFlag flag)
+{
+    Refused[static_cast<int>(flag)] = true;
+}
+
 void TInstallWriter::SetProgress(float value)
 {
     if (Progress != nullptr)

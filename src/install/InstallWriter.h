@@ -28,7 +28,13 @@ struct TInstallHooks {
     // Asked before each file is written; true makes that write fail halfway,
     // as on a disk that fills up.
     std::function<bool(const std::filesystem::path&)> FailWrite;
+    // True refuses every rename that asks the system not to replace, or to
+    // swap, as NTFS and exFAT through FUSE refuse them.
+    bool RefuseRenameFlags = false;
 };
+
+// The renames an install asks of the system beyond a plain one.
+enum class TRenameFlag { NoReplace, Exchange };
 
 class TInstallWriter final : public TFileWriter {
 public:
@@ -51,6 +57,10 @@ public:
 
     // Whether the hooks make this write fail halfway.
     bool FailsWrite(const std::filesystem::path& path) const;
+    // Whether the file system refused the rename, or the hooks make it do so;
+    // once refused, the install asks no more.
+    bool RenameRefused(TRenameFlag flag) const;
+    void NoteRenameRefused(TRenameFlag flag);
     void ReportProgressTo(TInstallProgressValue* progress) { Progress = progress; }
     void SetProgress(float value);
     // Sleeps one second unless the hooks turned the pauses off.
@@ -61,6 +71,7 @@ private:
     TInstallProgressValue* Progress;
     TFileWriter* Destination = nullptr;
     std::optional<TInstallFailure> First;
+    bool Refused[2] = {false, false}; // by TRenameFlag
 };
 
 } // namespace NS_KVX

@@ -24,7 +24,7 @@ QString NameOf(const std::filesystem::path& path)
 }
 
 // What the install did not manage, with the system's reason.
-QString FailedChangeSentence(const TInstallFailure& failure)
+QString FailedChangeSentence(const TInstallFailure& failure, const std::filesystem::path& chosen)
 {
     const QString path = Quoted(failure.Path);
     const QString reason = QString::fromStdString(SystemReasonText(failure.Error));
@@ -43,6 +43,10 @@ QString FailedChangeSentence(const TInstallFailure& failure)
     case TFileAction::ChangeEntriesIn:
         return QStringLiteral("The install could not make or rename folders in the folder %1: %2.").arg(path, reason);
     case TFileAction::List: return QStringLiteral("The folder %1 could not be listed: %2.").arg(path, reason);
+    case TFileAction::LinkOutOfGameFolder:
+        return QStringLiteral("The folder %1 is a link to a folder outside the game's folder %2. The install writes "
+                              "only inside the game's folder, never through such a link, so it wrote nothing.")
+            .arg(path, Quoted(chosen));
     }
     return {};
 }
@@ -61,6 +65,10 @@ std::filesystem::path FolderOfChange(const TInstallFailure& failure)
 QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& chosen)
 {
     const QString folder = Quoted(FolderOfChange(failure));
+    if (failure.Action == TFileAction::LinkOutOfGameFolder)
+        return QStringLiteral("Put a real folder in the place of the link %1 (with a copy of the files it leads to), "
+                              "or remove the link.")
+            .arg(Quoted(failure.Path));
     switch (failure.Error) {
     case EACCES:
     case EPERM:
@@ -268,8 +276,9 @@ QString FailureText(TGame game, const std::filesystem::path& target, const std::
 {
     const std::filesystem::path chosen = InstallsIntoOwnFolder(game) ? target : target.parent_path();
     if (failure)
-        return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") + FailedChangeSentence(*failure) +
-               QStringLiteral("\n\n") + AdviceFor(*failure, chosen) + QStringLiteral("\n\nTry again.");
+        return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") +
+               FailedChangeSentence(*failure, chosen) + QStringLiteral("\n\n") + AdviceFor(*failure, chosen) +
+               QStringLiteral("\n\nTry again.");
     const QString own = InstallsIntoOwnFolder(game) ? QStringLiteral("\"hl2_complete\"") : QStringLiteral("\"kvx\"");
     return QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your user may write "
                           "in the folder %1 and in every folder and file inside %2, and that its disk has free "

@@ -24,6 +24,7 @@
 #include "install/InstallTargets.h"
 #include "install/InstallPageTestSupport.h"
 #include "install/InstallTransaction.h"
+#include "install/SystemFaults.h"
 #include "gamefiles/FakeGame.h"
 #include "install/InstallMarker.h"
 #include "model/Sha256.h"
@@ -827,6 +828,49 @@ TEST_F(InstallPage, ClassicGameReplacesALinkAndNeverWritesThroughIt)
     EXPECT_EQ(TemporaryFilesBelow(folder), std::vector<std::string>());
 }
 
+// A folder on the way to the install's files that is a link leading out of
+// the game's folder is named before anything is written, here or where it
+// leads; a link that stays inside the game's folder is written through.
+TEST_F(InstallPage, ClassicGameNeverWritesThroughAFolderLinkedOutOfIt)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    const fs::path outside = Scratch / "outside";
+    fs::create_directories(outside / "fonts");
+    WriteFile(outside / "notes.txt", "the player's notes");
+    fs::create_directories(folder / "materials");
+    // The last folder on the way, one above it, and one below a real folder.
+    for (const char* link : {"scripts", "resource", "materials/vgui"}) {
+        SCOPED_TRACE(link);
+        fs::create_directory_symlink(outside, folder / link);
+        const std::set<std::string> game = TreeBelow(folder);
+        const std::set<std::string> elsewhere = TreeBelow(outside);
+        Dialogs->Clear();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u) << "no question: the install cannot go on";
+        EXPECT_EQ(LastMessage(),
+                  RefusedChange(QStringLiteral("The folder ") + Quoted(folder / link) +
+                                    QStringLiteral(" is a link to a folder outside the game's folder ") +
+                                    Quoted(folder) +
+                                    QStringLiteral(". The install writes only inside the game's folder, never "
+                                                   "through such a link, so it wrote nothing."),
+                                QStringLiteral("Put a real folder in the place of the link ") + Quoted(folder / link) +
+                                    QStringLiteral(" (with a copy of the files it leads to), or remove the link.")));
+        EXPECT_EQ(TreeBelow(folder), game);
+        EXPECT_EQ(TreeBelow(outside), elsewhere);
+        EXPECT_FALSE(AppData.Busy);
+        fs::remove(folder / link);
+    }
+
+    fs::create_directories(folder / "our_scripts");
+    fs::create_directory_symlink("our_scripts", folder / "scripts");
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_TRUE(fs::is_regular_file(folder / "our_scripts/hudlayout.res"));
+    EXPECT_EQ(TreeBelow(outside), (std::set<std::string>{"fonts/", "notes.txt"}));
+}
+
 TEST_F(InstallPage, HoverAndFocusSwapTheGlyph)
 {
     ChooseGame(Games::Portal);
@@ -1345,6 +1389,93 @@ TEST_F(ReInstall, OddEntryAtTheOldLockPlaceIsNamedAndNothingWritten)
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx"}));
 }
+
+// A write fails, and the staging folder's listing breaks off while it is
+// removed: the failure is told, nothing escapes the clean-up, and the next
+// install clears what stayed.
+TEST_F(ReInstall, ARollbackWhoseListingBreaksOffStillEndsTheInstall)
+{
+    InstallPrevious();
+    int writes = 0;
+    Hooks.FailWrite = [&writes](const fs::path&) { return ++writes > 20; };
+    {
+        const TListingBreaksOff broken(Custom, ".kvx-staging-");
+        Install();
+    }
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("could not be written: No space left on device")))
+        << LastMessage().toStdString();
+    EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
+    const std::set<std::string> left = CustomEntries();
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const std::string& name) {
+        return name.starts_with(".kvx-staging-");
+    })) << "the listing did not break off";
+    EXPECT_FALSE(AppData.Busy);
+
+    Hooks.FailWrite = nullptr;
+    Dialogs->Clear();
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+}
+
+// Where the file system refuses the renames' flags (ntfs-3g, exFAT through
+// FUSE) a first install, a reinstall and one beside an edited "kvx" go
+// through, the edited folder under the name the question promised, never
+// told of again. The system is asked once for each flag, by the check
+// before anything is written; the hooks refuse without asking it.
+enum class TRefusal { ByTheHooks, ByTheSystem };
+
+class FlagsRefused : public ReInstall, public ::testing::WithParamInterface<TRefusal> {};
+
+TEST_P(FlagsRefused, EveryInstallGoesThroughAndKeepsAsPromised)
+{
+    const bool bySystem = GetParam() == TRefusal::ByTheSystem;
+    Hooks.RefuseRenameFlags = !bySystem;
+    const TRenameFlagsRefused system;
+    int asked = 0;
+    const auto expectAskedOnceEach = [&] {
+        EXPECT_EQ(system.Refused() - asked, bySystem ? 2 : 0);
+        asked = system.Refused();
+    };
+
+    InstallPrevious();
+    expectAskedOnceEach();
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+    EXPECT_EQ(InstalledState(Custom / "kvx"), TInstalledState::Unchanged);
+
+    Install();
+    expectAskedOnceEach();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+    EXPECT_NE(TreeContents(Custom / "kvx"), OldTree);
+
+    WriteFile(Custom / "kvx/notes.txt", "the player's notes");
+    const std::map<std::string, std::string> edited = TreeContents(Custom / "kvx");
+    UseOldLook();
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Install();
+    expectAskedOnceEach();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(0).contains(KeepPromise(Custom / ".kvx-old-1"))) << Message(0).toStdString();
+    EXPECT_EQ(Message(1), Success);
+    EXPECT_EQ(Message(2), KeptText("kvx", Custom / ".kvx-old-1"));
+    EXPECT_EQ(TreeContents(Custom / ".kvx-old-1"), edited);
+    EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
+
+    Dialogs->Clear();
+    Install();
+    expectAskedOnceEach();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", ".kvx-old-1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Install, FlagsRefused, ::testing::Values(TRefusal::ByTheHooks, TRefusal::ByTheSystem),
+                         [](const ::testing::TestParamInfo<TRefusal>& info) {
+                             return std::string(info.param == TRefusal::ByTheHooks ? "ByTheHooks" : "ByTheSystem");
+                         });
 
 TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
 {

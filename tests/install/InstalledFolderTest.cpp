@@ -8,6 +8,7 @@
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTestSupport.h"
+#include "install/SystemFaults.h"
 #include "install/InstallTransaction.h"
 #include "model/Sha256.h"
 #include "packdata/PackTestSupport.h"
@@ -182,6 +183,31 @@ TEST(InstalledFolder, LockNeverWaitsAndLeavesNothing)
     EXPECT_TRUE(fs::is_empty(custom.Path));
     TInstallLock again;
     EXPECT_EQ(again.Take(custom.Path, writer), TInstallLock::TResult::Taken);
+}
+
+// A transaction dropped before its commit removes its staging folder; when
+// that folder's listing breaks off, nothing escapes the destructor and the
+// next plan finds what stayed as a leftover of ours.
+TEST(InstalledFolder, ADroppedInstallWhoseListingBreaksOffEndsQuietly)
+{
+    KvxTest::TScratchFolder scratch;
+    const fs::path custom = scratch / "custom";
+    fs::create_directories(custom);
+    TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), scratch.Path);
+    ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
+    ASSERT_TRUE(planned.Install->Begin());
+    const fs::path staging = planned.Install->TreeRoot();
+    for (const char* name : {"resource/clientscheme.res", "scripts/hudlayout.res", "media/startupvids.txt"}) {
+        fs::create_directories((staging / name).parent_path());
+        ASSERT_TRUE(planned.Install->WriteFile(staging / name, "\"Resource\" {}"));
+    }
+    {
+        const KvxTest::TListingBreaksOff broken(custom, ".kvx-staging-");
+        planned.Install.reset();
+    }
+    EXPECT_TRUE(fs::exists(staging / InstallMarkerFileName)) << "the listing did not break off";
+    const TPlannedInstall next = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), scratch.Path);
+    EXPECT_EQ(next.Plan.Leftovers, std::vector<fs::path>{staging});
 }
 
 } // namespace
