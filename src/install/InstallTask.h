@@ -1,7 +1,7 @@
 #pragma once
 // The install task: builds the installed folder tree below the target folder
 // and writes every game file into it, step by step, on a worker thread, from
-// the settings it is handed and through the writer it is handed.
+// the settings it is handed, to the file writer it is handed.
 
 #include <filesystem>
 #include <string>
