@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -25,9 +26,9 @@ bool LinkStatus(const fs::path& path, struct stat& info)
 }
 
 // Half the bytes reach the file and the rest fail, as on a disk that fills up.
-bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path, const TInstallWriter& writer)
+bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path, const TInstallContext& context)
 {
-    if (writer.FailsWrite(path)) {
+    if (context.FailsWrite(path)) {
         WriteAllBytes(fd, bytes.substr(0, bytes.size() / 2));
         errno = ENOSPC;
         return false;
@@ -35,7 +36,7 @@ bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path,
     return WriteAllBytes(fd, bytes);
 }
 
-void NoteReplaceFailure(const TPendingFile& file, const fs::path& path, TInstallWriter& writer)
+void NoteReplaceFailure(const TPendingFile& file, const fs::path& path, TInstallContext& context)
 {
     static constexpr TFileAction ActionOfStep[] = {
         TFileAction::MakeFile, // TReplaceStep::Create
@@ -43,7 +44,7 @@ void NoteReplaceFailure(const TPendingFile& file, const fs::path& path, TInstall
         TFileAction::Rename,   // TReplaceStep::Rename
     };
     if (const std::optional<TReplaceFailure>& failure = file.Failure())
-        writer.NoteFailure(ActionOfStep[static_cast<int>(failure->Step)], path, failure->Error);
+        context.NoteFailure(ActionOfStep[static_cast<int>(failure->Step)], path, failure->Error);
 }
 
 // Visits every real folder below root (links are not entered); false as soon
@@ -79,11 +80,11 @@ int RemoveAllBut(const fs::path& folder, const fs::path& last)
     return failure;
 }
 
-bool MayEmpty(const fs::path& folder, TInstallWriter& writer)
+bool MayEmpty(const fs::path& folder, TInstallContext& context)
 {
     if (::access(folder.c_str(), W_OK | X_OK) == 0)
         return true;
-    writer.NoteFailure(TFileAction::Remove, folder, errno);
+    context.NoteFailure(TFileAction::Remove, folder, errno);
     return false;
 }
 
@@ -114,83 +115,93 @@ bool SameEntry(const fs::path& a, const fs::path& b)
            first.st_ino == second.st_ino;
 }
 
-bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TInstallWriter& writer)
+bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TInstallContext& context)
 {
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (createOnly ? O_EXCL : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
-        writer.NoteFailure(TFileAction::MakeFile, path, errno);
+        context.NoteFailure(TFileAction::MakeFile, path, errno);
         return false;
     }
-    const bool written = WriteAllOrFailHalfway(fd, bytes, path, writer);
+    const bool written = WriteAllOrFailHalfway(fd, bytes, path, context);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (written && closed)
         return true;
-    writer.NoteFailure(TFileAction::Write, path, written ? errno : writeError);
+    context.NoteFailure(TFileAction::Write, path, written ? errno : writeError);
     ::unlink(path.c_str());
     return false;
 }
 
-std::optional<TPendingFile> PrepareReplacement(const fs::path& path, std::string_view bytes, TInstallWriter& writer)
+std::optional<TPendingFile> PrepareReplacement(const fs::path& path, std::string_view bytes, TInstallContext& context)
 {
     TPendingFile file(TLinkAtPath::Replace, TTempFileHold::Closed);
-    const auto write = [&path, &writer](int fd, std::string_view all) {
-        return WriteAllOrFailHalfway(fd, all, path, writer);
+    const auto write = [&path, &context](int fd, std::string_view all) {
+        return WriteAllOrFailHalfway(fd, all, path, context);
     };
     if (file.Prepare(path, bytes, nullptr, write))
         return file;
-    NoteReplaceFailure(file, path, writer);
+    NoteReplaceFailure(file, path, context);
     return std::nullopt;
 }
 
-bool CommitReplacement(TPendingFile& file, const fs::path& path, TInstallWriter& writer)
+bool CommitReplacement(TPendingFile& file, const fs::path& path, TInstallContext& context)
 {
     if (file.Commit())
         return true;
-    NoteReplaceFailure(file, path, writer);
+    NoteReplaceFailure(file, path, context);
     return false;
 }
 
-bool SyncFileSystemOf(const fs::path& folder, TInstallWriter& writer)
+bool SyncFileSystemOf(const fs::path& folder, TInstallContext& context)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        writer.NoteFailure(TFileAction::Write, folder, errno);
+        context.NoteFailure(TFileAction::Write, folder, errno);
         return false;
     }
     const bool synced = ::syncfs(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!synced)
-        writer.NoteFailure(TFileAction::Write, folder, error);
+        context.NoteFailure(TFileAction::Write, folder, error);
     return synced;
 }
 
-bool MakeFolder(const fs::path& folder, TInstallWriter& writer)
+bool MakeFolder(const fs::path& folder, TInstallContext& context)
 {
     if (::mkdir(folder.c_str(), 0755) == 0)
         return true;
-    writer.NoteFailure(TFileAction::MakeFolder, folder, errno);
+    context.NoteFailure(TFileAction::MakeFolder, folder, errno);
     return false;
 }
 
-bool RenameEntry(const fs::path& from, const fs::path& to, TInstallWriter& writer)
+bool MakeFolders(const fs::path& folder, TInstallContext& context)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error)
+        return true;
+    context.NoteFailure(TFileAction::MakeFolder, folder, error.value());
+    return false;
+}
+
+bool RenameEntry(const fs::path& from, const fs::path& to, TInstallContext& context)
 {
     if (::rename(from.c_str(), to.c_str()) == 0)
         return true;
-    writer.NoteFailure(TFileAction::Rename, from, errno);
+    context.NoteFailure(TFileAction::Rename, from, errno);
     return false;
 }
 
-int TryRenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallWriter& writer)
+int TryRenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallContext& context)
 {
-    if (!writer.RenameRefused(TRenameFlag::NoReplace)) {
+    if (!context.RenameRefused(TRenameFlag::NoReplace)) {
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return 0;
         if (const int error = errno; !IsRefusedFlag(error))
             return error;
-        writer.NoteRenameRefused(TRenameFlag::NoReplace);
+        context.NoteRenameRefused(TRenameFlag::NoReplace);
     }
     // Check, then rename. The install lock keeps other installs out between
     // the two; what this gives up is only against other programs: an empty
@@ -201,41 +212,41 @@ int TryRenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstall
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallWriter& writer)
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallContext& context)
 {
-    const int error = TryRenameWithoutReplacing(from, to, writer);
+    const int error = TryRenameWithoutReplacing(from, to, context);
     if (error != 0)
-        writer.NoteFailure(TFileAction::Rename, from, error);
+        context.NoteFailure(TFileAction::Rename, from, error);
     return error == 0;
 }
 
-fs::path ReplaceEntry(const fs::path& incoming, const fs::path& target, const fs::path& aside, TInstallWriter& writer)
+fs::path ReplaceEntry(const fs::path& incoming, const fs::path& target, const fs::path& aside, TInstallContext& context)
 {
-    if (!writer.RenameRefused(TRenameFlag::Exchange)) {
+    if (!context.RenameRefused(TRenameFlag::Exchange)) {
         if (::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
             return incoming;
         if (const int error = errno; !IsRefusedFlag(error)) {
-            writer.NoteFailure(TFileAction::Rename, target, error);
+            context.NoteFailure(TFileAction::Rename, target, error);
             return {};
         }
-        writer.NoteRenameRefused(TRenameFlag::Exchange);
+        context.NoteRenameRefused(TRenameFlag::Exchange);
     }
     // Two renames: what this gives up is the single step. For a moment no
     // target stands (a game started then loads none), and a kill in between
     // leaves the old one at aside and the new one at incoming, which the next
     // install finds as its own leftovers.
-    if (!RenameWithoutReplacing(target, aside, writer))
+    if (!RenameWithoutReplacing(target, aside, context))
         return {};
-    if (RenameWithoutReplacing(incoming, target, writer))
+    if (RenameWithoutReplacing(incoming, target, context))
         return aside;
-    TryRenameWithoutReplacing(aside, target, writer);
+    TryRenameWithoutReplacing(aside, target, context);
     return {};
 }
 
-bool CanEmptyTree(const fs::path& root, TInstallWriter& writer)
+bool CanEmptyTree(const fs::path& root, TInstallContext& context)
 {
-    return MayEmpty(root, writer) &&
-           EveryFolderBelow(root, [&writer](const fs::path& folder) { return MayEmpty(folder, writer); });
+    return MayEmpty(root, context) &&
+           EveryFolderBelow(root, [&context](const fs::path& folder) { return MayEmpty(folder, context); });
 }
 
 int RemoveTreeWithFileLast(const fs::path& folder, std::string_view lastFile)
@@ -260,3 +271,12 @@ int RemoveTreeWithFileLast(const fs::path& folder, std::string_view lastFile)
 }
 
 } // namespace NS_KVX::InstallFiles
+
+namespace NS_KVX {
+
+bool TDirectFileWriter::WriteFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    return InstallFiles::WriteWholeFile(path, bytes, false, Context);
+}
+
+} // namespace NS_KVX

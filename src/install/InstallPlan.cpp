@@ -267,13 +267,12 @@ TInstallTransaction::TMode ModeOf(const TInstallPlan& plan)
 }
 
 // Takes the lock, then reads the folder as the install will find it.
-void LockAndPlanEntries(TPlannedInstall& planned, const TInstallHooks& hooks)
+void LockAndPlanEntries(TPlannedInstall& planned, TInstallTransaction& install)
 {
     TInstallPlan& plan = planned.Plan;
-    auto install = std::make_shared<TInstallTransaction>(plan.Target, ModeOf(plan), hooks);
-    planned.Outcome = OutcomeOf(install->Prepare());
+    planned.Outcome = OutcomeOf(install.Prepare(plan.Target, ModeOf(plan)));
     if (planned.Outcome != TPlanOutcome::Ready) {
-        planned.Failure = install->Failure();
+        planned.Failure = install.Failure();
         return;
     }
     if (const std::error_code error =
@@ -282,12 +281,10 @@ void LockAndPlanEntries(TPlannedInstall& planned, const TInstallHooks& hooks)
         planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
         return;
     }
-    if (!install->Follow(plan)) {
+    if (!install.Follow(plan)) {
         planned.Outcome = TPlanOutcome::Failed;
-        planned.Failure = install->Failure();
-        return;
+        planned.Failure = install.Failure();
     }
-    planned.Install = std::move(install);
 }
 
 } // namespace
@@ -337,7 +334,7 @@ fs::path NamedEntry(const TInstallPlan& plan)
 }
 
 TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const fs::path& home,
-                            const TInstallHooks& hooks)
+                            TInstallTransaction& install)
 {
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
@@ -368,11 +365,11 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
         planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
         return planned;
     }
-    LockAndPlanEntries(planned, hooks);
+    LockAndPlanEntries(planned, install);
     return planned;
 }
 
-TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, const TInstallHooks& hooks)
+TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, TInstallTransaction& install)
 {
     if (!planned.Plan.MakesCustomFolder)
         return planned;
@@ -387,7 +384,7 @@ TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, const TInstallH
     }
     // Made just now, by us: what is in it came in since, and is planned anew.
     planned.Plan.MakesCustomFolder = false;
-    LockAndPlanEntries(planned, hooks);
+    LockAndPlanEntries(planned, install);
     return planned;
 }
 

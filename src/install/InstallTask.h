@@ -1,14 +1,15 @@
 #pragma once
 // The install task: builds the installed folder tree below the target folder
 // and writes every game file into it, step by step, on a worker thread, from
-// the settings it is handed and through the writer it is handed.
+// the settings it is handed, to the file writer it is handed.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files/FileWriter.h"
 #include "gamefiles/GameSearchPaths.h"
-#include "install/InstallWriter.h"
+#include "install/InstallContext.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -48,11 +49,12 @@ struct TGameFilesUsed {
 };
 
 // Runs every step the selected game allows, in order, and returns true when
-// none failed. The game's own files are read from the game folder of the
-// chosen folder of the settings. Files written before a failure stay. An
-// exception of a step leaves the task. `used`, when given, gets what the
-// steps asked of the game's files.
-bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TInstallWriter& out,
-                   TGameFilesUsed* used = nullptr);
+// none failed. The steps write their files to `out`; folders are made, the
+// progress set and the first failure noted through `context`. The game's own
+// files are read from the game folder of the chosen folder of the settings.
+// Files written before a failure stay. An exception of a step leaves the
+// task. `used`, when given, gets what the steps asked of the game's files.
+bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TFileWriter& out,
+                   TInstallContext& context, TGameFilesUsed* used = nullptr);
 
 } // namespace NS_KVX

@@ -54,11 +54,7 @@ fs::path LinkOutOf(const fs::path& root, const std::vector<fs::path>& folders)
 
 } // namespace
 
-TInstallTransaction::TInstallTransaction(fs::path target, TMode mode, TInstallHooks hooks)
-    : TargetFolder(std::move(target)), Mode(mode),
-      WorkFolder(Mode == TMode::Staged ? TargetFolder.parent_path() : TargetFolder), Writer(std::move(hooks))
-{
-}
+TInstallTransaction::TInstallTransaction(TInstallContext& context) : Notes(context) {}
 
 TInstallTransaction::~TInstallTransaction()
 {
@@ -70,9 +66,12 @@ TInstallTransaction::~TInstallTransaction()
     }
 }
 
-TInstallTransaction::TPreparation TInstallTransaction::Prepare()
+TInstallTransaction::TPreparation TInstallTransaction::Prepare(fs::path target, TMode mode)
 {
-    switch (Lock.Take(WorkFolder, Writer)) {
+    TargetFolder = std::move(target);
+    Mode = mode;
+    WorkFolder = Mode == TMode::Staged ? TargetFolder.parent_path() : TargetFolder;
+    switch (Lock.Take(WorkFolder, Notes)) {
     case TInstallLock::TResult::HeldElsewhere: return TPreparation::InstallRunning;
     case TInstallLock::TResult::OddOldLockEntry: return TPreparation::OddOldLockEntry;
     case TInstallLock::TResult::Failed: return TPreparation::Failed;
@@ -109,8 +108,8 @@ bool TInstallTransaction::CanChangeEntriesBeside()
     };
     // Empty ones a killed run of the same number left.
     removeProbes();
-    const bool changed = MakeFolder(probe, Writer) && RenameWithoutReplacing(probe, renamed, Writer) &&
-                         MakeFolder(probe, Writer) && !ReplaceEntry(probe, renamed, aside, Writer).empty();
+    const bool changed = MakeFolder(probe, Notes) && RenameWithoutReplacing(probe, renamed, Notes) &&
+                         MakeFolder(probe, Notes) && !ReplaceEntry(probe, renamed, aside, Notes).empty();
     removeProbes();
     return changed;
 }
@@ -123,14 +122,14 @@ bool TInstallTransaction::StaysInsideGameFolder()
     const fs::path link = LinkOutOf(TargetFolder, FoldersMadeFor(TInstallFolders(TargetFolder, noGame), Plan.Game));
     if (link.empty())
         return true;
-    Writer.NoteFailure(TFileAction::LinkOutOfGameFolder, link, 0);
+    Notes.NoteFailure(TFileAction::LinkOutOfGameFolder, link, 0);
     return false;
 }
 
 bool TInstallTransaction::OldInstallsCanBeRemoved()
 {
     for (const fs::path& old : Plan.ReplacedInstalls)
-        if (!CanEmptyTree(old, Writer))
+        if (!CanEmptyTree(old, Notes))
             return false;
     return true;
 }
@@ -151,14 +150,14 @@ bool TInstallTransaction::Begin()
     // that whatever a kill leaves in the folder is known to be ours. A power
     // cut may empty it: the folder is then kept aside, never removed.
     const fs::path marker = staging.string() + std::string(StagingMarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerHead, true, Writer))
+    if (!WriteWholeFile(marker, MarkerHead, true, Notes))
         return false;
-    if (!MakeFolder(staging, Writer)) {
+    if (!MakeFolder(staging, Notes)) {
         ::unlink(marker.c_str());
         return false;
     }
     Staging = staging;
-    if (!RenameEntry(marker, Staging / InstallMarkerFileName, Writer)) {
+    if (!RenameEntry(marker, Staging / InstallMarkerFileName, Notes)) {
         ::unlink(marker.c_str());
         Rollback();
         return false;
@@ -201,7 +200,7 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
     if (Root.empty() || !IsInside(path, Root))
         return false;
     const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
-    if (Mode == TMode::Staged ? !WriteWholeFile(path, bytes, false, Writer) : !PendReplacement(path, bytes))
+    if (Mode == TMode::Staged ? !WriteWholeFile(path, bytes, false, Notes) : !PendReplacement(path, bytes))
         return false;
     Written[relative] = {bytes.size(), Sha256Hex(bytes)};
     return true;
@@ -209,7 +208,7 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
 
 bool TInstallTransaction::PendReplacement(const fs::path& path, std::string_view bytes)
 {
-    std::optional<TPendingFile> file = PrepareReplacement(path, bytes, Writer);
+    std::optional<TPendingFile> file = PrepareReplacement(path, bytes, Notes);
     if (!file)
         return false;
     const auto same = std::find_if(Pending.begin(), Pending.end(), [&path](const auto& pending) {
@@ -222,8 +221,9 @@ bool TInstallTransaction::PendReplacement(const fs::path& path, std::string_view
     return true;
 }
 
-bool TInstallTransaction::Commit()
+bool TInstallTransaction::Commit(const TGameFilesUsed& used)
 {
+    GameFiles = used;
     const bool committed = Mode == TMode::Staged ? CommitStaged() : CommitInPlace();
     if (!committed)
         Rollback();
@@ -240,8 +240,8 @@ bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(StagingMarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerText(MarkerHead, MarkerContents()), true, Writer) &&
-        RenameEntry(listing, Staging / InstallMarkerFileName, Writer))
+    if (WriteWholeFile(listing, MarkerText(MarkerHead, MarkerContents()), true, Notes) &&
+        RenameEntry(listing, Staging / InstallMarkerFileName, Notes))
         return true;
     ::unlink(listing.c_str());
     return false;
@@ -251,7 +251,7 @@ bool TInstallTransaction::CommitStaged()
 {
     // One sync of the file system puts every staged file and folder on the
     // disk before the renames, as a sync of each would.
-    if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging, Writer))
+    if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging, Notes))
         return false;
     const bool hadOld = Exists(TargetFolder);
     // As planned, and only while it still holds exactly what its marker lists.
@@ -260,10 +260,10 @@ bool TInstallTransaction::CommitStaged()
                                 IsRemovableInstall(TargetFolder);
     fs::path old;
     if (!hadOld) {
-        if (!RenameWithoutReplacing(Staging, TargetFolder, Writer))
+        if (!RenameWithoutReplacing(Staging, TargetFolder, Notes))
             return false;
     } else {
-        old = ReplaceEntry(Staging, TargetFolder, WorkFolder / OwnName(TodaysNames.Replaced), Writer);
+        old = ReplaceEntry(Staging, TargetFolder, WorkFolder / OwnName(TodaysNames.Replaced), Notes);
         if (old.empty())
             return false;
     }
@@ -294,7 +294,7 @@ bool TInstallTransaction::CommitInPlace()
     if (!WriteFile(TargetFolder / InstallMarkerFileName, MarkerText(MarkerHead, MarkerContents())))
         return false;
     for (auto& [path, file] : Pending)
-        if (!CommitReplacement(file, path, Writer))
+        if (!CommitReplacement(file, path, Notes))
             return false;
     Pending.clear();
     return true;
@@ -307,7 +307,7 @@ void TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& shown
     int number = 0;
     fs::path kept = planned.empty() ? FreeKeptName(WorkFolder, number, Plan.KeptAside) : planned;
     for (; !kept.empty(); kept = FreeKeptName(WorkFolder, number, Plan.KeptAside)) {
-        const int error = TryRenameWithoutReplacing(entry, kept, Writer);
+        const int error = TryRenameWithoutReplacing(entry, kept, Notes);
         if (error == 0) {
             Kept.push_back({shownAs, kept, keptByEarlierVersion});
             return;
@@ -324,12 +324,12 @@ void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders
         RemoveOurTree(folder);
     // The player sees the bar full while the old files go.
     if (!folders.empty())
-        Writer.Pause();
+        Notes.Pause();
 }
 
 std::optional<TInstallFailure> TInstallTransaction::Failure() const
 {
-    const std::optional<TInstallFailure>& first = Writer.FirstFailure();
+    const std::optional<TInstallFailure>& first = Notes.FirstFailure();
     if (!first || !IsInside(first->Path, WorkFolder))
         return first;
     const fs::path relative = first->Path.lexically_normal().lexically_relative(WorkFolder.lexically_normal());
@@ -352,22 +352,21 @@ void TInstallTransaction::Rollback()
     // folder it is in, the staging folder's name meaning nothing to the player.
     if (!Staging.empty())
         if (const int error = RemoveOurTree(Staging); error != 0)
-            Writer.NoteFailure(TFileAction::Remove, WorkFolder, error);
+            Notes.NoteFailure(TFileAction::Remove, WorkFolder, error);
     Staging.clear();
     Pending.clear(); // each removes its file unless it was committed
 }
 
-bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress)
+bool RunInstall(TInstallTransaction& install, const TAppSettings& settings)
 {
-    TInstallWriter& writer = install.Writer;
-    writer.ReportProgressTo(progress);
+    TInstallContext& context = install.Context();
     if (!install.Begin()) {
-        writer.SetProgress(0);
+        context.SetProgress(0);
         return false;
     }
-    writer.SendFilesTo(&install);
+    TGameFilesUsed used;
     try {
-        if (!InstallToGame(settings, install.TreeRoot(), writer, &install.GameFiles)) {
+        if (!InstallToGame(settings, install.TreeRoot(), install, context, &used)) {
             install.Rollback();
             return false;
         }
@@ -375,7 +374,7 @@ bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TIns
         install.Rollback();
         throw;
     }
-    return install.Commit();
+    return install.Commit(used);
 }
 
 } // namespace NS_KVX

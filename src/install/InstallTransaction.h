@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "files/AtomicFile.h"
+#include "install/InstallContext.h"
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
-#include "install/InstallWriter.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -40,17 +40,18 @@ public:
     enum class TMode { Staged, InPlace };
     enum class TPreparation { Ready, InstallRunning, OddOldLockEntry, Failed };
 
-    TInstallTransaction(std::filesystem::path target, TMode mode, TInstallHooks hooks = {});
+    // Notes its failures in the context, which outlives it.
+    explicit TInstallTransaction(TInstallContext& context);
     // Undoes what was not committed; releases the lock.
     ~TInstallTransaction() override;
     TInstallTransaction(const TInstallTransaction&) = delete;
     TInstallTransaction& operator=(const TInstallTransaction&) = delete;
 
-    // Before anything is written: takes the install lock (on the folder whose
-    // entries the install changes) and checks that entries can be made and
-    // renamed there. Changes nothing but an earlier version's lock file,
-    // which it removes.
-    TPreparation Prepare();
+    // Before anything is written, for the install into target: takes the
+    // install lock (on the folder whose entries the install changes) and
+    // checks that entries can be made and renamed there. Changes nothing but
+    // an earlier version's lock file, which it removes.
+    TPreparation Prepare(std::filesystem::path target, TMode mode);
     // The plan made under this lock: what the install moves aside and
     // removes. False, the lock released, when an install it replaces cannot
     // be removed.
@@ -63,8 +64,9 @@ public:
     // Writes one file of the tree whole, or not at all.
     bool WriteFile(const std::filesystem::path& path, std::string_view bytes) override;
     // Puts the new tree in place, then removes the old install; true when
-    // the new tree stands at the target.
-    bool Commit();
+    // the new tree stands at the target. The marker lists what the steps
+    // asked of the game's files.
+    bool Commit(const TGameFilesUsed& used = {});
     // Removes every file and folder of this install that is not in place.
     void Rollback();
 
@@ -77,10 +79,10 @@ public:
     // What stopped the install, when the system said why, named as the player
     // knows the folder: the install's own hidden entries never show.
     std::optional<TInstallFailure> Failure() const;
+    // Where the failures are noted and the progress set.
+    TInstallContext& Context() const { return Notes; }
 
 private:
-    friend bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress);
-
     bool CanChangeEntriesBeside();
     // In place: no folder the install writes in is reached through a link
     // that leads out of the game's folder; false, noted, when one is.
@@ -100,7 +102,7 @@ private:
     TMarkerContents MarkerContents() const;
 
     std::filesystem::path TargetFolder;
-    TMode Mode;
+    TMode Mode = TMode::Staged;
     std::filesystem::path WorkFolder;
     std::filesystem::path Root;
     std::filesystem::path Staging;
@@ -113,13 +115,12 @@ private:
     TFileList Written;
     // What the install asked of the game's files, for the marker.
     TGameFilesUsed GameFiles;
-    // Every change to the disk goes through it; it keeps the first failure.
-    TInstallWriter Writer;
+    TInstallContext& Notes;
 };
 
 // The install the page starts, of the settings as they were when it started:
-// the steps build the tree through the transaction, which then puts it in
-// place. A failure or an exception leaves what was there before.
-bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress);
+// the steps write the tree to the transaction, which then puts it in place.
+// A failure or an exception leaves what was there before.
+bool RunInstall(TInstallTransaction& install, const TAppSettings& settings);
 
 } // namespace NS_KVX

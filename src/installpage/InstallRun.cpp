@@ -23,6 +23,13 @@ std::filesystem::path ChosenTarget()
 
 } // namespace
 
+// The transaction beside the context it notes in, which outlives it.
+struct TInstallRun::TInstall {
+    explicit TInstall(TInstallHooks hooks) : Context(std::move(hooks)) {}
+    TInstallContext Context;
+    TInstallTransaction Transaction{Context};
+};
+
 TInstallRun::TInstallRun(QWidget* page) : QObject(page), Page(page), Work(this) {}
 
 void TInstallRun::SetStage(TStage stage)
@@ -76,11 +83,12 @@ void TInstallRun::Start()
     ++InstallsStarted;
     // The folder is read away from the window: a large one takes a while.
     try {
+        auto install = std::make_shared<TInstall>(HooksReportingProgress());
         Work.RunThenCallback(
-            [game, folder, home = HomeFolder(), hooks = HooksReportingProgress()] {
-                return PlanInstall(game, folder, home, hooks);
+            [game, folder, home = HomeFolder(), install] {
+                return PlanInstall(game, folder, home, install->Transaction);
             },
-            [this](std::optional<TPlannedInstall> planned) { Planned(std::move(planned)); });
+            [this, install](std::optional<TPlannedInstall> planned) { Planned(std::move(planned), install); });
     } catch (...) {
         ShowUnknownFailure();
         return;
@@ -88,7 +96,7 @@ void TInstallRun::Start()
     SetStage(TStage::Planning);
 }
 
-void TInstallRun::Planned(std::optional<TPlannedInstall> planned)
+void TInstallRun::Planned(std::optional<TPlannedInstall> planned, std::shared_ptr<TInstall> install)
 {
     SetStage(TStage::Asking);
     if (!planned) {
@@ -98,7 +106,7 @@ void TInstallRun::Planned(std::optional<TPlannedInstall> planned)
     }
     const QPointer<TInstallRun> alive(this);
     try {
-        AskAndInstall(std::move(*planned));
+        AskAndInstall(std::move(*planned), std::move(install));
     } catch (...) {
         if (!alive)
             return;
@@ -136,14 +144,14 @@ bool TInstallRun::PlayerAccepts(const TInstallPlan& plan)
     return true;
 }
 
-void TInstallRun::AskAndInstall(TPlannedInstall planned)
+void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstall> install)
 {
     const QPointer<TInstallRun> alive(this);
     const bool accepted = PlanReady(planned) && PlayerAccepts(planned.Plan);
     if (!alive)
         return;
     if (accepted)
-        planned = PrepareMadeCustomFolder(std::move(planned), HooksReportingProgress());
+        planned = PrepareMadeCustomFolder(std::move(planned), install->Transaction);
     if (!accepted || !PlanReady(planned)) {
         SetStage(TStage::Idle);
         return;
@@ -151,12 +159,13 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned)
     PartsLeftOut = planned.Plan.PartsLeftOut;
     // The settings as they are now: the install never reads the shell's state.
     Work.RunThenCallback(
-        [install = planned.Install, settings = AppData.Settings] {
+        [install = std::move(install), settings = AppData.Settings] {
+            const TInstallTransaction& transaction = install->Transaction;
             TInstalled result;
-            result.Installed = RunInstall(*install, settings, nullptr);
-            result.Kept = install->KeptEntries();
-            result.Failure = install->Failure();
-            result.Unreadable = install->UnreadableGameFiles();
+            result.Installed = RunInstall(install->Transaction, settings);
+            result.Kept = transaction.KeptEntries();
+            result.Failure = transaction.Failure();
+            result.Unreadable = transaction.UnreadableGameFiles();
             return result;
         },
         [this](const std::optional<TInstalled>& result) { Installed(result); });

@@ -6,13 +6,14 @@
 // abandons the work that is no longer wanted.
 
 #include <QObject>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "install/GameUpdateCheck.h"
+#include "install/InstallContext.h"
 #include "install/InstallPlan.h"
-#include "install/InstallWriter.h"
 #include "ui/AsyncWork.h"
 
 class QWidget;
@@ -49,6 +50,8 @@ signals:
     void GameCheckUnfinished();
 
 private:
+    // One install from its plan to its commit.
+    struct TInstall;
     struct TInstalled {
         bool Installed = false;
         std::vector<NS_KVX::TKeptEntry> Kept;
@@ -65,11 +68,11 @@ private:
     // A question of the run: no result of a check is asked about while it is open.
     bool Ask(const QString& text, bool dangerous);
     NS_KVX::TInstallHooks HooksReportingProgress();
-    void Planned(std::optional<NS_KVX::TPlannedInstall> planned);
+    void Planned(std::optional<NS_KVX::TPlannedInstall> planned, std::shared_ptr<TInstall> install);
     // Says why the plan cannot go on; true when it can.
     bool PlanReady(const NS_KVX::TPlannedInstall& planned);
     bool PlayerAccepts(const NS_KVX::TInstallPlan& plan);
-    void AskAndInstall(NS_KVX::TPlannedInstall planned);
+    void AskAndInstall(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
     void Installed(const std::optional<TInstalled>& result);
     void ReportKeptEntries(const std::vector<NS_KVX::TKeptEntry>& entries, bool installed);
     void GameChecked(const TCheckRequest& request, const std::optional<NS_KVX::TGameCheck>& check);

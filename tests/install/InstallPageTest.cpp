@@ -1513,7 +1513,7 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
 
     // Another copy of the program holds the lock just the same.
     TInstallLock other;
-    ASSERT_EQ(other.Take(Custom, Out()), TInstallLock::TResult::Taken);
+    ASSERT_EQ(other.Take(Custom, Context()), TInstallLock::TResult::Taken);
     Install();
     EXPECT_EQ(LastMessage(), running);
 }
