@@ -25,13 +25,14 @@ protected:
         QFont bold = font();
         bold.setBold(true);
         painter.setFont(bold);
-        const QString percent = text();
+        // Without a range the bar moves to and fro: it shows what it waits for.
+        const QString caption = maximum() == minimum() ? format() : text();
         painter.setClipRect(QRect(0, 0, filled, height()));
         painter.setPen(QColor(16, 16, 16));
-        painter.drawText(rect(), Qt::AlignCenter, percent);
+        painter.drawText(rect(), Qt::AlignCenter, caption);
         painter.setClipRect(QRect(filled, 0, width() - filled, height()));
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter, percent);
+        painter.drawText(rect(), Qt::AlignCenter, caption);
     }
 };
 

@@ -330,3 +330,8 @@ QString GameFolderChosenText()
     return QStringLiteral("You chose the game's own folder: the install goes into its \"custom\" folder, which it "
                           "makes if it is missing.");
 }
+
+QString CheckingFolderText()
+{
+    return QStringLiteral("Checking the chosen folder and the addons beside it…");
+}

@@ -36,3 +36,6 @@ QString GameChangedQuestion(const std::string& changedFile);
 
 // Shown on the page when the player chose the game's folder instead of "custom".
 QString GameFolderChosenText();
+
+// On the progress bar while the chosen folder is checked, before any question.
+QString CheckingFolderText();

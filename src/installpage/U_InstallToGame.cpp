@@ -360,6 +360,7 @@ void TF_InstallToGame::ShowGameTexts()
     Lbl_PathExamplePart2->setText(game < GameCount ? QString::fromStdU16String(std::u16string(ExampleGameFolder(game)))
                                                    : QStringLiteral("game folder"));
     const bool classic = InstallsIntoOwnFolder(game);
+    Lbl_MainTip1->setEnabled(false);
     Lbl_MainTip1->setText(classic ? ClassicTip1 : CustomFolderTip1);
     Lbl_MainTip2->setText(classic ? ClassicTip2 : CustomFolderTip2);
     QFont tail = Lbl_PathExamplePart3->font();
@@ -440,8 +441,11 @@ void TF_InstallToGame::Btn_ChoosePathClick()
             AppData.Settings.Installation.UnpackPath = chosen.toStdU16String();
             TE_Path->setText(chosen);
             ShowGameTexts();
-            if (gameFolder)
+            // Not a tip but what happens to this choice: in the page's own text.
+            if (gameFolder) {
                 Lbl_MainTip1->setText(GameFolderChosenText());
+                Lbl_MainTip1->setEnabled(true);
+            }
         } else {
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, PathErrorText);
         }
@@ -474,6 +478,7 @@ void TF_InstallToGame::Btn_InstallToGameClick()
 void TF_InstallToGame::ShowWorking(bool checking)
 {
     PB_Install->setRange(0, checking ? 0 : 100);
+    PB_Install->setFormat(checking ? CheckingFolderText() : QStringLiteral("%p%"));
     PB_Install->setValue(0);
     setEnabled(false);
     PB_Install->show();

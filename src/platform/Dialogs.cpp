@@ -1,8 +1,15 @@
 #include "platform/Dialogs.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -74,6 +81,53 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, Q
     return box;
 }
 
+namespace {
+
+// Qt opens its dialog narrower than the columns of its detail view (name,
+// size, type, date): once shown, when its parts have their places, it widens
+// to them, within its screen and centred where it was.
+class TWidenForColumns final : public QObject {
+public:
+    explicit TWidenForColumns(QFileDialog& dialog) : QObject(&dialog), Dialog(dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &Dialog && event->type() == QEvent::Show)
+            Widen();
+        return false;
+    }
+
+private:
+    void Widen()
+    {
+        auto* details = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* views = Dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        const QScreen* screen = Dialog.screen();
+        if (!details || !views || !screen)
+            return;
+        // The list and the detail view share one place: what lies round it stays.
+        const int around = Dialog.width() - views->width();
+        const int bar = details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details);
+        const QRect room = screen->availableGeometry();
+        const QRect frame = Dialog.frameGeometry();
+        const int wider = std::min(around + details->header()->length() + 2 * details->frameWidth() + bar,
+                                   room.width() * 9 / 10) - Dialog.width();
+        if (wider <= 0)
+            return;
+        Dialog.resize(Dialog.width() + wider, Dialog.height());
+        const int left = std::min(frame.left() - wider / 2, room.right() + 1 - frame.width() - wider);
+        Dialog.move(std::max(room.left(), left), frame.top());
+    }
+
+    QFileDialog& Dialog;
+};
+
+} // namespace
+
 std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, QStringView caption, const QString& folder)
 {
     auto dialog = std::make_unique<QFileDialog>(parent, caption.toString(), folder);
@@ -83,6 +137,7 @@ std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, QStringView capti
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    new TWidenForColumns(*dialog);
     return dialog;
 }
 

@@ -44,6 +44,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/U_About.h"
 #include "shell/U_Game.h"
+#include "ui/ControlHelpers.h"
 #include "ui/ShellResources.h"
 #include "ui/ShellServices.h"
 
@@ -216,16 +217,6 @@ const std::array<TAccessKey, TF_Main::PageButtonCount> AccessKeys{{
     {&TF_Main::BarBtn_InstallToGame, u'I'},
     {&TF_Main::BarBtn_About, u'A'},
 }};
-
-// The caption with an ampersand before the first (case-sensitive) letter.
-QString WithAccessKey(const QString& caption, QChar letter)
-{
-    QString text = caption;
-    const qsizetype at = text.indexOf(letter);
-    if (at >= 0)
-        text.insert(at, u'&');
-    return text;
-}
 
 // The items of the "Editors " menu, in its order.
 constexpr std::array<QAction * TF_Main::*, 7> EditorsMenuItems{&TF_Main::BarBtn_HudBuilder,

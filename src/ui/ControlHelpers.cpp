@@ -143,6 +143,15 @@ QColor HighlightQColor()
     return QColor(HighlightColor.R, HighlightColor.G, HighlightColor.B, HighlightColor.A);
 }
 
+QString WithAccessKey(const QString& caption, QChar letter)
+{
+    QString text = caption;
+    const qsizetype at = text.indexOf(letter);
+    if (at >= 0)
+        text.insert(at, u'&');
+    return text;
+}
+
 void HighlightLabelAndEdit(QLabel* label, QWidget* edit)
 {
     SetHighlightStyle(label, QStringLiteral("color: %1; font-weight: bold;").arg(HighlightColorName()));

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QString>
 #include <QStyle>
 
 #include "model/Colors.h"
@@ -27,6 +28,10 @@ class QWidget;
 // The highlight colour of the whole interface.
 inline constexpr NS_KVX::TRgbaColor HighlightColor{255, 168, 0, 255};
 QColor HighlightQColor();
+
+// The caption with an ampersand before the first (case-sensitive) letter:
+// Alt or the letter alone in a menu picks what it names.
+QString WithAccessKey(const QString& caption, QChar letter);
 
 // One glyph and one hint for the colour pickers' "Change palette" buttons.
 inline constexpr QStyle::StandardPixmap ChangePaletteGlyph = QStyle::SP_BrowserReload;

@@ -601,6 +601,9 @@ TEST_F(InstallPage, ChoosingTheGamesFolderInstallsIntoItsCustomFolder)
     EXPECT_EQ(Page->Lbl_MainTip1->text(),
               QStringLiteral("You chose the game's own folder: the install goes into its \"custom\" folder, which it "
                              "makes if it is missing."));
+    // Not a dim tip: what happens with the choice, in the page's own text.
+    EXPECT_TRUE(Page->Lbl_MainTip1->isEnabled());
+    EXPECT_FALSE(Page->Lbl_MainTip2->isEnabled());
     Dialogs->Clear();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
@@ -1426,6 +1429,26 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
 
 namespace {
 
+// While the folder is checked the bar moves without a percentage: it says
+// what is being checked, and the result follows as usual.
+TEST_F(InstallPage, TheMovingBarSaysWhatItChecks)
+{
+    ChooseGame(Games::Portal);
+    OpenPage();
+    Page->resize(1280, 720);
+    Page->Btn_InstallToGame->click();
+    ASSERT_TRUE(Page->PB_Install->isVisible());
+    ASSERT_EQ(Page->PB_Install->maximum(), 0);
+    EXPECT_EQ(Page->PB_Install->format(), CheckingFolderText());
+    const QImage saying = Page->PB_Install->grab().toImage();
+    Page->PB_Install->setFormat(QString());
+    EXPECT_NE(Page->PB_Install->grab().toImage(), saying) << "the text is drawn";
+    Page->PB_Install->setFormat(CheckingFolderText());
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 120000);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(Page->PB_Install->format(), QStringLiteral("%p%"));
+}
+
 // Under the shipped skin the percentage on the green bar is dark, so it reads.
 TEST_F(InstallPage, TheProgressTextReadsOnTheBar)
 {
@@ -1497,10 +1520,21 @@ TEST_F(InstallPage, TheFolderReadsWholeInItsToolTipAndByBothEndsInTheField)
         EXPECT_TRUE(shown.endsWith(QStringLiteral("/portal/custom"))) << shown.toStdString();
         EXPECT_LE(field->fontMetrics().horizontalAdvance(shown), field->contentsRect().width()) << width;
     }
-    field->setFocus(Qt::TabFocusReason);
+    // With the focus the end shows: the cursor stands after the last letter,
+    // inside the field.
+    const auto endShows = [field, &path] {
+        field->grab();
+        return field->cursorPosition() == path.size() && field->rect().contains(field->inputMethodQuery(Qt::ImCursorRectangle).toRect());
+    };
+    field->setFocus(Qt::OtherFocusReason);
     QTest::qWait(0);
     EXPECT_EQ(field->ShownText(), path);
+    EXPECT_TRUE(endShows());
+    Page->Btn_InstallToGame->setFocus(Qt::OtherFocusReason);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
     EXPECT_EQ(field->selectedText(), path);
+    EXPECT_TRUE(endShows());
 
     // A short path shows as it is.
     Page->Btn_InstallToGame->setFocus(Qt::OtherFocusReason);
