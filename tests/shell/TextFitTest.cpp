@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -671,6 +672,54 @@ TEST_F(ScreenFit, EveryPageAndTabHoldsAtTheLeastSize)
         if (window.width() >= DesignedSize.width() && narrows && window.Scr_Page->horizontalScrollBar()->isVisible())
             faults << QStringLiteral("%1 scrolls sideways").arg(page);
     }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Why a "Preview:" bar in a tab strip's corner covers the frame line of the
+// page under the tabs or runs to the page's edge (the window's, unless the
+// page scrolls), or nothing.
+QString PreviewBarFault(const QWidget* bar, const QWidget* page)
+{
+    constexpr int EdgeMargin = 8;
+    const auto* tabs = qobject_cast<const QTabWidget*>(bar->parentWidget());
+    if (!tabs)
+        return QStringLiteral("is not in a tab strip's corner");
+    // The page's frame draws its top line along the tab row's last pixel row.
+    if (bar->geometry().bottom() >= tabs->tabBar()->geometry().bottom())
+        return QStringLiteral("reaches y %1, over the frame line at %2")
+            .arg(bar->geometry().bottom())
+            .arg(tabs->tabBar()->geometry().bottom());
+    for (const QWidget* part : bar->findChildren<QWidget*>()) {
+        const int right = part->mapTo(page, QPoint(part->width() - 1, 0)).x();
+        if (part->isVisible() && right > page->width() - 1 - EdgeMargin)
+            return QStringLiteral("%1 ends %2 px from the edge").arg(part->objectName()).arg(page->width() - 1 - right);
+    }
+    return {};
+}
+
+// The "Preview:" bars of the pages sit in their tab row, above the frame of
+// the page under the tabs, and end short of the window's edge: at the least
+// size and at the size the pages were made for.
+TEST_F(ScreenFit, PreviewBarsKeepTheFrameLineAndAMarginAtTheEdge)
+{
+    TF_Main& window = StartBuilt();
+    QStringList faults;
+    int bars = 0;
+    for (const QSize size : {window.minimumSize(), DesignedSize}) {
+        window.resize(size);
+        QTest::qWait(50);
+        ForEveryPageAndTab(window, [&](QWidget* shown, const QString& where) {
+            for (const QWidget* bar : shown->findChildren<QWidget*>(QStringLiteral("Pnl_PreviewBg"))) {
+                if (!bar->isVisible())
+                    continue;
+                ++bars;
+                if (const QString fault = PreviewBarFault(bar, window.Page()); !fault.isEmpty())
+                    faults << QStringLiteral("%1 at %2: %3").arg(where, Describe(window.size()), fault);
+            }
+        });
+    }
+    EXPECT_GT(bars, 0);
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
