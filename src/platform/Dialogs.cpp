@@ -1,10 +1,12 @@
 #include "platform/Dialogs.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
@@ -84,8 +86,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, Q
 namespace {
 
 // Qt opens its dialog narrower than the columns of its detail view (name,
-// size, type, date): once shown, when its parts have their places, it widens
-// to them, within its screen and centred where it was.
+// size, type, date), and its date column narrower than a date: once shown,
+// when its parts have their places, the date column takes a date's width and
+// the dialog widens to the columns, within its screen and centred where it was.
 class TWidenForColumns final : public QObject {
 public:
     explicit TWidenForColumns(QFileDialog& dialog) : QObject(&dialog), Dialog(dialog)
@@ -109,6 +112,7 @@ private:
         const QScreen* screen = Dialog.screen();
         if (!details || !views || !screen)
             return;
+        ShowWholeDates(*details);
         // The list and the detail view share one place: what lies round it stays.
         const int around = Dialog.width() - views->width();
         const int bar = details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details);
@@ -121,6 +125,19 @@ private:
         Dialog.resize(Dialog.width() + wider, Dialog.height());
         const int left = std::min(frame.left() - wider / 2, room.right() + 1 - frame.width() - wider);
         Dialog.move(std::max(room.left(), left), frame.top());
+    }
+
+    // The file system model's columns: name, size, type, date modified.
+    static constexpr int DateColumn = 3;
+    static constexpr int CellPadding = 12;
+
+    static void ShowWholeDates(QTreeView& details)
+    {
+        QHeaderView* header = details.header();
+        const QString date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        const int wanted = details.fontMetrics().horizontalAdvance(date) + 2 * CellPadding;
+        if (header->count() > DateColumn && header->sectionSize(DateColumn) < wanted)
+            header->resizeSection(DateColumn, wanted);
     }
 
     QFileDialog& Dialog;

@@ -71,7 +71,7 @@ using TPageFactory = std::unique_ptr<QWidget> (*)(TF_Main&);
 
 template <typename TPage> std::unique_ptr<QWidget> MakePage(TF_Main& main)
 {
-    return std::make_unique<TPage>(&main);
+    return std::make_unique<TPage>(main.PageParent());
 }
 
 // A selection page whose page requests the main window serves.
@@ -105,7 +105,7 @@ struct TPageRow {
 const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
     {&TF_Main::BarBtn_Game, "BarBtn_Game", u"Game ", "game", &TF_Game::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return std::make_unique<TF_Game>(&main, [&main] { main.EnableTabsForGame(); });
+         return std::make_unique<TF_Game>(main.PageParent(), [&main] { main.EnableTabsForGame(); });
      },
      AlwaysOffered},
     {&TF_Main::BarBtn_HudSelection,
@@ -114,7 +114,7 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
      "hud",
      &TF_HudSelection::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return WithPageRequests(main, std::make_unique<TF_HudSelection>(&main));
+         return WithPageRequests(main, std::make_unique<TF_HudSelection>(main.PageParent()));
      },
      {false, {true, true, false}}},
     {&TF_Main::BarBtn_Crosshair,
@@ -137,7 +137,7 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
      "guitheme",
      &TF_GuiThemeSelection::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return WithPageRequests(main, std::make_unique<TF_GuiThemeSelection>(&main));
+         return WithPageRequests(main, std::make_unique<TF_GuiThemeSelection>(main.PageParent()));
      },
      {false, {true, true, true}}},
     {&TF_Main::BarBtn_HudBuilder,
@@ -390,6 +390,12 @@ TF_Main::~TF_Main()
     PageForm.reset();
     if (F_Main == this)
         F_Main = nullptr;
+}
+
+// Made where it will show: moving a built page there would style all of it anew.
+QWidget* TF_Main::PageParent() const
+{
+    return Scr_Page->viewport();
 }
 
 std::array<QAction*, TF_Main::PageButtonCount> TF_Main::PageButtons() const

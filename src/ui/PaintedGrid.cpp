@@ -58,7 +58,10 @@ public:
     {
         painter->save();
         painter->setClipRect(option.rect);
-        painter->setBrush(option.palette.base()); // the cells' background
+        // The cells' background, also where the page paints nothing (under a
+        // cell's buttons): the grid's selection never shows.
+        painter->fillRect(option.rect, option.palette.base());
+        painter->setBrush(option.palette.base());
         Paint(index.column(), index.row(), *painter, option.rect);
         painter->restore();
     }
@@ -237,6 +240,9 @@ void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSiz
         button->setFixedSize(size);
         QObject::connect(button, &QToolButton::clicked, view, [click, row] { click(row); });
         auto* cell = new QWidget(view);
+        // The cell shows the row under it: the focus frame runs through it.
+        cell->setObjectName(QStringLiteral("Pnl_ButtonCell"));
+        cell->setStyleSheet(QStringLiteral("#Pnl_ButtonCell { background: transparent; }"));
         auto* cellLayout = new QHBoxLayout(cell);
         cellLayout->addWidget(button, 0, Qt::AlignCenter);
         view->setIndexWidget(view->model()->index(row, column), cell);

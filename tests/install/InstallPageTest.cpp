@@ -1433,6 +1433,8 @@ namespace {
 // what is being checked, and the result follows as usual.
 TEST_F(InstallPage, TheMovingBarSaysWhatItChecks)
 {
+    const TShippedSkinScope skin;
+    ASSERT_TRUE(skin.Loaded);
     ChooseGame(Games::Portal);
     OpenPage();
     Page->resize(1280, 720);
@@ -1440,10 +1442,20 @@ TEST_F(InstallPage, TheMovingBarSaysWhatItChecks)
     ASSERT_TRUE(Page->PB_Install->isVisible());
     ASSERT_EQ(Page->PB_Install->maximum(), 0);
     EXPECT_EQ(Page->PB_Install->format(), CheckingFolderText());
-    const QImage saying = Page->PB_Install->grab().toImage();
-    Page->PB_Install->setFormat(QString());
-    EXPECT_NE(Page->PB_Install->grab().toImage(), saying) << "the text is drawn";
-    Page->PB_Install->setFormat(CheckingFolderText());
+    // The text reads light on dark wherever the moving part is: none of the
+    // bar's green behind its middle, and letters there.
+    const QImage bar = Page->PB_Install->grab().toImage();
+    const QRect middle(bar.width() / 2 - 60, bar.height() / 3, 120, bar.height() / 3);
+    int light = 0;
+    int green = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QColor pixel = bar.pixelColor(x, y);
+            light += qGray(pixel.rgb()) > 150 ? 1 : 0;
+            green += pixel.green() > 150 && pixel.red() < 100 ? 1 : 0;
+        }
+    EXPECT_GT(light, 20);
+    EXPECT_EQ(green, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 120000);
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(Page->PB_Install->format(), QStringLiteral("%p%"));

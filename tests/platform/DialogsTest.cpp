@@ -1,7 +1,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -238,6 +240,9 @@ TEST_F(RealDialogs, FolderDialogOpensWideEnoughForItsColumns)
         EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption))
             << caption.toStdString();
     }
+    // A date as the folder list writes it fits its column.
+    const QString date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    EXPECT_GE(header->sectionSize(3), details->fontMetrics().horizontalAdvance(date));
     EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 }
 

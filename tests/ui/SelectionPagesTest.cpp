@@ -111,9 +111,12 @@ TYPED_TEST(SelectionPages, TheFocusedGridFramesItsCurrentRow)
     ASSERT_FALSE(row.isEmpty());
     const auto frameShown = [&] {
         const QImage shot = view->viewport()->grab().toImage();
-        const QColor edge = shot.pixelColor(row.left(), row.center().y());
-        const QColor top = shot.pixelColor(row.center().x(), row.top());
-        return edge == HighlightQColor() && top == HighlightQColor();
+        // Round the whole row, the Edit button's cell included.
+        for (const QPoint at : {QPoint(row.left(), row.center().y()), QPoint(row.right(), row.center().y()),
+                                QPoint(row.center().x(), row.top()), QPoint(row.right() - 20, row.bottom())})
+            if (shot.pixelColor(at) != HighlightQColor())
+                return false;
+        return true;
     };
     EXPECT_TRUE(frameShown());
     TypeParam::Tabs(page)->setFocus(Qt::TabFocusReason);
