@@ -121,14 +121,17 @@ kvx_build_once() {
 }
 
 # Before a first build: what it makes and roughly how long it takes on this
-# machine's cores (about 13 minutes on two). Later builds say nothing.
+# machine's cores. The build needs about 16 processor-minutes, nearly all of
+# it in parallel: 9 minutes on two quiet cores, 5 on four, 3 on eight. Later
+# builds say nothing.
 kvx_first_build_notice() {
   [ -x "$KVX_BUILD/data/kvx" ] && return 0
   local cores minutes
   cores="$(nproc)"
-  minutes=$(( 2 + (22 + cores - 1) / cores ))
+  minutes=$(( 1 + (16 + cores - 1) / cores ))
   echo "First build: the program and its data folder build/data (fonts, textures, pictures)."
-  echo "On this machine's $cores cores it takes roughly $minutes minutes; later runs rebuild only what changed."
+  echo "On this machine's $cores cores it takes roughly $minutes minutes while nothing else runs, longer on a busy"
+  echo "machine; later runs rebuild only what changed."
 }
 
 kvx_install_packages
