@@ -15,9 +15,9 @@ kvx_build kvx_fuzz kvx_fuzz_corpus
 # inputs that allocate freely; a small quarantine still holds recent frees.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16}"
 
-targets=(ini settingsload menucommands pack parts imports vpk gamefiles generators)
+targets=(ini settingsload menucommands pack parts imports vpk gamefiles generators marker)
 # Short inputs run many times faster; the ini reader finds its faults in short files.
-declare -A options=([ini]="-max_len=4096" [imports]="-max_len=8192" [vpk]="-max_len=8192" [gamefiles]="-max_len=8192")
+declare -A options=([ini]="-max_len=4096" [imports]="-max_len=8192" [vpk]="-max_len=8192" [gamefiles]="-max_len=8192" [marker]="-max_len=8192")
 reproducers="$KVX_ROOT/tests/fuzz/reproducers"
 logs="$KVX_BUILD/fuzz-logs"
 mkdir -p "$logs"

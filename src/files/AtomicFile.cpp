@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/FolderEntries.h"
+
 namespace NS_KVX {
 namespace {
 
@@ -84,7 +86,7 @@ void RemoveAbandonedTempFilesOf(const fs::path& target) noexcept
         const std::string name = target.filename().string();
         const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
         std::error_code ec;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+        for (const fs::directory_entry& entry : FolderEntries(folder, ec))
             if (const std::string entryName = entry.path().filename().native();
                 TargetNameOfTemp(entryName) == name || IsEarlierTempFileOf(entryName, name))
                 RemoveIfAbandoned(entry.path());

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "files/RegularFile.h"
+#include "gamefiles/CustomFolderMounts.h"
 #include "model/Sha256.h"
 #include "model/TextConversions.h"
 
@@ -180,12 +181,14 @@ void AddEntry(TSearchPathList& paths, std::string value, TPathIds ids, const fs:
         for (TSearchPath place : listMounted((base / fs::path(folder).relative_path()).lexically_normal())) {
             place.IsGame = ids.Game;
             place.IsMod = ids.Mod;
-            if (place.IsArchive) {
-                paths.Add(std::move(place));
-            } else {
-                paths.Add({place.Location / "pak01_dir.vpk", true, ids.Game, ids.Mod});
-                paths.Add(std::move(place));
+            if (!place.IsArchive) {
+                TSearchPath pack = place;
+                pack.Location /= "pak01_dir.vpk";
+                pack.IsArchive = true;
+                pack.IsAddon = false;
+                paths.Add(std::move(pack));
             }
+            paths.Add(std::move(place));
         }
         return;
     }
@@ -237,18 +240,6 @@ std::vector<std::string> FolderEntryNames(const fs::path& folder)
     return names;
 }
 
-// "pak_000.vpk" beside a listed "pak_dir.vpk": a part of that archive, not one
-// of its own. The listed names come lower-cased, so a folder of many entries
-// is not searched once for each of them.
-bool IsNumberedPartOfListed(const std::string& name, const std::set<std::string>& lowerNames)
-{
-    constexpr std::size_t PartTail = std::string_view("_000.vpk").size();
-    if (name.size() <= PartTail || !EndsWithoutCase(name, ".vpk") || name[name.size() - PartTail] != '_' ||
-        !std::all_of(name.end() - 7, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    return lowerNames.contains(ToLowerString(name.substr(0, name.size() - PartTail) + "_dir.vpk"));
-}
-
 // The app id of an entry that starts "|appid_N|"; empty for any other.
 std::string AppIdOfEntry(std::string_view value)
 {
@@ -276,27 +267,26 @@ std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const f
 
 std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFilesOptions& options)
 {
-    std::vector<std::pair<std::string, bool>> entries; // name, is an archive
-    for (const std::string& name : FolderEntryNames(folder)) {
-        if (name.starts_with('.') || (options.IsOwnEntry && options.IsOwnEntry(name)))
-            continue;
-        struct stat status {};
-        if (::stat((folder / name).c_str(), &status) != 0)
-            continue;
-        if (S_ISDIR(status.st_mode))
-            entries.emplace_back(name, false);
-        else if (S_ISREG(status.st_mode) && ToLowerString(name).find(".vpk") != std::string::npos)
-            entries.emplace_back(name, true);
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return ToLowerString(a.first) < ToLowerString(b.first); });
-    std::set<std::string> lowerNames;
-    for (const auto& entry : entries)
-        lowerNames.insert(ToLowerString(entry.first));
+    std::vector<TFolderEntry> entries = MountableEntries(folder);
+    const fs::path& own = options.OwnInstall;
+    std::error_code error;
+    const bool holdsOurs = !own.empty() && fs::equivalent(own.parent_path(), folder, error);
+    const std::string ownName = own.filename().string();
+    if (holdsOurs && std::none_of(entries.begin(), entries.end(),
+                                  [&](const TFolderEntry& entry) { return entry.Name == ownName; }))
+        entries.push_back({ownName, false, {}});
     std::vector<TSearchPath> mounted;
-    for (const auto& [name, archive] : entries)
-        if (!archive || !IsNumberedPartOfListed(name, lowerNames))
-            mounted.push_back({folder / name, archive, true, false, true});
+    for (const TFolderEntry& entry : EngineMountOrder(std::move(entries))) {
+        if (!entry.Mounted())
+            continue;
+        const fs::path place = folder / entry.Name;
+        const bool ours = holdsOurs && (entry.Name == ownName || fs::equivalent(place, own, error));
+        if (!ours && options.IsOwnEntry && options.IsOwnEntry(entry.Name))
+            continue;
+        TSearchPath path{place, entry.IsArchive, true, false, !ours};
+        path.IsOwn = ours;
+        mounted.push_back(std::move(path));
+    }
     return mounted;
 }
 
@@ -332,10 +322,13 @@ TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsI
     const std::string appId = SteamAppIdOf(*gameInfo);
     const std::string language = steam.AppLanguage ? steam.AppLanguage(appId) : std::string("english");
     const fs::path engineRoot = EngineRootOf(*gameInfo, gameFolder, steam);
+    GameRoot = Resolved(gameFolder);
+    EngineRoot = engineRoot.empty() ? fs::path() : Resolved(engineRoot);
     Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language, [this](const fs::path& folder) {
         const fs::path existing = Existing(folder);
         return existing.empty() ? std::vector<TSearchPath>() : MountedEntries(existing, Options);
     });
+    MarkThoseBeforeOurs();
     KeepThoseThatExist();
     Archives.resize(Paths.size());
     RememberLooseMounts(*gameInfo, gameFolder, engineRoot, steam);
@@ -433,12 +426,33 @@ fs::path TGameSearchFiles::FirstSubfolderMount() const
     return first == Mounts.end() ? fs::path() : first->Folder;
 }
 
-std::vector<fs::path> TGameSearchFiles::MountedAddons() const
+// Our install is searched where the engine first mounts it (a link to it
+// mounted earlier brings it there); never mounted, everything hides it.
+void TGameSearchFiles::MarkThoseBeforeOurs()
 {
-    std::vector<fs::path> addons;
+    if (Options.OwnInstall.empty())
+        return;
+    const auto first = std::find_if(Paths.begin(), Paths.end(), [](const TSearchPath& path) { return path.IsOwn; });
+    OursMounted = first != Paths.end();
+    for (auto it = Paths.begin(); it != first; ++it)
+        it->BeforeOurs = true;
+    std::erase_if(Paths, [](const TSearchPath& path) { return path.IsOwn; });
+}
+
+bool TGameSearchFiles::FoundBeforeOurs(std::string_view path) const
+{
+    if (!Options.OwnInstall.empty() && !OursMounted)
+        return true;
+    const std::optional<TFound> found = Find(path, TSearchPathId::Game);
+    return found && Paths[found->Place].BeforeOurs;
+}
+
+std::vector<TSearchPath> TGameSearchFiles::MountedAddons() const
+{
+    std::vector<TSearchPath> addons;
     for (const TSearchPath& path : Paths)
         if (path.IsAddon)
-            addons.push_back(path.Location);
+            addons.push_back(path);
     return addons;
 }
 
@@ -471,7 +485,7 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
             if (!archive)
                 continue;
             if (std::optional<std::string> bytes = archive->Read(name))
-                return TFound{std::move(*bytes), Paths[i].Location.string()};
+                return TFound{std::move(*bytes), Paths[i].Location, i};
             if (archive->Lists(name))
                 noteUnreadable();
             continue;
@@ -485,7 +499,7 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
             if (fs::exists(file, error))
                 noteUnreadable();
         } else if (!(Options.IsOwnFile && Options.IsOwnFile(file, *bytes))) {
-            return TFound{std::move(*bytes), file.string()};
+            return TFound{std::move(*bytes), file, i};
         }
     }
     return std::nullopt;
@@ -498,19 +512,45 @@ TGameFileBytes TGameSearchFiles::ReadFile(std::string_view path, TSearchPathId i
     if (!found) {
         if (unreadable && std::find(Unreadables.begin(), Unreadables.end(), path) == Unreadables.end())
             Unreadables.emplace_back(path);
+        if (!unreadable)
+            Misses.insert({std::string(path), id});
         return {std::nullopt, unreadable};
     }
-    Reads.try_emplace({std::string(path), id},
-                      TGameFileRead{std::string(path), id, found->Source, Sha256Hex(found->Bytes)});
+    Reads.try_emplace({std::string(path), id}, ReadOf(path, id, *found));
     return {std::move(found->Bytes), false};
 }
 
-std::optional<TGameFileRead> TGameSearchFiles::Locate(std::string_view path, TSearchPathId id) const
+std::string TGameSearchFiles::RelativeSource(const fs::path& source) const
+{
+    const fs::path resolved = Resolved(source);
+    const std::pair<const fs::path*, std::string_view> bases[] = {{&GameRoot, GameInfoPath},
+                                                                  {&EngineRoot, EnginePaths}};
+    for (const auto& [base, name] : bases) {
+        if (base->empty())
+            continue;
+        const fs::path relative = resolved.lexically_relative(*base);
+        if (!relative.empty() && *relative.begin() != "..")
+            return std::string(name) + relative.generic_string();
+    }
+    return source.string();
+}
+
+TGameFileRead TGameSearchFiles::ReadOf(std::string_view path, TSearchPathId id, const TFound& found) const
+{
+    const TSearchPath& place = Paths[found.Place];
+    return {std::string(path), id, RelativeSource(found.Source), Sha256Hex(found.Bytes),
+            place.IsAddon ? place.Location.filename().string() : std::string()};
+}
+
+std::optional<TGameFileRead> TGameSearchFiles::Locate(std::string_view path, TSearchPathId id,
+                                                      std::uint64_t* bytes) const
 {
     const std::optional<TFound> found = Find(path, id);
     if (!found)
         return std::nullopt;
-    return TGameFileRead{std::string(path), id, found->Source, Sha256Hex(found->Bytes)};
+    if (bytes != nullptr)
+        *bytes += found->Bytes.size();
+    return ReadOf(path, id, *found);
 }
 
 std::vector<TGameFileRead> TGameSearchFiles::ReadsMade() const

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     // Its bytes alone; nothing when the game has none or it cannot be read.
     std::optional<std::string> Read(std::string_view path, TSearchPathId id) const { return ReadFile(path, id).Bytes; }
     std::optional<std::string> Read(std::string_view path) const { return Read(path, TSearchPathId::Game); }
+    // Whether the game reads its version of the file before ours, so that
+    // ours never reaches it.
+    virtual bool FoundBeforeOurs(std::string_view) const { return false; }
 };
 
 // No game at hand: the game has no file.
@@ -59,6 +63,10 @@ struct TGameFilesOptions {
     // Entries of a mounted "custom" folder that are our own (the install and
     // what it keeps aside), by name: never taken for the player's files.
     std::function<bool(std::string_view name)> IsOwnEntry;
+    // Our install ("custom/kvx"), there or still to be made: where the engine
+    // mounts it tells what the game reads before ours; never read itself,
+    // nor through a link to it.
+    std::filesystem::path OwnInstall;
     // A loose file that is our own, written by an earlier install into the
     // game's own folders, with the bytes it holds: never the game's.
     std::function<bool(const std::filesystem::path& file, std::string_view bytes)> IsOwnFile;
@@ -73,20 +81,38 @@ struct TSearchPath {
     bool IsMod = false;
     // Mounted by a "folder/*" entry: one of the player's addons.
     bool IsAddon = false;
+    // Our own install where the engine mounts it; never read.
+    bool IsOwn = false;
+    // Searched before our install, so that its files hide ours.
+    bool BeforeOurs = false;
 
     bool operator==(const TSearchPath&) const = default;
 };
 
 // One file the game gave: the path asked ("scripts/weapon_pistol.txt"), the
 // reads it was asked for, where it was found (a loose file, or the VPK
-// directory file that lists it) and the SHA-256 of its bytes.
+// directory file that lists it) and the SHA-256 of its bytes. Where it was
+// found is named relative to the game, as its gameinfo.txt names places
+// ("|gameinfo_path|hl2mp_pak_dir.vpk", "|all_source_engine_paths|hl2/..."),
+// so that the same file reached through a link, or in a library Steam moved
+// the game to, is found at the same place; a place outside both stays whole.
 struct TGameFileRead {
     std::string Path;
     TSearchPathId Id = TSearchPathId::Game;
     std::string Source;
     std::string Sha256;
+    // The name of the player's addon it came from ("zzz_addon"); empty for the game's own.
+    std::string Addon;
 
     bool operator==(const TGameFileRead&) const = default;
+};
+
+// A file a read asked for that the game does not have.
+struct TGameFileAsked {
+    std::string Path;
+    TSearchPathId Id = TSearchPathId::Game;
+
+    auto operator<=>(const TGameFileAsked&) const = default;
 };
 
 // What Steam knows that a gameinfo.txt refers to; tests give it directly.
@@ -120,10 +146,9 @@ std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const s
                                          std::string_view language = "english",
                                          const TListMounted& listMounted = {});
 
-// The places a "folder/*" entry mounts, as the engine mounts them: every
-// folder and ".vpk" of the folder whose name does not start with ".", in
-// order of their names without regard to case, the numbered parts of a
-// "_dir.vpk" left out. Own entries are left out too.
+// The places a "folder/*" entry mounts, as the engine mounts them (see
+// EngineMountOrder). Own entries are left out, but for our install, which
+// comes marked as ours (and is there even before it is made).
 std::vector<TSearchPath> MountedEntries(const std::filesystem::path& folder, const TGameFilesOptions& options);
 
 // The folder "|all_source_engine_paths|" stands for: the folder above the
@@ -164,22 +189,35 @@ public:
 
     // Where the game's version of the file is found now, and its SHA-256;
     // nothing when the game has none. Not counted among the reads made.
-    std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id) const;
+    // `bytes`, when given, grows by the size of what was read.
+    std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id,
+                                        std::uint64_t* bytes = nullptr) const;
 
     // Every file a read found, once: what was asked, where it was found and
     // the SHA-256 of its bytes.
     std::vector<TGameFileRead> ReadsMade() const;
     // The paths asked whose file the game has but a read could not read, in order.
     const std::vector<std::string>& UnreadableReads() const { return Unreadables; }
+    // The files a read asked for that the game has nowhere, once each.
+    std::vector<TGameFileAsked> MissesMade() const { return {Misses.begin(), Misses.end()}; }
 
     // The places a "folder/*" entry mounted: the player's addons, in order.
-    std::vector<std::filesystem::path> MountedAddons() const;
+    std::vector<TSearchPath> MountedAddons() const;
+    // Whether the engine mounts our install (none asked: false).
+    bool MountsOurs() const { return OursMounted; }
+    // Found in a place searched before our install; every file is when the
+    // engine never mounts ours.
+    bool FoundBeforeOurs(std::string_view path) const override;
 
 private:
     struct TFound {
         std::string Bytes;
-        std::string Source;
+        std::filesystem::path Source;
+        std::size_t Place = 0;
     };
+    TGameFileRead ReadOf(std::string_view path, TSearchPathId id, const TFound& found) const;
+    // The place named relative to the game folder or the engine's root.
+    std::string RelativeSource(const std::filesystem::path& source) const;
     // Nothing when not found; `unreadable` set when a place has the file but
     // it cannot be read.
     std::optional<TFound> Find(std::string_view path, TSearchPathId id, bool* unreadable = nullptr) const;
@@ -188,6 +226,7 @@ private:
     std::string EntryInAnyCase(const std::filesystem::path& folder, const std::string& name) const;
     const TVpkArchive* Archive(std::size_t index) const;
     void KeepThoseThatExist();
+    void MarkThoseBeforeOurs();
     void RememberLooseMounts(const TKeyValuesList& gameInfo, const std::filesystem::path& gameFolder,
                              const std::filesystem::path& engineRoot, const TSteamAppsInfo& steam);
 
@@ -198,10 +237,15 @@ private:
 
     TGameFilesOptions Options;
     bool GameInfoRead = false;
+    // Both with links resolved, for naming places relative to them.
+    std::filesystem::path GameRoot;
+    std::filesystem::path EngineRoot;
+    bool OursMounted = false;
     std::vector<TSearchPath> Paths;
     std::vector<std::string> UnknownApps;
     mutable std::map<std::pair<std::string, TSearchPathId>, TGameFileRead> Reads;
     mutable std::vector<std::string> Unreadables;
+    mutable std::set<TGameFileAsked> Misses;
     // Sorted entry names of the folders an any-case lookup went through.
     mutable std::map<std::filesystem::path, std::vector<std::string>> Listings;
     std::vector<TLooseMount> Mounts;

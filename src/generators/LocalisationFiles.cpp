@@ -47,8 +47,14 @@ bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& fol
 
 bool OurTokensReachTheGame(const TGameFiles& game)
 {
-    const std::optional<std::string> english = game.Read(std::string(GameLocalisationFolder) + "valve_english.txt");
-    return english && LocalisationTokens(*english).has_value();
+    const std::string folder(GameLocalisationFolder);
+    const std::optional<std::string> english = game.Read(folder + "valve_english.txt");
+    if (!english || !LocalisationTokens(*english))
+        return false;
+    // An addon the game reads first (a HUD shipped as "aaa_hud.vpk") hides ours.
+    return std::none_of(LocalisationLanguages.begin(), LocalisationLanguages.end(), [&](std::string_view word) {
+        return game.FoundBeforeOurs(folder + "valve_" + std::string(word) + ".txt");
+    });
 }
 
 TPlaceholderList OwnTokenLabels(const TGameFiles& game, TLanguage language)

@@ -33,7 +33,8 @@ bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& fol
                             TFileWriter& out);
 
 // Whether our "valve_" tokens reach the game: it has the English file, which
-// the merge needs and the game falls back to.
+// the merge needs and the game falls back to, and reads none of these files
+// before ours.
 bool OurTokensReachTheGame(const TGameFiles& game);
 
 // The pairs that make labels carry their own text in the language of the

@@ -35,21 +35,22 @@ TPlaceholderList ValveRcPlaceholders(const TConsoleFilterSettings& filters)
 
 } // namespace
 
-bool WriteConsoleConfigFiles(const TConsoleFilterSettings& filters, const TFolder& cfg, TInstallWriter& out)
+bool WriteConsoleConfigFiles(const TConsoleFilterSettings& filters, const TFolder& cfg, TFileWriter& out,
+                             TInstallContext& context)
 {
     if (!ExtractPackedEntry(UserDefaultEntry, GameFilePath(cfg, "user_default.scr"), {}, out))
         return false;
     const bool written =
         ExtractPackedEntry(ValveRcEntry, GameFilePath(cfg, "valve.rc"), ValveRcPlaceholders(filters), out);
-    out.SetProgress(3);
+    context.SetProgress(3);
     return written;
 }
 
-bool WriteStartupVidsFile(const TFolder& media, TInstallWriter& out)
+bool WriteStartupVidsFile(const TFolder& media, TFileWriter& out, TInstallContext& context)
 {
     // An empty list: the game starts without its intro videos.
     const bool created = out.WriteFile(GameFilePath(media, "StartupVids.txt"), {});
-    out.SetProgress(30);
+    context.SetProgress(30);
     return created;
 }
 

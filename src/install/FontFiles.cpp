@@ -110,7 +110,7 @@ bool UsesCustomFont(const THl2FontExt& font)
     return font.IsCustomFontUsed();
 }
 
-bool WriteGordinFonts(const TFolder& gordinFonts, TInstallWriter& out)
+bool WriteGordinFonts(const TFolder& gordinFonts, TFileWriter& out)
 {
     for (const TFixedFont& font : GordinFonts)
         if (!WriteFontFile(gordinFonts, font, out))
@@ -118,7 +118,7 @@ bool WriteGordinFonts(const TFolder& gordinFonts, TInstallWriter& out)
     return true;
 }
 
-bool WriteHudFonts(const TAppSettings& settings, const TFolder& fonts, TInstallWriter& out)
+bool WriteHudFonts(const TAppSettings& settings, const TFolder& fonts, TFileWriter& out)
 {
     const THudBuilderSettings& hud = *GetActiveHud(settings);
     const TGame game = settings.Installation.Game;

@@ -1,27 +1,70 @@
 #pragma once
-// Whether the game's files changed since the install merged ours with them:
-// a game update, or another addon added or removed, leaves our merged copies
-// hiding the game's new values until the player installs again.
+// Whether the game's files changed since the install merged ours with them,
+// and why: a game update, a language added or removed in Steam, another
+// addon before or after ours, or the game's files gone (Steam updating or
+// verifying the game). Each cause asks something else of the player.
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gamefiles/GameSearchPaths.h"
 #include "model/Games.h"
 
 namespace NS_KVX {
 
-// The first of the game's files that the install in `installed` recorded
-// that the game now gives otherwise: changed, found at another place first,
-// or gone. Nothing when every one is as recorded, or none is recorded. Reads
-// only the recorded files, each within the game reader's bounds.
-std::optional<std::string> FirstChangedGameFile(const std::filesystem::path& installed, const TGameSearchFiles& game);
+enum class TGameChange {
+    GameUpdated,     // the game's own version changed, or it has one it lacked
+    LanguageChanged, // a language's texts came or went
+    AddonBeforeOurs, // an addon the game loads before ours gives it now, or gave it
+    AddonAfterOurs,  // likewise, an addon loaded after ours
+    FilesGone,       // the game's own version is found nowhere now
+};
+
+struct TGameFileChange {
+    TGameChange Kind = TGameChange::GameUpdated;
+    // As asked ("scripts/weapon_pistol.txt").
+    std::string Path;
+    // The addon's name for the addon changes.
+    std::string Addon;
+
+    bool operator==(const TGameFileChange&) const = default;
+};
+
+// How much one check may do. A marker is ours only by its first line: one
+// copied or damaged may name many large files.
+struct TGameCheckBounds {
+    std::uint64_t MaxBytes = 64u << 20;
+    std::chrono::milliseconds MaxTime{5000};
+    // Set when nobody waits for the result any more: the check ends soon.
+    std::shared_ptr<const std::atomic<bool>> Abandoned;
+    // Called before each recorded file is looked up; tests make the disk slow.
+    std::function<void()> BeforeEachFile;
+};
+
+struct TGameCheck {
+    // False when the bounds ended the check, or it was abandoned: nothing is known.
+    bool Finished = true;
+    std::vector<TGameFileChange> Changes;
+};
+
+// Every recorded file of the install in `installed` that the game now gives
+// otherwise, and every one it looked for and did not find that the game has
+// now. A file found at the same place (relative to the game) with the same
+// bytes, or with the same bytes elsewhere among the game's own, has not
+// changed. A recorded path outside the game (absolute, or with "..") is never read.
+TGameCheck CheckGameFiles(const std::filesystem::path& installed, const TGameSearchFiles& game,
+                          const TGameCheckBounds& bounds = {});
 
 // The same for the install into the chosen folder of that game, with the
 // game's files read as the install reads them.
-std::optional<std::string> FirstChangedGameFile(std::u16string_view chosenFolder, TGame game,
-                                                const std::filesystem::path& home);
+TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const std::filesystem::path& home,
+                          const TGameCheckBounds& bounds = {});
 
 } // namespace NS_KVX

@@ -128,7 +128,8 @@ private:
 };
 
 // The bar moves from 15 towards 25 through the panels, also past a failure.
-bool WritePanelTextures(const TTextureStyle& style, const TFolder& thumbnails, TInstallWriter& out)
+bool WritePanelTextures(const TTextureStyle& style, const TFolder& thumbnails, TFileWriter& out,
+                        TInstallContext& context)
 {
     const TStyleTextureWriter writer(style, thumbnails, out);
     const float count = float(style.Panels.size());
@@ -136,7 +137,7 @@ bool WritePanelTextures(const TTextureStyle& style, const TFolder& thumbnails, T
     for (std::size_t k = 0; k < style.Panels.size(); ++k) {
         if (written)
             written = writer.WritePair(style.Panels[k], std::uint16_t(2 * k), std::uint16_t(2 * k + 1));
-        out.SetProgress(float(k) / (count / 100.0f) / 10.0f + 15.0f);
+        context.SetProgress(float(k) / (count / 100.0f) / 10.0f + 15.0f);
     }
     return written;
 }
@@ -159,17 +160,18 @@ bool WriteZoomOverlay(const TFolder& vgui, TFileWriter& out)
 
 } // namespace
 
-bool WriteHudTextures(const TAppSettings& settings, const TFolder& vgui, const TFolder& thumbnails, TInstallWriter& out)
+bool WriteHudTextures(const TAppSettings& settings, const TFolder& vgui, const TFolder& thumbnails, TFileWriter& out,
+                      TInstallContext& context)
 {
     const THudStyle hudStyle = settings.HudBuilder.HudStyle;
     bool written = GetActiveHud(settings)->Zoom.UseZoomVignette || WriteZoomOverlay(vgui, out);
     if (const TTextureStyle* style = TextureStyleOf(hudStyle); written && style != nullptr)
-        written = WritePanelTextures(*style, thumbnails, out);
+        written = WritePanelTextures(*style, thumbnails, out, context);
     if (const TTextureStyle* header = TextureStyleOf(EffectiveScoreboardStyle(settings.Scoreboard, hudStyle));
         written && header != nullptr)
         written = WriteScoreboardHeader(*header, thumbnails,
                                         ClampedIndex(settings.Installation.Language, LanguageCount), out);
-    out.SetProgress(25);
+    context.SetProgress(25);
     return written;
 }
 

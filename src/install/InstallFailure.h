@@ -10,7 +10,19 @@ namespace NS_KVX {
 
 // ChangeEntriesIn: the folder let the install make or rename no entry in it.
 // List: the folder's entries could not be read.
-enum class TFileAction { MakeFolder, MakeFile, Write, Rename, Remove, Lock, ChangeEntriesIn, List };
+// LinkOutOfGameFolder: the folder is a link leading out of the game's folder,
+// which an install into the game's folder never writes through.
+enum class TFileAction {
+    MakeFolder,
+    MakeFile,
+    Write,
+    Rename,
+    Remove,
+    Lock,
+    ChangeEntriesIn,
+    List,
+    LinkOutOfGameFolder
+};
 
 struct TInstallFailure {
     TFileAction Action = TFileAction::Write;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "files/AtomicFile.h"
+#include "files/FolderEntries.h"
 
 namespace NS_KVX::InstallFiles {
 
@@ -24,9 +26,9 @@ bool LinkStatus(const fs::path& path, struct stat& info)
 }
 
 // Half the bytes reach the file and the rest fail, as on a disk that fills up.
-bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path, const TInstallWriter& writer)
+bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path, const TInstallContext& context)
 {
-    if (writer.FailsWrite(path)) {
+    if (context.FailsWrite(path)) {
         WriteAllBytes(fd, bytes.substr(0, bytes.size() / 2));
         errno = ENOSPC;
         return false;
@@ -34,7 +36,7 @@ bool WriteAllOrFailHalfway(int fd, std::string_view bytes, const fs::path& path,
     return WriteAllBytes(fd, bytes);
 }
 
-void NoteReplaceFailure(const TPendingFile& file, const fs::path& path, TInstallWriter& writer)
+void NoteReplaceFailure(const TPendingFile& file, const fs::path& path, TInstallContext& context)
 {
     static constexpr TFileAction ActionOfStep[] = {
         TFileAction::MakeFile, // TReplaceStep::Create
@@ -42,7 +44,7 @@ void NoteReplaceFailure(const TPendingFile& file, const fs::path& path, TInstall
         TFileAction::Rename,   // TReplaceStep::Rename
     };
     if (const std::optional<TReplaceFailure>& failure = file.Failure())
-        writer.NoteFailure(ActionOfStep[static_cast<int>(failure->Step)], path, failure->Error);
+        context.NoteFailure(ActionOfStep[static_cast<int>(failure->Step)], path, failure->Error);
 }
 
 // Visits every real folder below root (links are not entered); false as soon
@@ -57,11 +59,32 @@ bool EveryFolderBelow(const fs::path& root, const std::function<bool(const fs::p
     return !error;
 }
 
-bool MayEmpty(const fs::path& folder, TInstallWriter& writer)
+// What a file system that cannot rename with flags says when asked to.
+bool IsRefusedFlag(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// Every entry of the folder but last: 0, or the first reason one stayed.
+int RemoveAllBut(const fs::path& folder, const fs::path& last)
+{
+    std::error_code error;
+    const std::vector<fs::directory_entry> entries = FolderEntries(folder, error);
+    int failure = error.value();
+    for (const fs::directory_entry& entry : entries) {
+        std::error_code removal;
+        if (entry.path() != last && fs::remove_all(entry.path(), removal) == static_cast<std::uintmax_t>(-1) &&
+            failure == 0)
+            failure = removal.value();
+    }
+    return failure;
+}
+
+bool MayEmpty(const fs::path& folder, TInstallContext& context)
 {
     if (::access(folder.c_str(), W_OK | X_OK) == 0)
         return true;
-    writer.NoteFailure(TFileAction::Remove, folder, errno);
+    context.NoteFailure(TFileAction::Remove, folder, errno);
     return false;
 }
 
@@ -92,115 +115,168 @@ bool SameEntry(const fs::path& a, const fs::path& b)
            first.st_ino == second.st_ino;
 }
 
-bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TInstallWriter& writer)
+bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnly, TInstallContext& context)
 {
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (createOnly ? O_EXCL : O_TRUNC);
     const int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) {
-        writer.NoteFailure(TFileAction::MakeFile, path, errno);
+        context.NoteFailure(TFileAction::MakeFile, path, errno);
         return false;
     }
-    const bool written = WriteAllOrFailHalfway(fd, bytes, path, writer);
+    const bool written = WriteAllOrFailHalfway(fd, bytes, path, context);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (written && closed)
         return true;
-    writer.NoteFailure(TFileAction::Write, path, written ? errno : writeError);
+    context.NoteFailure(TFileAction::Write, path, written ? errno : writeError);
     ::unlink(path.c_str());
     return false;
 }
 
-std::optional<TPendingFile> PrepareReplacement(const fs::path& path, std::string_view bytes, TInstallWriter& writer)
+std::optional<TPendingFile> PrepareReplacement(const fs::path& path, std::string_view bytes, TInstallContext& context)
 {
     TPendingFile file(TLinkAtPath::Replace, TTempFileHold::Closed);
-    const auto write = [&path, &writer](int fd, std::string_view all) {
-        return WriteAllOrFailHalfway(fd, all, path, writer);
+    const auto write = [&path, &context](int fd, std::string_view all) {
+        return WriteAllOrFailHalfway(fd, all, path, context);
     };
     if (file.Prepare(path, bytes, nullptr, write))
         return file;
-    NoteReplaceFailure(file, path, writer);
+    NoteReplaceFailure(file, path, context);
     return std::nullopt;
 }
 
-bool CommitReplacement(TPendingFile& file, const fs::path& path, TInstallWriter& writer)
+bool CommitReplacement(TPendingFile& file, const fs::path& path, TInstallContext& context)
 {
     if (file.Commit())
         return true;
-    NoteReplaceFailure(file, path, writer);
+    NoteReplaceFailure(file, path, context);
     return false;
 }
 
-bool SyncFileSystemOf(const fs::path& folder, TInstallWriter& writer)
+bool SyncFileSystemOf(const fs::path& folder, TInstallContext& context)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        writer.NoteFailure(TFileAction::Write, folder, errno);
+        context.NoteFailure(TFileAction::Write, folder, errno);
         return false;
     }
     const bool synced = ::syncfs(fd) == 0;
     const int error = errno;
     ::close(fd);
     if (!synced)
-        writer.NoteFailure(TFileAction::Write, folder, error);
+        context.NoteFailure(TFileAction::Write, folder, error);
     return synced;
 }
 
-bool MakeFolder(const fs::path& folder, TInstallWriter& writer)
+bool MakeFolder(const fs::path& folder, TInstallContext& context)
 {
     if (::mkdir(folder.c_str(), 0755) == 0)
         return true;
-    writer.NoteFailure(TFileAction::MakeFolder, folder, errno);
+    context.NoteFailure(TFileAction::MakeFolder, folder, errno);
     return false;
 }
 
-bool RenameEntry(const fs::path& from, const fs::path& to, TInstallWriter& writer)
+bool MakeFolders(const fs::path& folder, TInstallContext& context)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error)
+        return true;
+    context.NoteFailure(TFileAction::MakeFolder, folder, error.value());
+    return false;
+}
+
+bool RenameEntry(const fs::path& from, const fs::path& to, TInstallContext& context)
 {
     if (::rename(from.c_str(), to.c_str()) == 0)
         return true;
-    writer.NoteFailure(TFileAction::Rename, from, errno);
+    context.NoteFailure(TFileAction::Rename, from, errno);
     return false;
 }
 
-bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallWriter& writer)
+int TryRenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallContext& context)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    writer.NoteFailure(TFileAction::Rename, from, errno);
-    return false;
+    if (!context.RenameRefused(TRenameFlag::NoReplace)) {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (const int error = errno; !IsRefusedFlag(error))
+            return error;
+        context.NoteRenameRefused(TRenameFlag::NoReplace);
+    }
+    // Check, then rename. The install lock keeps other installs out between
+    // the two; what this gives up is only against other programs: an empty
+    // folder (or a file, where a file moves) that one of them makes at `to`
+    // in that instant is replaced.
+    if (Exists(to))
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-bool ExchangeEntries(const fs::path& a, const fs::path& b)
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, TInstallContext& context)
 {
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+    const int error = TryRenameWithoutReplacing(from, to, context);
+    if (error != 0)
+        context.NoteFailure(TFileAction::Rename, from, error);
+    return error == 0;
 }
 
-bool CanEmptyTree(const fs::path& root, TInstallWriter& writer)
+fs::path ReplaceEntry(const fs::path& incoming, const fs::path& target, const fs::path& aside, TInstallContext& context)
 {
-    return MayEmpty(root, writer) &&
-           EveryFolderBelow(root, [&writer](const fs::path& folder) { return MayEmpty(folder, writer); });
+    if (!context.RenameRefused(TRenameFlag::Exchange)) {
+        if (::renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
+            return incoming;
+        if (const int error = errno; !IsRefusedFlag(error)) {
+            context.NoteFailure(TFileAction::Rename, target, error);
+            return {};
+        }
+        context.NoteRenameRefused(TRenameFlag::Exchange);
+    }
+    // Two renames: what this gives up is the single step. For a moment no
+    // target stands (a game started then loads none), and a kill in between
+    // leaves the old one at aside and the new one at incoming, which the next
+    // install finds as its own leftovers.
+    if (!RenameWithoutReplacing(target, aside, context))
+        return {};
+    if (RenameWithoutReplacing(incoming, target, context))
+        return aside;
+    TryRenameWithoutReplacing(aside, target, context);
+    return {};
 }
 
-void RemoveTreeWithFileLast(const fs::path& folder, std::string_view lastFile)
+bool CanEmptyTree(const fs::path& root, TInstallContext& context)
 {
+    return MayEmpty(root, context) &&
+           EveryFolderBelow(root, [&context](const fs::path& folder) { return MayEmpty(folder, context); });
+}
+
+int RemoveTreeWithFileLast(const fs::path& folder, std::string_view lastFile)
+{
+    if (!Exists(folder))
+        return 0;
     const fs::path last = folder / lastFile;
+    int failure = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        std::error_code error;
-        std::vector<fs::path> entries;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-            if (entry.path() != last)
-                entries.push_back(entry.path());
-        bool removed = !error;
-        for (const fs::path& entry : entries)
-            if (fs::remove_all(entry, error) == static_cast<std::uintmax_t>(-1))
-                removed = false;
-        if (removed) {
+        failure = RemoveAllBut(folder, last);
+        if (failure == 0) {
             ::unlink(last.c_str());
-            ::rmdir(folder.c_str());
-            return;
+            if (::rmdir(folder.c_str()) == 0)
+                return 0;
+            const int error = errno;
+            return Exists(folder) ? error : 0;
         }
         ::chmod(folder.c_str(), 0755);
         EveryFolderBelow(folder, [](const fs::path& below) { return ::chmod(below.c_str(), 0755) == 0 || true; });
     }
+    return failure;
 }
 
 } // namespace NS_KVX::InstallFiles
+
+namespace NS_KVX {
+
+bool TDirectFileWriter::WriteFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    return InstallFiles::WriteWholeFile(path, bytes, false, Context);
+}
+
+} // namespace NS_KVX

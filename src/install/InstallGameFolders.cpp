@@ -25,12 +25,13 @@ bool IsFolder(const fs::path& path)
 
 // The first folder (by name) in parent whose name starts with prefix and
 // goes on past it.
-std::optional<fs::path> FirstFolderNamedWith(const fs::path& parent, std::u16string_view prefix)
+std::optional<fs::path> FirstFolderNamedWith(const fs::path& parent, const std::string& prefix)
 {
     std::error_code error;
     std::vector<fs::path> found;
     for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
-        const std::u16string name = it->path().filename().u16string();
+        // Compared as bytes: a name that is not UTF-8 is another folder, never a failure.
+        const std::string& name = it->path().filename().native();
         if (name.starts_with(prefix) && name.size() > prefix.size() && IsFolder(it->path()))
             found.push_back(it->path());
     }
@@ -52,7 +53,7 @@ std::optional<fs::path> GameFolderIn(const fs::path& steamapps, TGame game)
     }
     // The mod's folder name is open past its prefix.
     const fs::path head = steamapps / folder.substr(0, hole);
-    return FirstFolderNamedWith(head.parent_path(), head.filename().u16string());
+    return FirstFolderNamedWith(head.parent_path(), head.filename().native());
 }
 
 } // namespace
@@ -64,7 +65,7 @@ std::optional<fs::path> FindGameInstallFolder(TGame game, const std::vector<fs::
     for (const fs::path& library : libraries) {
         if (std::optional<fs::path> folder = GameFolderIn(library / "steamapps", game)) {
             if (!InstallsIntoOwnFolder(game))
-                *folder += CustomFolderTail;
+                return CustomFolderIn(*folder, game);
             return folder;
         }
     }
@@ -76,6 +77,8 @@ TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::p
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
     options.IsOwnEntry = IsOwnCustomEntry;
+    if (!InstallsIntoOwnFolder(game))
+        options.OwnInstall = CustomFolderIn(gameFolder, game) / std::u16string(InstalledFolderName);
     // Into the game's own folder an earlier install left its files among the
     // game's; those still as it wrote them are not the game's.
     if (InstallsIntoOwnFolder(game))

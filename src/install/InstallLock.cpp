@@ -34,13 +34,13 @@ TInstallLock::~TInstallLock()
     Release();
 }
 
-TInstallLock::TResult TInstallLock::Take(const std::filesystem::path& folder, TInstallWriter& writer)
+TInstallLock::TResult TInstallLock::Take(const std::filesystem::path& folder, TInstallContext& context)
 {
     Release();
     // O_DIRECTORY refuses anything but a folder before an open could wait on it.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        writer.NoteFailure(TFileAction::Lock, folder, errno);
+        context.NoteFailure(TFileAction::Lock, folder, errno);
         return TResult::Failed;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -48,7 +48,7 @@ TInstallLock::TResult TInstallLock::Take(const std::filesystem::path& folder, TI
         ::close(fd);
         if (error == EWOULDBLOCK)
             return TResult::HeldElsewhere;
-        writer.NoteFailure(TFileAction::Lock, folder, error);
+        context.NoteFailure(TFileAction::Lock, folder, error);
         return TResult::Failed;
     }
     Fd = fd;

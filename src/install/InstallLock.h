@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "install/InstallWriter.h"
+#include "install/InstallContext.h"
 
 namespace NS_KVX {
 
@@ -23,9 +23,9 @@ public:
     TInstallLock(const TInstallLock&) = delete;
     TInstallLock& operator=(const TInstallLock&) = delete;
 
-    // Takes the lock of the folder without ever waiting. Failed (noted by
-    // the writer) when the folder cannot be opened or locked.
-    TResult Take(const std::filesystem::path& folder, TInstallWriter& writer);
+    // Takes the lock of the folder without ever waiting. Failed (noted in
+    // the context) when the folder cannot be opened or locked.
+    TResult Take(const std::filesystem::path& folder, TInstallContext& context);
     bool Held() const { return Fd >= 0; }
     void Release();
 

@@ -18,10 +18,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view ListLine = "Files (SHA-256, size in bytes, path):\n";
-constexpr std::string_view GameReadsLine = "The game's files merged with (SHA-256, search path, path, where found):\n";
-// Far above the files an install merges.
-constexpr std::size_t MaxRecordedReads = 1024;
+// The headings of a marker's sections. Each record is one line below its
+// heading and a section ends at an empty line or the end; the names a record
+// holds are escaped, so no name can end a line, a record or a section. The
+// first two are read as earlier versions wrote them, with names whole.
+constexpr std::string_view EarlierListLine = "Files (SHA-256, size in bytes, path):";
+constexpr std::string_view EarlierReadsLine =
+    "The game's files merged with (SHA-256, search path, path, where found):";
+constexpr std::string_view ListLine = "Files, names escaped (SHA-256, size in bytes, path):";
+constexpr std::string_view ReadsLine =
+    "The game's files merged with, names escaped (SHA-256, search path, path, where found, addon):";
+constexpr std::string_view MissesLine = "The game's files looked for and not found, names escaped (search path, path):";
+// Far above the files an install merges or looks for.
+constexpr std::size_t MaxRecords = 1024;
 constexpr std::size_t Sha256HexLength = 64;
 // Far above any list an install writes.
 constexpr std::uint64_t MaxMarkerBytes = 4u << 20;
@@ -78,38 +87,186 @@ std::optional<std::string> ReadMarker(const fs::path& folder)
     const fs::path marker = folder / InstallMarkerFileName;
     if (!InstallFiles::IsRegularFile(marker))
         return std::nullopt;
-    std::optional<std::string> text = ReadWholeRegularFile(marker, MaxMarkerBytes);
-    if (!text || !text->starts_with("KVX "))
-        return std::nullopt;
+    return ReadWholeRegularFile(marker, MaxMarkerBytes);
+}
+
+// Bytes that would end a field, a line or a record, and the escape itself, as "%XX".
+std::string Escaped(std::string_view name)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(name.size());
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte == '%' || byte == 0x7f) {
+            text += '%';
+            text += Hex[byte >> 4];
+            text += Hex[byte & 15];
+        } else {
+            text += c;
+        }
+    }
     return text;
 }
 
-// The list of a marker, or nothing for a marker without one. A line that
-// does not read counts as a file that cannot be there.
-std::optional<TFileList> ListOf(std::string_view marker)
+int HexDigit(char c)
 {
-    const std::size_t at = marker.find(ListLine);
-    if (at == std::string_view::npos)
-        return std::nullopt;
-    TFileList files;
-    std::string_view rest = marker.substr(at + ListLine.size());
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        TListedFile file;
-        // "<hash> <size> <path>"
-        const std::size_t sizeStart = Sha256HexLength + 1;
-        const std::size_t sizeEnd = line.find(' ', sizeStart);
-        if (line.size() <= sizeStart + 1 || line[Sha256HexLength] != ' ' || sizeEnd == std::string_view::npos ||
-            std::from_chars(line.data() + sizeStart, line.data() + sizeEnd, file.Size).ptr != line.data() + sizeEnd) {
-            files[std::string(1, '\0')] = {};
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::string> Unescaped(std::string_view text)
+{
+    std::string name;
+    name.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            name += text[i];
             continue;
         }
-        file.Sha256 = line.substr(0, Sha256HexLength);
-        files[std::string(line.substr(sizeEnd + 1))] = file;
+        if (i + 2 >= text.size() || HexDigit(text[i + 1]) < 0 || HexDigit(text[i + 2]) < 0)
+            return std::nullopt;
+        name += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+        i += 2;
     }
-    return files;
+    return name;
+}
+
+std::vector<std::string_view> Fields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find(' ', start);
+        fields.push_back(line.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return fields;
+        start = end + 1;
+    }
+}
+
+bool IsSha256Hex(std::string_view text)
+{
+    return text.size() == Sha256HexLength &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string_view IdWord(TSearchPathId id)
+{
+    return id == TSearchPathId::Mod ? "mod" : "game";
+}
+
+std::optional<TSearchPathId> IdOfWord(std::string_view word)
+{
+    if (word == "mod")
+        return TSearchPathId::Mod;
+    if (word == "game")
+        return TSearchPathId::Game;
+    return std::nullopt;
+}
+
+// "<hash> <size> <path>", the path escaped or, as earlier versions wrote it, whole.
+std::optional<std::pair<std::string, TListedFile>> ListedLine(std::string_view line, bool escaped)
+{
+    const std::size_t sizeStart = Sha256HexLength + 1;
+    const std::size_t sizeEnd = line.find(' ', sizeStart);
+    TListedFile file;
+    if (line.size() <= sizeStart + 1 || !IsSha256Hex(line.substr(0, Sha256HexLength)) ||
+        line[Sha256HexLength] != ' ' || sizeEnd == std::string_view::npos ||
+        std::from_chars(line.data() + sizeStart, line.data() + sizeEnd, file.Size).ptr != line.data() + sizeEnd)
+        return std::nullopt;
+    file.Sha256 = line.substr(0, Sha256HexLength);
+    const std::string_view path = line.substr(sizeEnd + 1);
+    std::optional<std::string> name = escaped ? Unescaped(path) : std::string(path);
+    if (!name)
+        return std::nullopt;
+    return std::pair(std::move(*name), std::move(file));
+}
+
+// "<hash> <game|mod> <path> <where found> <addon>", names escaped.
+std::optional<TGameFileRead> ReadLine(std::string_view line)
+{
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.size() != 5 || !IsSha256Hex(fields[0]))
+        return std::nullopt;
+    const std::optional<TSearchPathId> id = IdOfWord(fields[1]);
+    std::optional<std::string> path = Unescaped(fields[2]);
+    std::optional<std::string> source = Unescaped(fields[3]);
+    std::optional<std::string> addon = Unescaped(fields[4]);
+    if (!id || !path || !source || !addon)
+        return std::nullopt;
+    return TGameFileRead{std::move(*path), *id, std::move(*source), std::string(fields[0]), std::move(*addon)};
+}
+
+// As earlier versions wrote it: "<hash> <game|mod> <path> <where found>",
+// the path without spaces, the place the rest of the line.
+std::optional<TGameFileRead> EarlierReadLine(std::string_view line)
+{
+    const std::size_t idEnd = line.find(' ', Sha256HexLength + 1);
+    const std::size_t pathEnd = idEnd == std::string_view::npos ? idEnd : line.find(' ', idEnd + 1);
+    if (line.size() <= Sha256HexLength || !IsSha256Hex(line.substr(0, Sha256HexLength)) ||
+        line[Sha256HexLength] != ' ' || pathEnd == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<TSearchPathId> id = IdOfWord(line.substr(Sha256HexLength + 1, idEnd - Sha256HexLength - 1));
+    if (!id)
+        return std::nullopt;
+    return TGameFileRead{std::string(line.substr(idEnd + 1, pathEnd - idEnd - 1)), *id,
+                         std::string(line.substr(pathEnd + 1)), std::string(line.substr(0, Sha256HexLength)), {}};
+}
+
+// "<game|mod> <path>", the path escaped.
+std::optional<TGameFileAsked> MissLine(std::string_view line)
+{
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.size() != 2)
+        return std::nullopt;
+    const std::optional<TSearchPathId> id = IdOfWord(fields[0]);
+    std::optional<std::string> path = Unescaped(fields[1]);
+    if (!id || !path)
+        return std::nullopt;
+    return TGameFileAsked{std::move(*path), *id};
+}
+
+enum class TSection { None, Reads, EarlierReads, Misses, List, EarlierList };
+
+TSection SectionOf(std::string_view heading)
+{
+    constexpr std::pair<std::string_view, TSection> Headings[] = {
+        {ReadsLine, TSection::Reads}, {EarlierReadsLine, TSection::EarlierReads}, {MissesLine, TSection::Misses},
+        {ListLine, TSection::List},   {EarlierListLine, TSection::EarlierList},
+    };
+    for (const auto& [line, section] : Headings)
+        if (heading == line)
+            return section;
+    return TSection::None;
+}
+
+void AddRecord(TMarkerContents& contents, TSection section, std::string_view line)
+{
+    switch (section) {
+    case TSection::None: return;
+    case TSection::Reads:
+    case TSection::EarlierReads:
+        if (contents.GameReads.size() < MaxRecords)
+            if (auto read = section == TSection::Reads ? ReadLine(line) : EarlierReadLine(line))
+                contents.GameReads.push_back(std::move(*read));
+        return;
+    case TSection::Misses:
+        if (contents.GameMisses.size() < MaxRecords)
+            if (auto miss = MissLine(line))
+                contents.GameMisses.push_back(std::move(*miss));
+        return;
+    case TSection::List:
+    case TSection::EarlierList:
+        // A line that does not read counts as a file that cannot be there.
+        if (auto listed = ListedLine(line, section == TSection::List))
+            contents.Files->insert_or_assign(std::move(listed->first), std::move(listed->second));
+        else
+            (*contents.Files)[std::string(1, '\0')] = {};
+        return;
+    }
 }
 
 // A size that differs says enough; the bytes are hashed a block at a time,
@@ -169,57 +326,64 @@ TInstalledState StateByList(const fs::path& folder, const TFileList& files)
 
 } // namespace
 
-std::string MarkerWithList(std::string head, const TFileList& files)
+std::string MarkerText(std::string head, const TMarkerContents& contents)
 {
-    std::string text = std::move(head) + std::string(ListLine);
-    for (const auto& [path, file] : files)
-        text += file.Sha256 + " " + std::to_string(file.Size) + " " + path + "\n";
+    std::string text = std::move(head);
+    if (!contents.GameReads.empty()) {
+        text += std::string(ReadsLine) + "\n";
+        for (const TGameFileRead& read : contents.GameReads)
+            text += Escaped(read.Sha256) + " " + std::string(IdWord(read.Id)) + " " + Escaped(read.Path) + " " +
+                    Escaped(read.Source) + " " + Escaped(read.Addon) + "\n";
+        text += "\n";
+    }
+    if (!contents.GameMisses.empty()) {
+        text += std::string(MissesLine) + "\n";
+        for (const TGameFileAsked& miss : contents.GameMisses)
+            text += std::string(IdWord(miss.Id)) + " " + Escaped(miss.Path) + "\n";
+        text += "\n";
+    }
+    if (contents.Files) {
+        text += std::string(ListLine) + "\n";
+        for (const auto& [path, file] : *contents.Files)
+            text += file.Sha256 + " " + std::to_string(file.Size) + " " + Escaped(path) + "\n";
+    }
     return text;
 }
 
-std::string MarkerWithGameReads(std::string head, const std::vector<TGameFileRead>& reads)
+std::optional<TMarkerContents> ParseMarker(std::string_view text)
 {
-    std::string text = std::move(head) + std::string(GameReadsLine);
-    for (const TGameFileRead& read : reads) {
-        if (read.Path.find_first_of(" \n\r") != std::string::npos ||
-            read.Source.find_first_of("\n\r") != std::string::npos || read.Sha256.size() != Sha256HexLength)
-            continue;
-        text += read.Sha256 + (read.Id == TSearchPathId::Mod ? " mod " : " game ") + read.Path + " " + read.Source +
-                "\n";
+    if (!text.starts_with("KVX "))
+        return std::nullopt;
+    TMarkerContents contents;
+    TSection section = TSection::None;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (const TSection heading = SectionOf(line); heading != TSection::None) {
+            section = heading;
+            if (section == TSection::List || section == TSection::EarlierList)
+                contents.Files.emplace();
+        } else if (line.empty() && section != TSection::List && section != TSection::EarlierList) {
+            section = TSection::None;
+        } else if (!line.empty()) {
+            AddRecord(contents, section, line);
+        }
     }
-    return text + "\n";
+    return contents;
 }
 
-std::vector<TGameFileRead> RecordedGameReads(const fs::path& folder)
+TMarkerContents RecordedContents(const fs::path& folder)
 {
-    std::vector<TGameFileRead> reads;
     const std::optional<std::string> marker = InstallFiles::IsRealFolder(folder) ? ReadMarker(folder) : std::nullopt;
-    const std::size_t at = marker ? marker->find(GameReadsLine) : std::string::npos;
-    if (at == std::string::npos)
-        return reads;
-    std::string_view rest = std::string_view(*marker).substr(at + GameReadsLine.size());
-    while (!rest.empty() && rest.front() != '\n' && reads.size() < MaxRecordedReads) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        // "<hash> <game|mod> <path> <where found>"
-        const std::size_t idEnd = line.find(' ', Sha256HexLength + 1);
-        const std::size_t pathEnd = idEnd == std::string_view::npos ? idEnd : line.find(' ', idEnd + 1);
-        if (line.size() <= Sha256HexLength || line[Sha256HexLength] != ' ' || pathEnd == std::string_view::npos)
-            continue;
-        const std::string_view id = line.substr(Sha256HexLength + 1, idEnd - Sha256HexLength - 1);
-        reads.push_back({std::string(line.substr(idEnd + 1, pathEnd - idEnd - 1)),
-                         id == "mod" ? TSearchPathId::Mod : TSearchPathId::Game,
-                         std::string(line.substr(pathEnd + 1)), std::string(line.substr(0, Sha256HexLength))});
-    }
-    return reads;
+    std::optional<TMarkerContents> contents = marker ? ParseMarker(*marker) : std::nullopt;
+    return contents ? std::move(*contents) : TMarkerContents();
 }
 
 TFileList ListedFiles(const fs::path& folder)
 {
-    const std::optional<std::string> marker = InstallFiles::IsRealFolder(folder) ? ReadMarker(folder) : std::nullopt;
-    std::optional<TFileList> files = marker ? ListOf(*marker) : std::nullopt;
-    return files ? std::move(*files) : TFileList();
+    TMarkerContents contents = RecordedContents(folder);
+    return contents.Files ? std::move(*contents.Files) : TFileList();
 }
 
 std::function<bool(std::string_view)> FilesInstallWrites(const fs::path& installed)
@@ -232,7 +396,10 @@ std::function<bool(std::string_view)> FilesInstallWrites(const fs::path& install
 
 bool HasInstallMarker(const fs::path& folder)
 {
-    return InstallFiles::IsRealFolder(folder) && ReadMarker(folder).has_value();
+    if (!InstallFiles::IsRealFolder(folder))
+        return false;
+    const std::optional<std::string> marker = ReadMarker(folder);
+    return marker && marker->starts_with("KVX ");
 }
 
 TInstalledState InstalledState(const fs::path& folder)
@@ -240,10 +407,11 @@ TInstalledState InstalledState(const fs::path& folder)
     if (!InstallFiles::IsRealFolder(folder))
         return TInstalledState::NotOurs;
     const std::optional<std::string> marker = ReadMarker(folder);
-    if (!marker)
+    const std::optional<TMarkerContents> contents = marker ? ParseMarker(*marker) : std::nullopt;
+    if (!contents)
         return TInstalledState::NotOurs;
-    if (const std::optional<TFileList> files = ListOf(*marker))
-        return StateByList(folder, *files);
+    if (contents->Files)
+        return StateByList(folder, *contents->Files);
     const bool written = EveryFileBelow(
         folder, [](const std::string& relative, const fs::path&, std::uint64_t) { return IsWrittenName(relative); });
     return written ? TInstalledState::Unchanged : TInstalledState::Changed;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,24 +21,39 @@ inline constexpr const char* InstallMarkerFileName = "installed_by_kvx.txt";
 struct TListedFile {
     std::uint64_t Size = 0;
     std::string Sha256; // lower-case hex
+
+    bool operator==(const TListedFile&) const = default;
 };
 
 // Relative paths with "/", as the marker lists them.
 using TFileList = std::map<std::string, TListedFile>;
 
+// What a marker records below its head: the game's files the install merged
+// its own with (the path asked, the reads, where the game's version was found
+// and its SHA-256), the game's files it looked for and did not find, and
+// every file it wrote with its size and SHA-256.
+struct TMarkerContents {
+    std::vector<TGameFileRead> GameReads;
+    std::vector<TGameFileAsked> GameMisses;
+    // Nothing for a marker written before the list (the head alone, or an earlier version's).
+    std::optional<TFileList> Files;
+
+    bool operator==(const TMarkerContents&) const = default;
+};
+
 // A marker is a head that begins "KVX " and names the version; an install
-// writes the head alone first, and at its end the head with the list.
-std::string MarkerWithList(std::string head, const TFileList& files);
+// writes the head alone first, and at its end the head with the contents.
+// Every name is kept whole, whatever bytes it holds.
+std::string MarkerText(std::string head, const TMarkerContents& contents);
 
-// The head followed by the game's files the install merged its own with:
-// for each, the path asked, the reads, where the game's version was found
-// and its SHA-256. A file found at a path that cannot stand on one line is
-// left out.
-std::string MarkerWithGameReads(std::string head, const std::vector<TGameFileRead>& reads);
+// The contents of a marker's text, as this version and earlier ones wrote
+// them; nothing when it does not begin "KVX ". Records that do not read are
+// left out, but a list line that does not read counts as a file that cannot
+// be there.
+std::optional<TMarkerContents> ParseMarker(std::string_view text);
 
-// The game's files the marker of the installed folder records; none when it
-// records none or is not ours.
-std::vector<TGameFileRead> RecordedGameReads(const std::filesystem::path& folder);
+// What the marker of the installed folder records; nothing recorded when it is not ours.
+TMarkerContents RecordedContents(const std::filesystem::path& folder);
 
 enum class TInstalledState {
     NotOurs,   // no marker of ours (or not a folder of its own)

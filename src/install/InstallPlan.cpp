@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "files/FolderEntries.h"
+#include "gamefiles/CustomFolderMounts.h"
 #include "install/InstallFiles.h"
 #include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
@@ -94,11 +96,38 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
     }
 }
 
-// Everything in "custom" as the install will find it, in the order it acts.
-// Throws when the folder cannot be listed.
-void PlanEntriesBeside(TInstallPlan& plan)
+// What the engine mounts beside ours, in its order, with our install there
+// as it will be.
+void PlanMountedBeside(TInstallPlan& plan)
 {
-    std::vector<fs::directory_entry> entries(fs::directory_iterator(plan.Workspace), fs::directory_iterator());
+    const std::string ours = plan.Target.filename().native();
+    std::vector<TFolderEntry> listed = MountableEntries(plan.Workspace);
+    if (std::none_of(listed.begin(), listed.end(), [&](const TFolderEntry& entry) { return entry.Name == ours; }))
+        listed.push_back({ours, false, {}});
+    const fs::path upper = OldUpperCaseFolder(plan.Workspace, plan.Target);
+    for (const TFolderEntry& entry : EngineMountOrder(std::move(listed))) {
+        const fs::path path = plan.Workspace / entry.Name;
+        if (entry.Name == ours) {
+            if (!entry.Mounted())
+                plan.DropsOurs = plan.Workspace / entry.DroppedBy;
+            continue;
+        }
+        if (!entry.Mounted() || IsOwnCustomEntry(entry.Name) || (!upper.empty() && SameEntry(path, upper)))
+            continue;
+        plan.LoadedBeside.push_back(path);
+        if (IsGameFolderName(path))
+            plan.StopsTheGame.push_back(path);
+    }
+}
+
+// Everything in "custom" as the install will find it, in the order it acts.
+// The error of a folder that cannot be listed.
+std::error_code PlanEntriesBeside(TInstallPlan& plan)
+{
+    std::error_code error;
+    std::vector<fs::directory_entry> entries = FolderEntries(plan.Workspace, error);
+    if (error)
+        return error;
     std::sort(entries.begin(), entries.end(),
               [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
     int number = 0;
@@ -117,64 +146,108 @@ void PlanEntriesBeside(TInstallPlan& plan)
         if (HasOwnPrefix(entry.path(), EarlierNames.Kept))
             Keep(plan, entry.path(), number, true);
     PlanReplacedFolders(plan, number);
-    // A game's own folder chosen: its folders are the game's, not beside ours.
-    if (!plan.Mount.GameFolder.empty() && SameEntry(plan.Mount.GameFolder, plan.Workspace))
-        return;
-
-    const fs::path upper = OldUpperCaseFolder(plan.Workspace, plan.Target);
-    for (const fs::directory_entry& entry : entries) {
-        const fs::path& path = entry.path();
-        if (!GameMounts(entry) || IsLeftoverName(path) || HasOwnPrefix(path, EarlierNames.Kept) ||
-            SameEntry(path, plan.Target) || (!upper.empty() && SameEntry(path, upper)))
-            continue;
-        plan.LoadedBeside.push_back(path);
-        if (IsGameFolderName(path))
-            plan.StopsTheGame.push_back(path);
-    }
-    // The game mounts them sorted without regard to case.
-    std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
-    std::stable_sort(plan.StopsTheGame.begin(), plan.StopsTheGame.end(), SortsBefore);
+    // A game's own folder chosen, or one the game does not mount as custom:
+    // its folders are not mounted beside ours.
+    const TGameMount& mount = plan.Mount;
+    if (!mount.GameFolder.empty() && (SameEntry(mount.GameFolder, plan.Workspace) || !mount.Mounted))
+        return {};
+    PlanMountedBeside(plan);
+    return {};
 }
 
 // The classic games install among the game's own files: what it mounts there
 // is named, nothing is moved.
-void PlanEntriesInGameFolder(TInstallPlan& plan)
+std::error_code PlanEntriesInGameFolder(TInstallPlan& plan)
 {
-    for (const fs::directory_entry& entry : fs::directory_iterator(plan.Workspace))
+    std::error_code error;
+    for (const fs::directory_entry& entry : FolderEntries(plan.Workspace, error))
         if (GameMounts(entry))
             plan.LoadedBeside.push_back(entry.path());
     std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
+    return error;
 }
 
-// The game of the chosen folder: the nearest folder up from it that holds a
+// The nearest folder up from the chosen one that holds a readable
 // gameinfo.txt (the one above "custom", or the chosen folder itself when the
 // player chose the game's own folder); the classic games' is the chosen one.
-TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& target, const fs::path& home)
+fs::path GameFolderAbove(std::u16string_view folder, TGame game)
 {
     fs::path candidate = fs::path(std::u16string(folder)).lexically_normal();
     if (!candidate.has_filename())
         candidate = candidate.parent_path();
     for (;;) {
         std::error_code error;
-        if (fs::is_regular_file(candidate / "gameinfo.txt", error)) {
-            const TGameSearchFiles files = GameFilesIn(candidate, game, home);
-            if (files.HasGameInfo()) {
-                TGameMount mount;
-                mount.GameFolder = candidate;
-                mount.Mounted = files.LoadsFolder(target);
-                mount.LoadedCustomFolder = files.FirstSubfolderMount();
-                mount.UnresolvedApps = files.UnresolvedApps();
-                if (!InstallsIntoOwnFolder(game)) {
-                    mount.HasPlayersAddons = !files.MountedAddons().empty();
-                    mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
-                }
-                return mount;
-            }
-        }
+        if (fs::is_regular_file(candidate / "gameinfo.txt", error))
+            return candidate;
         if (InstallsIntoOwnFolder(game) || candidate.empty() || candidate == candidate.parent_path())
             return {};
         candidate = candidate.parent_path();
     }
+}
+
+// The game's files as the install will read them, and what of ours goes
+// without them: Steam may be updating, verifying or moving the game. A
+// folder that is no game's "custom" has no game to read: the player has
+// been asked about it already.
+void PlanPartsLeftOut(TInstallPlan& plan, std::u16string_view folder, const fs::path& home)
+{
+    plan.GameFilesFolder = GameFolderOf(folder, plan.Game);
+    if (plan.GameFilesFolder.empty())
+        return;
+    const TGameSearchFiles files = GameFilesIn(plan.GameFilesFolder, plan.Game, home);
+    plan.GameInfoFound = files.HasGameInfo();
+    plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game);
+    for (const TGameFileRead& read : RecordedContents(plan.Target).GameReads) {
+        const std::optional<TMergedPart> part = MergedPartOf(read.Path);
+        if (part && std::find(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), *part) != plan.PartsLeftOut.end())
+            plan.ReplacesMergedParts = true;
+    }
+}
+
+// The selected game's folder in the Steam library that holds the chosen
+// folder: a folder one level off (the engine's "hl2" beside "hl2mp") has no
+// gameinfo.txt above it, but the game it was meant for has.
+fs::path GameFolderInLibraryOf(std::u16string_view folder, TGame game)
+{
+    for (fs::path at = fs::path(std::u16string(folder)).lexically_normal(); at.has_relative_path();
+         at = at.parent_path())
+        if (at.filename() == "steamapps") {
+            const std::optional<fs::path> found = FindGameInstallFolder(game, {at.parent_path()});
+            return found && !InstallsIntoOwnFolder(game) ? found->parent_path() : found.value_or(fs::path());
+        }
+    return {};
+}
+
+TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& target, const fs::path& home)
+{
+    const TGameSearchFiles files = GameFilesIn(gameFolder, game, home);
+    if (!files.HasGameInfo())
+        return {};
+    TGameMount mount;
+    mount.GameFolder = gameFolder;
+    mount.Mounted = files.LoadsFolder(target);
+    mount.LoadedCustomFolder = files.FirstSubfolderMount();
+    mount.UnresolvedApps = files.UnresolvedApps();
+    if (!InstallsIntoOwnFolder(game)) {
+        const std::vector<TSearchPath> addons = files.MountedAddons();
+        mount.HasPlayersAddons = !addons.empty();
+        mount.HasAddonsAfterOurs =
+            std::any_of(addons.begin(), addons.end(), [](const TSearchPath& addon) { return !addon.BeforeOurs; });
+        mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
+    }
+    return mount;
+}
+
+// What the game makes of the chosen folder: the game above it, else the
+// selected game in the same Steam library.
+TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& target, const fs::path& home)
+{
+    if (const fs::path above = GameFolderAbove(folder, game); !above.empty())
+        if (TGameMount mount = MountIn(above, game, target, home); !mount.GameFolder.empty())
+            return mount;
+    if (const fs::path inLibrary = GameFolderInLibraryOf(folder, game); !inLibrary.empty())
+        return MountIn(inLibrary, game, target, home);
+    return {};
 }
 
 TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)
@@ -194,31 +267,24 @@ TInstallTransaction::TMode ModeOf(const TInstallPlan& plan)
 }
 
 // Takes the lock, then reads the folder as the install will find it.
-void LockAndPlanEntries(TPlannedInstall& planned, const TInstallHooks& hooks)
+void LockAndPlanEntries(TPlannedInstall& planned, TInstallTransaction& install)
 {
     TInstallPlan& plan = planned.Plan;
-    auto install = std::make_shared<TInstallTransaction>(plan.Target, ModeOf(plan), hooks);
-    planned.Outcome = OutcomeOf(install->Prepare());
+    planned.Outcome = OutcomeOf(install.Prepare(plan.Target, ModeOf(plan)));
     if (planned.Outcome != TPlanOutcome::Ready) {
-        planned.Failure = install->Failure();
+        planned.Failure = install.Failure();
         return;
     }
-    try {
-        if (plan.InstallsIntoGameFolder())
-            PlanEntriesInGameFolder(plan);
-        else
-            PlanEntriesBeside(plan);
-    } catch (const fs::filesystem_error& error) {
+    if (const std::error_code error =
+            plan.InstallsIntoGameFolder() ? PlanEntriesInGameFolder(plan) : PlanEntriesBeside(plan)) {
         planned.Outcome = TPlanOutcome::CannotList;
-        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.code().value()};
+        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
         return;
     }
-    if (!install->Follow(plan)) {
+    if (!install.Follow(plan)) {
         planned.Outcome = TPlanOutcome::Failed;
-        planned.Failure = install->Failure();
-        return;
+        planned.Failure = install.Failure();
     }
-    planned.Install = std::move(install);
 }
 
 } // namespace
@@ -243,15 +309,20 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
         questions.push_back({TInstallQuestion::WrongPath, true});
     if (!plan.Mount.GameFolder.empty() && !plan.Mount.Mounted)
         questions.push_back({TInstallQuestion::UnloadedFolder, true});
+    if (!plan.PartsLeftOut.empty())
+        questions.push_back({TInstallQuestion::PartsLeftOut, true});
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
     if (!plan.LoadedBeside.empty() || playersEntryKept)
-        questions.push_back({TInstallQuestion::EntriesBeside, !plan.StopsTheGame.empty() || playersEntryKept});
+        questions.push_back({TInstallQuestion::EntriesBeside,
+                             !plan.StopsTheGame.empty() || !plan.DropsOurs.empty() || playersEntryKept});
     return questions;
 }
 
 fs::path NamedEntry(const TInstallPlan& plan)
 {
+    if (!plan.DropsOurs.empty())
+        return plan.DropsOurs;
     if (!plan.StopsTheGame.empty())
         return plan.StopsTheGame.front();
     if (!plan.LoadedBeside.empty())
@@ -262,11 +333,14 @@ fs::path NamedEntry(const TInstallPlan& plan)
     return {};
 }
 
-TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const fs::path& home, const TInstallHooks& hooks)
+TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const fs::path& home,
+                            TInstallTransaction& install)
 {
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
+    const std::u16string chosen = ChosenFolderAsTheGameFindsIt(chosenFolder, game);
+    const std::u16string_view folder = chosen;
     plan.WrongPath = IsFolderMismatch(folder, game);
     plan.Target = InstallTargetFolder(folder, game);
     plan.Workspace = plan.InstallsIntoGameFolder() ? plan.Target : plan.Target.parent_path();
@@ -279,6 +353,7 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const fs::pa
         }
     }
     plan.Mount = MountOf(folder, game, plan.Target, home);
+    PlanPartsLeftOut(plan, folder, home);
     if (plan.MakesCustomFolder) {
         planned.Outcome = TPlanOutcome::Ready;
         return planned;
@@ -290,11 +365,11 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const fs::pa
         planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
         return planned;
     }
-    LockAndPlanEntries(planned, hooks);
+    LockAndPlanEntries(planned, install);
     return planned;
 }
 
-TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, const TInstallHooks& hooks)
+TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, TInstallTransaction& install)
 {
     if (!planned.Plan.MakesCustomFolder)
         return planned;
@@ -309,15 +384,21 @@ TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, const TInstallH
     }
     // Made just now, by us: what is in it came in since, and is planned anew.
     planned.Plan.MakesCustomFolder = false;
-    LockAndPlanEntries(planned, hooks);
+    LockAndPlanEntries(planned, install);
     return planned;
 }
 
 bool IsOwnCustomEntry(std::string_view name)
 {
-    const std::string lower = ToLowerString(std::string(name));
-    const std::string own = ToLowerString(std::string(OldFolderName));
-    return lower == own || lower.starts_with(own + ".");
+    if (name == InstalledFolderNarrowName || name == OldFolderName)
+        return true;
+    // Any other name is the player's, "kvx.fixes" and "Kvx" too: only what
+    // earlier versions made by name is ours.
+    for (const std::string_view prefix : {EarlierNames.Staging, EarlierNames.Replaced, EarlierNames.Probe,
+                                          EarlierNames.Kept})
+        if (name.starts_with(prefix))
+            return true;
+    return false;
 }
 
 bool HasOwnPrefix(const fs::path& path, std::string_view prefix)
@@ -334,7 +415,7 @@ fs::path OldUpperCaseFolder(const fs::path& workspace, const fs::path& target)
 {
     const fs::path old = workspace / OldFolderName;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(workspace, error))
+    for (const fs::directory_entry& entry : FolderEntries(workspace, error))
         if (entry.path().filename() == OldFolderName)
             return SameEntry(old, target) ? fs::path() : old;
     return {};
@@ -357,11 +438,11 @@ fs::path FreeKeptName(const fs::path& workspace, int& number, const std::vector<
     return {};
 }
 
-void RemoveOurTree(const fs::path& folder)
+int RemoveOurTree(const fs::path& folder)
 {
     // The marker goes last, so that a kill on the way leaves a folder that the
     // next install still knows as ours.
-    RemoveTreeWithFileLast(folder, InstallMarkerFileName);
+    return RemoveTreeWithFileLast(folder, InstallMarkerFileName);
 }
 
 bool RemoveLeftover(const fs::path& leftover)

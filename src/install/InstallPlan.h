@@ -1,17 +1,26 @@
 #pragma once
-// What one install will do, worked out once from the folders as they are,
-// under the install lock: the page's questions are texts over it, and the
-// transaction carries out exactly it. Nothing here changes the disk.
+// The life of an install. Page: the player chooses the game and its folder
+// and presses the button; the page makes the install's context (progress,
+// hooks, first failure) and its transaction, and holds both to the end.
+// Plan: PlanInstall takes the install lock through the transaction and works
+// out, from the folders as they are, what the install will do. Questions:
+// the page asks QuestionsOf(plan) while the lock holds; a No ends it with
+// nothing changed. Run: RunInstall writes every file of the tree to the
+// transaction, step by step (InstallTask.h), on a worker thread. Commit: the
+// transaction puts the whole tree in place, or, after any failure, leaves
+// what was there before (InstallTransaction.h).
+//
+// Below: what one install will do, worked out once under the install lock;
+// the questions are texts over it and the transaction carries out exactly it.
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "install/InstallFailure.h"
-#include "install/InstallWriter.h"
+#include "install/MergedParts.h"
 #include "model/Games.h"
 
 namespace NS_KVX {
@@ -43,6 +52,8 @@ struct TGameMount {
     // those it mounts first and takes files from instead of ours.
     bool HasPlayersAddons = false;
     std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs;
+    // Whether any of them is mounted after ours, so that ours lie over it.
+    bool HasAddonsAfterOurs = false;
 };
 
 struct TInstallPlan {
@@ -67,6 +78,16 @@ struct TInstallPlan {
     // ones that stop it at its start.
     std::vector<std::filesystem::path> LoadedBeside;
     std::vector<std::filesystem::path> StopsTheGame;
+    // The parts of ours left out because the game's files they merge with
+    // are found nowhere, the folder they were looked for in, whether it holds
+    // a gameinfo.txt at all, and whether the install replaced has those parts.
+    std::vector<TMergedPart> PartsLeftOut;
+    std::filesystem::path GameFilesFolder;
+    bool GameInfoFound = false;
+    bool ReplacesMergedParts = false;
+    // The player's "<p>_dir.vpk" for which the engine leaves our install
+    // unmounted ("kvx_dir.vpk"); empty when it mounts ours.
+    std::filesystem::path DropsOurs;
 
     bool InstallsIntoGameFolder() const;
     // The planned name of an entry moved aside; empty when it is not.
@@ -74,7 +95,7 @@ struct TInstallPlan {
 };
 
 // The questions an install asks, in this order, each before anything changes.
-enum class TInstallQuestion { WrongPath, UnloadedFolder, EntriesBeside };
+enum class TInstallQuestion { WrongPath, UnloadedFolder, PartsLeftOut, EntriesBeside };
 
 struct TAskedQuestion {
     TInstallQuestion Kind;
@@ -85,7 +106,8 @@ struct TAskedQuestion {
 std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan);
 
 // The first planned entry to name in the question about entries beside the
-// install: one that stops the game, else one it loads, else one kept aside.
+// install: one for which the game leaves ours out, else one that stops the
+// game, else one it loads, else one kept aside.
 std::filesystem::path NamedEntry(const TInstallPlan& plan);
 
 enum class TPlanOutcome { Ready, FolderNotFound, CannotList, InstallRunning, OddOldLockEntry, Failed };
@@ -93,22 +115,20 @@ enum class TPlanOutcome { Ready, FolderNotFound, CannotList, InstallRunning, Odd
 struct TPlannedInstall {
     TPlanOutcome Outcome = TPlanOutcome::Failed;
     TInstallPlan Plan;
-    // Prepared, its lock held, when the folder is there; made after the
-    // answers when the install makes "custom".
-    std::shared_ptr<TInstallTransaction> Install;
     std::optional<TInstallFailure> Failure;
 };
 
-// Checks the chosen folder and plans the install into it: takes the install
-// lock first, so that the plan holds until the install has run. Reads every
-// folder it looks at; may take a while on a large folder, never long on a
-// large file. The hooks go to the install's transaction.
+// Checks the chosen folder and plans the install into it: prepares the
+// transaction first, which takes the install lock, so that the plan holds
+// until the install has run; when the install makes "custom", that waits for
+// the answers (PrepareMadeCustomFolder). Reads every folder it looks at; may
+// take a while on a large folder, never long on a large file.
 TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const std::filesystem::path& home,
-                            const TInstallHooks& hooks = {});
+                            TInstallTransaction& install);
 
-// Makes the "custom" folder a plan asks for and prepares its transaction.
+// Makes the "custom" folder a plan asks for and prepares the transaction.
 // The outcome as PlanInstall gives it; a folder that cannot be made is Failed.
-TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, const TInstallHooks& hooks = {});
+TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, TInstallTransaction& install);
 
 // The names of what an install makes beside the target. Today's start with a
 // dot, so the game never mounts them; earlier versions' are cleared alike.
@@ -143,7 +163,7 @@ std::filesystem::path FreeKeptName(const std::filesystem::path& workspace, int& 
                                    const std::vector<TKeptEntry>& taken = {});
 // Removes a leftover the plan found to be ours; false when it is no longer so.
 bool RemoveLeftover(const std::filesystem::path& leftover);
-// Removes a folder of ours, its marker last.
-void RemoveOurTree(const std::filesystem::path& folder);
+// Removes a folder of ours, its marker last: 0, or the system's reason it stays.
+int RemoveOurTree(const std::filesystem::path& folder);
 
 } // namespace NS_KVX

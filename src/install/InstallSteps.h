@@ -1,13 +1,15 @@
 #pragma once
 // The steps of the install task. Each writes its files, from the settings it
-// is given, through the writer into the folders it is given, and returns
+// is given, to the file writer into the folders it is given, and returns
 // false at its first file that could not be written (no later file of the
-// step is tried). Steps that set progress values set their own.
+// step is tried). Steps that set progress values set their own in the
+// install's context.
 
 #include <filesystem>
 
+#include "files/FileWriter.h"
 #include "gamefiles/GameSearchPaths.h"
-#include "install/InstallWriter.h"
+#include "install/InstallContext.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -15,41 +17,46 @@ namespace NS_KVX {
 using TFolder = std::filesystem::path;
 
 // Configuration and start-up files.
-bool WriteConsoleConfigFiles(const TConsoleFilterSettings& filters, const TFolder& cfg, TInstallWriter& out);
-bool WriteStartupVidsFile(const TFolder& media, TInstallWriter& out);
+bool WriteConsoleConfigFiles(const TConsoleFilterSettings& filters, const TFolder& cfg, TFileWriter& out,
+                             TInstallContext& context);
+bool WriteStartupVidsFile(const TFolder& media, TFileWriter& out, TInstallContext& context);
 
 // Main-menu textures, materials and backgrounds, and the loading screen.
-bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, TInstallWriter& out);
-bool WriteMainMenuMaterials(const TMenuSettings& menu, const TFolder& console, TInstallWriter& out);
-bool WriteMenuBackgrounds(const TAppSettings& settings, const TFolder& console, TInstallWriter& out);
-bool WriteStartupLoadingTexture(TLanguage language, const TFolder& console, TInstallWriter& out);
+bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, TFileWriter& out,
+                           TInstallContext& context);
+bool WriteMainMenuMaterials(const TMenuSettings& menu, const TFolder& console, TFileWriter& out);
+bool WriteMenuBackgrounds(const TAppSettings& settings, const TFolder& console, TFileWriter& out,
+                          TInstallContext& context);
+bool WriteStartupLoadingTexture(TLanguage language, const TFolder& console, TFileWriter& out, TInstallContext& context);
 
 // The zoom overlay and the textures of a textured HUD style and scoreboard.
-bool WriteHudTextures(const TAppSettings& settings, const TFolder& vgui, const TFolder& thumbnails,
-                      TInstallWriter& out);
+bool WriteHudTextures(const TAppSettings& settings, const TFolder& vgui, const TFolder& thumbnails, TFileWriter& out,
+                      TInstallContext& context);
 
 // Font files: the five text-font weights, then every other font in use.
-bool WriteGordinFonts(const TFolder& gordinFonts, TInstallWriter& out);
-bool WriteHudFonts(const TAppSettings& settings, const TFolder& fonts, TInstallWriter& out);
+bool WriteGordinFonts(const TFolder& gordinFonts, TFileWriter& out);
+bool WriteHudFonts(const TAppSettings& settings, const TFolder& fonts, TFileWriter& out);
 
 // The one rule, shared by the font step and the scheme files, for whether a
 // font group names a face of the user's instead of a shipped font file.
 bool UsesCustomFont(const THl2FontExt& font);
 
 // Scheme files.
-bool WriteGameMenuResource(const TMenuSettings& menu, const TFolder& resource, TInstallWriter& out);
-bool WriteSourceScheme(const TAppSettings& settings, const TFolder& resource, TInstallWriter& out);
-bool WriteChatScheme(const TAppSettings& settings, const TFolder& resource, TInstallWriter& out);
+bool WriteGameMenuResource(const TMenuSettings& menu, const TFolder& resource, TFileWriter& out,
+                           TInstallContext& context);
+bool WriteSourceScheme(const TAppSettings& settings, const TFolder& resource, TFileWriter& out,
+                       TInstallContext& context);
+bool WriteChatScheme(const TAppSettings& settings, const TFolder& resource, TFileWriter& out, TInstallContext& context);
 
 // Mod, plugin and HUD script files.
-bool WriteMmodOptionFiles(const TFolder& resource, TInstallWriter& out);
-bool WritePluginFiles(const TFolder& resourceUi, TInstallWriter& out);
+bool WriteMmodOptionFiles(const TFolder& resource, TFileWriter& out);
+bool WritePluginFiles(const TFolder& resourceUi, TFileWriter& out);
 // The icon lists are laid over the game's own (see GameFileMerge.h); with no
 // game at hand, ours is written only where it alone defines every icon the
 // client asks the list for.
-bool WriteHudTexturesScript(const TAppSettings& settings, const TFolder& scripts, TInstallWriter& out,
+bool WriteHudTexturesScript(const TAppSettings& settings, const TFolder& scripts, TFileWriter& out,
                             const TGameFiles& game = TNoGameFiles());
-bool WriteModScripts(const TFolder& scripts, TInstallWriter& out, const TGameFiles& game = TNoGameFiles());
+bool WriteModScripts(const TFolder& scripts, TFileWriter& out, const TGameFiles& game = TNoGameFiles());
 
 // Stored indexes past their tables pick the last entry instead of reading beyond it.
 std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count);

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "model/TextConversions.h"
+#include "steam/SteamAppManifests.h"
+
 namespace NS_KVX {
 
 namespace {
@@ -21,7 +24,80 @@ constexpr std::array<TGameFolder, GameCount> GameFolders{{
     {u"/common/PortalRTX/portal_rtx/custom", u"common/PortalRTX/portal_rtx"},
 }};
 
+namespace fs = std::filesystem;
+
+std::u16string_view WithoutTrailingSlashes(std::u16string_view folder)
+{
+    while (folder.size() > 1 && folder.ends_with(u'/'))
+        folder.remove_suffix(1);
+    return folder;
+}
+
+bool EndsWithCustomInAnyCase(std::u16string_view folder)
+{
+    if (folder.size() < CustomFolderTail.size())
+        return false;
+    const std::u16string_view tail = folder.substr(folder.size() - CustomFolderTail.size());
+    return std::equal(tail.begin(), tail.end(), CustomFolderTail.begin(), [](char16_t a, char16_t b) {
+        return (a >= u'A' && a <= u'Z' ? char16_t(a - u'A' + u'a') : a) == b;
+    });
+}
+
+// The chosen folder with its custom folder spelled as the checks compare it:
+// Wine opens "Custom" (or "CUSTOM") as "custom", so under Proton it is the
+// custom folder.
+std::u16string AsChecked(std::u16string_view folder, TGame game)
+{
+    if (folder.ends_with(u'/'))
+        folder.remove_suffix(1);
+    std::u16string checked(folder);
+    if (!InstallsIntoOwnFolder(game) && !folder.ends_with(CustomFolderTail) && EndsWithCustomInAnyCase(folder)) {
+        const std::u16string_view gameFolder = folder.substr(0, folder.size() - CustomFolderTail.size());
+        if (RunsThroughProton(game, fs::path(std::u16string(gameFolder))))
+            checked.replace(gameFolder.size(), CustomFolderTail.size(), CustomFolderTail);
+    }
+    return checked;
+}
+
+// The first name in the folder that is `name` in any case; empty when none.
+std::string EntryInAnyCase(const fs::path& folder, std::string_view name)
+{
+    std::error_code error;
+    std::vector<std::string> found;
+    std::size_t seen = 0;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end && seen++ < 100000; it.increment(error))
+        if (SameKey(it->path().filename().native(), name))
+            found.push_back(it->path().filename().native());
+    return found.empty() ? std::string() : *std::min_element(found.begin(), found.end());
+}
+
 } // namespace
+
+fs::path CustomFolderIn(const fs::path& gameFolder, TGame game)
+{
+    const std::string lower = fs::path(CustomFolderTail.substr(1)).native();
+    std::error_code error;
+    if (fs::symlink_status(gameFolder / lower, error).type() != fs::file_type::not_found ||
+        !RunsThroughProton(game, gameFolder))
+        return gameFolder / lower;
+    const std::string spelled = EntryInAnyCase(gameFolder, lower);
+    return gameFolder / (spelled.empty() ? lower : spelled);
+}
+
+std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view folder, TGame game)
+{
+    const std::u16string checked = AsChecked(folder, game);
+    if (InstallsIntoOwnFolder(game) || !checked.ends_with(CustomFolderTail))
+        return std::u16string(folder);
+    const fs::path gameFolder(checked.substr(0, checked.size() - CustomFolderTail.size()));
+    const std::u16string_view chosen = WithoutTrailingSlashes(folder);
+    std::error_code error;
+    // A folder that is there is taken as chosen; one that is not is the
+    // custom folder the game opens.
+    if (fs::symlink_status(fs::path(std::u16string(chosen)), error).type() != fs::file_type::not_found)
+        return std::u16string(folder);
+    return CustomFolderIn(gameFolder, game).u16string();
+}
 
 std::u16string_view ExpectedFolderPart(TGame game)
 {
@@ -52,10 +128,10 @@ std::u16string RequiredFolderEnding(TGame game)
     return ending;
 }
 
-bool IsFolderMismatch(std::u16string_view folder, TGame game)
+bool IsFolderMismatch(std::u16string_view chosen, TGame game)
 {
-    if (folder.ends_with(u'/'))
-        folder.remove_suffix(1);
+    const std::u16string checked = AsChecked(chosen, game);
+    const std::u16string_view folder = checked;
     const std::u16string_view expected = ExpectedFolderPart(game);
     const bool needsTail = !InstallsIntoOwnFolder(game);
     const std::size_t tailLength = needsTail ? CustomFolderTail.size() : 0;
@@ -86,21 +162,12 @@ std::filesystem::path MissingCustomFolder(std::u16string_view folder, TGame game
     const std::filesystem::path gameFolder = GameFolderOf(folder, game);
     if (InstallsIntoOwnFolder(game) || gameFolder.empty())
         return {};
-    const std::filesystem::path custom = gameFolder / CustomFolderTail.substr(1);
+    const std::filesystem::path custom = CustomFolderIn(gameFolder, game);
     std::error_code error;
     if (std::filesystem::symlink_status(custom, error).type() != std::filesystem::file_type::not_found ||
         !std::filesystem::is_directory(gameFolder, error))
         return {};
     return custom;
-}
-
-std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game)
-{
-    const std::filesystem::path custom = MissingCustomFolder(folder, game);
-    std::error_code error;
-    if (!custom.empty())
-        std::filesystem::create_directory(custom, error);
-    return error;
 }
 
 std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game)
@@ -111,11 +178,13 @@ std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game)
     std::error_code error;
     if (InstallsIntoOwnFolder(game) || !std::filesystem::is_regular_file(std::filesystem::symlink_status(gameInfo, error)))
         return {};
-    return std::u16string(chosen) + std::u16string(CustomFolderTail);
+    return CustomFolderIn(std::filesystem::path(std::u16string(chosen)), game).u16string();
 }
 
-std::filesystem::path GameFolderOf(std::u16string_view folder, TGame game)
+std::filesystem::path GameFolderOf(std::u16string_view chosen, TGame game)
 {
+    const std::u16string checked = AsChecked(chosen, game);
+    std::u16string_view folder = checked;
     while (folder.ends_with(u'/'))
         folder.remove_suffix(1);
     if (!InstallsIntoOwnFolder(game)) {

@@ -13,6 +13,7 @@ namespace NS_KVX {
 // The folder inside "custom" that holds the installed interface. The game on
 // Linux skips folders there whose name has capitals.
 inline constexpr std::u16string_view InstalledFolderName = u"kvx";
+inline constexpr std::string_view InstalledFolderNarrowName = "kvx";
 inline constexpr std::u16string_view CustomFolderTail = u"/custom";
 
 // The part of the path the game's folder must contain; empty past the games.
@@ -23,8 +24,9 @@ std::u16string_view ExampleGameFolder(TGame game);
 std::u16string RequiredFolderEnding(TGame game);
 
 // Whether the chosen folder does not fit the game: too short, without the
-// game's folder, or (but for the classic games) not ending in "/custom".
-// One trailing "/" is ignored.
+// game's folder, or (but for the classic games) not ending in "/custom"
+// (any case for a game run through Proton, as Wine opens it). Trailing "/"
+// are ignored.
 bool IsFolderMismatch(std::u16string_view folder, TGame game);
 
 // Whether the folder fits another game and not this one, as one the page
@@ -41,14 +43,19 @@ bool InstallsIntoOwnFolder(TGame game);
 // one); else empty. Only that one folder is ever made, never a missing game
 // folder.
 std::filesystem::path MissingCustomFolder(std::u16string_view folder, TGame game);
-// Makes that folder. The system's error when it could not be made; none
-// when it was made or there was nothing to make.
-std::error_code MakeMissingCustomFolder(std::u16string_view folder, TGame game);
-
 // The "custom" folder inside the chosen one when the player chose the game's
 // own folder (it holds gameinfo.txt) where its "custom" folder was meant;
 // empty otherwise, and always for the classic games.
 std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game);
+
+// The game's custom folder as the game opens it: "custom"; under Proton, as
+// Wine opens it, the exact name first, else an entry of that name in any
+// case ("Custom" of a Windows depot). Never a second spelling beside it.
+std::filesystem::path CustomFolderIn(const std::filesystem::path& gameFolder, TGame game);
+
+// The chosen folder as the install goes into it: a chosen custom folder that
+// is not there is, under Proton, the one Wine opens in its place.
+std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view folder, TGame game);
 
 // The game folder (the one with "gameinfo.txt") of a chosen folder: the
 // folder itself for the classic games, the folder above "custom" for the

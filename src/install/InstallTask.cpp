@@ -9,6 +9,7 @@
 #include "generators/HudLayoutFile.h"
 #include "generators/LocalisationFiles.h"
 #include "generators/WeaponScripts.h"
+#include "install/InstallFiles.h"
 #include "install/InstallGameFolders.h"
 #include "install/InstallSteps.h"
 #include "install/InstallTargets.h"
@@ -33,7 +34,8 @@ bool GateHolds(TGate gate, const TAppSettings& settings)
     return false;
 }
 
-using TStepRun = bool (*)(const TAppSettings& settings, const TInstallFolders& folders, TInstallWriter& out);
+using TStepRun = bool (*)(const TAppSettings& settings, const TInstallFolders& folders, TFileWriter& out,
+                          TInstallContext& context);
 
 // Progress that the step writes itself rather than the task after it.
 constexpr float OwnProgress = -1.0f;
@@ -45,17 +47,17 @@ struct TInstallStep {
 };
 
 // Ends at 7 either way: the menu textures write it, or it stands in for them.
-bool ConfigAndMenuTextures(const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out)
+bool ConfigAndMenuTextures(const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context)
 {
-    if (!WriteConsoleConfigFiles(s.ConsoleFilters, f.Cfg, out)) {
-        out.SetProgress(7);
+    if (!WriteConsoleConfigFiles(s.ConsoleFilters, f.Cfg, out, context)) {
+        context.SetProgress(7);
         return false;
     }
-    return WriteMainMenuTextures(f.GfxVgui, f.VguiResource, out);
+    return WriteMainMenuTextures(f.GfxVgui, f.VguiResource, out, context);
 }
 
 // Every game passes this point of the order at 8; only Deathmatch has the menu materials.
-bool MenuMaterials(const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out)
+bool MenuMaterials(const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&)
 {
     return s.Installation.Game != Games::Hl2Deathmatch || WriteMainMenuMaterials(s.MainMenu, f.MaterialsConsole, out);
 }
@@ -64,97 +66,97 @@ const std::array<TInstallStep, 21> InstallSteps{{
     {TGate::Deathmatch, ConfigAndMenuTextures, OwnProgress},
     {TGate::AllGames, MenuMaterials, 8},
     {TGate::DeathmatchWithBackground,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
-         return WriteMenuBackgrounds(s, f.MaterialsConsole, out);
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
+         return WriteMenuBackgrounds(s, f.MaterialsConsole, out, context);
      },
      OwnProgress},
     {TGate::AllGames,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
-         return WriteStartupLoadingTexture(s.Installation.Language, f.MaterialsConsole, out);
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
+         return WriteStartupLoadingTexture(s.Installation.Language, f.MaterialsConsole, out, context);
      },
      OwnProgress},
     {TGate::NotPortal,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
-         return WriteHudTextures(s, f.MaterialsVgui, f.Thumbnails, out);
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
+         return WriteHudTextures(s, f.MaterialsVgui, f.Thumbnails, out, context);
      },
      OwnProgress},
     {TGate::AllGames,
-     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
-         return WriteStartupVidsFile(f.Media, out);
+     [](const TAppSettings&, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
+         return WriteStartupVidsFile(f.Media, out, context);
      },
      OwnProgress},
     {TGate::AllGames,
-     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings&, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WriteGordinFonts(f.GordinFonts, out);
      },
      40},
     {TGate::AllGames,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WriteHudFonts(s, f.Fonts, out);
      },
      45},
     {TGate::Deathmatch,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WriteChatScoreboardSpectatorRes(s, f.ResourceUi, out, OwnTokenLabels(*f.Game, s.Installation.Language));
      },
      50},
     {TGate::Deathmatch,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
-         return WriteGameMenuResource(s.MainMenu, f.Resource, out);
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
+         return WriteGameMenuResource(s.MainMenu, f.Resource, out, context);
      },
      OwnProgress},
     {TGate::AllGames,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
-         return WriteSourceScheme(s, f.Resource, out);
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
+         return WriteSourceScheme(s, f.Resource, out, context);
      },
      OwnProgress},
     {TGate::NotPortal,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
-         return WriteChatScheme(s, f.Resource, out);
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
+         return WriteChatScheme(s, f.Resource, out, context);
      },
      OwnProgress},
     {TGate::NotPortal,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WriteClientScheme(s, f.Resource, out);
      },
      70},
     {TGate::Deathmatch,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WriteLocalisationFiles(s.HudBuilder.HudStyle, f.Resource, *f.Game, out);
      },
      73},
     {TGate::Mmod,
-     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings&, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WriteMmodOptionFiles(f.Resource, out);
      },
      75},
     {TGate::Deathmatch,
-     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings&, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WritePluginFiles(f.ResourceUi, out);
      },
      77},
     {TGate::NotPortal,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WriteHudTexturesScript(s, f.Scripts, out, *f.Game);
      },
      80},
     {TGate::NotPortal,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return GenerateHudAnimations(s, f.Scripts, out);
      },
      85},
     {TGate::NotPortal,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return GenerateHudLayout(s, f.Scripts, out);
      },
      90},
     {TGate::Deathmatch,
-     [](const TAppSettings&, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings&, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WriteModScripts(f.Scripts, out, *f.Game);
      },
      95},
     {TGate::NotPortal,
-     [](const TAppSettings& s, const TInstallFolders& f, TInstallWriter& out) {
+     [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
          return WriteWeaponScripts(s, f.Scripts, *f.Game, out);
      },
      100},
@@ -163,24 +165,29 @@ const std::array<TInstallStep, 21> InstallSteps{{
 // Parents are made as needed; a folder that exists already counts as made.
 // False, the failure noted, when one cannot be made (a file in its place, no
 // permission).
-bool MakeInstallFolders(const TInstallFolders& f, TGame game, TInstallWriter& out)
+bool MakeInstallFolders(const TInstallFolders& f, TGame game, TInstallContext& context)
 {
-    std::vector<const std::filesystem::path*> folders{&f.MaterialsConsole, &f.MaterialsVgui};
-    if (!IsPortalGame(game)) {
-        folders.push_back(&f.Thumbnails);
-        if (game == Games::Hl2Deathmatch)
-            folders.insert(folders.end(), {&f.VguiResource, &f.GfxVgui, &f.Cfg, &f.ResourceUi});
-    }
-    folders.insert(folders.end(), {&f.Media, &f.Fonts, &f.GordinFonts});
-    if (!IsPortalGame(game))
-        folders.push_back(&f.Scripts);
-    for (const std::filesystem::path* folder : folders)
-        if (!out.MakeFolders(*folder))
+    for (const std::filesystem::path& folder : FoldersMadeFor(f, game))
+        if (!InstallFiles::MakeFolders(folder, context))
             return false;
     return true;
 }
 
 } // namespace
+
+std::vector<std::filesystem::path> FoldersMadeFor(const TInstallFolders& f, TGame game)
+{
+    std::vector<std::filesystem::path> folders{f.MaterialsConsole, f.MaterialsVgui};
+    if (!IsPortalGame(game)) {
+        folders.push_back(f.Thumbnails);
+        if (game == Games::Hl2Deathmatch)
+            folders.insert(folders.end(), {f.VguiResource, f.GfxVgui, f.Cfg, f.ResourceUi});
+    }
+    folders.insert(folders.end(), {f.Media, f.Fonts, f.GordinFonts});
+    if (!IsPortalGame(game))
+        folders.push_back(f.Scripts);
+    return folders;
+}
 
 std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count)
 {
@@ -196,31 +203,29 @@ TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGam
 {
 }
 
-bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TInstallWriter& out,
-                   std::vector<TGameFileRead>* gameReads, std::vector<std::string>* unreadable)
+bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TFileWriter& out,
+                   TInstallContext& context, TGameFilesUsed* used)
 {
-    out.SetProgress(0);
+    context.SetProgress(0);
     const std::filesystem::path gameFolder = GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game);
     const TGameSearchFiles game = GameFilesIn(gameFolder, settings.Installation.Game, HomeFolder());
     const TInstallFolders folders(target, game);
-    if (!MakeInstallFolders(folders, settings.Installation.Game, out))
+    if (!MakeInstallFolders(folders, settings.Installation.Game, context))
         return false;
 
     for (const TInstallStep& step : InstallSteps) {
         if (!GateHolds(step.Gate, settings))
             continue;
-        const bool written = step.Run(settings, folders, out);
+        const bool written = step.Run(settings, folders, out, context);
         if (step.ProgressAfter != OwnProgress)
-            out.SetProgress(step.ProgressAfter);
+            context.SetProgress(step.ProgressAfter);
         if (step.ProgressAfter == 100)
-            out.Pause();
+            context.Pause();
         if (!written)
             return false;
     }
-    if (gameReads != nullptr)
-        *gameReads = game.ReadsMade();
-    if (unreadable != nullptr)
-        *unreadable = game.UnreadableReads();
+    if (used != nullptr)
+        *used = {game.ReadsMade(), game.MissesMade(), game.UnreadableReads()};
     return true;
 }
 

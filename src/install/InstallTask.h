@@ -1,14 +1,15 @@
 #pragma once
 // The install task: builds the installed folder tree below the target folder
 // and writes every game file into it, step by step, on a worker thread, from
-// the settings it is handed and through the writer it is handed.
+// the settings it is handed, to the file writer it is handed.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files/FileWriter.h"
 #include "gamefiles/GameSearchPaths.h"
-#include "install/InstallWriter.h"
+#include "install/InstallContext.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -33,13 +34,27 @@ struct TInstallFolders {
     TInstallFolders(const std::filesystem::path& target, const TGameFiles& game);
 };
 
+// The folders the install makes for the game, each after its parents, in the
+// order it makes them.
+std::vector<std::filesystem::path> FoldersMadeFor(const TInstallFolders& folders, TGame game);
+
+// What the steps asked of the game's own files.
+struct TGameFilesUsed {
+    // The files merged with.
+    std::vector<TGameFileRead> Reads;
+    // The files looked for that the game has nowhere.
+    std::vector<TGameFileAsked> Misses;
+    // The files that are there but could not be read, whose part of ours is left out.
+    std::vector<std::string> Unreadable;
+};
+
 // Runs every step the selected game allows, in order, and returns true when
-// none failed. The game's own files are read from the game folder of the
-// chosen folder of the settings. Files written before a failure stay. An
-// exception of a step leaves the task. `gameReads`, when given, gets the
-// game's files the steps merged with; `unreadable`, the game's files that are
-// there but could not be read, whose part of ours is left out.
-bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TInstallWriter& out,
-                   std::vector<TGameFileRead>* gameReads = nullptr, std::vector<std::string>* unreadable = nullptr);
+// none failed. The steps write their files to `out`; folders are made, the
+// progress set and the first failure noted through `context`. The game's own
+// files are read from the game folder of the chosen folder of the settings.
+// Files written before a failure stay. An exception of a step leaves the
+// task. `used`, when given, gets what the steps asked of the game's files.
+bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TFileWriter& out,
+                   TInstallContext& context, TGameFilesUsed* used = nullptr);
 
 } // namespace NS_KVX

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/FolderEntries.h"
 #include "install/InstallFiles.h"
 #include "model/Sha256.h"
 #include "model/TextConversions.h"
@@ -31,22 +32,46 @@ bool IsInside(const fs::path& path, const fs::path& root)
     return !relative.empty() && *relative.begin() != "..";
 }
 
+// The first entry on the way from root down to one of the folders that is a
+// link leading out of root (or to where it cannot be told); empty when none.
+fs::path LinkOutOf(const fs::path& root, const std::vector<fs::path>& folders)
+{
+    std::error_code error;
+    const fs::path realRoot = fs::weakly_canonical(root, error);
+    for (const fs::path& folder : folders) {
+        fs::path onTheWay = root;
+        for (const fs::path& part : folder.lexically_relative(root)) {
+            onTheWay /= part;
+            if (!fs::is_symlink(fs::symlink_status(onTheWay, error)))
+                continue;
+            const fs::path leadsTo = fs::weakly_canonical(onTheWay, error);
+            if (error || !IsInside(leadsTo, realRoot))
+                return onTheWay;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
-TInstallTransaction::TInstallTransaction(fs::path target, TMode mode, TInstallHooks hooks)
-    : TargetFolder(std::move(target)), Mode(mode),
-      WorkFolder(Mode == TMode::Staged ? TargetFolder.parent_path() : TargetFolder), Writer(std::move(hooks))
-{
-}
+TInstallTransaction::TInstallTransaction(TInstallContext& context) : Notes(context) {}
 
 TInstallTransaction::~TInstallTransaction()
 {
-    Rollback();
+    // Rollback throws nothing for the disk; memory that runs out here leaves
+    // a leftover the next install clears.
+    try {
+        Rollback();
+    } catch (...) {
+    }
 }
 
-TInstallTransaction::TPreparation TInstallTransaction::Prepare()
+TInstallTransaction::TPreparation TInstallTransaction::Prepare(fs::path target, TMode mode)
 {
-    switch (Lock.Take(WorkFolder, Writer)) {
+    TargetFolder = std::move(target);
+    Mode = mode;
+    WorkFolder = Mode == TMode::Staged ? TargetFolder.parent_path() : TargetFolder;
+    switch (Lock.Take(WorkFolder, Notes)) {
     case TInstallLock::TResult::HeldElsewhere: return TPreparation::InstallRunning;
     case TInstallLock::TResult::OddOldLockEntry: return TPreparation::OddOldLockEntry;
     case TInstallLock::TResult::Failed: return TPreparation::Failed;
@@ -61,37 +86,59 @@ TInstallTransaction::TPreparation TInstallTransaction::Prepare()
 bool TInstallTransaction::Follow(TInstallPlan plan)
 {
     Plan = std::move(plan);
-    if (Mode == TMode::InPlace || OldInstallsCanBeRemoved())
+    if (StaysInsideGameFolder() && (Mode == TMode::InPlace || OldInstallsCanBeRemoved()))
         return true;
     Lock.Release();
     return false;
 }
 
-// A folder made, renamed and removed again, as the install will do.
+// Folders made, renamed, swapped and removed again with the calls the
+// install will make: a file system that refuses the renames' flags is known
+// from here on, and one where even the fallback fails stops the install
+// before anything is written.
 bool TInstallTransaction::CanChangeEntriesBeside()
 {
-    const fs::path probe = WorkFolder / OwnName(TodaysNames.Probe);
-    const fs::path renamed = WorkFolder / (OwnName(TodaysNames.Probe) + "-renamed");
-    // An empty one a killed run of the same number left.
-    ::rmdir(probe.c_str());
-    ::rmdir(renamed.c_str());
-    if (!MakeFolder(probe, Writer))
-        return false;
-    const bool changed = RenameEntry(probe, renamed, Writer);
-    ::rmdir((changed ? renamed : probe).c_str());
+    const std::string probeName = OwnName(TodaysNames.Probe);
+    const fs::path probe = WorkFolder / probeName;
+    const fs::path renamed = WorkFolder / (probeName + "-renamed");
+    const fs::path aside = WorkFolder / (probeName + "-aside");
+    const auto removeProbes = [&] {
+        for (const fs::path& folder : {probe, renamed, aside})
+            ::rmdir(folder.c_str());
+    };
+    // Empty ones a killed run of the same number left.
+    removeProbes();
+    const bool changed = MakeFolder(probe, Notes) && RenameWithoutReplacing(probe, renamed, Notes) &&
+                         MakeFolder(probe, Notes) && !ReplaceEntry(probe, renamed, aside, Notes).empty();
+    removeProbes();
     return changed;
+}
+
+bool TInstallTransaction::StaysInsideGameFolder()
+{
+    if (Mode != TMode::InPlace)
+        return true;
+    const TNoGameFiles noGame;
+    const fs::path link = LinkOutOf(TargetFolder, FoldersMadeFor(TInstallFolders(TargetFolder, noGame), Plan.Game));
+    if (link.empty())
+        return true;
+    Notes.NoteFailure(TFileAction::LinkOutOfGameFolder, link, 0);
+    return false;
 }
 
 bool TInstallTransaction::OldInstallsCanBeRemoved()
 {
     for (const fs::path& old : Plan.ReplacedInstalls)
-        if (!CanEmptyTree(old, Writer))
+        if (!CanEmptyTree(old, Notes))
             return false;
     return true;
 }
 
 bool TInstallTransaction::Begin()
 {
+    // Again: a link may have come since the plan.
+    if (!StaysInsideGameFolder())
+        return false;
     CleanLeftovers();
     if (Mode == TMode::InPlace) {
         Root = TargetFolder;
@@ -103,14 +150,14 @@ bool TInstallTransaction::Begin()
     // that whatever a kill leaves in the folder is known to be ours. A power
     // cut may empty it: the folder is then kept aside, never removed.
     const fs::path marker = staging.string() + std::string(StagingMarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerHead, true, Writer))
+    if (!WriteWholeFile(marker, MarkerHead, true, Notes))
         return false;
-    if (!MakeFolder(staging, Writer)) {
+    if (!MakeFolder(staging, Notes)) {
         ::unlink(marker.c_str());
         return false;
     }
     Staging = staging;
-    if (!RenameEntry(marker, Staging / InstallMarkerFileName, Writer)) {
+    if (!RenameEntry(marker, Staging / InstallMarkerFileName, Notes)) {
         ::unlink(marker.c_str());
         Rollback();
         return false;
@@ -131,10 +178,11 @@ void TInstallTransaction::CleanLeftovers()
                                        folders.Thumbnails, folders.GfxVgui, folders.VguiResource, folders.Media,
                                        folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
                                        folders.ResourceUi, folders.Scripts})
-            for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-                if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
-                    entry.is_regular_file(error))
-                    ::unlink(entry.path().c_str());
+            if (LinkOutOf(TargetFolder, {folder}).empty())
+                for (const fs::directory_entry& entry : FolderEntries(folder, error))
+                    if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
+                        entry.is_regular_file(error))
+                        ::unlink(entry.path().c_str());
         return;
     }
     for (const fs::path& leftover : Plan.Leftovers)
@@ -152,7 +200,7 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
     if (Root.empty() || !IsInside(path, Root))
         return false;
     const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
-    if (Mode == TMode::Staged ? !WriteWholeFile(path, bytes, false, Writer) : !PendReplacement(path, bytes))
+    if (Mode == TMode::Staged ? !WriteWholeFile(path, bytes, false, Notes) : !PendReplacement(path, bytes))
         return false;
     Written[relative] = {bytes.size(), Sha256Hex(bytes)};
     return true;
@@ -160,7 +208,7 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
 
 bool TInstallTransaction::PendReplacement(const fs::path& path, std::string_view bytes)
 {
-    std::optional<TPendingFile> file = PrepareReplacement(path, bytes, Writer);
+    std::optional<TPendingFile> file = PrepareReplacement(path, bytes, Notes);
     if (!file)
         return false;
     const auto same = std::find_if(Pending.begin(), Pending.end(), [&path](const auto& pending) {
@@ -173,12 +221,18 @@ bool TInstallTransaction::PendReplacement(const fs::path& path, std::string_view
     return true;
 }
 
-bool TInstallTransaction::Commit()
+bool TInstallTransaction::Commit(const TGameFilesUsed& used)
 {
+    GameFiles = used;
     const bool committed = Mode == TMode::Staged ? CommitStaged() : CommitInPlace();
     if (!committed)
         Rollback();
     return committed;
+}
+
+TMarkerContents TInstallTransaction::MarkerContents() const
+{
+    return {GameFiles.Reads, GameFiles.Misses, Written};
 }
 
 // The marker with every file written, put over the first one in one rename.
@@ -186,8 +240,8 @@ bool TInstallTransaction::WriteListingMarker()
 {
     const fs::path listing = Staging.string() + std::string(StagingMarkerSuffix);
     ::unlink(listing.c_str());
-    if (WriteWholeFile(listing, MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written), true, Writer) &&
-        RenameEntry(listing, Staging / InstallMarkerFileName, Writer))
+    if (WriteWholeFile(listing, MarkerText(MarkerHead, MarkerContents()), true, Notes) &&
+        RenameEntry(listing, Staging / InstallMarkerFileName, Notes))
         return true;
     ::unlink(listing.c_str());
     return false;
@@ -197,7 +251,7 @@ bool TInstallTransaction::CommitStaged()
 {
     // One sync of the file system puts every staged file and folder on the
     // disk before the renames, as a sync of each would.
-    if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging, Writer))
+    if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging, Notes))
         return false;
     const bool hadOld = Exists(TargetFolder);
     // As planned, and only while it still holds exactly what its marker lists.
@@ -206,20 +260,12 @@ bool TInstallTransaction::CommitStaged()
                                 IsRemovableInstall(TargetFolder);
     fs::path old;
     if (!hadOld) {
-        if (!RenameWithoutReplacing(Staging, TargetFolder, Writer))
+        if (!RenameWithoutReplacing(Staging, TargetFolder, Notes))
             return false;
-    } else if (ExchangeEntries(Staging, TargetFolder)) {
-        old = Staging;
     } else {
-        // A file system without the swap: a moment without the target.
-        const std::string replaced = OwnName(TodaysNames.Replaced);
-        old = WorkFolder / (oldIsRemovable ? replaced : replaced + "-kept");
-        if (!RenameEntry(TargetFolder, old, Writer))
+        old = ReplaceEntry(Staging, TargetFolder, WorkFolder / OwnName(TodaysNames.Replaced), Notes);
+        if (old.empty())
             return false;
-        if (!RenameEntry(Staging, TargetFolder, Writer)) {
-            RenameEntry(old, TargetFolder, Writer);
-            return false;
-        }
     }
     Staging.clear();
     SyncFolderEntries(WorkFolder);
@@ -245,11 +291,10 @@ bool TInstallTransaction::CommitStaged()
 // replaced, so that the next one reads the game's own versions instead.
 bool TInstallTransaction::CommitInPlace()
 {
-    if (!WriteFile(TargetFolder / InstallMarkerFileName,
-                   MarkerWithList(MarkerWithGameReads(MarkerHead, GameReads), Written)))
+    if (!WriteFile(TargetFolder / InstallMarkerFileName, MarkerText(MarkerHead, MarkerContents())))
         return false;
     for (auto& [path, file] : Pending)
-        if (!CommitReplacement(file, path, Writer))
+        if (!CommitReplacement(file, path, Notes))
             return false;
     Pending.clear();
     return true;
@@ -261,13 +306,13 @@ void TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& shown
 {
     int number = 0;
     fs::path kept = planned.empty() ? FreeKeptName(WorkFolder, number, Plan.KeptAside) : planned;
-    TInstallWriter unnoted;
     for (; !kept.empty(); kept = FreeKeptName(WorkFolder, number, Plan.KeptAside)) {
-        if (RenameWithoutReplacing(entry, kept, unnoted)) {
+        const int error = TryRenameWithoutReplacing(entry, kept, Notes);
+        if (error == 0) {
             Kept.push_back({shownAs, kept, keptByEarlierVersion});
             return;
         }
-        if (errno != EEXIST)
+        if (error != EEXIST)
             break;
     }
     Kept.push_back({shownAs, entry, keptByEarlierVersion});
@@ -279,12 +324,12 @@ void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders
         RemoveOurTree(folder);
     // The player sees the bar full while the old files go.
     if (!folders.empty())
-        Writer.Pause();
+        Notes.Pause();
 }
 
 std::optional<TInstallFailure> TInstallTransaction::Failure() const
 {
-    const std::optional<TInstallFailure>& first = Writer.FirstFailure();
+    const std::optional<TInstallFailure>& first = Notes.FirstFailure();
     if (!first || !IsInside(first->Path, WorkFolder))
         return first;
     const fs::path relative = first->Path.lexically_normal().lexically_relative(WorkFolder.lexically_normal());
@@ -303,23 +348,25 @@ std::optional<TInstallFailure> TInstallTransaction::Failure() const
 
 void TInstallTransaction::Rollback()
 {
+    // What stays is ours, marked: the next install clears it. Named as the
+    // folder it is in, the staging folder's name meaning nothing to the player.
     if (!Staging.empty())
-        RemoveOurTree(Staging);
+        if (const int error = RemoveOurTree(Staging); error != 0)
+            Notes.NoteFailure(TFileAction::Remove, WorkFolder, error);
     Staging.clear();
     Pending.clear(); // each removes its file unless it was committed
 }
 
-bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress)
+bool RunInstall(TInstallTransaction& install, const TAppSettings& settings)
 {
-    TInstallWriter& writer = install.Writer;
-    writer.ReportProgressTo(progress);
+    TInstallContext& context = install.Context();
     if (!install.Begin()) {
-        writer.SetProgress(0);
+        context.SetProgress(0);
         return false;
     }
-    writer.SendFilesTo(&install);
+    TGameFilesUsed used;
     try {
-        if (!InstallToGame(settings, install.TreeRoot(), writer, &install.GameReads, &install.UnreadableReads)) {
+        if (!InstallToGame(settings, install.TreeRoot(), install, context, &used)) {
             install.Rollback();
             return false;
         }
@@ -327,7 +374,7 @@ bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TIns
         install.Rollback();
         throw;
     }
-    return install.Commit();
+    return install.Commit(used);
 }
 
 } // namespace NS_KVX

@@ -6,14 +6,18 @@
 // Into "custom": the whole tree is written into a staging folder beside the
 // target (".kvx-staging-<pid>-<n>": the game mounts no entry of "custom"
 // whose name starts with a dot) and, once every file is on the disk, swapped
-// with the old folder in one rename. A folder is removed only while it holds
+// with the old folder in one rename (in two on a file system that cannot
+// swap, NTFS or exFAT through FUSE: a kill between them leaves no target,
+// and the next install clears both folders as its leftovers, keeping a
+// player's one aside). A folder is removed only while it holds
 // exactly the files its marker lists; anything else in the target's place is
 // kept aside as ".kvx-old-<n>" and reported.
 //
 // Into the game's own folder (the classic games): each file is written under
 // a temporary name beside the file it replaces, and all are renamed over
 // their targets only once every one is written. A link is replaced, never
-// written through.
+// written through; a folder on the way that is a link leading out of the
+// game's folder stops the install before anything is written.
 
 #include <filesystem>
 #include <optional>
@@ -22,11 +26,11 @@
 #include <vector>
 
 #include "files/AtomicFile.h"
+#include "install/InstallContext.h"
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
-#include "install/InstallWriter.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -36,17 +40,18 @@ public:
     enum class TMode { Staged, InPlace };
     enum class TPreparation { Ready, InstallRunning, OddOldLockEntry, Failed };
 
-    TInstallTransaction(std::filesystem::path target, TMode mode, TInstallHooks hooks = {});
+    // Notes its failures in the context, which outlives it.
+    explicit TInstallTransaction(TInstallContext& context);
     // Undoes what was not committed; releases the lock.
     ~TInstallTransaction() override;
     TInstallTransaction(const TInstallTransaction&) = delete;
     TInstallTransaction& operator=(const TInstallTransaction&) = delete;
 
-    // Before anything is written: takes the install lock (on the folder whose
-    // entries the install changes) and checks that entries can be made and
-    // renamed there. Changes nothing but an earlier version's lock file,
-    // which it removes.
-    TPreparation Prepare();
+    // Before anything is written, for the install into target: takes the
+    // install lock (on the folder whose entries the install changes) and
+    // checks that entries can be made and renamed there. Changes nothing but
+    // an earlier version's lock file, which it removes.
+    TPreparation Prepare(std::filesystem::path target, TMode mode);
     // The plan made under this lock: what the install moves aside and
     // removes. False, the lock released, when an install it replaces cannot
     // be removed.
@@ -59,8 +64,9 @@ public:
     // Writes one file of the tree whole, or not at all.
     bool WriteFile(const std::filesystem::path& path, std::string_view bytes) override;
     // Puts the new tree in place, then removes the old install; true when
-    // the new tree stands at the target.
-    bool Commit();
+    // the new tree stands at the target. The marker lists what the steps
+    // asked of the game's files.
+    bool Commit(const TGameFilesUsed& used = {});
     // Removes every file and folder of this install that is not in place.
     void Rollback();
 
@@ -69,15 +75,18 @@ public:
     const std::filesystem::path& Workspace() const { return WorkFolder; }
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
     // The game's files that are there but could not be read: ours of them is left out.
-    const std::vector<std::string>& UnreadableGameFiles() const { return UnreadableReads; }
+    const std::vector<std::string>& UnreadableGameFiles() const { return GameFiles.Unreadable; }
     // What stopped the install, when the system said why, named as the player
     // knows the folder: the install's own hidden entries never show.
     std::optional<TInstallFailure> Failure() const;
+    // Where the failures are noted and the progress set.
+    TInstallContext& Context() const { return Notes; }
 
 private:
-    friend bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress);
-
     bool CanChangeEntriesBeside();
+    // In place: no folder the install writes in is reached through a link
+    // that leads out of the game's folder; false, noted, when one is.
+    bool StaysInsideGameFolder();
     bool OldInstallsCanBeRemoved();
     void CleanLeftovers();
     bool CommitStaged();
@@ -90,9 +99,10 @@ private:
                    bool keptByEarlierVersion, const std::filesystem::path& planned);
     void RemoveOldInstalls(const std::vector<std::filesystem::path>& folders);
     bool WriteListingMarker();
+    TMarkerContents MarkerContents() const;
 
     std::filesystem::path TargetFolder;
-    TMode Mode;
+    TMode Mode = TMode::Staged;
     std::filesystem::path WorkFolder;
     std::filesystem::path Root;
     std::filesystem::path Staging;
@@ -103,16 +113,14 @@ private:
     std::vector<TKeptEntry> Kept;
     // Every file the install wrote, for the marker's list.
     TFileList Written;
-    // The game's files the install merged with, for the marker.
-    std::vector<TGameFileRead> GameReads;
-    std::vector<std::string> UnreadableReads;
-    // Every change to the disk goes through it; it keeps the first failure.
-    TInstallWriter Writer;
+    // What the install asked of the game's files, for the marker.
+    TGameFilesUsed GameFiles;
+    TInstallContext& Notes;
 };
 
 // The install the page starts, of the settings as they were when it started:
-// the steps build the tree through the transaction, which then puts it in
-// place. A failure or an exception leaves what was there before.
-bool RunInstall(TInstallTransaction& install, const TAppSettings& settings, TInstallProgressValue* progress);
+// the steps write the tree to the transaction, which then puts it in place.
+// A failure or an exception leaves what was there before.
+bool RunInstall(TInstallTransaction& install, const TAppSettings& settings);
 
 } // namespace NS_KVX

@@ -62,7 +62,8 @@ bool WriteBackgroundFile(const TFolder& console, const char* name, std::uint16_t
 
 } // namespace
 
-bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, TInstallWriter& out)
+bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, TFileWriter& out,
+                           TInstallContext& context)
 {
     bool written = true;
     for (const TMenuTextureFile& file : MenuTextureFiles) {
@@ -71,11 +72,11 @@ bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, 
         if (!written)
             break;
     }
-    out.SetProgress(7);
+    context.SetProgress(7);
     return written;
 }
 
-bool WriteMainMenuMaterials(const TMenuSettings& menu, const TFolder& console, TInstallWriter& out)
+bool WriteMainMenuMaterials(const TMenuSettings& menu, const TFolder& console, TFileWriter& out)
 {
     if (!WriteText(console, "intro.vmt", GetHudConfigPart("MAIN_MENU_TEXTURES__INTRO_VMT"), out) ||
         !WriteText(console, "intro_widescreen.vmt", GetHudConfigPart("MAIN_MENU_TEXTURES__INTRO_WIDESCREEN_VMT"), out))
@@ -88,7 +89,8 @@ bool WriteMainMenuMaterials(const TMenuSettings& menu, const TFolder& console, T
                                    "background01_widescreen.vmt", number, animation, out);
 }
 
-bool WriteMenuBackgrounds(const TAppSettings& settings, const TFolder& console, TInstallWriter& out)
+bool WriteMenuBackgrounds(const TAppSettings& settings, const TFolder& console, TFileWriter& out,
+                          TInstallContext& context)
 {
     const std::uint16_t background = settings.MainMenu.Background;
     if (background < 1 || background > MenuBackgroundCount)
@@ -100,26 +102,26 @@ bool WriteMenuBackgrounds(const TAppSettings& settings, const TFolder& console, 
     const std::uint16_t wide = base + std::max<std::uint16_t>(ratio, 1);
 
     const bool firstPair = WriteBackgroundFile(console, "background01.vtf", base, out);
-    out.SetProgress(9);
+    context.SetProgress(9);
     const bool secondFile = firstPair && WriteBackgroundFile(console, "background01_widescreen.vtf", wide, out);
-    out.SetProgress(10);
+    context.SetProgress(10);
     if (!secondFile || !IsTexturedMenuTheme(background))
         return secondFile;
 
     const bool thirdFile = WriteBackgroundFile(console, "background02.vtf", base + SecondLayerOffset, out);
-    out.SetProgress(12);
+    context.SetProgress(12);
     const bool fourthFile =
         thirdFile && WriteBackgroundFile(console, "background02_widescreen.vtf", wide + SecondLayerOffset, out);
-    out.SetProgress(14);
+    context.SetProgress(14);
     return fourthFile;
 }
 
-bool WriteStartupLoadingTexture(TLanguage language, const TFolder& console, TInstallWriter& out)
+bool WriteStartupLoadingTexture(TLanguage language, const TFolder& console, TFileWriter& out, TInstallContext& context)
 {
     const bool russian = language == Languages::Russian;
     const bool written = ExtractPackedEntry(TMainMenuTexturesFileIndex{std::uint16_t(russian ? 7 : 6)},
                                             GameFilePath(console, "startup_loading.vtf"), {}, out);
-    out.SetProgress(15);
+    context.SetProgress(15);
     return written;
 }
 

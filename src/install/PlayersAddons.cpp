@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "gamefiles/CustomFolderMounts.h"
 #include "gamefiles/KeyValuesText.h"
 #include "install/InstallMarker.h"
 #include "model/TextConversions.h"
@@ -16,26 +17,29 @@ namespace fs = std::filesystem;
 // An addon's files are looked at this far.
 constexpr std::size_t MaxAddonEntries = 20000;
 
-bool BesideAndBefore(const fs::path& addon, const fs::path& target)
-{
-    std::error_code error;
-    return fs::equivalent(addon.parent_path(), target.parent_path(), error) &&
-           ToLowerString(addon.filename().string()) < ToLowerString(target.filename().string());
-}
-
 using TWrites = std::function<bool(std::string_view)>;
 
+// A subfolder that cannot be read is passed over, never the end of the
+// walk: the files the game uses may lie in the next one.
 bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase)
 {
     std::error_code error;
     std::size_t seen = 0;
-    for (auto it = fs::recursive_directory_iterator(addon, error);
-         !error && it != fs::recursive_directory_iterator() && seen++ < MaxAddonEntries; it.increment(error)) {
+    fs::recursive_directory_iterator it(addon, fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator() && seen++ < MaxAddonEntries;) {
         std::string relative = it->path().lexically_relative(addon).generic_string();
         if (anyCase)
             relative = ToLowerString(std::move(relative));
-        if (it->is_regular_file(error) && writes(relative))
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && writes(relative))
             return true;
+        it.increment(error);
+        if (error && it != fs::recursive_directory_iterator()) {
+            // The entry that failed to open: step past it and go on.
+            it.disable_recursion_pending();
+            error.clear();
+            it.increment(error);
+        }
     }
     return false;
 }
@@ -52,13 +56,18 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
 
 } // namespace
 
+bool MountedBeforeOurs(std::string_view addonName, const fs::path& target)
+{
+    return MountsBefore(std::string(addonName), target.filename().string());
+}
+
 std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchFiles& game, const fs::path& target)
 {
     const TWrites writes = FilesInstallWrites(target);
     std::vector<fs::path> addons;
-    for (const fs::path& addon : game.MountedAddons())
-        if (BesideAndBefore(addon, target) && HoldsWrittenFile(addon, writes, game.NamesInAnyCase()))
-            addons.push_back(addon);
+    for (const TSearchPath& addon : game.MountedAddons())
+        if (addon.BeforeOurs && HoldsWrittenFile(addon.Location, writes, game.NamesInAnyCase()))
+            addons.push_back(addon.Location);
     return addons;
 }
 

@@ -2,6 +2,7 @@
 // The player's other addons in "custom", as the game mounts them beside ours.
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "gamefiles/GameSearchPaths.h"
@@ -14,5 +15,9 @@ namespace NS_KVX {
 // its files over theirs.
 std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs(const TGameSearchFiles& game,
                                                            const std::filesystem::path& target);
+
+// Whether the game mounts an entry of that name in the install's folder
+// before the install at `target`.
+bool MountedBeforeOurs(std::string_view addonName, const std::filesystem::path& target);
 
 } // namespace NS_KVX

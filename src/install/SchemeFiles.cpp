@@ -84,28 +84,30 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
 
 } // namespace
 
-bool WriteGameMenuResource(const TMenuSettings& menu, const TFolder& resource, TInstallWriter& out)
+bool WriteGameMenuResource(const TMenuSettings& menu, const TFolder& resource, TFileWriter& out,
+                           TInstallContext& context)
 {
     const bool written = out.WriteFile(GameFilePath(resource, "GameMenu.res"), WriteGameMenuFile(menu));
-    out.SetProgress(55);
+    context.SetProgress(55);
     return written;
 }
 
-bool WriteSourceScheme(const TAppSettings& settings, const TFolder& resource, TInstallWriter& out)
+bool WriteSourceScheme(const TAppSettings& settings, const TFolder& resource, TFileWriter& out,
+                       TInstallContext& context)
 {
     const bool written = ExtractPackedEntry(SourceSchemeEntry, GameFilePath(resource, "SourceScheme.res"),
                                             SourceSchemePlaceholders(settings), out);
-    out.SetProgress(60);
+    context.SetProgress(60);
     return written;
 }
 
-bool WriteChatScheme(const TAppSettings& settings, const TFolder& resource, TInstallWriter& out)
+bool WriteChatScheme(const TAppSettings& settings, const TFolder& resource, TFileWriter& out, TInstallContext& context)
 {
     const TPlaceholderList list{{"###REPLACE_ME__COLOR_CONSTANTS###",
                                  WriteClientSchemeColors(*GetActiveGuiTheme(settings), SchemeColorsKinds::ChatScheme)},
                                 {"###REPLACE_ME__CORNERS_TYPE###", CornersFlag(settings.GUI.RoundCorners)}};
     const bool written = ExtractPackedEntry(ChatSchemeEntry, GameFilePath(resource, "ChatScheme.res"), list, out);
-    out.SetProgress(65);
+    context.SetProgress(65);
     return written;
 }
 

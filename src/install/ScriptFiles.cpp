@@ -48,12 +48,12 @@ constexpr std::uint16_t HudTexturesMmodAdditionEntry = 1;
 
 } // namespace
 
-bool WriteMmodOptionFiles(const TFolder& resource, TInstallWriter& out)
+bool WriteMmodOptionFiles(const TFolder& resource, TFileWriter& out)
 {
     return WritePackedFiles(resource, MmodOptionFiles, out);
 }
 
-bool WritePluginFiles(const TFolder& resourceUi, TInstallWriter& out)
+bool WritePluginFiles(const TFolder& resourceUi, TFileWriter& out)
 {
     return WritePackedFiles(resourceUi, PluginFiles, out);
 }
@@ -72,7 +72,7 @@ bool WriteIconList(const TGameFiles& game, std::string_view name, const std::str
 
 } // namespace
 
-bool WriteModScripts(const TFolder& scripts, TInstallWriter& out, const TGameFiles& game)
+bool WriteModScripts(const TFolder& scripts, TFileWriter& out, const TGameFiles& game)
 {
     const std::string modTextures =
         ReadPackedEntryWithReplacements(ModTexturesEntry, PackedFileName<TScriptsDirFileIndex>(), {});
@@ -80,7 +80,7 @@ bool WriteModScripts(const TFolder& scripts, TInstallWriter& out, const TGameFil
            WritePackedFiles(scripts, PluginScripts, out);
 }
 
-bool WriteHudTexturesScript(const TAppSettings& settings, const TFolder& scripts, TInstallWriter& out,
+bool WriteHudTexturesScript(const TAppSettings& settings, const TFolder& scripts, TFileWriter& out,
                             const TGameFiles& game)
 {
     const THudBuilderSettings& hud = *GetActiveHud(settings);

@@ -6,6 +6,7 @@
 
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
+#include "model/TextConversions.h"
 #include "platform/QtText.h"
 
 using namespace NS_KVX;
@@ -14,7 +15,7 @@ namespace {
 
 QString Quoted(const std::filesystem::path& path)
 {
-    return QStringLiteral("\"") + ToQString(path.u16string()) + QStringLiteral("\"");
+    return QStringLiteral("\"") + PathText(path) + QStringLiteral("\"");
 }
 
 QString NameOf(const std::filesystem::path& path)
@@ -23,7 +24,7 @@ QString NameOf(const std::filesystem::path& path)
 }
 
 // What the install did not manage, with the system's reason.
-QString FailedChangeSentence(const TInstallFailure& failure)
+QString FailedChangeSentence(const TInstallFailure& failure, const std::filesystem::path& chosen)
 {
     const QString path = Quoted(failure.Path);
     const QString reason = QString::fromStdString(SystemReasonText(failure.Error));
@@ -42,6 +43,10 @@ QString FailedChangeSentence(const TInstallFailure& failure)
     case TFileAction::ChangeEntriesIn:
         return QStringLiteral("The install could not make or rename folders in the folder %1: %2.").arg(path, reason);
     case TFileAction::List: return QStringLiteral("The folder %1 could not be listed: %2.").arg(path, reason);
+    case TFileAction::LinkOutOfGameFolder:
+        return QStringLiteral("The folder %1 is a link to a folder outside the game's folder %2. The install writes "
+                              "only inside the game's folder, never through such a link, so it wrote nothing.")
+            .arg(path, Quoted(chosen));
     }
     return {};
 }
@@ -60,6 +65,10 @@ std::filesystem::path FolderOfChange(const TInstallFailure& failure)
 QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& chosen)
 {
     const QString folder = Quoted(FolderOfChange(failure));
+    if (failure.Action == TFileAction::LinkOutOfGameFolder)
+        return QStringLiteral("Put a real folder in the place of the link %1 (with a copy of the files it leads to), "
+                              "or remove the link.")
+            .arg(Quoted(failure.Path));
     switch (failure.Error) {
     case EACCES:
     case EPERM:
@@ -176,17 +185,18 @@ QString UnloadedFolderQuestion(const std::filesystem::path& target, const TGameM
 {
     const std::filesystem::path& loaded = mount.LoadedCustomFolder;
     QString text = QStringLiteral("The game does not load files from this folder:\n\n\"") +
-                   ToQString(target.u16string()) + QStringLiteral("\"\n\n");
+                   PathText(target) + QStringLiteral("\"\n\n");
     text += loaded.empty() ? NoLoadedFolderSentence(mount.UnresolvedApps)
                            : QStringLiteral("It loads custom files from the folders inside:\n\n\"") +
-                                 ToQString(loaded.u16string()) + QStringLiteral("\"");
+                                 PathText(loaded) + QStringLiteral("\"");
     return text + QStringLiteral("\n\nDo you want to continue unpacking?");
 }
 
-// Which of the player's other addons the game uses instead of ours, and that
-// the others keep their changes.
-QString AddonSentences(const TGameMount& mount)
+// Which of the player's other addons the game uses instead of ours, and
+// that those it loads after ours keep their changes, when there are any.
+QString AddonSentences(const TInstallPlan& plan)
 {
+    const TGameMount& mount = plan.Mount;
     if (!mount.HasPlayersAddons)
         return {};
     QString sentences;
@@ -198,8 +208,23 @@ QString AddonSentences(const TGameMount& mount)
                                    "KVX-HUD's where both have one. ")
                         .arg(names.join(QStringLiteral(", ")));
     }
-    return sentences + QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays "
-                                      "the KVX-HUD's files over theirs.\n\n");
+    if (mount.HasAddonsAfterOurs)
+        sentences += QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays "
+                                    "the KVX-HUD's files over theirs.");
+    return sentences.isEmpty() ? sentences : sentences.trimmed() + QStringLiteral("\n\n");
+}
+
+// The engine leaves out the entries sorted just before a "<p>_dir.vpk" whose
+// names start with "<p>": our "kvx" among them beside a "kvx_dir.vpk".
+QString DroppedOursSentence(const std::filesystem::path& dropper)
+{
+    const std::string name = dropper.filename().native();
+    const QString prefix = QString::fromUtf8(name.substr(0, ToLowerString(name).find("_dir.vpk")));
+    return QStringLiteral(" The game does not load the KVX-HUD while it is there: beside an archive named \"%1"
+                          "_dir.vpk\" it leaves out the entries sorted just before it whose names start with \"%1\", "
+                          "and \"kvx\" is one. Rename or remove %2 so that the KVX-HUD is loaded.\n\nBy pressing "
+                          "\"Yes\" the program installs into the folder \"kvx\" and leaves %2 as it is.\n\n")
+        .arg(prefix, NameOf(dropper));
 }
 
 QString EntriesBesideQuestion(const TInstallPlan& plan)
@@ -208,7 +233,9 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     if (plan.InstallsIntoGameFolder())
         return ClassicEntriesQuestion(named);
     QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(named));
-    if (Contains(plan.LoadedBeside, named))
+    if (named == plan.DropsOurs)
+        text += DroppedOursSentence(named);
+    else if (Contains(plan.LoadedBeside, named))
         text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
     else
         text += QStringLiteral("\n\n");
@@ -219,8 +246,28 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
                                "deleted.\n\n");
     // A game that does not start has no addons to tell of.
     if (plan.StopsTheGame.empty())
-        text += AddonSentences(plan.Mount);
+        text += AddonSentences(plan);
     return text + QStringLiteral("Do you want to continue unpacking?");
+}
+
+constexpr QStringView SteamMayBeBusy =
+    u"Steam may be updating or verifying the game, or moving it to another library.";
+
+QString PartsLeftOutQuestion(const TInstallPlan& plan)
+{
+    const QString folder = Quoted(plan.GameFilesFolder);
+    QString text = plan.GameInfoFound
+                       ? QStringLiteral("The game's own files that the KVX-HUD merges %1 with were not found in %2.")
+                             .arg(PartsText(plan.PartsLeftOut), folder)
+                       : QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the "
+                                        "KVX-HUD cannot merge %1 with the game's.")
+                             .arg(PartsText(plan.PartsLeftOut), folder);
+    text += QStringLiteral(" ") + SteamMayBeBusy.toString() +
+            QStringLiteral("\n\nBy pressing \"Yes\" the program installs without these parts");
+    if (plan.ReplacesMergedParts)
+        text += QStringLiteral(", and the KVX-HUD's copies of them from the last install are removed");
+    return text + QStringLiteral(". Wait until Steam has finished, then install again.\n\nDo you want to continue "
+                                 "unpacking without them?");
 }
 
 } // namespace
@@ -229,8 +276,9 @@ QString FailureText(TGame game, const std::filesystem::path& target, const std::
 {
     const std::filesystem::path chosen = InstallsIntoOwnFolder(game) ? target : target.parent_path();
     if (failure)
-        return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") + FailedChangeSentence(*failure) +
-               QStringLiteral("\n\n") + AdviceFor(*failure, chosen) + QStringLiteral("\n\nTry again.");
+        return QStringLiteral("An error has occurred while unpacking HUD files.\n\n") +
+               FailedChangeSentence(*failure, chosen) + QStringLiteral("\n\n") + AdviceFor(*failure, chosen) +
+               QStringLiteral("\n\nTry again.");
     const QString own = InstallsIntoOwnFolder(game) ? QStringLiteral("\"hl2_complete\"") : QStringLiteral("\"kvx\"");
     return QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your user may write "
                           "in the folder %1 and in every folder and file inside %2, and that its disk has free "
@@ -271,6 +319,7 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
     switch (question) {
     case TInstallQuestion::WrongPath: return MismatchQuestion(plan.Game);
     case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Target, plan.Mount);
+    case TInstallQuestion::PartsLeftOut: return PartsLeftOutQuestion(plan);
     case TInstallQuestion::EntriesBeside: return EntriesBesideQuestion(plan);
     }
     return {};
@@ -283,27 +332,125 @@ QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
 
 namespace {
 
-// The part of the interface each merged file of the game carries, by the start of its path.
-struct TMergedFilePart {
-    std::string_view PathStart;
-    QStringView Part;
-};
-constexpr TMergedFilePart MergedFileParts[] = {
-    {"scripts/weapon_", u"the weapon's icons and crosshair"},
-    {"scripts/hud_textures.txt", u"the HUD's icons"},
-    {"scripts/mod_textures.txt", u"the icons of the kill feed"},
-    {"resource/", u"the texts of the menus, chat and scoreboard"},
+constexpr QStringView PartWords[] = {
+    u"the weapons' icons and crosshairs",
+    u"the HUD's icons",
+    u"the icons of the kill feed",
+    u"the texts of the menus, chat and scoreboard",
 };
 
 QString MergedFilePart(std::string_view path)
 {
-    for (const TMergedFilePart& part : MergedFileParts)
-        if (path.starts_with(part.PathStart))
-            return part.Part.toString();
-    return QStringLiteral("its part of the interface");
+    const std::optional<TMergedPart> part = MergedPartOf(path);
+    return part ? PartWords[int(*part)].toString() : QStringLiteral("its part of the interface");
+}
+
+// The parts the changed files of one cause carry.
+std::vector<TMergedPart> PartsOf(const std::vector<const TGameFileChange*>& changes)
+{
+    std::vector<TMergedPart> parts;
+    for (const TGameFileChange* change : changes)
+        if (const std::optional<TMergedPart> part = MergedPartOf(change->Path))
+            parts.push_back(*part);
+    return DistinctParts(std::move(parts));
+}
+
+QString ChangeParagraph(TGameChange kind, const QString& addon, const QString& parts, const QString& gameFolder)
+{
+    switch (kind) {
+    case TGameChange::GameUpdated:
+        return QStringLiteral("The game was updated since the KVX-HUD was installed: it changed %1. Until you "
+                              "install again, the KVX-HUD's copies keep the game's old values there; installing "
+                              "again merges them with the new ones.")
+            .arg(parts);
+    case TGameChange::LanguageChanged:
+        return QStringLiteral("The game's languages changed since the KVX-HUD was installed (a language chosen in "
+                              "Steam): %1. Installing again merges the KVX-HUD's texts with the game's in every "
+                              "language it has now.")
+            .arg(parts);
+    case TGameChange::AddonAfterOurs:
+        return QStringLiteral("The addon \"%1\", which the game loads after the KVX-HUD, changed %2 since the "
+                              "KVX-HUD was installed. Until you install again, the KVX-HUD's copies hide the addon's "
+                              "changes there; installing again merges them with the addon's.")
+            .arg(addon, parts);
+    case TGameChange::AddonBeforeOurs:
+        return QStringLiteral("The addon \"%1\", which the game loads before the KVX-HUD, changed %2 since the "
+                              "KVX-HUD was installed. The game uses the addon's files there instead of the "
+                              "KVX-HUD's, so installing again changes nothing the game shows: move \"%1\" out of the "
+                              "\"custom\" folder to see the KVX-HUD's.")
+            .arg(addon, parts);
+    case TGameChange::FilesGone:
+        return QStringLiteral("The game's own files for %1 were not found in %2. %3 Installing again now would "
+                              "leave these parts out and remove the KVX-HUD's copies of them: wait until Steam has "
+                              "finished.")
+            .arg(parts, gameFolder, SteamMayBeBusy.toString());
+    }
+    return {};
 }
 
 } // namespace
+
+QString PartsText(const std::vector<TMergedPart>& parts)
+{
+    QStringList words;
+    for (const TMergedPart part : parts)
+        words << PartWords[int(part)].toString();
+    if (words.size() < 2)
+        return words.join(QString());
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts)
+{
+    return QStringLiteral("The files were unpacked without %1: the game's own files they are merged with were not "
+                          "found.\n\nInstall again once Steam has finished updating or verifying the game.")
+        .arg(PartsText(parts));
+}
+
+TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& changes,
+                                       const std::filesystem::path& gameFolder)
+{
+    // One paragraph per cause and addon, in the order they were found.
+    std::vector<std::pair<std::pair<TGameChange, std::string>, std::vector<const TGameFileChange*>>> causes;
+    for (const TGameFileChange& change : changes) {
+        const auto key = std::pair(change.Kind, change.Addon);
+        auto found = std::find_if(causes.begin(), causes.end(), [&key](const auto& cause) { return cause.first == key; });
+        if (found == causes.end())
+            found = causes.insert(causes.end(), {key, {}});
+        found->second.push_back(&change);
+    }
+    TGameChangeQuestion question;
+    QStringList paragraphs;
+    bool onlyAddonsBefore = true;
+    for (const auto& [key, files] : causes) {
+        const std::vector<TMergedPart> parts = PartsOf(files);
+        paragraphs << ChangeParagraph(key.first, QString::fromStdString(key.second),
+                                      parts.empty() ? QStringLiteral("the files it merged with") : PartsText(parts),
+                                      Quoted(gameFolder));
+        question.Dangerous = question.Dangerous || key.first == TGameChange::FilesGone;
+        onlyAddonsBefore = onlyAddonsBefore && key.first == TGameChange::AddonBeforeOurs;
+    }
+    question.Dangerous = question.Dangerous || onlyAddonsBefore;
+    paragraphs << (onlyAddonsBefore ? QStringLiteral("Do you want to install again anyway?")
+                                    : QStringLiteral("Do you want to install again now?"));
+    question.Text = paragraphs.join(QStringLiteral("\n\n"));
+    return question;
+}
+
+QString GameCheckUnfinishedText()
+{
+    return QStringLiteral("The check of the game's files since the last install could not finish: the record of "
+                          "the last install names more than the check reads. Install again if the game was "
+                          "updated.");
+}
+
+QString GameFolderMovedText(const QString& folder)
+{
+    return QStringLiteral("The saved folder is gone: Steam's records show the game in \"%1\", which is filled in "
+                          "above.")
+        .arg(folder);
+}
 
 QString UnreadableGameFilesText(const std::vector<std::string>& paths)
 {
@@ -314,15 +461,6 @@ QString UnreadableGameFilesText(const std::vector<std::string>& paths)
                           "out and the game keeps its own:\n%1\n\nVerify the integrity of the game's files in "
                           "Steam, then install again.")
         .arg(lines);
-}
-
-QString GameChangedQuestion(const std::string& changedFile)
-{
-    return QStringLiteral("The game's files changed since the KVX-HUD was installed: \"%1\" is not the one the "
-                          "install merged the KVX-HUD's version with (a game update, or another addon added or "
-                          "removed).\n\nUntil you install again, the KVX-HUD's copies hide the game's new values."
-                          "\n\nDo you want to install again now?")
-        .arg(QString::fromStdString(changedFile));
 }
 
 QString GameFolderChosenText()

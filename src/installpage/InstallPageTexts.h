@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "install/InstallFailure.h"
+#include "install/GameUpdateCheck.h"
 #include "install/InstallPlan.h"
+#include "install/MergedParts.h"
 
 // The failure of a start or of the install itself: what could not be changed,
 // why and what to do, or, when the system gave no reason, where to look.
@@ -31,8 +33,27 @@ QString KeptEntriesText(const std::vector<NS_KVX::TKeptEntry>& entries);
 // interface left out for it.
 QString UnreadableGameFilesText(const std::vector<std::string>& paths);
 
-// Asked when the game's files changed since the last install merged ours with them.
-QString GameChangedQuestion(const std::string& changedFile);
+// The parts of ours in the player's words, "a, b and c".
+QString PartsText(const std::vector<NS_KVX::TMergedPart>& parts);
+
+// The result of an install that left parts out: no plain success.
+QString PartsLeftOutResultText(const std::vector<NS_KVX::TMergedPart>& parts);
+
+// Asked when the game's files changed since the last install merged ours
+// with them: what changed, by cause, and what installing again does.
+struct TGameChangeQuestion {
+    QString Text;
+    // Installing again loses parts or changes nothing: Return answers No.
+    bool Dangerous = false;
+};
+TGameChangeQuestion GameChangeQuestion(const std::vector<NS_KVX::TGameFileChange>& changes,
+                                       const std::filesystem::path& gameFolder);
+
+// Shown on the page when the check of the game's files could not finish.
+QString GameCheckUnfinishedText();
+
+// Shown on the page when Steam's records show the game in another folder than the one saved.
+QString GameFolderMovedText(const QString& folder);
 
 // Shown on the page when the player chose the game's folder instead of "custom".
 QString GameFolderChosenText();

@@ -1,6 +1,5 @@
 #include "installpage/U_InstallToGame.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QEvent>
@@ -13,13 +12,10 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <chrono>
 #include <filesystem>
 
-#include "install/GameUpdateCheck.h"
 #include "install/InstallGameFolders.h"
 #include "installpage/InstallPageParts.h"
 #include "installpage/InstallPageTexts.h"
@@ -80,7 +76,7 @@ QString NearestFolder(QString folder)
 QString FolderFoundInSteam(TGame game, const std::vector<std::filesystem::path>& libraries)
 {
     const auto found = FindGameInstallFolder(game, libraries);
-    return found ? QString::fromStdU16String(found->u16string()) : QString();
+    return found ? PathText(*found) : QString();
 }
 
 QString FolderFoundInSteam(TGame game)
@@ -99,7 +95,7 @@ QString FolderDialogStart(const QString& stored, TGame game)
     if (const QString found = FolderFoundInSteam(game, libraries); !found.isEmpty())
         return NearestFolder(found);
     const QString games = libraries.empty() ? QString()
-                                            : ToQString((libraries.front() / "steamapps/common").u16string());
+                                            : PathText(libraries.front() / "steamapps/common");
     return IsFolder(games) ? games : QDir::homePath();
 }
 
@@ -179,29 +175,16 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
     main->addWidget(BuildTopPanel());
     main->addWidget(BuildClientPanel(), 1);
 
-    Tmr_GameChangeCheck = new QTimer(this);
-    Tmr_GameChangeCheck->setObjectName("Tmr_GameChangeCheck");
-    Tmr_GameChangeCheck->setInterval(100);
-    connect(Tmr_GameChangeCheck, &QTimer::timeout, this, &TF_InstallToGame::Tmr_GameChangeCheckTimer);
-
-    Tmr_Updater = new QTimer(this);
-    Tmr_Updater->setObjectName("Tmr_Updater");
-    Tmr_Updater->setInterval(200);
-    connect(Tmr_Updater, &QTimer::timeout, this, &TF_InstallToGame::Tmr_UpdaterTimer);
+    Run = new TInstallRun(this);
+    connect(Run, &TInstallRun::StageChanged, this, &TF_InstallToGame::ShowStage);
+    connect(Run, &TInstallRun::ProgressChanged, PB_Install, &QProgressBar::setValue);
+    connect(Run, &TInstallRun::GameCheckUnfinished, this,
+            [this] { Lbl_MainTip1->setText(GameCheckUnfinishedText()); });
 
     HotGlyph = ShellServices().LoadImage(HotGlyphImage);
     NormalGlyph = ShellServices().LoadImage(NormalGlyphImage);
     ShowGameTexts();
-    Progress = 0;
     PB_Install->hide();
-}
-
-TF_InstallToGame::~TF_InstallToGame()
-{
-    if (Planning.valid())
-        Planning.wait();
-    if (Task.valid())
-        Task.wait();
 }
 
 QWidget* TF_InstallToGame::BuildTopPanel()
@@ -383,40 +366,28 @@ void TF_InstallToGame::FormShow()
     if (folder.empty() || IsAnotherGamesFolder(folder, game))
         if (const QString found = FolderFoundInSteam(game); !found.isEmpty())
             folder = found.toStdU16String();
+    FollowMovedGame();
     TE_Path->setText(QString::fromStdU16String(folder));
     UpdateInstallButton();
     Btn_InstallToGame->Glyph = NormalGlyph;
     Btn_InstallToGame->update();
-    StartGameChangeCheck();
+    Run->CheckGame();
 }
 
-// Off the window thread: the check reads the game's files, which may lie on a slow disk.
-void TF_InstallToGame::StartGameChangeCheck()
+// The saved folder counts as gone when neither it nor its game's folder is
+// there: a "custom" folder not made yet is not a moved game.
+void TF_InstallToGame::FollowMovedGame()
 {
-    const std::u16string folder = AppData.Settings.Installation.UnpackPath;
-    if (GameChangeCheck.valid() || folder.empty())
-        return;
+    std::u16string& folder = AppData.Settings.Installation.UnpackPath;
     const TGame game = AppData.Settings.Installation.Game;
-    GameChangeCheck = std::async(std::launch::async, [folder, game, home = HomeFolder()] {
-        return FirstChangedGameFile(folder, game, home);
-    });
-    Tmr_GameChangeCheck->start();
-}
-
-void TF_InstallToGame::Tmr_GameChangeCheckTimer()
-{
-    if (GameChangeCheck.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    const QString saved = QString::fromStdU16String(folder);
+    if (folder.empty() || IsFolder(saved) || IsFolder(ToQString(GameFolderOf(folder, game).u16string())))
         return;
-    Tmr_GameChangeCheck->stop();
-    std::optional<std::string> changed;
-    try {
-        changed = GameChangeCheck.get();
-    } catch (...) {
-        // A check that could not run has nothing to tell.
-    }
-    if (changed && !AppData.Busy && isEnabled() &&
-        Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, GameChangedQuestion(*changed)))
-        Btn_InstallToGameClick();
+    const QString found = FolderFoundInSteam(game);
+    if (found.isEmpty() || found == saved)
+        return;
+    folder = found.toStdU16String();
+    Lbl_MainTip1->setText(GameFolderMovedText(found));
 }
 
 // Always enabled: a click without a folder says what to do.
@@ -456,161 +427,20 @@ void TF_InstallToGame::Btn_ChoosePathClick()
 
 void TF_InstallToGame::Btn_InstallToGameClick()
 {
-    const TGame game = AppData.Settings.Installation.Game;
-    const std::u16string folder = AppData.Settings.Installation.UnpackPath;
-    if (folder.empty()) {
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, NoFolderText(game));
-        return;
-    }
-    // The folder is read away from the window: a large one takes a while.
-    try {
-        Planning = std::async(std::launch::async, [game, folder, home = HomeFolder(), hooks = InstallHooks] {
-            return PlanInstall(game, folder, home, hooks);
-        });
-    } catch (...) {
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, InstallTargetFolder(folder, game), {}));
-        return;
-    }
-    ShowWorking(true);
+    Run->Start();
 }
 
-// Only once the work it polls exists: the timer may tick while the page paints.
-void TF_InstallToGame::ShowWorking(bool checking)
+void TF_InstallToGame::ShowStage(TInstallRun::TStage stage)
 {
-    PB_Install->setRange(0, checking ? 0 : 100);
-    PB_Install->setFormat(checking ? CheckingFolderText() : QStringLiteral("%p%"));
-    PB_Install->setValue(0);
-    setEnabled(false);
-    PB_Install->show();
-    AppData.Busy = true;
-    Tmr_Updater->start();
-    QCoreApplication::processEvents();
-}
-
-bool TF_InstallToGame::PlanReady(const TPlannedInstall& planned)
-{
-    const TGame game = planned.Plan.Game;
-    switch (planned.Outcome) {
-    case TPlanOutcome::Ready: return true;
-    case TPlanOutcome::FolderNotFound:
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption,
-                             FolderNotFoundText(QString::fromStdU16String(AppData.Settings.Installation.UnpackPath)));
-        return false;
-    case TPlanOutcome::InstallRunning: Dialogs::ShowWarning(this, Dialogs::ErrorCaption, InstallRunningText()); return false;
-    case TPlanOutcome::OddOldLockEntry:
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, OddOldLockText(planned.Plan.Workspace));
-        return false;
-    case TPlanOutcome::CannotList:
-    case TPlanOutcome::Failed: break;
+    const bool locked = stage == TInstallRun::TStage::Planning || stage == TInstallRun::TStage::Installing;
+    if (locked) {
+        const bool checking = stage == TInstallRun::TStage::Planning;
+        PB_Install->setRange(0, checking ? 0 : 100);
+        PB_Install->setFormat(checking ? CheckingFolderText() : QStringLiteral("%p%"));
+        PB_Install->setValue(0);
     }
-    Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, planned.Plan.Target, planned.Failure));
-    return false;
-}
-
-bool TF_InstallToGame::PlayerAccepts(const TInstallPlan& plan)
-{
-    for (const TAskedQuestion& question : QuestionsOf(plan))
-        if (!Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, QuestionText(question.Kind, plan),
-                               question.Dangerous ? Dialogs::TDefaultAnswer::No : Dialogs::TDefaultAnswer::Yes,
-                               question.Dangerous ? Dialogs::TQuestionIcon::Warning : Dialogs::TQuestionIcon::Question))
-            return false;
-    return true;
-}
-
-void TF_InstallToGame::AskAndStart(TPlannedInstall planned)
-{
-    if (!PlanReady(planned) || !PlayerAccepts(planned.Plan))
-        return;
-    planned = PrepareMadeCustomFolder(std::move(planned), InstallHooks);
-    if (!PlanReady(planned))
-        return;
-    Install = planned.Install;
-    Progress = 0;
-    // The settings as they are now: the install never reads the shell's state.
-    Task = std::async(std::launch::async, [install = Install, settings = AppData.Settings, this] {
-        return RunInstall(*install, settings, &Progress);
-    });
-    ShowWorking(false);
-}
-
-void TF_InstallToGame::EndRun()
-{
-    Tmr_Updater->stop();
-    setEnabled(true);
-    PB_Install->hide();
-    AppData.Busy = false;
-    Install.reset();
-}
-
-void TF_InstallToGame::PlanningTick()
-{
-    if (Planning.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
-        return;
-    const TGame game = AppData.Settings.Installation.Game;
-    const std::filesystem::path target = InstallTargetFolder(AppData.Settings.Installation.UnpackPath, game);
-    std::optional<TPlannedInstall> planned;
-    try {
-        planned = Planning.get();
-    } catch (...) {
-    }
-    EndRun();
-    if (!planned) {
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, std::nullopt));
-        return;
-    }
-    try {
-        AskAndStart(std::move(*planned));
-    } catch (...) {
-        EndRun();
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, std::nullopt));
-    }
-}
-
-void TF_InstallToGame::Tmr_UpdaterTimer()
-{
-    if (Planning.valid()) {
-        PlanningTick();
-        return;
-    }
-    const TGame game = AppData.Settings.Installation.Game;
-    const std::filesystem::path target = InstallTargetFolder(AppData.Settings.Installation.UnpackPath, game);
-    try {
-        if (!Task.valid())
-            throw std::future_error(std::future_errc::no_state);
-        if (Task.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-            PB_Install->setValue(int(Progress.load()));
-            return;
-        }
-        const std::vector<TKeptEntry> kept = Install ? Install->KeptEntries() : std::vector<TKeptEntry>();
-        const std::optional<TInstallFailure> failure = Install ? Install->Failure() : std::nullopt;
-        const std::vector<std::string> unreadable =
-            Install ? Install->UnreadableGameFiles() : std::vector<std::string>();
-        EndRun();
-        const bool installed = Task.get();
-        if (installed) {
-            Dialogs::ShowInformation(this, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
-            if (!unreadable.empty())
-                Dialogs::ShowWarning(this, Dialogs::ErrorCaption, UnreadableGameFilesText(unreadable));
-        } else
-            Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, failure));
-        // Also after a failure: what killed installs left may have held a folder of the player's.
-        ReportKeptEntries(kept, installed);
-    } catch (...) {
-        // The task ended with an exception, or there is no task to wait for.
-        EndRun();
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, FailureText(game, target, std::nullopt));
-    }
-}
-
-// One box for all of them, captioned as the result was.
-void TF_InstallToGame::ReportKeptEntries(const std::vector<TKeptEntry>& entries, bool installed)
-{
-    if (entries.empty())
-        return;
-    if (installed)
-        Dialogs::ShowInformation(this, Dialogs::SuccessCaption, KeptEntriesText(entries));
-    else
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, KeptEntriesText(entries));
+    setEnabled(!locked);
+    PB_Install->setVisible(locked);
 }
 
 bool TF_InstallToGame::eventFilter(QObject* watched, QEvent* event)

@@ -1,25 +1,17 @@
 #pragma once
 // The page that installs the built interface into the game's folder: it shows
-// the game and the folder it expects, lets the user choose the folder, checks
-// it, asks before it replaces anything, runs the install task on a worker
-// thread with a progress bar and reports the result.
+// the game and the folder it expects, lets the user choose the folder, and
+// shows the install run's work (the checks, the questions, the install with
+// its progress bar and the result) without ever waiting for it.
 
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
-#include <future>
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "install/InstallPlan.h"
-#include "install/InstallTask.h"
-#include "install/InstallTransaction.h"
+#include "installpage/InstallRun.h"
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QTimer;
 class QToolButton;
 
 // The install button draws itself: a large glyph above a bold caption that
@@ -42,8 +34,6 @@ class TF_InstallToGame : public QWidget {
     Q_OBJECT
 public:
     explicit TF_InstallToGame(QWidget* owner);
-    // Waits for a task that is still running.
-    ~TF_InstallToGame() override;
 
     QLabel* Lbl_SelectedGameHdr = nullptr;
     QLabel* Lbl_SelectedGame = nullptr;
@@ -61,29 +51,16 @@ public:
     QLabel* Lbl_Tip3 = nullptr;
     TInstallButton* Btn_InstallToGame = nullptr;
     QProgressBar* PB_Install = nullptr;
-    QTimer* Tmr_Updater = nullptr;
 
     QPixmap HotGlyph;
     QPixmap NormalGlyph;
-    // The task's share: the percentage it writes and its result.
-    NS_KVX::TInstallProgressValue Progress{0};
-    std::future<bool> Task;
-    // The checks of the folder, run before any question.
-    std::future<NS_KVX::TPlannedInstall> Planning;
-    // The run's staging and lock, held from the checks to the end of the run.
-    std::shared_ptr<NS_KVX::TInstallTransaction> Install;
-    // Whether the game's files changed since the last install, checked when the page is shown.
-    std::future<std::optional<std::string>> GameChangeCheck;
-    QTimer* Tmr_GameChangeCheck = nullptr;
-    // Handed to every install this page starts; tests set them.
-    NS_KVX::TInstallHooks InstallHooks;
+    // The checks, questions, install and check of the game's files; it
+    // belongs to the page, and its work is abandoned with it.
+    TInstallRun* Run = nullptr;
 
 public slots:
     void Btn_ChoosePathClick();
     void Btn_InstallToGameClick();
-    void Tmr_UpdaterTimer();
-    // Asks to install again when the check found the game's files changed.
-    void Tmr_GameChangeCheckTimer();
     void Btn_InstallToGameMouseEnter();
     void Btn_InstallToGameMouseLeave();
     void Btn_InstallToGameEnter();
@@ -101,22 +78,10 @@ private:
     void ShowGameTexts();
     void FormShow();
     void UpdateInstallButton();
-    // Reads the game's files off the window's thread when the page shows.
-    void StartGameChangeCheck();
-    // The page disabled, the bar shown (moving while the folder is checked)
-    // and the timer on.
-    void ShowWorking(bool checking);
-    // Once the checks are done: the plan's questions, then the task.
-    void PlanningTick();
-    // Says why the plan cannot go on; true when it can.
-    bool PlanReady(const NS_KVX::TPlannedInstall& planned);
-    // Every question of the plan, in order, until one is not answered Yes.
-    bool PlayerAccepts(const NS_KVX::TInstallPlan& plan);
-    // Asks, makes "custom" when the plan says so and starts the task; changes
-    // nothing unless every answer is Yes.
-    void AskAndStart(NS_KVX::TPlannedInstall planned);
-    // Back to idle: timer off, page enabled, bar hidden, Busy clear.
-    void EndRun();
-    // Tells the player, in one box, where the folders that stood in the way went.
-    void ReportKeptEntries(const std::vector<NS_KVX::TKeptEntry>& entries, bool installed);
+    // The page locked, with the bar moving while the folder is checked and
+    // filling while the install runs; free otherwise.
+    void ShowStage(TInstallRun::TStage stage);
+    // When the saved folder is gone and Steam's records show the game
+    // elsewhere, that folder, said on the page.
+    void FollowMovedGame();
 };

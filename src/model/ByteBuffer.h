@@ -12,9 +12,10 @@ public:
     std::uint32_t Size = 0;
 
     TByteBuffer() = default;
-    // A zero-filled block of the given size.
+    // A block of the given size for the caller to fill whole: left unset, as
+    // zeros written first would only be written over again.
     explicit TByteBuffer(std::uint32_t size)
-        : Data(size ? std::make_unique<std::uint8_t[]>(size) : nullptr), Size(size)
+        : Data(size ? std::make_unique_for_overwrite<std::uint8_t[]>(size) : nullptr), Size(size)
     {
     }
     TByteBuffer(TByteBuffer&& other) noexcept : Data(std::move(other.Data)), Size(other.Size) { other.Size = 0; }

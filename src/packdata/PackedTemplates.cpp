@@ -83,14 +83,27 @@ std::string FillPlaceholders(std::string_view text, TPlaceholderViews placeholde
     return FillPlaceholderViews(text, std::span<const TPlaceholderView>(placeholders.begin(), placeholders.size()));
 }
 
+namespace {
+
+TByteBuffer ReadPackedEntry(std::uint16_t index, std::string_view packFileName)
+{
+    return AppData.Reader.ReadEntryFromFile(AppData.DataFolder / packFileName, index);
+}
+
+std::string_view BytesOf(const TByteBuffer& entry)
+{
+    return {reinterpret_cast<const char*>(entry.Data.get()), entry.Size};
+}
+
+} // namespace
+
 std::string ReadPackedEntryWithReplacements(std::uint16_t index, std::string_view packFileName,
                                             const TPlaceholderList& placeholders)
 {
-    const TByteBuffer entry = AppData.Reader.ReadEntryFromFile(AppData.DataFolder / packFileName, index);
+    const TByteBuffer entry = ReadPackedEntry(index, packFileName);
     if (entry.Empty())
         return {};
-    return FillPlaceholders(std::string_view(reinterpret_cast<const char*>(entry.Data.get()), entry.Size),
-                            placeholders);
+    return FillPlaceholders(BytesOf(entry), placeholders);
 }
 
 bool ReadPackedEntryText(std::uint16_t index, std::string& output, std::string_view packFileName,
@@ -103,6 +116,12 @@ bool ReadPackedEntryText(std::uint16_t index, std::string& output, std::string_v
 bool WritePackedEntry(std::uint16_t index, std::string_view packFileName, const std::filesystem::path& target,
                       const TPlaceholderList& placeholders, TFileWriter& out)
 {
+    // Textures and fonts, most of an install's bytes, have nothing to fill:
+    // written from the block read, without a copy.
+    if (placeholders.empty()) {
+        const TByteBuffer entry = ReadPackedEntry(index, packFileName);
+        return !entry.Empty() && out.WriteFile(target, BytesOf(entry));
+    }
     const std::string text = ReadPackedEntryWithReplacements(index, packFileName, placeholders);
     return !text.empty() && out.WriteFile(target, text);
 }

@@ -71,15 +71,19 @@ TDialogBackend* Installed = nullptr;
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text,
                                             TDefaultAnswer defaultAnswer, TQuestionIcon icon)
 {
+    std::unique_ptr<QMessageBox> box;
     if (kind != TDialogKind::YesNo) {
         const auto boxIcon = kind == TDialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
-        return std::make_unique<QMessageBox>(boxIcon, caption.toString(), text.toString(), QMessageBox::Ok, parent);
+        box = std::make_unique<QMessageBox>(boxIcon, caption.toString(), text.toString(), QMessageBox::Ok, parent);
+    } else {
+        box = std::make_unique<QMessageBox>(icon == TQuestionIcon::Warning ? QMessageBox::Warning
+                                                                           : QMessageBox::Question,
+                                            caption.toString(), text.toString(), QMessageBox::Yes | QMessageBox::No,
+                                            parent);
+        box->setDefaultButton(defaultAnswer == TDefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     }
-    auto box = std::make_unique<QMessageBox>(icon == TQuestionIcon::Warning ? QMessageBox::Warning
-                                                                            : QMessageBox::Question,
-                                             caption.toString(), text.toString(),
-                                             QMessageBox::Yes | QMessageBox::No, parent);
-    box->setDefaultButton(defaultAnswer == TDefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+    // Texts name the player's folders and files: "<h1>Big" is a name, not markup.
+    box->setTextFormat(Qt::PlainText);
     return box;
 }
 

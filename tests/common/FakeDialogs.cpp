@@ -81,9 +81,13 @@ void TFakeDialogs::ShowMessage(QWidget*, TDialogKind kind, QStringView caption, 
 bool TFakeDialogs::AskYesNo(QWidget*, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
                             TQuestionIcon icon)
 {
-    TDialogCall& call = Record(TDialogKind::YesNo, caption, text);
-    call.Icon = icon;
-    call.Default = defaultAnswer;
+    Record(TDialogKind::YesNo, caption, text);
+    const std::size_t index = CallList.size() - 1;
+    CallList[index].Icon = icon;
+    CallList[index].Default = defaultAnswer;
+    if (WhileAsking)
+        WhileAsking();
+    TDialogCall& call = CallList[index];
     const TAnswer* answer = TakeAnswer({TAnswerKind::Yes, TAnswerKind::No});
     call.Answered = answer != nullptr;
     return answer && answer->Kind == TAnswerKind::Yes;

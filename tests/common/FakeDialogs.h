@@ -15,6 +15,7 @@
 // Built only into the test programs.
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ public:
     void QueueFolder(const QString& path) { Queue(TAnswerKind::Folder, path); }
     // The next question or dialog of any kind: No, or cancelled.
     void QueueCancel() { Queue(TAnswerKind::Cancel); }
+
+    // Called while a yes/no question is open, before it is answered, as a
+    // modal box lets events run; tests make things happen meanwhile.
+    std::function<void()> WhileAsking;
 
     // Reading the calls marks every message so far as seen by the test.
     const std::vector<TDialogCall>& Calls() const;

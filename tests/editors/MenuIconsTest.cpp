@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "MenuPageTestSupport.h"
+#include "install/InstallFiles.h"
 #include "install/InstallSteps.h"
 #include "model/MenuCommands.h"
 #include "model/MenuSettings.h"
@@ -129,7 +130,8 @@ public:
             AppData.Settings.MainMenu.KvxMenuFont = font;
             const fs::path target = fs::path(PathOf(QStringLiteral("fonts%1").arg(font)).toStdString());
             fs::create_directories(target);
-            TInstallWriter out;
+            TInstallContext context;
+            TDirectFileWriter out(context);
             EXPECT_TRUE(WriteHudFonts(AppData.Settings, target, out)) << "menu font " << font;
             for (const fs::directory_entry& entry : fs::directory_iterator(target)) {
                 const std::string name = entry.path().filename().string();

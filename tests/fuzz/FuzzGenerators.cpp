@@ -14,6 +14,7 @@
 #include "generators/HudAnimationsFile.h"
 #include "generators/HudLayoutFile.h"
 #include "generators/WeaponScripts.h"
+#include "install/InstallFiles.h"
 #include "install/InstallSteps.h"
 #include "model/TextConversions.h"
 #include "packdata/AppData.h"
@@ -140,11 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const fs::path out = KvxFuzz::EmptyFolder("generated");
     const TAppSettings& s = AppData.Settings;
-    TInstallWriter files;
+    TInstallContext context;
+    TDirectFileWriter files(context);
     KvxFuzz::Require(WriteClientScheme(s, out, files) && WriteChatScoreboardSpectatorRes(s, out, files) &&
                          GenerateHudLayout(s, out, files) && GenerateHudAnimations(s, out, files) &&
-                         WriteWeaponScripts(s, out, TNoGameFiles(), files) && WriteSourceScheme(s, out, files) &&
-                         WriteChatScheme(s, out, files) && WriteGameMenuResource(s.MainMenu, out, files),
+                         WriteWeaponScripts(s, out, TNoGameFiles(), files) &&
+                         WriteSourceScheme(s, out, files, context) && WriteChatScheme(s, out, files, context) &&
+                         WriteGameMenuResource(s.MainMenu, out, files, context),
                      "every writer writes its file");
     for (const fs::directory_entry& entry : fs::directory_iterator(out)) {
         const std::string text = KvxFuzz::ReadFile(entry.path());

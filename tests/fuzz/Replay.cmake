@@ -31,7 +31,7 @@ endif()
 set(KVX_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
 set(KVX_FUZZ_CORPUS ${CMAKE_BINARY_DIR}/fuzz-corpus)
 set(KVX_FUZZ_REPRODUCERS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/reproducers)
-set(KVX_FUZZ_TARGETS ini settingsload menucommands pack parts imports vpk gamefiles generators)
+set(KVX_FUZZ_TARGETS ini settingsload menucommands pack parts imports vpk gamefiles generators marker)
 
 ExternalProject_Add(kvx_fuzz
   SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz

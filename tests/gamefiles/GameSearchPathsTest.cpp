@@ -355,7 +355,10 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
     const TGameSearchFiles files(game, {}, options);
     const std::vector<fs::path> expected = {game / "custom/alpha_dir.vpk", game / "custom/beta",
                                             game / "custom/Zeta"};
-    EXPECT_EQ(files.MountedAddons(), expected);
+    std::vector<fs::path> mounted;
+    for (const TSearchPath& addon : files.MountedAddons())
+        mounted.push_back(addon.Location);
+    EXPECT_EQ(mounted, expected);
     EXPECT_EQ(files.Read("scripts/weapon_pistol.txt"), "beta");
     EXPECT_EQ(files.Read("scripts/weapon_smg1.txt"), "alpha pack");
 
@@ -363,12 +366,47 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
     const std::vector<TGameFileRead> reads = files.ReadsMade();
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_EQ(reads[0].Path, "scripts/weapon_pistol.txt");
-    EXPECT_EQ(reads[0].Source, (game / "custom/beta/scripts/weapon_pistol.txt").string());
-    EXPECT_EQ(reads[1].Source, (game / "custom/alpha_dir.vpk").string());
+    EXPECT_EQ(reads[0].Source, "|gameinfo_path|custom/beta/scripts/weapon_pistol.txt");
+    EXPECT_EQ(reads[0].Addon, "beta");
+    EXPECT_EQ(reads[1].Source, "|gameinfo_path|custom/alpha_dir.vpk");
     EXPECT_EQ(files.Locate("scripts/weapon_pistol.txt", TSearchPathId::Game), reads[0]);
     fs::remove_all(game / "custom/beta");
     EXPECT_EQ(TGameSearchFiles(game, {}, options).Locate("scripts/weapon_pistol.txt", TSearchPathId::Game)->Source,
-              (game / "custom/Zeta/scripts/weapon_pistol.txt").string());
+              "|gameinfo_path|custom/Zeta/scripts/weapon_pistol.txt");
+}
+
+// Our install is searched where the engine mounts it, even before it is made:
+// what comes before it hides ours, and a link to it is never read as the
+// player's addon.
+TEST_F(GameSearchPathsTest, OurInstallsPlaceTellsWhatHidesOursAndALinkToItIsNeverRead)
+{
+    const fs::path game = Scratch / "common/Game/hl2mp";
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+        game+mod  |gameinfo_path|custom/*
+        game+mod  |gameinfo_path|.
+    } } })");
+    WriteBytes(game / "resource/valve_english.txt", "the game's");
+    WriteBytes(game / "custom/aaa/resource/valve_english.txt", "before ours");
+    WriteBytes(game / "custom/zzz/scripts/weapon_pistol.txt", "after ours");
+    TGameFilesOptions options = OptionsWithoutKvx();
+    options.OwnInstall = game / "custom/kvx";
+    {
+        const TGameSearchFiles files(game, {}, options);
+        EXPECT_TRUE(files.MountsOurs());
+        EXPECT_TRUE(files.FoundBeforeOurs("resource/valve_english.txt"));
+        EXPECT_FALSE(files.FoundBeforeOurs("scripts/weapon_pistol.txt"));
+    }
+    WriteBytes(game / "custom/kvx/scripts/weapon_pistol.txt", "ours");
+    fs::create_directory_symlink("kvx", game / "custom/link_to_ours");
+    const TGameSearchFiles files(game, {}, options);
+    EXPECT_EQ(files.Read("scripts/weapon_pistol.txt"), "after ours");
+    EXPECT_EQ(files.MountedAddons().size(), 2u);
+    // An archive named for "kvx" leaves ours unmounted: every file hides it.
+    fs::remove(game / "custom/link_to_ours");
+    WriteVpk(game / "custom", "kvx", {{"materials/x.txt", "x", TVpkPlace::Archive}});
+    const TGameSearchFiles dropped(game, {}, options);
+    EXPECT_FALSE(dropped.MountsOurs());
+    EXPECT_TRUE(dropped.FoundBeforeOurs("scripts/weapon_pistol.txt"));
 }
 
 // An entry of a Steam app whose folder Steam has no record of is named.

@@ -16,6 +16,7 @@
 #include "HudFilesTestSupport.h"
 #include "generators/ClientScheme.h"
 #include "generators/HudLayoutFile.h"
+#include "install/InstallFiles.h"
 #include "install/InstallSteps.h"
 #include "model/HudLayouts.h"
 
@@ -62,7 +63,8 @@ TEST_F(GameClientNames, EveryStyleDefinesWhatTheClientAsksFor)
             SCOPED_TRACE(root.string());
             ASSERT_TRUE(WriteClientScheme(AppData.Settings, root / "resource", Files));
             ASSERT_TRUE(GenerateHudLayout(AppData.Settings, root / "scripts", Files));
-            TInstallWriter out;
+            TInstallContext context;
+            TDirectFileWriter out(context);
             ASSERT_TRUE(WriteHudTexturesScript(AppData.Settings, root / "scripts", out));
             if (game.Game == Games::Hl2Deathmatch) {
                 ASSERT_TRUE(WriteModScripts(root / "scripts", out));

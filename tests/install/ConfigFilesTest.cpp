@@ -30,7 +30,7 @@ TEST_F(ConfigFiles, ValveRcTakesTheConsoleFilterChoices)
     };
     for (const Case& c : cases) {
         Settings().ConsoleFilters = {c.enable, c.playingSequence, c.async};
-        ASSERT_TRUE(WriteConsoleConfigFiles(Settings().ConsoleFilters, Target, Out()));
+        ASSERT_TRUE(WriteConsoleConfigFiles(Settings().ConsoleFilters, Target, Out(), Context()));
         const std::string valve = ReadFile(Target / "valve.rc");
         EXPECT_NE(valve.find(std::string("con_filter_enable ") + c.values[0] + "\n"), std::string::npos) << valve;
         EXPECT_NE(valve.find(std::string("con_filter_text_out ") + c.values[1] + "\n"), std::string::npos);
@@ -45,7 +45,7 @@ TEST_F(ConfigFiles, ValveRcTakesTheConsoleFilterChoices)
 TEST_F(ConfigFiles, MissingPackWritesNothingAndSetsNoProgress)
 {
     UseFakePacks({});
-    EXPECT_FALSE(WriteConsoleConfigFiles(Settings().ConsoleFilters, Target, Out()));
+    EXPECT_FALSE(WriteConsoleConfigFiles(Settings().ConsoleFilters, Target, Out(), Context()));
     EXPECT_TRUE(fs::is_empty(Target));
     EXPECT_TRUE(ProgressWritten().empty());
 }
@@ -53,10 +53,10 @@ TEST_F(ConfigFiles, MissingPackWritesNothingAndSetsNoProgress)
 TEST_F(ConfigFiles, StartupVidsIsEmptiedOrCreated)
 {
     WriteFile(Target / "startupvids.txt", "valve.bik\n");
-    EXPECT_TRUE(WriteStartupVidsFile(Target, Out()));
+    EXPECT_TRUE(WriteStartupVidsFile(Target, Out(), Context()));
     EXPECT_EQ(fs::file_size(Target / "startupvids.txt"), 0u);
     EXPECT_EQ(Progress, 30);
-    EXPECT_FALSE(WriteStartupVidsFile(Target / "no such folder", Out()));
+    EXPECT_FALSE(WriteStartupVidsFile(Target / "no such folder", Out(), Context()));
     EXPECT_EQ(Progress, 30);
 }
 

@@ -9,6 +9,8 @@
 
 #include "generators/WeaponScripts.h"
 #include "install/InstallPageTestSupport.h"
+#include "model/TextConversions.h"
+#include "platform/QtText.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ protected:
     void OpenPageAndLetItCheck()
     {
         OpenPage();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_GameChangeCheck->isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
     }
 
     // Opens the page with that many Yes answers queued, and lets the install
@@ -43,7 +45,7 @@ protected:
             Dialogs->QueueYes();
         OpenPageAndLetItCheck();
         QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
-        QTRY_VERIFY(!Page->Tmr_Updater->isActive());
+        QTRY_VERIFY(!Page->Run->IsRunning());
     }
 
     // Runs check_game_view.py: "snapshot" writes what the game reads of the
@@ -82,15 +84,15 @@ struct TPlayedGame {
     // How check_game_view.py reads the game: "native" or "proton", "+mod-weapons" for a weapon loader with a key.
     const char* View;
     const char* Name;
-    // The first of the files merged with that the update changes.
-    const char* ChangedFile;
+    // The parts of ours whose game files the update changes.
+    const char* ChangedParts;
 };
 
 constexpr TPlayedGame PlayedGames[] = {
-    {Games::Hl2Rtx, "proton", "Half-Life 2 RTX under Proton", "scripts/weapon_pistol.txt"},
-    {Games::Hl2Update, "native", "Half-Life 2: Update, Linux-native", "scripts/weapon_pistol.txt"},
+    {Games::Hl2Rtx, "proton", "Half-Life 2 RTX under Proton", "the weapons' icons and crosshairs"},
+    {Games::Hl2Update, "native", "Half-Life 2: Update, Linux-native", "the weapons' icons and crosshairs"},
     {Games::Hl2Deathmatch, "native+mod-weapons", "Half-Life 2: Deathmatch, Linux-native",
-     "resource/valve_english.txt"},
+     "the weapons' icons and crosshairs and the texts of the menus, chat and scoreboard"},
 };
 
 // A Windows build's capitals and the pack its gameinfo.txt names in other
@@ -169,11 +171,10 @@ TEST_F(GameAsPlayed, AfterAGameUpdateThePageAsksToInstallAgain)
         EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
         EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
         EXPECT_EQ(Dialogs->LastCall().Text,
-                  QStringLiteral("The game's files changed since the KVX-HUD was installed: \"%1\" is not the one "
-                                 "the install merged the KVX-HUD's version with (a game update, or another addon "
-                                 "added or removed).\n\nUntil you install again, the KVX-HUD's copies hide the "
-                                 "game's new values.\n\nDo you want to install again now?")
-                      .arg(QString::fromLatin1(played.ChangedFile)));
+                  QStringLiteral("The game was updated since the KVX-HUD was installed: it changed %1. Until you "
+                                 "install again, the KVX-HUD's copies keep the game's old values there; installing "
+                                 "again merges them with the new ones.\n\nDo you want to install again now?")
+                      .arg(QString::fromLatin1(played.ChangedParts)));
         EXPECT_EQ(TreeContents(custom / "kvx"), installed) << "No changes nothing";
         EXPECT_NE(GameView("compare", custom.parent_path(), played.View, updated), "") << "our old copies hide it";
         Page.reset();
@@ -208,8 +209,179 @@ TEST_F(GameAsPlayed, TheClassicGameMergesOntoItsOwnFilesNotOurEarlierCopies)
     MakeFakeGame(Steam, Games::Hl2Classic, "intact", {}, "--updated");
     OpenPageAndAnswerYes(2); // to install again, then to install into the game's folder
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"scripts/weapon_pistol.txt\" is not the one")));
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral(
+        "The game was updated since the KVX-HUD was installed: it changed the weapons' icons and crosshairs.")));
     EXPECT_EQ(GameView("compare", folder, "native", updated), "");
+}
+
+} // namespace
+
+namespace {
+
+// What the game mounts, to the letter of the engine's own rules: folders
+// dropped beside a "<p>_dir.vpk", an addon named like ours, a Proton game's
+// "Custom" reached through a path spelled "custom", a HUD archive that holds
+// the engine's strings before ours. Each installs through the real page and
+// the game reads what it read before.
+struct TMountCase {
+    const char* Name;
+    TGame Game;
+    const char* View;
+    const char* Flags;
+    // The chosen folder's last name as the player's path spells it.
+    const char* ChosenCustom;
+    int YesAnswers;
+    // The question says those loaded after ours keep their changes.
+    bool AddonAfterOurs;
+};
+
+constexpr TMountCase MountCases[] = {
+    {"folders left out beside a _dir.vpk", Games::Hl2Deathmatch, "native+mod-weapons", "--layout=dir-vpk", "custom", 1, true},
+    {"an addon named kvx.fixes", Games::Hl2Deathmatch, "native+mod-weapons", "--layout=kvx-named", "custom", 1, true},
+    {"a HUD archive with the engine's strings before ours", Games::Hl2Update, "native", "--layout=strings-before",
+     "custom", 1, false},
+    {"Proton's Custom reached as custom", Games::Hl2Rtx, "proton", "--custom=Custom --addons", "custom", 1, true},
+    {"Proton's Custom chosen itself", Games::Hl2Rtx, "proton", "--custom=Custom --addons", "Custom", 1, true},
+};
+
+class MountedToTheLetter : public GameAsPlayed, public ::testing::WithParamInterface<TMountCase> {};
+
+TEST_P(MountedToTheLetter, TheGameReadsWhatItReadBefore)
+{
+    const TMountCase& c = GetParam();
+    const fs::path custom = MakeFakeGame(Steam, c.Game, "intact", {}, c.Flags);
+    const fs::path chosen = custom.parent_path() / c.ChosenCustom;
+    Settings().Installation.Game = c.Game;
+    Settings().Installation.UnpackPath = chosen.u16string();
+    const fs::path before = Scratch / "before.json";
+    ASSERT_EQ(GameView("snapshot", custom.parent_path(), c.View, before), "");
+    Dialogs->Clear();
+    for (int i = 0; i < c.YesAnswers; ++i)
+        Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), Success) << Message(0).toStdString();
+    EXPECT_EQ(Message(0).contains(QStringLiteral("keep their changes")), c.AddonAfterOurs) << Message(0).toStdString();
+    EXPECT_EQ(GameView("compare", custom.parent_path(), c.View, before), "");
+    EXPECT_EQ(CheckInstalledTree(custom / "kvx"), "");
+    // Never a second spelling of the custom folder beside the game's own.
+    std::size_t customFolders = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(custom.parent_path()))
+        customFolders += ToLowerString(entry.path().filename().string()) == "custom";
+    EXPECT_EQ(customFolders, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Install, MountedToTheLetter, ::testing::ValuesIn(MountCases),
+                         [](const auto& info) {
+                             std::string name = info.param.Name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// Where another archive's strings come first, the layout files the install
+// writes show the literal labels, never a "#KVX_" token the game cannot resolve.
+TEST_F(GameAsPlayed, OurLabelsReachTheGameWhenAnotherHudsStringsComeFirst)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch, "--layout=strings-before");
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(LastMessage(), Success);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(custom / "kvx")) {
+        if (entry.path().extension() == ".res") {
+            EXPECT_EQ(ReadFile(entry.path()).find("#KVX_"), std::string::npos) << entry.path();
+        }
+    }
+}
+
+// A player's "kvx_dir.vpk" makes the engine leave our "kvx" out: the question
+// says so, names it and defaults to No.
+TEST_F(GameAsPlayed, AnArchiveThatHidesOursIsNamedAndAskedAboutWithNo)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch, "--layout=kvx-dir-vpk");
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected \"kvx_dir.vpk\" inside selected folder. "
+                                                     "The game does not load the KVX-HUD while it is there")))
+        << Message(0).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_FALSE(fs::exists(custom / "kvx"));
+}
+
+// The engine's folder beside the game's ("…/Half-Life 2 Deathmatch/hl2")
+// is asked about as a folder the game does not load, naming where it does,
+// and nothing there is said to stop the game.
+TEST_F(GameAsPlayed, TheFolderOneLevelOffIsNamedAsOneTheGameDoesNotLoad)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
+    const fs::path engineFolder = custom.parent_path().parent_path() / "hl2";
+    ASSERT_TRUE(fs::is_directory(engineFolder / "resource"));
+    Settings().Installation.UnpackPath = engineFolder.u16string();
+    Dialogs->Clear();
+    Dialogs->QueueYes(); // the path does not fit the game
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
+    EXPECT_TRUE(Message(1).startsWith(QStringLiteral("The game does not load files from this folder")))
+        << Message(1).toStdString();
+    EXPECT_TRUE(Message(1).contains(PathText(custom))) << Message(1).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    for (std::size_t i = 0; i < Dialogs->Calls().size(); ++i)
+        EXPECT_FALSE(Message(i).contains(QStringLiteral("does not start"))) << Message(i).toStdString();
+    EXPECT_FALSE(fs::exists(engineFolder / "kvx"));
+}
+
+// Subfolders of an addon that the player may not read are passed over: the
+// addon the game uses instead of ours is still named. Many of them, so that
+// the walk meets one before the file it looks for, in whatever order the
+// folder lists them.
+TEST_F(GameAsPlayed, AnAddonWithUnreadableSubfoldersIsStillNamed)
+{
+    KVX_RUN_AS_UNPRIVILEGED_USER();
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch, "--addons");
+    std::vector<fs::path> locked;
+    for (int i = 0; i < 24; ++i) {
+        locked.push_back(custom / "aaa_addon" / ("locked_" + std::to_string(i)));
+        fs::create_directories(locked.back() / "inside");
+        fs::permissions(locked.back(), fs::perms::none);
+    }
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    for (const fs::path& folder : locked)
+        fs::permissions(folder, fs::perms::owner_all);
+    ASSERT_FALSE(Dialogs->Calls().empty());
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD")))
+        << Message(0).toStdString();
+}
+
+// A name is bytes: one that is not UTF-8 is shown with U+FFFD, markup is
+// shown as it is, and neither stops the install.
+TEST_F(GameAsPlayed, AnyNameInCustomIsShownAndNeverStopsTheInstall)
+{
+    const struct {
+        const char* Layout;
+        QString Named;
+    } cases[] = {
+        {"--layout=latin1-name", QStringLiteral("\"Espa\uFFFDol\"")},
+        {"--layout=markup-name", QStringLiteral("\"<h1>Big\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Layout);
+        ChooseGame(Games::Hl2Deathmatch, c.Layout);
+        Dialogs->Clear();
+        Dialogs->QueueYes();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
+        EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected ") + c.Named))
+            << Message(0).toStdString();
+        EXPECT_EQ(LastMessage(), Success);
+        Page.reset();
+        fs::remove_all(Steam);
+    }
 }
 
 } // namespace

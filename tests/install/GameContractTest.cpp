@@ -157,12 +157,21 @@ protected:
         // anything the install must ask about.
         if (c.Game == Games::Hl2Classic)
             Dialogs->QueueYes();
+        // Without the game's files the install asks before it leaves their parts out, and says so after.
+        const bool gameReadable = c.State == TGameState::Intact;
+        if (!gameReadable)
+            Dialogs->QueueYes();
         TF_InstallToGame page(nullptr);
-        page.InstallHooks = Hooks;
+        page.Run->InstallHooks = Hooks;
         page.show();
         page.Btn_InstallToGame->click();
-        [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Tmr_Updater->isActive(), 120000); }();
-        EXPECT_EQ(Dialogs->LastCall().Text, QStringLiteral("All files successfully unpacked."));
+        [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Run->IsRunning(), 120000); }();
+        const auto& calls = Dialogs->Calls();
+        const QString result = gameReadable ? QStringLiteral("All files successfully unpacked.")
+                                            : QStringLiteral("The files were unpacked without ");
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                                [&result](const Dialogs::TDialogCall& call) { return call.Text.startsWith(result); }))
+            << Dialogs->LastCall().Text.toStdString();
         return InstallTargetFolder(folder.u16string(), c.Game);
     }
 };

@@ -24,6 +24,7 @@
 #include "install/InstallTargets.h"
 #include "install/InstallPageTestSupport.h"
 #include "install/InstallTransaction.h"
+#include "install/SystemFaults.h"
 #include "gamefiles/FakeGame.h"
 #include "install/InstallMarker.h"
 #include "model/Sha256.h"
@@ -217,7 +218,7 @@ TEST_F(InstallPage, DeathmatchProgressRunsThroughEveryStep)
     ASSERT_EQ(LastMessage(), Success);
     EXPECT_EQ(ProgressWritten(), (std::vector<float>{0,  3,  7,  8,  9,  10, 12, 14, 15, 25, 30, 40, 45,
                                                      50, 55, 60, 65, 70, 73, 77, 80, 85, 90, 95, 100}));
-    EXPECT_EQ(Page->Progress, 100);
+    EXPECT_EQ(Page->PB_Install->value(), 100);
 }
 
 TEST_F(InstallPage, EveryOptionOnGivesATreeTheGameReadsWhole)
@@ -282,7 +283,7 @@ TEST_F(InstallPage, ChoosingAFolderStoresItOrReportsIt)
     EXPECT_EQ(LastMessage(), QStringLiteral("No folder is selected yet.\n\nChoose the game's folder with the button "
                                             "to the right of \"Selected path:\". Its path must end "
                                             "with:\n\n\"/common/Portal/portal/custom\""));
-    EXPECT_FALSE(Page->Tmr_Updater->isActive());
+    EXPECT_FALSE(Page->Run->IsRunning());
     EXPECT_FALSE(AppData.Busy);
 
     const fs::path folder = ChooseGame(Games::Portal);
@@ -387,6 +388,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 243730 SearchPaths {
         game+mod                  |all_source_engine_paths|hl2/custom/*
         game+mod+default_write_path  |gameinfo_path|.
+        game+mod                  |gameinfo_path|HL2MMod_Test_pak.vpk
         game                      |all_source_engine_paths|hl2
     } } })");
     fs::create_directories(base / "hl2/custom");
@@ -411,6 +413,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
         game+mod  |appid_243999|hl2/custom/*
         game+mod  |gameinfo_path|.
+        game+mod  |gameinfo_path|HL2MMod_Test_pak.vpk
     } } })");
     Dialogs->QueueNo();
     Install();
@@ -423,7 +426,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     // Mounted by its own wildcard, or named itself: no question.
     for (const char* entry : {"|gameinfo_path|custom/*", "|gameinfo_path|custom/kvx"}) {
         WriteBytes(game / "gameinfo.txt", std::string("GameInfo { FileSystem { SearchPaths { game+mod ") + entry +
-                                              " game+mod |gameinfo_path|. } } }");
+                                              " game+mod |gameinfo_path|. game+mod |gameinfo_path|HL2MMod_Test_pak.vpk } } }");
         const std::size_t calls = Dialogs->Calls().size();
         Install();
         EXPECT_EQ(LastMessage(), Success) << entry;
@@ -510,6 +513,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         WriteBytes(custom.parent_path() / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
             game+mod |all_source_engine_paths|hl2/custom/*
             game+mod |gameinfo_path|.
+            game+mod |gameinfo_path|HL2MMod_Test_pak.vpk
         } } })");
         fs::remove_all(custom);
         return custom;
@@ -659,24 +663,6 @@ TEST_F(InstallPage, AMissingCustomFolderIsMadeByTheInstall)
     Install();
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
-}
-
-// The page's timer may tick while the page paints, before the click's work
-// has started (a slow machine; here a timer that ticks at once): it still
-// finds the work it polls and the player gets the real answer.
-TEST_F(InstallPage, ATimerTickingAtOnceFindsTheWorkItPolls)
-{
-    const fs::path custom = ChooseGame(Games::Portal);
-    OpenPage();
-    Page->Tmr_Updater->setInterval(0);
-    Install();
-    EXPECT_EQ(LastMessage(), Success);
-    EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
-
-    fs::remove_all(custom.parent_path());
-    Dialogs->Clear();
-    Install();
-    EXPECT_EQ(LastMessage(), FolderNotFoundText(QString::fromStdString(custom.string())));
 }
 
 TEST_F(InstallPage, MissingFolderOrAFileInItsPlaceIsNotFound)
@@ -845,24 +831,47 @@ TEST_F(InstallPage, ClassicGameReplacesALinkAndNeverWritesThroughIt)
     EXPECT_EQ(TemporaryFilesBelow(folder), std::vector<std::string>());
 }
 
-TEST_F(InstallPage, TickWithoutATaskReportsOnceAndStops)
+// A folder on the way to the install's files that is a link leading out of
+// the game's folder is named before anything is written, here or where it
+// leads; a link that stays inside the game's folder is written through.
+TEST_F(InstallPage, ClassicGameNeverWritesThroughAFolderLinkedOutOfIt)
 {
-    ChooseGame(Games::Portal);
-    OpenPage();
-    Page->setEnabled(false);
-    AppData.Busy = true;
-    Page->Tmr_Updater->start();
-    Page->Tmr_UpdaterTimer();
-    EXPECT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(),
-              QStringLiteral("An unknown error has occurred while unpacking HUD files.\n\nMake sure your "
-                             "user may write in the folder ") +
-                  Quoted(Steam / GameFolders[Games::Portal]) +
-                  QStringLiteral(" and in every folder and file inside \"kvx\", and that its disk has "
-                                 "free space.\n\nTry again."));
-    EXPECT_FALSE(Page->Tmr_Updater->isActive());
-    EXPECT_TRUE(Page->isEnabled());
-    EXPECT_FALSE(AppData.Busy);
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    const fs::path outside = Scratch / "outside";
+    fs::create_directories(outside / "fonts");
+    WriteFile(outside / "notes.txt", "the player's notes");
+    fs::create_directories(folder / "materials");
+    // The last folder on the way, one above it, and one below a real folder.
+    for (const char* link : {"scripts", "resource", "materials/vgui"}) {
+        SCOPED_TRACE(link);
+        fs::create_directory_symlink(outside, folder / link);
+        const std::set<std::string> game = TreeBelow(folder);
+        const std::set<std::string> elsewhere = TreeBelow(outside);
+        Dialogs->Clear();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u) << "no question: the install cannot go on";
+        EXPECT_EQ(LastMessage(),
+                  RefusedChange(QStringLiteral("The folder ") + Quoted(folder / link) +
+                                    QStringLiteral(" is a link to a folder outside the game's folder ") +
+                                    Quoted(folder) +
+                                    QStringLiteral(". The install writes only inside the game's folder, never "
+                                                   "through such a link, so it wrote nothing."),
+                                QStringLiteral("Put a real folder in the place of the link ") + Quoted(folder / link) +
+                                    QStringLiteral(" (with a copy of the files it leads to), or remove the link.")));
+        EXPECT_EQ(TreeBelow(folder), game);
+        EXPECT_EQ(TreeBelow(outside), elsewhere);
+        EXPECT_FALSE(AppData.Busy);
+        fs::remove(folder / link);
+    }
+
+    fs::create_directories(folder / "our_scripts");
+    fs::create_directory_symlink("our_scripts", folder / "scripts");
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_TRUE(fs::is_regular_file(folder / "our_scripts/hudlayout.res"));
+    EXPECT_EQ(TreeBelow(outside), (std::set<std::string>{"fonts/", "notes.txt"}));
 }
 
 TEST_F(InstallPage, HoverAndFocusSwapTheGlyph)
@@ -1209,7 +1218,7 @@ TEST_F(ReInstall, AHugeListedFileIsNeverReadAndTheQuestionComesAtOnce)
     EXPECT_LT(ResidentBytes(), residentBefore + (std::uintmax_t(64) << 20));
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since")))
         << LastMessage().toStdString();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 5000);
     EXPECT_EQ(fs::file_size(huge), TwoGigabytes);
     EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
 }
@@ -1318,7 +1327,7 @@ TEST_F(ReInstall, TheMarkerListsEveryFileWithItsSizeAndHash)
     bool inList = false;
     while (std::getline(marker, line)) {
         if (!inList) {
-            inList = line == "Files (SHA-256, size in bytes, path):";
+            inList = line == "Files, names escaped (SHA-256, size in bytes, path):";
             continue;
         }
         std::istringstream fields(line);
@@ -1384,6 +1393,93 @@ TEST_F(ReInstall, OddEntryAtTheOldLockPlaceIsNamedAndNothingWritten)
     EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx"}));
 }
 
+// A write fails, and the staging folder's listing breaks off while it is
+// removed: the failure is told, nothing escapes the clean-up, and the next
+// install clears what stayed.
+TEST_F(ReInstall, ARollbackWhoseListingBreaksOffStillEndsTheInstall)
+{
+    InstallPrevious();
+    int writes = 0;
+    Hooks.FailWrite = [&writes](const fs::path&) { return ++writes > 20; };
+    {
+        const TListingBreaksOff broken(Custom, ".kvx-staging-");
+        Install();
+    }
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("could not be written: No space left on device")))
+        << LastMessage().toStdString();
+    EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
+    const std::set<std::string> left = CustomEntries();
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const std::string& name) {
+        return name.starts_with(".kvx-staging-");
+    })) << "the listing did not break off";
+    EXPECT_FALSE(AppData.Busy);
+
+    Hooks.FailWrite = nullptr;
+    Dialogs->Clear();
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+}
+
+// Where the file system refuses the renames' flags (ntfs-3g, exFAT through
+// FUSE) a first install, a reinstall and one beside an edited "kvx" go
+// through, the edited folder under the name the question promised, never
+// told of again. The system is asked once for each flag, by the check
+// before anything is written; the hooks refuse without asking it.
+enum class TRefusal { ByTheHooks, ByTheSystem };
+
+class FlagsRefused : public ReInstall, public ::testing::WithParamInterface<TRefusal> {};
+
+TEST_P(FlagsRefused, EveryInstallGoesThroughAndKeepsAsPromised)
+{
+    const bool bySystem = GetParam() == TRefusal::ByTheSystem;
+    Hooks.RefuseRenameFlags = !bySystem;
+    const TRenameFlagsRefused system;
+    int asked = 0;
+    const auto expectAskedOnceEach = [&] {
+        EXPECT_EQ(system.Refused() - asked, bySystem ? 2 : 0);
+        asked = system.Refused();
+    };
+
+    InstallPrevious();
+    expectAskedOnceEach();
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+    EXPECT_EQ(InstalledState(Custom / "kvx"), TInstalledState::Unchanged);
+
+    Install();
+    expectAskedOnceEach();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+    EXPECT_NE(TreeContents(Custom / "kvx"), OldTree);
+
+    WriteFile(Custom / "kvx/notes.txt", "the player's notes");
+    const std::map<std::string, std::string> edited = TreeContents(Custom / "kvx");
+    UseOldLook();
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Install();
+    expectAskedOnceEach();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(0).contains(KeepPromise(Custom / ".kvx-old-1"))) << Message(0).toStdString();
+    EXPECT_EQ(Message(1), Success);
+    EXPECT_EQ(Message(2), KeptText("kvx", Custom / ".kvx-old-1"));
+    EXPECT_EQ(TreeContents(Custom / ".kvx-old-1"), edited);
+    EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
+
+    Dialogs->Clear();
+    Install();
+    expectAskedOnceEach();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", ".kvx-old-1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Install, FlagsRefused, ::testing::Values(TRefusal::ByTheHooks, TRefusal::ByTheSystem),
+                         [](const ::testing::TestParamInfo<TRefusal>& info) {
+                             return std::string(info.param == TRefusal::ByTheHooks ? "ByTheHooks" : "ByTheSystem");
+                         });
+
 TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
 {
     const QString running =
@@ -1401,26 +1497,26 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     // Gone before the first page, whose end waits for its install.
     const std::shared_ptr<void> release(nullptr, [&answered](void*) { answered = true; });
     first->Btn_InstallToGame->click();
-    ASSERT_TRUE(first->Tmr_Updater->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(first->Task.valid(), 10000);
+    ASSERT_TRUE(first->Run->IsRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(first->Run->Stage() == TInstallRun::TStage::Installing, 10000);
 
     OpenPage();
     Page->Btn_InstallToGame->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 10000);
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(), running);
-    EXPECT_FALSE(Page->Tmr_Updater->isActive());
+    EXPECT_FALSE(Page->Run->IsRunning());
     EXPECT_TRUE(Page->isEnabled());
     answered = true;
 
-    QTRY_VERIFY_WITH_TIMEOUT(!first->Tmr_Updater->isActive(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!first->Run->IsRunning(), 120000);
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx"}));
     EXPECT_NE(TreeContents(Custom / "kvx"), OldTree);
 
     // Another copy of the program holds the lock just the same.
     TInstallLock other;
-    ASSERT_EQ(other.Take(Custom, Out()), TInstallLock::TResult::Taken);
+    ASSERT_EQ(other.Take(Custom, Context()), TInstallLock::TResult::Taken);
     Install();
     EXPECT_EQ(LastMessage(), running);
 }
@@ -1456,7 +1552,7 @@ TEST_F(InstallPage, TheMovingBarSaysWhatItChecks)
         }
     EXPECT_GT(light, 20);
     EXPECT_EQ(green, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(Page->PB_Install->format(), QStringLiteral("%p%"));
 }

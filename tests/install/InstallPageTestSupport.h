@@ -39,7 +39,7 @@ protected:
     void OpenPage()
     {
         Page = std::make_unique<TF_InstallToGame>(nullptr);
-        Page->InstallHooks = Hooks;
+        Page->Run->InstallHooks = Hooks;
         Page->show();
     }
 
@@ -48,9 +48,9 @@ protected:
     {
         if (!Page)
             OpenPage();
-        Page->InstallHooks = Hooks;
+        Page->Run->InstallHooks = Hooks;
         Page->Btn_InstallToGame->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Tmr_Updater->isActive(), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
     }
 
     QString LastMessage() { return Dialogs->Calls().empty() ? QString() : Dialogs->LastCall().Text; }

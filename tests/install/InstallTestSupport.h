@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "install/InstallFiles.h"
 #include "install/InstallTask.h"
 #include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
@@ -230,21 +231,30 @@ protected:
     // before it installs.
     NS_KVX::TInstallHooks Hooks;
 
-    // The writer the steps of a test write through, straight into the folders
-    // they are given; made with the hooks as they are at its first use.
-    NS_KVX::TInstallWriter& Out()
+    // The context of the steps of a test, and the writer they write through,
+    // straight into the folders they are given; made with the hooks as they
+    // are at their first use.
+    NS_KVX::TInstallContext& Context()
     {
-        if (!Writer)
-            Writer = std::make_unique<NS_KVX::TInstallWriter>(Hooks, &Progress);
-        return *Writer;
+        if (!StepContext) {
+            StepContext = std::make_unique<NS_KVX::TInstallContext>(Hooks, &Progress);
+            StepFiles = std::make_unique<NS_KVX::TDirectFileWriter>(*StepContext);
+        }
+        return *StepContext;
+    }
+    NS_KVX::TFileWriter& Out()
+    {
+        Context();
+        return *StepFiles;
     }
 
     // The install task of the settings into target, straight onto the disk.
     bool InstallInto(const fs::path& target)
     {
-        NS_KVX::TInstallWriter out(Hooks, &Progress);
-        const bool installed = NS_KVX::InstallToGame(Settings(), target, out);
-        Failure = out.FirstFailure();
+        NS_KVX::TInstallContext context(Hooks, &Progress);
+        NS_KVX::TDirectFileWriter out(context);
+        const bool installed = NS_KVX::InstallToGame(Settings(), target, out, context);
+        Failure = context.FirstFailure();
         return installed;
     }
     // The first failure of the last InstallInto.
@@ -253,7 +263,8 @@ protected:
 private:
     NS_KVX::TAppSettings SavedSettings;
     fs::path SavedDataFolder;
-    std::unique_ptr<NS_KVX::TInstallWriter> Writer;
+    std::unique_ptr<NS_KVX::TInstallContext> StepContext;
+    std::unique_ptr<NS_KVX::TDirectFileWriter> StepFiles;
     std::optional<NS_KVX::TInstallFailure> Failure;
     std::mutex ProgressMutex;
     std::vector<float> Written;

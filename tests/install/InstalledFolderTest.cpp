@@ -8,6 +8,7 @@
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTestSupport.h"
+#include "install/SystemFaults.h"
 #include "install/InstallTransaction.h"
 #include "model/Sha256.h"
 #include "packdata/PackTestSupport.h"
@@ -32,7 +33,7 @@ void WriteInstalledFolder(const fs::path& folder)
         WriteFile(folder / path, text);
         files[path] = {std::string_view(text).size(), Sha256Hex(text)};
     }
-    WriteFile(folder / InstallMarkerFileName, MarkerWithList("KVX 2.4\n", files));
+    WriteFile(folder / InstallMarkerFileName, MarkerText("KVX 2.4\n", {{}, {}, files}));
 }
 
 TEST(InstalledFolder, RemovableOnlyWhileItHoldsExactlyTheListedFiles)
@@ -140,7 +141,10 @@ TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
         }
         for (const std::string& file : c.Files)
             WriteFile(custom / file, "x");
-        const TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.Path.u16string(), custom.Path);
+        TInstallContext context;
+        TInstallTransaction install(context);
+        const TPlannedInstall planned =
+            PlanInstall(Games::Hl2Deathmatch, custom.Path.u16string(), custom.Path, install);
         ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
         const TInstallPlan& plan = planned.Plan;
         const fs::path kept = plan.KeptNameOf(custom / "kvx");
@@ -152,20 +156,23 @@ TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
         EXPECT_EQ(refused.filename().string(), c.Refused)
             << ::testing::PrintToString(c.Folders) << ::testing::PrintToString(c.Files);
     }
-    EXPECT_EQ(PlanInstall(Games::Hl2Deathmatch, u"/nonexistent/custom", {}).Outcome, TPlanOutcome::FolderNotFound);
+    TInstallContext context;
+    TInstallTransaction install(context);
+    EXPECT_EQ(PlanInstall(Games::Hl2Deathmatch, u"/nonexistent/custom", {}, install).Outcome,
+              TPlanOutcome::FolderNotFound);
 }
 
 // The lock leaves nothing in the folder; an earlier version's lock file goes, anything else there stays and is named.
 TEST(InstalledFolder, LockNeverWaitsAndLeavesNothing)
 {
     KvxTest::TScratchFolder custom;
-    TInstallWriter writer;
+    TInstallContext context;
     const fs::path old = custom / OldInstallLockFileName;
     for (const auto& make : KvxTest::NonFileEntryMakers()) {
         ASSERT_TRUE(make(old));
         const auto start = std::chrono::steady_clock::now();
         TInstallLock lock;
-        EXPECT_EQ(lock.Take(custom.Path, writer), TInstallLock::TResult::OddOldLockEntry);
+        EXPECT_EQ(lock.Take(custom.Path, context), TInstallLock::TResult::OddOldLockEntry);
         EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
         EXPECT_FALSE(lock.Held());
         EXPECT_TRUE(fs::exists(fs::symlink_status(old)));
@@ -175,13 +182,41 @@ TEST(InstalledFolder, LockNeverWaitsAndLeavesNothing)
     WriteFile(old, "");
     {
         TInstallLock lock;
-        ASSERT_EQ(lock.Take(custom.Path, writer), TInstallLock::TResult::Taken);
+        ASSERT_EQ(lock.Take(custom.Path, context), TInstallLock::TResult::Taken);
         TInstallLock other;
-        EXPECT_EQ(other.Take(custom.Path, writer), TInstallLock::TResult::HeldElsewhere);
+        EXPECT_EQ(other.Take(custom.Path, context), TInstallLock::TResult::HeldElsewhere);
     }
     EXPECT_TRUE(fs::is_empty(custom.Path));
     TInstallLock again;
-    EXPECT_EQ(again.Take(custom.Path, writer), TInstallLock::TResult::Taken);
+    EXPECT_EQ(again.Take(custom.Path, context), TInstallLock::TResult::Taken);
+}
+
+// A transaction dropped before its commit removes its staging folder; when
+// that folder's listing breaks off, nothing escapes the destructor and the
+// next plan finds what stayed as a leftover of ours.
+TEST(InstalledFolder, ADroppedInstallWhoseListingBreaksOffEndsQuietly)
+{
+    KvxTest::TScratchFolder scratch;
+    const fs::path custom = scratch / "custom";
+    fs::create_directories(custom);
+    TInstallContext context;
+    auto install = std::make_unique<TInstallTransaction>(context);
+    ASSERT_EQ(PlanInstall(Games::Hl2Deathmatch, custom.u16string(), scratch.Path, *install).Outcome,
+              TPlanOutcome::Ready);
+    ASSERT_TRUE(install->Begin());
+    const fs::path staging = install->TreeRoot();
+    for (const char* name : {"resource/clientscheme.res", "scripts/hudlayout.res", "media/startupvids.txt"}) {
+        fs::create_directories((staging / name).parent_path());
+        ASSERT_TRUE(install->WriteFile(staging / name, "\"Resource\" {}"));
+    }
+    {
+        const KvxTest::TListingBreaksOff broken(custom, ".kvx-staging-");
+        install.reset();
+    }
+    EXPECT_TRUE(fs::exists(staging / InstallMarkerFileName)) << "the listing did not break off";
+    TInstallTransaction nextInstall(context);
+    const TPlannedInstall next = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), scratch.Path, nextInstall);
+    EXPECT_EQ(next.Plan.Leftovers, std::vector<fs::path>{staging});
 }
 
 } // namespace

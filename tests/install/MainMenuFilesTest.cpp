@@ -44,7 +44,7 @@ TEST_F(MainMenuFiles, BackgroundEntriesFollowBackgroundShadeAndRatio)
         Settings().MainMenu.DarkerImages = c.darker;
         Settings().Installation.AspectRatio = c.ratio;
         const std::size_t before = ProgressWritten().size();
-        ASSERT_TRUE(WriteMenuBackgrounds(Settings(), Target, Out()));
+        ASSERT_TRUE(WriteMenuBackgrounds(Settings(), Target, Out(), Context()));
         EXPECT_EQ(TreeBelow(Target).size(), c.files.size()) << c.background;
         for (std::size_t i = 0; i < c.files.size(); ++i)
             EXPECT_EQ(ReadFile(Target / names[i]), c.files[i]) << c.background << " " << names[i];
@@ -57,7 +57,7 @@ TEST_F(MainMenuFiles, MissingBackgroundPackFailsAtTen)
 {
     UseFakePacks({});
     Settings().MainMenu.Background = 3;
-    EXPECT_FALSE(WriteMenuBackgrounds(Settings(), Target, Out()));
+    EXPECT_FALSE(WriteMenuBackgrounds(Settings(), Target, Out(), Context()));
     EXPECT_EQ(ProgressWritten(), (std::vector<float>{9, 10}));
     EXPECT_TRUE(fs::is_empty(Target));
 }
@@ -67,11 +67,11 @@ TEST_F(MainMenuFiles, MenuTexturesStopAtTheFirstMissingEntry)
     std::vector<std::string> entries = NumberedEntries("menu ", 8);
     entries[2] = "";
     UseFakePacks({{"MainMenuTextures.kelmsdata", entries}});
-    EXPECT_FALSE(WriteMainMenuTextures(Target / "gfx", Target / "res", Out()));
+    EXPECT_FALSE(WriteMainMenuTextures(Target / "gfx", Target / "res", Out(), Context()));
     EXPECT_EQ(Progress, 7);
     fs::create_directories(Target / "gfx");
     fs::create_directories(Target / "res");
-    EXPECT_FALSE(WriteMainMenuTextures(Target / "gfx", Target / "res", Out()));
+    EXPECT_FALSE(WriteMainMenuTextures(Target / "gfx", Target / "res", Out(), Context()));
     EXPECT_EQ(TreeBelow(Target), (std::set<std::string>{"gfx/", "gfx/crosshair.vmt", "gfx/crosshair.vtf", "res/"}));
 }
 
@@ -100,7 +100,7 @@ TEST_F(MainMenuFiles, LoadingScreenFollowsTheLanguage)
     UseFakeMenuPacks();
     for (auto [language, entry] : {std::pair{0, "menu 6"}, std::pair{1, "menu 7"}, std::pair{5, "menu 6"}}) {
         Settings().Installation.Language = TLanguage(language);
-        ASSERT_TRUE(WriteStartupLoadingTexture(Settings().Installation.Language, Target, Out()));
+        ASSERT_TRUE(WriteStartupLoadingTexture(Settings().Installation.Language, Target, Out(), Context()));
         EXPECT_EQ(ReadFile(Target / "startup_loading.vtf"), entry);
         EXPECT_EQ(Progress, 15);
     }

@@ -14,7 +14,7 @@ protected:
     std::string SourceScheme()
     {
         fs::create_directories(Resource());
-        EXPECT_TRUE(WriteSourceScheme(Settings(), Resource(), Out()));
+        EXPECT_TRUE(WriteSourceScheme(Settings(), Resource(), Out(), Context()));
         EXPECT_EQ(Progress, 60);
         return ReadFile(Resource() / "sourcescheme.res");
     }
@@ -86,7 +86,7 @@ TEST_F(SchemeFiles, FontEffectsAndCornersBecomeTheGamesFlags)
     EXPECT_EQ(ValueIn(scheme, "BaseSettings", "Frame.PaintBackgroundType"), "2");
     EXPECT_EQ(scheme.find("###"), std::string::npos);
 
-    ASSERT_TRUE(WriteChatScheme(Settings(), Resource(), Out()));
+    ASSERT_TRUE(WriteChatScheme(Settings(), Resource(), Out(), Context()));
     EXPECT_EQ(Progress, 65);
     const std::string chat = ReadFile(Resource() / "chatscheme.res");
     EXPECT_EQ(ValueIn(chat, "BaseSettings", "Frame.PaintBackgroundType"), "2");
@@ -127,7 +127,7 @@ TEST_F(SchemeFiles, GameMenuIsWrittenAsUtf8)
 {
     fs::create_directories(Resource());
     Settings().MainMenu.Commands.clear();
-    ASSERT_TRUE(WriteGameMenuResource(Settings().MainMenu, Resource(), Out()));
+    ASSERT_TRUE(WriteGameMenuResource(Settings().MainMenu, Resource(), Out(), Context()));
     EXPECT_EQ(Progress, 55);
     EXPECT_EQ(ReadFile(Resource() / "gamemenu.res"), WriteGameMenuFile(Settings().MainMenu));
 }
@@ -136,9 +136,9 @@ TEST_F(SchemeFiles, MissingTemplateFailsButStillMovesTheBar)
 {
     UseFakePacks({});
     fs::create_directories(Resource());
-    EXPECT_FALSE(WriteSourceScheme(Settings(), Resource(), Out()));
+    EXPECT_FALSE(WriteSourceScheme(Settings(), Resource(), Out(), Context()));
     EXPECT_EQ(Progress, 60);
-    EXPECT_FALSE(WriteChatScheme(Settings(), Resource(), Out()));
+    EXPECT_FALSE(WriteChatScheme(Settings(), Resource(), Out(), Context()));
     EXPECT_EQ(Progress, 65);
     EXPECT_TRUE(fs::is_empty(Resource()));
 }

@@ -256,10 +256,11 @@ TEST_F(SteamLibrariesOnDisk, InstallPageStartsWithTheFolderFoundWhenNoneIsStored
     // A game that is in no library leaves the path empty.
     EXPECT_EQ(PathTheInstallPageFinds(Home, Games::Portal), "");
 
-    // A stored folder is the player's choice and stays.
+    // A stored folder that is there is the player's choice and stays.
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", QByteArray::fromStdString(Home.string()));
     const fs::path own = Scratch / "my games/hl2/custom";
+    fs::create_directories(own);
     Settings().Installation.Game = Games::Hl2Update;
     Settings().Installation.UnpackPath = own.u16string();
     auto page = std::make_unique<TF_InstallToGame>(nullptr);

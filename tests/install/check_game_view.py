@@ -117,6 +117,29 @@ def search_entries(game_folder, proton):
     return [(key, value) for key, value in paths.items()]
 
 
+def ascii_lower(name):
+    """The engine compares names with ASCII letters in any case, other bytes as they are."""
+    return bytes(c + 32 if 65 <= c <= 90 else c for c in os.fsencode(name))
+
+
+def engine_order(names):
+    """filesystem_init.cpp: the names sorted without case; then, from the last, each "<p>_dir.vpk" drops the
+    run of names just before it that start with "<p>" (its "_000.vpk" parts, a folder "<p>", "<p>2" ...)."""
+    names = sorted(names, key=ascii_lower)
+    index = len(names) - 1
+    while index > 0:
+        name = ascii_lower(names[index])
+        index -= 1
+        at = name.find(b"_dir.vpk")
+        if at < 0:
+            continue
+        prefix = name[:at]
+        while index >= 0 and ascii_lower(names[index]).startswith(prefix):
+            del names[index]
+            index -= 1
+    return names
+
+
 def mounted_entries(folder, proton):
     """The places a "folder/*" entry mounts, in the engine's order."""
     found = existing(folder, proton)
@@ -124,14 +147,12 @@ def mounted_entries(folder, proton):
         return []
     names = [n for n in os.listdir(found) if not n.startswith(".") and
              (os.path.isdir(os.path.join(found, n)) or ".vpk" in n.lower())]
-    names.sort(key=str.lower)
     places = []
-    for name in names:
+    for name in engine_order(names):
         path = os.path.join(found, name)
         if os.path.isdir(path):
             places += [("archive", os.path.join(path, "pak01_dir.vpk")), ("folder", path)]
-        elif not (len(name) > 8 and name[-8] == "_" and name[-7:-4].isdigit() and
-                  any(n.lower() == name[:-8].lower() + "_dir.vpk" for n in names)):
+        else:
             places.append(("archive", path))
     return places
 

@@ -15,8 +15,8 @@ Windows depot. Wine opens those, so they are the game's own; the older pistol
 in its archive is never read. A Linux-native game has the same capitals as
 decoys its Linux build never opens.
 
-    fake_game.py [--stock FOLDER] [--addons] [--updated] <contract folder> <steamapps folder> <game 0..6>
-                 [intact|no-gameinfo|damaged-archive|missing-archive]
+    fake_game.py [--stock FOLDER] [--addons] [--updated] [--custom=NAME] [--layout=NAME ...]
+                 <contract folder> <steamapps folder> <game 0..6> [intact|no-gameinfo|damaged-archive|missing-archive]
 
 --stock also writes every stock file of the game, plain, below FOLDER by its
 path in the game. --addons adds two addons of the player's to the game's
@@ -25,6 +25,14 @@ SMG, and "zzz_addon", mounted after it, with its own pistol, an icon and a
 token. --updated writes the game as a Steam update leaves it: the pistol's
 clip changed and a token added. A mod in "sourcemods" runs on the Source SDK
 Base 2013 Singleplayer, which Steam's manifest of it names.
+
+--custom=NAME spells the game's custom folder NAME ("Custom", as a Windows
+depot has it). --layout=NAME puts more of the player's entries into it, as
+players have them (see LAYOUTS): archives named "<p>_dir.vpk" beside folders
+whose names start with "<p>", which the engine leaves out; an addon named
+like ours ("kvx.fixes"); a "kvx_dir.vpk"; a HUD shipped as one archive
+sorted before ours that holds the engine's strings; a folder whose name is
+not UTF-8; a name with markup.
 
 Half-Life 2: Deathmatch keeps its weapon scripts enciphered as ".ctx", as the
 retail game does: the program named by the environment variable KVX_ENCIPHER
@@ -88,7 +96,7 @@ def kv_text(name, block, depth=0):
 
 # ---- the VPK directory format, version 2, data in the numbered archive ---------------
 
-def vpk_bytes(files):
+def vpk_bytes(files, archive_index=0):
     """files: {"scripts/weapon_357.txt": bytes}. The "_dir.vpk" and the "_000.vpk" holding the data."""
     tree = {}
     for path, data in files.items():
@@ -105,7 +113,7 @@ def vpk_bytes(files):
             directory += folder.encode() + b"\0"
             for stem, data in sorted(entries):
                 directory += stem.encode() + b"\0"
-                directory += struct.pack("<IHHIIH", binascii.crc32(data) & 0xFFFFFFFF, 0, 0, len(payload),
+                directory += struct.pack("<IHHIIH", binascii.crc32(data) & 0xFFFFFFFF, 0, archive_index, len(payload),
                                          len(data), 0xFFFF)
                 payload += data
             directory += b"\0"
@@ -113,6 +121,12 @@ def vpk_bytes(files):
     directory += b"\0"
     header = struct.pack("<7I", 0x55AA1234, 2, len(directory), 0, 0, 0, 0)
     return header + bytes(directory), bytes(payload)
+
+
+def single_vpk_bytes(files):
+    """One ".vpk" holding its data after the tree (archive index 0x7FFF), as an addon ships."""
+    directory, payload = vpk_bytes(files, archive_index=0x7FFF)
+    return directory + payload
 
 
 # ---- the stock files -----------------------------------------------------------
@@ -260,7 +274,68 @@ def write_addons(contract, custom, game):
     write(os.path.join(after, "resource", "valve_english.txt"), localisation_text("english", tokens + [ADDON_TOKEN]))
 
 
-def make_game(contract, steamapps, game, state, stock_folder=None, addons=False, updated=False):
+def write_vpk_pair(folder, stem, files):
+    directory, data = vpk_bytes(files)
+    write(os.path.join(folder, f"{stem}_dir.vpk"), directory)
+    write(os.path.join(folder, f"{stem}_000.vpk"), data)
+
+
+def changed_pistol(contract):
+    return with_clip(stock_weapon_scripts(contract)["scripts/weapon_pistol.txt"], ADDON_CLIP)
+
+
+def icons_with_addon_icon(contract):
+    return icon_list_with(stock_texture_scripts(contract)["scripts/hud_textures.txt"], ADDON_ICON)
+
+
+def layout_dir_vpk(contract, custom, game):
+    """Folders sorted just before a "<p>_dir.vpk" whose names start with "<p>": never mounted."""
+    write_vpk_pair(custom, "zzz_hud", {"materials/zzz_hud/readme.txt": b"zzz"})
+    write(os.path.join(custom, "zzz_hud", "scripts", "weapon_pistol.txt"), changed_pistol(contract))
+    write_vpk_pair(custom, "hud", {"materials/hud/readme.txt": b"hud"})
+    write(os.path.join(custom, "hud2", "scripts", "hud_textures.txt"), icons_with_addon_icon(contract))
+
+
+def layout_kvx_named(contract, custom, game):
+    """The player's addon named like ours, mounted after it."""
+    write(os.path.join(custom, "kvx.fixes", "scripts", "weapon_pistol.txt"), changed_pistol(contract))
+    write(os.path.join(custom, "kvx.fixes", "scripts", "hud_textures.txt"), icons_with_addon_icon(contract))
+
+
+def layout_kvx_dir_vpk(contract, custom, game):
+    """An archive for whose rule the engine leaves "kvx" out."""
+    write_vpk_pair(custom, "kvx", {"materials/kvx_pack/readme.txt": b"kvx pack"})
+
+
+def layout_strings_before(contract, custom, game):
+    """A HUD shipped as one archive sorted before ours, with the engine's strings of its own."""
+    tokens = stock_localisation(contract, game)["valve_english.txt"]
+    write(os.path.join(custom, "aaa_hud.vpk"),
+          single_vpk_bytes({"resource/valve_english.txt": localisation_text("english", tokens + [ADDON_TOKEN])}))
+
+
+def layout_latin1_name(contract, custom, game):
+    """A folder unpacked from a Latin-1 zip: its name is not UTF-8."""
+    write(os.fsencode(os.path.join(custom, "Espa")) + b"\xf1ol/readme.txt", b"hola")
+
+
+def layout_markup_name(contract, custom, game):
+    """A folder whose name looks like markup."""
+    write(os.path.join(custom, "<h1>Big", "readme.txt"), b"big")
+
+
+LAYOUTS = {
+    "dir-vpk": layout_dir_vpk,
+    "kvx-named": layout_kvx_named,
+    "kvx-dir-vpk": layout_kvx_dir_vpk,
+    "strings-before": layout_strings_before,
+    "latin1-name": layout_latin1_name,
+    "markup-name": layout_markup_name,
+}
+
+
+def make_game(contract, steamapps, game, state, stock_folder=None, addons=False, updated=False, custom_name="custom",
+              layouts=()):
     game_path, engine_path, in_place = GAMES[game]
     folder = os.path.join(steamapps, game_path)
     engine = os.path.join(steamapps, engine_path)
@@ -269,8 +344,9 @@ def make_game(contract, steamapps, game, state, stock_folder=None, addons=False,
     sourcemod = game_path.startswith("sourcemods/")
     windows = game == PROTON_GAME
     os.makedirs(folder, exist_ok=True)
+    custom = os.path.join(folder, custom_name)
     if not in_place:
-        os.makedirs(os.path.join(folder, "custom"), exist_ok=True)
+        os.makedirs(custom, exist_ok=True)
     if state != "no-gameinfo":
         write(os.path.join(folder, "gameinfo.txt"), gameinfo(folder_name, engine_game, sourcemod, windows))
     # A Linux-native app ships its Windows build too, beside its Linux launcher.
@@ -322,7 +398,9 @@ def make_game(contract, steamapps, game, state, stock_folder=None, addons=False,
         write(os.path.join(folder, "Scripts", "Weapon_AR2.txt"), kv_text(*SINGLE_PLAYER_AR2).encode())
         write_capitalised_decoys(folder)
     if addons and not in_place:
-        write_addons(contract, os.path.join(folder, "custom"), game)
+        write_addons(contract, custom, game)
+    for layout in layouts:
+        LAYOUTS[layout](contract, custom, game)
     if stock_folder:
         for rel, data in stock.items():
             write(os.path.join(stock_folder, rel), data)
@@ -338,7 +416,7 @@ def make_game(contract, steamapps, game, state, stock_folder=None, addons=False,
           kv_text("sprites/decoy", [("TextureData", [(DECOY_ICON, sprite(0))])]).encode())
     write(os.path.join(decoy, "scripts", "weapon_pistol.txt"),
           kv_text("WeaponData", [("SoundData", [("single_shot", DECOY_SOUND)])]).encode())
-    return folder if in_place else os.path.join(folder, "custom")
+    return folder if in_place else custom
 
 
 def write_capitalised_decoys(folder):
@@ -356,8 +434,11 @@ if __name__ == "__main__":
     if arguments[:1] == ["--stock"] and len(arguments) > 1:
         stock_folder, arguments = arguments[1], arguments[2:]
     flags = {flag for flag in ("--addons", "--updated") if flag in arguments}
-    arguments = [argument for argument in arguments if argument not in flags]
+    custom_name = next((a.split("=", 1)[1] for a in arguments if a.startswith("--custom=")), "custom")
+    layouts = [a.split("=", 1)[1] for a in arguments if a.startswith("--layout=")]
+    arguments = [argument for argument in arguments if argument not in flags and not argument.startswith("--custom=")
+                 and not argument.startswith("--layout=")]
     if len(arguments) not in (3, 4):
         sys.exit(__doc__)
     print(make_game(arguments[0], arguments[1], int(arguments[2]), arguments[3] if len(arguments) == 4 else "intact",
-                    stock_folder, "--addons" in flags, "--updated" in flags))
+                    stock_folder, "--addons" in flags, "--updated" in flags, custom_name, layouts))

@@ -155,6 +155,17 @@ TEST_F(RealDialogs, MessageBoxesShowTheCaptionTextAndIconAsGiven)
     EXPECT_EQ(icon, QMessageBox::Warning);
 }
 
+// A box names the player's folders: "<h1>Big" is a name to read, never
+// markup that restyles the question.
+TEST_F(RealDialogs, EveryBoxShowsItsTextAsPlainText)
+{
+    for (const TDialogKind kind : {TDialogKind::Warning, TDialogKind::Information, TDialogKind::YesNo}) {
+        const auto box = MakeMessageBox(nullptr, kind, ConfirmationCaption, u"The program has detected \"<h1>Big\".",
+                                        TDefaultAnswer::No, TQuestionIcon::Warning);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText) << int(kind);
+    }
+}
+
 // Return presses the default button the caller gives, whatever the icon:
 // a plain question may be one whose Yes hides the user's files.
 TEST_F(RealDialogs, ReturnPressesTheDefaultButtonGiven)

@@ -19,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "install/InstallFiles.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
 #include "install/InstallTransaction.h"
@@ -130,10 +131,14 @@ int main(int argc, char* argv[])
     for (int round = 0; round < BenchRounds; ++round) {
         ::sync();
         const TClock::time_point installStart = TClock::now();
-        TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {}, noPauses);
-        const bool installed =
-            planned.Outcome == TPlanOutcome::Ready && RunInstall(*planned.Install, AppData.Settings, &progress);
-        planned.Install.reset();
+        bool installed = false;
+        {
+            TInstallContext context(noPauses, &progress);
+            TInstallTransaction transaction(context);
+            installed =
+                PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {}, transaction).Outcome == TPlanOutcome::Ready &&
+                RunInstall(transaction, AppData.Settings);
+        }
         install = std::min(install, TClock::now() - installStart);
 
         const fs::path copied = work / ("copy" + std::to_string(round));
@@ -166,8 +171,9 @@ int main(int argc, char* argv[])
                 fs::file_size(hostileCustom.parent_path() / "gameinfo.txt"), searched.SearchPaths().size());
     AppData.Settings.Installation.UnpackPath = hostileCustom.u16string();
     const TClock::time_point hostileStart = TClock::now();
-    TInstallWriter hostileWriter(noPauses, &progress);
-    const bool hostileInstalled = InstallToGame(AppData.Settings, hostileCustom / "kvx", hostileWriter);
+    TInstallContext hostileContext(noPauses, &progress);
+    TDirectFileWriter hostileFiles(hostileContext);
+    const bool hostileInstalled = InstallToGame(AppData.Settings, hostileCustom / "kvx", hostileFiles, hostileContext);
     const double hostile = Seconds(TClock::now() - hostileStart);
     fs::remove_all(work);
     std::printf("hostile game folder (%d search paths, %d files): %.3f s (limit %.0f s)\n", HostileSearchPaths,

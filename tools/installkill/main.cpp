@@ -3,11 +3,14 @@
 // Installs the Half-Life 2: Deathmatch interface into <custom folder>/kvx
 // through the install page itself, as the player's click does, every
 // question answered Yes. Look 0 and look 1 are two interfaces that differ in
-// most files. Prints "installing" when the click is made and the page's last
-// message at the end; exits 0 when the install succeeded. kill_install.py
-// kills it at random moments in between.
+// most files. Prints "installing" when the click is made and, at the end,
+// the page's questions (after "? ") and messages in their order, one a line
+// (a line break inside one as "\n"); exits 0 when the install succeeded.
+// kill_install.py kills it at random moments in between; install_on_ntfs.py
+// runs it on an NTFS disk.
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -23,13 +26,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Answers every question Yes and remembers the last message.
+// Answers every question Yes and remembers the questions and messages.
 class TYesDialogs final : public Dialogs::TDialogBackend {
 public:
-    QString Last;
-    void ShowMessage(QWidget*, Dialogs::TDialogKind, QStringView, QStringView text) override { Last = text.toString(); }
-    bool AskYesNo(QWidget*, QStringView, QStringView, Dialogs::TDefaultAnswer, Dialogs::TQuestionIcon) override
+    QStringList Shown;
+    void ShowMessage(QWidget*, Dialogs::TDialogKind, QStringView, QStringView text) override
     {
+        Shown << text.toString();
+    }
+    bool AskYesNo(QWidget*, QStringView, QStringView text, Dialogs::TDefaultAnswer, Dialogs::TQuestionIcon) override
+    {
+        Shown << QStringLiteral("? ") + text.toString();
         return true;
     }
     QString PickFile(QWidget*, Dialogs::TDialogKind, QStringView, const Dialogs::TFileDialogOptions&) override
@@ -70,7 +77,7 @@ int main(int argc, char* argv[])
     TYesDialogs dialogs;
     Dialogs::SetBackend(&dialogs);
     TF_InstallToGame page(nullptr);
-    page.InstallHooks.Pauses = argc != 5;
+    page.Run->InstallHooks.Pauses = argc != 5;
     page.show();
     std::printf("installing\n");
     std::fflush(stdout);
@@ -78,12 +85,13 @@ int main(int argc, char* argv[])
 
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!page.Tmr_Updater->isActive())
+        if (!page.Run->IsRunning())
             app.quit();
     });
     poll.start(50);
     app.exec();
     Dialogs::SetBackend(nullptr);
-    std::printf("%s\n", dialogs.Last.toUtf8().constData());
-    return dialogs.Last == QStringLiteral("All files successfully unpacked.") ? 0 : 1;
+    for (const QString& message : dialogs.Shown)
+        std::printf("%s\n", QString(message).replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
+    return dialogs.Shown.contains(QStringLiteral("All files successfully unpacked.")) ? 0 : 1;
 }

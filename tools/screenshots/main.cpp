@@ -262,7 +262,7 @@ void SaveDialogs(TF_Main& window)
         PicturedDialogs.NextName = QStringLiteral("install_wrong_folder");
         install->Btn_InstallToGame->click();
         // The folder is checked away from the window; the question follows.
-        while (install->Tmr_Updater->isActive())
+        while (install->Run->IsRunning())
             Settle(50);
         AppData.Settings.Installation.UnpackPath = stored;
         PicturedDialogs.NextName = QStringLiteral("choose_path");

@@ -12,7 +12,9 @@
 
 #include "../FuzzSupport.h"
 #include "../../gamefiles/FakeGame.h"
+#include "install/InstallMarker.h"
 #include "model/MenuCommandLibrary.h"
+#include "model/Sha256.h"
 #include "model/MenuCommandRecord.h"
 #include "packdata/HudConfigParts.h"
 #include "packdata/PackedFileReader.h"
@@ -129,6 +131,25 @@ void AddGameFileSeeds(const TCorpus& corpus)
     corpus.Add("gamefiles", "localisation", StockLocalisation("english"));
 }
 
+// Markers as this version writes them, one naming an addon whose name ends in
+// a heading of the marker, and one as an earlier version wrote it.
+void AddMarkerSeeds(const TCorpus& corpus)
+{
+    const std::string head = "KVX 3.0\nThis folder was installed by KVX.\n";
+    TMarkerContents contents;
+    contents.GameReads.push_back({"scripts/weapon_pistol.txt", TSearchPathId::Mod,
+                                  "|gameinfo_path|custom/x Files (SHA-256, size in bytes, path):\n_dir.vpk",
+                                  Sha256Hex("pistol"), "x Files (SHA-256, size in bytes, path):\n_dir.vpk"});
+    contents.GameMisses.push_back({"resource/valve_german.txt", TSearchPathId::Game});
+    contents.Files = TFileList{{"scripts/hudlayout.res", {12, Sha256Hex("layout")}}};
+    corpus.Add("marker", "today", MarkerText(head, contents));
+    corpus.Add("marker", "earlier",
+               head + "The game's files merged with (SHA-256, search path, path, where found):\n" + Sha256Hex("a") +
+                   " game scripts/hud_textures.txt /steam/common/Game/hl2mp/hl2mp_pak_dir.vpk\n\n"
+                   "Files (SHA-256, size in bytes, path):\n" +
+                   Sha256Hex("b") + " 5 scripts/hud_textures.txt\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -143,6 +164,7 @@ int main(int argc, char** argv)
         AddImportSeeds(corpus);
         AddPackSeeds(corpus, argv[2]);
         AddGameFileSeeds(corpus);
+        AddMarkerSeeds(corpus);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "kvx_fuzz_seeds: %s\n", error.what());

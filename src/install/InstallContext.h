@@ -1,16 +1,14 @@
 #pragma once
-// What an install's steps and its transaction are handed, and the only way
-// they change the disk: files and folders, the first failure with the entry
-// and the system's reason, the progress the page shows, and the hooks tests
-// set.
+// What an install's steps and its transaction share while they change the
+// disk: the progress the page shows, the hooks tests set, the first failure
+// with the entry and the system's reason, and the renames the file system
+// refused. It changes nothing on the disk itself.
 
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string_view>
 
-#include "files/FileWriter.h"
 #include "install/InstallFailure.h"
 
 namespace NS_KVX {
@@ -28,21 +26,19 @@ struct TInstallHooks {
     // Asked before each file is written; true makes that write fail halfway,
     // as on a disk that fills up.
     std::function<bool(const std::filesystem::path&)> FailWrite;
+    // True refuses every rename that asks the system not to replace, or to
+    // swap, as NTFS and exFAT through FUSE refuse them.
+    bool RefuseRenameFlags = false;
 };
 
-class TInstallWriter final : public TFileWriter {
-public:
-    explicit TInstallWriter(TInstallHooks hooks = {}, TInstallProgressValue* progress = nullptr);
-    TInstallWriter(const TInstallWriter&) = delete;
-    TInstallWriter& operator=(const TInstallWriter&) = delete;
+// The renames an install asks of the system beyond a plain one.
+enum class TRenameFlag { NoReplace, Exchange };
 
-    // Where the steps' files go: the transaction, once it has begun. Without
-    // one they are written where they are named, whole, and left to the
-    // system to sync.
-    void SendFilesTo(TFileWriter* destination) { Destination = destination; }
-    bool WriteFile(const std::filesystem::path& path, std::string_view bytes) override;
-    // The folder and any missing folder above it.
-    bool MakeFolders(const std::filesystem::path& folder);
+class TInstallContext {
+public:
+    explicit TInstallContext(TInstallHooks hooks = {}, TInstallProgressValue* progress = nullptr);
+    TInstallContext(const TInstallContext&) = delete;
+    TInstallContext& operator=(const TInstallContext&) = delete;
 
     // Keeps the first failure; later ones are ignored. A folder that could
     // not be made because a file is in its way is noted as that file.
@@ -51,7 +47,10 @@ public:
 
     // Whether the hooks make this write fail halfway.
     bool FailsWrite(const std::filesystem::path& path) const;
-    void ReportProgressTo(TInstallProgressValue* progress) { Progress = progress; }
+    // Whether the file system refused the rename, or the hooks make it do so;
+    // once refused, the install asks no more.
+    bool RenameRefused(TRenameFlag flag) const;
+    void NoteRenameRefused(TRenameFlag flag);
     void SetProgress(float value);
     // Sleeps one second unless the hooks turned the pauses off.
     void Pause() const;
@@ -59,8 +58,8 @@ public:
 private:
     TInstallHooks Hooks;
     TInstallProgressValue* Progress;
-    TFileWriter* Destination = nullptr;
     std::optional<TInstallFailure> First;
+    bool Refused[2] = {false, false}; // by TRenameFlag
 };
 
 } // namespace NS_KVX

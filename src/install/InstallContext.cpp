@@ -1,13 +1,10 @@
-#include "install/InstallWriter.h"
+#include "install/InstallContext.h"
 
 #include <cerrno>
 #include <chrono>
-#include <system_error>
 #include <thread>
 
 #include <sys/stat.h>
-
-#include "install/InstallFiles.h"
 
 namespace NS_KVX {
 
@@ -28,29 +25,12 @@ fs::path EntryInTheWay(fs::path path)
 
 } // namespace
 
-TInstallWriter::TInstallWriter(TInstallHooks hooks, TInstallProgressValue* progress)
+TInstallContext::TInstallContext(TInstallHooks hooks, TInstallProgressValue* progress)
     : Hooks(std::move(hooks)), Progress(progress)
 {
 }
 
-bool TInstallWriter::WriteFile(const fs::path& path, std::string_view bytes)
-{
-    if (Destination != nullptr)
-        return Destination->WriteFile(path, bytes);
-    return InstallFiles::WriteWholeFile(path, bytes, false, *this);
-}
-
-bool TInstallWriter::MakeFolders(const fs::path& folder)
-{
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error)
-        return true;
-    NoteFailure(TFileAction::MakeFolder, folder, error.value());
-    return false;
-}
-
-void TInstallWriter::NoteFailure(TFileAction action, const fs::path& path, int error)
+void TInstallContext::NoteFailure(TFileAction action, const fs::path& path, int error)
 {
     if (First)
         return;
@@ -62,12 +42,22 @@ void TInstallWriter::NoteFailure(TFileAction action, const fs::path& path, int e
     First = TInstallFailure{action, path, error};
 }
 
-bool TInstallWriter::FailsWrite(const fs::path& path) const
+bool TInstallContext::FailsWrite(const fs::path& path) const
 {
     return Hooks.FailWrite && Hooks.FailWrite(path);
 }
 
-void TInstallWriter::SetProgress(float value)
+bool TInstallContext::RenameRefused(TRenameFlag flag) const
+{
+    return Hooks.RefuseRenameFlags || Refused[static_cast<int>(flag)];
+}
+
+void TInstallContext::NoteRenameRefused(TRenameFlag flag)
+{
+    Refused[static_cast<int>(flag)] = true;
+}
+
+void TInstallContext::SetProgress(float value)
 {
     if (Progress != nullptr)
         Progress->store(value);
@@ -75,7 +65,7 @@ void TInstallWriter::SetProgress(float value)
         Hooks.ProgressWritten(value);
 }
 
-void TInstallWriter::Pause() const
+void TInstallContext::Pause() const
 {
     if (Hooks.Pauses)
         std::this_thread::sleep_for(std::chrono::seconds(1));

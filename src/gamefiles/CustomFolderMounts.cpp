@@ -1,0 +1,94 @@
+#include "gamefiles/CustomFolderMounts.h"
+
+#include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/TextConversions.h"
+
+namespace NS_KVX {
+
+namespace {
+
+constexpr std::string_view DirVpkTail = "_dir.vpk";
+
+// Where "_dir.vpk" first stands in the name, in any case, as the engine
+// looks for it; npos when nowhere.
+std::size_t DirVpkAt(const std::string& name)
+{
+    return ToLowerString(name).find(DirVpkTail);
+}
+
+bool StartsWithoutCase(const std::string& name, const std::string& lowerPrefix)
+{
+    return name.size() >= lowerPrefix.size() && ToLowerString(name.substr(0, lowerPrefix.size())) == lowerPrefix;
+}
+
+struct TFolderHandle {
+    DIR* Handle = nullptr;
+    ~TFolderHandle()
+    {
+        if (Handle != nullptr)
+            ::closedir(Handle);
+    }
+};
+
+} // namespace
+
+bool MountsBefore(const std::string& a, const std::string& b)
+{
+    return ToLowerString(a) < ToLowerString(b);
+}
+
+std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder)
+{
+    std::vector<TFolderEntry> entries;
+    // Read without following the folder's own link twice and without a
+    // throwing iterator: a name that is not UTF-8 or an entry that vanished
+    // is simply passed over.
+    TFolderHandle folderHandle{::opendir(folder.c_str())};
+    if (folderHandle.Handle == nullptr)
+        return entries;
+    const int folderFd = ::dirfd(folderHandle.Handle);
+    std::size_t listed = 0;
+    while (const dirent* entry = ::readdir(folderHandle.Handle)) {
+        if (++listed > MaxMountListedEntries)
+            break;
+        const std::string name = entry->d_name;
+        if (name.starts_with('.'))
+            continue;
+        struct stat status {};
+        if (::fstatat(folderFd, name.c_str(), &status, 0) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode))
+            entries.push_back({name, false, {}});
+        else if (ToLowerString(name).find(".vpk") != std::string::npos)
+            entries.push_back({name, true, {}});
+    }
+    return entries;
+}
+
+std::vector<TFolderEntry> EngineMountOrder(std::vector<TFolderEntry> entries)
+{
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const TFolderEntry& a, const TFolderEntry& b) { return MountsBefore(a.Name, b.Name); });
+    // From the last entry down: a "<p>_dir.vpk" drops the run of entries
+    // just before it that start with "<p>", and the walk goes on before that run.
+    std::size_t index = entries.size();
+    while (index > 1) {
+        const TFolderEntry& dirVpk = entries[--index];
+        const std::size_t at = DirVpkAt(dirVpk.Name);
+        if (at == std::string::npos)
+            continue;
+        const std::string prefix = ToLowerString(dirVpk.Name.substr(0, at));
+        const std::string by = dirVpk.Name;
+        while (index > 0 && StartsWithoutCase(entries[index - 1].Name, prefix))
+            entries[--index].DroppedBy = by;
+    }
+    return entries;
+}
+
+} // namespace NS_KVX

@@ -1,0 +1,42 @@
+#pragma once
+// What a "folder/*" search path mounts, entry by entry, in the engine's
+// order: the one rule the install's plan, its questions, the reads of the
+// game's files and the update check share.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace NS_KVX {
+
+// One entry of such a folder: a folder or a VPK the engine may mount.
+struct TFolderEntry {
+    std::string Name;
+    bool IsArchive = false;
+    // The "_dir.vpk" whose rule drops this entry; empty when it is mounted.
+    std::string DroppedBy;
+
+    bool Mounted() const { return DroppedBy.empty(); }
+    bool operator==(const TFolderEntry&) const = default;
+};
+
+// A folder holding more entries is read only this far.
+inline constexpr std::size_t MaxMountListedEntries = 100000;
+
+// The entries the engine lists in the folder: folders (links followed) and
+// names holding ".vpk" in any case, never one starting with "."; unordered.
+// An entry that cannot be looked at is left out; nothing when the folder
+// cannot be listed.
+std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder);
+
+// The entries in the engine's order: sorted by name with ASCII letters in
+// any case, then, for each "<p>_dir.vpk" from the last, the entries sorted
+// just before it whose names start with "<p>" (its numbered parts, but also
+// a folder "<p>" or "<p>2") are dropped, each marked with the entry that
+// drops it.
+std::vector<TFolderEntry> EngineMountOrder(std::vector<TFolderEntry> entries);
+
+// Whether the engine sorts name `a` before name `b` in such a folder.
+bool MountsBefore(const std::string& a, const std::string& b);
+
+} // namespace NS_KVX

@@ -1,0 +1,251 @@
+#include "installpage/InstallRun.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include "install/InstallTargets.h"
+#include "install/InstallTransaction.h"
+#include "installpage/InstallPageTexts.h"
+#include "packdata/AppData.h"
+#include "platform/Dialogs.h"
+#include "steam/SteamAppManifests.h"
+
+using namespace NS_KVX;
+
+namespace {
+
+std::filesystem::path ChosenTarget()
+{
+    const TInstallationSettings& installation = AppData.Settings.Installation;
+    return InstallTargetFolder(installation.UnpackPath, installation.Game);
+}
+
+} // namespace
+
+// The transaction beside the context it notes in, which outlives it.
+struct TInstallRun::TInstall {
+    explicit TInstall(TInstallHooks hooks) : Context(std::move(hooks)) {}
+    TInstallContext Context;
+    TInstallTransaction Transaction{Context};
+};
+
+TInstallRun::TInstallRun(QWidget* page) : QObject(page), Page(page), Work(this) {}
+
+void TInstallRun::SetStage(TStage stage)
+{
+    CurrentStage = stage;
+    AppData.Busy = stage == TStage::Planning || stage == TStage::Installing;
+    emit StageChanged(stage);
+}
+
+bool TInstallRun::Ask(const QString& text, bool dangerous)
+{
+    QuestionOpen = true;
+    const QPointer<TInstallRun> alive(this);
+    const bool yes = Dialogs::AskYesNo(Page, Dialogs::ConfirmationCaption, text,
+                                       dangerous ? Dialogs::TDefaultAnswer::No : Dialogs::TDefaultAnswer::Yes,
+                                       dangerous ? Dialogs::TQuestionIcon::Warning : Dialogs::TQuestionIcon::Question);
+    if (!alive)
+        return false;
+    QuestionOpen = false;
+    return yes;
+}
+
+void TInstallRun::ShowUnknownFailure()
+{
+    Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
+                         FailureText(AppData.Settings.Installation.Game, ChosenTarget(), std::nullopt));
+}
+
+// The install's progress reaches the page as it is written, never polled.
+TInstallHooks TInstallRun::HooksReportingProgress()
+{
+    TInstallHooks hooks = InstallHooks;
+    hooks.ProgressWritten = [tests = InstallHooks.ProgressWritten, report = Work.Reporter(), this](float value) {
+        if (tests)
+            tests(value);
+        report([this, value] { emit ProgressChanged(int(value)); });
+    };
+    return hooks;
+}
+
+void TInstallRun::Start()
+{
+    if (CurrentStage != TStage::Idle)
+        return;
+    const TGame game = AppData.Settings.Installation.Game;
+    const std::u16string folder = AppData.Settings.Installation.UnpackPath;
+    if (folder.empty()) {
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, NoFolderText(game));
+        return;
+    }
+    ++InstallsStarted;
+    // The folder is read away from the window: a large one takes a while.
+    try {
+        auto install = std::make_shared<TInstall>(HooksReportingProgress());
+        Work.RunThenCallback(
+            [game, folder, home = HomeFolder(), install] {
+                return PlanInstall(game, folder, home, install->Transaction);
+            },
+            [this, install](std::optional<TPlannedInstall> planned) { Planned(std::move(planned), install); });
+    } catch (...) {
+        ShowUnknownFailure();
+        return;
+    }
+    SetStage(TStage::Planning);
+}
+
+void TInstallRun::Planned(std::optional<TPlannedInstall> planned, std::shared_ptr<TInstall> install)
+{
+    SetStage(TStage::Asking);
+    if (!planned) {
+        SetStage(TStage::Idle);
+        ShowUnknownFailure();
+        return;
+    }
+    const QPointer<TInstallRun> alive(this);
+    try {
+        AskAndInstall(std::move(*planned), std::move(install));
+    } catch (...) {
+        if (!alive)
+            return;
+        SetStage(TStage::Idle);
+        ShowUnknownFailure();
+    }
+}
+
+bool TInstallRun::PlanReady(const TPlannedInstall& planned)
+{
+    switch (planned.Outcome) {
+    case TPlanOutcome::Ready: return true;
+    case TPlanOutcome::FolderNotFound:
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
+                             FolderNotFoundText(QString::fromStdU16String(AppData.Settings.Installation.UnpackPath)));
+        return false;
+    case TPlanOutcome::InstallRunning: Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, InstallRunningText()); return false;
+    case TPlanOutcome::OddOldLockEntry:
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, OddOldLockText(planned.Plan.Workspace));
+        return false;
+    case TPlanOutcome::CannotList:
+    case TPlanOutcome::Failed: break;
+    }
+    Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
+                         FailureText(planned.Plan.Game, planned.Plan.Target, planned.Failure));
+    return false;
+}
+
+bool TInstallRun::PlayerAccepts(const TInstallPlan& plan)
+{
+    const QPointer<TInstallRun> alive(this);
+    for (const TAskedQuestion& question : QuestionsOf(plan))
+        if (!Ask(QuestionText(question.Kind, plan), question.Dangerous) || !alive)
+            return false;
+    return true;
+}
+
+void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstall> install)
+{
+    const QPointer<TInstallRun> alive(this);
+    const bool accepted = PlanReady(planned) && PlayerAccepts(planned.Plan);
+    if (!alive)
+        return;
+    if (accepted)
+        planned = PrepareMadeCustomFolder(std::move(planned), install->Transaction);
+    if (!accepted || !PlanReady(planned)) {
+        SetStage(TStage::Idle);
+        return;
+    }
+    PartsLeftOut = planned.Plan.PartsLeftOut;
+    // The settings as they are now: the install never reads the shell's state.
+    Work.RunThenCallback(
+        [install = std::move(install), settings = AppData.Settings] {
+            const TInstallTransaction& transaction = install->Transaction;
+            TInstalled result;
+            result.Installed = RunInstall(install->Transaction, settings);
+            result.Kept = transaction.KeptEntries();
+            result.Failure = transaction.Failure();
+            result.Unreadable = transaction.UnreadableGameFiles();
+            return result;
+        },
+        [this](const std::optional<TInstalled>& result) { Installed(result); });
+    SetStage(TStage::Installing);
+    emit ProgressChanged(0);
+}
+
+void TInstallRun::Installed(const std::optional<TInstalled>& result)
+{
+    SetStage(TStage::Idle);
+    if (!result) {
+        ShowUnknownFailure();
+        return;
+    }
+    if (!result->Installed) {
+        Dialogs::ShowWarning(
+            Page, Dialogs::ErrorCaption,
+            FailureText(AppData.Settings.Installation.Game, ChosenTarget(), result->Failure));
+    } else if (PartsLeftOut.empty()) {
+        Dialogs::ShowInformation(Page, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
+    } else {
+        Dialogs::ShowWarning(Page, Dialogs::SuccessCaption, PartsLeftOutResultText(PartsLeftOut));
+    }
+    if (result->Installed && !result->Unreadable.empty())
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, UnreadableGameFilesText(result->Unreadable));
+    // Also after a failure: what killed installs left may have held a folder of the player's.
+    ReportKeptEntries(result->Kept, result->Installed);
+}
+
+// One box for all of them, captioned as the result was.
+void TInstallRun::ReportKeptEntries(const std::vector<TKeptEntry>& entries, bool installed)
+{
+    if (entries.empty())
+        return;
+    if (installed)
+        Dialogs::ShowInformation(Page, Dialogs::SuccessCaption, KeptEntriesText(entries));
+    else
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, KeptEntriesText(entries));
+}
+
+// Off the window's thread: the check reads the game's files, which may lie on a slow disk.
+void TInstallRun::CheckGame()
+{
+    const TInstallationSettings& installation = AppData.Settings.Installation;
+    if (CheckRunning || installation.UnpackPath.empty())
+        return;
+    const TCheckRequest request{installation.UnpackPath, installation.Game, InstallsStarted};
+    TGameCheckBounds bounds = CheckBounds;
+    bounds.Abandoned = Work.Abandoned();
+    try {
+        Work.RunThenCallback(
+            [request, bounds, home = HomeFolder()] {
+                return CheckGameFiles(request.Folder, request.Game, home, bounds);
+            },
+            [this, request](const std::optional<TGameCheck>& check) { GameChecked(request, check); });
+    } catch (...) {
+        // A check that cannot start has nothing to tell.
+        return;
+    }
+    CheckRunning = true;
+}
+
+// Asked only while nothing else is: no run, no question open, the same
+// folder and game, and no install started since the check began.
+void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<TGameCheck>& check)
+{
+    CheckRunning = false;
+    const TInstallationSettings& installation = AppData.Settings.Installation;
+    const bool current = CurrentStage == TStage::Idle && !QuestionOpen && QApplication::activeModalWidget() == nullptr &&
+                         request.InstallsBefore == InstallsStarted && request.Folder == installation.UnpackPath &&
+                         request.Game == installation.Game;
+    if (!check || !current)
+        return;
+    if (!check->Finished) {
+        emit GameCheckUnfinished();
+        return;
+    }
+    if (check->Changes.empty())
+        return;
+    const TGameChangeQuestion question = GameChangeQuestion(check->Changes, GameFolderOf(request.Folder, request.Game));
+    if (Ask(question.Text, question.Dangerous))
+        Start();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The install page's work: the checks of the chosen folder, the questions,
+// the install itself, and the check of the game's files since the last
+// install. The work runs off the window's thread and owns all it needs; the
+// page learns of it by signals and never waits for it. A page that goes
+// abandons the work that is no longer wanted.
+
+#include <QObject>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "install/GameUpdateCheck.h"
+#include "install/InstallContext.h"
+#include "install/InstallPlan.h"
+#include "ui/AsyncWork.h"
+
+class QWidget;
+
+class TInstallRun final : public QObject {
+    Q_OBJECT
+public:
+    // Idle and Asking leave the page free; Planning and Installing lock it.
+    enum class TStage { Idle, Planning, Asking, Installing };
+    Q_ENUM(TStage)
+
+    // Its questions and messages are owned by `page`.
+    explicit TInstallRun(QWidget* page);
+
+    TStage Stage() const { return CurrentStage; }
+    bool IsRunning() const { return CurrentStage != TStage::Idle; }
+    bool IsCheckingGame() const { return CheckRunning; }
+
+    // Handed to every install and check this run starts; tests set them.
+    NS_KVX::TInstallHooks InstallHooks;
+    NS_KVX::TGameCheckBounds CheckBounds;
+
+    // Checks the chosen folder, asks, installs and tells the result; nothing
+    // while a run is on.
+    void Start();
+    // Looks whether the game's files changed since the last install into the
+    // chosen folder, and asks to install again when that would help.
+    void CheckGame();
+
+signals:
+    void StageChanged(TInstallRun::TStage stage);
+    void ProgressChanged(int percent);
+    // The check of the game's files passed its bounds: nothing is known.
+    void GameCheckUnfinished();
+
+private:
+    // One install from its plan to its commit.
+    struct TInstall;
+    struct TInstalled {
+        bool Installed = false;
+        std::vector<NS_KVX::TKeptEntry> Kept;
+        std::optional<NS_KVX::TInstallFailure> Failure;
+        std::vector<std::string> Unreadable;
+    };
+    struct TCheckRequest {
+        std::u16string Folder;
+        NS_KVX::TGame Game = 0;
+        int InstallsBefore = 0;
+    };
+
+    void SetStage(TStage stage);
+    // A question of the run: no result of a check is asked about while it is open.
+    bool Ask(const QString& text, bool dangerous);
+    NS_KVX::TInstallHooks HooksReportingProgress();
+    void Planned(std::optional<NS_KVX::TPlannedInstall> planned, std::shared_ptr<TInstall> install);
+    // Says why the plan cannot go on; true when it can.
+    bool PlanReady(const NS_KVX::TPlannedInstall& planned);
+    bool PlayerAccepts(const NS_KVX::TInstallPlan& plan);
+    void AskAndInstall(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
+    void Installed(const std::optional<TInstalled>& result);
+    void ReportKeptEntries(const std::vector<NS_KVX::TKeptEntry>& entries, bool installed);
+    void GameChecked(const TCheckRequest& request, const std::optional<NS_KVX::TGameCheck>& check);
+    void ShowUnknownFailure();
+
+    QWidget* Page;
+    TStage CurrentStage = TStage::Idle;
+    bool CheckRunning = false;
+    bool QuestionOpen = false;
+    // Counts the installs asked for: a check begun before one is out of date.
+    int InstallsStarted = 0;
+    std::vector<NS_KVX::TMergedPart> PartsLeftOut;
+    // Last: its end abandons the work before anything it reports to goes.
+    TAsyncWork Work;
+};

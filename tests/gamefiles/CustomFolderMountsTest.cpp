@@ -1,0 +1,63 @@
+// The engine's own order for a "folder/*" search path, as filesystem_init.cpp
+// mounts it: names sorted with ASCII letters in any case, and every entry
+// sorted just before a "<p>_dir.vpk" whose name starts with "<p>" dropped.
+
+#include <gtest/gtest.h>
+
+#include "gamefiles/CustomFolderMounts.h"
+
+namespace {
+
+using namespace NS_KVX;
+
+std::vector<TFolderEntry> Entries(std::initializer_list<const char*> names)
+{
+    std::vector<TFolderEntry> entries;
+    for (const char* name : names) {
+        const std::string text = name;
+        entries.push_back({text, text.find(".vpk") != std::string::npos, {}});
+    }
+    return entries;
+}
+
+std::string MountedNames(const std::vector<TFolderEntry>& order)
+{
+    std::string names;
+    for (const TFolderEntry& entry : order)
+        if (entry.Mounted())
+            names += (names.empty() ? "" : " ") + entry.Name;
+    return names;
+}
+
+TEST(EngineMountOrder, SortsWithoutCaseAndDropsWhatSortsJustBeforeADirVpk)
+{
+    const struct {
+        std::vector<TFolderEntry> Listed;
+        std::string Mounted;
+    } cases[] = {
+        // Its numbered parts, but also a folder of its name or one going on past it.
+        {Entries({"zzz_hud_dir.vpk", "zzz_hud", "zzz_hud_000.vpk", "aaa"}), "aaa zzz_hud_dir.vpk"},
+        {Entries({"hud2", "hud_dir.vpk", "kvx"}), "hud_dir.vpk kvx"},
+        // A player's archive named like ours leaves ours out, and whatever starts with "kvx" before it.
+        {Entries({"kvx", "kvx.fixes", "kvx_dir.vpk", "zeta"}), "kvx_dir.vpk zeta"},
+        // Only names that start with the stem: "hua" sorts before and stays.
+        {Entries({"hud", "hua", "hud_dir.vpk"}), "hua hud_dir.vpk"},
+        {Entries({"Hud_000.vpk", "HUD_DIR.VPK"}), "HUD_DIR.VPK"},
+        // ASCII letters in any case, other characters by their code: "_" sorts after capitals' lower case.
+        {Entries({"Zeta", "beta", "alpha_dir.vpk", "Alpha"}), "alpha_dir.vpk beta Zeta"},
+        {Entries({"kvx", "<h1>Big"}), "<h1>Big kvx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MountedNames(EngineMountOrder(c.Listed)), c.Mounted);
+}
+
+TEST(EngineMountOrder, EachDroppedEntryNamesTheArchiveThatDropsIt)
+{
+    const std::vector<TFolderEntry> order = EngineMountOrder(Entries({"kvx_dir.vpk", "kvx", "aaa"}));
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[1].Name, "kvx");
+    EXPECT_EQ(order[1].DroppedBy, "kvx_dir.vpk");
+    EXPECT_TRUE(order[0].Mounted());
+}
+
+} // namespace

@@ -1,0 +1,340 @@
+// What the install page says when the game's files are not as the last
+// install found them: the pack gone while Steam updates or verifies the game,
+// the game moved to another library or reached through Steam's link, a
+// language added, another addon before or after ours, a forged marker. Each
+// gives a true question or none, nothing is lost without a question, and the
+// page never waits for the check.
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "install/InstallMarker.h"
+#include "install/InstallPageTestSupport.h"
+#include "installpage/InstallPageTexts.h"
+#include "model/Sha256.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+const QString Success = QStringLiteral("All files successfully unpacked.");
+const fs::path DeathmatchFolder = "common/Half-Life 2 Deathmatch";
+
+std::string LibraryFoldersVdf(const std::vector<fs::path>& libraries)
+{
+    std::string text = "\"libraryfolders\"\n{\n";
+    for (std::size_t i = 0; i < libraries.size(); ++i)
+        text += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + libraries[i].string() +
+                "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"320\"\t\t\"1\"\n\t\t}\n\t}\n";
+    return text + "}\n";
+}
+
+class GameChange : public InstallPageTest {
+protected:
+    fs::path Custom;
+
+    fs::path Game() const { return Custom.parent_path(); }
+
+    void ChooseDeathmatch(const fs::path& steamapps)
+    {
+        Custom = MakeFakeGame(steamapps, Games::Hl2Deathmatch);
+        Settings().Installation.Game = Games::Hl2Deathmatch;
+        Settings().Installation.UnpackPath = Custom.u16string();
+    }
+
+    void InstallOnce()
+    {
+        Dialogs->Clear();
+        Install();
+        ASSERT_EQ(LastMessage(), Success);
+        Page.reset();
+        Dialogs->Clear();
+    }
+
+    // Opens the page as the tab does, with the check's bounds given.
+    void OpenWith(const TGameCheckBounds& bounds)
+    {
+        Page = std::make_unique<TF_InstallToGame>(nullptr);
+        Page->Run->InstallHooks = Hooks;
+        Page->Run->CheckBounds = bounds;
+        Page->show();
+    }
+
+    // Installs, then opens the page with a check whose first file takes that
+    // long, as on a slow disk, and waits until the check is on it.
+    void OpenDuringASlowCheck(std::chrono::seconds slowness)
+    {
+        ChooseDeathmatch(Steam);
+        InstallOnce();
+        const auto started = std::make_shared<std::atomic<bool>>(false);
+        TGameCheckBounds slow;
+        slow.BeforeEachFile = [started, slowness] {
+            *started = true;
+            std::this_thread::sleep_for(slowness);
+        };
+        OpenWith(slow);
+        QTRY_VERIFY_WITH_TIMEOUT(started->load(), 10000);
+    }
+
+    void OpenAndLetItCheck(const TGameCheckBounds& bounds = {})
+    {
+        OpenWith(bounds);
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+    }
+};
+
+// The pack gone, as while Steam verifies the game: the page asks with No as
+// the default and says what installing now would lose; an install asks again
+// before it leaves those parts out, and its result names them.
+TEST_F(GameChange, AGonePackIsAskedWithNoAndNothingIsLostWithoutAYes)
+{
+    ChooseDeathmatch(Steam);
+    InstallOnce();
+    const std::map<std::string, std::string> installed = TreeContents(Custom / "kvx");
+    fs::remove(Game() / "hl2mp_pak_dir.vpk");
+
+    Dialogs->QueueNo();
+    OpenAndLetItCheck();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    const Dialogs::TDialogCall asked = Dialogs->LastCall();
+    EXPECT_EQ(asked.Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_EQ(asked.Icon, Dialogs::TQuestionIcon::Warning);
+    EXPECT_TRUE(asked.Text.startsWith(QStringLiteral(
+        "The game's own files for the weapons' icons and crosshairs, the HUD's icons and the icons of the kill "
+        "feed were not found in \"") + QString::fromStdString(Game().string())))
+        << asked.Text.toStdString();
+    EXPECT_TRUE(asked.Text.contains(QStringLiteral("Steam may be updating or verifying the game")));
+    EXPECT_TRUE(asked.Text.endsWith(QStringLiteral("Do you want to install again now?")));
+    EXPECT_EQ(TreeContents(Custom / "kvx"), installed);
+    Page.reset();
+
+    // The install asks before anything changes, No by default.
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("the KVX-HUD's copies of them from the last install are "
+                                                      "removed")))
+        << LastMessage().toStdString();
+    EXPECT_EQ(TreeContents(Custom / "kvx"), installed);
+
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::Warning);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Success"));
+    EXPECT_EQ(LastMessage(),
+              PartsLeftOutResultText({TMergedPart::WeaponIcons, TMergedPart::HudIcons, TMergedPart::KillFeedIcons}));
+    EXPECT_FALSE(fs::exists(Custom / "kvx/scripts/weapon_pistol.txt"));
+}
+
+// The same files reached through Steam's link ~/.steam/steam, and the game
+// moved by Steam to another library: nothing to ask; the page follows the
+// move and says so.
+TEST_F(GameChange, AGameReachedThroughALinkOrMovedIsNotAskedAbout)
+{
+    const fs::path steamRoot = Home / ".local/share/Steam";
+    const fs::path second = Scratch / "disk2/SteamLibrary";
+    fs::create_directories(Home / ".steam");
+    fs::create_directories(steamRoot / "steamapps");
+    fs::create_directory_symlink(steamRoot, Home / ".steam/steam");
+    ChooseDeathmatch(Home / ".steam/steam/steamapps");
+    fs::create_directories(second / "steamapps/common");
+    WriteFile(steamRoot / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({steamRoot, second}));
+    InstallOnce();
+
+    Settings().Installation.UnpackPath = (steamRoot / "steamapps" / DeathmatchFolder / "hl2mp/custom").u16string();
+    OpenAndLetItCheck();
+    EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
+    Page.reset();
+
+    fs::rename(steamRoot / "steamapps" / DeathmatchFolder, second / "steamapps" / DeathmatchFolder);
+    OpenAndLetItCheck();
+    const QString moved = QString::fromStdString((fs::canonical(second) / "steamapps" / DeathmatchFolder / "hl2mp/custom").string());
+    EXPECT_EQ(Page->TE_Path->text(), moved);
+    EXPECT_EQ(Settings().Installation.UnpackPath, moved.toStdU16String());
+    EXPECT_EQ(Page->Lbl_MainTip1->text(), GameFolderMovedText(moved));
+    EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
+}
+
+// Each cause in the player's words, with what installing again does and the
+// answer Return gives.
+TEST_F(GameChange, EachCauseSaysWhatChangedAndWhatInstallingAgainDoes)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(const fs::path& custom)> Change;
+        const char* Starts;
+        Dialogs::TDefaultAnswer Default;
+    };
+    const TCase cases[] = {
+        {"a language added in Steam",
+         [](const fs::path& custom) {
+             const fs::path engine = custom.parent_path().parent_path();
+             WriteFile(engine / "hl2/resource/valve_german.txt", ReadFile(engine / "hl2/resource/valve_english.txt"));
+         },
+         "The game's languages changed since the KVX-HUD was installed (a language chosen in Steam): the texts of "
+         "the menus, chat and scoreboard. Installing again merges",
+         Dialogs::TDefaultAnswer::Yes},
+        {"an addon before ours",
+         [](const fs::path& custom) {
+             fs::create_directories(custom / "aaa_addon/scripts");
+             WriteFile(custom / "aaa_addon/scripts/weapon_smg1.txt", "WeaponData { clip_size 45 }");
+         },
+         "The addon \"aaa_addon\", which the game loads before the KVX-HUD, changed the weapons' icons and "
+         "crosshairs since the KVX-HUD was installed. The game uses the addon's files there instead of the "
+         "KVX-HUD's, so installing again changes nothing the game shows",
+         Dialogs::TDefaultAnswer::No},
+        {"an addon after ours",
+         [](const fs::path& custom) {
+             fs::create_directories(custom / "zzz_addon/scripts");
+             WriteFile(custom / "zzz_addon/scripts/hud_textures.txt", "sprites/x { TextureData { } }");
+         },
+         "The addon \"zzz_addon\", which the game loads after the KVX-HUD, changed the HUD's icons since the "
+         "KVX-HUD was installed. Until you install again, the KVX-HUD's copies hide the addon's changes",
+         Dialogs::TDefaultAnswer::Yes},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ChooseDeathmatch(Steam);
+        InstallOnce();
+        c.Change(Custom);
+        Dialogs->QueueNo();
+        OpenAndLetItCheck();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        EXPECT_TRUE(LastMessage().startsWith(QString::fromUtf8(c.Starts))) << LastMessage().toStdString();
+        EXPECT_EQ(Dialogs->LastCall().Default, c.Default);
+        Page.reset();
+        fs::remove_all(Steam);
+    }
+}
+
+// A marker record naming a file outside the game is never read there, and a
+// marker that names more than the check may read ends it with a note.
+TEST_F(GameChange, AForgedRecordIsNeverReadAndALongCheckEndsWithANote)
+{
+    ChooseDeathmatch(Steam);
+    InstallOnce();
+    WriteFile(Scratch / "outside.txt", "not the game's");
+    TMarkerContents forged = RecordedContents(Custom / "kvx");
+    for (const std::string& path : {std::string("../../../../../../../outside.txt"), (Scratch / "outside.txt").string(),
+                                    std::string("scripts/../../../../../../../../outside.txt")})
+        forged.GameReads.push_back({path, TSearchPathId::Game, "|gameinfo_path|.", Sha256Hex("recorded"), ""});
+    WriteFile(Custom / "kvx" / InstallMarkerFileName, MarkerText("KVX 9\n", forged));
+    OpenAndLetItCheck();
+    EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
+    Page.reset();
+
+    TGameCheckBounds slow;
+    slow.MaxTime = std::chrono::milliseconds(200);
+    slow.BeforeEachFile = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    OpenAndLetItCheck(slow);
+    EXPECT_EQ(Page->Lbl_MainTip1->text(), GameCheckUnfinishedText());
+    EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
+}
+
+// A check on a slow disk: leaving the page frees the window at once.
+TEST_F(GameChange, LeavingThePageDuringASlowCheckWaitsForNothing)
+{
+    OpenDuringASlowCheck(std::chrono::seconds(3));
+    QElapsedTimer left;
+    left.start();
+    Page.reset();
+    EXPECT_LT(left.elapsed(), 1000);
+    EXPECT_FALSE(AppData.Busy);
+}
+
+// The program's end during a slow check: the process ends at once. Run in a
+// process of its own by the case below.
+TEST_F(GameChange, DISABLED_QuitDuringASlowCheck)
+{
+    OpenDuringASlowCheck(std::chrono::seconds(30));
+    Page.reset();
+    std::printf("quitting\n");
+    std::fflush(stdout);
+}
+
+TEST_F(GameChange, QuittingDuringASlowCheckEndsTheProcessAtOnce)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=GameChange.DISABLED_QuitDuringASlowCheck"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    QByteArray printed;
+    while (!printed.contains("quitting") && child.waitForReadyRead(120000))
+        printed += child.readAllStandardOutput();
+    ASSERT_TRUE(printed.contains("quitting")) << printed.toStdString();
+    QElapsedTimer quitting;
+    quitting.start();
+    ASSERT_TRUE(child.waitForFinished(10000));
+    EXPECT_LT(quitting.elapsed(), 1000);
+    EXPECT_EQ(child.exitCode(), 0) << (printed + child.readAllStandardOutput()).toStdString();
+}
+
+// While a question of the install is open, and while the install runs, the
+// check's result is never asked about, though the game changed.
+TEST_F(GameChange, TheUpdateQuestionNeverComesDuringAnInstallOrAPlanQuestion)
+{
+    ChooseDeathmatch(Steam);
+    InstallOnce();
+    fs::remove(Game() / "hl2mp_pak_dir.vpk");
+    const auto release = std::make_shared<std::atomic<bool>>(false);
+    TGameCheckBounds held;
+    held.BeforeEachFile = [release] {
+        while (!*release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+
+    // The plan's question about the parts left out is open when the check ends.
+    OpenWith(held);
+    Dialogs->WhileAsking = [this, release] {
+        *release = true;
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+    };
+    Dialogs->QueueNo();
+    Page->Btn_InstallToGame->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 20000);
+    Dialogs->WhileAsking = nullptr;
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("Do you want to continue unpacking without them?")));
+    Page.reset();
+
+    // The install runs when the check ends.
+    *release = false;
+    Hooks.ProgressWritten = [release](float) { *release = true; };
+    OpenWith(held);
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Page->Btn_InstallToGame->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning() && !Page->Run->IsCheckingGame(), 120000);
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Success"));
+}
+
+// The old install is looked at once more just before it goes: a file the
+// player changed while the new one was written keeps it aside, whole.
+TEST_F(GameChange, TheOldInstallIsCheckedOnceMoreBeforeItIsDeleted)
+{
+    ChooseDeathmatch(Steam);
+    InstallOnce();
+    Hooks.ProgressWritten = [this](float progress) {
+        if (progress == 100)
+            WriteFile(Custom / "kvx/scripts/hudlayout.res", "the player's edit");
+    };
+    Install();
+    EXPECT_EQ(Dialogs->Calls().at(0).Text, Success);
+    EXPECT_EQ(ReadFile(Custom / ".kvx-old-1/scripts/hudlayout.res"), "the player's edit");
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral(".kvx-old-1"))) << LastMessage().toStdString();
+    EXPECT_EQ(InstalledState(Custom / "kvx"), TInstalledState::Unchanged);
+}
+
+} // namespace
