@@ -158,7 +158,7 @@ void TF_SpectatorModeEditor::BuildControls()
     previewColumn->addWidget(Btn_Preview, 1);
     PM_Preview = new QMenu(Btn_Preview);
     PM_Preview->setObjectName("PM_Preview");
-    PBtn_ShowRenderInfo = PM_Preview->addAction("Show render info");
+    PBtn_ShowRenderInfo = PM_Preview->addAction("&Show render info");
     PBtn_ShowRenderInfo->setCheckable(true);
     Btn_Preview->SetMenu(PM_Preview);
     page->addWidget(preview, 1);

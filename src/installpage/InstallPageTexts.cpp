@@ -466,4 +466,9 @@ QString GameFolderChosenText()
                           "makes if it is missing.");
 }
 
+QString CheckingFolderText()
+{
+    return QStringLiteral("Checking the chosen folder and the addons beside it…");
+}
+
 } // namespace NS_KVX

@@ -59,4 +59,7 @@ QString GameFolderMovedText(const QString& folder);
 // Shown on the page when the player chose the game's folder instead of "custom".
 QString GameFolderChosenText();
 
+// On the progress bar while the chosen folder is checked, before any question.
+QString CheckingFolderText();
+
 } // namespace NS_KVX

@@ -44,6 +44,8 @@ TSkinLoad ApplySkinFile(const std::filesystem::path& dataFolder)
         qApp->setStyleSheet(QString());
         return TSkinLoad::Unreadable;
     }
-    qApp->setStyleSheet(QString::fromUtf8(skin));
+    // The same skin again restyles nothing: every widget would be styled anew.
+    if (const QString sheet = QString::fromUtf8(skin); sheet != qApp->styleSheet())
+        qApp->setStyleSheet(sheet);
     return TSkinLoad::Applied;
 }
