@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 
 #include "platform/widgets/FocusFrame.h"
@@ -14,7 +15,21 @@ namespace {
 constexpr int ScrollButtonWidth = 28;
 constexpr int FrameWidth = 3;
 constexpr int TextMargin = 8;
-const QString CheckMark = QStringLiteral("\u2714");
+
+// The mark of the checked tile, a tick half as tall again as the caption:
+// drawn with the pen, since a check-mark character is not in the interface
+// face and Qt would search the system's fonts for one.
+void PaintCheckMark(QPainter& painter, const QRect& area, const QFont& font, const QColor& color)
+{
+    const qreal size = 1.6 * QFontMetricsF(font).ascent();
+    const QRectF box(area.right() + 1 - size, area.top(), size, size);
+    QPainterPath tick;
+    tick.moveTo(box.left() + 0.12 * size, box.top() + 0.55 * size);
+    tick.lineTo(box.left() + 0.4 * size, box.top() + 0.85 * size);
+    tick.lineTo(box.left() + 0.92 * size, box.top() + 0.15 * size);
+    painter.strokePath(tick, QPen(color, 0.18 * size, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
 } // namespace
 
 TileStrip::TileStrip(QWidget* parent) : QWidget(parent)
@@ -379,17 +394,13 @@ void TileStrip::paintTile(QPainter& painter, int index) const
     else
         painter.drawPixmap(area, tile.Picture.pixmap(area.size()));
 
-    QFont textFont = font();
-    painter.setFont(textFont);
+    painter.setFont(font());
     painter.setPen(TextColor);
     const QRect textArea = area.adjusted(TextMargin, TextMargin, -TextMargin, -TextMargin);
     if (!tile.Caption.isEmpty())
         painter.drawText(textArea, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, tile.Caption);
-    if (index == Checked) {
-        textFont.setPointSizeF(textFont.pointSizeF() * 1.5);
-        painter.setFont(textFont);
-        painter.drawText(textArea, Qt::AlignRight | Qt::AlignTop, CheckMark);
-    }
+    if (index == Checked)
+        PaintCheckMark(painter, textArea, font(), TextColor);
 
     painter.setBrush(Qt::NoBrush);
     if (index == Current) {
