@@ -17,13 +17,19 @@ if [ ! -f "$build/build.ninja" ]; then
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 fi
 
+# The fuzz targets are a build of their own inside this one, whose build tool
+# takes its job count from CMAKE_BUILD_PARALLEL_LEVEL; built first, on their
+# own, they keep to the limit too.
+jobs="${KVX_JOBS:-$(nproc)}"
+export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
 # The build runs its own tools (pack builder, texture maker) to make the data
 # folder; their leaks at exit are not what this run looks for.
-ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --parallel "${KVX_JOBS:-$(nproc)}"
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build" --target kvx_fuzz
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$KVX_ROOT/tools/sanitize-leaks.supp:print_suppressions=0"
 cd "$build"
-ctest --output-on-failure --parallel "${KVX_JOBS:-$(nproc)}" "$@"
+ctest --output-on-failure --parallel "$jobs" "$@"

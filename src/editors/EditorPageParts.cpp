@@ -12,11 +12,6 @@
 #include "platform/widgets/ToggleSwitch.h"
 #include "ui/ControlHelpers.h"
 
-int ClampedIndex(int stored, int count)
-{
-    return std::clamp(stored, 0, std::max(count - 1, 0));
-}
-
 QLabel* MakeNamedLabel(QWidget* parent, const char* name, QStringView text, bool bold)
 {
     auto* label = new QLabel(text.toString(), parent);

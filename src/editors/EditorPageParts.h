@@ -18,10 +18,6 @@ class QSlider;
 class QSpinBox;
 class ToggleSwitch;
 
-// A stored index past its table (a hand-edited or foreign Config.ini) picks
-// the table's last row instead of reading past it.
-int ClampedIndex(int stored, int count);
-
 // Sets a control's value from code: disabled meanwhile, so its handler takes
 // nothing for the user's choice, then enabled as asked.
 template <typename TControl, typename TWrite> void SetSilently(TControl* control, bool enabledAfter, TWrite write)

@@ -10,6 +10,7 @@
 #include "editors/MenuBackgroundTiles.h"
 #include "model/Games.h"
 #include "model/MenuSettings.h"
+#include "model/TableLookup.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/TileStrip.h"

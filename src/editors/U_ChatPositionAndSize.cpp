@@ -15,6 +15,7 @@
 #include "editors/EditorPageParts.h"
 #include "model/AnchoredPosition.h"
 #include "model/Chat.h"
+#include "model/TableLookup.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"

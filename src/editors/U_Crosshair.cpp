@@ -510,24 +510,10 @@ void TF_Crosshair::BuildAmmoIconsTab()
 
 void TF_Crosshair::BuildPreviewBgBar()
 {
-    Pnl_PreviewBg = new QWidget(PC_Settings);
-    Pnl_PreviewBg->setObjectName("Pnl_PreviewBg");
-    // The tab strip places its corner by the panel's size hint: the slider's
-    // width, not a fixed panel width, keeps the panel inside the window.
-    Pnl_PreviewBg->setFixedHeight(34);
-    auto* layout = new QHBoxLayout(Pnl_PreviewBg);
-    layout->setContentsMargins(8, 0, 4, 0);
-    Lbl_PreviewBg = MakeNamedLabel(Pnl_PreviewBg, "Lbl_PreviewBg", QStringLiteral("Preview:"));
-    TB_PreviewBg = new QSlider(Qt::Horizontal, Pnl_PreviewBg);
-    TB_PreviewBg->setObjectName("TB_PreviewBg");
-    TB_PreviewBg->setFixedWidth(180);
-    TB_PreviewBg->setRange(0, int(Backgrounds.size()) - 1);
-    TB_PreviewBg->setPageStep(1);
-    TB_PreviewBg->setTickPosition(QSlider::TicksAbove);
-    TB_PreviewBg->setValue(1);
-    layout->addWidget(Lbl_PreviewBg);
-    layout->addWidget(TB_PreviewBg, 1);
-    PC_Settings->setCornerWidget(Pnl_PreviewBg, Qt::TopRightCorner);
+    const TPreviewBackgroundBar bar = AddPreviewBackgroundBar(PC_Settings, int(Backgrounds.size()) - 1);
+    Pnl_PreviewBg = bar.Panel;
+    Lbl_PreviewBg = bar.Label;
+    TB_PreviewBg = bar.Slider;
     connect(TB_PreviewBg, &QSlider::valueChanged, this, &TF_Crosshair::TB_PreviewBgPropertiesChange);
 }
 
@@ -549,10 +535,10 @@ void TF_Crosshair::BuildMenus()
     };
     const auto addFileItems = [this](QMenu* menu, const char* exportName, QAction*& exportItem,
                                      const char* importName, QAction*& importItem) {
-        exportItem = menu->addAction(ExportCaption.toString());
+        exportItem = menu->addAction(WithAccessKey(ExportCaption.toString(), u'S'));
         exportItem->setObjectName(QLatin1String(exportName));
         connect(exportItem, &QAction::triggered, this, &TF_Crosshair::PBtn_ExportClick);
-        importItem = menu->addAction(ImportCaption.toString());
+        importItem = menu->addAction(WithAccessKey(ImportCaption.toString(), u'L'));
         importItem->setObjectName(QLatin1String(importName));
         connect(importItem, &QAction::triggered, this, &TF_Crosshair::PBtn_ImportClick);
     };
@@ -565,32 +551,32 @@ void TF_Crosshair::BuildMenus()
     PM_SingleCrosshair = makeMenu("PM_SingleCrosshair");
     PBtn_SingleCrosshairs_LoadClassicPreset =
         addPreset(PM_SingleCrosshair, "PBtn_SingleCrosshairs_LoadClassicPreset",
-                  "Single Crosshair: Load Classic preset", &LoadClassicSingleCrosshairPreset, TGrid::Single);
+                  "Single Crosshair: Load &Classic preset", &LoadClassicSingleCrosshairPreset, TGrid::Single);
     PBtn_SingleCrosshairs_LoadLegendaryPreset =
         addPreset(PM_SingleCrosshair, "PBtn_SingleCrosshairs_LoadLegendaryPreset",
-                  "Single Crosshair: Load Legendary preset", &LoadLegendarySingleCrosshairPreset, TGrid::Single);
+                  "Single Crosshair: Load Le&gendary preset", &LoadLegendarySingleCrosshairPreset, TGrid::Single);
     PBtn_SingleCrosshairs_LoadShotgunMassacrePreset = addPreset(
         PM_SingleCrosshair, "PBtn_SingleCrosshairs_LoadShotgunMassacrePreset",
-        "Single Crosshair: Load Shotgun Massacre preset", &LoadShotgunMassacreSingleCrosshairPreset, TGrid::Single);
+        "Single Crosshair: Load Shotgun &Massacre preset", &LoadShotgunMassacreSingleCrosshairPreset, TGrid::Single);
     addFileItems(PM_SingleCrosshair, "PBtn_SingleCrosshairs_Export", PBtn_SingleCrosshairs_Export,
                  "PBtn_SingleCrosshairs_Import", PBtn_SingleCrosshairs_Import);
 
     PM_MultiCrosshair = makeMenu("PM_MultiCrosshair");
     PBtn_MultiCrosshairs_LoadKvxPreset =
-        addPreset(PM_MultiCrosshair, "PBtn_MultiCrosshairs_LoadKvxPreset", "Multi-Crosshairs: Load KVX preset",
+        addPreset(PM_MultiCrosshair, "PBtn_MultiCrosshairs_LoadKvxPreset", "Multi-Crosshairs: Load &KVX preset",
                   &LoadKvxMultiCrosshairsPreset, TGrid::Multi);
     PBtn_MultiCrosshairs_LoadMmodPreset =
-        addPreset(PM_MultiCrosshair, "PBtn_MultiCrosshairs_LoadMmodPreset", "Multi-Crosshairs: Load MMOD preset",
+        addPreset(PM_MultiCrosshair, "PBtn_MultiCrosshairs_LoadMmodPreset", "Multi-Crosshairs: Load &MMOD preset",
                   &LoadMmodMultiCrosshairsPreset, TGrid::Multi);
     addFileItems(PM_MultiCrosshair, "PBtn_MultiCrosshairs_Export", PBtn_MultiCrosshairs_Export,
                  "PBtn_MultiCrosshairs_Import", PBtn_MultiCrosshairs_Import);
 
     PM_HitMarkers = makeMenu("PM_HitMarkers");
     PBtn_HitMarkers_LoadKvxPreset = addPreset(PM_HitMarkers, "PBtn_HitMarkers_LoadKvxPreset",
-                                              "Hit-Markers: Load KVX preset", &LoadKvxHitMarkersPreset,
+                                              "Hit-Markers: Load &KVX preset", &LoadKvxHitMarkersPreset,
                                               TGrid::HitMarkers);
     PBtn_HitMarkers_LoadMmodPreset = addPreset(PM_HitMarkers, "PBtn_HitMarkers_LoadMmodPreset",
-                                               "Hit-Markers: Load MMOD Preset", &LoadMmodHitMarkersPreset,
+                                               "Hit-Markers: Load &MMOD Preset", &LoadMmodHitMarkersPreset,
                                                TGrid::HitMarkers);
     addFileItems(PM_HitMarkers, "PBtn_HitMarkers_Export", PBtn_HitMarkers_Export, "PBtn_HitMarkers_Import",
                  PBtn_HitMarkers_Import);

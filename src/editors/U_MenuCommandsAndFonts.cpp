@@ -127,12 +127,12 @@ void TF_MenuCommandsAndFonts::BuildConsoleFiltersTab()
         grid->addWidget(label, row, 0, 1, 2);
     };
     info(Lbl_ConsoleFilters_Info1, "Lbl_ConsoleFilters_Info1",
-         u"File \"cfg\\valve.rc\" with some preliminary settings will be unpacked for HL2DM. Several filters for the "
+         u"File \"cfg/valve.rc\" with some preliminary settings will be unpacked for HL2DM. Several filters for the "
          u"game console can be added to it.",
          0);
     info(Lbl_ConsoleFilters_Info2, "Lbl_ConsoleFilters_Info2",
          u"Also remember that all settings from your custom file \"autoexec.cfg\" will override same settings from "
-         u"the file \"cfg\\valve.rc\".",
+         u"the file \"cfg/valve.rc\".",
          1);
     const auto toggleRow = [&](QLabel*& label, const char* labelName, QStringView text, ToggleSwitch*& toggle,
                                const char* toggleName, int row) {

@@ -359,7 +359,7 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
 
     PM_CmdBuilder = new QMenu(this);
     PM_CmdBuilder->setObjectName("PM_CmdBuilder");
-    PBtn_CopyCommandToClipboard = PM_CmdBuilder->addAction(QStringLiteral("Copy the command to the Clipboard"));
+    PBtn_CopyCommandToClipboard = PM_CmdBuilder->addAction(QStringLiteral("&Copy the command to the Clipboard"));
     PBtn_CopyCommandToClipboard->setObjectName("PBtn_CopyCommandToClipboard");
 
     connect(Btn_CmdBuilderTable_Up, &QToolButton::clicked, this, &TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_UpClick);

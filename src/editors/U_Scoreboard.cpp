@@ -22,6 +22,7 @@
 #include "model/AppSettings.h"
 #include "model/Language.h"
 #include "model/Scoreboard.h"
+#include "model/TableLookup.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/Images.h"
@@ -394,8 +395,8 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     Btn_StyleCustom->setToolTip("Click to show big preview");
     PM_StyleCustomPreview = new QMenu(Btn_StyleCustom);
     PM_StyleCustomPreview->setObjectName("PM_StyleCustomPreview");
-    PBtn_SetAllColorsToDefault = PM_StyleCustomPreview->addAction("Set all colors to default");
-    PBtn_ImportColorsFromCurrentGuiTheme = PM_StyleCustomPreview->addAction("Import colors from the current GUI Theme");
+    PBtn_SetAllColorsToDefault = PM_StyleCustomPreview->addAction("&Set all colors to default");
+    PBtn_ImportColorsFromCurrentGuiTheme = PM_StyleCustomPreview->addAction("&Import colors from the current GUI Theme");
     Btn_StyleCustom->SetMenu(PM_StyleCustomPreview);
     return right;
 }

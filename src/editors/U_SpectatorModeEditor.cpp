@@ -16,6 +16,7 @@
 #include "editors/EditorPageParts.h"
 #include "model/GameFonts.h"
 #include "model/Spectator.h"
+#include "model/TableLookup.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
@@ -157,7 +158,7 @@ void TF_SpectatorModeEditor::BuildControls()
     previewColumn->addWidget(Btn_Preview, 1);
     PM_Preview = new QMenu(Btn_Preview);
     PM_Preview->setObjectName("PM_Preview");
-    PBtn_ShowRenderInfo = PM_Preview->addAction("Show render info");
+    PBtn_ShowRenderInfo = PM_Preview->addAction("&Show render info");
     PBtn_ShowRenderInfo->setCheckable(true);
     Btn_Preview->SetMenu(PM_Preview);
     page->addWidget(preview, 1);

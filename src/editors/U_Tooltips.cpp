@@ -9,6 +9,7 @@
 #include "editors/EditorPageParts.h"
 #include "editors/TooltipsComparisonPicture.h"
 #include "model/HudEnums.h"
+#include "model/TableLookup.h"
 #include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "preview/DrawingPrimitives.h"

@@ -10,6 +10,7 @@
 #include "files/AtomicFile.h"
 #include "files/RegularFile.h"
 #include "model/TextConversions.h"
+#include "model/TextUtf8.h"
 
 namespace NS_KVX {
 namespace {
@@ -323,25 +324,6 @@ std::u16string DecodeFileText(std::string& bytes)
     return DecodeUtf8(SkipLeadingMarks(bytes));
 }
 
-void AppendUtf8(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 void AppendEncoded(std::u16string_view text, std::string& out)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -354,7 +336,7 @@ void AppendEncoded(std::u16string_view text, std::string& out)
         } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
             c = ReplacementCharacter;
         }
-        AppendUtf8(c, out);
+        AppendUtf8(out, c);
     }
 }
 
@@ -378,20 +360,6 @@ std::string ReadExistingFile(const fs::path& path)
         throw EIniFileException("Cannot read \"" + path.string() +
                                 "\": " + (file.IsOpen() ? std::string(std::strerror(errno)) : file.ErrorText()));
     return bytes;
-}
-
-// ---- Test hook --------------------------------------------------------------
-
-TIniTestHook& TestHook()
-{
-    static TIniTestHook hook;
-    return hook;
-}
-
-void CallTestHook(TIniAccess access, std::u16string_view section, std::u16string_view key)
-{
-    if (const TIniTestHook& hook = TestHook())
-        hook(access, section, key);
 }
 
 // ---- Name checks ------------------------------------------------------------
@@ -436,7 +404,8 @@ void CheckValue(std::u16string_view value)
 
 // ---- TIniFile ---------------------------------------------------------------
 
-TIniFile::TIniFile(std::filesystem::path fileName) : fileName_(std::move(fileName))
+TIniFile::TIniFile(std::filesystem::path fileName, TIniHooks hooks)
+    : fileName_(std::move(fileName)), hooks_(std::move(hooks))
 {
     Parse(ReadExistingFile(fileName_));
 }
@@ -446,7 +415,8 @@ std::string TIniFile::ReadFileBytes(const std::filesystem::path& path)
     return ReadExistingFile(path);
 }
 
-TIniFile::TIniFile(std::filesystem::path fileName, std::string bytes) : fileName_(std::move(fileName))
+TIniFile::TIniFile(std::filesystem::path fileName, std::string bytes, TIniHooks hooks)
+    : fileName_(std::move(fileName)), hooks_(std::move(hooks))
 {
     Parse(std::move(bytes));
 }
@@ -456,7 +426,7 @@ TIniFile::~TIniFile()
     if (!dirty_)
         return;
     try {
-        CallTestHook(TIniAccess::Flush, {}, {});
+        BeforeAccess(TIniAccess::Flush);
         Flush();
     } catch (...) {
         // Nobody is left to tell; callers that care have called UpdateFile.
@@ -529,26 +499,26 @@ std::optional<std::u16string_view> TIniFile::FindValue(std::u16string_view secti
 std::u16string TIniFile::ReadString(std::u16string_view section, std::u16string_view key,
                                     std::u16string_view defaultValue) const
 {
-    CallTestHook(TIniAccess::Read, section, key);
+    BeforeAccess(TIniAccess::Read, section, key);
     return std::u16string(FindValue(section, key).value_or(defaultValue));
 }
 
 std::int32_t TIniFile::ReadInteger(std::u16string_view section, std::u16string_view key,
                                    std::int32_t defaultValue) const
 {
-    CallTestHook(TIniAccess::Read, section, key);
+    BeforeAccess(TIniAccess::Read, section, key);
     return IntegerOrDefault(FindValue(section, key), defaultValue);
 }
 
 bool TIniFile::ReadBool(std::u16string_view section, std::u16string_view key, bool defaultValue) const
 {
-    CallTestHook(TIniAccess::Read, section, key);
+    BeforeAccess(TIniAccess::Read, section, key);
     return IntegerOrDefault(FindValue(section, key), defaultValue ? 1 : 0) != 0;
 }
 
 bool TIniFile::SectionExists(std::u16string_view section) const
 {
-    CallTestHook(TIniAccess::Read, section, {});
+    BeforeAccess(TIniAccess::Read, section);
     const TSection* found = FindSection(section);
     return found != nullptr && std::any_of(found->lines.begin(), found->lines.end(),
                                            [](const TLine& line) { return !line.foldedKey.empty(); });
@@ -556,13 +526,13 @@ bool TIniFile::SectionExists(std::u16string_view section) const
 
 bool TIniFile::ValueExists(std::u16string_view section, std::u16string_view key) const
 {
-    CallTestHook(TIniAccess::Read, section, key);
+    BeforeAccess(TIniAccess::Read, section, key);
     return FindValue(section, key).has_value();
 }
 
 std::vector<std::u16string> TIniFile::ReadSection(std::u16string_view section) const
 {
-    CallTestHook(TIniAccess::Read, section, {});
+    BeforeAccess(TIniAccess::Read, section);
     std::vector<std::u16string> keys;
     const TSection* found = FindSection(section);
     if (found == nullptr)
@@ -587,7 +557,7 @@ TIniFile::TSection& TIniFile::SectionForWrite(std::u16string_view section)
 
 void TIniFile::WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value)
 {
-    CallTestHook(TIniAccess::Write, section, key);
+    BeforeAccess(TIniAccess::Write, section, key);
     CheckSectionName(section);
     CheckKey(key);
     CheckValue(value);
@@ -623,7 +593,7 @@ void TIniFile::WriteBool(std::u16string_view section, std::u16string_view key, b
 
 void TIniFile::DeleteKey(std::u16string_view section, std::u16string_view key)
 {
-    CallTestHook(TIniAccess::Write, section, key);
+    BeforeAccess(TIniAccess::Write, section, key);
     TSection* found = FindSection(section);
     if (found == nullptr || key.empty())
         return;
@@ -635,7 +605,7 @@ void TIniFile::DeleteKey(std::u16string_view section, std::u16string_view key)
 
 void TIniFile::EraseSection(std::u16string_view section)
 {
-    CallTestHook(TIniAccess::Write, section, {});
+    BeforeAccess(TIniAccess::Write, section);
     const std::u16string folded = Fold(section);
     const auto removed =
         std::erase_if(sections_, [&](const TSection& s) { return !s.header.empty() && s.foldedName == folded; });
@@ -669,16 +639,17 @@ void TIniFile::Flush()
 
 void TIniFile::UpdateFile()
 {
-    CallTestHook(TIniAccess::Flush, {}, {});
+    BeforeAccess(TIniAccess::Flush);
     if (dirty_)
         Flush();
     else
         RemoveAbandonedTempFiles(fileName_);
 }
 
-TIniTestHook TIniFile::SetTestHook(TIniTestHook hook)
+void TIniFile::BeforeAccess(TIniAccess access, std::u16string_view section, std::u16string_view key) const
 {
-    return std::exchange(TestHook(), std::move(hook));
+    if (hooks_.BeforeAccess)
+        hooks_.BeforeAccess(access, section, key);
 }
 
 } // namespace NS_KVX

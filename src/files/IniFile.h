@@ -47,20 +47,23 @@ public:
 
 enum class TIniAccess : std::uint8_t { Read, Write, Flush };
 
-// Called before every read, write and flush of every TIniFile; a hook that
-// throws makes that access fail. Section and key are empty where the access
-// has none. For tests only: set it while no TIniFile is in use on another thread.
-using TIniTestHook = std::function<void(TIniAccess access, std::u16string_view section, std::u16string_view key)>;
+// What a test hands an ini file (or the code that makes one) to watch it.
+struct TIniHooks {
+    // Called before every read, write and flush of the file; a hook that
+    // throws makes that access fail. Section and key are empty where the
+    // access has none.
+    std::function<void(TIniAccess access, std::u16string_view section, std::u16string_view key)> BeforeAccess;
+};
 
 class TIniFile {
 public:
     // Reads the file when it exists; a missing file (or folder) is an empty
     // file. Throws EIniFileException when the path exists but cannot be read,
     // so that a later save can never replace a file it did not see.
-    explicit TIniFile(std::filesystem::path fileName);
+    explicit TIniFile(std::filesystem::path fileName, TIniHooks hooks = {});
     // The file as if it held bytes, without reading the disk; UpdateFile then
     // writes to fileName as usual.
-    TIniFile(std::filesystem::path fileName, std::string bytes);
+    TIniFile(std::filesystem::path fileName, std::string bytes, TIniHooks hooks = {});
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
@@ -108,9 +111,6 @@ public:
     // a missing file; throws EIniFileException when it is there but unreadable.
     static std::string ReadFileBytes(const std::filesystem::path& path);
 
-    // Installs the hook every TIniFile calls; returns the one it replaces.
-    static TIniTestHook SetTestHook(TIniTestHook hook);
-
 private:
     struct TLine {
         std::u16string text;
@@ -131,6 +131,7 @@ private:
 
     void Parse(std::string bytes);
     void Flush();
+    void BeforeAccess(TIniAccess access, std::u16string_view section = {}, std::u16string_view key = {}) const;
     const TSection* FindSection(std::u16string_view section) const;
     TSection* FindSection(std::u16string_view section);
     static std::optional<std::size_t> FindKeyLine(const TSection& section, const std::u16string& foldedKey);
@@ -138,21 +139,10 @@ private:
     TSection& SectionForWrite(std::u16string_view section);
 
     std::filesystem::path fileName_;
+    TIniHooks hooks_;
     std::vector<TSection> sections_;
     mutable TFirstIndex sectionIndex_; // of sections_ past the first
     bool dirty_ = false;
-};
-
-// Installs a test hook for the lifetime of the scope.
-class TIniTestHookScope {
-public:
-    explicit TIniTestHookScope(TIniTestHook hook) : previous_(TIniFile::SetTestHook(std::move(hook))) {}
-    ~TIniTestHookScope() { TIniFile::SetTestHook(std::move(previous_)); }
-    TIniTestHookScope(const TIniTestHookScope&) = delete;
-    TIniTestHookScope& operator=(const TIniTestHookScope&) = delete;
-
-private:
-    TIniTestHook previous_;
 };
 
 } // namespace NS_KVX

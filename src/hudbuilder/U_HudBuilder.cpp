@@ -293,13 +293,13 @@ void TF_HudBuilder::BuildPreviewMenu()
 {
     PM_HudPreview = new QMenu(this);
     PM_HudPreview->setObjectName("PM_HudPreview");
-    PBtn_ResetHudSettings = PM_HudPreview->addAction(QStringLiteral("Reset all HUD settings "));
+    PBtn_ResetHudSettings = PM_HudPreview->addAction(QStringLiteral("&Reset all HUD settings "));
     PBtn_ResetHudSettings->setObjectName("PBtn_ResetHudSettings");
     PBtn_CopyAllColorsFromSelectedPreset = PM_HudPreview->addAction(
-        QStringLiteral("Copy all colors from the selected HUD preset to the current custom HUD"));
+        QStringLiteral("Copy &all colors from the selected HUD preset to the current custom HUD"));
     PBtn_CopyAllColorsFromSelectedPreset->setObjectName("PBtn_CopyAllColorsFromSelectedPreset");
     PBtn_CopyColorSchemeHexToClipboard =
-        PM_HudPreview->addAction(QStringLiteral("Copy color scheme hex to the clipboard"));
+        PM_HudPreview->addAction(QStringLiteral("&Copy color scheme hex to the clipboard"));
     PBtn_CopyColorSchemeHexToClipboard->setObjectName("PBtn_CopyColorSchemeHexToClipboard");
     connect(PBtn_ResetHudSettings, &QAction::triggered, this, &TF_HudBuilder::PBtn_ResetHudSettingsClick);
     connect(PBtn_CopyAllColorsFromSelectedPreset, &QAction::triggered, this,

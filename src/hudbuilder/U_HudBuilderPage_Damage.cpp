@@ -139,11 +139,11 @@ void TF_HudBuilderPage_Damage::BuildPreviews(QVBoxLayout* column)
     column->addLayout(row);
 
     PM_ResetDmgIndicStg = new QMenu(this);
-    PBtn_ResetDmgIndicStg = PM_ResetDmgIndicStg->addAction(QStringLiteral("Reset damage indicators settings"));
+    PBtn_ResetDmgIndicStg = PM_ResetDmgIndicStg->addAction(QStringLiteral("&Reset damage indicators settings"));
     PBtn_ResetDmgIndicStg->setObjectName("PBtn_ResetDmgIndicStg");
     Btn_DamageIndicatorsPreview->SetMenu(PM_ResetDmgIndicStg);
     PM_ResetDmgScreenFillStg = new QMenu(this);
-    PBtn_ResetDmgScreenFillStg = PM_ResetDmgScreenFillStg->addAction(QStringLiteral("Reset screen fill settings"));
+    PBtn_ResetDmgScreenFillStg = PM_ResetDmgScreenFillStg->addAction(QStringLiteral("&Reset screen fill settings"));
     PBtn_ResetDmgScreenFillStg->setObjectName("PBtn_ResetDmgScreenFillStg");
     Btn_DamageFillPreview->SetMenu(PM_ResetDmgScreenFillStg);
 }

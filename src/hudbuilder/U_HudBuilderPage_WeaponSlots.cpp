@@ -50,7 +50,7 @@ TF_HudBuilderPage_WeaponSlots::TF_HudBuilderPage_WeaponSlots(QWidget* owner) : T
                                              });
     PM_WeaponSlots = new QMenu(this);
     PBtn_CopyWpnSlotsColorsFromSelectedPreset =
-        PM_WeaponSlots->addAction(QStringLiteral("Copy Weapon Slots colors from the selected preset"));
+        PM_WeaponSlots->addAction(QStringLiteral("&Copy Weapon Slots colors from the selected preset"));
     PBtn_CopyWpnSlotsColorsFromSelectedPreset->setObjectName("PBtn_CopyWpnSlotsColorsFromSelectedPreset");
     connect(PBtn_CopyWpnSlotsColorsFromSelectedPreset, &QAction::triggered, this,
             &TF_HudBuilderPage_WeaponSlots::PBtn_CopyWpnSlotsColorsFromSelectedPresetClick);

@@ -96,9 +96,9 @@ TF_HudBuilderPage_Zoom::TF_HudBuilderPage_Zoom(QWidget* owner) : TF_HudBuilderPa
                                          });
     PM_Zoom = new QMenu(this);
     PBtn_CopyZoomColorFromSelectedPreset =
-        PM_Zoom->addAction(QStringLiteral("Copy Zoom color from the selected preset"));
+        PM_Zoom->addAction(QStringLiteral("&Copy Zoom color from the selected preset"));
     PBtn_CopyZoomColorFromSelectedPreset->setObjectName("PBtn_CopyZoomColorFromSelectedPreset");
-    PBtn_ZoomSetDefaultSizes = PM_Zoom->addAction(QStringLiteral("Set default sizes"));
+    PBtn_ZoomSetDefaultSizes = PM_Zoom->addAction(QStringLiteral("&Set default sizes"));
     PBtn_ZoomSetDefaultSizes->setObjectName("PBtn_ZoomSetDefaultSizes");
     Btn_ZoomPreview->SetMenu(PM_Zoom);
     columns.Second->addWidget(Btn_ZoomPreview, 0, Qt::AlignHCenter);

@@ -1,6 +1,5 @@
 #include "hudbuilder/U_HudSelection.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QSlider>
@@ -109,25 +108,10 @@ void TF_HudSelection::BuildGrids()
 
 void TF_HudSelection::BuildPreviewBgBar()
 {
-    Pnl_PreviewBg = new QWidget(PC_Hud);
-    Pnl_PreviewBg->setObjectName("Pnl_PreviewBg");
-    // The tab strip places its corner by the panel's size hint: the slider's
-    // width, not a fixed panel width, keeps the panel inside the window.
-    Pnl_PreviewBg->setFixedHeight(34);
-    auto* layout = new QHBoxLayout(Pnl_PreviewBg);
-    layout->setContentsMargins(8, 0, 4, 0);
-    Lbl_PreviewBg = new QLabel(QStringLiteral("Preview:"), Pnl_PreviewBg);
-    Lbl_PreviewBg->setObjectName("Lbl_PreviewBg");
-    TB_PreviewBg = new QSlider(Qt::Horizontal, Pnl_PreviewBg);
-    TB_PreviewBg->setObjectName("TB_PreviewBg");
-    TB_PreviewBg->setFixedWidth(180);
-    TB_PreviewBg->setRange(0, int(PreviewBackgroundImages.size()) - 1);
-    TB_PreviewBg->setPageStep(1);
-    TB_PreviewBg->setTickPosition(QSlider::TicksAbove);
-    TB_PreviewBg->setValue(1);
-    layout->addWidget(Lbl_PreviewBg);
-    layout->addWidget(TB_PreviewBg, 1);
-    PC_Hud->setCornerWidget(Pnl_PreviewBg, Qt::TopRightCorner);
+    const TPreviewBackgroundBar bar = AddPreviewBackgroundBar(PC_Hud, int(PreviewBackgroundImages.size()) - 1);
+    Pnl_PreviewBg = bar.Panel;
+    Lbl_PreviewBg = bar.Label;
+    TB_PreviewBg = bar.Slider;
     connect(TB_PreviewBg, &QSlider::valueChanged, this, &TF_HudSelection::TB_PreviewBgPropertiesChange);
 }
 

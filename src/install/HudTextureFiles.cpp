@@ -7,6 +7,7 @@
 
 #include "generators/GeneratorFrame.h"
 #include "install/InstallSteps.h"
+#include "model/TableLookup.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {

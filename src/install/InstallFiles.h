@@ -1,9 +1,10 @@
 #pragma once
-// The file-system moves an install is made of, each checked: whole files
-// synced to the disk, renames that swap or refuse to replace, and the tests
-// an install runs before it changes anything. Links are never followed. A
-// failure that stops the install is noted in the install's context
-// it was given.
+// The file-system moves an install is made of, each checked: whole files,
+// which one sync of their file system puts on the disk together (a
+// replacement is synced on its own), renames that swap or refuse to replace,
+// and the tests an install runs before it changes anything. Links are never
+// followed. A failure that stops the install is noted in the install's
+// context it was given.
 
 #include <filesystem>
 #include <optional>

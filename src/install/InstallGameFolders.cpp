@@ -31,7 +31,7 @@ std::optional<fs::path> FirstFolderNamedWith(const fs::path& parent, const std::
     std::vector<fs::path> found;
     for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
         // Compared as bytes: a name that is not UTF-8 is another folder, never a failure.
-        const std::string& name = it->path().filename().native();
+        const std::string name = it->path().filename().native();
         if (name.starts_with(prefix) && name.size() > prefix.size() && IsFolder(it->path()))
             found.push_back(it->path());
     }

@@ -63,7 +63,4 @@ bool WriteHudTexturesScript(const TPackSource& packs, const TAppSettings& settin
 bool WriteModScripts(const TPackSource& packs, const TFolder& scripts, TFileWriter& out,
                      const TGameFiles& game = TNoGameFiles());
 
-// Stored indexes past their tables pick the last entry instead of reading beyond it.
-std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count);
-
 } // namespace NS_KVX

@@ -191,11 +191,6 @@ std::vector<std::filesystem::path> FoldersMadeFor(const TInstallFolders& f, TGam
     return folders;
 }
 
-std::uint16_t ClampedIndex(std::uint16_t value, std::uint16_t count)
-{
-    return value < count ? value : std::uint16_t(count - 1);
-}
-
 TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGameFiles& game, const TPackSource* pack)
     : MaterialsConsole(target / "materials/console"), MaterialsVgui(target / "materials/vgui"),
       Thumbnails(target / "materials/vgui/replay/thumbnails"), GfxVgui(target / "materials/vgui/gfx/vgui"),

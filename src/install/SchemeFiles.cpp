@@ -8,6 +8,7 @@
 #include "generators/SchemeColors.h"
 #include "install/InstallSteps.h"
 #include "model/GameMenuWriter.h"
+#include "model/TableLookup.h"
 #include "model/TextUtf8.h"
 #include "packdata/PackedTemplates.h"
 

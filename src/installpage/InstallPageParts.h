@@ -12,4 +12,5 @@ QIcon FolderGlyph(int size);
 
 // A progress bar whose percentage stays readable: dark where it lies on the
 // filled part, the skin's text colour where it lies on the empty part.
+// Without a range (busy) it shows its format as it stands, always readable.
 QProgressBar* MakeReadableProgressBar(QWidget* parent);

@@ -9,7 +9,7 @@
 #include "model/TextConversions.h"
 #include "platform/QtText.h"
 
-using namespace NS_KVX;
+namespace NS_KVX {
 
 namespace {
 
@@ -91,8 +91,7 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
     }
 }
 
-// The failure of a start or of the install itself: what could not be
-// changed, why and what to do, or, when the system gave no reason, where to look.
+// What the game makes of an entry it mounts beside the install.
 QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt)
 {
     if (gameRefusesIt)
@@ -286,7 +285,6 @@ QString FailureText(TGame game, const std::filesystem::path& target, const std::
         .arg(Quoted(chosen), own);
 }
 
-// What the game makes of an entry it mounts beside the install.
 QString InstallRunningText()
 {
     return QStringLiteral("Another install into this folder is running. Wait until it has finished, then try again.");
@@ -312,7 +310,6 @@ QString FolderNotFoundText(const QString& folder)
     return QStringLiteral("Selected folder not found!\nCheck your path \"") + folder +
            QStringLiteral("/\" and try again.");
 }
-
 
 QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
 {
@@ -468,3 +465,10 @@ QString GameFolderChosenText()
     return QStringLiteral("You chose the game's own folder: the install goes into its \"custom\" folder, which it "
                           "makes if it is missing.");
 }
+
+QString CheckingFolderText()
+{
+    return QStringLiteral("Checking the chosen folder and the addons beside it…");
+}
+
+} // namespace NS_KVX

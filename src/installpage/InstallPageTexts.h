@@ -13,20 +13,21 @@
 #include "install/InstallPlan.h"
 #include "install/MergedParts.h"
 
+namespace NS_KVX {
+
 // The failure of a start or of the install itself: what could not be changed,
 // why and what to do, or, when the system gave no reason, where to look.
-QString FailureText(NS_KVX::TGame game, const std::filesystem::path& target,
-                    const std::optional<NS_KVX::TInstallFailure>& failure);
+QString FailureText(TGame game, const std::filesystem::path& target, const std::optional<TInstallFailure>& failure);
 QString InstallRunningText();
 QString OddOldLockText(const std::filesystem::path& workspace);
-QString NoFolderText(NS_KVX::TGame game);
+QString NoFolderText(TGame game);
 QString FolderNotFoundText(const QString& folder);
 
 // The question, worded from what the plan will do.
-QString QuestionText(NS_KVX::TInstallQuestion question, const NS_KVX::TInstallPlan& plan);
+QString QuestionText(TInstallQuestion question, const TInstallPlan& plan);
 
 // Every folder kept aside, in one text: at most ten named, then how many more.
-QString KeptEntriesText(const std::vector<NS_KVX::TKeptEntry>& entries);
+QString KeptEntriesText(const std::vector<TKeptEntry>& entries);
 
 // After an install: the game's files that are there but could not be read
 // (paths as asked, "scripts/hud_textures.txt"), each with the part of the
@@ -34,10 +35,10 @@ QString KeptEntriesText(const std::vector<NS_KVX::TKeptEntry>& entries);
 QString UnreadableGameFilesText(const std::vector<std::string>& paths);
 
 // The parts of ours in the player's words, "a, b and c".
-QString PartsText(const std::vector<NS_KVX::TMergedPart>& parts);
+QString PartsText(const std::vector<TMergedPart>& parts);
 
 // The result of an install that left parts out: no plain success.
-QString PartsLeftOutResultText(const std::vector<NS_KVX::TMergedPart>& parts);
+QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts);
 
 // Asked when the game's files changed since the last install merged ours
 // with them: what changed, by cause, and what installing again does.
@@ -46,7 +47,7 @@ struct TGameChangeQuestion {
     // Installing again loses parts or changes nothing: Return answers No.
     bool Dangerous = false;
 };
-TGameChangeQuestion GameChangeQuestion(const std::vector<NS_KVX::TGameFileChange>& changes,
+TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& changes,
                                        const std::filesystem::path& gameFolder);
 
 // Shown on the page when the check of the game's files could not finish.
@@ -57,3 +58,8 @@ QString GameFolderMovedText(const QString& folder);
 
 // Shown on the page when the player chose the game's folder instead of "custom".
 QString GameFolderChosenText();
+
+// On the progress bar while the chosen folder is checked, before any question.
+QString CheckingFolderText();
+
+} // namespace NS_KVX

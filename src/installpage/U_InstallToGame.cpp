@@ -343,6 +343,7 @@ void TF_InstallToGame::ShowGameTexts()
     Lbl_PathExamplePart2->setText(game < GameCount ? QString::fromStdU16String(std::u16string(ExampleGameFolder(game)))
                                                    : QStringLiteral("game folder"));
     const bool classic = InstallsIntoOwnFolder(game);
+    Lbl_MainTip1->setEnabled(false);
     Lbl_MainTip1->setText(classic ? ClassicTip1 : CustomFolderTip1);
     Lbl_MainTip2->setText(classic ? ClassicTip2 : CustomFolderTip2);
     QFont tail = Lbl_PathExamplePart3->font();
@@ -411,8 +412,11 @@ void TF_InstallToGame::Btn_ChoosePathClick()
             AppData.Settings.Installation.UnpackPath = chosen.toStdU16String();
             TE_Path->setText(chosen);
             ShowGameTexts();
-            if (gameFolder)
+            // Not a tip but what happens to this choice: in the page's own text.
+            if (gameFolder) {
                 Lbl_MainTip1->setText(GameFolderChosenText());
+                Lbl_MainTip1->setEnabled(true);
+            }
         } else {
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, PathErrorText);
         }
@@ -430,7 +434,9 @@ void TF_InstallToGame::ShowStage(TInstallRun::TStage stage)
 {
     const bool locked = stage == TInstallRun::TStage::Planning || stage == TInstallRun::TStage::Installing;
     if (locked) {
-        PB_Install->setRange(0, stage == TInstallRun::TStage::Planning ? 0 : 100);
+        const bool checking = stage == TInstallRun::TStage::Planning;
+        PB_Install->setRange(0, checking ? 0 : 100);
+        PB_Install->setFormat(checking ? CheckingFolderText() : QStringLiteral("%p%"));
         PB_Install->setValue(0);
     }
     setEnabled(!locked);

@@ -11,7 +11,9 @@ constexpr char32_t ReplacementCharacter = 0xFFFD;
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-void AppendCodePoint(std::string& out, char32_t cp)
+} // namespace
+
+void AppendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
         out += char(cp);
@@ -30,8 +32,6 @@ void AppendCodePoint(std::string& out, char32_t cp)
     }
 }
 
-} // namespace
-
 std::string Utf16ToUtf8(std::u16string_view text)
 {
     std::string out;
@@ -45,7 +45,7 @@ std::string Utf16ToUtf8(std::u16string_view text)
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
             cp = ReplacementCharacter;
         }
-        AppendCodePoint(out, cp);
+        AppendUtf8(out, cp);
     }
     return out;
 }

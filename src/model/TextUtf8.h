@@ -7,6 +7,9 @@
 
 namespace NS_KVX {
 
+// The UTF-8 bytes of one code point, appended to out.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // A lone surrogate, which has no UTF-8 form, becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 

@@ -1,8 +1,17 @@
 #include "platform/Dialogs.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -78,6 +87,68 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, Q
     return box;
 }
 
+namespace {
+
+// Qt opens its dialog narrower than the columns of its detail view (name,
+// size, type, date), and its date column narrower than a date: once shown,
+// when its parts have their places, the date column takes a date's width and
+// the dialog widens to the columns, within its screen and centred where it was.
+class TWidenForColumns final : public QObject {
+public:
+    explicit TWidenForColumns(QFileDialog& dialog) : QObject(&dialog), Dialog(dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &Dialog && event->type() == QEvent::Show)
+            Widen();
+        return false;
+    }
+
+private:
+    void Widen()
+    {
+        auto* details = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* views = Dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        const QScreen* screen = Dialog.screen();
+        if (!details || !views || !screen)
+            return;
+        ShowWholeDates(*details);
+        // The list and the detail view share one place: what lies round it stays.
+        const int around = Dialog.width() - views->width();
+        const int bar = details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details);
+        const QRect room = screen->availableGeometry();
+        const QRect frame = Dialog.frameGeometry();
+        const int wider = std::min(around + details->header()->length() + 2 * details->frameWidth() + bar,
+                                   room.width() * 9 / 10) - Dialog.width();
+        if (wider <= 0)
+            return;
+        Dialog.resize(Dialog.width() + wider, Dialog.height());
+        const int left = std::min(frame.left() - wider / 2, room.right() + 1 - frame.width() - wider);
+        Dialog.move(std::max(room.left(), left), frame.top());
+    }
+
+    // The file system model's columns: name, size, type, date modified.
+    static constexpr int DateColumn = 3;
+    static constexpr int CellPadding = 12;
+
+    static void ShowWholeDates(QTreeView& details)
+    {
+        QHeaderView* header = details.header();
+        const QString date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        const int wanted = details.fontMetrics().horizontalAdvance(date) + 2 * CellPadding;
+        if (header->count() > DateColumn && header->sectionSize(DateColumn) < wanted)
+            header->resizeSection(DateColumn, wanted);
+    }
+
+    QFileDialog& Dialog;
+};
+
+} // namespace
+
 std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, QStringView caption, const QString& folder)
 {
     auto dialog = std::make_unique<QFileDialog>(parent, caption.toString(), folder);
@@ -87,6 +158,7 @@ std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, QStringView capti
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    new TWidenForColumns(*dialog);
     return dialog;
 }
 

@@ -35,7 +35,7 @@ bool WriteIniFile(const std::filesystem::path& path, const std::function<bool(TI
 }
 
 bool ReadIniFile(const std::filesystem::path& path, std::u16string_view section,
-                 const std::function<bool(const TIniFile&)>& read) noexcept
+                 const std::function<bool(const TIniFile&)>& read, const TIniHooks& hooks) noexcept
 {
     if (!IsIniFileName(path))
         return false;
@@ -45,7 +45,7 @@ bool ReadIniFile(const std::filesystem::path& path, std::u16string_view section,
         if (!file.IsOpen() || file.Size() > IniImportMaxBytes || !file.ReadAll(bytes, IniImportMaxBytes) ||
             bytes.size() > IniImportMaxBytes)
             return false;
-        const TIniFile ini(path, std::move(bytes));
+        const TIniFile ini(path, std::move(bytes), hooks);
         return ini.SectionExists(section) && read(ini);
     } catch (...) {
         return false;

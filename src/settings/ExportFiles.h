@@ -39,19 +39,20 @@ bool IsIniFileName(const std::filesystem::path& path);
 // the path, write(ini), then a flush. False when any step fails.
 bool WriteIniFile(const std::filesystem::path& path, const std::function<bool(TIniFile&)>& write) noexcept;
 // The path form shared by every import: the extension test, a regular file
-// of at most IniImportMaxBytes that holds the section, then read(ini). False
-// when any step fails.
+// of at most IniImportMaxBytes that holds the section, then read(ini), the
+// ini file given the hooks. False when any step fails.
 bool ReadIniFile(const std::filesystem::path& path, std::u16string_view section,
-                 const std::function<bool(const TIniFile&)>& read) noexcept;
+                 const std::function<bool(const TIniFile&)>& read, const TIniHooks& hooks = {}) noexcept;
 
 // ReadIniFile into a copy of the record, which replaces the record only on success.
 template <typename TRecord, typename TReader>
-bool ImportIniRecord(const std::filesystem::path& path, std::u16string_view section, TRecord& record,
-                     TReader read) noexcept
+bool ImportIniRecord(const std::filesystem::path& path, std::u16string_view section, TRecord& record, TReader read,
+                     const TIniHooks& hooks = {}) noexcept
 {
     try {
         TRecord copy = record;
-        if (!ReadIniFile(path, section, [&](const TIniFile& ini) { return read(ini, copy); }))
+        const auto readCopy = [&](const TIniFile& ini) { return read(ini, copy); };
+        if (!ReadIniFile(path, section, readCopy, hooks))
             return false;
         record = std::move(copy);
         return true;

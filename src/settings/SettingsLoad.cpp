@@ -29,13 +29,13 @@ bool DataFolderExists(const std::filesystem::path& dataFolder) noexcept
 
 } // namespace
 
-bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolder) noexcept
+bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolder, const TIniHooks& hooks) noexcept
 {
     try {
         settings.ResetToDefaults();
         if (!DataFolderExists(dataFolder))
             return false;
-        const TIniFile ini(dataFolder / SettingsFileName);
+        const TIniFile ini(dataFolder / SettingsFileName, hooks);
         ReadGuarded([&] { ReadHudSections(ini, settings.HudBuilder); });
         // The crosshair part has no guard of its own: its reader catches
         // everything it can, and what escapes it fails the load.

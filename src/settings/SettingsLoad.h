@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "files/IniFile.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -14,9 +15,10 @@ namespace NS_KVX {
 // part costs only the rest of that part; the parts after it are still read.
 // False when the data folder does not exist, or when "Config.ini" or the
 // command-list file exists but cannot be read; the record then holds what
-// was read. Only reads: creates, changes and flushes no file.
-// Never throws.
-bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolder) noexcept;
+// was read. Only reads: creates, changes and flushes no file. The hooks go to
+// the ini file it reads. Never throws.
+bool LoadSettings(TAppSettings& settings, const std::filesystem::path& dataFolder,
+                  const TIniHooks& hooks = {}) noexcept;
 
 // The name of the settings file in the data folder that is there but cannot
 // be read ("Config.ini" before the command-list file), or "" when both can:

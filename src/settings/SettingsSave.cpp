@@ -58,7 +58,7 @@ void RestoreFile(const fs::path& path, const std::optional<std::string>& bytes) 
 
 } // namespace
 
-bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dataFolder)
+bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dataFolder, const TIniHooks& hooks)
 {
     if (!IsReachableFolder(dataFolder))
         return false;
@@ -67,7 +67,7 @@ bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dat
         // once, so a save cut short leaves the old file or the new, never a mix.
         const fs::path configPath = dataFolder / SettingsFileName;
         const std::optional<std::string> oldConfig = ExistingFileBytes(configPath);
-        TIniFile ini(configPath, oldConfig.value_or(std::string()));
+        TIniFile ini(configPath, oldConfig.value_or(std::string()), hooks);
         bool allWritten = Guarded([&] { return WriteHudSections(ini, settings.HudBuilder); });
         allWritten &= WriteCrosshairSettings(ini, settings.Crosshair);
         const bool mainMenuWritten = Guarded([&] { return WriteMainMenuSection(ini, settings.MainMenu); });

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "files/IniFile.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -16,7 +17,8 @@ namespace NS_KVX {
 // the next.
 // Files are replaced whole or not at all, and a kill at any moment leaves each
 // file as one save wrote it. True only when everything was written; false
-// when the data folder cannot be reached or any part failed. Never throws.
-bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dataFolder);
+// when the data folder cannot be reached or any part failed. The hooks go to
+// the ini file it composes. Never throws.
+bool SaveSettings(const TAppSettings& settings, const std::filesystem::path& dataFolder, const TIniHooks& hooks = {});
 
 } // namespace NS_KVX

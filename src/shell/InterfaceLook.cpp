@@ -6,9 +6,9 @@
 #include <QFontDatabase>
 #include <system_error>
 
-#include "platform/EnterPressFilter.h"
 #include "platform/PrivateFonts.h"
-#include "platform/WheelFocusFilter.h"
+#include "shell/EnterPressFilter.h"
+#include "shell/WheelFocusFilter.h"
 
 void ApplyInterfaceFont(const std::filesystem::path& dataFolder)
 {
@@ -44,6 +44,8 @@ TSkinLoad ApplySkinFile(const std::filesystem::path& dataFolder)
         qApp->setStyleSheet(QString());
         return TSkinLoad::Unreadable;
     }
-    qApp->setStyleSheet(QString::fromUtf8(skin));
+    // The same skin again restyles nothing: every widget would be styled anew.
+    if (const QString sheet = QString::fromUtf8(skin); sheet != qApp->styleSheet())
+        qApp->setStyleSheet(sheet);
     return TSkinLoad::Applied;
 }

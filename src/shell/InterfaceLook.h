@@ -22,6 +22,7 @@ void PrepareApplication(QApplication& app, const std::filesystem::path& dataFold
 
 enum class TSkinLoad { Applied, NotFound, Unreadable };
 
-// Applies the skin file of dataFolder to the application. A skin that is not
-// a regular file, or cannot be read, leaves the application unskinned.
+// Applies the skin file of dataFolder to the application, unless it holds
+// that skin already. A skin that is not a regular file, or cannot be read,
+// leaves the application unskinned.
 TSkinLoad ApplySkinFile(const std::filesystem::path& dataFolder);

@@ -44,6 +44,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/U_About.h"
 #include "shell/U_Game.h"
+#include "ui/ControlHelpers.h"
 #include "ui/ShellResources.h"
 #include "ui/ShellServices.h"
 
@@ -70,7 +71,7 @@ using TPageFactory = std::unique_ptr<QWidget> (*)(TF_Main&);
 
 template <typename TPage> std::unique_ptr<QWidget> MakePage(TF_Main& main)
 {
-    return std::make_unique<TPage>(&main);
+    return std::make_unique<TPage>(main.PageParent());
 }
 
 // A selection page whose page requests the main window serves.
@@ -104,7 +105,7 @@ struct TPageRow {
 const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
     {&TF_Main::BarBtn_Game, "BarBtn_Game", u"Game ", "game", &TF_Game::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return std::make_unique<TF_Game>(&main, [&main] { main.EnableTabsForGame(); });
+         return std::make_unique<TF_Game>(main.PageParent(), [&main] { main.EnableTabsForGame(); });
      },
      AlwaysOffered},
     {&TF_Main::BarBtn_HudSelection,
@@ -113,7 +114,7 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
      "hud",
      &TF_HudSelection::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return WithPageRequests(main, std::make_unique<TF_HudSelection>(&main));
+         return WithPageRequests(main, std::make_unique<TF_HudSelection>(main.PageParent()));
      },
      {false, {true, true, false}}},
     {&TF_Main::BarBtn_Crosshair,
@@ -136,7 +137,7 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
      "guitheme",
      &TF_GuiThemeSelection::staticMetaObject,
      [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return WithPageRequests(main, std::make_unique<TF_GuiThemeSelection>(&main));
+         return WithPageRequests(main, std::make_unique<TF_GuiThemeSelection>(main.PageParent()));
      },
      {false, {true, true, true}}},
     {&TF_Main::BarBtn_HudBuilder,
@@ -216,16 +217,6 @@ const std::array<TAccessKey, TF_Main::PageButtonCount> AccessKeys{{
     {&TF_Main::BarBtn_InstallToGame, u'I'},
     {&TF_Main::BarBtn_About, u'A'},
 }};
-
-// The caption with an ampersand before the first (case-sensitive) letter.
-QString WithAccessKey(const QString& caption, QChar letter)
-{
-    QString text = caption;
-    const qsizetype at = text.indexOf(letter);
-    if (at >= 0)
-        text.insert(at, u'&');
-    return text;
-}
 
 // The items of the "Editors " menu, in its order.
 constexpr std::array<QAction * TF_Main::*, 7> EditorsMenuItems{&TF_Main::BarBtn_HudBuilder,
@@ -399,6 +390,12 @@ TF_Main::~TF_Main()
     PageForm.reset();
     if (F_Main == this)
         F_Main = nullptr;
+}
+
+// Made where it will show: moving a built page there would style all of it anew.
+QWidget* TF_Main::PageParent() const
+{
+    return Scr_Page->viewport();
 }
 
 std::array<QAction*, TF_Main::PageButtonCount> TF_Main::PageButtons() const

@@ -58,6 +58,8 @@ public:
 
     // The page shown now (null until the start-up opens the Game page) and its button.
     QWidget* Page() const { return PageForm.get(); }
+    // The parent a new page is made with: the page area it shows in.
+    QWidget* PageParent() const;
     QAction* PageButtonShown() const { return PageButton; }
     std::array<QAction*, PageButtonCount> PageButtons() const;
 

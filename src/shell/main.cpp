@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "model/AppSettings.h"
-#include "platform/BenchmarkExit.h"
 #include "platform/Dialogs.h"
+#include "shell/BenchmarkExit.h"
 #include "shell/InterfaceLook.h"
 #include "shell/U_Main.h"
 
@@ -42,7 +42,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The data folder is the current directory; the start-up names its faults.
     std::error_code noFolder;
-    PrepareApplication(app, std::filesystem::current_path(noFolder));
+    const std::filesystem::path dataFolder = std::filesystem::current_path(noFolder);
+    PrepareApplication(app, dataFolder);
+    // Before the window exists, so it is styled once and shows "Loading..."
+    // in its skin; the start-up checks the skin again and names its faults.
+    ApplySkinFile(dataFolder);
     try {
         if (error)
             std::rethrow_exception(error);

@@ -1,5 +1,6 @@
 #include "ui/ControlHelpers.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QValidator>
 #include <algorithm>
 #include <functional>
@@ -141,6 +143,15 @@ void InstallCharacterFilter(QLineEdit* edit, QSpinBox* spinBox, TCharacterFilter
 QColor HighlightQColor()
 {
     return QColor(HighlightColor.R, HighlightColor.G, HighlightColor.B, HighlightColor.A);
+}
+
+QString WithAccessKey(const QString& caption, QChar letter)
+{
+    QString text = caption;
+    const qsizetype at = text.indexOf(letter);
+    if (at >= 0)
+        text.insert(at, u'&');
+    return text;
 }
 
 void HighlightLabelAndEdit(QLabel* label, QWidget* edit)
@@ -285,4 +296,37 @@ QIcon ThemeIconFromSvg(std::string_view svg)
         icon.addPixmap(pixmap);
     }
     return icon;
+}
+
+namespace {
+
+constexpr int PreviewBarSliderWidth = 180;
+// Room at the window's edge, so the slider's end and handle stay clear of it.
+constexpr QMargins PreviewBarMargins{8, 0, 16, 0};
+
+} // namespace
+
+TPreviewBackgroundBar AddPreviewBackgroundBar(QTabWidget* tabs, int last)
+{
+    auto* panel = new QWidget(tabs);
+    panel->setObjectName("Pnl_PreviewBg");
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(PreviewBarMargins);
+    auto* label = new QLabel(QStringLiteral("Preview:"), panel);
+    label->setObjectName("Lbl_PreviewBg");
+    auto* slider = new QSlider(Qt::Horizontal, panel);
+    slider->setObjectName("TB_PreviewBg");
+    // The tab strip places its corner by the panel's size hint: the slider's
+    // width, not a fixed panel width, keeps the panel inside the window.
+    slider->setFixedWidth(PreviewBarSliderWidth);
+    slider->setRange(0, last);
+    slider->setPageStep(1);
+    slider->setTickPosition(QSlider::TicksAbove);
+    slider->setValue(1);
+    layout->addWidget(label);
+    layout->addWidget(slider, 1);
+    // No height of its own: the tab strip gives its corner the height of the
+    // tab row at most and sets it on the page's frame, never over it.
+    tabs->setCornerWidget(panel, Qt::TopRightCorner);
+    return {panel, label, slider};
 }

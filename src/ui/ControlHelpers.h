@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QString>
 #include <QStyle>
 
 #include "model/Colors.h"
@@ -22,11 +23,16 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 class QSpinBox;
+class QTabWidget;
 class QWidget;
 
 // The highlight colour of the whole interface.
 inline constexpr NS_KVX::TRgbaColor HighlightColor{255, 168, 0, 255};
 QColor HighlightQColor();
+
+// The caption with an ampersand before the first (case-sensitive) letter:
+// Alt or the letter alone in a menu picks what it names.
+QString WithAccessKey(const QString& caption, QChar letter);
 
 // One glyph and one hint for the colour pickers' "Change palette" buttons.
 inline constexpr QStyle::StandardPixmap ChangePaletteGlyph = QStyle::SP_BrowserReload;
@@ -69,6 +75,17 @@ void FilterKeyAgainstList(char16_t& key, std::u16string_view list);
 // the rest of the incoming text is dropped, what remains is kept.
 void RestrictToNumericInput(QSpinBox* edit, bool allowMinus);
 void RestrictToCharacters(QLineEdit* edit, std::u16string_view list);
+
+// The "Preview:" bar in the right corner of a page's tab strip: a label and
+// a slider from 0 to last at 1 that choose the picture behind the previews.
+// It stays inside the tab row, above the frame of the page under the tabs,
+// and keeps a margin at the window's edge.
+struct TPreviewBackgroundBar {
+    QWidget* Panel;
+    QLabel* Label;
+    QSlider* Slider;
+};
+TPreviewBackgroundBar AddPreviewBackgroundBar(QTabWidget* tabs, int last);
 
 // Makes the preview the largest rectangle of the ratio that fits the parent
 // less its left and right padding, centred in the parent.

@@ -1,14 +1,19 @@
 #include "ui/PaintedGrid.h"
 
 #include <QAbstractTableModel>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <utility>
+
+#include "ui/ControlHelpers.h"
 
 namespace {
 
@@ -53,7 +58,10 @@ public:
     {
         painter->save();
         painter->setClipRect(option.rect);
-        painter->setBrush(option.palette.base()); // the cells' background
+        // The cells' background, also where the page paints nothing (under a
+        // cell's buttons): the grid's selection never shows.
+        painter->fillRect(option.rect, option.palette.base());
+        painter->setBrush(option.palette.base());
         Paint(index.column(), index.row(), *painter, option.rect);
         painter->restore();
     }
@@ -62,12 +70,111 @@ private:
     TPaintGridCell Paint;
 };
 
+// The skin's focus frame is one pixel; round a large picture two show.
+constexpr int FocusFrameWidth = 2;
+
+bool IsChoosingKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::NoModifier &&
+           (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space);
+}
+
 } // namespace
 
-QTableView* MakePaintedGrid(QWidget* parent, const QString& name, std::vector<TPaintedGridColumn> columns,
-                            int rowHeight, TPaintGridCell paint)
+TPaintedGridView::TPaintedGridView(QWidget* parent) : QTableView(parent)
 {
-    auto* view = new QTableView(parent);
+    connect(this, &QAbstractItemView::doubleClicked, this, &TPaintedGridView::RowChosen);
+}
+
+void TPaintedGridView::SetRowMenu(QMenu* menu, bool outsideRows)
+{
+    RowMenu = menu;
+    MenuOutsideRows = outsideRows;
+    setContextMenuPolicy(menu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+}
+
+QRect TPaintedGridView::RowRect(int row) const
+{
+    const int columns = model()->columnCount();
+    if (row < 0 || columns == 0)
+        return {};
+    return visualRect(model()->index(row, 0)).united(visualRect(model()->index(row, columns - 1)));
+}
+
+QRect TPaintedGridView::CurrentRowRect() const
+{
+    return RowRect(currentIndex().row());
+}
+
+void TPaintedGridView::keyPressEvent(QKeyEvent* event)
+{
+    if (IsChoosingKey(event) && currentIndex().isValid()) {
+        emit RowChosen();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TPaintedGridView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QRect row = CurrentRowRect();
+    if (!hasFocus() || row.isEmpty())
+        return;
+    QPainter painter(viewport());
+    QPen pen(HighlightQColor(), FocusFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int inset = FocusFrameWidth / 2;
+    painter.drawRect(row.adjusted(inset, inset, -inset, -inset));
+}
+
+void TPaintedGridView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update(CurrentRowRect());
+}
+
+void TPaintedGridView::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update(CurrentRowRect());
+}
+
+void TPaintedGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    viewport()->update(RowRect(previous.row()));
+    viewport()->update(RowRect(current.row()));
+}
+
+void TPaintedGridView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!RowMenu)
+        return;
+    QPoint at = event->pos();
+    QModelIndex row = indexAt(at);
+    // The Menu key opens the menu on the current row, brought into view.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        row = currentIndex();
+        if (row.isValid())
+            scrollTo(row);
+        at = row.isValid() ? CurrentRowRect().center() : viewport()->rect().center();
+    }
+    if (row.isValid())
+        setCurrentIndex(row);
+    else if (!MenuOutsideRows)
+        return;
+    RowMenu->popup(viewport()->mapToGlobal(at));
+}
+
+TPaintedGridView* MakePaintedGrid(QWidget* parent, const QString& name, std::vector<TPaintedGridColumn> columns,
+                                  int rowHeight, TPaintGridCell paint)
+{
+    auto* view = new TPaintedGridView(parent);
     view->setObjectName(name);
     const std::vector<TPaintedGridColumn> widths = columns;
     view->setModel(new TPaintedGridModel(std::move(columns), view));
@@ -133,6 +240,9 @@ void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSiz
         button->setFixedSize(size);
         QObject::connect(button, &QToolButton::clicked, view, [click, row] { click(row); });
         auto* cell = new QWidget(view);
+        // The cell shows the row under it: the focus frame runs through it.
+        cell->setObjectName(QStringLiteral("Pnl_ButtonCell"));
+        cell->setStyleSheet(QStringLiteral("#Pnl_ButtonCell { background: transparent; }"));
         auto* cellLayout = new QHBoxLayout(cell);
         cellLayout->addWidget(button, 0, Qt::AlignCenter);
         view->setIndexWidget(view->model()->index(row, column), cell);

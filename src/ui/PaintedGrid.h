@@ -6,16 +6,17 @@
 #include <QIcon>
 #include <QSize>
 #include <QString>
+#include <QTableView>
 #include <functional>
 #include <vector>
 
 class QColor;
 class QEvent;
+class QMenu;
 class QObject;
 class QPainter;
 class QPixmap;
 class QRect;
-class QTableView;
 class QWidget;
 
 struct TPaintedGridColumn {
@@ -27,9 +28,43 @@ struct TPaintedGridColumn {
 using TPaintGridCell = std::function<void(int column, int row, QPainter& painter, const QRect& bounds)>;
 
 // A grid of whole-row selection with fixed row height and column widths,
-// vertical scrolling by pixel and no editing, sorting or moving.
-QTableView* MakePaintedGrid(QWidget* parent, const QString& name, std::vector<TPaintedGridColumn> columns,
-                            int rowHeight, TPaintGridCell paint);
+// vertical scrolling by pixel and no editing, sorting or moving. The keyboard
+// reaches every row: with the focus the current row wears the focus frame,
+// Return and Space choose it as a double click does, and the Menu key opens
+// the row menu on it.
+class TPaintedGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TPaintedGridView(QWidget* parent);
+
+    // The menu of a row, opened by a right click (on the row under the
+    // pointer, which becomes the current one) or the Menu key (on the current
+    // row); outsideRows: whether a click beside every row opens it too.
+    void SetRowMenu(QMenu* menu, bool outsideRows);
+    // The rectangle of the current row in the viewport; empty without one.
+    QRect CurrentRowRect() const;
+
+signals:
+    // A double click on a row, or Return or Space on the current row.
+    void RowChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QRect RowRect(int row) const;
+
+    QMenu* RowMenu = nullptr;
+    bool MenuOutsideRows = false;
+};
+
+TPaintedGridView* MakePaintedGrid(QWidget* parent, const QString& name, std::vector<TPaintedGridColumn> columns,
+                                  int rowHeight, TPaintGridCell paint);
 // Sets the row count anew (all rows repaint) and focuses row 0 when there is one.
 void SetPaintedGridRowCount(QTableView* view, int count);
 // Moves the focused row one down or up (its cell in column becoming the

@@ -16,8 +16,8 @@ TPathField::TPathField(QWidget* parent) : QLineEdit(parent)
     setReadOnly(true);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         setToolTip(text);
-        // With the focus the start shows first, not a glyph cut at the left.
-        setCursorPosition(0);
+        // With the focus the end shows: the folders the player looks for.
+        setCursorPosition(int(text.size()));
     });
 }
 

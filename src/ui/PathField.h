@@ -2,7 +2,7 @@
 // A read-only field for a folder path. A path longer than the field shows
 // its start and its end with "…" between them (the folder names the player
 // looks for are at both ends); the whole path is its tool tip, and with the
-// focus the field holds the whole path to select and copy.
+// focus the field holds the whole path to select and copy, scrolled to its end.
 
 #include <QLineEdit>
 

@@ -88,23 +88,14 @@ QTabWidget* TF_SelectionPage::BuildSelectionGrids(const char* tabsName, std::spa
         tab->setObjectName(QLatin1String(row.TabName));
         auto* tabLayout = new QVBoxLayout(tab);
         tabLayout->setContentsMargins(4, 4, 4, 4);
-        QTableView* view = MakePaintedGrid(tab, QLatin1String(row.ViewName), row.Columns, row.RowHeight,
-                                           [this, grid](int column, int r, QPainter& painter, const QRect& bounds) {
-                                               PaintGridCell(grid, column, r, painter, bounds);
-                                           });
-        view->setContextMenuPolicy(row.Menu ? Qt::CustomContextMenu : Qt::NoContextMenu);
+        TPaintedGridView* view =
+            MakePaintedGrid(tab, QLatin1String(row.ViewName), row.Columns, row.RowHeight,
+                            [this, grid](int column, int r, QPainter& painter, const QRect& bounds) {
+                                PaintGridCell(grid, column, r, painter, bounds);
+                            });
+        view->SetRowMenu(row.Menu, row.MenuOutsideRows);
         view->viewport()->installEventFilter(this);
-        connect(view, &QTableView::doubleClicked, this, [this, grid] { ChooseFocusedRow(grid); });
-        if (QMenu* menu = row.Menu)
-            connect(view, &QWidget::customContextMenuRequested, this,
-                    [view, menu, outside = row.MenuOutsideRows](const QPoint& pos) {
-                        const QModelIndex index = view->indexAt(pos);
-                        if (index.isValid())
-                            view->setCurrentIndex(index);
-                        else if (!outside)
-                            return;
-                        menu->popup(view->viewport()->mapToGlobal(pos));
-                    });
+        connect(view, &TPaintedGridView::RowChosen, this, [this, grid] { ChooseFocusedRow(grid); });
         tabLayout->addWidget(view);
         if (row.TabIcon == NoIcon)
             TabsWidget->addTab(tab, row.TabCaption);
@@ -134,21 +125,21 @@ void TF_SelectionPage::BuildRecordMenus(const TRecordPageShape& shape, const TRe
     const auto named = [record = shape.Record](const char* pattern) {
         return QString::fromLatin1(pattern).arg(QLatin1String(record));
     };
-    const char* const preview = "Show preview in a separate window";
-    const char* const copy = "Copy to memory";
+    const char* const preview = "&Show preview in a separate window";
+    const char* const copy = "&Copy to memory";
     PBtn_Presets_ShowBigPreview = add(PM_Presets, QStringLiteral("PBtn_Presets_ShowBigPreview"), preview,
                                       QStyle::SP_DesktopIcon, [this] { ShowFocusedBigPreview(PresetsGrid); });
     items.CopyPreset = add(PM_Presets, named("PBtn_Presets_Copy%1"), copy, QStyle::SP_FileIcon,
                            [this] { CopyFocusedRow(PresetsGrid); });
     PBtn_UserBuilds_ShowBigPreview = add(PM_UserBuilds, QStringLiteral("PBtn_UserBuilds_ShowBigPreview"), preview,
                                          QStyle::SP_DesktopIcon, [this] { ShowFocusedBigPreview(UserBuildsGrid); });
-    items.ExportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Export%1"), "Save as file",
+    items.ExportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Export%1"), "Save as &file",
                            QStyle::SP_DialogSaveButton, [this] { ExportFocusedSlot(); });
-    items.ImportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Import%1"), "Load from file",
+    items.ImportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Import%1"), "&Load from file",
                            QStyle::SP_DialogOpenButton, [this] { ImportIntoFocusedSlot(); });
     items.CopySlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Copy%1"), copy, QStyle::SP_FileIcon,
                          [this] { CopyFocusedRow(UserBuildsGrid); });
-    items.PasteSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Paste%1"), "Paste from memory", QStyle::SP_ArrowDown,
+    items.PasteSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Paste%1"), "&Paste from memory", QStyle::SP_ArrowDown,
                           [this] { PasteIntoFocusedSlot(); });
     items.PasteSlot->setEnabled(false);
     PasteItem = items.PasteSlot;

@@ -15,7 +15,9 @@ TShellServices TShellServices::Defaults()
     TShellServices services;
     services.InitApplicationResources = [](QWidget* owner) { return NS_KVX::InitResourcesBeforeFonts(owner); };
     services.InitPrivateFonts = &NS_KVX::InitPrivateFonts;
-    services.SaveSettings = &NS_KVX::SaveSettings;
+    services.SaveSettings = [](const NS_KVX::TAppSettings& settings, const std::filesystem::path& dataFolder) {
+        return NS_KVX::SaveSettings(settings, dataFolder);
+    };
     services.LoadImage = [](std::uint16_t index) {
         QPixmap image;
         NS_KVX::LoadImage(index, image);

@@ -28,6 +28,9 @@ QString StartUpFileUnreadableText(std::string_view fileName);
 
 // Resets the record and loads the stored settings of the data folder into it.
 using TSettingsLoader = std::function<bool(TAppSettings& settings, const std::filesystem::path& dataFolder)>;
+// The program's loader: LoadSettings as it is, with no test's hooks.
+inline const TSettingsLoader StoredSettingsLoader =
+    [](TAppSettings& settings, const std::filesystem::path& dataFolder) { return LoadSettings(settings, dataFolder); };
 
 // Runs once, on the user-interface thread, before any page exists. In order:
 // the process locale (LC_NUMERIC always "C"), the data folder (the current
@@ -38,12 +41,12 @@ using TSettingsLoader = std::function<bool(TAppSettings& settings, const std::fi
 // (owned by `ownerWindow`; the file is named, so the user knows what to move
 // away); for every other failure, an exception included, it just answers
 // false and the caller reports it. Nothing done before a failure is undone.
-bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings = LoadSettings);
+bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings = StoredSettingsLoader);
 
 // The same start-up in two halves, so that the first page can be painted
 // before the private fonts (which no first page needs) are installed:
 // everything up to the settings, then the fonts.
-bool InitResourcesBeforeFonts(QWidget* ownerWindow, const TSettingsLoader& loadSettings = LoadSettings);
+bool InitResourcesBeforeFonts(QWidget* ownerWindow, const TSettingsLoader& loadSettings = StoredSettingsLoader);
 bool InitPrivateFonts(QWidget* ownerWindow);
 
 // One private font the start-up installs, and the settings field that

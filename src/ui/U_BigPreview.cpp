@@ -1,7 +1,9 @@
 #include "ui/U_BigPreview.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 
 #include "packdata/AppData.h"
 #include "ui/ShellServices.h"
@@ -20,6 +22,12 @@ constexpr QSize HudWindowSize(660, 144);
 constexpr QSize GuiThemeWindowSize(452, 254);
 constexpr int Margin = 2;
 constexpr int LabelMargin = 10;
+// The shares of the screen's free area the preview opens at.
+constexpr double HudWidthShare = 0.8;
+constexpr double GuiThemeWidthShare = 0.75;
+constexpr double GuiThemeHeightShare = 0.8;
+// What a window manager's title bar and borders take round the window.
+constexpr QMargins WindowFrame{6, 32, 6, 6};
 
 // The control the preview is painted on; the user cannot press it.
 class TPreviewArea : public QWidget {
@@ -66,7 +74,9 @@ TF_BigPreview::TF_BigPreview(QWidget* owner, TMode mode)
     if (mode == TMode::Hud)
         Lbl_AboutGameRender->setText(AboutGameRenderText);
     setMinimumSize(size);
-    resize(size);
+    const QScreen* shownOn = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QSize available = shownOn ? shownOn->availableGeometry().size() : size;
+    resize(OpeningSize(mode, available, mode == TMode::Hud ? Lbl_AboutGameRender->sizeHint().height() : 0));
 }
 
 void TF_BigPreview::resizeEvent(QResizeEvent* event)
@@ -116,6 +126,26 @@ QRect TF_BigPreview::PreviewRect(TMode mode, const QSize& client)
         return {(width - previewWidth) / 2, (height - previewHeight) / 2, previewWidth, previewHeight};
     }
     return {};
+}
+
+QSize TF_BigPreview::OpeningSize(TMode mode, const QSize& available, int textHeight)
+{
+    const QSize room = available.shrunkBy(WindowFrame);
+    QSize client;
+    if (mode == TMode::Hud) {
+        const int width = int(room.width() * HudWidthShare);
+        client = QSize(width, (width - 2 * Margin) * 130 / 640 + 2 * Margin + textHeight + 2 * LabelMargin);
+    } else {
+        int width = int(room.width() * GuiThemeWidthShare);
+        int height = (width - 2 * Margin) * 9 / 16 + 2 * Margin;
+        if (const int most = int(room.height() * GuiThemeHeightShare); height > most) {
+            height = most;
+            width = (height - 2 * Margin) * 16 / 9 + 2 * Margin;
+        }
+        client = QSize(width, height);
+    }
+    const QSize least = mode == TMode::Hud ? HudWindowSize : GuiThemeWindowSize;
+    return client.boundedTo(room).expandedTo(least);
 }
 
 void TF_BigPreview::PaintPreview(QPainter& painter, const QRect& bounds) const

@@ -37,6 +37,10 @@ public:
     // Where the preview goes in a client area of that size; a null rectangle
     // (nothing moves) below 5 pixels either way.
     static QRect PreviewRect(TMode mode, const QSize& client);
+    // The client size the window opens at on a screen with that free area:
+    // the preview a good share of the screen (a HUD with room for the help
+    // text of textHeight above it), the window and its frame inside the area.
+    static QSize OpeningSize(TMode mode, const QSize& available, int textHeight);
 
     // Paints the preview of the mode into the preview's rectangle.
     void PaintPreview(QPainter& painter, const QRect& bounds) const;

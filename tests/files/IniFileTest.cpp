@@ -7,13 +7,16 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "files/FailingIni.h"
 #include "files/IniFile.h"
 
 using namespace NS_KVX;
+using KvxTest::FailAt;
 using namespace std::string_literals;
 namespace fs = std::filesystem;
 
@@ -517,51 +520,44 @@ TEST_F(IniFileTest, ReplaceKeepsPermissionsAndLinks)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(IniFileTest, TestHookFailsTheChosenAccess)
+TEST_F(IniFileTest, HooksFailTheChosenAccess)
 {
     Put(path_, "[Chat]\r\nPositionPreset=3\r\nUseCustomPosition=1\r\n");
-    TIniFile ini(path_);
     {
-        TIniTestHookScope failRead([](TIniAccess access, std::u16string_view section, std::u16string_view key) {
-            if (access == TIniAccess::Read && section == u"Chat" && key == u"PositionPreset")
-                throw EIniFileException("injected");
-        });
+        const TIniFile ini(path_, FailAt(TIniAccess::Read, u"PositionPreset"));
         EXPECT_THROW(ini.ReadInteger(u"Chat", u"PositionPreset", 0), EIniFileException);
         EXPECT_THROW(ini.ReadString(u"Chat", u"PositionPreset", u""), EIniFileException);
         EXPECT_TRUE(ini.ReadBool(u"Chat", u"UseCustomPosition", false));
     }
-    EXPECT_EQ(ini.ReadInteger(u"Chat", u"PositionPreset", 0), 3) << "the scope removes its hook";
+    EXPECT_EQ(TIniFile(path_).ReadInteger(u"Chat", u"PositionPreset", 0), 3) << "hooks belong to their file";
 
     {
-        TIniTestHookScope failWrite([](TIniAccess access, std::u16string_view, std::u16string_view key) {
-            if (access == TIniAccess::Write && key == u"UseCustomPosition")
-                throw EIniFileException("injected");
-        });
+        TIniFile ini(path_, FailAt(TIniAccess::Write, u"UseCustomPosition"));
         EXPECT_THROW(ini.WriteBool(u"Chat", u"UseCustomPosition", false), EIniFileException);
         ini.WriteInteger(u"Chat", u"PositionPreset", 4);
+        EXPECT_TRUE(ini.ReadBool(u"Chat", u"UseCustomPosition", false)) << "a failed write stores nothing";
+        ini.UpdateFile();
     }
-    EXPECT_TRUE(ini.ReadBool(u"Chat", u"UseCustomPosition", false)) << "a failed write stores nothing";
-
-    {
-        TIniTestHookScope failFlush([](TIniAccess access, std::u16string_view, std::u16string_view) {
-            if (access == TIniAccess::Flush)
-                throw EIniFileException("injected");
-        });
-        EXPECT_THROW(ini.UpdateFile(), EIniFileException);
-        EXPECT_EQ(Bytes(path_), "[Chat]\r\nPositionPreset=3\r\nUseCustomPosition=1\r\n");
-    }
-    ini.UpdateFile();
     EXPECT_EQ(Bytes(path_), "[Chat]\r\nPositionPreset=4\r\nUseCustomPosition=1\r\n");
+
+    int flushes = 0;
+    const TIniHooks firstFlushFails{[&flushes](TIniAccess access, std::u16string_view, std::u16string_view) {
+        if (access == TIniAccess::Flush && ++flushes == 1)
+            throw EIniFileException("injected");
+    }};
+    TIniFile ini(path_, firstFlushFails);
+    ini.WriteInteger(u"Chat", u"PositionPreset", 5);
+    EXPECT_THROW(ini.UpdateFile(), EIniFileException);
+    EXPECT_EQ(Bytes(path_), "[Chat]\r\nPositionPreset=4\r\nUseCustomPosition=1\r\n");
+    ini.UpdateFile();
+    EXPECT_EQ(Bytes(path_), "[Chat]\r\nPositionPreset=5\r\nUseCustomPosition=1\r\n")
+        << "a failed flush keeps the changes for the next";
 }
 
 TEST_F(IniFileTest, FailingFlushHookAlsoStopsTheFlushOnDestruction)
 {
-    TIniTestHookScope failFlush([](TIniAccess access, std::u16string_view, std::u16string_view) {
-        if (access == TIniAccess::Flush)
-            throw EIniFileException("injected");
-    });
     {
-        TIniFile ini(path_);
+        TIniFile ini(path_, FailAt(TIniAccess::Flush));
         ini.WriteInteger(u"S", u"k", 1);
     }
     EXPECT_FALSE(fs::exists(path_));

@@ -85,16 +85,25 @@ TEST_F(HudSelectionTest, ATexturedStyleChoiceSurvivesARestart)
         TGrid grid;
         int row;
         QWidget* TF_HudSelection::*tab;
+        bool byKeyboard;
     };
     // Presets and user builds: the typed suite of both selection pages.
     const Case cases[] = {
-        {TGrid::Standalone, 0, &TF_HudSelection::Tab_Standalone},
-        {TGrid::Standalone, 2, &TF_HudSelection::Tab_Standalone},
+        {TGrid::Standalone, 0, &TF_HudSelection::Tab_Standalone, false},
+        {TGrid::Standalone, 2, &TF_HudSelection::Tab_Standalone, false},
+        {TGrid::Standalone, 1, &TF_HudSelection::Tab_Standalone, true},
     };
     for (const Case& c : cases) {
         ResetAppData();
         Open();
-        DoubleClick(c.grid, c.row);
+        if (c.byKeyboard) {
+            ASSERT_TRUE(TabIntoGrid(c.grid));
+            for (int row = Page->Grid(c.grid)->currentIndex().row(); row < c.row; ++row)
+                QTest::keyClick(Page->Grid(c.grid), Qt::Key_Down);
+            QTest::keyClick(Page->Grid(c.grid), Qt::Key_Space);
+        } else {
+            DoubleClick(c.grid, c.row);
+        }
         Page.reset();
         ASSERT_TRUE(SaveSettings(AppData.Settings, folder));
         AppData.Settings = TAppSettings();

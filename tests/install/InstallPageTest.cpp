@@ -605,6 +605,9 @@ TEST_F(InstallPage, ChoosingTheGamesFolderInstallsIntoItsCustomFolder)
     EXPECT_EQ(Page->Lbl_MainTip1->text(),
               QStringLiteral("You chose the game's own folder: the install goes into its \"custom\" folder, which it "
                              "makes if it is missing."));
+    // Not a dim tip: what happens with the choice, in the page's own text.
+    EXPECT_TRUE(Page->Lbl_MainTip1->isEnabled());
+    EXPECT_FALSE(Page->Lbl_MainTip2->isEnabled());
     Dialogs->Clear();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
@@ -1522,6 +1525,38 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
 
 namespace {
 
+// While the folder is checked the bar moves without a percentage: it says
+// what is being checked, and the result follows as usual.
+TEST_F(InstallPage, TheMovingBarSaysWhatItChecks)
+{
+    const TShippedSkinScope skin;
+    ASSERT_TRUE(skin.Loaded);
+    ChooseGame(Games::Portal);
+    OpenPage();
+    Page->resize(1280, 720);
+    Page->Btn_InstallToGame->click();
+    ASSERT_TRUE(Page->PB_Install->isVisible());
+    ASSERT_EQ(Page->PB_Install->maximum(), 0);
+    EXPECT_EQ(Page->PB_Install->format(), CheckingFolderText());
+    // The text reads light on dark wherever the moving part is: none of the
+    // bar's green behind its middle, and letters there.
+    const QImage bar = Page->PB_Install->grab().toImage();
+    const QRect middle(bar.width() / 2 - 60, bar.height() / 3, 120, bar.height() / 3);
+    int light = 0;
+    int green = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QColor pixel = bar.pixelColor(x, y);
+            light += qGray(pixel.rgb()) > 150 ? 1 : 0;
+            green += pixel.green() > 150 && pixel.red() < 100 ? 1 : 0;
+        }
+    EXPECT_GT(light, 20);
+    EXPECT_EQ(green, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(Page->PB_Install->format(), QStringLiteral("%p%"));
+}
+
 // Under the shipped skin the percentage on the green bar is dark, so it reads.
 TEST_F(InstallPage, TheProgressTextReadsOnTheBar)
 {
@@ -1593,10 +1628,21 @@ TEST_F(InstallPage, TheFolderReadsWholeInItsToolTipAndByBothEndsInTheField)
         EXPECT_TRUE(shown.endsWith(QStringLiteral("/portal/custom"))) << shown.toStdString();
         EXPECT_LE(field->fontMetrics().horizontalAdvance(shown), field->contentsRect().width()) << width;
     }
-    field->setFocus(Qt::TabFocusReason);
+    // With the focus the end shows: the cursor stands after the last letter,
+    // inside the field.
+    const auto endShows = [field, &path] {
+        field->grab();
+        return field->cursorPosition() == path.size() && field->rect().contains(field->inputMethodQuery(Qt::ImCursorRectangle).toRect());
+    };
+    field->setFocus(Qt::OtherFocusReason);
     QTest::qWait(0);
     EXPECT_EQ(field->ShownText(), path);
+    EXPECT_TRUE(endShows());
+    Page->Btn_InstallToGame->setFocus(Qt::OtherFocusReason);
+    field->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
     EXPECT_EQ(field->selectedText(), path);
+    EXPECT_TRUE(endShows());
 
     // A short path shows as it is.
     Page->Btn_InstallToGame->setFocus(Qt::OtherFocusReason);

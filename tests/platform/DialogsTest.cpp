@@ -1,12 +1,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -223,6 +228,33 @@ TEST_F(RealDialogs, FolderDialogShowsDotFoldersAndWholeToolButtons)
         const int glyphWidth = GlyphBounds(button->grab().toImage()).width();
         EXPECT_GE(glyphWidth, button->iconSize().width() * 3 / 4) << button->objectName().toStdString();
     }
+}
+
+// In its detail view the folder dialog shows every column whole: name,
+// size, type and date.
+TEST_F(RealDialogs, FolderDialogOpensWideEnoughForItsColumns)
+{
+    const TShippedSkinScope skin;
+    ASSERT_TRUE(skin.Loaded);
+    QTemporaryDir home;
+    const std::unique_ptr<QFileDialog> dialog = MakeFolderDialog(nullptr, u"Choose path", home.path());
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* details = dialog->findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    QTest::qWait(20);
+    const QHeaderView* header = details->header();
+    EXPECT_LE(header->length(), details->viewport()->width());
+    for (int column = 0; column < header->count(); ++column) {
+        const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption))
+            << caption.toStdString();
+    }
+    // A date as the folder list writes it fits its column.
+    const QString date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    EXPECT_GE(header->sectionSize(3), details->fontMetrics().horizontalAdvance(date));
+    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
 }
 
 TEST_F(RealDialogs, SaveDialogOffersTheFilterAndAddsTheDefaultSuffix)

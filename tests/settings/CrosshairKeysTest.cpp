@@ -210,8 +210,7 @@ TEST_F(CrosshairKeysTest, CommonColourRulesAndHandEditedKeys)
 TEST_F(CrosshairKeysTest, FailedElementMakesTheSectionWriteFalseButTheRestIsWritten)
 {
     {
-        TIniFile ini(File("c.ini"));
-        TIniTestHookScope hook(FailAt(TIniAccess::Write, u"Pistol_Tall"));
+        TIniFile ini(File("c.ini"), FailAt(TIniAccess::Write, u"Pistol_Tall"));
         EXPECT_FALSE(WriteCrosshairSettings(ini, SampleSet()));
     }
     const std::vector<std::string> lines = SectionLines(File("c.ini"), "Crosshair");

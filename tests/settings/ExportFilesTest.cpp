@@ -4,6 +4,7 @@
 #include <string>
 
 #include "settings/ExportFiles.h"
+#include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildRead.h"
 #include "SettingsTestSupport.h"
 
@@ -112,9 +113,12 @@ TEST_F(ExportFilesTest, RefusedImportsLeaveTheRecordUnchanged)
 TEST_F(ExportFilesTest, ImportThatFailsPartWayChangesNothing)
 {
     ASSERT_TRUE(SaveGuiThemeToFile(GuiThemePresets[0], File("theme.ini"), u"GUI_CustomGuiTheme"));
-    TIniTestHookScope hook(FailAt(TIniAccess::Read, u"Color_Text"));
     TGuiThemeColors theme = SampleTheme();
-    EXPECT_FALSE(LoadGuiThemeFromFile(theme, File("theme.ini"), u"GUI_CustomGuiTheme"));
+    const auto read = [](const TIniFile& ini, TGuiThemeColors& copy) {
+        return ReadGuiThemeColors(ini, u"GUI_CustomGuiTheme", copy);
+    };
+    EXPECT_FALSE(ImportIniRecord(File("theme.ini"), u"GUI_CustomGuiTheme", theme, read,
+                                 FailAt(TIniAccess::Read, u"Color_Text")));
     EXPECT_EQ(theme, SampleTheme());
 }
 

@@ -105,13 +105,12 @@ TEST_F(FontKeysTest, UnusableValuesGiveTheCallersDefaults)
 TEST_F(FontKeysTest, FailedReadResetsTheFontButKeepsItsFace)
 {
     Put(File("f.ini"), "[S]\r\nF_Tall=30\r\nF_CustomFont_Name=Read Face\r\n");
-    const TIniFile ini(File("f.ini"));
     struct Case {
         const char16_t* failingKey;
         std::u16string nameAfter; // the name read before the failure stays
     };
     for (const Case& c : {Case{u"F_Tall", u"Пример Sans"}, Case{u"F_CustomFont_Tall", u"Read Face"}}) {
-        TIniTestHookScope hook(FailAt(TIniAccess::Read, c.failingKey));
+        const TIniFile ini(File("f.ini"), FailAt(TIniAccess::Read, c.failingKey));
         THl2FontExt font = SampleFont();
         EXPECT_FALSE(ReadHl2FontExt(ini, u"S", u"F_", font, {}, false, u""));
         THl2FontExt expected = SampleFont();
@@ -120,7 +119,7 @@ TEST_F(FontKeysTest, FailedReadResetsTheFontButKeepsItsFace)
         EXPECT_TRUE(font.SameSettingsAs(expected));
     }
     // A failing enumeration key only gives its default.
-    TIniTestHookScope hook(FailAt(TIniAccess::Read, u"F_Weight"));
+    const TIniFile ini(File("f.ini"), FailAt(TIniAccess::Read, u"F_Weight"));
     THl2Font font;
     EXPECT_TRUE(ReadHl2Font(ini, u"S", u"F_", font, {.Weight = 3}));
     EXPECT_EQ(font.Tall, 30);
@@ -130,8 +129,7 @@ TEST_F(FontKeysTest, FailedReadResetsTheFontButKeepsItsFace)
 TEST_F(FontKeysTest, FailedBaseKeyWritesNoCustomFontKey)
 {
     {
-        TIniFile ini(File("f.ini"));
-        TIniTestHookScope hook(FailAt(TIniAccess::Write, u"F_Scanlines"));
+        TIniFile ini(File("f.ini"), FailAt(TIniAccess::Write, u"F_Scanlines"));
         EXPECT_FALSE(WriteHl2FontExt(ini, u"S", u"F_", SampleFont()));
     }
     EXPECT_EQ(SectionLines(File("f.ini"), "S"),

@@ -109,8 +109,7 @@ TEST_F(HudBuildKeysTest, ValuesAreWrittenAsTheyStand)
 TEST_F(HudBuildKeysTest, FailedBlocksEndOnlyThemselves)
 {
     {
-        TIniFile ini(File("hud.ini"));
-        TIniTestHookScope hook(FailAt(TIniAccess::Write, u"CustomFont_ArmorCorrection_X"));
+        TIniFile ini(File("hud.ini"), FailAt(TIniAccess::Write, u"CustomFont_ArmorCorrection_X"));
         EXPECT_FALSE(WriteHudBuilderSettings(ini, u"S", THudBuilderSettings{}));
     }
     std::vector<std::string> expected = ExpectedKeys();
@@ -122,8 +121,7 @@ TEST_F(HudBuildKeysTest, FailedBlocksEndOnlyThemselves)
     // A failure outside a block ends the build there.
     std::filesystem::remove(File("hud.ini"));
     {
-        TIniFile ini(File("hud.ini"));
-        TIniTestHookScope hook(FailAt(TIniAccess::Write, u"UseBlur"));
+        TIniFile ini(File("hud.ini"), FailAt(TIniAccess::Write, u"UseBlur"));
         EXPECT_FALSE(WriteHudBuilderSettings(ini, u"S", THudBuilderSettings{}));
     }
     const std::vector<std::string> keys = KeysOf(SectionLines(File("hud.ini"), "S"));
@@ -140,8 +138,8 @@ TEST_F(HudBuildKeysTest, IconReadsStayBelowTheirCounts)
     EXPECT_EQ(ReadHealthIcon(ini, u"S", u"C"), 0);
     EXPECT_EQ(ReadArmorIcon(ini, u"S", u"D"), 26);
     EXPECT_EQ(ReadArmorIcon(ini, u"S", u"E"), 0);
-    TIniTestHookScope hook(FailAt(TIniAccess::Read));
-    EXPECT_EQ(ReadArmorIcon(ini, u"S", u"D"), 0);
+    const TIniFile failing(File("i.ini"), FailAt(TIniAccess::Read));
+    EXPECT_EQ(ReadArmorIcon(failing, u"S", u"D"), 0);
 }
 
 } // namespace

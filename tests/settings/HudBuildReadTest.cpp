@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/HudBuildRead.h"
@@ -17,16 +18,16 @@ namespace {
 class HudBuildReadTest : public SettingsFolderTest {
 protected:
     // Reads the section "Hud" of an ini file holding the given keys into hud.
-    bool Read(std::string_view keys, THudBuilderSettings& hud)
+    bool Read(std::string_view keys, THudBuilderSettings& hud, TIniHooks hooks = {})
     {
         Put(File("hud.ini"), "[Hud]\r\n" + std::string(keys));
-        const TIniFile ini(File("hud.ini"));
+        const TIniFile ini(File("hud.ini"), std::move(hooks));
         return ReadHudBuilderSettings(ini, u"Hud", hud);
     }
-    THudBuilderSettings Read(std::string_view keys)
+    THudBuilderSettings Read(std::string_view keys, TIniHooks hooks = {})
     {
         THudBuilderSettings hud;
-        EXPECT_TRUE(Read(keys, hud));
+        EXPECT_TRUE(Read(keys, hud, std::move(hooks)));
         return hud;
     }
 };
@@ -156,39 +157,34 @@ TEST_F(HudBuildReadTest, FailedReadsFallBackOrEndTheRead)
                              "UseBlur=0\r\nUseScanlines=0\r\nHealthIcon=3\r\nFaceIcon=4\r\nUseDoubleFaceIcon=1\r\n"
                              "Icons_Weight=3\r\nIcons_Antialias=0\r\n";
     {
-        TIniTestHookScope hook(FailAt(TIniAccess::Read, u"Resolution"));
-        const THudBuilderSettings hud = Read(keys);
+        const THudBuilderSettings hud = Read(keys, FailAt(TIniAccess::Read, u"Resolution"));
         EXPECT_EQ(hud.Resolution, 26);
         EXPECT_EQ(hud.KvxNumbersFont, 5) << "reading goes on";
     }
     {
-        TIniTestHookScope hook(FailAt(TIniAccess::Read, u"CustomFont_HealthCorrection_Y"));
         THudBuilderSettings hud;
         hud.NumbersCorrections.ArmorCorrection_X = -9;
-        ASSERT_TRUE(Read(keys, hud));
+        ASSERT_TRUE(Read(keys, hud, FailAt(TIniAccess::Read, u"CustomFont_HealthCorrection_Y")));
         EXPECT_EQ(hud.NumbersCorrections.HealthCorrection_X, 7);
         EXPECT_EQ(hud.NumbersCorrections.HealthCorrection_Y, 0);
         EXPECT_EQ(hud.NumbersCorrections.ArmorCorrection_X, -9) << "the corrections end; the rest keep their values";
         EXPECT_EQ(hud.UseBlur, 0) << "the read goes on after the corrections";
     }
     {
-        TIniTestHookScope hook(FailAt(TIniAccess::Read, u"Icons_Antialias"));
-        const THudBuilderSettings hud = Read(keys);
+        const THudBuilderSettings hud = Read(keys, FailAt(TIniAccess::Read, u"Icons_Antialias"));
         EXPECT_EQ(hud.Icons.Weight, 0) << "the font is reset";
         EXPECT_EQ(hud.Icons.Tall, 26) << "its height still follows the layout";
         EXPECT_EQ(hud.HealthIcon, 3);
     }
     {
-        TIniTestHookScope hook(FailAt(TIniAccess::Read, u"UseScanlines"));
         THudBuilderSettings hud;
         hud.FaceIcon = 9;
-        EXPECT_FALSE(Read(keys, hud));
+        EXPECT_FALSE(Read(keys, hud, FailAt(TIniAccess::Read, u"UseScanlines")));
         EXPECT_EQ(hud.UseBlur, 0) << "read before the failure";
         EXPECT_EQ(hud.FaceIcon, 9) << "not reached";
     }
     {
-        TIniTestHookScope hook(FailAt(TIniAccess::Read, u"FaceIcon"));
-        const THudBuilderSettings hud = Read(keys);
+        const THudBuilderSettings hud = Read(keys, FailAt(TIniAccess::Read, u"FaceIcon"));
         EXPECT_EQ(hud.FaceIcon, 0);
         EXPECT_EQ(hud.UseDoubleFaceIcon, 1);
     }

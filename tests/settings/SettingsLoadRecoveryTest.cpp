@@ -50,13 +50,13 @@ protected:
     // Loads with every read of the key in the section failing.
     TAppSettings LoadFailingAt(std::u16string_view section, std::u16string_view key, bool expectedResult = true)
     {
-        TIniTestHookScope hook([section, key](TIniAccess access, std::u16string_view s, std::u16string_view k) {
+        const TIniHooks failing{[section, key](TIniAccess access, std::u16string_view s, std::u16string_view k) {
             if (access == TIniAccess::Read && s == section && k == key)
                 throw EIniFileException("test failure");
-        });
+        }};
         TAppSettings settings;
         settings.Installation.UnpackPath = u"/before";
-        EXPECT_EQ(LoadSettings(settings, folder_), expectedResult);
+        EXPECT_EQ(LoadSettings(settings, folder_, failing), expectedResult);
         return settings;
     }
 };

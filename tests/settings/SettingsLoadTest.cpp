@@ -198,12 +198,12 @@ TEST_F(SettingsLoadTest, LoadLeavesTheFilesAsTheyAre)
     const auto configTime = std::filesystem::last_write_time(File("Config.ini"));
 
     int writes = 0;
-    TIniTestHookScope hook([&](TIniAccess access, std::u16string_view, std::u16string_view) {
+    const TIniHooks counting{[&](TIniAccess access, std::u16string_view, std::u16string_view) {
         if (access != TIniAccess::Read)
             ++writes;
-    });
+    }};
     TAppSettings s;
-    ASSERT_TRUE(LoadSettings(s, folder_));
+    ASSERT_TRUE(LoadSettings(s, folder_, counting));
 
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(Bytes(File("Config.ini")), config);

@@ -225,10 +225,7 @@ TEST_F(SettingsSaveTest, CommandFileThatCannotBeWrittenKeepsBothFiles)
 
 TEST_F(SettingsSaveTest, FailedSectionCostsOnlyItsOwnKeys)
 {
-    {
-        TIniTestHookScope hook(FailAt(TIniAccess::Write, u"FontSize"));
-        EXPECT_FALSE(SaveSettings(SampleSettings(), folder_));
-    }
+    EXPECT_FALSE(SaveSettings(SampleSettings(), folder_, FailAt(TIniAccess::Write, u"FontSize")));
     EXPECT_EQ(Headers(Config()), SectionOrder());
     EXPECT_EQ(SectionLines(Config(), "Scoreboard"),
               (std::vector<std::string>{"OverrideStyleFromHud=1", "CustomStyle=7"}));
@@ -236,21 +233,18 @@ TEST_F(SettingsSaveTest, FailedSectionCostsOnlyItsOwnKeys)
 
     // A failing "MainMenu" key keeps the old command file.
     Put(Commands(), "old commands");
-    {
-        TIniTestHookScope hook(FailAt(TIniAccess::Write, u"KvxMenuFont"));
-        EXPECT_FALSE(SaveSettings(SampleSettings(), folder_));
-    }
+    EXPECT_FALSE(SaveSettings(SampleSettings(), folder_, FailAt(TIniAccess::Write, u"KvxMenuFont")));
     EXPECT_EQ(Bytes(Commands()), "old commands");
     EXPECT_EQ(SectionLines(Config(), "GUI").size(), 4u);
 }
 
 TEST_F(SettingsSaveTest, FailedSlotStillWritesTheNextSlots)
 {
-    TIniTestHookScope hook([](TIniAccess access, std::u16string_view section, std::u16string_view key) {
+    const TIniHooks failing{[](TIniAccess access, std::u16string_view section, std::u16string_view key) {
         if (access == TIniAccess::Write && section == u"HudBuilder_CustomHud3" && key == u"UseBlur")
             throw EIniFileException("test failure");
-    });
-    EXPECT_FALSE(SaveSettings(SampleSettings(), folder_));
+    }};
+    EXPECT_FALSE(SaveSettings(SampleSettings(), folder_, failing));
     EXPECT_EQ(SectionLines(Config(), "HudBuilder_CustomHud3").size(), 41u);
     EXPECT_EQ(SectionLines(Config(), "HudBuilder_CustomHud4").size(), 139u);
     EXPECT_EQ(SectionLines(Config(), "HudBuilder").size(), 5u);
@@ -269,12 +263,12 @@ TEST_F(SettingsSaveTest, SaveLeavesTheRecordUnchanged)
 TEST_F(SettingsSaveTest, ASaveReplacesConfigOnce)
 {
     int flushes = 0;
-    TIniTestHookScope hook([&](TIniAccess access, std::u16string_view, std::u16string_view) {
+    const TIniHooks counting{[&](TIniAccess access, std::u16string_view, std::u16string_view) {
         flushes += access == TIniAccess::Flush ? 1 : 0;
-    });
+    }};
     TAppSettings defaults;
     defaults.ResetToDefaults();
-    ASSERT_TRUE(SaveSettings(defaults, folder_));
+    ASSERT_TRUE(SaveSettings(defaults, folder_, counting));
     EXPECT_EQ(flushes, 1);
 }
 

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "files/FailingIni.h"
 #include "files/IniFile.h"
 
 namespace NS_KVX::testing {
@@ -86,15 +87,7 @@ protected:
     std::filesystem::path folder_;
 };
 
-// A hook that makes every access of the given kind to the given key (any key
-// when empty) fail.
-inline TIniTestHook FailAt(TIniAccess failing, std::u16string key = {})
-{
-    return [failing, key](TIniAccess access, std::u16string_view, std::u16string_view accessKey) {
-        if (access == failing && (key.empty() || accessKey == key))
-            throw EIniFileException("test failure");
-    };
-}
+using KvxTest::FailAt;
 
 inline std::u16string U16(std::string_view ascii)
 {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "settings/SettingsValues.h"
 #include "SettingsTestSupport.h"
 
@@ -11,10 +14,10 @@ namespace {
 class SettingsValuesTest : public SettingsFolderTest {
 protected:
     // An ini file holding the given lines in the section "S".
-    TIniFile IniWith(std::string_view lines)
+    TIniFile IniWith(std::string_view lines, TIniHooks hooks = {})
     {
         Put(File("v.ini"), "[S]\r\n" + std::string(lines));
-        return TIniFile(File("v.ini"));
+        return TIniFile(File("v.ini"), std::move(hooks));
     }
 };
 
@@ -143,23 +146,22 @@ TEST_F(SettingsValuesTest, AnchoredPositionsAreAKeyPair)
 
 TEST_F(SettingsValuesTest, AnchoredPositionContainsItsFailures)
 {
-    const TIniFile ini = IniWith("C_Value=12\r\nC_Anchor=2\r\n");
+    const std::string_view lines = "C_Value=12\r\nC_Anchor=2\r\n";
     {
-        TIniTestHookScope hook(FailAt(TIniAccess::Read, u"C_Value"));
+        const TIniFile ini = IniWith(lines, FailAt(TIniAccess::Read, u"C_Value"));
         TAnchoredPosition position{7, 1};
         ReadAnchoredPosition(ini, u"S", u"C_", position, 0);
         EXPECT_EQ(position, (TAnchoredPosition{7, 1}));
     }
     {
-        TIniTestHookScope hook(FailAt(TIniAccess::Read, u"C_Anchor"));
+        const TIniFile ini = IniWith(lines, FailAt(TIniAccess::Read, u"C_Anchor"));
         TAnchoredPosition position{7, 1};
         ReadAnchoredPosition(ini, u"S", u"C_", position, 0);
         EXPECT_EQ(position, (TAnchoredPosition{12, 0}));
     }
-    TIniFile out(File("w.ini"));
-    EXPECT_TRUE(WriteAnchoredPosition(out, u"Chat", u"X_", TAnchoredPosition{1, 1}));
+    TIniFile out(File("w.ini"), FailAt(TIniAccess::Write, u"X_Anchor"));
+    EXPECT_TRUE(WriteAnchoredPosition(out, u"Chat", u"Y_", TAnchoredPosition{1, 1}));
     EXPECT_FALSE(std::filesystem::exists(File("w.ini"))) << "the flush is left to the owner of the ini object";
-    TIniTestHookScope hook(FailAt(TIniAccess::Write, u"X_Anchor"));
     EXPECT_FALSE(WriteAnchoredPosition(out, u"Chat", u"X_", TAnchoredPosition{2, 2}));
 }
 

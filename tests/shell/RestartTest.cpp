@@ -4,7 +4,6 @@
 
 #include "platform/widgets/TileStrip.h"
 #include "settings/SettingsLoad.h"
-#include "settings/SettingsSave.h"
 #include "shell/U_Game.h"
 
 using namespace NS_KVX;
@@ -17,7 +16,7 @@ TEST_F(Restart, TheGameChoiceSurvivesARestart)
         AppData.DataFolder = DataFolder();
         return LoadSettings(AppData.Settings, AppData.DataFolder);
     };
-    services->SaveSettings = &SaveSettings;
+    services->SaveSettings = TShellServices::Defaults().SaveSettings;
 
     TF_Main& first = Start();
     auto* page = qobject_cast<TF_Game*>(first.Page());

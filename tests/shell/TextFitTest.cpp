@@ -11,6 +11,8 @@
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QMap>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -324,19 +327,26 @@ QStringList CutsOnceSettled(const QWidget* window, const QString& where)
     return cuts;
 }
 
-void CheckEveryTab(QWidget* root, const QString& where, QStringList& cuts)
+// Visits root as it shows, then every tab of every tab widget in it, each
+// named by where it is.
+void ForEveryTab(QWidget* root, const QString& where, const std::function<void(QWidget*, const QString&)>& visit)
 {
-    cuts << CutsOnceSettled(root->window(), where);
+    visit(root, where);
     for (QTabWidget* tabs : OuterTabWidgets(root)) {
         const int shown = tabs->currentIndex();
         for (int i = 0; i < tabs->count(); ++i) {
             if (i == shown || !tabs->isTabEnabled(i))
                 continue;
             tabs->setCurrentIndex(i);
-            CheckEveryTab(tabs->widget(i), where + QStringLiteral(" / ") + tabs->tabText(i).trimmed(), cuts);
+            ForEveryTab(tabs->widget(i), where + QStringLiteral(" / ") + tabs->tabText(i).trimmed(), visit);
         }
         tabs->setCurrentIndex(shown);
     }
+}
+
+void CheckEveryTab(QWidget* root, const QString& where, QStringList& cuts)
+{
+    ForEveryTab(root, where, [&cuts](QWidget* shown, const QString& at) { cuts << CutsOnceSettled(shown->window(), at); });
 }
 
 // A dialog at the size it opens with.
@@ -418,6 +428,100 @@ TEST_F(TextFit, EveryPageAndTabLaysOutItsRowsAtTheCommonWindowSizes)
         }
     }
     EXPECT_TRUE(cuts.isEmpty()) << cuts.join(QLatin1Char('\n')).toStdString();
+}
+
+// The texts the player reads in root: captions, tool tips, menu items, tabs,
+// lists and fields.
+QStringList ReadableTexts(const QWidget* root)
+{
+    QStringList texts;
+    QList<const QWidget*> widgets{root};
+    for (const QWidget* widget : root->findChildren<QWidget*>())
+        widgets << widget;
+    for (const QWidget* widget : widgets) {
+        texts << widget->toolTip() << widget->windowTitle();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        if (const auto* field = qobject_cast<const QLineEdit*>(widget))
+            texts << field->placeholderText();
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        for (const QAction* action : widget->actions())
+            texts << action->text() << action->toolTip();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// Every page and tab of the program as the player opens them.
+void ForEveryPageAndTab(TF_Main& window, const std::function<void(QWidget*, const QString&)>& visit)
+{
+    for (QAction* button : window.PageButtons()) {
+        window.BarBtn_Click(button);
+        QTest::qWait(20);
+        ForEveryTab(window.Page(), button->text().trimmed(), visit);
+    }
+}
+
+// The texts of this program run on Linux: a folder is written with "/".
+TEST_F(TextFit, NoTextNamesAPathWithBackslashes)
+{
+    TF_Main& window = StartBuilt();
+    static const QRegularExpression backslashPath(QStringLiteral("[\\w.%~-]\\\\[\\w.%-]"));
+    QStringList found;
+    ForEveryPageAndTab(window, [&found](QWidget* shown, const QString& where) {
+        for (const QString& text : ReadableTexts(shown))
+            if (text.contains(backslashPath))
+                found << QStringLiteral("%1: %2").arg(where, text);
+    });
+    found.removeDuplicates();
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Why a menu's items do not each underline a letter of their own, or nothing.
+QString MenuLettersFault(const QMenu* menu)
+{
+    QString taken;
+    for (const QAction* item : menu->actions()) {
+        if (item->isSeparator() || item->text().isEmpty())
+            continue;
+        const QString text = QString(item->text()).replace(QStringLiteral("&&"), QString());
+        const qsizetype at = text.indexOf(u'&');
+        if (at < 0 || at + 1 >= text.size() || !text.at(at + 1).isLetterOrNumber())
+            return QStringLiteral("\"%1\" underlines no letter").arg(item->text());
+        if (text.indexOf(u'&', at + 1) >= 0)
+            return QStringLiteral("\"%1\" underlines two letters").arg(item->text());
+        const QChar letter = text.at(at + 1).toLower();
+        if (taken.contains(letter))
+            return QStringLiteral("\"%1\" underlines \"%2\", which another item has").arg(item->text(), letter);
+        taken += letter;
+    }
+    return {};
+}
+
+// Every popup menu of every page: each item's letter picks it, as in the
+// program's other menus.
+TEST_F(TextFit, EveryMenuItemUnderlinesALetterOfItsOwn)
+{
+    TF_Main& window = StartBuilt();
+    QStringList faults;
+    int menus = 0;
+    ForEveryPageAndTab(window, [&](QWidget* shown, const QString& where) {
+        for (const QMenu* menu : shown->findChildren<QMenu*>()) {
+            ++menus;
+            if (const QString fault = MenuLettersFault(menu); !fault.isEmpty())
+                faults << QStringLiteral("%1: %2 %3").arg(where, menu->objectName(), fault);
+        }
+    });
+    EXPECT_GT(menus, 0);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The controls Tab stops on in root as it shows now, whose focus the skin
@@ -568,6 +672,54 @@ TEST_F(ScreenFit, EveryPageAndTabHoldsAtTheLeastSize)
         if (window.width() >= DesignedSize.width() && narrows && window.Scr_Page->horizontalScrollBar()->isVisible())
             faults << QStringLiteral("%1 scrolls sideways").arg(page);
     }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Why a "Preview:" bar in a tab strip's corner covers the frame line of the
+// page under the tabs or runs to the page's edge (the window's, unless the
+// page scrolls), or nothing.
+QString PreviewBarFault(const QWidget* bar, const QWidget* page)
+{
+    constexpr int EdgeMargin = 8;
+    const auto* tabs = qobject_cast<const QTabWidget*>(bar->parentWidget());
+    if (!tabs)
+        return QStringLiteral("is not in a tab strip's corner");
+    // The page's frame draws its top line along the tab row's last pixel row.
+    if (bar->geometry().bottom() >= tabs->tabBar()->geometry().bottom())
+        return QStringLiteral("reaches y %1, over the frame line at %2")
+            .arg(bar->geometry().bottom())
+            .arg(tabs->tabBar()->geometry().bottom());
+    for (const QWidget* part : bar->findChildren<QWidget*>()) {
+        const int right = part->mapTo(page, QPoint(part->width() - 1, 0)).x();
+        if (part->isVisible() && right > page->width() - 1 - EdgeMargin)
+            return QStringLiteral("%1 ends %2 px from the edge").arg(part->objectName()).arg(page->width() - 1 - right);
+    }
+    return {};
+}
+
+// The "Preview:" bars of the pages sit in their tab row, above the frame of
+// the page under the tabs, and end short of the window's edge: at the least
+// size and at the size the pages were made for.
+TEST_F(ScreenFit, PreviewBarsKeepTheFrameLineAndAMarginAtTheEdge)
+{
+    TF_Main& window = StartBuilt();
+    QStringList faults;
+    int bars = 0;
+    for (const QSize size : {window.minimumSize(), DesignedSize}) {
+        window.resize(size);
+        QTest::qWait(50);
+        ForEveryPageAndTab(window, [&](QWidget* shown, const QString& where) {
+            for (const QWidget* bar : shown->findChildren<QWidget*>(QStringLiteral("Pnl_PreviewBg"))) {
+                if (!bar->isVisible())
+                    continue;
+                ++bars;
+                if (const QString fault = PreviewBarFault(bar, window.Page()); !fault.isEmpty())
+                    faults << QStringLiteral("%1 at %2: %3").arg(where, Describe(window.size()), fault);
+            }
+        });
+    }
+    EXPECT_GT(bars, 0);
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,7 +1,13 @@
-// What Steam's app manifests tell an install: the folder of an app that a
-// gameinfo.txt names by id, and the language the game runs in.
+// What Steam's app manifests and app folders tell an install: the folder of
+// an app that a gameinfo.txt names by id, the language the game runs in, and
+// whether it runs through Proton.
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -79,6 +85,38 @@ TEST(SteamAppManifests, TheGamesOwnLibraryComesFirst)
     EXPECT_EQ(LibrariesOfGame(library / "steamapps/common/Half-Life 2 Deathmatch/hl2mp", scratch / "nohome"),
               std::vector<fs::path>{library});
     EXPECT_TRUE(LibrariesOfGame(scratch / "loose/hl2mp", scratch / "nohome").empty());
+}
+
+// The RTX games run through Proton by their id; any other game when its app
+// folder holds a Windows build and no Linux launcher.
+TEST(SteamAppManifests, AWindowsBuildWithoutALinuxLauncherRunsThroughProton)
+{
+    struct TCase {
+        const char* What;
+        TGame Game;
+        const char* GameFolder;             // below steamapps
+        std::vector<const char*> Launchers; // in the folder above the game folder
+        bool Proton;
+    };
+    const char* const deathmatch = "common/Half-Life 2 Deathmatch/hl2mp";
+    const TCase cases[] = {
+        {"a Windows build alone", Games::Hl2Deathmatch, deathmatch, {"hl2.exe"}, true},
+        {"a Windows build in capitals", Games::Hl2Update, "common/Half-Life 2 Update/hl2", {"HL2.EXE"}, true},
+        {"beside a Linux build", Games::Hl2Deathmatch, deathmatch, {"hl2.exe", "hl2_linux"}, false},
+        {"beside a launcher script", Games::Portal, "common/Portal/portal", {"hl2.exe", "hl2.sh"}, false},
+        {"no build", Games::Hl2Deathmatch, deathmatch, {}, false},
+        {"a mod, which has no app folder", Games::Hl2Mmod, "sourcemods/HL2MMod_Beta", {"hl2.exe"}, false},
+        {"an RTX game, by its id", Games::Hl2Rtx, "common/Half-Life 2 RTX/hl2rtx", {"hl2.exe", "hl2_linux"}, true},
+    };
+    TScratchFolder scratch;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TCase& c = cases[i];
+        const fs::path gameFolder = scratch / ("library" + std::to_string(i)) / "steamapps" / c.GameFolder;
+        fs::create_directories(gameFolder);
+        for (const char* launcher : c.Launchers)
+            WriteBytes(gameFolder.parent_path() / launcher, "");
+        EXPECT_EQ(RunsThroughProton(c.Game, gameFolder), c.Proton) << c.What;
+    }
 }
 
 } // namespace

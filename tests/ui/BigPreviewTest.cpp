@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPainter>
 #include <QTest>
 
@@ -40,15 +42,43 @@ TEST(BigPreview, PreviewRectangleKeepsItsAspect)
     }
 }
 
-TEST(BigPreview, WindowsOpenAtTheirMinimumSize)
+// On the free areas of common screens (in Qt's logical pixels) the preview
+// opens large, the window with its frame inside the area, the help text of a
+// HUD above the preview.
+TEST(BigPreview, WindowsOpenLargeButInsideTheScreen)
 {
+    constexpr int TextHeight = 120;
+    const QMargins frame{6, 32, 6, 6};
+    for (const QSize available : {QSize(1280, 699), QSize(1920, 1048), QSize(1366, 736), QSize(2560, 1408)})
+        for (TMode mode : {TMode::Hud, TMode::GuiTheme}) {
+            const QSize client = TF_BigPreview::OpeningSize(mode, available, TextHeight);
+            const QRect preview = TF_BigPreview::PreviewRect(mode, client);
+            const std::string where = std::to_string(available.width()) + "x" +
+                                      std::to_string(available.height()) + " mode " + std::to_string(int(mode));
+            EXPECT_LE(client.grownBy(frame).width(), available.width()) << where;
+            EXPECT_LE(client.grownBy(frame).height(), available.height()) << where;
+            EXPECT_GE(preview.width(), available.width() * 6 / 10) << where;
+            if (mode == TMode::Hud)
+                EXPECT_GE(client.height() - preview.height(), TextHeight + 20) << where;
+            else
+                EXPECT_GE(preview.height(), available.height() * 6 / 10) << where;
+        }
+    // A screen smaller than the least size: the least size.
+    EXPECT_EQ(TF_BigPreview::OpeningSize(TMode::Hud, {600, 150}, TextHeight), QSize(660, 144));
+    EXPECT_EQ(TF_BigPreview::OpeningSize(TMode::GuiTheme, {400, 200}, 0), QSize(452, 254));
+}
+
+TEST(BigPreview, WindowsOpenAtTheSizeTheirScreenGivesAndShrinkToTheirMinimumSize)
+{
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
     std::unique_ptr<TF_BigPreview> hud(ShowHudBigPreview(nullptr, GetActiveHud(AppData.Settings), nullptr));
     EXPECT_EQ(hud->windowTitle(), QStringLiteral("Big Preview"));
-    EXPECT_EQ(hud->size(), QSize(660, 144));
+    EXPECT_EQ(hud->size(), TF_BigPreview::OpeningSize(TMode::Hud, available,
+                                                      hud->Lbl_AboutGameRender->sizeHint().height()));
     EXPECT_EQ(hud->minimumSize(), QSize(660, 144));
     EXPECT_FALSE(hud->isVisible());
     std::unique_ptr<TF_BigPreview> theme(ShowGuiThemeBigPreview(nullptr, GetActiveGuiTheme(AppData.Settings)));
-    EXPECT_EQ(theme->size(), QSize(452, 254));
+    EXPECT_EQ(theme->size(), TF_BigPreview::OpeningSize(TMode::GuiTheme, available, 0));
     EXPECT_EQ(theme->minimumSize(), QSize(452, 254));
     EXPECT_TRUE(theme->Lbl_AboutGameRender->text().isEmpty());
 }
@@ -58,6 +88,8 @@ TEST(BigPreview, HelpTextShowsOnlyWhereItFits)
     std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, GetActiveHud(AppData.Settings), nullptr));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(window->Lbl_AboutGameRender->isVisible());
+    window->resize(window->minimumSize());
     EXPECT_FALSE(window->Lbl_AboutGameRender->isVisible());
     EXPECT_EQ(window->Btn_Preview->geometry(), TF_BigPreview::PreviewRect(TMode::Hud, window->size()));
     window->resize(700, 500);

@@ -3,6 +3,8 @@
 // of what both share (SelectionPagesTest.cpp) and for each page's own tests:
 // a traits struct per page says where the two differ.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -142,6 +144,29 @@ protected:
         const QPoint centre = view->visualRect(view->model()->index(row, 0)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    // Tab, as the player presses it, until the grid of the shown tab has the
+    // focus; false when it never comes.
+    bool TabIntoGrid(TGrid grid)
+    {
+        TTraits::Tabs(*Page)->setCurrentIndex(int(grid));
+        Page->activateWindow();
+        if (!QTest::qWaitForWindowActive(Page.get()))
+            return false;
+        for (int press = 0; press < 10 && !Page->Grid(grid)->hasFocus(); ++press)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Page.get(), Qt::Key_Tab);
+        return Page->Grid(grid)->hasFocus();
+    }
+
+    // The Menu key on the focused widget, delivered as the window delivers
+    // it: at the middle of what the widget reports as its cursor.
+    static void PressMenuKey()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        const QPoint at = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+        QApplication::sendEvent(focused, &event);
     }
 
     QByteArray SlotText(int row) { return TTraits::SlotText(*this, row); }

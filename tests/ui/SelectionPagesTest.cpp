@@ -8,6 +8,8 @@
 #include "SelectionPagesFixture.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
+#include "ui/ControlHelpers.h"
+#include "ui/PaintedGrid.h"
 
 namespace {
 
@@ -61,6 +63,92 @@ TYPED_TEST(SelectionPages, ADoubleClickChoosesAPresetOrAUserSlot)
     EXPECT_TRUE(this->Requests.empty());
     EXPECT_TRUE(page.isVisible());
     EXPECT_TRUE(this->dialogs->Calls().empty());
+}
+
+// Tab into the grid, the arrows, then Return or Space: the row is chosen as a
+// double click chooses it, and the choice is saved.
+TYPED_TEST(SelectionPages, TheKeyboardAloneChoosesAPresetOrAUserSlotAndTheChoiceIsSaved)
+{
+    struct Case {
+        bool slot;
+        Qt::Key key;
+        int downs;
+    };
+    for (const Case& c : {Case{false, Qt::Key_Return, 3}, Case{true, Qt::Key_Space, 2}, Case{false, Qt::Key_Enter, 1}}) {
+        this->ResetAppData();
+        TypeParam::Use(false, 5);
+        this->Open();
+        const auto grid = c.slot ? this->Slots : this->Presets;
+        ASSERT_TRUE(this->TabIntoGrid(grid)) << c.key;
+        const int from = this->Page->Grid(grid)->currentIndex().row();
+        for (int down = 0; down < c.downs; ++down)
+            QTest::keyClick(this->Page->Grid(grid), Qt::Key_Down);
+        QTest::keyClick(this->Page->Grid(grid), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        const int row = from + c.downs;
+        EXPECT_EQ(TypeParam::UsesSlot(), c.slot) << c.key;
+        EXPECT_EQ(c.slot ? TypeParam::SlotInUse() : TypeParam::PresetInUse(), row) << c.key;
+        EXPECT_TRUE(this->Page->IsRowChosen(grid, row)) << c.key;
+        this->Page.reset();
+        ASSERT_TRUE(SaveSettings(AppData.Settings, this->SettingsFolder()));
+        AppData.Settings = TAppSettings();
+        ASSERT_TRUE(LoadSettings(AppData.Settings, this->SettingsFolder()));
+        EXPECT_EQ(TypeParam::UsesSlot(), c.slot) << c.key;
+        EXPECT_EQ(c.slot ? TypeParam::SlotInUse() : TypeParam::PresetInUse(), row) << c.key;
+    }
+    EXPECT_TRUE(this->Requests.empty());
+}
+
+// With the focus the current row wears the focus frame; without it, no row does.
+TYPED_TEST(SelectionPages, TheFocusedGridFramesItsCurrentRow)
+{
+    TypeParam::Use(false, 5);
+    auto& page = this->Open();
+    auto* view = qobject_cast<TPaintedGridView*>(page.Grid(this->Presets));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(this->TabIntoGrid(this->Presets));
+    QTest::keyClick(view, Qt::Key_Down);
+    const QRect row = view->CurrentRowRect();
+    ASSERT_FALSE(row.isEmpty());
+    const auto frameShown = [&] {
+        const QImage shot = view->viewport()->grab().toImage();
+        // Round the whole row, the Edit button's cell included.
+        for (const QPoint at : {QPoint(row.left(), row.center().y()), QPoint(row.right(), row.center().y()),
+                                QPoint(row.center().x(), row.top()), QPoint(row.right() - 20, row.bottom())})
+            if (shot.pixelColor(at) != HighlightQColor())
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(frameShown());
+    TypeParam::Tabs(page)->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(frameShown());
+}
+
+// The Menu key opens the row menu on the current row; its underlined letters
+// pick the items.
+TYPED_TEST(SelectionPages, TheMenuKeyOpensTheMenuOnTheCurrentRow)
+{
+    TypeParam::FillSlot(3, 9);
+    auto& page = this->Open();
+    ASSERT_TRUE(this->TabIntoGrid(this->Slots));
+    QTableView* view = page.Grid(this->Slots);
+    const auto goTo = [&](int row) {
+        while (view->currentIndex().row() < row)
+            QTest::keyClick(view, Qt::Key_Down);
+        while (view->currentIndex().row() > row)
+            QTest::keyClick(view, Qt::Key_Up);
+    };
+    goTo(3);
+    this->PressMenuKey();
+    ASSERT_TRUE(page.PM_UserBuilds->isVisible());
+    QTest::keyClick(page.PM_UserBuilds, Qt::Key_C);
+    EXPECT_FALSE(page.PM_UserBuilds->isVisible());
+    EXPECT_TRUE(TypeParam::PasteSlot(page)->isEnabled());
+    goTo(6);
+    this->PressMenuKey();
+    ASSERT_TRUE(page.PM_UserBuilds->isVisible());
+    QTest::keyClick(page.PM_UserBuilds, Qt::Key_P);
+    EXPECT_EQ(view->currentIndex().row(), 6);
+    EXPECT_EQ(this->SlotText(6), this->SlotText(3));
 }
 
 TYPED_TEST(SelectionPages, TheChoiceAndTheSlotsSurviveARestart)

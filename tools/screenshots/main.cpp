@@ -7,31 +7,40 @@
 // data folder but never saved; message boxes are pictured and answered No.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "editors/U_Crosshair.h"
 #include "editors/U_GuiThemeEditor.h"
 #include "editors/U_SpectatorModeEditor.h"
+#include "installpage/InstallPageTexts.h"
 #include "installpage/U_InstallToGame.h"
 #include "model/Games.h"
 #include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "shell/InterfaceLook.h"
 #include "shell/U_Main.h"
+#include "ui/PaintedGrid.h"
+#include "ui/SelectionPage.h"
+#include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;
 
@@ -90,13 +99,16 @@ public:
     {
         return {};
     }
+    // The folder the next folder dialog answers with; none: cancelled.
+    QString NextFolder;
+
     QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override
     {
         const std::unique_ptr<QFileDialog> dialog = Dialogs::MakeFolderDialog(parent, caption, folder);
         dialog->show();
         Save(*dialog, QStringLiteral("dialog_") + NextName);
         dialog->close();
-        return {};
+        return std::exchange(NextFolder, QString());
     }
 
 private:
@@ -174,6 +186,68 @@ template <typename TPage> TPage* OpenPage(TF_Main& window, QAction* button)
     return qobject_cast<TPage*>(window.Page());
 }
 
+// The install page with its path field focused, the game's own folder
+// chosen, the folder being checked and the install under way.
+void SaveInstallPageStates(TF_Main& window, TF_InstallToGame& install)
+{
+    QTemporaryDir scratch;
+    const QString game = scratch.path() + QStringLiteral("/SteamLibrary/steamapps/common/Half-Life 2 Deathmatch/hl2mp");
+    if (QDir().mkpath(game)) {
+        QFile info(game + QStringLiteral("/gameinfo.txt"));
+        if (info.open(QIODevice::WriteOnly))
+            info.close();
+        PicturedDialogs.NextName = QStringLiteral("choose_game_folder");
+        PicturedDialogs.NextFolder = game;
+        install.Btn_ChoosePath->click();
+    }
+    window.activateWindow();
+    Settle();
+    install.TE_Path->setFocus(Qt::TabFocusReason);
+    Save(window, QStringLiteral("install_game_folder_path_focused"));
+    install.setEnabled(false);
+    install.PB_Install->setRange(0, 0);
+    install.PB_Install->setFormat(CheckingFolderText());
+    install.PB_Install->show();
+    Save(window, QStringLiteral("install_checking"));
+    install.PB_Install->setRange(0, 100);
+    install.PB_Install->setFormat(QStringLiteral("%p%"));
+    install.PB_Install->setValue(48);
+    Save(window, QStringLiteral("install_progress_48"));
+    install.PB_Install->hide();
+    install.setEnabled(true);
+}
+
+// A selection page as the keyboard leaves it: its grid focused on a row,
+// the row menu opened by the Menu key, and the row's large preview.
+void SaveSelectionByKeyboard(TF_Main& window, QAction* button, const QString& name)
+{
+    auto* page = OpenPage<TF_SelectionPage>(window, button);
+    if (!page)
+        return;
+    auto* grid = page->findChild<TPaintedGridView*>(QStringLiteral("GTV_Presets"));
+    if (!grid)
+        return;
+    // The focus shows in the active window only.
+    window.activateWindow();
+    Settle();
+    grid->setFocus(Qt::TabFocusReason);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &down);
+    Save(window, name + QStringLiteral("_grid_focused"));
+    const QPoint row = grid->CurrentRowRect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, row, grid->viewport()->mapToGlobal(row));
+    QCoreApplication::sendEvent(grid, &menuKey);
+    if (QMenu* menu = page->PM_Presets; menu->isVisible()) {
+        Save(*menu, QStringLiteral("menu_") + name + QStringLiteral("_presets"));
+        menu->close();
+    }
+    page->PBtn_Presets_ShowBigPreview->trigger();
+    if (auto* preview = page->findChild<TF_BigPreview*>()) {
+        Save(*preview, QStringLiteral("dialog_") + name + QStringLiteral("_row_big_preview"));
+        preview->close();
+    }
+}
+
 void SaveDialogs(TF_Main& window)
 {
     PicturedDialogs.NextName = QStringLiteral("quit_question");
@@ -193,16 +267,11 @@ void SaveDialogs(TF_Main& window)
         AppData.Settings.Installation.UnpackPath = stored;
         PicturedDialogs.NextName = QStringLiteral("choose_path");
         install->Btn_ChoosePath->click();
-        install->setEnabled(false);
-        install->PB_Install->setRange(0, 0);
-        install->PB_Install->show();
-        Save(window, QStringLiteral("install_checking"));
-        install->PB_Install->setRange(0, 100);
-        install->PB_Install->setValue(48);
-        Save(window, QStringLiteral("install_progress_48"));
-        install->PB_Install->hide();
-        install->setEnabled(true);
+        SaveInstallPageStates(window, *install);
+        AppData.Settings.Installation.UnpackPath = stored;
     }
+    SaveSelectionByKeyboard(window, window.BarBtn_HudSelection, QStringLiteral("hud"));
+    SaveSelectionByKeyboard(window, window.BarBtn_GuiThemeSelection, QStringLiteral("gui_theme"));
     if (auto* crosshair = OpenPage<TF_Crosshair>(window, window.BarBtn_Crosshair))
         SaveModal(QStringLiteral("crosshair_element"),
                   [crosshair] { crosshair->GTV_SingleCrosshair_Col_EditPropertiesButtonClick(0); });

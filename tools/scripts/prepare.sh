@@ -49,16 +49,32 @@ kvx_missing_packages() {
   echo "${missing[@]:-}"
 }
 
+# Every package was there at the last check, and dpkg has installed or
+# removed nothing since: a later run asks dpkg nothing.
+KVX_DPKG_STATUS=/var/lib/dpkg/status
+KVX_PACKAGES_STAMP="$KVX_BUILD/.kvx-packages-${1:-program}"
+
+kvx_packages_checked() {
+  local checked=""
+  [ -f "$KVX_PACKAGES_STAMP" ] && [ "$KVX_PACKAGES_STAMP" -nt "$KVX_DPKG_STATUS" ] || return 1
+  read -r checked < "$KVX_PACKAGES_STAMP" || true
+  [ "$checked" = "${KVX_PACKAGES[*]}" ]
+}
+
 kvx_install_packages() {
+  kvx_packages_checked && return 0
   local missing
   missing="$(kvx_missing_packages)"
-  [ -z "$missing" ] && return 0
-  echo "Installing: $missing"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  # shellcheck disable=SC2086
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+  if [ -n "$missing" ]; then
+    echo "Installing: $missing"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+  fi
+  mkdir -p "$KVX_BUILD"
+  echo "${KVX_PACKAGES[*]}" > "$KVX_PACKAGES_STAMP"
 }
 
 # Configures only a build folder that is not configured yet: Ninja itself
@@ -84,15 +100,38 @@ kvx_build() {
   cmake --build "$KVX_BUILD" --parallel "$(nproc)" "${targets[@]}"
 }
 
+# Whether a file or folder of the project (the build folders aside) changed
+# after the stamp, or a package did.
+kvx_changed_since() {
+  local stamp="$1"
+  [ -f "$stamp" ] && [ "$stamp" -nt "$KVX_DPKG_STATUS" ] || return 0
+  [ -n "$(find "$KVX_ROOT" \( -path "$KVX_ROOT/build*" -o -name .git -o -name __pycache__ \) -prune \
+            -o -newer "$stamp" -print -quit)" ]
+}
+
+# kvx_build_once target: builds target unless nothing changed since its last
+# build here; CMake's own look at every source and glob takes a second.
+kvx_build_once() {
+  local stamp="$KVX_BUILD/.kvx-built-$1"
+  kvx_changed_since "$stamp" || return 0
+  # Made before the build: a file saved while it runs counts as changed.
+  touch "$stamp.new"
+  kvx_build "$1"
+  mv "$stamp.new" "$stamp"
+}
+
 # Before a first build: what it makes and roughly how long it takes on this
-# machine's cores (about 13 minutes on two). Later builds say nothing.
+# machine's cores. The build needs about 16 processor-minutes, nearly all of
+# it in parallel: 9 minutes on two quiet cores, 5 on four, 3 on eight. Later
+# builds say nothing.
 kvx_first_build_notice() {
   [ -x "$KVX_BUILD/data/kvx" ] && return 0
   local cores minutes
   cores="$(nproc)"
-  minutes=$(( 2 + (22 + cores - 1) / cores ))
+  minutes=$(( 1 + (16 + cores - 1) / cores ))
   echo "First build: the program and its data folder build/data (fonts, textures, pictures)."
-  echo "On this machine's $cores cores it takes roughly $minutes minutes; later runs rebuild only what changed."
+  echo "On this machine's $cores cores it takes roughly $minutes minutes while nothing else runs, longer on a busy"
+  echo "machine; later runs rebuild only what changed."
 }
 
 kvx_install_packages

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-#include "platform/BenchmarkExit.h"
+#include "shell/BenchmarkExit.h"
 
 int main(int argc, char* argv[])
 {

@@ -3,7 +3,8 @@
 
 Starts build/data/kvx until its main window is first painted complete and the
 bare window program until its window is, alternating, and prints both medians
-and their ratio; then opens every page once and prints the peak memory.
+and their ratio, with the processor times beside them; then opens every page
+once and prints the peak memory.
 
     tools/startbench/startbench.py [build folder] [runs]   (defaults: build, 15)
 """
@@ -24,7 +25,7 @@ def timed_run(program, cwd, mode):
     elapsed = time.perf_counter() - start
     if status != 0:
         sys.exit(f"{program} ended with status {status}")
-    return elapsed, usage.ru_maxrss / 1024.0
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
 
 
 def main():
@@ -37,14 +38,19 @@ def main():
     timed_run(bare, data, "paint")
     ours, theirs = [], []
     for _ in range(runs):
-        ours.append(timed_run(program, data, "paint")[0])
-        theirs.append(timed_run(bare, data, "paint")[0])
-    program_median = statistics.median(ours)
-    bare_median = statistics.median(theirs)
-    _, peak = timed_run(program, data, "pages")
-    print(f"program to first paint: median {program_median * 1000:.0f} ms over {runs} runs")
-    print(f"bare Qt window:         median {bare_median * 1000:.0f} ms over {runs} runs")
-    print(f"ratio: {program_median / bare_median:.2f}")
+        ours.append(timed_run(program, data, "paint"))
+        theirs.append(timed_run(bare, data, "paint"))
+    program_median = statistics.median(run[0] for run in ours)
+    bare_median = statistics.median(run[0] for run in theirs)
+    # Processor time counts only the work done, not the waits for a busy machine.
+    program_cpu = statistics.median(run[1] for run in ours)
+    bare_cpu = statistics.median(run[1] for run in theirs)
+    _, _, peak = timed_run(program, data, "pages")
+    print(f"program to first paint: median {program_median * 1000:.0f} ms over {runs} runs"
+          f" ({program_cpu * 1000:.0f} ms of processor time)")
+    print(f"bare Qt window:         median {bare_median * 1000:.0f} ms over {runs} runs"
+          f" ({bare_cpu * 1000:.0f} ms of processor time)")
+    print(f"ratio: {program_median / bare_median:.2f} (processor time: {program_cpu / bare_cpu:.2f})")
     print(f"peak memory after opening every page: {peak:.0f} MB")
 
 

@@ -1,9 +1,10 @@
-#include "platform/BenchmarkExit.h"
+#include "shell/BenchmarkExit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -11,22 +12,31 @@ namespace BenchmarkExit {
 
 namespace {
 
-// The window's update request paints every dirty widget in one go and
-// flushes the result to the screen.
+// The window paints every dirty widget in one go and flushes the result to
+// the screen on its update request, or on its exposure: an update before the
+// window is on screen paints nothing, and the first paint waits for the
+// exposure.
 class TExitOnPaint : public QObject {
 public:
     TExitOnPaint(QWidget& window, QString mode, std::function<bool()> ready, std::function<void()> visitPages)
-        : QObject(&window), Mode(std::move(mode)), Ready(std::move(ready)), VisitPages(std::move(visitPages))
+        : QObject(&window), Window(window), Mode(std::move(mode)), Ready(std::move(ready)),
+          VisitPages(std::move(visitPages))
     {
         window.installEventFilter(this);
+        if (QWindow* handle = window.windowHandle())
+            handle->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::UpdateRequest || !Ready())
+        QWindow* handle = Window.windowHandle();
+        const bool paints = (watched == &Window && event->type() == QEvent::UpdateRequest) ||
+                            (watched == handle && event->type() == QEvent::Expose);
+        if (!paints || !handle || !handle->isExposed() || !Ready())
             return false;
-        watched->removeEventFilter(this);
+        Window.removeEventFilter(this);
+        handle->removeEventFilter(this);
         if (Mode == QLatin1String("pages")) {
             QTimer::singleShot(0, this, [this] { VisitEveryPageAndExit(); });
             return false;
@@ -47,6 +57,7 @@ private:
     // close that would save the settings.
     [[noreturn]] static void ExitNow() { std::_Exit(0); }
 
+    QWidget& Window;
     QString Mode;
     std::function<bool()> Ready;
     std::function<void()> VisitPages;

@@ -13,9 +13,10 @@ namespace BenchmarkExit {
 // The mode the environment asks for; empty when the program runs normally.
 QString RequestedMode();
 
-// Watches the window: once ready() holds, the next paint of the window ends
-// the process when it is flushed (mode "paint"), or visitPages() runs once
-// the work queued so far is done, then the process ends (mode "pages").
+// Watches the window: once ready() holds and the window is on screen, its
+// next paint ends the process when it is flushed (mode "paint"), or
+// visitPages() runs once the work queued so far is done, then the process
+// ends (mode "pages"). Install it after the window is shown.
 // Does nothing when no mode is requested.
 void Install(QWidget& window, std::function<bool()> ready, std::function<void()> visitPages = {});
 

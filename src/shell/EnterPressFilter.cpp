@@ -1,4 +1,4 @@
-#include "platform/EnterPressFilter.h"
+#include "shell/EnterPressFilter.h"
 
 #include <QApplication>
 #include <QDialog>

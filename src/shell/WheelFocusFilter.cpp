@@ -1,4 +1,4 @@
-#include "platform/WheelFocusFilter.h"
+#include "shell/WheelFocusFilter.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>

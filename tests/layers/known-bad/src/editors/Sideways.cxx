@@ -1,0 +1,1 @@
+#include "hudbuilder/U_HudBuilder.h"

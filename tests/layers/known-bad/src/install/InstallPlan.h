@@ -1,0 +1,2 @@
+#pragma once
+// A header that exists, so that includes of it resolve.

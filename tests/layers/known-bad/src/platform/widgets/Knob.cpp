@@ -1,0 +1,2 @@
+#include "widgets/Knob.h"
+#include "Knob.h"

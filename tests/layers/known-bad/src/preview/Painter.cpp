@@ -1,0 +1,3 @@
+#include "model/Games.h"
+#include "platform/widgets/Knob.h"
+#include "install/InstallPlan.h"

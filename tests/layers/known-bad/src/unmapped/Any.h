@@ -1,0 +1,1 @@
+// A folder the map does not name.
