@@ -209,8 +209,9 @@ void TInstallRun::ReportKeptEntries(const std::vector<TKeptEntry>& entries, bool
 }
 
 // Off the window's thread: the check reads the game's files, which may lie on a slow disk.
-void TInstallRun::CheckGame()
+void TInstallRun::CheckGame(const std::u16string& folder)
 {
+    AppData.Settings.Installation.UnpackPath = folder;
     const TInstallationSettings& installation = AppData.Settings.Installation;
     if (CheckRunning || installation.UnpackPath.empty())
         return;
