@@ -26,8 +26,8 @@ TScoreboardLabels ScoreboardLabels(TLanguage language)
 // The header's parts hold the file's own placeholders too (the server name's
 // place, say): they are filled here with the file's pairs, in the same pass
 // as the header's own, since the header is a value of the file's fill.
-std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::uint16_t hudStyle, TLanguage language,
-                                    TPlaceholderList filePairs)
+std::string ScoreboardHeaderSection(const TPackSource& packs, const TScoreboardSettings& scoreboard,
+                                    std::uint16_t hudStyle, TLanguage language, TPlaceholderList filePairs)
 {
     const TScoreboardStyle style = EffectiveScoreboardStyle(scoreboard, hudStyle);
     TPlaceholderList& list = filePairs;
@@ -35,7 +35,7 @@ std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::
     if (style == ScoreboardStyles::Classic) {
         const TScoreboardLabels labels = ScoreboardLabels(language);
         const TScoreboardColors& colors = ScoreboardColors(scoreboard);
-        header = GetHudConfigPart("SCOREBOARD__TEXT_LABELS");
+        header = GetHudConfigPart(packs, "SCOREBOARD__TEXT_LABELS");
         list.emplace_back("###LABEL_FRAGS_TEXT###", labels.Frags);
         list.emplace_back("###LABEL_DEATHS_TEXT###", labels.Deaths);
         list.emplace_back("###LABEL_PING_TEXT###", labels.Ping);
@@ -45,8 +45,8 @@ std::string ScoreboardHeaderSection(const TScoreboardSettings& scoreboard, std::
     } else {
         // Each block on lines of its own: a line-based KeyValues reader refuses "}	\"Next\"".
         if (style == ScoreboardStyles::DavizovIriro)
-            header = GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") + "\n";
-        header += GetHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER");
+            header = GetHudConfigPart(packs, "SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") + "\n";
+        header += GetHudConfigPart(packs, "SCOREBOARD__COMMON_TEXTURED_HEADER");
         list.emplace_back("###SCOREBOARD_HEADER_TEXTURE_NAME###",
                           InstalledName(ScoreboardHeaderTexture(scoreboard, hudStyle)));
     }
@@ -80,22 +80,23 @@ TSpectatorLabelTexts SpectatorLabel(const THl2FontExt& font, std::uint16_t offse
 struct TResFile {
     std::string_view Name;
     std::uint16_t Entry;
-    TPlaceholderList (*Placeholders)(const TAppSettings&);
+    TPlaceholderList (*Placeholders)(const TPackSource&, const TAppSettings&);
 };
 
-TPlaceholderList NoPlaceholders(const TAppSettings&)
+TPlaceholderList NoPlaceholders(const TPackSource&, const TAppSettings&)
 {
     return {};
 }
-TPlaceholderList ChatOf(const TAppSettings& settings)
+TPlaceholderList ChatOf(const TPackSource&, const TAppSettings& settings)
 {
     return ChatPlaceholders(settings.Chat);
 }
-TPlaceholderList ScoreboardOf(const TAppSettings& settings)
+TPlaceholderList ScoreboardOf(const TPackSource& packs, const TAppSettings& settings)
 {
-    return ScoreboardPlaceholders(settings.Scoreboard, settings.HudBuilder.HudStyle, settings.Installation.Language);
+    return ScoreboardPlaceholders(packs, settings.Scoreboard, settings.HudBuilder.HudStyle,
+                                  settings.Installation.Language);
 }
-TPlaceholderList SpectatorOf(const TAppSettings& settings)
+TPlaceholderList SpectatorOf(const TPackSource&, const TAppSettings& settings)
 {
     return SpectatorPlaceholders(settings.SpectatorMode);
 }
@@ -135,7 +136,8 @@ TPlaceholderList ChatPlaceholders(const TChatSettings& chat)
     };
 }
 
-TPlaceholderList ScoreboardPlaceholders(const TScoreboardSettings& stored, std::uint16_t hudStyle, TLanguage language)
+TPlaceholderList ScoreboardPlaceholders(const TPackSource& packs, const TScoreboardSettings& stored,
+                                        std::uint16_t hudStyle, TLanguage language)
 {
     const TScoreboardSettings scoreboard = ScoreboardForGameFiles(stored);
     const TScoreboardSize& size = ScoreboardSizeRecord(scoreboard);
@@ -154,8 +156,8 @@ TPlaceholderList ScoreboardPlaceholders(const TScoreboardSettings& stored, std::
         {"###SERVER_NAME_YPOS###", std::string(offsets.Y)},
         {"###SERVER_NAME_COLOR###", ColorToSchemeStringA(ScoreboardStyleAccentColor(scoreboard, hudStyle))},
     };
-    list.insert(list.begin(),
-                {"###SCOREBOARD_HEADER_SECTIONS###", ScoreboardHeaderSection(scoreboard, hudStyle, language, list)});
+    list.insert(list.begin(), {"###SCOREBOARD_HEADER_SECTIONS###",
+                               ScoreboardHeaderSection(packs, scoreboard, hudStyle, language, list)});
     return list;
 }
 
@@ -181,13 +183,15 @@ TPlaceholderList SpectatorPlaceholders(const TSpectatorSettings& spectator)
     };
 }
 
-bool WriteChatScoreboardSpectatorRes(const TAppSettings& settings, const std::filesystem::path& folder,
-                                     TFileWriter& out, const TPlaceholderList& labelTexts)
+bool WriteChatScoreboardSpectatorRes(const TPackSource& packs, const TAppSettings& settings,
+                                     const std::filesystem::path& folder, TFileWriter& out,
+                                     const TPlaceholderList& labelTexts)
 {
     for (const TResFile& file : ResFiles) {
-        TPlaceholderList placeholders = file.Placeholders(settings);
+        TPlaceholderList placeholders = file.Placeholders(packs, settings);
         placeholders.insert(placeholders.end(), labelTexts.begin(), labelTexts.end());
-        if (!ExtractPackedEntry(TResourceDirFileIndex{file.Entry}, GameFilePath(folder, file.Name), placeholders, out))
+        if (!ExtractPackedEntry(packs, TResourceDirFileIndex{file.Entry}, GameFilePath(folder, file.Name), placeholders,
+                                out))
             return false;
     }
     return true;

@@ -18,15 +18,16 @@ TScoreboardSettings ScoreboardForGameFiles(const TScoreboardSettings& scoreboard
 TPlaceholderList ChatPlaceholders(const TChatSettings& chat);
 // The pairs of "ScoreBoard.res": the header of the effective style, size, line
 // height and colours.
-TPlaceholderList ScoreboardPlaceholders(const TScoreboardSettings& scoreboard, std::uint16_t hudStyle,
-                                        TLanguage language);
+TPlaceholderList ScoreboardPlaceholders(const TPackSource& packs, const TScoreboardSettings& scoreboard,
+                                        std::uint16_t hudStyle, TLanguage language);
 // The pairs of "Spectator.res": alignment, place and visibility of both labels.
 TPlaceholderList SpectatorPlaceholders(const TSpectatorSettings& spectator);
 
 // Writes the six files into `folder` in a fixed order from settings, with
 // `labelTexts` applied last (see OwnTokenLabels); false at the first file that
 // cannot be written.
-bool WriteChatScoreboardSpectatorRes(const TAppSettings& settings, const std::filesystem::path& folder,
-                                     TFileWriter& out, const TPlaceholderList& labelTexts = {});
+bool WriteChatScoreboardSpectatorRes(const TPackSource& packs, const TAppSettings& settings,
+                                     const std::filesystem::path& folder, TFileWriter& out,
+                                     const TPlaceholderList& labelTexts = {});
 
 } // namespace NS_KVX

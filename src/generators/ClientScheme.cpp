@@ -76,7 +76,7 @@ std::string ScoreboardFontWeightText(const TScoreboardSettings& scoreboard, TGam
 }
 
 // The spectator labels' fonts: the user's face or Verdana, at the label's size.
-std::string SpectatorFontsSection(const TSpectatorSettings& spectator)
+std::string SpectatorFontsSection(const TPackSource& packs, const TSpectatorSettings& spectator)
 {
     struct TLabel {
         const THl2FontExt& Font;
@@ -96,7 +96,7 @@ std::string SpectatorFontsSection(const TSpectatorSettings& spectator)
         list.emplace_back(prefix + "OUTLINE###", OutlineFlag(font.OutlineType));
         list.emplace_back(prefix + "DROPSHADOW###", DropshadowFlag(font.OutlineType));
     }
-    return FillPlaceholders(GetHudConfigPart("CLIENT_SCHEME__SPEC_FONTS"), list);
+    return FillPlaceholders(GetHudConfigPart(packs, "CLIENT_SCHEME__SPEC_FONTS"), list);
 }
 
 // Colours the game's weapon selection and server menus ask the scheme for by
@@ -170,7 +170,7 @@ std::string MainFontFileList(const TAppSettings& settings)
     return text;
 }
 
-TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings)
+TPlaceholderList ClientSchemePlaceholders(const TPackSource& packs, const TAppSettings& settings)
 {
     const TGame game = settings.Installation.Game;
     const bool deathmatch = game == Games::Hl2Deathmatch;
@@ -199,7 +199,7 @@ TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings)
     list.emplace_back("###REPLACE_ME__HUD_ICONS_OUTLINE###", OutlineFlag(hud.Icons.OutlineType));
     list.emplace_back("###REPLACE_ME__HUD_ICONS_DROPSHADOW###", DropshadowFlag(hud.Icons.OutlineType));
     list.emplace_back("###REPLACE_ME__FACE_ICON_SECTION###",
-                      onlyIf(faceView, FilledHudConfigPart("CLIENT_SCHEME__FACE_ICONS_FONT",
+                      onlyIf(faceView, FilledHudConfigPart(packs, "CLIENT_SCHEME__FACE_ICONS_FONT",
                                                            {{"###FACE_ICONS_FONT_TALL###", "44"}})));
     list.emplace_back("###REPLACE_ME__HUD_NUMBERS_FONT_NAME###",
                       customNumbers ? GameFileFontName(numbers.CustomFont_Name) : NumbersFace(hud));
@@ -218,31 +218,32 @@ TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings)
                                                             ? ColorToSchemeString(crosshair.MultiCrosshairsColor)
                                                             : ColorToSchemeStringA(hud.Colors.Color_AmmoIcons));
     list.emplace_back("###REPLACE_ME__ZOOM_RETICLE_COLOR###", ColorToSchemeStringA(hud.Colors.Color_ZoomWidgets));
-    list.emplace_back("###REPLACE_ME__CUSTOM_CROSSHAIRS_FONTS###", WriteCrosshairFontDefinitions(crosshair, game));
+    list.emplace_back("###REPLACE_ME__CUSTOM_CROSSHAIRS_FONTS###",
+                      WriteCrosshairFontDefinitions(packs, crosshair, game));
     list.emplace_back(
         "###REPLACE_ME__AMMO_ICONS_SECTION###",
-        onlyIf(ammoIcons, FilledHudConfigPart("CLIENT_SCHEME__AMMO_ICONS_FONT",
+        onlyIf(ammoIcons, FilledHudConfigPart(packs, "CLIENT_SCHEME__AMMO_ICONS_FONT",
                                               {{"###AMMO_ICONS_FONT_NAME###", AmmoIconsFace(settings, hud)}})));
     list.emplace_back("###REPLACE_ME__DEATH_LOG_SECTION###",
-                      onlyIf(deathmatch, GetHudConfigPart("CLIENT_SCHEME__DEATH_LOG_FONTS")));
+                      onlyIf(deathmatch, GetHudConfigPart(packs, "CLIENT_SCHEME__DEATH_LOG_FONTS")));
     list.emplace_back("###SCOREBOARD_PLAYER_LINE_BG_COLOR###",
                       ColorToSchemeStringA(scoreboardColors.Color_PlayerLineBg));
     list.emplace_back("###SCOREBOARD_FONT_TALL###", scoreboardTall);
     list.emplace_back("###SCOREBOARD_FONT_WEIGHT###", scoreboardWeight);
     list.emplace_back("###SCOREBOARD_TEXT_FONT_OVERRIDE###",
-                      onlyIf(deathmatch, GetHudConfigPart("CLIENT_SCHEME__SCOREBOARD_TEXT_FONT_OVERRIDE")));
+                      onlyIf(deathmatch, GetHudConfigPart(packs, "CLIENT_SCHEME__SCOREBOARD_TEXT_FONT_OVERRIDE")));
     list.emplace_back("###SCOREBOARD_OUTLINE_COLOR###", ClassicScoreboardOutlineCenteredOrMaxed(scoreboard, hudStyle)
                                                             ? ColorToSchemeStringA(scoreboardColors.Color_Outline)
                                                             : "Color_Blank");
     list.emplace_back("###SCOREBOARD_TEXT_FONT###",
-                      onlyIf(deathmatch, FilledHudConfigPart("CLIENT_SCHEME__SCOREBOARD_TEXT_FONT",
+                      onlyIf(deathmatch, FilledHudConfigPart(packs, "CLIENT_SCHEME__SCOREBOARD_TEXT_FONT",
                                                              {{"###SCOREBOARD_FONT_TALL###", scoreboardTall},
                                                               {"###SCOREBOARD_FONT_WEIGHT###", scoreboardWeight}})));
     list.emplace_back("###SCOREBOARD_LABELS_FONT###",
                       onlyIf(deathmatch && EffectiveScoreboardStyle(scoreboard, hudStyle) == ScoreboardStyles::Classic,
-                             GetHudConfigPart("CLIENT_SCHEME__SCOREBOARD_LABELS_FONT")));
+                             GetHudConfigPart(packs, "CLIENT_SCHEME__SCOREBOARD_LABELS_FONT")));
     list.emplace_back("###REPLACE_ME__SPEC_LABELS_SECTION###",
-                      onlyIf(deathmatch, SpectatorFontsSection(settings.SpectatorMode)));
+                      onlyIf(deathmatch, SpectatorFontsSection(packs, settings.SpectatorMode)));
     list.emplace_back("###SUBTITLES_FONT_TALL###", std::to_string(SubtitlesFontTall(game, false)));
     list.emplace_back("###SUBTITLES_FONT_TALL_SMALL###", std::to_string(SubtitlesFontTall(game, true)));
     std::string rtxFonts = "\n" + FontFileLine("resource/K12HL2.ttf");
@@ -260,10 +261,12 @@ TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings)
     return list;
 }
 
-bool WriteClientScheme(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out)
+bool WriteClientScheme(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& folder,
+                       TFileWriter& out)
 {
-    return ExtractPackedEntry(TResourceDirFileIndex{ClientSchemeEntry}, GameFilePath(folder, ClientSchemeFileName),
-                              ClientSchemePlaceholders(settings), out);
+    return ExtractPackedEntry(packs, TResourceDirFileIndex{ClientSchemeEntry},
+                              GameFilePath(folder, ClientSchemeFileName), ClientSchemePlaceholders(packs, settings),
+                              out);
 }
 
 } // namespace NS_KVX

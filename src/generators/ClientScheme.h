@@ -25,9 +25,10 @@ std::string KvxFontFilePath(std::string_view face);
 std::string MainFontFileList(const TAppSettings& settings);
 
 // The 39 (placeholder, value) pairs of the template, in the order applied.
-TPlaceholderList ClientSchemePlaceholders(const TAppSettings& settings);
+TPlaceholderList ClientSchemePlaceholders(const TPackSource& packs, const TAppSettings& settings);
 
 // Writes "ClientScheme.res" into `folder` from settings.
-bool WriteClientScheme(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out);
+bool WriteClientScheme(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& folder,
+                       TFileWriter& out);
 
 } // namespace NS_KVX

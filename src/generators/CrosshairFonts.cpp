@@ -13,11 +13,12 @@ const char* Flag(bool on)
 
 } // namespace
 
-void BuildCrosshairFontSection(std::string& text, std::string_view name, const TCrosshairElement& element, bool single)
+void BuildCrosshairFontSection(const TPackSource& packs, std::string& text, std::string_view name,
+                               const TCrosshairElement& element, bool single)
 {
     const std::string tall = std::to_string(element.Tall);
     const bool outline = !single && TCrosshairElement_IsOutlineDrawn(element);
-    text += FilledHudConfigPart("CLIENT_SCHEME__CROSSHAIR_FONT",
+    text += FilledHudConfigPart(packs, "CLIENT_SCHEME__CROSSHAIR_FONT",
                                 {{"###CROSSHAIR_FONT_SECTION_NAME###", name},
                                  {"###CROSSHAIR_FONT_NAME###", CrosshairSymbolFontName(element.Symbol)},
                                  {"###CROSSHAIR_FONT_TALL###", tall},
@@ -27,25 +28,26 @@ void BuildCrosshairFontSection(std::string& text, std::string_view name, const T
                                  {"###CROSSHAIR_FONT_SCANLINES###", element.Scanlines ? "2" : "0"}});
 }
 
-void BuildCrosshairOutlineFontSection(std::string& text, std::string_view name, const TCrosshairElement& element)
+void BuildCrosshairOutlineFontSection(const TPackSource& packs, std::string& text, std::string_view name,
+                                      const TCrosshairElement& element)
 {
     const std::string tall = std::to_string(element.Tall);
     text += FilledHudConfigPart(
-        "CLIENT_SCHEME__CROSSHAIR_OUTLINE_FONT",
+        packs, "CLIENT_SCHEME__CROSSHAIR_OUTLINE_FONT",
         {{"###CROSSHAIR_OUTLINE_FONT_SECTION_NAME###", name},
          {"###CROSSHAIR_OUTLINE_FONT_NAME###", CrosshairSymbolFontName(element.Symbol)},
          {"###CROSSHAIR_OUTLINE_FONT_TALL###", tall},
          {"###CROSSHAIR_OUTLINE_FONT_BLUR###", Flag(TCrosshairElement_IsOutlineAntialiased(element))}});
 }
 
-std::string WriteCrosshairFontDefinitions(const TCrosshairSettings& crosshair, TGame game)
+std::string WriteCrosshairFontDefinitions(const TPackSource& packs, const TCrosshairSettings& crosshair, TGame game)
 {
     std::string text;
     if (crosshair.DifferentCrosshairs) {
         for (const TCrosshairElement& element : crosshair.MultiCrosshairs) {
             const std::string name =
                 std::string(WeaponCrosshairFontPrefix) + std::string(CrosshairWeaponName(crosshair, element));
-            BuildCrosshairFontSection(text, name, element, false);
+            BuildCrosshairFontSection(packs, text, name, element, false);
         }
     } else {
         for (std::size_t layer = 0; layer < SingleCrosshairLayerCount; ++layer) {
@@ -54,14 +56,14 @@ std::string WriteCrosshairFontDefinitions(const TCrosshairSettings& crosshair, T
             const TCrosshairElement& element = crosshair.Single[layer];
             const std::string name = std::string(SingleCrosshairFontPrefix) + std::to_string(layer + 1);
             if (TCrosshairElement_IsOutlineDrawn(element))
-                BuildCrosshairOutlineFontSection(text, name, element);
-            BuildCrosshairFontSection(text, name, element, true);
+                BuildCrosshairOutlineFontSection(packs, text, name, element);
+            BuildCrosshairFontSection(packs, text, name, element, true);
         }
     }
     if (game == Games::Hl2Mmod && crosshair.MMOD_HitMarkersEnabled) {
         for (const TCrosshairElement& marker : crosshair.HitMarkers) {
             const std::string name = std::string(HitMarkerFontPrefix) + std::string(HitMarkerName(crosshair, marker));
-            BuildCrosshairFontSection(text, name, marker, false);
+            BuildCrosshairFontSection(packs, text, name, marker, false);
         }
     }
     return text;

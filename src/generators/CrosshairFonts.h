@@ -8,6 +8,7 @@
 
 #include "model/Crosshair.h"
 #include "model/Games.h"
+#include "packdata/PackSource.h"
 
 namespace NS_KVX {
 
@@ -18,13 +19,15 @@ inline constexpr std::string_view HitMarkerFontPrefix = "KVX_HUD_MMOD_HitMarker_
 // Appends the definition of the font `name` for the element. A single layer
 // never carries its outline in its own font (it has a separate one); a weapon
 // crosshair or a hit marker does. A missing part appends nothing.
-void BuildCrosshairFontSection(std::string& text, std::string_view name, const TCrosshairElement& element, bool single);
+void BuildCrosshairFontSection(const TPackSource& packs, std::string& text, std::string_view name,
+                               const TCrosshairElement& element, bool single);
 
 // Appends the outline font of a single layer, named `name` + "Outline".
-void BuildCrosshairOutlineFontSection(std::string& text, std::string_view name, const TCrosshairElement& element);
+void BuildCrosshairOutlineFontSection(const TPackSource& packs, std::string& text, std::string_view name,
+                                      const TCrosshairElement& element);
 
 // Every crosshair font the settings call for: the 16 weapon crosshairs or the
 // enabled single layers, then the MMOD hit markers in the MMOD games. May be empty.
-std::string WriteCrosshairFontDefinitions(const TCrosshairSettings& crosshair, TGame game);
+std::string WriteCrosshairFontDefinitions(const TPackSource& packs, const TCrosshairSettings& crosshair, TGame game);
 
 } // namespace NS_KVX

@@ -49,7 +49,10 @@ constexpr TDamageBlockText FullScreenFill = {
 constexpr std::string_view DamageIndicatorsDisabled = "\t// Damage indicators disabled";
 constexpr std::string_view ScreenFillDisabled = "\t// High damage screen fill disabled";
 
-std::string FullTime(std::uint16_t milliseconds) { return FormatFixed(milliseconds / 1000.0, 3); }
+std::string FullTime(std::uint16_t milliseconds)
+{
+    return FormatFixed(milliseconds / 1000.0, 3);
+}
 
 std::string Block(const TDamageBlockText& block, std::uint16_t milliseconds)
 {
@@ -127,19 +130,23 @@ std::string HintShowText(std::string_view panel, TTooltipsStyle style)
     lines.insert(lines.end(), {"", "\t// Flash text"});
     Append(lines, FlashLines(panel, "FgColor", "Color_TextSelected", "Color_Text"));
     lines.insert(lines.end(), {"", "\t// Hide the panel after a while"});
-    lines.push_back(keyHint ? animate + "Alpha  \"0\"  Accel  12.0  2.0" : animate + "HintSize  \"0\"  Accel  10.20  0.30");
+    lines.push_back(keyHint ? animate + "Alpha  \"0\"  Accel  12.0  2.0"
+                            : animate + "HintSize  \"0\"  Accel  10.20  0.30");
     // The hint panel's text without background ends with a line end of its own.
     return JoinLines(lines) + (!background && !keyHint ? "\n" : "");
 }
 
 // --- crosshairs ----------------------------------------------------------------------
 
-std::string NotUsedAfterLineFeed() { return "\n\t" + std::string(NotUsedInThisHud); }
+std::string NotUsedAfterLineFeed()
+{
+    return "\n\t" + std::string(NotUsedInThisHud);
+}
 
 // One part per enabled single-crosshair layer, its outline's part before it.
 // Per-weapon crosshairs have no labels to animate.
-std::string CustomCrosshairParts(const TCrosshairSettings& crosshair, const std::string& layerPart,
-                                 const std::string& outlinePart)
+std::string CustomCrosshairParts(const TPackSource& packs, const TCrosshairSettings& crosshair,
+                                 const std::string& layerPart, const std::string& outlinePart)
 {
     if (crosshair.DifferentCrosshairs)
         return NotUsedAfterLineFeed();
@@ -149,15 +156,15 @@ std::string CustomCrosshairParts(const TCrosshairSettings& crosshair, const std:
             continue;
         const std::string number = std::to_string(layer + 1);
         if (TCrosshairElement_IsOutlineDrawn(crosshair.Single[layer]))
-            text += FilledHudConfigPart(outlinePart, {{"###NUMBER###", number}});
-        text += FilledHudConfigPart(layerPart, {{"###NUMBER###", number}});
+            text += FilledHudConfigPart(packs, outlinePart, {{"###NUMBER###", number}});
+        text += FilledHudConfigPart(packs, layerPart, {{"###NUMBER###", number}});
     }
     return text.empty() ? NotUsedAfterLineFeed() : text;
 }
 
-std::string PartOrNotUsed(bool used, const std::string& partName)
+std::string PartOrNotUsed(const TPackSource& packs, bool used, const std::string& partName)
 {
-    return used ? GetHudConfigPart(partName) : std::string(NotUsedInThisHud);
+    return used ? GetHudConfigPart(packs, partName) : std::string(NotUsedInThisHud);
 }
 
 } // namespace
@@ -175,7 +182,8 @@ std::string DamageAnimationBlock(std::string_view first, std::string_view second
     return text;
 }
 
-void AppendDamageHintAndCrosshairAnimations(TPlaceholderList& list, const TAppSettings& settings)
+void AppendDamageHintAndCrosshairAnimations(const TPackSource& packs, TPlaceholderList& list,
+                                            const TAppSettings& settings)
 {
     const TDamageSettings& damage = GetActiveHud(settings)->Damage;
     const TCrosshairSettings& crosshair = settings.Crosshair;
@@ -201,24 +209,27 @@ void AppendDamageHintAndCrosshairAnimations(TPlaceholderList& list, const TAppSe
                                                                     : std::string(ScreenFillDisabled));
     list.emplace_back("###DEATH__SCREEN_FILL###",
                       damage.UseScreenFillWhenDie
-                          ? FilledHudConfigPart("HUD_ANIMATIONS__DEATH__SCREEN_FILL",
+                          ? FilledHudConfigPart(packs, "HUD_ANIMATIONS__DEATH__SCREEN_FILL",
                                                 {{"###SCREEN_FILL_TIME_END###", FullTime(damage.ScreenFillAnimTime)}})
                           : std::string(NotUsedInThisHud));
-    list.emplace_back("###REPLACE_ME__HINTMSG_SHOW_ANIM###", HintShowText(HintPanel, settings.HudBuilder.TooltipsStyle));
-    list.emplace_back("###REPLACE_ME__KEYHINTMSG_SHOW_ANIM###", HintShowText(KeyHintPanel, settings.HudBuilder.TooltipsStyle));
+    list.emplace_back("###REPLACE_ME__HINTMSG_SHOW_ANIM###",
+                      HintShowText(HintPanel, settings.HudBuilder.TooltipsStyle));
+    list.emplace_back("###REPLACE_ME__KEYHINTMSG_SHOW_ANIM###",
+                      HintShowText(KeyHintPanel, settings.HudBuilder.TooltipsStyle));
     list.emplace_back("###HEALTH_INCREASED__AMMO_ICONS###",
-                      PartOrNotUsed(ammoIcons, "HUD_ANIMATIONS__HEALTH_INCREASED__AMMO_ICONS"));
-    list.emplace_back("###DEATH__AMMO_ICONS###", PartOrNotUsed(ammoIcons, "HUD_ANIMATIONS__DEATH__AMMO_ICONS"));
+                      PartOrNotUsed(packs, ammoIcons, "HUD_ANIMATIONS__HEALTH_INCREASED__AMMO_ICONS"));
+    list.emplace_back("###DEATH__AMMO_ICONS###", PartOrNotUsed(packs, ammoIcons, "HUD_ANIMATIONS__DEATH__AMMO_ICONS"));
     list.emplace_back("###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###",
-                      CustomCrosshairParts(crosshair, "HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR",
+                      CustomCrosshairParts(packs, crosshair, "HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR",
                                            "HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_OUTLINE"));
     list.emplace_back("###DEATH__CUSTOM_CROSSHAIRS###",
-                      CustomCrosshairParts(crosshair, "HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR",
+                      CustomCrosshairParts(packs, crosshair, "HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR",
                                            "HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR_OUTLINE"));
     std::string mmodAddition;
     if (game == Games::Hl2Mmod && crosshair.MMOD_HitMarkersEnabled)
-        ReadPackedEntryText(MmodHitMarkersAnimationsEntry, mmodAddition, PackedFileName<TScriptsDirFileIndex>(), {});
-    list.emplace_back("###GAME_PANEL_EVENTS###", GetHudConfigPart("HUD_ANIMATIONS__GAME_PANEL_EVENTS"));
+        ReadPackedEntryText(packs, MmodHitMarkersAnimationsEntry, mmodAddition, PackedFileName<TScriptsDirFileIndex>(),
+                            {});
+    list.emplace_back("###GAME_PANEL_EVENTS###", GetHudConfigPart(packs, "HUD_ANIMATIONS__GAME_PANEL_EVENTS"));
     list.emplace_back("###REPLACE_ME__ADDL_MMOD###", mmodAddition);
 }
 

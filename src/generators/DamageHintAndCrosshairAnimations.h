@@ -21,6 +21,7 @@ inline constexpr std::uint16_t MmodHitMarkersAnimationsEntry = 6;
 std::string DamageAnimationBlock(std::string_view first, std::string_view second, std::uint16_t milliseconds);
 
 // Appends the shared pairs to the animations' list.
-void AppendDamageHintAndCrosshairAnimations(TPlaceholderList& list, const TAppSettings& settings);
+void AppendDamageHintAndCrosshairAnimations(const TPackSource& packs, TPlaceholderList& list,
+                                            const TAppSettings& settings);
 
 } // namespace NS_KVX

@@ -1,19 +1,18 @@
 #include "generators/GeneratorFrame.h"
 
 #include "model/TextConversions.h"
-#include "packdata/HudConfigParts.h"
 #include "packdata/PackedTemplates.h"
 
 namespace NS_KVX {
 
-std::string GetHudConfigPart(const std::string& name)
+std::string GetHudConfigPart(const TPackSource& packs, const std::string& name)
 {
-    return HudConfigParts[name];
+    return packs.Parts()[name];
 }
 
-std::string FilledHudConfigPart(const std::string& name, TPartFill fills)
+std::string FilledHudConfigPart(const TPackSource& packs, const std::string& name, TPartFill fills)
 {
-    return FillPlaceholders(GetHudConfigPart(name), fills);
+    return FillPlaceholders(GetHudConfigPart(packs, name), fills);
 }
 
 std::string GlyphText(char16_t glyph)

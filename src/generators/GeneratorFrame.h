@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "packdata/PackSource.h"
+
 namespace NS_KVX {
 
 // In the game's scripts a line that starts with "//" is a comment.
@@ -16,7 +18,7 @@ inline constexpr std::string_view NotUsedInThisHud = "// Not used in this HUD";
 
 // A copy of the template part of that name; empty when the parts hold none
 // (a missing part leaves its section empty, it is no error).
-std::string GetHudConfigPart(const std::string& name);
+std::string GetHudConfigPart(const TPackSource& packs, const std::string& name);
 
 // (part placeholder, value) pairs of one part.
 using TPartFill = std::initializer_list<std::pair<std::string_view, std::string_view>>;
@@ -24,7 +26,7 @@ using TPartFill = std::initializer_list<std::pair<std::string_view, std::string_
 // A copy of the part with its own placeholders filled in one pass. A part
 // goes into its template as a value, which is never searched again: the part's
 // placeholders are filled here or not at all.
-std::string FilledHudConfigPart(const std::string& name, TPartFill fills);
+std::string FilledHudConfigPart(const TPackSource& packs, const std::string& name, TPartFill fills);
 
 // One glyph of a HUD or crosshair font as a one-character game-file text; a
 // glyph outside ASCII, which no font table holds, becomes a blank.

@@ -13,7 +13,10 @@ namespace NS_KVX {
 
 namespace {
 
-std::string NotUsed() { return std::string(NotUsedInThisHud); }
+std::string NotUsed()
+{
+    return std::string(NotUsedInThisHud);
+}
 
 // What of the build and its layout decides the builder HUD's animations.
 struct TBuilderAnimationFacts {
@@ -47,40 +50,47 @@ std::string PanelPosition(bool swapped, const TAnchoredPosition& x, const TAncho
 }
 
 // A part filled with its "###POS###" where the element exists, else the not-used text.
-std::string PositionedPartOrNotUsed(bool used, const std::string& partName, const std::string& position)
+std::string PositionedPartOrNotUsed(const TPackSource& packs, bool used, const std::string& partName,
+                                    const std::string& position)
 {
-    return used ? FilledHudConfigPart(partName, {{"###POS###", position}}) : NotUsed();
+    return used ? FilledHudConfigPart(packs, partName, {{"###POS###", position}}) : NotUsed();
 }
 
-std::string PartOrNotUsed(bool used, const std::string& partName)
+std::string PartOrNotUsed(const TPackSource& packs, bool used, const std::string& partName)
 {
-    return used ? GetHudConfigPart(partName) : NotUsed();
+    return used ? GetHudConfigPart(packs, partName) : NotUsed();
 }
 
-void AppendHealthAndArmorPairs(TPlaceholderList& list, const TBuilderAnimationFacts& f)
+void AppendHealthAndArmorPairs(const TPackSource& packs, TPlaceholderList& list, const TBuilderAnimationFacts& f)
 {
     const THudLayout& l = f.Layout;
     const bool icons = !f.FaceView;
     list.emplace_back("###HEALTH_INCREASED__HEALTH_POS###",
                       PanelPosition(f.Swapped, l.HealthX, l.HealthY, l.HealthX_Swapped, l.HealthY_Swapped));
-    list.emplace_back("###HEALTH_PICKUP__HEALTH_ICON###", PartOrNotUsed(icons, "HUD_ANIMATIONS__HEALTH_PICKUP__HEALTH_ICON"));
+    list.emplace_back("###HEALTH_PICKUP__HEALTH_ICON###",
+                      PartOrNotUsed(packs, icons, "HUD_ANIMATIONS__HEALTH_PICKUP__HEALTH_ICON"));
     list.emplace_back("###HEALTH_INCREASED__HEALTH_ICON###",
-                      PositionedPartOrNotUsed(icons, "HUD_ANIMATIONS__HEALTH_INCREASED__HEALTH_ICON",
+                      PositionedPartOrNotUsed(packs, icons, "HUD_ANIMATIONS__HEALTH_INCREASED__HEALTH_ICON",
                                               PanelPosition(f.Swapped, l.HealthIconX, l.HealthIconY,
                                                             l.HealthIconX_Swapped, l.HealthIconY_Swapped)));
-    list.emplace_back("###HEALTH_DAMAGE__HEALTH_ICON###", PartOrNotUsed(icons, "HUD_ANIMATIONS__HEALTH_DAMAGE__HEALTH_ICON"));
-    list.emplace_back("###HEALTH_PULSE__HEALTH_ICON###", PartOrNotUsed(icons, "HUD_ANIMATIONS__HEALTH_PULSE__HEALTH_ICON"));
-    list.emplace_back("###DEATH__HEALTH_ICON###", PartOrNotUsed(icons, "HUD_ANIMATIONS__DEATH__HEALTH_ICON"));
+    list.emplace_back("###HEALTH_DAMAGE__HEALTH_ICON###",
+                      PartOrNotUsed(packs, icons, "HUD_ANIMATIONS__HEALTH_DAMAGE__HEALTH_ICON"));
+    list.emplace_back("###HEALTH_PULSE__HEALTH_ICON###",
+                      PartOrNotUsed(packs, icons, "HUD_ANIMATIONS__HEALTH_PULSE__HEALTH_ICON"));
+    list.emplace_back("###DEATH__HEALTH_ICON###", PartOrNotUsed(packs, icons, "HUD_ANIMATIONS__DEATH__HEALTH_ICON"));
     list.emplace_back("###HEALTH_INCREASED__ARMOR_POS###",
                       PanelPosition(f.Swapped, l.ArmorX, l.ArmorY, l.ArmorX_Swapped, l.ArmorY_Swapped));
     list.emplace_back("###HEALTH_INCREASED__ARMOR_ICON###",
-                      PositionedPartOrNotUsed(icons, "HUD_ANIMATIONS__HEALTH_INCREASED__ARMOR_ICON",
-                                              PanelPosition(f.Swapped, l.ArmorIconX, l.ArmorIconY,
-                                                            l.ArmorIconX_Swapped, l.ArmorIconY_Swapped)));
-    list.emplace_back("###ARMOR_PICKUP__ARMOR_ICON###", PartOrNotUsed(icons, "HUD_ANIMATIONS__ARMOR_PICKUP__ARMOR_ICON"));
-    list.emplace_back("###ARMOR_DAMAGE__ARMOR_ICON###", PartOrNotUsed(icons, "HUD_ANIMATIONS__ARMOR_DAMAGE__ARMOR_ICON"));
-    list.emplace_back("###ARMOR_EMPTY__ARMOR_ICON###", PartOrNotUsed(icons, "HUD_ANIMATIONS__ARMOR_EMPTY__ARMOR_ICON"));
-    list.emplace_back("###DEATH__ARMOR_ICON###", PartOrNotUsed(icons, "HUD_ANIMATIONS__DEATH__ARMOR_ICON"));
+                      PositionedPartOrNotUsed(packs, icons, "HUD_ANIMATIONS__HEALTH_INCREASED__ARMOR_ICON",
+                                              PanelPosition(f.Swapped, l.ArmorIconX, l.ArmorIconY, l.ArmorIconX_Swapped,
+                                                            l.ArmorIconY_Swapped)));
+    list.emplace_back("###ARMOR_PICKUP__ARMOR_ICON###",
+                      PartOrNotUsed(packs, icons, "HUD_ANIMATIONS__ARMOR_PICKUP__ARMOR_ICON"));
+    list.emplace_back("###ARMOR_DAMAGE__ARMOR_ICON###",
+                      PartOrNotUsed(packs, icons, "HUD_ANIMATIONS__ARMOR_DAMAGE__ARMOR_ICON"));
+    list.emplace_back("###ARMOR_EMPTY__ARMOR_ICON###",
+                      PartOrNotUsed(packs, icons, "HUD_ANIMATIONS__ARMOR_EMPTY__ARMOR_ICON"));
+    list.emplace_back("###DEATH__ARMOR_ICON###", PartOrNotUsed(packs, icons, "HUD_ANIMATIONS__DEATH__ARMOR_ICON"));
 }
 
 // One event's face pair: the single-face placeholder and the double-face one.
@@ -105,12 +115,13 @@ constexpr std::array<TFaceEvent, 5> FaceEvents = {{
      "HUD_ANIMATIONS__DEATH__FACE_DOUBLE_ICON", false},
 }};
 
-void AppendFacePairs(TPlaceholderList& list, const TBuilderAnimationFacts& f)
+void AppendFacePairs(const TPackSource& packs, TPlaceholderList& list, const TBuilderAnimationFacts& f)
 {
     const std::string position = AnchoredPairToString(f.Layout.FaceX, f.Layout.FaceY);
     const auto part = [&](const TFaceEvent& event, std::string_view name) {
         const std::string partName(name);
-        return event.Positioned ? FilledHudConfigPart(partName, {{"###POS###", position}}) : GetHudConfigPart(partName);
+        return event.Positioned ? FilledHudConfigPart(packs, partName, {{"###POS###", position}})
+                                : GetHudConfigPart(packs, partName);
     };
     for (const TFaceEvent& event : FaceEvents) {
         std::string single, twin;
@@ -125,7 +136,7 @@ void AppendFacePairs(TPlaceholderList& list, const TBuilderAnimationFacts& f)
     }
 }
 
-void AppendAuxPowerPairs(TPlaceholderList& list, const TBuilderAnimationFacts& f)
+void AppendAuxPowerPairs(const TPackSource& packs, TPlaceholderList& list, const TBuilderAnimationFacts& f)
 {
     const THudLayout& l = f.Layout;
     const TAnchoredPosition x = f.LongBar || !f.Swapped ? l.AuxX : l.AuxX_Swapped;
@@ -145,12 +156,12 @@ void AppendAuxPowerPairs(TPlaceholderList& list, const TBuilderAnimationFacts& f
     }
     const std::string sizeNone = FormatAuxPowerSize(width, 0);
     list.emplace_back("###HEALTH_INCREASED__ANIMATED_AUX_POWER_FIX###",
-                      FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__ANIMATED_AUX_POWER_FIX",
+                      FilledHudConfigPart(packs, "HUD_ANIMATIONS__HEALTH_INCREASED__ANIMATED_AUX_POWER_FIX",
                                           {{"###SIZE###", sizeNone}}));
     list.emplace_back("###HEALTH_DAMAGE__ANIMATED_AUX_POWER_FIX###",
-                      FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_DAMAGE__ANIMATED_AUX_POWER_FIX",
+                      FilledHudConfigPart(packs, "HUD_ANIMATIONS__HEALTH_DAMAGE__ANIMATED_AUX_POWER_FIX",
                                           {{"###SIZE###", sizeNone}, {"###POS###", position(0)}}));
-    const std::string itemsPart = GetHudConfigPart("HUD_ANIMATIONS__AUX_POWER_N_ITEMS_ACTIVE");
+    const std::string itemsPart = GetHudConfigPart(packs, "HUD_ANIMATIONS__AUX_POWER_N_ITEMS_ACTIVE");
     constexpr std::array<const char*, 4> ItemPlaceholders = {
         "###AUX_POWER_NO_ITEMS_ACTIVE###", "###AUX_POWER_ONE_ITEMS_ACTIVE###", "###AUX_POWER_TWO_ITEMS_ACTIVE###",
         "###AUX_POWER_THREE_ITEMS_ACTIVE###"};
@@ -206,23 +217,23 @@ void AppendVavudoDuzorText(TPlaceholderList& list, const TVavudoDuzorText& row, 
     list.emplace_back(std::string(row.Placeholder), std::string(vavudoDuzor ? row.Text : row.Otherwise));
 }
 
-void AppendAmmoPairs(TPlaceholderList& list, const TBuilderAnimationFacts& f)
+void AppendAmmoPairs(const TPackSource& packs, TPlaceholderList& list, const TBuilderAnimationFacts& f)
 {
     const THudLayout& l = f.Layout;
-    list.emplace_back("###HEALTH_INCREASED__AMMO_POS###", f.AmmoIcons
-                                                              ? AnchoredPairToString(l.AmmoX_AmmoIcons, l.AmmoY_AmmoIcons)
-                                                              : AnchoredPairToString(l.AmmoX, l.AmmoY));
+    list.emplace_back("###HEALTH_INCREASED__AMMO_POS###",
+                      f.AmmoIcons ? AnchoredPairToString(l.AmmoX_AmmoIcons, l.AmmoY_AmmoIcons)
+                                  : AnchoredPairToString(l.AmmoX, l.AmmoY));
     list.emplace_back("###HEALTH_INCREASED__AMMOSEC_POS###",
                       f.AmmoIcons ? AnchoredPairToString(l.AmmoSecX_AmmoIcons, l.AmmoSecY_AmmoIcons)
                                   : AnchoredPairToString(l.AmmoSecX, l.AmmoSecY));
     list.emplace_back("###HEALTH_INCREASED__ALT_AMMO_TEXT_SIMULATION###",
-                      PositionedPartOrNotUsed(l.UseAltAmmoTextSimulation != 0,
+                      PositionedPartOrNotUsed(packs, l.UseAltAmmoTextSimulation != 0,
                                               "HUD_ANIMATIONS__HEALTH_INCREASED__ALT_AMMO_TEXT_SIMULATION",
                                               AnchoredPairToString(l.AltAmmoTextX, l.AltAmmoTextY)));
     for (const TVavudoDuzorText& row : VavudoDuzorAmmoPanelTexts)
         AppendVavudoDuzorText(list, row, f.VavudoDuzor);
     list.emplace_back("###DEATH__ALT_AMMO_TEXT_SIMULATION###",
-                      PartOrNotUsed(f.VavudoDuzor, "HUD_ANIMATIONS__DEATH__ALT_AMMO_TEXT_SIMULATION"));
+                      PartOrNotUsed(packs, f.VavudoDuzor, "HUD_ANIMATIONS__DEATH__ALT_AMMO_TEXT_SIMULATION"));
     for (const TVavudoDuzorText& row : VavudoDuzorAltAmmoTexts)
         AppendVavudoDuzorText(list, row, f.VavudoDuzor);
     list.emplace_back("###HEALTH_INCREASED__TEAM_POS###", AnchoredPairToString(l.TeamX, l.TeamY));
@@ -245,26 +256,28 @@ std::string FormatAuxPowerSize(std::uint16_t width, int activeItems)
     return std::to_string(width) + " " + std::to_string(22 + 10 * activeItems);
 }
 
-TPlaceholderList HudAnimationsPlaceholders(const TAppSettings& settings)
+TPlaceholderList HudAnimationsPlaceholders(const TPackSource& packs, const TAppSettings& settings)
 {
     TPlaceholderList list;
     if (settings.HudBuilder.HudStyle == HudStyles::HudBuilder) {
         const TBuilderAnimationFacts facts = FactsOf(*GetActiveHud(settings), settings.Crosshair);
-        AppendHealthAndArmorPairs(list, facts);
-        AppendFacePairs(list, facts);
-        AppendAuxPowerPairs(list, facts);
-        AppendAmmoPairs(list, facts);
+        AppendHealthAndArmorPairs(packs, list, facts);
+        AppendFacePairs(packs, list, facts);
+        AppendAuxPowerPairs(packs, list, facts);
+        AppendAmmoPairs(packs, list, facts);
     } else {
         list.emplace_back("###STYLE_IMAGE_EVENTS###", StylePanelImageEvents(settings.HudBuilder.HudStyle));
     }
-    AppendDamageHintAndCrosshairAnimations(list, settings);
+    AppendDamageHintAndCrosshairAnimations(packs, list, settings);
     return list;
 }
 
-bool GenerateHudAnimations(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out)
+bool GenerateHudAnimations(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& folder,
+                           TFileWriter& out)
 {
-    return ExtractPackedEntry(TScriptsDirFileIndex{HudAnimationsTemplateEntry(settings.HudBuilder.HudStyle)},
-                              GameFilePath(folder, HudAnimationsFileName), HudAnimationsPlaceholders(settings), out);
+    return ExtractPackedEntry(packs, TScriptsDirFileIndex{HudAnimationsTemplateEntry(settings.HudBuilder.HudStyle)},
+                              GameFilePath(folder, HudAnimationsFileName), HudAnimationsPlaceholders(packs, settings),
+                              out);
 }
 
 } // namespace NS_KVX

@@ -21,10 +21,11 @@ std::uint16_t HudAnimationsTemplateEntry(THudStyle style);
 std::string FormatAuxPowerSize(std::uint16_t width, int activeItems);
 
 // The template's placeholders with their values, in the order they are applied.
-TPlaceholderList HudAnimationsPlaceholders(const TAppSettings& settings);
+TPlaceholderList HudAnimationsPlaceholders(const TPackSource& packs, const TAppSettings& settings);
 
 // Writes "HudAnimations.txt" for settings into the folder; false when the
 // template is missing or the file cannot be written completely.
-bool GenerateHudAnimations(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out);
+bool GenerateHudAnimations(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& folder,
+                           TFileWriter& out);
 
 } // namespace NS_KVX

@@ -12,7 +12,10 @@ namespace NS_KVX {
 
 namespace {
 
-std::string Number(std::int64_t value) { return std::to_string(value); }
+std::string Number(std::int64_t value)
+{
+    return std::to_string(value);
+}
 
 // A digit position of the layout, moved by the build's correction only while
 // the custom numbers font (whose glyphs sit differently) is drawn.
@@ -29,14 +32,17 @@ private:
     bool UseCorrections;
 };
 
-std::string CornersText(const THudBuilderSettings& hud) { return hud.RoundCorners ? "2" : "0"; }
+std::string CornersText(const THudBuilderSettings& hud)
+{
+    return hud.RoundCorners ? "2" : "0";
+}
 
 bool IsDoubleFace(const THudBuilderSettings& hud)
 {
     return hud.UseDoubleFaceIcon && HudFaceIconHasSecondGlyph(hud.FaceIcon);
 }
 
-std::string FaceIconSection(const THudBuilderSettings& hud)
+std::string FaceIconSection(const TPackSource& packs, const THudBuilderSettings& hud)
 {
     if (!IsFaceViewLayout(hud.HudLayoutType))
         return std::string(NotUsedInThisHud);
@@ -44,30 +50,32 @@ std::string FaceIconSection(const THudBuilderSettings& hud)
     const std::string back = GlyphText(HudFaceIconCharIndexed(hud.FaceIcon));
     if (IsDoubleFace(hud)) {
         const TFaceGlyphPair pair = HudFaceIconGlyphPair(hud.FaceIcon);
-        return FilledHudConfigPart("HUD_LAYOUT__FACE_DOUBLE_ICON", {{"###CORNERS_TYPE###", corners},
-                                                                    {"###FACE_ICON_SYMBOL###", GlyphText(pair.First)},
-                                                                    {"###FACE_ICON2_SYMBOL###", GlyphText(pair.Second)},
-                                                                    {"###FACE_BACK_SYMBOL###", back}});
+        return FilledHudConfigPart(packs, "HUD_LAYOUT__FACE_DOUBLE_ICON",
+                                   {{"###CORNERS_TYPE###", corners},
+                                    {"###FACE_ICON_SYMBOL###", GlyphText(pair.First)},
+                                    {"###FACE_ICON2_SYMBOL###", GlyphText(pair.Second)},
+                                    {"###FACE_BACK_SYMBOL###", back}});
     }
-    return FilledHudConfigPart("HUD_LAYOUT__FACE_SINGLE_ICON",
+    return FilledHudConfigPart(packs, "HUD_LAYOUT__FACE_SINGLE_ICON",
                                {{"###CORNERS_TYPE###", corners},
                                 {"###FACE_ICON_SYMBOL###", GlyphText(HudFaceIconChar(hud.FaceIcon))},
                                 {"###FACE_BACK_SYMBOL###", back}});
 }
 
-std::string AuxBarSettings(const TAuxBarMetrics& bar, bool animatedAux)
+std::string AuxBarSettings(const TPackSource& packs, const TAuxBarMetrics& bar, bool animatedAux)
 {
-    return FilledHudConfigPart("HUD_LAYOUT__AUX_BAR_SETTINGS", {{"###BAR_INSET_X###", Number(bar.BarInsetX)},
-                                                                {"###BAR_INSET_Y###", animatedAux ? "14" : "3"},
-                                                                {"###BAR_WIDTH###", Number(bar.BarWidth)},
-                                                                {"###BAR_HEIGHT###", "4"},
-                                                                {"###BAR_CHUNK_WIDTH###", Number(bar.BarChunkWidth)},
-                                                                {"###BAR_CHUNK_GAP###", Number(bar.BarChunkGap)}});
+    return FilledHudConfigPart(packs, "HUD_LAYOUT__AUX_BAR_SETTINGS",
+                               {{"###BAR_INSET_X###", Number(bar.BarInsetX)},
+                                {"###BAR_INSET_Y###", animatedAux ? "14" : "3"},
+                                {"###BAR_WIDTH###", Number(bar.BarWidth)},
+                                {"###BAR_HEIGHT###", "4"},
+                                {"###BAR_CHUNK_WIDTH###", Number(bar.BarChunkWidth)},
+                                {"###BAR_CHUNK_GAP###", Number(bar.BarChunkGap)}});
 }
 
-std::string FlashlightBarSettings(const TFlashlightBarMetrics& bar)
+std::string FlashlightBarSettings(const TPackSource& packs, const TFlashlightBarMetrics& bar)
 {
-    return FilledHudConfigPart("HUD_LAYOUT__FLASHLIGHT_BAR_SETTINGS",
+    return FilledHudConfigPart(packs, "HUD_LAYOUT__FLASHLIGHT_BAR_SETTINGS",
                                {{"###BAR_INSET_X###", Number(bar.BarInsetX)},
                                 {"###BAR_INSET_Y###", Number(bar.BarInsetY)},
                                 {"###BAR_WIDTH###", Number(bar.BarWidth)},
@@ -106,7 +114,8 @@ constexpr std::array<TAmmoDigitField, 2> AmmoSecDigits = {{
 }};
 
 // The builder HUD's own pairs: its panels, labels, numbers, icons and bars.
-void AppendBuilderPairs(TPlaceholderList& list, const TAppSettings& settings, const THudBuilderSettings& hud)
+void AppendBuilderPairs(const TPackSource& packs, TPlaceholderList& list, const TAppSettings& settings,
+                        const THudBuilderSettings& hud)
 {
     const THudLayout& layout = HudLayoutFor(hud.HudLayoutType);
     const bool faceView = IsFaceViewLayout(hud.HudLayoutType);
@@ -123,36 +132,37 @@ void AppendBuilderPairs(TPlaceholderList& list, const TAppSettings& settings, co
     list.emplace_back("###HEALTH_TEXT_YPOS###", Number(layout.HealthTextYPos));
     list.emplace_back("###HEALTH_DIGIT_XPOS###", pos(layout.HealthDigitXPos, c.HealthCorrection_X));
     list.emplace_back("###HEALTH_DIGIT_YPOS###", pos(layout.HealthDigitYPos, c.HealthCorrection_Y));
-    list.emplace_back("###HEALTH_ICON_SECTION###",
-                      faceView ? std::string()
-                               : FilledHudConfigPart("HUD_LAYOUT__HEALTH_ICON",
-                                                     {{"###HEALTH_ICON_PNL_WIDE###", Number(layout.HealthIconPanelWide)},
-                                                      {"###HEALTH_ICON_PNL_TALL###", Number(layout.HealthIconPanelTall)},
-                                                      {"###HEALTH_ICON_SYMBOL###",
-                                                       GlyphText(HudHealthIconChar(hud.HealthIcon))}}));
+    list.emplace_back(
+        "###HEALTH_ICON_SECTION###",
+        faceView ? std::string()
+                 : FilledHudConfigPart(packs, "HUD_LAYOUT__HEALTH_ICON",
+                                       {{"###HEALTH_ICON_PNL_WIDE###", Number(layout.HealthIconPanelWide)},
+                                        {"###HEALTH_ICON_PNL_TALL###", Number(layout.HealthIconPanelTall)},
+                                        {"###HEALTH_ICON_SYMBOL###", GlyphText(HudHealthIconChar(hud.HealthIcon))}}));
     list.emplace_back("###ARMOR_PNL_WIDE###", Number(layout.ArmorPanelWide));
     list.emplace_back("###ARMOR_PNL_TALL###", Number(layout.ArmorPanelTall));
     list.emplace_back("###ARMOR_TEXT_XPOS###", Number(layout.ArmorTextXPos));
     list.emplace_back("###ARMOR_TEXT_YPOS###", Number(layout.ArmorTextYPos));
     list.emplace_back("###ARMOR_DIGIT_XPOS###", pos(layout.ArmorDigitXPos, c.ArmorCorrection_X));
     list.emplace_back("###ARMOR_DIGIT_YPOS###", pos(layout.ArmorDigitYPos, c.ArmorCorrection_Y));
-    list.emplace_back("###ARMOR_ICON_SECTION###",
-                      faceView ? std::string()
-                               : FilledHudConfigPart("HUD_LAYOUT__ARMOR_ICON",
-                                                     {{"###ARMOR_ICON_PNL_WIDE###", Number(layout.ArmorIconPanelWide)},
-                                                      {"###ARMOR_ICON_PNL_TALL###", Number(layout.ArmorIconPanelTall)},
-                                                      {"###ARMOR_ICON_SYMBOL###",
-                                                       GlyphText(HudArmorIconChar(hud.ArmorIcon))}}));
-    list.emplace_back("###FACE_ICON_SECTION###", FaceIconSection(hud));
+    list.emplace_back(
+        "###ARMOR_ICON_SECTION###",
+        faceView ? std::string()
+                 : FilledHudConfigPart(packs, "HUD_LAYOUT__ARMOR_ICON",
+                                       {{"###ARMOR_ICON_PNL_WIDE###", Number(layout.ArmorIconPanelWide)},
+                                        {"###ARMOR_ICON_PNL_TALL###", Number(layout.ArmorIconPanelTall)},
+                                        {"###ARMOR_ICON_SYMBOL###", GlyphText(HudArmorIconChar(hud.ArmorIcon))}}));
+    list.emplace_back("###FACE_ICON_SECTION###", FaceIconSection(packs, hud));
     list.emplace_back("###AUX_PNL_WIDE###", Number(longBar ? layout.AuxPanelWideLong : layout.AuxPanelWide));
     list.emplace_back("###AUX_PNL_TALL###", animatedAux ? "22" : "10");
-    list.emplace_back("###AUX_BAR_SETTINGS###", AuxBarSettings(SuitPowerBarMetricsFor(hud), animatedAux));
-    list.emplace_back("###AUX_TEXT_SETTINGS###", GetHudConfigPart(animatedAux ? "HUD_LAYOUT__AUX_ANIMATED_TEXT_SETTINGS"
-                                                                             : "HUD_LAYOUT__AUX_TEXT_SETTINGS"));
+    list.emplace_back("###AUX_BAR_SETTINGS###", AuxBarSettings(packs, SuitPowerBarMetricsFor(hud), animatedAux));
+    list.emplace_back("###AUX_TEXT_SETTINGS###",
+                      GetHudConfigPart(packs, animatedAux ? "HUD_LAYOUT__AUX_ANIMATED_TEXT_SETTINGS"
+                                                          : "HUD_LAYOUT__AUX_TEXT_SETTINGS"));
     list.emplace_back("###FLASHLIGHT_XPOS###", AnchoredPositionToString(layout.FlashlightX));
     list.emplace_back("###FLASHLIGHT_YPOS###", AnchoredPositionToString(layout.FlashlightY));
     list.emplace_back("###FLASHLIGHT_BAR_SETTINGS###",
-                      FlashlightBarSettings(FlashlightBarMetricsFor(hud.AuxPower.FlashlightPowerBarStyle)));
+                      FlashlightBarSettings(packs, FlashlightBarMetricsFor(hud.AuxPower.FlashlightPowerBarStyle)));
     list.emplace_back("###TEAM_PNL_TALL###", "44");
     list.emplace_back("###AMMO_PNL_WIDE###", Number(layout.AmmoPanelWide));
     list.emplace_back("###AMMO_PNL_TALL###", Number(ammoIcons ? layout.AmmoPanelTall_AmmoIcons : layout.AmmoPanelTall));
@@ -169,16 +179,18 @@ void AppendBuilderPairs(TPlaceholderList& list, const TAppSettings& settings, co
     list.emplace_back("###AMMOSEC_PNL_TALL###", Number(layout.AmmoSecPanelTall));
     for (const TAmmoDigitField& field : AmmoSecDigits)
         ammoDigit(field);
-    list.emplace_back("###AMMOSEC_TEXT_SIMULATION###", layout.UseAltAmmoTextSimulation
-                                                           ? GetHudConfigPart("HUD_LAYOUT__ALT_AMMO_TEXT_SIMULATION")
-                                                           : std::string());
+    list.emplace_back("###AMMOSEC_TEXT_SIMULATION###",
+                      layout.UseAltAmmoTextSimulation ? GetHudConfigPart(packs, "HUD_LAYOUT__ALT_AMMO_TEXT_SIMULATION")
+                                                      : std::string());
 }
 
-std::string MmodHitMarkersSection(const TCrosshairSettings& crosshair)
+std::string MmodHitMarkersSection(const TPackSource& packs, const TCrosshairSettings& crosshair)
 {
-    const auto symbol = [&](std::uint16_t kind) { return GlyphText(CrosshairSymbolChar(crosshair.HitMarkers[kind].Symbol)); };
+    const auto symbol = [&](std::uint16_t kind) {
+        return GlyphText(CrosshairSymbolChar(crosshair.HitMarkers[kind].Symbol));
+    };
     const auto color = [&](std::uint16_t kind) { return ColorToSchemeString(crosshair.HitMarkers[kind].Color); };
-    return FilledHudConfigPart("HUD_LAYOUT__MMOD_HIT_MARKERS",
+    return FilledHudConfigPart(packs, "HUD_LAYOUT__MMOD_HIT_MARKERS",
                                {{"###HITMARKER_COMMON_SYMBOL###", symbol(HitMarkerKinds::Common)},
                                 {"###HITMARKER_COMMON_COLOR###", color(HitMarkerKinds::Common)},
                                 {"###HITMARKER_AR2_SYMBOL###", symbol(HitMarkerKinds::Ar2)},
@@ -223,28 +235,36 @@ std::string AmmoIconsCrosshairElement(THudStyle style, const THudBuilderSettings
         x = AnchoredPositionToString(AmmoIconsXFor(layout, hud.Resolution));
         y = AnchoredPositionToString(layout.AmmoIconsY);
     }
-    std::string text = "\tHudCrosshair // used for ammo icons\n\t{\n\t\t\"fieldName\"  \"HudCrosshair\"\n\t\t\"xpos\"       \"";
+    std::string text =
+        "\tHudCrosshair // used for ammo icons\n\t{\n\t\t\"fieldName\"  \"HudCrosshair\"\n\t\t\"xpos\"       \"";
     text += x;
     text += "\" // new\n\t\t\"ypos\"       \"";
     text += y;
-    text += "\" // new\n\t\t\"zpos\"       \"5\" // new\n\t\t\"visible\"    \"1\"\n\t\t\"enabled\"    \"1\"\n"
-            "\t\t\"wide\"       \"640\" // don't change this shit\n\t\t\"tall\"       \"480\" // don't change this shit\n"
-            "\t\t\"alpha\"      \"0\" // new\n\t}";
+    text +=
+        "\" // new\n\t\t\"zpos\"       \"5\" // new\n\t\t\"visible\"    \"1\"\n\t\t\"enabled\"    \"1\"\n"
+        "\t\t\"wide\"       \"640\" // don't change this shit\n\t\t\"tall\"       \"480\" // don't change this shit\n"
+        "\t\t\"alpha\"      \"0\" // new\n\t}";
     return text;
 }
 
 std::string CrosshairOutlineLabel(int layer, const std::string& glyph, const std::string& alpha)
 {
     const std::string n = Number(layer + 1);
-    std::string text = "\n\n\tHudCustomCrosshair" + n + "Outline // new\n\t{\n\t\t\"ControlName\"       \"Label\"\n"
-                       "\t\t\"fieldName\"         \"HudCustomCrosshair" + n +
+    std::string text = "\n\n\tHudCustomCrosshair" + n +
+                       "Outline // new\n\t{\n\t\t\"ControlName\"       \"Label\"\n"
+                       "\t\t\"fieldName\"         \"HudCustomCrosshair" +
+                       n +
                        "Outline\"\n\t\t\"xpos\"              \"c-64\"\n\t\t\"ypos\"              \"c-64\"\n"
-                       "\t\t\"zpos\"              \"" + Number(layer + 6);
+                       "\t\t\"zpos\"              \"" +
+                       Number(layer + 6);
     text += LabelPlaceAndSize;
     text += glyph;
     text += LabelFontStart;
-    text += n + "Outline\"\n\t\t\"textAlignment\"     \"center\"\n\t\t\"textinsety\"        \"1\" // vertical pos correction\n"
-                "\t\t\"fgcolor_override\"  \"0 0 0 255\"\n\t\t\"alpha\"             \"" + alpha + "\"\n\t}";
+    text +=
+        n +
+        "Outline\"\n\t\t\"textAlignment\"     \"center\"\n\t\t\"textinsety\"        \"1\" // vertical pos correction\n"
+        "\t\t\"fgcolor_override\"  \"0 0 0 255\"\n\t\t\"alpha\"             \"" +
+        alpha + "\"\n\t}";
     return text;
 }
 
@@ -252,16 +272,20 @@ std::string CrosshairLayerLabel(int layer, const TCrosshairElement& element, con
                                 const std::string& alpha)
 {
     const std::string n = Number(layer + 1);
-    std::string text = "\n\n\tHudCustomCrosshair" + n + " // new\n\t{\n\t\t\"ControlName\"       \"Label\"\n"
-                       "\t\t\"fieldName\"         \"HudCustomCrosshair" + n +
+    std::string text = "\n\n\tHudCustomCrosshair" + n +
+                       " // new\n\t{\n\t\t\"ControlName\"       \"Label\"\n"
+                       "\t\t\"fieldName\"         \"HudCustomCrosshair" +
+                       n +
                        "\"\n\t\t\"xpos\"              \"c-64\"\n\t\t\"ypos\"              \"c-64\"\n"
-                       "\t\t\"zpos\"              \"" + Number(layer + 10);
+                       "\t\t\"zpos\"              \"" +
+                       Number(layer + 10);
     text += LabelPlaceAndSize;
     text += glyph;
     text += LabelFontStart;
-    text += n + "\"\n\t\t\"textAlignment\"     \"center\"\n\t\t\"textinsety\"        \"0\" // vertical pos correction\n"
-                "\t\t\"fgcolor_override\"  \"" + ColorToSchemeString(element.Color) +
-            "\"\n\t\t\"alpha\"             \"" + alpha + "\"\n\t}";
+    text += n +
+            "\"\n\t\t\"textAlignment\"     \"center\"\n\t\t\"textinsety\"        \"0\" // vertical pos correction\n"
+            "\t\t\"fgcolor_override\"  \"" +
+            ColorToSchemeString(element.Color) + "\"\n\t\t\"alpha\"             \"" + alpha + "\"\n\t}";
     return text;
 }
 
@@ -293,7 +317,7 @@ std::string BuildHudCrosshairSection(const TCrosshairSettings& crosshair, THudSt
     return text;
 }
 
-TPlaceholderList HudLayoutPlaceholders(const TAppSettings& settings)
+TPlaceholderList HudLayoutPlaceholders(const TPackSource& packs, const TAppSettings& settings)
 {
     const THudStyle style = settings.HudBuilder.HudStyle;
     const THudBuilderSettings& hud = *GetActiveHud(settings);
@@ -302,7 +326,7 @@ TPlaceholderList HudLayoutPlaceholders(const TAppSettings& settings)
 
     TPlaceholderList list;
     if (HudLayoutTemplateEntry(style) == HudLayoutTemplateEntry(HudStyles::HudBuilder))
-        AppendBuilderPairs(list, settings, hud);
+        AppendBuilderPairs(packs, list, settings, hud);
     else
         list.emplace_back("###STYLE_PANEL_IMAGES###", StylePanelImagesLayout(style));
     list.emplace_back("###DMG_INDIC_WIDE###", Number(hud.Damage.DamageIndicatorsWide));
@@ -313,15 +337,16 @@ TPlaceholderList HudLayoutPlaceholders(const TAppSettings& settings)
     list.emplace_back("###CROSSHAIR_SECTION###",
                       BuildHudCrosshairSection(crosshair, style, game, hud, HudLayoutFor(hud.HudLayoutType)));
     list.emplace_back("###ADDL_MMOD###", game == Games::Hl2Mmod && crosshair.MMOD_HitMarkersEnabled
-                                             ? MmodHitMarkersSection(crosshair)
+                                             ? MmodHitMarkersSection(packs, crosshair)
                                              : std::string());
     return list;
 }
 
-bool GenerateHudLayout(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out)
+bool GenerateHudLayout(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& folder,
+                       TFileWriter& out)
 {
-    return ExtractPackedEntry(TScriptsDirFileIndex{HudLayoutTemplateEntry(settings.HudBuilder.HudStyle)},
-                              GameFilePath(folder, HudLayoutFileName), HudLayoutPlaceholders(settings), out);
+    return ExtractPackedEntry(packs, TScriptsDirFileIndex{HudLayoutTemplateEntry(settings.HudBuilder.HudStyle)},
+                              GameFilePath(folder, HudLayoutFileName), HudLayoutPlaceholders(packs, settings), out);
 }
 
 } // namespace NS_KVX

@@ -25,10 +25,11 @@ std::string BuildHudCrosshairSection(const TCrosshairSettings& crosshair, THudSt
                                      const THudBuilderSettings& hud, const THudLayout& layout);
 
 // The layout template's placeholders with their values, in the order they are applied.
-TPlaceholderList HudLayoutPlaceholders(const TAppSettings& settings);
+TPlaceholderList HudLayoutPlaceholders(const TPackSource& packs, const TAppSettings& settings);
 
 // Writes "HudLayout.res" into the folder; false when the template is missing
 // or the file cannot be written completely.
-bool GenerateHudLayout(const TAppSettings& settings, const std::filesystem::path& folder, TFileWriter& out);
+bool GenerateHudLayout(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& folder,
+                       TFileWriter& out);
 
 } // namespace NS_KVX

@@ -12,14 +12,14 @@ namespace {
 
 constexpr std::string_view GameLocalisationFolder = "resource/";
 
-bool MergeLocalisationFiles(const std::filesystem::path& folder, const TGameFiles& game, std::string_view prefix,
-                            std::uint16_t firstEntry, std::size_t count, TFileWriter& out)
+bool MergeLocalisationFiles(const TPackSource& packs, const std::filesystem::path& folder, const TGameFiles& game,
+                            std::string_view prefix, std::uint16_t firstEntry, std::size_t count, TFileWriter& out)
 {
     for (std::size_t i = 0; i < count; ++i) {
         const std::string name = std::string(prefix) + std::string(LocalisationLanguages[i]) + ".txt";
         const auto entry = static_cast<std::uint16_t>(firstEntry + i);
         const std::string ours =
-            ReadPackedEntryWithReplacements(entry, PackedFileName<TResourceDirFileIndex>(), {});
+            ReadPackedEntryWithReplacements(packs, entry, PackedFileName<TResourceDirFileIndex>(), {});
         if (ours.empty() ||
             WriteMergedGameFile(game, std::string(GameLocalisationFolder) + name, TMergeKind::Localisation, ours, false,
                                 GameFilePath(folder, name), out) == TMergeResult::Failed)
@@ -35,14 +35,15 @@ std::string_view LanguageWord(TLanguage language)
 
 } // namespace
 
-bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& folder, const TGameFiles& game,
-                            TFileWriter& out)
+bool WriteLocalisationFiles(const TPackSource& packs, THudStyle hudStyle, const std::filesystem::path& folder,
+                            const TGameFiles& game, TFileWriter& out)
 {
     if (hudStyle == HudStyles::RezedIdo &&
-        !MergeLocalisationFiles(folder, game, "hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount, out))
+        !MergeLocalisationFiles(packs, folder, game, "hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount,
+                                out))
         return false;
-    return MergeLocalisationFiles(folder, game, "valve_", FirstValveLocalisationEntry, LocalisationLanguages.size(),
-                                  out);
+    return MergeLocalisationFiles(packs, folder, game, "valve_", FirstValveLocalisationEntry,
+                                  LocalisationLanguages.size(), out);
 }
 
 bool OurTokensReachTheGame(const TGameFiles& game)
@@ -57,7 +58,7 @@ bool OurTokensReachTheGame(const TGameFiles& game)
     });
 }
 
-TPlaceholderList OwnTokenLabels(const TGameFiles& game, TLanguage language)
+TPlaceholderList OwnTokenLabels(const TPackSource& packs, const TGameFiles& game, TLanguage language)
 {
     TPlaceholderList labels;
     if (OurTokensReachTheGame(game))
@@ -65,7 +66,7 @@ TPlaceholderList OwnTokenLabels(const TGameFiles& game, TLanguage language)
     const auto word = std::find(LocalisationLanguages.begin(), LocalisationLanguages.end(), LanguageWord(language));
     const auto entry = static_cast<std::uint16_t>(FirstValveLocalisationEntry + (word - LocalisationLanguages.begin()));
     const std::optional<TKeyValuesList> tokens =
-        LocalisationTokens(ReadPackedEntryWithReplacements(entry, PackedFileName<TResourceDirFileIndex>(), {}));
+        LocalisationTokens(ReadPackedEntryWithReplacements(packs, entry, PackedFileName<TResourceDirFileIndex>(), {}));
     if (tokens)
         for (const TKeyValuesEntry& token : *tokens)
             labels.emplace_back("\"#" + token.Key + "\"", "\"" + token.Value + "\"");

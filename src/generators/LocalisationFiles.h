@@ -29,8 +29,8 @@ inline constexpr std::uint16_t FirstValveLocalisationEntry = 28;
 // file the game lacks, or has damaged, gets none: a file of our tokens alone
 // would hide every text of the game. False at the first file that cannot be
 // written; later files are not tried.
-bool WriteLocalisationFiles(THudStyle hudStyle, const std::filesystem::path& folder, const TGameFiles& game,
-                            TFileWriter& out);
+bool WriteLocalisationFiles(const TPackSource& packs, THudStyle hudStyle, const std::filesystem::path& folder,
+                            const TGameFiles& game, TFileWriter& out);
 
 // Whether our "valve_" tokens reach the game: it has the English file, which
 // the merge needs and the game falls back to, and reads none of these files
@@ -40,6 +40,6 @@ bool OurTokensReachTheGame(const TGameFiles& game);
 // The pairs that make labels carry their own text in the language of the
 // install where our tokens do not reach the game ("\"#KVX_Chat_Filters\"" to
 // "\"Filters\""); none where they do.
-TPlaceholderList OwnTokenLabels(const TGameFiles& game, TLanguage language);
+TPlaceholderList OwnTokenLabels(const TPackSource& packs, const TGameFiles& game, TLanguage language);
 
 } // namespace NS_KVX

@@ -79,8 +79,9 @@ std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const T
            std::string(CrosshairWeaponName(crosshair, crosshair.MultiCrosshairs[weapon.CrosshairElement]));
 }
 
-void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                           const TWeaponScriptTables& tables, const TGameFiles& game, TFileWriter& out, bool& failed)
+void GenerateWeaponScripts(const TPackSource& packs, const TAppSettings& settings,
+                           const std::filesystem::path& scriptsFolder, const TWeaponScriptTables& tables,
+                           const TGameFiles& game, TFileWriter& out, bool& failed)
 {
     const bool mmod = settings.Installation.Game == Games::Hl2Mmod;
     const std::size_t count = mmod ? WeaponScriptCount : WeaponScriptCountWithoutMmod;
@@ -97,7 +98,8 @@ void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::
                                                                   : std::string("KVX_HUD_AmmoIcons"));
         list.emplace_back("###REPLACE_ME__CROSSHAIR_SYMBOL###", std::string(1, tables.Crosshair[i]));
         const std::uint16_t entry = mmod ? weapon.EntryMmod : weapon.EntryOtherGames;
-        const std::string ours = ReadPackedEntryWithReplacements(entry, PackedFileName<TScriptsDirFileIndex>(), list);
+        const std::string ours =
+            ReadPackedEntryWithReplacements(packs, entry, PackedFileName<TScriptsDirFileIndex>(), list);
         failed =
             ours.empty() || WriteMergedFile({ReadGameWeaponScript(game, "scripts/" + std::string(weapon.Stem()),
                                                                   WeaponScriptKey(settings.Installation.Game))},
@@ -106,11 +108,11 @@ void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::
     }
 }
 
-bool WriteWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                        const TGameFiles& game, TFileWriter& out)
+bool WriteWeaponScripts(const TPackSource& packs, const TAppSettings& settings,
+                        const std::filesystem::path& scriptsFolder, const TGameFiles& game, TFileWriter& out)
 {
     bool failed = false;
-    GenerateWeaponScripts(settings, scriptsFolder, ChooseWeaponScriptTables(settings), game, out, failed);
+    GenerateWeaponScripts(packs, settings, scriptsFolder, ChooseWeaponScriptTables(settings), game, out, failed);
     return !failed;
 }
 

@@ -17,6 +17,7 @@
 #include "gamefiles/GameSearchPaths.h"
 #include "gamefiles/IceCipher.h"
 #include "model/AppSettings.h"
+#include "packdata/PackSource.h"
 
 namespace NS_KVX {
 
@@ -68,11 +69,12 @@ std::string WeaponCrosshairFontName(const TCrosshairSettings& crosshair, const T
 // name as the game loads it; where that cannot be read, none (the game keeps
 // its own). Stops before a script
 // when `failed` is set, and sets it when a script cannot be written.
-void GenerateWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                           const TWeaponScriptTables& tables, const TGameFiles& game, TFileWriter& out, bool& failed);
+void GenerateWeaponScripts(const TPackSource& packs, const TAppSettings& settings,
+                           const std::filesystem::path& scriptsFolder, const TWeaponScriptTables& tables,
+                           const TGameFiles& game, TFileWriter& out, bool& failed);
 
 // Both steps on settings; true when every script was written.
-bool WriteWeaponScripts(const TAppSettings& settings, const std::filesystem::path& scriptsFolder,
-                        const TGameFiles& game, TFileWriter& out);
+bool WriteWeaponScripts(const TPackSource& packs, const TAppSettings& settings,
+                        const std::filesystem::path& scriptsFolder, const TGameFiles& game, TFileWriter& out);
 
 } // namespace NS_KVX

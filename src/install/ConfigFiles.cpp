@@ -35,13 +35,13 @@ TPlaceholderList ValveRcPlaceholders(const TConsoleFilterSettings& filters)
 
 } // namespace
 
-bool WriteConsoleConfigFiles(const TConsoleFilterSettings& filters, const TFolder& cfg, TFileWriter& out,
-                             TInstallContext& context)
+bool WriteConsoleConfigFiles(const TPackSource& packs, const TConsoleFilterSettings& filters, const TFolder& cfg,
+                             TFileWriter& out, TInstallContext& context)
 {
-    if (!ExtractPackedEntry(UserDefaultEntry, GameFilePath(cfg, "user_default.scr"), {}, out))
+    if (!ExtractPackedEntry(packs, UserDefaultEntry, GameFilePath(cfg, "user_default.scr"), {}, out))
         return false;
     const bool written =
-        ExtractPackedEntry(ValveRcEntry, GameFilePath(cfg, "valve.rc"), ValveRcPlaceholders(filters), out);
+        ExtractPackedEntry(packs, ValveRcEntry, GameFilePath(cfg, "valve.rc"), ValveRcPlaceholders(filters), out);
     context.SetProgress(3);
     return written;
 }

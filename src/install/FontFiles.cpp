@@ -47,34 +47,36 @@ constexpr std::uint16_t NumbersFontFirstEntry = 27;
 // The numbers font each textured HUD style is drawn with.
 constexpr std::array<TKvxNumbersFont, 3> StyleNumbersFonts{11, 15, 9};
 
-bool WriteFontFile(const TFolder& folder, std::uint16_t entry, const std::string& name, TFileWriter& out)
+bool WriteFontFile(const TPackSource& packs, const TFolder& folder, std::uint16_t entry, const std::string& name,
+                   TFileWriter& out)
 {
-    return ExtractPackedEntry(TFontsDirFileIndex{entry}, GameFilePath(folder, name), {}, out);
+    return ExtractPackedEntry(packs, TFontsDirFileIndex{entry}, GameFilePath(folder, name), {}, out);
 }
 
-bool WriteFontFile(const TFolder& folder, const TFixedFont& font, TFileWriter& out)
+bool WriteFontFile(const TPackSource& packs, const TFolder& folder, const TFixedFont& font, TFileWriter& out)
 {
-    return WriteFontFile(folder, font.Entry, font.Name, out);
+    return WriteFontFile(packs, folder, font.Entry, font.Name, out);
 }
 
 // A shipped face's file: named after its face, as the schemes name it.
-bool WriteFaceFile(const TFolder& folder, std::uint16_t entry, const char* face, TFileWriter& out)
+bool WriteFaceFile(const TPackSource& packs, const TFolder& folder, std::uint16_t entry, const char* face,
+                   TFileWriter& out)
 {
-    return WriteFontFile(folder, entry, std::string(face) + ".ttf", out);
+    return WriteFontFile(packs, folder, entry, std::string(face) + ".ttf", out);
 }
 
-bool WriteAmmoIconsFont(const TFolder& fonts, const TAppSettings& settings, const THudBuilderSettings& hud,
-                        TFileWriter& out)
+bool WriteAmmoIconsFont(const TPackSource& packs, const TFolder& fonts, const TAppSettings& settings,
+                        const THudBuilderSettings& hud, TFileWriter& out)
 {
     const THudStyle style = ClampedIndex(settings.HudBuilder.HudStyle, HudStyleCount);
     const std::uint16_t variant = HudLayoutFor(hud.HudLayoutType).AmmoIconsFont;
     const std::uint16_t entry =
         style == HudStyles::HudBuilder ? variant : std::uint16_t(StyleAmmoIconsFirstEntry + style - 1);
-    return WriteFaceFile(fonts, entry, AmmoIconsFontFace(style, variant), out);
+    return WriteFaceFile(packs, fonts, entry, AmmoIconsFontFace(style, variant), out);
 }
 
-bool WriteNumbersFont(const TFolder& fonts, const TAppSettings& settings, const THudBuilderSettings& hud,
-                      TFileWriter& out)
+bool WriteNumbersFont(const TPackSource& packs, const TFolder& fonts, const TAppSettings& settings,
+                      const THudBuilderSettings& hud, TFileWriter& out)
 {
     const THudStyle style = ClampedIndex(settings.HudBuilder.HudStyle, HudStyleCount);
     TKvxNumbersFont font = 0;
@@ -85,21 +87,21 @@ bool WriteNumbersFont(const TFolder& fonts, const TAppSettings& settings, const 
     } else {
         font = StyleNumbersFonts[style - 1];
     }
-    return WriteFaceFile(fonts, std::uint16_t(NumbersFontFirstEntry + font), KvxNumbersFontFace(font), out);
+    return WriteFaceFile(packs, fonts, std::uint16_t(NumbersFontFirstEntry + font), KvxNumbersFontFace(font), out);
 }
 
-bool WriteHudOnlyFonts(const TFolder& fonts, const TAppSettings& settings, const THudBuilderSettings& hud,
-                       TFileWriter& out)
+bool WriteHudOnlyFonts(const TPackSource& packs, const TFolder& fonts, const TAppSettings& settings,
+                       const THudBuilderSettings& hud, TFileWriter& out)
 {
     const TGame game = settings.Installation.Game;
-    if (TCrosshairSettings_AmmoIconsMode(settings.Crosshair) && !WriteAmmoIconsFont(fonts, settings, hud, out))
+    if (TCrosshairSettings_AmmoIconsMode(settings.Crosshair) && !WriteAmmoIconsFont(packs, fonts, settings, hud, out))
         return false;
     for (const TFixedFont& font : HudIconFonts)
-        if (!WriteFontFile(fonts, font, out))
+        if (!WriteFontFile(packs, fonts, font, out))
             return false;
-    if (IsFaceViewLayout(hud.HudLayoutType) && !WriteFontFile(fonts, FaceIconsFont, out))
+    if (IsFaceViewLayout(hud.HudLayoutType) && !WriteFontFile(packs, fonts, FaceIconsFont, out))
         return false;
-    return WriteFontFile(fonts, game == Games::Hl2Deathmatch ? DeathIconsFont : MenuTitlesFont, out);
+    return WriteFontFile(packs, fonts, game == Games::Hl2Deathmatch ? DeathIconsFont : MenuTitlesFont, out);
 }
 
 } // namespace
@@ -111,34 +113,34 @@ bool UsesCustomFont(const THl2FontExt& font)
     return font.IsCustomFontUsed();
 }
 
-bool WriteGordinFonts(const TFolder& gordinFonts, TFileWriter& out)
+bool WriteGordinFonts(const TPackSource& packs, const TFolder& gordinFonts, TFileWriter& out)
 {
     for (const TFixedFont& font : GordinFonts)
-        if (!WriteFontFile(gordinFonts, font, out))
+        if (!WriteFontFile(packs, gordinFonts, font, out))
             return false;
     return true;
 }
 
-bool WriteHudFonts(const TAppSettings& settings, const TFolder& fonts, TFileWriter& out)
+bool WriteHudFonts(const TPackSource& packs, const TAppSettings& settings, const TFolder& fonts, TFileWriter& out)
 {
     const THudBuilderSettings& hud = *GetActiveHud(settings);
     const TGame game = settings.Installation.Game;
-    if (!IsPortalGame(game) && !WriteHudOnlyFonts(fonts, settings, hud, out))
+    if (!IsPortalGame(game) && !WriteHudOnlyFonts(packs, fonts, settings, hud, out))
         return false;
 
     const TMenuSettings& menu = settings.MainMenu;
     if (!UsesCustomFont(menu.MenuFont)) {
         const TKvxMenuFont font = ClampedIndex(menu.KvxMenuFont, KvxMenuFontCount);
-        if (!WriteFaceFile(fonts, std::uint16_t(MenuFontFirstEntry + font), KvxMenuFontFace(font), out))
+        if (!WriteFaceFile(packs, fonts, std::uint16_t(MenuFontFirstEntry + font), KvxMenuFontFace(font), out))
             return false;
     }
     if (IsPortalGame(game))
         return true;
-    if (!WriteNumbersFont(fonts, settings, hud, out))
+    if (!WriteNumbersFont(packs, fonts, settings, hud, out))
         return false;
     // The Deathmatch client scheme loads this file whatever the scoreboard's
     // style, so it is installed whenever that scheme is.
-    return game != Games::Hl2Deathmatch || WriteFontFile(fonts, ScoreboardFont, out);
+    return game != Games::Hl2Deathmatch || WriteFontFile(packs, fonts, ScoreboardFont, out);
 }
 
 } // namespace NS_KVX

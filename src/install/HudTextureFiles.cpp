@@ -105,15 +105,16 @@ const TTextureStyle* TextureStyleOf(std::uint16_t style)
 
 class TStyleTextureWriter {
 public:
-    TStyleTextureWriter(const TTextureStyle& style, const TFolder& folder, TFileWriter& out)
-        : Style(style), Folder(folder), Out(out), PackName(std::string(style.Prefix) + "HudTextures.kelmsdata")
+    TStyleTextureWriter(const TPackSource& packs, const TTextureStyle& style, const TFolder& folder, TFileWriter& out)
+        : Packs(packs), Style(style), Folder(folder), Out(out),
+          PackName(std::string(style.Prefix) + "HudTextures.kelmsdata")
     {
     }
 
     bool Write(std::string_view baseName, std::string_view extension, std::uint16_t entry) const
     {
         const std::string name = std::string(Style.Prefix) + "_" + std::string(baseName) + std::string(extension);
-        return WritePackedEntry(entry, PackName, GameFilePath(Folder, name), {}, Out);
+        return WritePackedEntry(Packs, entry, PackName, GameFilePath(Folder, name), {}, Out);
     }
 
     bool WritePair(std::string_view baseName, std::uint16_t vmtEntry, std::uint16_t vtfEntry) const
@@ -122,6 +123,7 @@ public:
     }
 
 private:
+    const TPackSource& Packs;
     const TTextureStyle& Style;
     const TFolder& Folder;
     TFileWriter& Out;
@@ -129,10 +131,10 @@ private:
 };
 
 // The bar moves from 15 towards 25 through the panels, also past a failure.
-bool WritePanelTextures(const TTextureStyle& style, const TFolder& thumbnails, TFileWriter& out,
-                        TInstallContext& context)
+bool WritePanelTextures(const TPackSource& packs, const TTextureStyle& style, const TFolder& thumbnails,
+                        TFileWriter& out, TInstallContext& context)
 {
-    const TStyleTextureWriter writer(style, thumbnails, out);
+    const TStyleTextureWriter writer(packs, style, thumbnails, out);
     const float count = float(style.Panels.size());
     bool written = true;
     for (std::size_t k = 0; k < style.Panels.size(); ++k) {
@@ -143,9 +145,10 @@ bool WritePanelTextures(const TTextureStyle& style, const TFolder& thumbnails, T
     return written;
 }
 
-bool WriteScoreboardHeader(const TTextureStyle& style, const TFolder& thumbnails, TLanguage language, TFileWriter& out)
+bool WriteScoreboardHeader(const TPackSource& packs, const TTextureStyle& style, const TFolder& thumbnails,
+                           TLanguage language, TFileWriter& out)
 {
-    const TStyleTextureWriter writer(style, thumbnails, out);
+    const TStyleTextureWriter writer(packs, style, thumbnails, out);
     const std::uint16_t english = std::uint16_t(style.HeaderVmtEntry + 1);
     if (!writer.WritePair("ScoreboardHeader", style.HeaderVmtEntry, std::uint16_t(english + language)))
         return false;
@@ -153,24 +156,24 @@ bool WriteScoreboardHeader(const TTextureStyle& style, const TFolder& thumbnails
            writer.WritePair("ScoreboardHeaderGlass", HeaderGlassVmtEntry, std::uint16_t(HeaderGlassVmtEntry + 1));
 }
 
-bool WriteZoomOverlay(const TFolder& vgui, TFileWriter& out)
+bool WriteZoomOverlay(const TPackSource& packs, const TFolder& vgui, TFileWriter& out)
 {
-    return ExtractPackedEntry(THudTexturesFileIndex{0}, GameFilePath(vgui, "zoom.vmt"), {}, out) &&
-           ExtractPackedEntry(THudTexturesFileIndex{1}, GameFilePath(vgui, "zoom.vtf"), {}, out);
+    return ExtractPackedEntry(packs, THudTexturesFileIndex{0}, GameFilePath(vgui, "zoom.vmt"), {}, out) &&
+           ExtractPackedEntry(packs, THudTexturesFileIndex{1}, GameFilePath(vgui, "zoom.vtf"), {}, out);
 }
 
 } // namespace
 
-bool WriteHudTextures(const TAppSettings& settings, const TFolder& vgui, const TFolder& thumbnails, TFileWriter& out,
-                      TInstallContext& context)
+bool WriteHudTextures(const TPackSource& packs, const TAppSettings& settings, const TFolder& vgui,
+                      const TFolder& thumbnails, TFileWriter& out, TInstallContext& context)
 {
     const THudStyle hudStyle = settings.HudBuilder.HudStyle;
-    bool written = GetActiveHud(settings)->Zoom.UseZoomVignette || WriteZoomOverlay(vgui, out);
+    bool written = GetActiveHud(settings)->Zoom.UseZoomVignette || WriteZoomOverlay(packs, vgui, out);
     if (const TTextureStyle* style = TextureStyleOf(hudStyle); written && style != nullptr)
-        written = WritePanelTextures(*style, thumbnails, out, context);
+        written = WritePanelTextures(packs, *style, thumbnails, out, context);
     if (const TTextureStyle* header = TextureStyleOf(EffectiveScoreboardStyle(settings.Scoreboard, hudStyle));
         written && header != nullptr)
-        written = WriteScoreboardHeader(*header, thumbnails,
+        written = WriteScoreboardHeader(packs, *header, thumbnails,
                                         ClampedIndex(settings.Installation.Language, LanguageCount), out);
     context.SetProgress(25);
     return written;

@@ -49,17 +49,18 @@ struct TInstallStep {
 // Ends at 7 either way: the menu textures write it, or it stands in for them.
 bool ConfigAndMenuTextures(const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context)
 {
-    if (!WriteConsoleConfigFiles(s.ConsoleFilters, f.Cfg, out, context)) {
+    if (!WriteConsoleConfigFiles(*f.Pack, s.ConsoleFilters, f.Cfg, out, context)) {
         context.SetProgress(7);
         return false;
     }
-    return WriteMainMenuTextures(f.GfxVgui, f.VguiResource, out, context);
+    return WriteMainMenuTextures(*f.Pack, f.GfxVgui, f.VguiResource, out, context);
 }
 
 // Every game passes this point of the order at 8; only Deathmatch has the menu materials.
 bool MenuMaterials(const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&)
 {
-    return s.Installation.Game != Games::Hl2Deathmatch || WriteMainMenuMaterials(s.MainMenu, f.MaterialsConsole, out);
+    return s.Installation.Game != Games::Hl2Deathmatch ||
+           WriteMainMenuMaterials(*f.Pack, s.MainMenu, f.MaterialsConsole, out);
 }
 
 const std::array<TInstallStep, 21> InstallSteps{{
@@ -67,17 +68,17 @@ const std::array<TInstallStep, 21> InstallSteps{{
     {TGate::AllGames, MenuMaterials, 8},
     {TGate::DeathmatchWithBackground,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
-         return WriteMenuBackgrounds(s, f.MaterialsConsole, out, context);
+         return WriteMenuBackgrounds(*f.Pack, s, f.MaterialsConsole, out, context);
      },
      OwnProgress},
     {TGate::AllGames,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
-         return WriteStartupLoadingTexture(s.Installation.Language, f.MaterialsConsole, out, context);
+         return WriteStartupLoadingTexture(*f.Pack, s.Installation.Language, f.MaterialsConsole, out, context);
      },
      OwnProgress},
     {TGate::NotPortal,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
-         return WriteHudTextures(s, f.MaterialsVgui, f.Thumbnails, out, context);
+         return WriteHudTextures(*f.Pack, s, f.MaterialsVgui, f.Thumbnails, out, context);
      },
      OwnProgress},
     {TGate::AllGames,
@@ -87,17 +88,18 @@ const std::array<TInstallStep, 21> InstallSteps{{
      OwnProgress},
     {TGate::AllGames,
      [](const TAppSettings&, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WriteGordinFonts(f.GordinFonts, out);
+         return WriteGordinFonts(*f.Pack, f.GordinFonts, out);
      },
      40},
     {TGate::AllGames,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WriteHudFonts(s, f.Fonts, out);
+         return WriteHudFonts(*f.Pack, s, f.Fonts, out);
      },
      45},
     {TGate::Deathmatch,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WriteChatScoreboardSpectatorRes(s, f.ResourceUi, out, OwnTokenLabels(*f.Game, s.Installation.Language));
+         return WriteChatScoreboardSpectatorRes(*f.Pack, s, f.ResourceUi, out,
+                                                OwnTokenLabels(*f.Pack, *f.Game, s.Installation.Language));
      },
      50},
     {TGate::Deathmatch,
@@ -107,57 +109,57 @@ const std::array<TInstallStep, 21> InstallSteps{{
      OwnProgress},
     {TGate::AllGames,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
-         return WriteSourceScheme(s, f.Resource, out, context);
+         return WriteSourceScheme(*f.Pack, s, f.Resource, out, context);
      },
      OwnProgress},
     {TGate::NotPortal,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext& context) {
-         return WriteChatScheme(s, f.Resource, out, context);
+         return WriteChatScheme(*f.Pack, s, f.Resource, out, context);
      },
      OwnProgress},
     {TGate::NotPortal,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WriteClientScheme(s, f.Resource, out);
+         return WriteClientScheme(*f.Pack, s, f.Resource, out);
      },
      70},
     {TGate::Deathmatch,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WriteLocalisationFiles(s.HudBuilder.HudStyle, f.Resource, *f.Game, out);
+         return WriteLocalisationFiles(*f.Pack, s.HudBuilder.HudStyle, f.Resource, *f.Game, out);
      },
      73},
     {TGate::Mmod,
      [](const TAppSettings&, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WriteMmodOptionFiles(f.Resource, out);
+         return WriteMmodOptionFiles(*f.Pack, f.Resource, out);
      },
      75},
     {TGate::Deathmatch,
      [](const TAppSettings&, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WritePluginFiles(f.ResourceUi, out);
+         return WritePluginFiles(*f.Pack, f.ResourceUi, out);
      },
      77},
     {TGate::NotPortal,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WriteHudTexturesScript(s, f.Scripts, out, *f.Game);
+         return WriteHudTexturesScript(*f.Pack, s, f.Scripts, out, *f.Game);
      },
      80},
     {TGate::NotPortal,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return GenerateHudAnimations(s, f.Scripts, out);
+         return GenerateHudAnimations(*f.Pack, s, f.Scripts, out);
      },
      85},
     {TGate::NotPortal,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return GenerateHudLayout(s, f.Scripts, out);
+         return GenerateHudLayout(*f.Pack, s, f.Scripts, out);
      },
      90},
     {TGate::Deathmatch,
      [](const TAppSettings&, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WriteModScripts(f.Scripts, out, *f.Game);
+         return WriteModScripts(*f.Pack, f.Scripts, out, *f.Game);
      },
      95},
     {TGate::NotPortal,
      [](const TAppSettings& s, const TInstallFolders& f, TFileWriter& out, TInstallContext&) {
-         return WriteWeaponScripts(s, f.Scripts, *f.Game, out);
+         return WriteWeaponScripts(*f.Pack, s, f.Scripts, *f.Game, out);
      },
      100},
 }};
@@ -189,22 +191,22 @@ std::vector<std::filesystem::path> FoldersMadeFor(const TInstallFolders& f, TGam
     return folders;
 }
 
-TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGameFiles& game)
+TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGameFiles& game, const TPackSource* pack)
     : MaterialsConsole(target / "materials/console"), MaterialsVgui(target / "materials/vgui"),
       Thumbnails(target / "materials/vgui/replay/thumbnails"), GfxVgui(target / "materials/vgui/gfx/vgui"),
       VguiResource(target / "materials/vgui/resource"), Media(target / "media"), Cfg(target / "cfg"),
       Resource(target / "resource"), Fonts(Resource / "fonts"), GordinFonts(Fonts / "kvx_gordin_fixed"),
-      ResourceUi(Resource / "ui"), Scripts(target / "scripts"), Game(&game)
+      ResourceUi(Resource / "ui"), Scripts(target / "scripts"), Game(&game), Pack(pack)
 {
 }
 
-bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TFileWriter& out,
-                   TInstallContext& context, TGameFilesUsed* used)
+bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& target,
+                   TFileWriter& out, TInstallContext& context, TGameFilesUsed* used)
 {
     context.SetProgress(0);
     const std::filesystem::path gameFolder = GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game);
     const TGameSearchFiles game = GameFilesIn(gameFolder, settings.Installation.Game, HomeFolder());
-    const TInstallFolders folders(target, game);
+    const TInstallFolders folders(target, game, &packs);
     if (!MakeInstallFolders(folders, settings.Installation.Game, context))
         return false;
 

@@ -11,6 +11,7 @@
 #include "gamefiles/GameSearchPaths.h"
 #include "install/InstallContext.h"
 #include "model/AppSettings.h"
+#include "packdata/PackSource.h"
 
 namespace NS_KVX {
 
@@ -30,8 +31,11 @@ struct TInstallFolders {
     std::filesystem::path Scripts;
     // Where the game's own versions of the files we merge are read.
     const TGameFiles* Game = nullptr;
+    // Where the steps read the shipped packs and template parts; the steps
+    // need it, the folder checks do not.
+    const TPackSource* Pack = nullptr;
 
-    TInstallFolders(const std::filesystem::path& target, const TGameFiles& game);
+    TInstallFolders(const std::filesystem::path& target, const TGameFiles& game, const TPackSource* pack = nullptr);
 };
 
 // The folders the install makes for the game, each after its parents, in the
@@ -49,12 +53,12 @@ struct TGameFilesUsed {
 };
 
 // Runs every step the selected game allows, in order, and returns true when
-// none failed. The steps write their files to `out`; folders are made, the
+// none failed. The steps read the shipped packs from `packs` and write their files to `out`; folders are made, the
 // progress set and the first failure noted through `context`. The game's own
 // files are read from the game folder of the chosen folder of the settings.
 // Files written before a failure stay. An exception of a step leaves the
 // task. `used`, when given, gets what the steps asked of the game's files.
-bool InstallToGame(const TAppSettings& settings, const std::filesystem::path& target, TFileWriter& out,
-                   TInstallContext& context, TGameFilesUsed* used = nullptr);
+bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& target,
+                   TFileWriter& out, TInstallContext& context, TGameFilesUsed* used = nullptr);
 
 } // namespace NS_KVX

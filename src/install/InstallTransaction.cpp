@@ -174,10 +174,10 @@ void TInstallTransaction::CleanLeftovers()
     if (Mode == TMode::InPlace) {
         const TNoGameFiles noGame;
         const TInstallFolders folders(TargetFolder, noGame);
-        for (const fs::path& folder : {TargetFolder, folders.MaterialsConsole, folders.MaterialsVgui,
-                                       folders.Thumbnails, folders.GfxVgui, folders.VguiResource, folders.Media,
-                                       folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
-                                       folders.ResourceUi, folders.Scripts})
+        for (const fs::path& folder :
+             {TargetFolder, folders.MaterialsConsole, folders.MaterialsVgui, folders.Thumbnails, folders.GfxVgui,
+              folders.VguiResource, folders.Media, folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
+              folders.ResourceUi, folders.Scripts})
             if (LinkOutOf(TargetFolder, {folder}).empty())
                 for (const fs::directory_entry& entry : FolderEntries(folder, error))
                     if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
@@ -211,9 +211,8 @@ bool TInstallTransaction::PendReplacement(const fs::path& path, std::string_view
     std::optional<TPendingFile> file = PrepareReplacement(path, bytes, Notes);
     if (!file)
         return false;
-    const auto same = std::find_if(Pending.begin(), Pending.end(), [&path](const auto& pending) {
-        return pending.first == path;
-    });
+    const auto same =
+        std::find_if(Pending.begin(), Pending.end(), [&path](const auto& pending) { return pending.first == path; });
     if (same != Pending.end())
         same->second = std::move(*file); // the same file written twice: the first is removed
     else
@@ -255,8 +254,9 @@ bool TInstallTransaction::CommitStaged()
         return false;
     const bool hadOld = Exists(TargetFolder);
     // As planned, and only while it still holds exactly what its marker lists.
-    const bool oldIsRemovable = hadOld && std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(),
-                                                    TargetFolder) != Plan.ReplacedInstalls.end() &&
+    const bool oldIsRemovable = hadOld &&
+                                std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(), TargetFolder) !=
+                                    Plan.ReplacedInstalls.end() &&
                                 IsRemovableInstall(TargetFolder);
     fs::path old;
     if (!hadOld) {
@@ -276,8 +276,8 @@ bool TInstallTransaction::CommitStaged()
     else if (hadOld)
         KeepAside(old, TargetFolder, false, Plan.KeptNameOf(TargetFolder));
     if (const fs::path upper = OldUpperCaseFolder(WorkFolder, TargetFolder); !upper.empty()) {
-        const bool planned = std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(), upper) !=
-                             Plan.ReplacedInstalls.end();
+        const bool planned =
+            std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(), upper) != Plan.ReplacedInstalls.end();
         if (planned && IsRemovableInstall(upper))
             removable.push_back(upper);
         else
@@ -302,7 +302,7 @@ bool TInstallTransaction::CommitInPlace()
 
 // The player is told where each went.
 void TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& shownAs, bool keptByEarlierVersion,
-                                   const fs::path& planned)
+                                    const fs::path& planned)
 {
     int number = 0;
     fs::path kept = planned.empty() ? FreeKeptName(WorkFolder, number, Plan.KeptAside) : planned;
@@ -357,7 +357,7 @@ void TInstallTransaction::Rollback()
     Pending.clear(); // each removes its file unless it was committed
 }
 
-bool RunInstall(TInstallTransaction& install, const TAppSettings& settings)
+bool RunInstall(TInstallTransaction& install, const TPackSource& packs, const TAppSettings& settings)
 {
     TInstallContext& context = install.Context();
     if (!install.Begin()) {
@@ -366,7 +366,7 @@ bool RunInstall(TInstallTransaction& install, const TAppSettings& settings)
     }
     TGameFilesUsed used;
     try {
-        if (!InstallToGame(settings, install.TreeRoot(), install, context, &used)) {
+        if (!InstallToGame(packs, settings, install.TreeRoot(), install, context, &used)) {
             install.Rollback();
             return false;
         }

@@ -95,8 +95,8 @@ private:
     bool CommitInPlace();
     // Under its planned name, else the next free one. Nothing here stops the
     // install, so a failure is not noted.
-    void KeepAside(const std::filesystem::path& entry, const std::filesystem::path& shownAs,
-                   bool keptByEarlierVersion, const std::filesystem::path& planned);
+    void KeepAside(const std::filesystem::path& entry, const std::filesystem::path& shownAs, bool keptByEarlierVersion,
+                   const std::filesystem::path& planned);
     void RemoveOldInstalls(const std::vector<std::filesystem::path>& folders);
     bool WriteListingMarker();
     TMarkerContents MarkerContents() const;
@@ -118,9 +118,10 @@ private:
     TInstallContext& Notes;
 };
 
-// The install the page starts, of the settings as they were when it started:
+// The install the page starts, of the settings as they were when it started,
+// from the packs it is handed:
 // the steps write the tree to the transaction, which then puts it in place.
 // A failure or an exception leaves what was there before.
-bool RunInstall(TInstallTransaction& install, const TAppSettings& settings);
+bool RunInstall(TInstallTransaction& install, const TPackSource& packs, const TAppSettings& settings);
 
 } // namespace NS_KVX

@@ -38,12 +38,13 @@ bool WriteText(const TFolder& folder, const char* name, const std::string& text,
     return out.WriteFile(GameFilePath(folder, name), text);
 }
 
-bool WriteBackgroundMaterial(const TFolder& console, const char* part, const char* name, const std::string& number,
-                             const std::string& animation, TFileWriter& out)
+bool WriteBackgroundMaterial(const TPackSource& packs, const TFolder& console, const char* part, const char* name,
+                             const std::string& number, const std::string& animation, TFileWriter& out)
 {
     return WriteText(
         console, name,
-        FilledHudConfigPart(part, {{"###BG_VMT_BG_NUMBER###", number}, {"###BG_VMT_BG_ANIM###", animation}}), out);
+        FilledHudConfigPart(packs, part, {{"###BG_VMT_BG_NUMBER###", number}, {"###BG_VMT_BG_ANIM###", animation}}),
+        out);
 }
 
 // The first entry of a background's block: textured backgrounds hold a second
@@ -56,20 +57,22 @@ std::uint16_t BackgroundBlockStart(std::uint16_t background)
     return start;
 }
 
-bool WriteBackgroundFile(const TFolder& console, const char* name, std::uint16_t entry, TFileWriter& out)
+bool WriteBackgroundFile(const TPackSource& packs, const TFolder& console, const char* name, std::uint16_t entry,
+                         TFileWriter& out)
 {
-    return WritePackedEntry(entry, MenuBackgroundsPackName, GameFilePath(console, name), {}, out);
+    return WritePackedEntry(packs, entry, MenuBackgroundsPackName, GameFilePath(console, name), {}, out);
 }
 
 } // namespace
 
-bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, TFileWriter& out,
-                           TInstallContext& context)
+bool WriteMainMenuTextures(const TPackSource& packs, const TFolder& gfxVgui, const TFolder& vguiResource,
+                           TFileWriter& out, TInstallContext& context)
 {
     bool written = true;
     for (const TMenuTextureFile& file : MenuTextureFiles) {
         const TFolder& folder = file.InGfxVgui ? gfxVgui : vguiResource;
-        written = ExtractPackedEntry(TMainMenuTexturesFileIndex{file.Entry}, GameFilePath(folder, file.Name), {}, out);
+        written =
+            ExtractPackedEntry(packs, TMainMenuTexturesFileIndex{file.Entry}, GameFilePath(folder, file.Name), {}, out);
         if (!written)
             break;
     }
@@ -77,21 +80,24 @@ bool WriteMainMenuTextures(const TFolder& gfxVgui, const TFolder& vguiResource, 
     return written;
 }
 
-bool WriteMainMenuMaterials(const TMenuSettings& menu, const TFolder& console, TFileWriter& out)
+bool WriteMainMenuMaterials(const TPackSource& packs, const TMenuSettings& menu, const TFolder& console,
+                            TFileWriter& out)
 {
-    if (!WriteText(console, "intro.vmt", GetHudConfigPart("MAIN_MENU_TEXTURES__INTRO_VMT"), out) ||
-        !WriteText(console, "intro_widescreen.vmt", GetHudConfigPart("MAIN_MENU_TEXTURES__INTRO_WIDESCREEN_VMT"), out))
+    if (!WriteText(console, "intro.vmt", GetHudConfigPart(packs, "MAIN_MENU_TEXTURES__INTRO_VMT"), out) ||
+        !WriteText(console, "intro_widescreen.vmt", GetHudConfigPart(packs, "MAIN_MENU_TEXTURES__INTRO_WIDESCREEN_VMT"),
+                   out))
         return false;
     const std::string number = IsTexturedMenuTheme(menu.Background) ? "2" : "1";
-    const std::string animation = menu.Animation ? GetHudConfigPart("MAIN_MENU_TEXTURES__BACKGROUND_ANIMATION") : "";
-    return WriteBackgroundMaterial(console, "MAIN_MENU_TEXTURES__BACKGROUND_VMT", "background01.vmt", number, animation,
-                                   out) &&
-           WriteBackgroundMaterial(console, "MAIN_MENU_TEXTURES__BACKGROUND_WIDESCREEN_VMT",
+    const std::string animation =
+        menu.Animation ? GetHudConfigPart(packs, "MAIN_MENU_TEXTURES__BACKGROUND_ANIMATION") : "";
+    return WriteBackgroundMaterial(packs, console, "MAIN_MENU_TEXTURES__BACKGROUND_VMT", "background01.vmt", number,
+                                   animation, out) &&
+           WriteBackgroundMaterial(packs, console, "MAIN_MENU_TEXTURES__BACKGROUND_WIDESCREEN_VMT",
                                    "background01_widescreen.vmt", number, animation, out);
 }
 
-bool WriteMenuBackgrounds(const TAppSettings& settings, const TFolder& console, TFileWriter& out,
-                          TInstallContext& context)
+bool WriteMenuBackgrounds(const TPackSource& packs, const TAppSettings& settings, const TFolder& console,
+                          TFileWriter& out, TInstallContext& context)
 {
     const std::uint16_t background = settings.MainMenu.Background;
     if (background < 1 || background > MenuBackgroundCount)
@@ -102,25 +108,26 @@ bool WriteMenuBackgrounds(const TAppSettings& settings, const TFolder& console, 
     const std::uint16_t ratio = ClampedIndex(settings.Installation.AspectRatio, AspectRatioCount);
     const std::uint16_t wide = base + std::max<std::uint16_t>(ratio, 1);
 
-    const bool firstPair = WriteBackgroundFile(console, "background01.vtf", base, out);
+    const bool firstPair = WriteBackgroundFile(packs, console, "background01.vtf", base, out);
     context.SetProgress(9);
-    const bool secondFile = firstPair && WriteBackgroundFile(console, "background01_widescreen.vtf", wide, out);
+    const bool secondFile = firstPair && WriteBackgroundFile(packs, console, "background01_widescreen.vtf", wide, out);
     context.SetProgress(10);
     if (!secondFile || !IsTexturedMenuTheme(background))
         return secondFile;
 
-    const bool thirdFile = WriteBackgroundFile(console, "background02.vtf", base + SecondLayerOffset, out);
+    const bool thirdFile = WriteBackgroundFile(packs, console, "background02.vtf", base + SecondLayerOffset, out);
     context.SetProgress(12);
     const bool fourthFile =
-        thirdFile && WriteBackgroundFile(console, "background02_widescreen.vtf", wide + SecondLayerOffset, out);
+        thirdFile && WriteBackgroundFile(packs, console, "background02_widescreen.vtf", wide + SecondLayerOffset, out);
     context.SetProgress(14);
     return fourthFile;
 }
 
-bool WriteStartupLoadingTexture(TLanguage language, const TFolder& console, TFileWriter& out, TInstallContext& context)
+bool WriteStartupLoadingTexture(const TPackSource& packs, TLanguage language, const TFolder& console, TFileWriter& out,
+                                TInstallContext& context)
 {
     const bool russian = language == Languages::Russian;
-    const bool written = ExtractPackedEntry(TMainMenuTexturesFileIndex{std::uint16_t(russian ? 7 : 6)},
+    const bool written = ExtractPackedEntry(packs, TMainMenuTexturesFileIndex{std::uint16_t(russian ? 7 : 6)},
                                             GameFilePath(console, "startup_loading.vtf"), {}, out);
     context.SetProgress(15);
     return written;

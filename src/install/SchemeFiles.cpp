@@ -44,7 +44,7 @@ void AppendFontEffects(TPlaceholderList& list, const std::string& prefix, const 
     list.emplace_back(prefix + "SCANLINES###", ScanlinesFlag(font.Scanlines));
 }
 
-TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
+TPlaceholderList SourceSchemePlaceholders(const TPackSource& packs, const TAppSettings& settings)
 {
     const TMenuSettings& menu = settings.MainMenu;
     const TGame game = settings.Installation.Game;
@@ -71,7 +71,7 @@ TPlaceholderList SourceSchemePlaceholders(const TAppSettings& settings)
     list.emplace_back("###DEFAULT_UI_FONT_NAME###", uiFontName);
     AppendFontEffects(list, "###DEFAULT_UI_FONT_", menu.DefaultFontsGroup);
     list.emplace_back("###CUSTOM_UI_FONT_SECTION###",
-                      customUiFont ? FilledHudConfigPart("SOURCE_SCHEME__CUSTOM_UI_FONT",
+                      customUiFont ? FilledHudConfigPart(packs, "SOURCE_SCHEME__CUSTOM_UI_FONT",
                                                          {{"###DEFAULT_UI_FONT_NAME###", uiFontName}})
                                    : std::string());
     // Games without interface scaling draw the console on a larger screen.
@@ -93,21 +93,23 @@ bool WriteGameMenuResource(const TMenuSettings& menu, const TFolder& resource, T
     return written;
 }
 
-bool WriteSourceScheme(const TAppSettings& settings, const TFolder& resource, TFileWriter& out,
-                       TInstallContext& context)
+bool WriteSourceScheme(const TPackSource& packs, const TAppSettings& settings, const TFolder& resource,
+                       TFileWriter& out, TInstallContext& context)
 {
-    const bool written = ExtractPackedEntry(SourceSchemeEntry, GameFilePath(resource, "SourceScheme.res"),
-                                            SourceSchemePlaceholders(settings), out);
+    const bool written = ExtractPackedEntry(packs, SourceSchemeEntry, GameFilePath(resource, "SourceScheme.res"),
+                                            SourceSchemePlaceholders(packs, settings), out);
     context.SetProgress(60);
     return written;
 }
 
-bool WriteChatScheme(const TAppSettings& settings, const TFolder& resource, TFileWriter& out, TInstallContext& context)
+bool WriteChatScheme(const TPackSource& packs, const TAppSettings& settings, const TFolder& resource, TFileWriter& out,
+                     TInstallContext& context)
 {
     const TPlaceholderList list{{"###REPLACE_ME__COLOR_CONSTANTS###",
                                  WriteClientSchemeColors(*GetActiveGuiTheme(settings), SchemeColorsKinds::ChatScheme)},
                                 {"###REPLACE_ME__CORNERS_TYPE###", CornersFlag(settings.GUI.RoundCorners)}};
-    const bool written = ExtractPackedEntry(ChatSchemeEntry, GameFilePath(resource, "ChatScheme.res"), list, out);
+    const bool written =
+        ExtractPackedEntry(packs, ChatSchemeEntry, GameFilePath(resource, "ChatScheme.res"), list, out);
     context.SetProgress(65);
     return written;
 }

@@ -19,10 +19,11 @@ template <typename TTag> struct TPackedFile {
 };
 
 template <typename TTag, std::size_t N>
-bool WritePackedFiles(const TFolder& folder, const std::array<TPackedFile<TTag>, N>& files, TFileWriter& out)
+bool WritePackedFiles(const TPackSource& packs, const TFolder& folder, const std::array<TPackedFile<TTag>, N>& files,
+                      TFileWriter& out)
 {
     for (const TPackedFile<TTag>& file : files)
-        if (!ExtractPackedEntry(file.Entry, GameFilePath(folder, file.Name), {}, out))
+        if (!ExtractPackedEntry(packs, file.Entry, GameFilePath(folder, file.Name), {}, out))
             return false;
     return true;
 }
@@ -48,14 +49,14 @@ constexpr std::uint16_t HudTexturesMmodAdditionEntry = 1;
 
 } // namespace
 
-bool WriteMmodOptionFiles(const TFolder& resource, TFileWriter& out)
+bool WriteMmodOptionFiles(const TPackSource& packs, const TFolder& resource, TFileWriter& out)
 {
-    return WritePackedFiles(resource, MmodOptionFiles, out);
+    return WritePackedFiles(packs, resource, MmodOptionFiles, out);
 }
 
-bool WritePluginFiles(const TFolder& resourceUi, TFileWriter& out)
+bool WritePluginFiles(const TPackSource& packs, const TFolder& resourceUi, TFileWriter& out)
 {
-    return WritePackedFiles(resourceUi, PluginFiles, out);
+    return WritePackedFiles(packs, resourceUi, PluginFiles, out);
 }
 
 namespace {
@@ -72,28 +73,28 @@ bool WriteIconList(const TGameFiles& game, std::string_view name, const std::str
 
 } // namespace
 
-bool WriteModScripts(const TFolder& scripts, TFileWriter& out, const TGameFiles& game)
+bool WriteModScripts(const TPackSource& packs, const TFolder& scripts, TFileWriter& out, const TGameFiles& game)
 {
     const std::string modTextures =
-        ReadPackedEntryWithReplacements(ModTexturesEntry, PackedFileName<TScriptsDirFileIndex>(), {});
+        ReadPackedEntryWithReplacements(packs, ModTexturesEntry, PackedFileName<TScriptsDirFileIndex>(), {});
     return WriteIconList(game, "mod_textures.txt", modTextures, RequiredModTextureIcons(), scripts, out) &&
-           WritePackedFiles(scripts, PluginScripts, out);
+           WritePackedFiles(packs, scripts, PluginScripts, out);
 }
 
-bool WriteHudTexturesScript(const TAppSettings& settings, const TFolder& scripts, TFileWriter& out,
-                            const TGameFiles& game)
+bool WriteHudTexturesScript(const TPackSource& packs, const TAppSettings& settings, const TFolder& scripts,
+                            TFileWriter& out, const TGameFiles& game)
 {
     const THudBuilderSettings& hud = *GetActiveHud(settings);
     // A missing MMOD addition only leaves the pick-up icons of the MMOD weapons out.
-    const std::string mmodAddition =
-        settings.Installation.Game == Games::Hl2Mmod
-            ? ReadPackedEntryWithReplacements(HudTexturesMmodAdditionEntry, PackedFileName<TScriptsDirFileIndex>(), {})
-            : std::string();
+    const std::string mmodAddition = settings.Installation.Game == Games::Hl2Mmod
+                                         ? ReadPackedEntryWithReplacements(packs, HudTexturesMmodAdditionEntry,
+                                                                           PackedFileName<TScriptsDirFileIndex>(), {})
+                                         : std::string();
     const TPlaceholderList list{
         {"###REPLACE_ME__HEALTH_ICON_PICKUP_CODE###", GlyphText(HudHealthIconChar(hud.HealthIcon_PickUp))},
         {"###REPLACE_ME__ARMOR_ICON_PICKUP_CODE###", GlyphText(HudArmorIconChar(hud.ArmorIcon_PickUp))},
         {"###REPLACE_ME__ADDL_MMOD###", mmodAddition}};
-    const std::string ours = ReadPackedEntryWithReplacements(static_cast<std::uint16_t>(HudTexturesScriptEntry),
+    const std::string ours = ReadPackedEntryWithReplacements(packs, static_cast<std::uint16_t>(HudTexturesScriptEntry),
                                                              PackedFileName<TScriptsDirFileIndex>(), list);
     return WriteIconList(game, "hud_textures.txt", ours, RequiredHudTextureIcons(), scripts, out);
 }

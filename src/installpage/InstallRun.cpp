@@ -123,7 +123,9 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
                              FolderNotFoundText(QString::fromStdU16String(AppData.Settings.Installation.UnpackPath)));
         return false;
-    case TPlanOutcome::InstallRunning: Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, InstallRunningText()); return false;
+    case TPlanOutcome::InstallRunning:
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, InstallRunningText());
+        return false;
     case TPlanOutcome::OddOldLockEntry:
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, OddOldLockText(planned.Plan.Workspace));
         return false;
@@ -158,11 +160,12 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
     }
     PartsLeftOut = planned.Plan.PartsLeftOut;
     // The settings as they are now: the install never reads the shell's state.
+    // The packs it reads are loaded once by the start-up and never changed.
     Work.RunThenCallback(
-        [install = std::move(install), settings = AppData.Settings] {
+        [install = std::move(install), settings = AppData.Settings, packs = AppData.Packs()] {
             const TInstallTransaction& transaction = install->Transaction;
             TInstalled result;
-            result.Installed = RunInstall(install->Transaction, settings);
+            result.Installed = RunInstall(install->Transaction, packs, settings);
             result.Kept = transaction.KeptEntries();
             result.Failure = transaction.Failure();
             result.Unreadable = transaction.UnreadableGameFiles();
@@ -181,9 +184,8 @@ void TInstallRun::Installed(const std::optional<TInstalled>& result)
         return;
     }
     if (!result->Installed) {
-        Dialogs::ShowWarning(
-            Page, Dialogs::ErrorCaption,
-            FailureText(AppData.Settings.Installation.Game, ChosenTarget(), result->Failure));
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
+                             FailureText(AppData.Settings.Installation.Game, ChosenTarget(), result->Failure));
     } else if (PartsLeftOut.empty()) {
         Dialogs::ShowInformation(Page, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
     } else {
@@ -207,8 +209,9 @@ void TInstallRun::ReportKeptEntries(const std::vector<TKeptEntry>& entries, bool
 }
 
 // Off the window's thread: the check reads the game's files, which may lie on a slow disk.
-void TInstallRun::CheckGame()
+void TInstallRun::CheckGame(const std::u16string& folder)
 {
+    AppData.Settings.Installation.UnpackPath = folder;
     const TInstallationSettings& installation = AppData.Settings.Installation;
     if (CheckRunning || installation.UnpackPath.empty())
         return;
@@ -234,9 +237,9 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
 {
     CheckRunning = false;
     const TInstallationSettings& installation = AppData.Settings.Installation;
-    const bool current = CurrentStage == TStage::Idle && !QuestionOpen && QApplication::activeModalWidget() == nullptr &&
-                         request.InstallsBefore == InstallsStarted && request.Folder == installation.UnpackPath &&
-                         request.Game == installation.Game;
+    const bool current = CurrentStage == TStage::Idle && !QuestionOpen &&
+                         QApplication::activeModalWidget() == nullptr && request.InstallsBefore == InstallsStarted &&
+                         request.Folder == installation.UnpackPath && request.Game == installation.Game;
     if (!check || !current)
         return;
     if (!check->Finished) {

@@ -39,9 +39,10 @@ public:
     // Checks the chosen folder, asks, installs and tells the result; nothing
     // while a run is on.
     void Start();
-    // Looks whether the game's files changed since the last install into the
-    // chosen folder, and asks to install again when that would help.
-    void CheckGame();
+    // Takes the folder the page shows as the chosen folder, looks whether the
+    // game's files changed since the last install into it, and asks to
+    // install again when that would help.
+    void CheckGame(const std::u16string& folder);
 
 signals:
     void StageChanged(TInstallRun::TStage stage);

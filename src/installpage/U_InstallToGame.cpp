@@ -94,8 +94,7 @@ QString FolderDialogStart(const QString& stored, TGame game)
     const std::vector<std::filesystem::path> libraries = SteamLibraries(HomeFolder());
     if (const QString found = FolderFoundInSteam(game, libraries); !found.isEmpty())
         return NearestFolder(found);
-    const QString games = libraries.empty() ? QString()
-                                            : PathText(libraries.front() / "steamapps/common");
+    const QString games = libraries.empty() ? QString() : PathText(libraries.front() / "steamapps/common");
     return IsFolder(games) ? games : QDir::homePath();
 }
 
@@ -178,8 +177,7 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
     Run = new TInstallRun(this);
     connect(Run, &TInstallRun::StageChanged, this, &TF_InstallToGame::ShowStage);
     connect(Run, &TInstallRun::ProgressChanged, PB_Install, &QProgressBar::setValue);
-    connect(Run, &TInstallRun::GameCheckUnfinished, this,
-            [this] { Lbl_MainTip1->setText(GameCheckUnfinishedText()); });
+    connect(Run, &TInstallRun::GameCheckUnfinished, this, [this] { Lbl_MainTip1->setText(GameCheckUnfinishedText()); });
 
     HotGlyph = ShellServices().LoadImage(HotGlyphImage);
     NormalGlyph = ShellServices().LoadImage(NormalGlyphImage);
@@ -361,33 +359,39 @@ void TF_InstallToGame::showEvent(QShowEvent* event)
 
 void TF_InstallToGame::FormShow()
 {
-    std::u16string& folder = AppData.Settings.Installation.UnpackPath;
-    const TGame game = AppData.Settings.Installation.Game;
-    if (folder.empty() || IsAnotherGamesFolder(folder, game))
-        if (const QString found = FolderFoundInSteam(game); !found.isEmpty())
-            folder = found.toStdU16String();
-    FollowMovedGame();
+    const std::u16string folder = FolderToShow();
     TE_Path->setText(QString::fromStdU16String(folder));
     UpdateInstallButton();
     Btn_InstallToGame->Glyph = NormalGlyph;
     Btn_InstallToGame->update();
-    Run->CheckGame();
+    Run->CheckGame(folder);
 }
 
-// The saved folder counts as gone when neither it nor its game's folder is
-// there: a "custom" folder not made yet is not a moved game.
-void TF_InstallToGame::FollowMovedGame()
+// The saved folder, or the game's folder in Steam where none is saved or the
+// saved one is another game's.
+std::u16string TF_InstallToGame::FolderToShow()
 {
-    std::u16string& folder = AppData.Settings.Installation.UnpackPath;
+    const std::u16string& saved = AppData.Settings.Installation.UnpackPath;
+    const TGame game = AppData.Settings.Installation.Game;
+    if (saved.empty() || IsAnotherGamesFolder(saved, game))
+        if (const QString found = FolderFoundInSteam(game); !found.isEmpty())
+            return FollowMovedGame(found.toStdU16String());
+    return FollowMovedGame(saved);
+}
+
+// The folder counts as gone when neither it nor its game's folder is there:
+// a "custom" folder not made yet is not a moved game.
+std::u16string TF_InstallToGame::FollowMovedGame(const std::u16string& folder)
+{
     const TGame game = AppData.Settings.Installation.Game;
     const QString saved = QString::fromStdU16String(folder);
     if (folder.empty() || IsFolder(saved) || IsFolder(ToQString(GameFolderOf(folder, game).u16string())))
-        return;
+        return folder;
     const QString found = FolderFoundInSteam(game);
     if (found.isEmpty() || found == saved)
-        return;
-    folder = found.toStdU16String();
+        return folder;
     Lbl_MainTip1->setText(GameFolderMovedText(found));
+    return found.toStdU16String();
 }
 
 // Always enabled: a click without a folder says what to do.

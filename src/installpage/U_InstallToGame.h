@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
+
+#include <string>
+
 #include "installpage/InstallRun.h"
 
 class QLabel;
@@ -81,7 +84,9 @@ private:
     // The page locked, with the bar moving while the folder is checked and
     // filling while the install runs; free otherwise.
     void ShowStage(TInstallRun::TStage stage);
-    // When the saved folder is gone and Steam's records show the game
-    // elsewhere, that folder, said on the page.
-    void FollowMovedGame();
+    // The folder the page shows and the run takes; only the page's labels change here.
+    std::u16string FolderToShow();
+    // When the folder is gone and Steam's records show the game elsewhere,
+    // that folder, said on the page; else the folder.
+    std::u16string FollowMovedGame(const std::u16string& folder);
 };

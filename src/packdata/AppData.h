@@ -8,6 +8,8 @@
 #include "model/AppSettings.h"
 #include "model/ByteBuffer.h"
 #include "model/PreviewOptions.h"
+#include "packdata/HudConfigParts.h"
+#include "packdata/PackSource.h"
 #include "packdata/PackedFileReader.h"
 
 namespace NS_KVX {
@@ -17,6 +19,8 @@ public:
     // Set once by the start-up; ends in "/". Every data file is looked up in it.
     std::filesystem::path DataFolder;
     TPackedFileReader Reader;
+    // Loaded by the start-up from the data folder.
+    THudConfigParts Parts;
     // The interface image pack, found by the start-up; its pictures are read
     // from it one at a time when asked for. Empty while there is none.
     std::filesystem::path ImgResources;
@@ -35,6 +39,10 @@ public:
     // empty. Its pictures are not read here: reading the whole pack up front
     // was a large part of the start-up's time.
     bool LoadImageResources();
+
+    // The data folder, its reader and its parts, as the writers of game files
+    // are handed them.
+    TPackSource Packs() const { return {DataFolder, Reader, Parts}; }
 };
 
 inline constexpr std::string_view ImgResourcesPackName = "ImgResources.kelmsdata";

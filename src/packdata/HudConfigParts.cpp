@@ -2,11 +2,7 @@
 
 #include <vector>
 
-#include "packdata/AppData.h"
-
 namespace NS_KVX {
-
-THudConfigParts HudConfigParts;
 
 namespace {
 
@@ -73,13 +69,14 @@ bool THudConfigParts::LoadFromText(std::string_view text)
     return !Parts.empty();
 }
 
-bool LoadHudConfigParts(const std::filesystem::path& dataFolder)
+bool LoadHudConfigParts(const TPackedFileReader& reader, const std::filesystem::path& dataFolder,
+                        THudConfigParts& parts)
 {
-    const TByteBuffer entry = AppData.Reader.ReadEntryFromFile(dataFolder / HudConfigPartsPackName, 0);
+    const TByteBuffer entry = reader.ReadEntryFromFile(dataFolder / HudConfigPartsPackName, 0);
     if (entry.Empty())
         return false;
     const std::string_view text(reinterpret_cast<const char*>(entry.Data.get()), entry.Size);
-    return HudConfigParts.LoadFromText(text);
+    return parts.LoadFromText(text);
 }
 
 } // namespace NS_KVX

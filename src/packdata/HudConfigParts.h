@@ -11,6 +11,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "packdata/PackedFileReader.h"
+
 namespace NS_KVX {
 
 inline constexpr std::string_view HudConfigPartsPackName = "HudConfigsParts.kelmsdata";
@@ -36,11 +38,10 @@ private:
     std::unordered_map<std::string, std::string> Parts;
 };
 
-extern THudConfigParts HudConfigParts;
-
-// Fills HudConfigParts from the parts pack in `dataFolder`. False when the pack
-// or its entry 0 cannot be read (the dictionary is then left as it was) or
-// when LoadFromText fails.
-bool LoadHudConfigParts(const std::filesystem::path& dataFolder);
+// Fills `parts` from the parts pack in `dataFolder`. False when the pack or its
+// entry 0 cannot be read (the dictionary is then left as it was) or when
+// LoadFromText fails.
+bool LoadHudConfigParts(const TPackedFileReader& reader, const std::filesystem::path& dataFolder,
+                        THudConfigParts& parts);
 
 } // namespace NS_KVX

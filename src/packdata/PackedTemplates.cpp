@@ -4,8 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "packdata/AppData.h"
-
 namespace NS_KVX {
 
 namespace {
@@ -85,11 +83,6 @@ std::string FillPlaceholders(std::string_view text, TPlaceholderViews placeholde
 
 namespace {
 
-TByteBuffer ReadPackedEntry(std::uint16_t index, std::string_view packFileName)
-{
-    return AppData.Reader.ReadEntryFromFile(AppData.DataFolder / packFileName, index);
-}
-
 std::string_view BytesOf(const TByteBuffer& entry)
 {
     return {reinterpret_cast<const char*>(entry.Data.get()), entry.Size};
@@ -97,32 +90,32 @@ std::string_view BytesOf(const TByteBuffer& entry)
 
 } // namespace
 
-std::string ReadPackedEntryWithReplacements(std::uint16_t index, std::string_view packFileName,
-                                            const TPlaceholderList& placeholders)
+std::string ReadPackedEntryWithReplacements(const TPackSource& packs, std::uint16_t index,
+                                            std::string_view packFileName, const TPlaceholderList& placeholders)
 {
-    const TByteBuffer entry = ReadPackedEntry(index, packFileName);
+    const TByteBuffer entry = packs.ReadEntry(packFileName, index);
     if (entry.Empty())
         return {};
     return FillPlaceholders(BytesOf(entry), placeholders);
 }
 
-bool ReadPackedEntryText(std::uint16_t index, std::string& output, std::string_view packFileName,
-                         const TPlaceholderList& placeholders)
+bool ReadPackedEntryText(const TPackSource& packs, std::uint16_t index, std::string& output,
+                         std::string_view packFileName, const TPlaceholderList& placeholders)
 {
-    output = ReadPackedEntryWithReplacements(index, packFileName, placeholders);
+    output = ReadPackedEntryWithReplacements(packs, index, packFileName, placeholders);
     return !output.empty();
 }
 
-bool WritePackedEntry(std::uint16_t index, std::string_view packFileName, const std::filesystem::path& target,
-                      const TPlaceholderList& placeholders, TFileWriter& out)
+bool WritePackedEntry(const TPackSource& packs, std::uint16_t index, std::string_view packFileName,
+                      const std::filesystem::path& target, const TPlaceholderList& placeholders, TFileWriter& out)
 {
     // Textures and fonts, most of an install's bytes, have nothing to fill:
     // written from the block read, without a copy.
     if (placeholders.empty()) {
-        const TByteBuffer entry = ReadPackedEntry(index, packFileName);
+        const TByteBuffer entry = packs.ReadEntry(packFileName, index);
         return !entry.Empty() && out.WriteFile(target, BytesOf(entry));
     }
-    const std::string text = ReadPackedEntryWithReplacements(index, packFileName, placeholders);
+    const std::string text = ReadPackedEntryWithReplacements(packs, index, packFileName, placeholders);
     return !text.empty() && out.WriteFile(target, text);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/FileWriter.h"
+#include "packdata/PackSource.h"
 
 namespace NS_KVX {
 
@@ -28,8 +29,7 @@ using TPlaceholderList = std::vector<std::pair<std::string, std::string>>;
 using TPlaceholderViews = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 // The pack file name (no folder) that a tag type reads; "Error!" for any other type.
-template <typename TTag>
-constexpr std::string_view PackedFileName()
+template <typename TTag> constexpr std::string_view PackedFileName()
 {
     if constexpr (std::is_same_v<TTag, TFontsDirFileIndex>)
         return "Fonts.kelmsdata";
@@ -56,26 +56,27 @@ constexpr std::string_view PackedFileName()
 std::string FillPlaceholders(std::string_view text, const TPlaceholderList& placeholders);
 std::string FillPlaceholders(std::string_view text, TPlaceholderViews placeholders);
 
-// The entry's bytes from the pack in AppData's data folder, as a narrow text
-// with the placeholders of the list filled; empty when the entry cannot be read.
-std::string ReadPackedEntryWithReplacements(std::uint16_t index, std::string_view packFileName,
-                                            const TPlaceholderList& placeholders);
+// The entry's bytes from the pack of that name, as a narrow text with the
+// placeholders of the list filled; empty when the entry cannot be read.
+std::string ReadPackedEntryWithReplacements(const TPackSource& packs, std::uint16_t index,
+                                            std::string_view packFileName, const TPlaceholderList& placeholders);
 
 // Stores that text in `output` (emptied on failure); true when it is not empty.
-bool ReadPackedEntryText(std::uint16_t index, std::string& output, std::string_view packFileName,
-                         const TPlaceholderList& placeholders);
+bool ReadPackedEntryText(const TPackSource& packs, std::uint16_t index, std::string& output,
+                         std::string_view packFileName, const TPlaceholderList& placeholders);
 
 // Writes the filled entry to `target` through `out`. False, and nothing
 // written, when the text is empty; false when the file cannot be written.
-bool WritePackedEntry(std::uint16_t index, std::string_view packFileName, const std::filesystem::path& target,
-                      const TPlaceholderList& placeholders, TFileWriter& out);
+bool WritePackedEntry(const TPackSource& packs, std::uint16_t index, std::string_view packFileName,
+                      const std::filesystem::path& target, const TPlaceholderList& placeholders, TFileWriter& out);
 
 template <typename TTag>
-bool ExtractPackedEntry(TTag index, const std::filesystem::path& target, const TPlaceholderList& placeholders,
-                        TFileWriter& out)
+bool ExtractPackedEntry(const TPackSource& packs, TTag index, const std::filesystem::path& target,
+                        const TPlaceholderList& placeholders, TFileWriter& out)
 {
     static_assert(PackedFileName<TTag>() != "Error!", "not a pack tag type");
-    return WritePackedEntry(static_cast<std::uint16_t>(index), PackedFileName<TTag>(), target, placeholders, out);
+    return WritePackedEntry(packs, static_cast<std::uint16_t>(index), PackedFileName<TTag>(), target, placeholders,
+                            out);
 }
 
 } // namespace NS_KVX

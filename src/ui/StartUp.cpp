@@ -82,14 +82,14 @@ bool RunStartUp(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
     SetProcessLocale();
     return SetDataFolder(ownerWindow) && AppData.Reader.LoadZlib() &&
            ReadOrNameTheFile(ownerWindow, AppData.LoadImageResources(), ImgResourcesPackName) &&
-           ReadOrNameTheFile(ownerWindow, LoadHudConfigParts(AppData.DataFolder), HudConfigPartsPackName) &&
+           ReadOrNameTheFile(ownerWindow, LoadHudConfigParts(AppData.Reader, AppData.DataFolder, AppData.Parts),
+                             HudConfigPartsPackName) &&
            LoadStoredSettings(ownerWindow, loadSettings);
 }
 
 // An exception is a failed start-up like any other: the caller reports it
 // and closes, instead of the exception leaving the window busy.
-template <typename TStep>
-bool FailedOnException(TStep step)
+template <typename TStep> bool FailedOnException(TStep step)
 {
     try {
         return step();
@@ -138,8 +138,7 @@ bool InitResourcesBeforeFonts(QWidget* ownerWindow, const TSettingsLoader& loadS
 
 bool InitPrivateFonts(QWidget* ownerWindow)
 {
-    return FailedOnException(
-        [&] { return ReadOrNameTheFile(ownerWindow, LoadPrivateFonts(), FontResourcesPackName); });
+    return FailedOnException([&] { return ReadOrNameTheFile(ownerWindow, LoadPrivateFonts(), FontResourcesPackName); });
 }
 
 bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings)

@@ -16,8 +16,7 @@
 #include "generators/HudAnimationsFile.h"
 #include "generators/HudLayoutFile.h"
 #include "model/HudPresets.h"
-#include "packdata/AppData.h"
-#include "packdata/HudConfigParts.h"
+#include "common/PackFolder.h"
 
 using namespace NS_KVX;
 
@@ -54,24 +53,29 @@ struct TPartUse {
     std::vector<std::string> Own;
 };
 
-const std::vector<std::string> Bar = {"###BAR_INSET_X###", "###BAR_INSET_Y###", "###BAR_WIDTH###",
-                                      "###BAR_HEIGHT###", "###BAR_CHUNK_WIDTH###", "###BAR_CHUNK_GAP###"};
+const std::vector<std::string> Bar = {"###BAR_INSET_X###", "###BAR_INSET_Y###",     "###BAR_WIDTH###",
+                                      "###BAR_HEIGHT###",  "###BAR_CHUNK_WIDTH###", "###BAR_CHUNK_GAP###"};
 
 const std::vector<TPartUse> LayoutParts = {
-    {"HUD_LAYOUT__HEALTH_ICON", "###HEALTH_ICON_SECTION###",
+    {"HUD_LAYOUT__HEALTH_ICON",
+     "###HEALTH_ICON_SECTION###",
      {"###HEALTH_ICON_PNL_WIDE###", "###HEALTH_ICON_PNL_TALL###", "###HEALTH_ICON_SYMBOL###"}},
-    {"HUD_LAYOUT__ARMOR_ICON", "###ARMOR_ICON_SECTION###",
+    {"HUD_LAYOUT__ARMOR_ICON",
+     "###ARMOR_ICON_SECTION###",
      {"###ARMOR_ICON_PNL_WIDE###", "###ARMOR_ICON_PNL_TALL###", "###ARMOR_ICON_SYMBOL###"}},
-    {"HUD_LAYOUT__FACE_SINGLE_ICON", "###FACE_ICON_SECTION###",
+    {"HUD_LAYOUT__FACE_SINGLE_ICON",
+     "###FACE_ICON_SECTION###",
      {"###CORNERS_TYPE###", "###FACE_ICON_SYMBOL###", "###FACE_BACK_SYMBOL###"}},
-    {"HUD_LAYOUT__FACE_DOUBLE_ICON", "###FACE_ICON_SECTION###",
+    {"HUD_LAYOUT__FACE_DOUBLE_ICON",
+     "###FACE_ICON_SECTION###",
      {"###CORNERS_TYPE###", "###FACE_ICON_SYMBOL###", "###FACE_ICON2_SYMBOL###", "###FACE_BACK_SYMBOL###"}},
     {"HUD_LAYOUT__AUX_BAR_SETTINGS", "###AUX_BAR_SETTINGS###", Bar},
     {"HUD_LAYOUT__AUX_TEXT_SETTINGS", "###AUX_TEXT_SETTINGS###", {}},
     {"HUD_LAYOUT__AUX_ANIMATED_TEXT_SETTINGS", "###AUX_TEXT_SETTINGS###", {}},
     {"HUD_LAYOUT__FLASHLIGHT_BAR_SETTINGS", "###FLASHLIGHT_BAR_SETTINGS###", Bar},
     {"HUD_LAYOUT__ALT_AMMO_TEXT_SIMULATION", "###AMMOSEC_TEXT_SIMULATION###", {}},
-    {"HUD_LAYOUT__MMOD_HIT_MARKERS", "###ADDL_MMOD###",
+    {"HUD_LAYOUT__MMOD_HIT_MARKERS",
+     "###ADDL_MMOD###",
      {"###HITMARKER_COMMON_SYMBOL###", "###HITMARKER_COMMON_COLOR###", "###HITMARKER_AR2_SYMBOL###",
       "###HITMARKER_AR2_COLOR###", "###HITMARKER_MAGNUM_SYMBOL###", "###HITMARKER_MAGNUM_COLOR###",
       "###HITMARKER_SHOTGUN_SYMBOL###", "###HITMARKER_SHOTGUN_COLOR###"}},
@@ -124,22 +128,13 @@ const std::vector<TPartUse> AnimationParts = {
 
 class HudScriptsData : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(AppData.Reader.LoadZlib());
-        ASSERT_TRUE(LoadHudConfigParts(KVX_DATA_DIR));
-    }
-    void SetUp() override
-    {
-        Saved = AppData.DataFolder;
-        AppData.DataFolder = KVX_DATA_DIR;
-    }
-    void TearDown() override { AppData.DataFolder = Saved; }
+    static void SetUpTestSuite() { ASSERT_GT(KvxTest::ShippedPackFolder().Parts.Size(), 0u); }
 
     static std::string Entry(std::uint16_t index)
     {
         std::string text;
-        EXPECT_TRUE(ReadPackedEntryText(index, text, "HudScripts.kelmsdata", {})) << "entry " << index;
+        EXPECT_TRUE(ReadPackedEntryText(KvxTest::ShippedPacks(), index, text, "HudScripts.kelmsdata", {}))
+            << "entry " << index;
         return text;
     }
 
@@ -149,8 +144,8 @@ protected:
     {
         for (const TPartUse& use : parts) {
             SCOPED_TRACE(use.Part);
-            ASSERT_TRUE(HudConfigParts.Contains(use.Part));
-            const std::string& text = HudConfigParts[use.Part];
+            ASSERT_TRUE(KvxTest::ShippedPackFolder().Parts.Contains(use.Part));
+            const std::string& text = KvxTest::ShippedPackFolder().Parts[use.Part];
             EXPECT_GE(text.size(), 2u);
             const auto inserted = std::find(order.begin(), order.end(), use.InsertedBy);
             ASSERT_NE(inserted, order.end()) << use.InsertedBy;
@@ -172,16 +167,13 @@ protected:
         const std::set<std::string> expected(list.begin(), list.end());
         EXPECT_EQ(PlaceholdersIn(Entry(entry)), expected);
     }
-
-private:
-    std::filesystem::path Saved;
 };
 
 } // namespace
 
 TEST_F(HudScriptsData, LayoutTemplatesAndPartsHoldOnlyPlaceholdersThatGetFilled)
 {
-    const std::vector<std::string> builder = Names(HudLayoutPlaceholders(BuilderSettings()));
+    const std::vector<std::string> builder = Names(HudLayoutPlaceholders(KvxTest::ShippedPacks(), BuilderSettings()));
     ASSERT_EQ(builder.size(), 44u);
     CheckTemplate(7, builder);
     // A textured style: the shared pairs and its panel images.
@@ -194,7 +186,8 @@ TEST_F(HudScriptsData, LayoutTemplatesAndPartsHoldOnlyPlaceholdersThatGetFilled)
 
 TEST_F(HudScriptsData, AnimationTemplatesAndPartsHoldOnlyPlaceholdersThatGetFilled)
 {
-    const std::vector<std::string> builder = Names(HudAnimationsPlaceholders(BuilderSettings()));
+    const std::vector<std::string> builder =
+        Names(HudAnimationsPlaceholders(KvxTest::ShippedPacks(), BuilderSettings()));
     ASSERT_EQ(builder.size(), 58u);
     CheckTemplate(2, builder);
     // A textured style: the shared pairs and the events of its panel images.

@@ -8,8 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "packdata/AppData.h"
-#include "packdata/HudConfigParts.h"
+#include "common/PackFolder.h"
 
 using namespace NS_KVX;
 namespace fs = std::filesystem;
@@ -62,8 +61,8 @@ std::string ReadSource(const fs::path& path)
 
 TEST(TemplatePartsData, EveryPartTheInstallerLooksUpIsShipped)
 {
-    ASSERT_TRUE(AppData.Reader.LoadZlib());
-    ASSERT_TRUE(LoadHudConfigParts(KVX_DATA_DIR));
+    const THudConfigParts& parts = KvxTest::ShippedPackFolder().Parts;
+    ASSERT_GT(parts.Size(), 0u);
 
     // Each part with the placeholders its writer fills, in the order it fills them.
     const std::map<std::string, std::vector<std::string>> expected = {
@@ -101,15 +100,15 @@ TEST(TemplatePartsData, EveryPartTheInstallerLooksUpIsShipped)
         {"SCOREBOARD__COMMON_TEXTURED_HEADER", {"###SCOREBOARD_HEADER_TEXTURE_NAME###"}},
     };
     for (const auto& [name, placeholders] : expected) {
-        const std::string& text = HudConfigParts[name];
+        const std::string& text = parts[name];
         EXPECT_FALSE(text.empty()) << name;
         EXPECT_EQ(Placeholders(text), placeholders) << name;
         EXPECT_TRUE(IsWellFormedKeyValues(text)) << name;
         EXPECT_TRUE(EveryLineEndIsCrLf(text)) << name;
     }
     // The materials stay well formed with the animation inserted.
-    std::string animated = HudConfigParts["MAIN_MENU_TEXTURES__BACKGROUND_VMT"];
-    animated.replace(animated.find("###BG_VMT_BG_ANIM###"), 20, HudConfigParts["MAIN_MENU_TEXTURES__BACKGROUND_ANIMATION"]);
+    std::string animated = parts["MAIN_MENU_TEXTURES__BACKGROUND_VMT"];
+    animated.replace(animated.find("###BG_VMT_BG_ANIM###"), 20, parts["MAIN_MENU_TEXTURES__BACKGROUND_ANIMATION"]);
     EXPECT_TRUE(IsWellFormedKeyValues(animated));
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "MenuPageTestSupport.h"
+#include "common/PackFolder.h"
 #include "install/InstallFiles.h"
 #include "install/InstallSteps.h"
 #include "model/MenuCommands.h"
@@ -132,7 +133,7 @@ public:
             fs::create_directories(target);
             TInstallContext context;
             TDirectFileWriter out(context);
-            EXPECT_TRUE(WriteHudFonts(AppData.Settings, target, out)) << "menu font " << font;
+            EXPECT_TRUE(WriteHudFonts(KvxTest::ShippedPacks(), AppData.Settings, target, out)) << "menu font " << font;
             for (const fs::directory_entry& entry : fs::directory_iterator(target)) {
                 const std::string name = entry.path().filename().string();
                 if (name.starts_with("kvx_menu_") && name != "kvx_menu_titles.ttf")

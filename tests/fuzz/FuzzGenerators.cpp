@@ -120,7 +120,8 @@ void SetUpOnce()
     static const bool ready = [] {
         AppData.DataFolder = fs::path(KVX_DATA_DIR) / "";
         KvxFuzz::Require(AppData.Reader.LoadZlib(), "zlib loads");
-        KvxFuzz::Require(LoadHudConfigParts(AppData.DataFolder), "the template parts load");
+        KvxFuzz::Require(LoadHudConfigParts(AppData.Reader, AppData.DataFolder, AppData.Parts),
+                         "the template parts load");
         return true;
     }();
     (void)ready;
@@ -141,12 +142,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const fs::path out = KvxFuzz::EmptyFolder("generated");
     const TAppSettings& s = AppData.Settings;
+    const TPackSource packs = AppData.Packs();
     TInstallContext context;
     TDirectFileWriter files(context);
-    KvxFuzz::Require(WriteClientScheme(s, out, files) && WriteChatScoreboardSpectatorRes(s, out, files) &&
-                         GenerateHudLayout(s, out, files) && GenerateHudAnimations(s, out, files) &&
-                         WriteWeaponScripts(s, out, TNoGameFiles(), files) &&
-                         WriteSourceScheme(s, out, files, context) && WriteChatScheme(s, out, files, context) &&
+    KvxFuzz::Require(WriteClientScheme(packs, s, out, files) && WriteChatScoreboardSpectatorRes(packs, s, out, files) &&
+                         GenerateHudLayout(packs, s, out, files) && GenerateHudAnimations(packs, s, out, files) &&
+                         WriteWeaponScripts(packs, s, out, TNoGameFiles(), files) &&
+                         WriteSourceScheme(packs, s, out, files, context) &&
+                         WriteChatScheme(packs, s, out, files, context) &&
                          WriteGameMenuResource(s.MainMenu, out, files, context),
                      "every writer writes its file");
     for (const fs::directory_entry& entry : fs::directory_iterator(out)) {

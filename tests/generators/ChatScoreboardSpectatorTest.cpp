@@ -40,7 +40,7 @@ protected:
 
     std::vector<std::string> ScoreboardValues(std::uint16_t hudStyle, TLanguage language = Languages::English)
     {
-        return ValuesOf(ScoreboardPlaceholders(Scoreboard, hudStyle, language));
+        return ValuesOf(ScoreboardPlaceholders(Packs(), Scoreboard, hudStyle, language));
     }
 };
 
@@ -85,13 +85,14 @@ TEST_F(ChatScoreboardSpectatorTest, ClassicScoreboardFollowingTheHud)
     EXPECT_EQ(Tail(values), (std::vector<std::string>{"2", "0 0 0 192", "12", "380", "0", "3", "1", "255 180 0 255"}));
 
     EXPECT_EQ(ScoreboardValues(HudStyles::HudBuilder, Languages::Russian)[0],
-              FilledHudConfigPart("SCOREBOARD__TEXT_LABELS", {{"###LABEL_FRAGS_TEXT###", "01234"},
-                                                              {"###LABEL_DEATHS_TEXT###", "567184"},
-                                                              {"###LABEL_PING_TEXT###", "94?3"},
-                                                              {"###LABEL_FRAGS_COLOR###", "213 180 42 255"},
-                                                              {"###LABEL_DEATHS_COLOR###", "180 0 0 255"},
-                                                              {"###LABEL_PING_COLOR###", "221 221 221 255"},
-                                                              {"###SERVER_NAME_YPOS###", "1"}}));
+              FilledHudConfigPart(Packs(), "SCOREBOARD__TEXT_LABELS",
+                                  {{"###LABEL_FRAGS_TEXT###", "01234"},
+                                   {"###LABEL_DEATHS_TEXT###", "567184"},
+                                   {"###LABEL_PING_TEXT###", "94?3"},
+                                   {"###LABEL_FRAGS_COLOR###", "213 180 42 255"},
+                                   {"###LABEL_DEATHS_COLOR###", "180 0 0 255"},
+                                   {"###LABEL_PING_COLOR###", "221 221 221 255"},
+                                   {"###SERVER_NAME_YPOS###", "1"}}));
 }
 
 TEST_F(ChatScoreboardSpectatorTest, TexturedScoreboardsFromTheHudStyle)
@@ -101,8 +102,8 @@ TEST_F(ChatScoreboardSpectatorTest, TexturedScoreboardsFromTheHudStyle)
     Scoreboard.LineHeight = ScoreboardSizes::Small;
     const std::vector<std::string> values = ScoreboardValues(HudStyles::DavizovIriro);
     EXPECT_EQ(values[0],
-              GetHudConfigPart("SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") + "\n" +
-                  FilledHudConfigPart("SCOREBOARD__COMMON_TEXTURED_HEADER",
+              GetHudConfigPart(Packs(), "SCOREBOARD__COMBINE_ELITE_HEADER_GLASS") + "\n" +
+                  FilledHudConfigPart(Packs(), "SCOREBOARD__COMMON_TEXTURED_HEADER",
                                       {{"###SCOREBOARD_HEADER_TEXTURE_NAME###", "davizoviriro_scoreboardheader"}}));
     EXPECT_EQ(Tail(values),
               (std::vector<std::string>{"0", "0 0 0 192", "12", "380", "0", "27", "2", "255 235 225 255"}));
@@ -191,11 +192,12 @@ TEST_F(ChatScoreboardSpectatorTest, SpectatorLabelsPlacedAlignedAndHidden)
 
 TEST_F(ChatScoreboardSpectatorTest, SixFilesAndTheFixedOnesAsShipped)
 {
-    ASSERT_TRUE(WriteChatScoreboardSpectatorRes(AppData.Settings, Output, Files));
+    ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, Output, Files));
     EXPECT_EQ(FileNamesIn(Output), FileOrder);
     for (auto [name, entry] :
          {std::pair{"bottomspectator.res", 65}, std::pair{"chatfilters.res", 61}, std::pair{"textwindow.res", 62}})
-        EXPECT_EQ(ReadText(Output / name), ReadPackedEntryWithReplacements(entry, "HudResource.kelmsdata", {})) << name;
+        EXPECT_EQ(ReadText(Output / name), ReadPackedEntryWithReplacements(Packs(), entry, "HudResource.kelmsdata", {}))
+            << name;
     EXPECT_TRUE(Holds(ReadText(Output / "basechat.res"), "\"xpos\"                \"2\""));
 }
 
@@ -207,7 +209,7 @@ TEST_F(ChatScoreboardSpectatorTest, ScoreboardOfEveryStyleParsesWithAReaderNotOu
         Settings().Scoreboard.CustomStyle = style;
         const fs::path folder = Output / std::to_string(style);
         fs::create_directories(folder);
-        ASSERT_TRUE(WriteChatScoreboardSpectatorRes(AppData.Settings, folder, Files));
+        ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, folder, Files));
         files.push_back(folder / "scoreboard.res");
     }
     const auto parsed = ProbeKeyValues(files, Output);
@@ -227,12 +229,12 @@ TEST_F(ChatScoreboardSpectatorTest, TheFirstFileThatCannotBeWrittenEndsTheRun)
 {
     // A folder in a file's place makes that write fail.
     fs::create_directory(Output / "textwindow.res");
-    EXPECT_FALSE(WriteChatScoreboardSpectatorRes(AppData.Settings, Output, Files));
+    EXPECT_FALSE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, Output, Files));
     for (std::size_t i = 0; i + 1 < FileOrder.size(); ++i)
         EXPECT_TRUE(fs::is_regular_file(Output / FileOrder[i])) << FileOrder[i];
 
     const fs::path second = Output / "second";
     fs::create_directories(second / "basechat.res");
-    EXPECT_FALSE(WriteChatScoreboardSpectatorRes(AppData.Settings, second, Files));
+    EXPECT_FALSE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, second, Files));
     EXPECT_EQ(std::distance(fs::directory_iterator(second), fs::directory_iterator()), 1);
 }

@@ -19,7 +19,7 @@ protected:
     std::map<std::string, std::string> Values()
     {
         std::map<std::string, std::string> values;
-        for (const auto& [placeholder, value] : ClientSchemePlaceholders(Settings()))
+        for (const auto& [placeholder, value] : ClientSchemePlaceholders(Packs(), Settings()))
             EXPECT_TRUE(values.emplace(placeholder, value).second) << placeholder;
         return values;
     }
@@ -29,12 +29,6 @@ protected:
         Settings().HudBuilder.HudStyle = HudStyles::HudBuilder;
         Settings().HudBuilder.UseCustomHud = 1;
         return Settings().HudBuilder.GetCustomHud();
-    }
-
-    void TearDown() override
-    {
-        ASSERT_TRUE(LoadHudConfigParts(KVX_DATA_DIR));
-        GeneratorTest::TearDown();
     }
 };
 
@@ -52,7 +46,7 @@ const std::vector<std::string> DeathmatchOnlyRows = {
 
 TEST_F(ClientSchemeTest, ThirtyNinePairsInTheTemplatesOrder)
 {
-    const TPlaceholderList list = ClientSchemePlaceholders(Settings());
+    const TPlaceholderList list = ClientSchemePlaceholders(Packs(), Settings());
     ASSERT_EQ(list.size(), 39u);
     EXPECT_EQ(list.front().first, "###REPLACE_ME__COLOR_CONSTANTS###");
     EXPECT_EQ(list[20].first, "###REPLACE_ME__CUSTOM_CROSSHAIRS_FONTS###");
@@ -265,12 +259,12 @@ TEST_F(ClientSchemeTest, SpectatorLabelFonts)
 TEST_F(ClientSchemeTest, AMissingPartLeavesItsRowEmptyAndTheFileIsWritten)
 {
     Settings().Installation.Game = Games::Hl2Deathmatch;
-    ASSERT_TRUE(HudConfigParts.LoadFromText("{BEGIN__CLIENT_SCHEME__DEATH_LOG_FONTS\r\n// deaths\r\n"
-                                            "}END__CLIENT_SCHEME__DEATH_LOG_FONTS\r\n"));
+    ASSERT_TRUE(Data.Parts.LoadFromText("{BEGIN__CLIENT_SCHEME__DEATH_LOG_FONTS\r\n// deaths\r\n"
+                                        "}END__CLIENT_SCHEME__DEATH_LOG_FONTS\r\n"));
     auto values = Values();
     EXPECT_EQ(values["###REPLACE_ME__SPEC_LABELS_SECTION###"], "");
     EXPECT_EQ(values["###REPLACE_ME__DEATH_LOG_SECTION###"], "// deaths");
-    ASSERT_TRUE(WriteClientScheme(AppData.Settings, Output, Files));
+    ASSERT_TRUE(WriteClientScheme(Packs(), AppData.Settings, Output, Files));
     const std::string text = ReadText(Output / "clientscheme.res");
     EXPECT_TRUE(Holds(text, "// deaths"));
     EXPECT_FALSE(Holds(text, "KVX_SpecPlayerName"));
@@ -278,7 +272,7 @@ TEST_F(ClientSchemeTest, AMissingPartLeavesItsRowEmptyAndTheFileIsWritten)
 
 TEST_F(ClientSchemeTest, WithoutItsPackNothingIsWritten)
 {
-    NS_KVX::AppData.DataFolder = Output / "no-data/";
-    EXPECT_FALSE(WriteClientScheme(AppData.Settings, Output, Files));
+    Data.Folder = Output / "no-data/";
+    EXPECT_FALSE(WriteClientScheme(Packs(), AppData.Settings, Output, Files));
     EXPECT_FALSE(std::filesystem::exists(Output / "clientscheme.res"));
 }

@@ -18,7 +18,7 @@ protected:
     TPlaceholderList List()
     {
         TPlaceholderList list;
-        AppendDamageHintAndCrosshairAnimations(list, SettingsWithBuild());
+        AppendDamageHintAndCrosshairAnimations(Packs(), list, SettingsWithBuild());
         return list;
     }
     void Damage(bool indicators, bool screenFill)
@@ -34,10 +34,16 @@ const std::string LeftBlock500 =
     "\tAnimate  HudDamageIndicator  DmgColorLeft  \"Color_DamageIndicators\"            Linear   0.0  0.250\n"
     "\tAnimate  HudDamageIndicator  DmgColorLeft  \"Color_DamageIndicators_ZeroAlpha\"  Deaccel  0.250  0.500";
 
-std::size_t LineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n') + 1; }
+std::size_t LineCount(const std::string& text)
+{
+    return std::count(text.begin(), text.end(), '\n') + 1;
+}
 
 // An animation text as the body of one event, checked as the game reads it.
-TAnimationScriptCheck AsEvent(const std::string& body) { return CheckAnimationScript("event E\n{\n" + body + "\n}\n"); }
+TAnimationScriptCheck AsEvent(const std::string& body)
+{
+    return CheckAnimationScript("event E\n{\n" + body + "\n}\n");
+}
 
 } // namespace
 
@@ -50,8 +56,8 @@ TEST_F(SharedAnimationsTest, DamageBlocksFollowTheTwoSwitchesAndTheirTimes)
     TPlaceholderList list = List();
     EXPECT_EQ(ValueOf(list, "###REPLACE_ME__DMG_INDIC_LEFT_ANIM###"), "\t// Damage indicators disabled");
     EXPECT_EQ(ValueOf(list, "###REPLACE_ME__DMG_INDIC_RIGHT_ANIM###"), "\t// Damage indicators disabled");
-    for (const char* fill : {"###REPLACE_ME__DMG_SCREEN_FILL_LEFT_ANIM###", "###REPLACE_ME__DMG_SCREEN_FILL_RIGHT_ANIM###",
-                             "###REPLACE_ME__DMG_SCREEN_FILL_ANIM###"})
+    for (const char* fill : {"###REPLACE_ME__DMG_SCREEN_FILL_LEFT_ANIM###",
+                             "###REPLACE_ME__DMG_SCREEN_FILL_RIGHT_ANIM###", "###REPLACE_ME__DMG_SCREEN_FILL_ANIM###"})
         EXPECT_EQ(ValueOf(list, fill), "\t// High damage screen fill disabled") << fill;
 
     Damage(true, false);
@@ -113,15 +119,14 @@ std::vector<std::string> Flashes(const std::string& panel, bool background)
                  "\tAnimate  " + panel + "  BgColor  \"Color_TipBg\"         Deaccel  1.60  1.00",
                  "\tAnimate  " + panel + "  BgColor  \"Color_TipFlashedBg\"  Linear   3.00  0.01",
                  "\tAnimate  " + panel + "  BgColor  \"Color_TipBg\"         Deaccel  3.10  1.00"};
-    for (const std::string& line :
-         {std::string(""), std::string("\t// Flash text"),
-          "\tAnimate  " + panel + "  FgColor  \"Color_TextSelected\"  Linear   0.00  0.01",
-          "\tAnimate  " + panel + "  FgColor  \"Color_Text\"          Deaccel  0.10  1.00",
-          "\tAnimate  " + panel + "  FgColor  \"Color_TextSelected\"  Linear   1.50  0.01",
-          "\tAnimate  " + panel + "  FgColor  \"Color_Text\"          Deaccel  1.60  1.00",
-          "\tAnimate  " + panel + "  FgColor  \"Color_TextSelected\"  Linear   3.00  0.01",
-          "\tAnimate  " + panel + "  FgColor  \"Color_Text\"          Deaccel  3.10  1.00", std::string(""),
-          std::string("\t// Hide the panel after a while")})
+    for (const std::string& line : {std::string(""), std::string("\t// Flash text"),
+                                    "\tAnimate  " + panel + "  FgColor  \"Color_TextSelected\"  Linear   0.00  0.01",
+                                    "\tAnimate  " + panel + "  FgColor  \"Color_Text\"          Deaccel  0.10  1.00",
+                                    "\tAnimate  " + panel + "  FgColor  \"Color_TextSelected\"  Linear   1.50  0.01",
+                                    "\tAnimate  " + panel + "  FgColor  \"Color_Text\"          Deaccel  1.60  1.00",
+                                    "\tAnimate  " + panel + "  FgColor  \"Color_TextSelected\"  Linear   3.00  0.01",
+                                    "\tAnimate  " + panel + "  FgColor  \"Color_Text\"          Deaccel  3.10  1.00",
+                                    std::string(""), std::string("\t// Hide the panel after a while")})
         lines.push_back(line);
     return lines;
 }
@@ -139,27 +144,27 @@ TEST_F(SharedAnimationsTest, HintTextsByTooltipStyle)
     const std::string h = "HudHintDisplay", k = "HudHintKeyDisplay";
     const std::string hideHint = "\tAnimate  HudHintDisplay  HintSize  \"0\"  Accel  10.20  0.30";
     const std::string hideKeyHint = "\tAnimate  HudHintKeyDisplay  Alpha  \"0\"  Accel  12.0  2.0";
-    const std::string h0 = Joined(std::vector<std::string>{
-                                      "\t// Show the hints",
-                                      "\tAnimate  HudHintDisplay  HintSize  \"0\"  Linear   0.00  0.10",
-                                      "\tAnimate  HudHintDisplay  HintSize  \"1\"  Deaccel  0.10  0.30"} +
-                                  Flashes(h, true) + std::vector<std::string>{hideHint});
-    const std::string k0 = Joined(std::vector<std::string>{
-                                      "\t// Show the hints",
-                                      "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"  Linear   0.00  0.01"} +
-                                  Flashes(k, true) + std::vector<std::string>{hideKeyHint});
-    const std::string h1 = Joined(std::vector<std::string>{
-                                      "\t// Show the hints",
-                                      "\tAnimate  HudHintDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
-                                      "\tAnimate  HudHintDisplay  HintSize  \"0\"        Linear   0.00  0.10",
-                                      "\tAnimate  HudHintDisplay  HintSize  \"1\"        Deaccel  0.10  0.30"} +
-                                  Flashes(h, false) + std::vector<std::string>{hideHint}) +
-                           "\n";
-    const std::string k1 = Joined(std::vector<std::string>{
-                                      "\t// Show the hints",
-                                      "\tAnimate  HudHintKeyDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
-                                      "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"      Linear   0.00  0.01"} +
-                                  Flashes(k, false) + std::vector<std::string>{hideKeyHint});
+    const std::string h0 =
+        Joined(std::vector<std::string>{"\t// Show the hints",
+                                        "\tAnimate  HudHintDisplay  HintSize  \"0\"  Linear   0.00  0.10",
+                                        "\tAnimate  HudHintDisplay  HintSize  \"1\"  Deaccel  0.10  0.30"} +
+               Flashes(h, true) + std::vector<std::string>{hideHint});
+    const std::string k0 =
+        Joined(std::vector<std::string>{"\t// Show the hints",
+                                        "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"  Linear   0.00  0.01"} +
+               Flashes(k, true) + std::vector<std::string>{hideKeyHint});
+    const std::string h1 =
+        Joined(std::vector<std::string>{"\t// Show the hints",
+                                        "\tAnimate  HudHintDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
+                                        "\tAnimate  HudHintDisplay  HintSize  \"0\"        Linear   0.00  0.10",
+                                        "\tAnimate  HudHintDisplay  HintSize  \"1\"        Deaccel  0.10  0.30"} +
+               Flashes(h, false) + std::vector<std::string>{hideHint}) +
+        "\n";
+    const std::string k1 =
+        Joined(std::vector<std::string>{"\t// Show the hints",
+                                        "\tAnimate  HudHintKeyDisplay  BgColor   \"0 0 0 0\"  Linear   0.00  0.00",
+                                        "\tAnimate  HudHintKeyDisplay  Alpha     \"255\"      Linear   0.00  0.01"} +
+               Flashes(k, false) + std::vector<std::string>{hideKeyHint});
     const std::string h2 = "\t// The hints are disabled\n"
                            "\tAnimate  HudHintDisplay  FgColor  \"0 0 0 0\"  Linear  0.0  0.0\n"
                            "\tAnimate  HudHintDisplay  BgColor  \"0 0 0 0\"  Linear  0.0  0.0";
@@ -196,10 +201,12 @@ TEST_F(SharedAnimationsTest, CrosshairAndAmmoIconAnimationsByGameAndCrosshairs)
     crosshair.Single[0].Outline = false;
     crosshair.Single[2].Outline = true;
     crosshair.Single[2].Transparency = false;
-    const std::string layer1 = FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR", {{"###NUMBER###", "1"}});
-    const std::string layer3 = FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR", {{"###NUMBER###", "3"}});
-    const std::string outline3 =
-        FilledHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_OUTLINE", {{"###NUMBER###", "3"}});
+    const std::string layer1 =
+        FilledHudConfigPart(Packs(), "HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR", {{"###NUMBER###", "1"}});
+    const std::string layer3 =
+        FilledHudConfigPart(Packs(), "HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR", {{"###NUMBER###", "3"}});
+    const std::string outline3 = FilledHudConfigPart(
+        Packs(), "HUD_ANIMATIONS__HEALTH_INCREASED__CUSTOM_CROSSHAIR_OUTLINE", {{"###NUMBER###", "3"}});
     ASSERT_NE(layer1.find("HudCustomCrosshair1 "), std::string::npos);
     ASSERT_NE(outline3.find("HudCustomCrosshair3Outline "), std::string::npos);
 
@@ -208,8 +215,8 @@ TEST_F(SharedAnimationsTest, CrosshairAndAmmoIconAnimationsByGameAndCrosshairs)
     TPlaceholderList list = List();
     EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"), layer1 + outline3 + layer3);
     EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__AMMO_ICONS###"),
-              GetHudConfigPart("HUD_ANIMATIONS__HEALTH_INCREASED__AMMO_ICONS"));
-    EXPECT_EQ(ValueOf(list, "###DEATH__AMMO_ICONS###"), GetHudConfigPart("HUD_ANIMATIONS__DEATH__AMMO_ICONS"));
+              GetHudConfigPart(Packs(), "HUD_ANIMATIONS__HEALTH_INCREASED__AMMO_ICONS"));
+    EXPECT_EQ(ValueOf(list, "###DEATH__AMMO_ICONS###"), GetHudConfigPart(Packs(), "HUD_ANIMATIONS__DEATH__AMMO_ICONS"));
 
     crosshair.Single[2].Transparency = true;
     EXPECT_EQ(ValueOf(List(), "###HEALTH_INCREASED__CUSTOM_CROSSHAIRS###"), layer1 + layer3);
@@ -230,10 +237,12 @@ TEST_F(SharedAnimationsTest, CrosshairAndAmmoIconAnimationsByGameAndCrosshairs)
     crosshair.DifferentCrosshairs = false;
     crosshair.SingleEnabled = {true, false, true, false};
     crosshair.Single[2].Transparency = false;
-    const std::string death1 = FilledHudConfigPart("HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR", {{"###NUMBER###", "1"}});
-    const std::string death3 = FilledHudConfigPart("HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR", {{"###NUMBER###", "3"}});
+    const std::string death1 =
+        FilledHudConfigPart(Packs(), "HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR", {{"###NUMBER###", "1"}});
+    const std::string death3 =
+        FilledHudConfigPart(Packs(), "HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR", {{"###NUMBER###", "3"}});
     const std::string deathOutline3 =
-        FilledHudConfigPart("HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR_OUTLINE", {{"###NUMBER###", "3"}});
+        FilledHudConfigPart(Packs(), "HUD_ANIMATIONS__DEATH__CUSTOM_CROSSHAIR_OUTLINE", {{"###NUMBER###", "3"}});
     ASSERT_NE(deathOutline3.find("HudCustomCrosshair3Outline  Alpha  \"0\""), std::string::npos);
     for (TGame game : {Games::Hl2Deathmatch, Games::Hl2Classic}) {
         Settings().Installation.Game = game;
@@ -246,7 +255,7 @@ TEST_F(SharedAnimationsTest, CrosshairAndAmmoIconAnimationsByGameAndCrosshairs)
 TEST_F(SharedAnimationsTest, MmodAdditionOnlyForTheMmodGamesWithHitMarkers)
 {
     std::string addition;
-    ASSERT_TRUE(ReadPackedEntryText(MmodHitMarkersAnimationsEntry, addition, "HudScripts.kelmsdata", {}));
+    ASSERT_TRUE(ReadPackedEntryText(Packs(), MmodHitMarkersAnimationsEntry, addition, "HudScripts.kelmsdata", {}));
     EXPECT_TRUE(CheckAnimationScript(addition).Ok());
 
     const struct {

@@ -32,9 +32,9 @@ struct TGameClient {
 };
 
 constexpr std::array<TGameClient, 4> GameClients{{{Games::Hl2Deathmatch, "hl2mp"},
-                                                   {Games::Hl2Classic, "episodic"},
-                                                   {Games::Hl2Update, "episodic"},
-                                                   {Games::Hl2Mmod, "episodic"}}};
+                                                  {Games::Hl2Classic, "episodic"},
+                                                  {Games::Hl2Update, "episodic"},
+                                                  {Games::Hl2Mmod, "episodic"}}};
 
 const fs::path ContractDir = fs::path(KVX_SOURCE_DIR) / "tests" / "install" / "contract";
 const fs::path GameFontsDir = fs::path(KVX_DATA_DIR) / ".." / "gen" / "fonts" / "Fonts";
@@ -61,13 +61,13 @@ TEST_F(GameClientNames, EveryStyleDefinesWhatTheClientAsksFor)
             fs::create_directories(root / "resource");
             fs::create_directories(root / "scripts");
             SCOPED_TRACE(root.string());
-            ASSERT_TRUE(WriteClientScheme(AppData.Settings, root / "resource", Files));
-            ASSERT_TRUE(GenerateHudLayout(AppData.Settings, root / "scripts", Files));
+            ASSERT_TRUE(WriteClientScheme(Packs(), AppData.Settings, root / "resource", Files));
+            ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, root / "scripts", Files));
             TInstallContext context;
             TDirectFileWriter out(context);
-            ASSERT_TRUE(WriteHudTexturesScript(AppData.Settings, root / "scripts", out));
+            ASSERT_TRUE(WriteHudTexturesScript(Packs(), AppData.Settings, root / "scripts", out));
             if (game.Game == Games::Hl2Deathmatch) {
-                ASSERT_TRUE(WriteModScripts(root / "scripts", out));
+                ASSERT_TRUE(WriteModScripts(Packs(), root / "scripts", out));
             }
             arguments.push_back(std::string(game.Client) + ":" + root.string());
         }
@@ -87,11 +87,12 @@ TEST_F(GameClientNames, TheHintBoxFollowsTheTooltipsStyle)
         TTooltipsStyle Style;
         const char* Background;
     };
-    for (const TRow& row : {TRow{TooltipsStyles::FullyVisible, "Color_TipBg"},
-                            TRow{TooltipsStyles::WithoutBackground, "Color_Blank"},
-                            TRow{TooltipsStyles::FullyInvisible, "Color_Blank"}}) {
+    for (const TRow& row :
+         {TRow{TooltipsStyles::FullyVisible, "Color_TipBg"}, TRow{TooltipsStyles::WithoutBackground, "Color_Blank"},
+          TRow{TooltipsStyles::FullyInvisible, "Color_Blank"}}) {
         Settings().HudBuilder.TooltipsStyle = row.Style;
-        EXPECT_EQ(ValueOf(ClientSchemePlaceholders(Settings()), "###REPLACE_ME__HINT_MESSAGE_BG###"), row.Background)
+        EXPECT_EQ(ValueOf(ClientSchemePlaceholders(Packs(), Settings()), "###REPLACE_ME__HINT_MESSAGE_BG###"),
+                  row.Background)
             << row.Style;
     }
 }
@@ -104,7 +105,8 @@ TEST_F(GameClientNames, ServerMenusAndWeaponSelectionTakeTheBuildsSelectionColou
     colors.Color_WpnName = {1, 2, 3, 4};
     colors.Color_WpnBoxPanel = {5, 6, 7, 8};
     colors.Color_WpnBoxPanelEmpty = {9, 10, 11, 12};
-    const std::string lines = ValueOf(ClientSchemePlaceholders(Settings()), "###REPLACE_ME__HUD_PANEL_COLORS###");
+    const std::string lines =
+        ValueOf(ClientSchemePlaceholders(Packs(), Settings()), "###REPLACE_ME__HUD_PANEL_COLORS###");
     for (const char* line : {"\t\t\"MenuColor\"                       \"1 2 3 4\"\n",
                              "\t\t\"ItemColor\"                       \"1 2 3 4\"\n",
                              "\t\t\"SelectionTextFg\"                 \"1 2 3 4\"\n",

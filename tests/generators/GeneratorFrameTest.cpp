@@ -8,15 +8,10 @@ using namespace KvxTest;
 
 namespace {
 
-// Swaps in a parts dictionary of the test's own and puts the shipped one back.
+// Hands the generators a parts dictionary of the test's own.
 class GeneratorFrameTest : public GeneratorTest {
 protected:
-    void UseParts(const std::string& text) { ASSERT_TRUE(HudConfigParts.LoadFromText(text)); }
-    void TearDown() override
-    {
-        ASSERT_TRUE(LoadHudConfigParts(KVX_DATA_DIR));
-        GeneratorTest::TearDown();
-    }
+    void UseParts(const std::string& text) { ASSERT_TRUE(Data.Parts.LoadFromText(text)); }
 };
 
 } // namespace
@@ -24,23 +19,24 @@ protected:
 TEST_F(GeneratorFrameTest, PartLookupCopiesAndMissingNamesGiveEmptyText)
 {
     UseParts("{BEGIN__PART\r\nline 1\r\nline 2\r\n}END__PART\r\n");
-    EXPECT_EQ(GetHudConfigPart("PART"), "line 1\r\nline 2");
-    EXPECT_EQ(GetHudConfigPart("part"), "");
-    EXPECT_EQ(GetHudConfigPart("MISSING"), "");
-    std::string copy = GetHudConfigPart("PART");
+    EXPECT_EQ(GetHudConfigPart(Packs(), "PART"), "line 1\r\nline 2");
+    EXPECT_EQ(GetHudConfigPart(Packs(), "part"), "");
+    EXPECT_EQ(GetHudConfigPart(Packs(), "MISSING"), "");
+    std::string copy = GetHudConfigPart(Packs(), "PART");
     copy.clear();
-    EXPECT_EQ(GetHudConfigPart("PART"), "line 1\r\nline 2");
+    EXPECT_EQ(GetHudConfigPart(Packs(), "PART"), "line 1\r\nline 2");
 }
 
 TEST_F(GeneratorFrameTest, PartPlaceholdersAreFilledInOnePass)
 {
     UseParts("{BEGIN__PART\r\n[###A###] [###B###] [###A###]\r\n}END__PART\r\n");
     // A value that brings in a placeholder keeps it, whatever the order.
-    EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "a ###B###"}, {"###B###", "b"}}), "[a ###B###] [b] [a ###B###]");
-    EXPECT_EQ(FilledHudConfigPart("PART", {{"###B###", "###A###"}, {"###A###", "a"}}), "[a] [###A###] [a]");
-    EXPECT_EQ(FilledHudConfigPart("PART", {{"###A###", "x"}, {"###B###", "###A###"}}), "[x] [###A###] [x]");
-    EXPECT_EQ(FilledHudConfigPart("MISSING", {{"###A###", "x"}}), "");
-    EXPECT_EQ(GetHudConfigPart("PART"), "[###A###] [###B###] [###A###]");
+    EXPECT_EQ(FilledHudConfigPart(Packs(), "PART", {{"###A###", "a ###B###"}, {"###B###", "b"}}),
+              "[a ###B###] [b] [a ###B###]");
+    EXPECT_EQ(FilledHudConfigPart(Packs(), "PART", {{"###B###", "###A###"}, {"###A###", "a"}}), "[a] [###A###] [a]");
+    EXPECT_EQ(FilledHudConfigPart(Packs(), "PART", {{"###A###", "x"}, {"###B###", "###A###"}}), "[x] [###A###] [x]");
+    EXPECT_EQ(FilledHudConfigPart(Packs(), "MISSING", {{"###A###", "x"}}), "");
+    EXPECT_EQ(GetHudConfigPart(Packs(), "PART"), "[###A###] [###B###] [###A###]");
 }
 
 TEST(GeneratorFrame, GlyphsAreOneCharacterAndFilePathsJoinTheFolderInLowerCase)

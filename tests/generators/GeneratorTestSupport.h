@@ -1,7 +1,7 @@
 #pragma once
-// The generators run here against the data folder the build made: its packs,
-// its template parts, and the settings record of AppData, which each test
-// changes and the fixture puts back.
+// The generators run here against the data folder the build made, handed to
+// them as a pack source each test may change (its folder, its parts), and the
+// settings record of AppData, which each test changes and the fixture puts back.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "common/FolderWriter.h"
+#include "common/PackFolder.h"
 #include "packdata/AppData.h"
-#include "packdata/HudConfigParts.h"
 
 namespace KvxTest {
 
@@ -52,11 +52,12 @@ protected:
     std::filesystem::path Output;
     KvxTest::TFolderWriter Files;
 
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(NS_KVX::AppData.Reader.LoadZlib());
-        ASSERT_TRUE(NS_KVX::LoadHudConfigParts(KVX_DATA_DIR));
-    }
+    // What the generators of a test read; the shipped data folder unless the test changes it.
+    KvxTest::TPackFolder Data = ShippedPackFolder();
+
+    static void SetUpTestSuite() { ASSERT_GT(ShippedPackFolder().Parts.Size(), 0u); }
+
+    NS_KVX::TPackSource Packs() const { return Data.Packs(); }
 
     void SetUp() override
     {
@@ -65,15 +66,12 @@ protected:
                  ("kvx_generators_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::remove_all(Output);
         std::filesystem::create_directories(Output);
-        SavedDataFolder = NS_KVX::AppData.DataFolder;
-        NS_KVX::AppData.DataFolder = KVX_DATA_DIR;
         SavedSettings = NS_KVX::AppData.Settings;
     }
 
     void TearDown() override
     {
         NS_KVX::AppData.Settings = SavedSettings;
-        NS_KVX::AppData.DataFolder = SavedDataFolder;
         std::error_code ignored;
         std::filesystem::remove_all(Output, ignored);
     }
@@ -81,7 +79,6 @@ protected:
     NS_KVX::TAppSettings& Settings() { return NS_KVX::AppData.Settings; }
 
 private:
-    std::filesystem::path SavedDataFolder;
     NS_KVX::TAppSettings SavedSettings;
 };
 

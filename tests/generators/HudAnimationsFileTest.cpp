@@ -16,12 +16,7 @@ namespace {
 
 class HudAnimationsFileTest : public HudBuildTest {
 protected:
-    TPlaceholderList List() { return HudAnimationsPlaceholders(SettingsWithBuild()); }
-    void TearDown() override
-    {
-        ASSERT_TRUE(LoadHudConfigParts(KVX_DATA_DIR));
-        HudBuildTest::TearDown();
-    }
+    TPlaceholderList List() { return HudAnimationsPlaceholders(Packs(), SettingsWithBuild()); }
 };
 
 const std::string NotUsed = "// Not used in this HUD";
@@ -41,21 +36,23 @@ const std::vector<std::string> SharedPairs = {"###REPLACE_ME__DMG_INDIC_LEFT_ANI
                                               "###GAME_PANEL_EVENTS###",
                                               "###REPLACE_ME__ADDL_MMOD###"};
 
-const std::vector<std::string> IconPairs = {
-    "###HEALTH_PICKUP__HEALTH_ICON###",  "###HEALTH_INCREASED__HEALTH_ICON###", "###HEALTH_DAMAGE__HEALTH_ICON###",
-    "###HEALTH_PULSE__HEALTH_ICON###",   "###DEATH__HEALTH_ICON###",            "###HEALTH_INCREASED__ARMOR_ICON###",
-    "###ARMOR_PICKUP__ARMOR_ICON###",    "###ARMOR_DAMAGE__ARMOR_ICON###",      "###ARMOR_EMPTY__ARMOR_ICON###",
-    "###DEATH__ARMOR_ICON###"};
+const std::vector<std::string> IconPairs = {"###HEALTH_PICKUP__HEALTH_ICON###", "###HEALTH_INCREASED__HEALTH_ICON###",
+                                            "###HEALTH_DAMAGE__HEALTH_ICON###", "###HEALTH_PULSE__HEALTH_ICON###",
+                                            "###DEATH__HEALTH_ICON###",         "###HEALTH_INCREASED__ARMOR_ICON###",
+                                            "###ARMOR_PICKUP__ARMOR_ICON###",   "###ARMOR_DAMAGE__ARMOR_ICON###",
+                                            "###ARMOR_EMPTY__ARMOR_ICON###",    "###DEATH__ARMOR_ICON###"};
 const std::vector<std::string> SingleFacePairs = {
     "###HEALTH_PICKUP__FACE_SINGLE_ICON###", "###HEALTH_INCREASED__FACE_SINGLE_ICON###",
     "###HEALTH_DAMAGE__FACE_SINGLE_ICON###", "###HEALTH_PULSE__FACE_SINGLE_ICON###", "###DEATH__FACE_SINGLE_ICONS###"};
 const std::vector<std::string> DoubleFacePairs = {
     "###HEALTH_PICKUP__FACE_DOUBLE_ICON###", "###HEALTH_INCREASED__FACE_DOUBLE_ICON###",
     "###HEALTH_DAMAGE__FACE_DOUBLE_ICON###", "###HEALTH_PULSE__FACE_DOUBLE_ICON###", "###DEATH__FACE_DOUBLE_ICONS###"};
-const std::vector<std::string> AnimatedAuxPairs = {
-    "###HEALTH_INCREASED__ANIMATED_AUX_POWER_FIX###", "###HEALTH_DAMAGE__ANIMATED_AUX_POWER_FIX###",
-    "###AUX_POWER_NO_ITEMS_ACTIVE###",                "###AUX_POWER_ONE_ITEMS_ACTIVE###",
-    "###AUX_POWER_TWO_ITEMS_ACTIVE###",               "###AUX_POWER_THREE_ITEMS_ACTIVE###"};
+const std::vector<std::string> AnimatedAuxPairs = {"###HEALTH_INCREASED__ANIMATED_AUX_POWER_FIX###",
+                                                   "###HEALTH_DAMAGE__ANIMATED_AUX_POWER_FIX###",
+                                                   "###AUX_POWER_NO_ITEMS_ACTIVE###",
+                                                   "###AUX_POWER_ONE_ITEMS_ACTIVE###",
+                                                   "###AUX_POWER_TWO_ITEMS_ACTIVE###",
+                                                   "###AUX_POWER_THREE_ITEMS_ACTIVE###"};
 
 } // namespace
 
@@ -68,7 +65,7 @@ TEST_F(HudAnimationsFileTest, TemplateByStyleAndTheBuilderPairsOnlyForTheBuilder
     EXPECT_EQ(HudAnimationsTemplateEntry(7), 3);
 
     Settings().HudBuilder.HudStyle = HudStyles::Energy;
-    const TPlaceholderList textured = HudAnimationsPlaceholders(Settings());
+    const TPlaceholderList textured = HudAnimationsPlaceholders(Packs(), Settings());
     std::vector<std::string> texturedNames = {"###STYLE_IMAGE_EVENTS###"};
     texturedNames.insert(texturedNames.end(), SharedPairs.begin(), SharedPairs.end());
     EXPECT_EQ(NamesOf(textured), texturedNames);
@@ -108,7 +105,8 @@ TEST_F(HudAnimationsFileTest, IconAndFacePairsFollowTheLayoutAndTheFace)
     for (const std::string& pair : DoubleFacePairs)
         EXPECT_NE(ValueOf(list, pair).find("HudFaceIcon2"), std::string::npos) << pair;
     const std::string position = AnchoredPairToString(face.FaceX, face.FaceY);
-    EXPECT_NE(ValueOf(list, "###HEALTH_INCREASED__FACE_DOUBLE_ICON###").find("\"" + position + "\""), std::string::npos);
+    EXPECT_NE(ValueOf(list, "###HEALTH_INCREASED__FACE_DOUBLE_ICON###").find("\"" + position + "\""),
+              std::string::npos);
 
     // No second glyph: the single face, whatever the double-face switch says.
     Build.FaceIcon = 2;
@@ -129,7 +127,7 @@ TEST_F(HudAnimationsFileTest, IconAndFacePairsFollowTheLayoutAndTheFace)
     EXPECT_NE(ValueOf(list, "###HEALTH_INCREASED__HEALTH_ICON###")
                   .find("\"" + AnchoredPairToString(plain.HealthIconX, plain.HealthIconY) + "\""),
               std::string::npos);
-    EXPECT_EQ(ValueOf(list, "###DEATH__ARMOR_ICON###"), GetHudConfigPart("HUD_ANIMATIONS__DEATH__ARMOR_ICON"));
+    EXPECT_EQ(ValueOf(list, "###DEATH__ARMOR_ICON###"), GetHudConfigPart(Packs(), "HUD_ANIMATIONS__DEATH__ARMOR_ICON"));
 }
 
 TEST_F(HudAnimationsFileTest, AnimatedSuitPowerPanelGrowsUpwardsTenUnitsPerItem)
@@ -160,7 +158,8 @@ TEST_F(HudAnimationsFileTest, AnimatedSuitPowerPanelGrowsUpwardsTenUnitsPerItem)
                  {"###AUX_POWER_THREE_ITEMS_ACTIVE###", 42, 52}};
     for (const auto& item : items) {
         const std::string text = ValueOf(list, item.Placeholder);
-        EXPECT_NE(text.find("Size      \"" + width + " " + std::to_string(item.Tall) + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find("Size      \"" + width + " " + std::to_string(item.Tall) + "\""), std::string::npos)
+            << text;
         EXPECT_NE(text.find("Position  \"" + bottom(item.Up) + "\""), std::string::npos) << text;
     }
     EXPECT_NE(ValueOf(list, "###HEALTH_DAMAGE__ANIMATED_AUX_POWER_FIX###").find("\"" + bottom(12) + "\""),
@@ -170,14 +169,14 @@ TEST_F(HudAnimationsFileTest, AnimatedSuitPowerPanelGrowsUpwardsTenUnitsPerItem)
     EXPECT_EQ(FormatAuxPowerSize(102, 3), "102 52");
 
     // Without the part the sections are empty and the file is still written.
-    ASSERT_TRUE(HudConfigParts.LoadFromText("{BEGIN__OTHER\r\nx\r\n}END__OTHER\r\n"));
+    ASSERT_TRUE(Data.Parts.LoadFromText("{BEGIN__OTHER\r\nx\r\n}END__OTHER\r\n"));
     list = List();
     for (const std::string& pair : AnimatedAuxPairs) {
         if (pair.starts_with("###AUX_POWER_")) {
             EXPECT_EQ(ValueOf(list, pair), "") << pair;
         }
     }
-    EXPECT_TRUE(GenerateHudAnimations(AppData.Settings, Output, Files));
+    EXPECT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, Output, Files));
 }
 
 TEST_F(HudAnimationsFileTest, SuitPowerPlaceWithoutAnimationAndWithSwappedLongBar)
@@ -198,7 +197,8 @@ TEST_F(HudAnimationsFileTest, SuitPowerPlaceWithoutAnimationAndWithSwappedLongBa
         Build.AuxPower.LongSuitBar = 1;
         Build.SwappedHealthAndArmorPanels = 1;
         const THudLayout& l = HudLayoutFor(Build.HudLayoutType);
-        EXPECT_EQ(ValueOf(List(), "###HEALTH_INCREASED__AUX_POWER_POS###"), AnchoredPairToString(l.AuxX, l.AuxY_Swapped));
+        EXPECT_EQ(ValueOf(List(), "###HEALTH_INCREASED__AUX_POWER_POS###"),
+                  AnchoredPairToString(l.AuxX, l.AuxY_Swapped));
         Build.AuxPower.LongSuitBar = 0;
         EXPECT_EQ(ValueOf(List(), "###HEALTH_INCREASED__AUX_POWER_POS###"),
                   AnchoredPairToString(l.AuxX_Swapped, l.AuxY_Swapped));
@@ -249,23 +249,23 @@ TEST_F(HudAnimationsFileTest, AmmoPlacesAndTheVavudoDuzorTexts)
         list = List();
         EXPECT_EQ(ValueOf(list, "###HEALTH_INCREASED__ALT_AMMO_TEXT_SIMULATION###"), NotUsed);
         EXPECT_EQ(ValueOf(list, "###DEATH__ALT_AMMO_TEXT_SIMULATION###"),
-                  GetHudConfigPart("HUD_ANIMATIONS__DEATH__ALT_AMMO_TEXT_SIMULATION"));
+                  GetHudConfigPart(Packs(), "HUD_ANIMATIONS__DEATH__ALT_AMMO_TEXT_SIMULATION"));
     }
 }
 
 TEST_F(HudAnimationsFileTest, WritesTheFileOrFailsWithoutLeavingOne)
 {
     UseBuild(Settings(), Build);
-    ASSERT_TRUE(GenerateHudAnimations(AppData.Settings, Output, Files));
+    ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, Output, Files));
     const std::string text = ReadText(Output / "hudanimations.txt");
     EXPECT_TRUE(text.starts_with("// HudAnimations.txt of the KVX HUD builder"));
     EXPECT_TRUE(CheckAnimationScript(text).Ok());
 
     const std::filesystem::path empty = Output / "empty";
     std::filesystem::create_directories(empty / "out");
-    AppData.DataFolder = empty;
-    EXPECT_FALSE(GenerateHudAnimations(AppData.Settings, empty / "out", Files));
+    Data.Folder = empty;
+    EXPECT_FALSE(GenerateHudAnimations(Packs(), AppData.Settings, empty / "out", Files));
     EXPECT_FALSE(std::filesystem::exists(empty / "out" / "hudanimations.txt"));
-    AppData.DataFolder = KVX_DATA_DIR;
-    EXPECT_FALSE(GenerateHudAnimations(AppData.Settings, Output / "missing" / "folder", Files));
+    Data.Folder = KVX_DATA_DIR;
+    EXPECT_FALSE(GenerateHudAnimations(Packs(), AppData.Settings, Output / "missing" / "folder", Files));
 }

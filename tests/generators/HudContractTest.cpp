@@ -62,16 +62,16 @@ bool ListHolds(const std::string& commaList, const std::string& item)
 
 // What the contract tables say of one client.
 struct TClientContract {
-    std::set<std::string> NeededEvents;                       // lower case
+    std::set<std::string> NeededEvents;                        // lower case
     std::map<std::string, std::set<std::string>> PanelClasses; // element -> classes
     std::set<std::string> ElementsOfAnyClient;
     std::map<std::string, std::set<std::string>> ClassVariables; // class -> variables, lower case; "*" for any panel
 };
 
 // Events that matter although a player would not see their lack at once.
-const std::set<std::string> AlsoNeededEvents = {"MenuOpen",          "MenuClose",      "MenuPulse",
-                                                "HudPlayerDeath",    "PoisonDamageTaken", "PoisonDamageCured",
-                                                "ShowCommentary",    "HideCommentary", "SuitFlashlightOn"};
+const std::set<std::string> AlsoNeededEvents = {"MenuOpen",       "MenuClose",         "MenuPulse",
+                                                "HudPlayerDeath", "PoisonDamageTaken", "PoisonDamageCured",
+                                                "ShowCommentary", "HideCommentary",    "SuitFlashlightOn"};
 // Panels whose every event is needed: the weapon and ammo panels.
 const std::set<std::string> PanelsWithEveryEvent = {"HudAmmo", "HudAmmoSecondary"};
 
@@ -199,16 +199,16 @@ std::vector<TContractCase> ContractCases()
     std::vector<TContractCase> cases;
     for (TGame game : {Games::Hl2Deathmatch, Games::Hl2Classic, Games::Hl2Mmod}) {
         for (THudStyle style : {HudStyles::HudBuilder, HudStyles::RezedIdo, HudStyles::Energy, HudStyles::DavizovIriro})
-            cases.push_back({"game " + std::to_string(game) + ", style " + std::to_string(style),
-                             [game, style](TAppSettings& s) {
-                                 s.Installation.Game = game;
-                                 s.HudBuilder.HudStyle = style;
-                                 s.Crosshair.DifferentCrosshairs = false;
-                                 s.Crosshair.SingleEnabled = {true, false, true, false};
-                                 s.Crosshair.Single[2].Outline = true;
-                                 s.Crosshair.Single[2].Transparency = false;
-                                 s.Crosshair.MMOD_HitMarkersEnabled = true;
-                             }});
+            cases.push_back(
+                {"game " + std::to_string(game) + ", style " + std::to_string(style), [game, style](TAppSettings& s) {
+                     s.Installation.Game = game;
+                     s.HudBuilder.HudStyle = style;
+                     s.Crosshair.DifferentCrosshairs = false;
+                     s.Crosshair.SingleEnabled = {true, false, true, false};
+                     s.Crosshair.Single[2].Outline = true;
+                     s.Crosshair.Single[2].Transparency = false;
+                     s.Crosshair.MMOD_HitMarkersEnabled = true;
+                 }});
         // The builder's layouts with faces, icons, the animated bar and the Vavudo Duzor texts.
         for (THudLayoutType layout : {0, 13, 16, 21})
             cases.push_back({"game " + std::to_string(game) + ", builder layout " + std::to_string(layout),
@@ -244,8 +244,8 @@ TEST_F(HudContractTest, EveryStyleDefinesTheNeededEventsAndAnimatesOnlyVariables
         cases[k].Setup(Settings());
         const fs::path folder = Output / std::to_string(k);
         fs::create_directories(folder);
-        ASSERT_TRUE(GenerateHudAnimations(AppData.Settings, folder, Files));
-        ASSERT_TRUE(GenerateHudLayout(AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, folder, Files));
         const std::string script = ReadText(folder / "hudanimations.txt");
         const TBlocks blocks = LayoutBlocks(ReadText(folder / "hudlayout.res"));
         // The episodic client stands in for every single-player game, the MMOD games too.
@@ -287,15 +287,16 @@ TEST_F(HudContractTest, TexturedStylesPlaceAnImagePanelForEveryShippedPanelTextu
         THudStyle Style;
         const char* Prefix;
         std::size_t Textures;
-    } styles[] = {{HudStyles::RezedIdo, "RezedIdo", 19}, {HudStyles::Energy, "Energy", 19},
+    } styles[] = {{HudStyles::RezedIdo, "RezedIdo", 19},
+                  {HudStyles::Energy, "Energy", 19},
                   {HudStyles::DavizovIriro, "DavizovIriro", 40}};
     for (const auto& style : styles) {
         SCOPED_TRACE(style.Prefix);
         Settings().HudBuilder.HudStyle = style.Style;
         const fs::path folder = Output / style.Prefix;
         fs::create_directories(folder);
-        ASSERT_TRUE(GenerateHudLayout(AppData.Settings, folder, Files));
-        ASSERT_TRUE(GenerateHudAnimations(AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, folder, Files));
         const TBlocks blocks = LayoutBlocks(ReadText(folder / "hudlayout.res"));
         const std::string script = ReadText(folder / "hudanimations.txt");
         std::set<std::string> run; // events some other event runs
@@ -364,8 +365,8 @@ TEST_F(HudContractTest, VavudoDuzorAltCaptionSitsLikeTheAmmoCaption)
         UseBuild(Settings(), build);
         const fs::path folder = Output / std::to_string(type);
         fs::create_directories(folder);
-        ASSERT_TRUE(GenerateHudAnimations(AppData.Settings, folder, Files));
-        ASSERT_TRUE(GenerateHudLayout(AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, folder, Files));
         const TBlocks blocks = LayoutBlocks(ReadText(folder / "hudlayout.res"));
         std::map<std::string, std::pair<int, int>> placed; // where KVX_HealthIncreased puts each panel
         for (const TAnimation& a : AnimationsOf(ReadText(folder / "hudanimations.txt")))

@@ -113,17 +113,18 @@ std::vector<TMatrixCase> MatrixCases()
                          s.HudBuilder.TooltipsStyle = TooltipsStyles::WithoutBackground;
                      }});
     for (bool hitMarkers : {false, true})
-        cases.push_back({std::string("MMOD, hit markers ") + (hitMarkers ? "on" : "off"), [hitMarkers](TAppSettings& s) {
-                             THudBuilderSettings build = BuildWithLayout(16);
-                             build.Damage.UseDamageIndicators = 1;
-                             build.Damage.UseScreenFill = 1;
-                             build.Damage.UseScreenFillWhenDie = 1;
-                             UseBuild(s, build);
-                             SingleCrosshairLayers(s.Crosshair);
-                             s.Installation.Game = Games::Hl2Mmod;
-                             s.Crosshair.MMOD_HitMarkersEnabled = hitMarkers;
-                             s.HudBuilder.TooltipsStyle = TooltipsStyles::FullyVisible;
-                         }});
+        cases.push_back(
+            {std::string("MMOD, hit markers ") + (hitMarkers ? "on" : "off"), [hitMarkers](TAppSettings& s) {
+                 THudBuilderSettings build = BuildWithLayout(16);
+                 build.Damage.UseDamageIndicators = 1;
+                 build.Damage.UseScreenFill = 1;
+                 build.Damage.UseScreenFillWhenDie = 1;
+                 UseBuild(s, build);
+                 SingleCrosshairLayers(s.Crosshair);
+                 s.Installation.Game = Games::Hl2Mmod;
+                 s.Crosshair.MMOD_HitMarkersEnabled = hitMarkers;
+                 s.HudBuilder.TooltipsStyle = TooltipsStyles::FullyVisible;
+             }});
     cases.push_back({"MMOD textured with hit markers, hints off, no damage effects", [](TAppSettings& s) {
                          s.HudBuilder.HudStyle = HudStyles::Energy;
                          s.Installation.Game = Games::Hl2Mmod;
@@ -134,9 +135,12 @@ std::vector<TMatrixCase> MatrixCases()
     return cases;
 }
 
-std::set<std::string> SetOf(const std::vector<std::string>& names) { return {names.begin(), names.end()}; }
+std::set<std::string> SetOf(const std::vector<std::string>& names)
+{
+    return {names.begin(), names.end()};
+}
 
-const std::set<std::string> FontKeys = {"font", "numberfont", "numberglowfont", "smallnumberfont",
+const std::set<std::string> FontKeys = {"font",     "numberfont", "numberglowfont", "smallnumberfont",
                                         "textfont", "hotkeyfont", "squadtextfont"};
 const std::set<std::string> ColorKeys = {"fgcolor_override", "bgcolor_override"};
 
@@ -158,8 +162,8 @@ TEST_F(HudFilesMatrixTest, EveryFileIsReadWholeByTheGameAndAsksOnlyForListedName
         cases[k].Setup(Settings());
         const std::filesystem::path folder = Output / std::to_string(k);
         std::filesystem::create_directories(folder);
-        ASSERT_TRUE(GenerateHudAnimations(AppData.Settings, folder, Files));
-        ASSERT_TRUE(GenerateHudLayout(AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, folder, Files));
 
         const std::string animations = ReadText(folder / "hudanimations.txt");
         EXPECT_EQ(animations.find("###"), std::string::npos);

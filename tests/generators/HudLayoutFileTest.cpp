@@ -13,12 +13,13 @@ namespace {
 
 class HudLayoutFileTest : public HudBuildTest {
 protected:
-    TPlaceholderList List() { return HudLayoutPlaceholders(SettingsWithBuild()); }
+    TPlaceholderList List() { return HudLayoutPlaceholders(Packs(), SettingsWithBuild()); }
 };
 
 const std::vector<std::string> SharedPairs = {
-    "###DMG_INDIC_WIDE###",    "###ZOOM_CIRCLE_1_RADIUS###", "###ZOOM_CIRCLE_2_RADIUS###", "###ZOOM_DASH_HEIGHT###",
-    "###ZOOM_DASH_GAP###",     "###CROSSHAIR_SECTION###",    "###ADDL_MMOD###"};
+    "###DMG_INDIC_WIDE###",   "###ZOOM_CIRCLE_1_RADIUS###", "###ZOOM_CIRCLE_2_RADIUS###",
+    "###ZOOM_DASH_HEIGHT###", "###ZOOM_DASH_GAP###",        "###CROSSHAIR_SECTION###",
+    "###ADDL_MMOD###"};
 
 } // namespace
 
@@ -33,12 +34,13 @@ TEST_F(HudLayoutFileTest, TexturedStylesFillOnlyTheSharedPairsFromTheirPreset)
                   {HudStyles::DavizovIriro, HudBuilderPresets::DavizovIriro, 10}};
     for (const auto& s : styles) {
         Settings().HudBuilder.HudStyle = s.Style;
-        const TPlaceholderList list = HudLayoutPlaceholders(Settings());
+        const TPlaceholderList list = HudLayoutPlaceholders(Packs(), Settings());
         std::vector<std::string> names = {"###STYLE_PANEL_IMAGES###"};
         names.insert(names.end(), SharedPairs.begin(), SharedPairs.end());
         EXPECT_EQ(NamesOf(list), names);
         EXPECT_EQ(ValueOf(list, "###STYLE_PANEL_IMAGES###"), StylePanelImagesLayout(s.Style));
-        EXPECT_EQ(ValueOf(list, "###DMG_INDIC_WIDE###"), std::to_string(HudPreset(s.Preset).Damage.DamageIndicatorsWide));
+        EXPECT_EQ(ValueOf(list, "###DMG_INDIC_WIDE###"),
+                  std::to_string(HudPreset(s.Preset).Damage.DamageIndicatorsWide));
         EXPECT_EQ(ValueOf(list, "###ZOOM_DASH_GAP###"), std::to_string(HudPreset(s.Preset).Zoom.LinesGap));
         EXPECT_EQ(HudLayoutTemplateEntry(s.Style), s.Entry);
     }
@@ -46,7 +48,7 @@ TEST_F(HudLayoutFileTest, TexturedStylesFillOnlyTheSharedPairsFromTheirPreset)
     EXPECT_EQ(HudLayoutTemplateEntry(99), 7);
 
     UseBuild(Settings(), Build);
-    EXPECT_EQ(HudLayoutPlaceholders(Settings()).size(), 44u);
+    EXPECT_EQ(HudLayoutPlaceholders(Packs(), Settings()).size(), 44u);
 }
 
 TEST_F(HudLayoutFileTest, FaceViewLayoutsTakeAFacePartOthersTheIconParts)
@@ -113,22 +115,24 @@ TEST_F(HudLayoutFileTest, AnimatedAndLongSuitBarsOnlyWhereTheLayoutOffersThem)
     TPlaceholderList list = List();
     EXPECT_EQ(ValueOf(list, "###AUX_PNL_TALL###"), "10");
     EXPECT_EQ(ValueOf(list, "###AUX_PNL_WIDE###"), std::to_string(HudLayoutFor(Build.HudLayoutType).AuxPanelWide));
-    EXPECT_EQ(ValueOf(list, "###AUX_TEXT_SETTINGS###"), GetHudConfigPart("HUD_LAYOUT__AUX_TEXT_SETTINGS"));
+    EXPECT_EQ(ValueOf(list, "###AUX_TEXT_SETTINGS###"), GetHudConfigPart(Packs(), "HUD_LAYOUT__AUX_TEXT_SETTINGS"));
     const std::string bar = ValueOf(list, "###AUX_BAR_SETTINGS###");
     EXPECT_NE(bar.find("\"BarInsetY\"         \"3\""), std::string::npos) << bar;
-    EXPECT_NE(bar.find("\"BarWidth\"          \"" + std::to_string(AuxBarMetrics[BarStyles::SmallBlocks].BarWidth) + "\""),
-              std::string::npos);
+    EXPECT_NE(
+        bar.find("\"BarWidth\"          \"" + std::to_string(AuxBarMetrics[BarStyles::SmallBlocks].BarWidth) + "\""),
+        std::string::npos);
 
     Build.HudLayoutType = static_cast<THudLayoutType>(both);
     const THudLayout& layout = HudLayoutFor(Build.HudLayoutType);
     list = List();
     EXPECT_EQ(ValueOf(list, "###AUX_PNL_TALL###"), "22");
     EXPECT_EQ(ValueOf(list, "###AUX_PNL_WIDE###"), std::to_string(layout.AuxPanelWideLong));
-    EXPECT_EQ(ValueOf(list, "###AUX_TEXT_SETTINGS###"), GetHudConfigPart("HUD_LAYOUT__AUX_ANIMATED_TEXT_SETTINGS"));
+    EXPECT_EQ(ValueOf(list, "###AUX_TEXT_SETTINGS###"),
+              GetHudConfigPart(Packs(), "HUD_LAYOUT__AUX_ANIMATED_TEXT_SETTINGS"));
     const std::string longBar = ValueOf(list, "###AUX_BAR_SETTINGS###");
     EXPECT_NE(longBar.find("\"BarInsetY\"         \"14\""), std::string::npos);
-    EXPECT_NE(longBar.find("\"BarWidth\"          \"" + std::to_string(layout.LongAuxBar[BarStyles::SmallBlocks].BarWidth) +
-                           "\""),
+    EXPECT_NE(longBar.find("\"BarWidth\"          \"" +
+                           std::to_string(layout.LongAuxBar[BarStyles::SmallBlocks].BarWidth) + "\""),
               std::string::npos);
 
     Build.AuxPower.FlashlightPowerBarStyle = 9; // past the table: the first row
@@ -172,8 +176,9 @@ TEST_F(HudLayoutFileTest, HitMarkersOnlyInTheMmodGamesWithTheOptionOn)
         const std::string section = ValueOf(List(), "###ADDL_MMOD###");
         EXPECT_EQ(!section.empty(), c.Written);
         if (c.Written) {
-            EXPECT_NE(section.find("\"labelText\"         \"b\"\r\n\t\t\"font\"              \"KVX_HUD_MMOD_HitMarker_AR2\""),
-                      std::string::npos);
+            EXPECT_NE(
+                section.find("\"labelText\"         \"b\"\r\n\t\t\"font\"              \"KVX_HUD_MMOD_HitMarker_AR2\""),
+                std::string::npos);
             EXPECT_NE(section.find("\"10 20 30 255\""), std::string::npos);
             EXPECT_EQ(section.find("###"), std::string::npos);
         }
@@ -237,7 +242,8 @@ TEST(HudCrosshairSection, AmmoIconsElementThenOneLabelPerLayerWithItsOutlineBene
         "\t\t\"labelText\"         \"C\"\n\t\t\"font\"              \"KVX_HUD_SingleCrosshair1\"\n"
         "\t\t\"textAlignment\"     \"center\"\n\t\t\"textinsety\"        \"0\" // vertical pos correction\n"
         "\t\t\"fgcolor_override\"  \"1 2 3 255\"\n\t\t\"alpha\"             \"0\"\n\t}";
-    const std::string section = BuildHudCrosshairSection(crosshair, HudStyles::HudBuilder, Games::Hl2Classic, hud, layout);
+    const std::string section =
+        BuildHudCrosshairSection(crosshair, HudStyles::HudBuilder, Games::Hl2Classic, hud, layout);
     ASSERT_TRUE(section.starts_with(ammoIcons + label1 + outline3)) << section;
     const std::string rest = section.substr((ammoIcons + label1 + outline3).size());
     EXPECT_TRUE(rest.starts_with("\n\n\tHudCustomCrosshair3 // new")) << rest;
@@ -246,7 +252,8 @@ TEST(HudCrosshairSection, AmmoIconsElementThenOneLabelPerLayerWithItsOutlineBene
 
     // A transparent layer has no outline; HL2DM shows every label from the start.
     crosshair.Single[2].Transparency = true;
-    const std::string hl2dm = BuildHudCrosshairSection(crosshair, HudStyles::HudBuilder, Games::Hl2Deathmatch, hud, layout);
+    const std::string hl2dm =
+        BuildHudCrosshairSection(crosshair, HudStyles::HudBuilder, Games::Hl2Deathmatch, hud, layout);
     EXPECT_EQ(hl2dm.find("Outline"), std::string::npos);
     EXPECT_EQ(hl2dm.find("\"alpha\"             \"0\""), std::string::npos);
     EXPECT_NE(hl2dm.find("\"alpha\"             \"255\""), std::string::npos);
@@ -255,21 +262,21 @@ TEST(HudCrosshairSection, AmmoIconsElementThenOneLabelPerLayerWithItsOutlineBene
 TEST_F(HudLayoutFileTest, WritesTheFileOrFailsWithoutLeavingOne)
 {
     UseBuild(Settings(), Build);
-    ASSERT_TRUE(GenerateHudLayout(AppData.Settings, Output, Files));
+    ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, Output, Files));
     const std::string text = ReadText(Output / "hudlayout.res");
     EXPECT_TRUE(text.starts_with("// HudLayout.res of the KVX HUD builder"));
-    EXPECT_NE(text.find("\"wide\"                 \"" + std::to_string(HudLayoutFor(Build.HudLayoutType).HealthPanelWide) +
-                        "\""),
+    EXPECT_NE(text.find("\"wide\"                 \"" +
+                        std::to_string(HudLayoutFor(Build.HudLayoutType).HealthPanelWide) + "\""),
               std::string::npos);
 
     // No pack in the data folder: no template, no file.
     const std::filesystem::path empty = Output / "empty";
     std::filesystem::create_directories(empty / "out");
-    AppData.DataFolder = empty;
-    EXPECT_FALSE(GenerateHudLayout(AppData.Settings, empty / "out", Files));
+    Data.Folder = empty;
+    EXPECT_FALSE(GenerateHudLayout(Packs(), AppData.Settings, empty / "out", Files));
     EXPECT_FALSE(std::filesystem::exists(empty / "out" / "hudlayout.res"));
 
     // A folder that does not exist cannot take the file.
-    AppData.DataFolder = KVX_DATA_DIR;
-    EXPECT_FALSE(GenerateHudLayout(AppData.Settings, Output / "missing" / "folder", Files));
+    Data.Folder = KVX_DATA_DIR;
+    EXPECT_FALSE(GenerateHudLayout(Packs(), AppData.Settings, Output / "missing" / "folder", Files));
 }

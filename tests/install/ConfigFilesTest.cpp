@@ -30,7 +30,7 @@ TEST_F(ConfigFiles, ValveRcTakesTheConsoleFilterChoices)
     };
     for (const Case& c : cases) {
         Settings().ConsoleFilters = {c.enable, c.playingSequence, c.async};
-        ASSERT_TRUE(WriteConsoleConfigFiles(Settings().ConsoleFilters, Target, Out(), Context()));
+        ASSERT_TRUE(WriteConsoleConfigFiles(Packs(), Settings().ConsoleFilters, Target, Out(), Context()));
         const std::string valve = ReadFile(Target / "valve.rc");
         EXPECT_NE(valve.find(std::string("con_filter_enable ") + c.values[0] + "\n"), std::string::npos) << valve;
         EXPECT_NE(valve.find(std::string("con_filter_text_out ") + c.values[1] + "\n"), std::string::npos);
@@ -45,7 +45,7 @@ TEST_F(ConfigFiles, ValveRcTakesTheConsoleFilterChoices)
 TEST_F(ConfigFiles, MissingPackWritesNothingAndSetsNoProgress)
 {
     UseFakePacks({});
-    EXPECT_FALSE(WriteConsoleConfigFiles(Settings().ConsoleFilters, Target, Out(), Context()));
+    EXPECT_FALSE(WriteConsoleConfigFiles(Packs(), Settings().ConsoleFilters, Target, Out(), Context()));
     EXPECT_TRUE(fs::is_empty(Target));
     EXPECT_TRUE(ProgressWritten().empty());
 }

@@ -21,7 +21,7 @@ protected:
 
     std::set<std::string> InstalledFonts()
     {
-        EXPECT_TRUE(WriteHudFonts(Settings(), Target, Out()));
+        EXPECT_TRUE(WriteHudFonts(Packs(), Settings(), Target, Out()));
         return TreeBelow(Target);
     }
 
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(FontFiles, GordinWeightsGoIntoTheirOwnFolder)
 {
-    ASSERT_TRUE(WriteGordinFonts(Target, Out()));
+    ASSERT_TRUE(WriteGordinFonts(Packs(), Target, Out()));
     EXPECT_EQ(TreeBelow(Target),
               (std::set<std::string>{"kvx_gordin-black.ttf", "kvx_gordin-bold.ttf", "kvx_gordin-light.ttf",
                                      "kvx_gordin-regular.ttf", "kvx_gordin-semibold.ttf"}));
@@ -109,7 +109,7 @@ TEST_F(FontFiles, FirstFailingFileEndsTheStep)
     UseFakePacks({{"Fonts.kelmsdata", entries}});
     Settings().Installation.Game = Games::Hl2Deathmatch;
     Hud().HudLayoutType = LayoutWithAmmoIconsFont(0, false);
-    EXPECT_FALSE(WriteHudFonts(Settings(), Target, Out()));
+    EXPECT_FALSE(WriteHudFonts(Packs(), Settings(), Target, Out()));
     EXPECT_EQ(TreeBelow(Target), (std::set<std::string>{"kvx_hud_ammoicons1.ttf"}));
     EXPECT_EQ(ReadFile(Target / "kvx_hud_ammoicons1.ttf"), "font 0");
 }

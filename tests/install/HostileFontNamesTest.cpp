@@ -24,11 +24,11 @@ using namespace KvxTest;
 // Every placeholder token of the two schemes the font names go into, and of their parts.
 std::set<std::string> SchemeTokens()
 {
-    std::string text = ReadPackedEntryWithReplacements(57, "HudResource.kelmsdata", {}) +
-                       ReadPackedEntryWithReplacements(58, "HudResource.kelmsdata", {});
+    std::string text = ReadPackedEntryWithReplacements(ShippedPacks(), 57, "HudResource.kelmsdata", {}) +
+                       ReadPackedEntryWithReplacements(ShippedPacks(), 58, "HudResource.kelmsdata", {});
     for (const char* part : {"CLIENT_SCHEME__SPEC_FONTS", "SOURCE_SCHEME__CUSTOM_UI_FONT",
                              "CLIENT_SCHEME__FACE_ICONS_FONT", "CLIENT_SCHEME__AMMO_ICONS_FONT"})
-        text += HudConfigParts[part];
+        text += ShippedPackFolder().Parts[part];
     std::set<std::string> tokens;
     const std::regex token("###[A-Z0-9_]+###");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it)

@@ -38,7 +38,7 @@ TEST_F(HudTextureFiles, BuilderHudWithVignetteAndFollowingScoreboardWritesNothin
 {
     UseStylePacks();
     Settings().HudBuilder.CustomVeze[0].Zoom.UseZoomVignette = 1;
-    EXPECT_TRUE(WriteHudTextures(Settings(), Vgui, Thumbnails, Out(), Context()));
+    EXPECT_TRUE(WriteHudTextures(Packs(), Settings(), Vgui, Thumbnails, Out(), Context()));
     EXPECT_EQ(TreeBelow(Target), (std::set<std::string>{"vgui/", "thumbnails/"}));
     EXPECT_EQ(ProgressWritten(), (std::vector<float>{25}));
 }
@@ -50,7 +50,7 @@ TEST_F(HudTextureFiles, ZoomAndAnOverriddenScoreboardHeaderInRussian)
     Settings().Scoreboard.OverrideStyleFromHud = true;
     Settings().Scoreboard.CustomStyle = ScoreboardStyles::DavizovIriro;
     Settings().Installation.Language = Languages::Russian;
-    ASSERT_TRUE(WriteHudTextures(Settings(), Vgui, Thumbnails, Out(), Context()));
+    ASSERT_TRUE(WriteHudTextures(Packs(), Settings(), Vgui, Thumbnails, Out(), Context()));
     EXPECT_EQ(ReadFile(Vgui / "zoom.vmt"), "zoom 0");
     EXPECT_EQ(ReadFile(Vgui / "zoom.vtf"), "zoom 1");
     EXPECT_EQ(ReadFile(Thumbnails / "davizoviriro_scoreboardheader.vmt"), "davizoviriro 82");
@@ -67,7 +67,7 @@ TEST_F(HudTextureFiles, TexturedStyleWritesItsPanelsThenTheScoreboardsHeader)
     Settings().Scoreboard.OverrideStyleFromHud = true;
     Settings().Scoreboard.CustomStyle = ScoreboardStyles::RezedIdo;
     Settings().Installation.Language = Languages::English;
-    ASSERT_TRUE(WriteHudTextures(Settings(), Vgui, Thumbnails, Out(), Context()));
+    ASSERT_TRUE(WriteHudTextures(Packs(), Settings(), Vgui, Thumbnails, Out(), Context()));
     EXPECT_EQ(ReadFile(Thumbnails / "energy_healthplatform.vmt"), "energy 0");
     EXPECT_EQ(ReadFile(Thumbnails / "energy_ammosecpickup.vtf"), "energy 37");
     EXPECT_EQ(ReadFile(Thumbnails / "rezedido_scoreboardheader.vmt"), "rezedido 38");
@@ -84,7 +84,7 @@ TEST_F(HudTextureFiles, MissingStylePackStopsAtItsFirstPanel)
 {
     UseStylePacks(false);
     Settings().HudBuilder.HudStyle = HudStyles::DavizovIriro;
-    EXPECT_FALSE(WriteHudTextures(Settings(), Vgui, Thumbnails, Out(), Context()));
+    EXPECT_FALSE(WriteHudTextures(Packs(), Settings(), Vgui, Thumbnails, Out(), Context()));
     EXPECT_TRUE(fs::is_empty(Thumbnails));
     const std::vector<float> written = ProgressWritten();
     ASSERT_EQ(written.size(), 41u);

@@ -20,10 +20,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/PackFolder.h"
 #include "install/InstallFiles.h"
 #include "install/InstallTask.h"
 #include "packdata/AppData.h"
-#include "packdata/HudConfigParts.h"
 #include "packdata/PackTestSupport.h"
 
 namespace KvxTest {
@@ -88,8 +88,8 @@ inline TPrivilege RunAsNobodyWhenRoot(std::string& why)
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     const fs::path log = fs::temp_directory_path() / ("kvx_nobody_" + std::to_string(::getpid()) + ".log");
-    const std::string command = "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp '" +
-                                self.string() + "' '--gtest_filter=" + name + "' > '" + log.string() + "' 2>&1";
+    const std::string command = "setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp '" + self.string() +
+                                "' '--gtest_filter=" + name + "' > '" + log.string() + "' 2>&1";
     const int status = error ? -1 : std::system(command.c_str());
     const std::string output = ReadFile(log);
     fs::remove(log, error);
@@ -102,14 +102,14 @@ inline TPrivilege RunAsNobodyWhenRoot(std::string& why)
 }
 
 // The rest of the test runs only in an unprivileged process (see above).
-#define KVX_RUN_AS_UNPRIVILEGED_USER()                                                                            \
-    do {                                                                                                            \
-        std::string why_;                                                                                           \
-        switch (KvxTest::RunAsNobodyWhenRoot(why_)) {                                                               \
-        case KvxTest::TPrivilege::RunHere: break;                                                                   \
-        case KvxTest::TPrivilege::RanInChild: return;                                                               \
-        case KvxTest::TPrivilege::Unavailable: GTEST_SKIP() << why_;                                                \
-        }                                                                                                           \
+#define KVX_RUN_AS_UNPRIVILEGED_USER()                                                                                 \
+    do {                                                                                                               \
+        std::string why_;                                                                                              \
+        switch (KvxTest::RunAsNobodyWhenRoot(why_)) {                                                                  \
+        case KvxTest::TPrivilege::RunHere: break;                                                                      \
+        case KvxTest::TPrivilege::RanInChild: return;                                                                  \
+        case KvxTest::TPrivilege::Unavailable: GTEST_SKIP() << why_;                                                   \
+        }                                                                                                              \
     } while (false)
 
 // The fake game of the game (0..6) that fake_game.py writes into the library's
@@ -122,8 +122,8 @@ inline fs::path MakeFakeGame(const fs::path& steamapps, std::uint16_t game, cons
 {
     const fs::path output = steamapps.parent_path() / "fake_game.out";
     fs::create_directories(steamapps);
-    std::string command = "KVX_ENCIPHER='" KVX_ENCIPHER "' /usr/bin/python3 -B " KVX_SOURCE_DIR
-                          "tests/install/fake_game.py ";
+    std::string command =
+        "KVX_ENCIPHER='" KVX_ENCIPHER "' /usr/bin/python3 -B " KVX_SOURCE_DIR "tests/install/fake_game.py ";
     if (!stock.empty())
         command += "--stock '" + stock.string() + "' ";
     command += flags + " ";
@@ -157,8 +157,14 @@ protected:
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(NS_KVX::AppData.Reader.LoadZlib());
-        ASSERT_TRUE(NS_KVX::LoadHudConfigParts(KVX_DATA_DIR));
+        // The page's installs read the shell's packs.
+        ASSERT_TRUE(NS_KVX::LoadHudConfigParts(NS_KVX::AppData.Reader, KVX_DATA_DIR, NS_KVX::AppData.Parts));
     }
+
+    // What the steps and installs a test runs read; the shipped data folder
+    // unless the test makes it another.
+    KvxTest::TPackFolder Data = KvxTest::ShippedPackFolder();
+    NS_KVX::TPackSource Packs() const { return Data.Packs(); }
 
     void SetUp() override
     {
@@ -198,7 +204,7 @@ protected:
         fs::create_directories(folder);
         for (const auto& [name, texts] : packs)
             WriteFile(folder / name, PackOfTexts(texts));
-        NS_KVX::AppData.DataFolder = folder.string() + "/";
+        Data.Folder = folder.string() + "/";
     }
 
     // Makes the data folder one holding every shipped pack (linked, not
@@ -214,7 +220,7 @@ protected:
             fs::remove(folder / name);
             WriteFile(folder / name, PackOfTexts(texts));
         }
-        NS_KVX::AppData.DataFolder = folder.string() + "/";
+        Data.Folder = folder.string() + "/";
     }
 
     // Entry texts "<prefix>0", "<prefix>1", ...: a file's text tells its entry.
@@ -253,7 +259,7 @@ protected:
     {
         NS_KVX::TInstallContext context(Hooks, &Progress);
         NS_KVX::TDirectFileWriter out(context);
-        const bool installed = NS_KVX::InstallToGame(Settings(), target, out, context);
+        const bool installed = NS_KVX::InstallToGame(Packs(), Settings(), target, out, context);
         Failure = context.FirstFailure();
         return installed;
     }

@@ -44,7 +44,7 @@ TEST_F(MainMenuFiles, BackgroundEntriesFollowBackgroundShadeAndRatio)
         Settings().MainMenu.DarkerImages = c.darker;
         Settings().Installation.AspectRatio = c.ratio;
         const std::size_t before = ProgressWritten().size();
-        ASSERT_TRUE(WriteMenuBackgrounds(Settings(), Target, Out(), Context()));
+        ASSERT_TRUE(WriteMenuBackgrounds(Packs(), Settings(), Target, Out(), Context()));
         EXPECT_EQ(TreeBelow(Target).size(), c.files.size()) << c.background;
         for (std::size_t i = 0; i < c.files.size(); ++i)
             EXPECT_EQ(ReadFile(Target / names[i]), c.files[i]) << c.background << " " << names[i];
@@ -57,7 +57,7 @@ TEST_F(MainMenuFiles, MissingBackgroundPackFailsAtTen)
 {
     UseFakePacks({});
     Settings().MainMenu.Background = 3;
-    EXPECT_FALSE(WriteMenuBackgrounds(Settings(), Target, Out(), Context()));
+    EXPECT_FALSE(WriteMenuBackgrounds(Packs(), Settings(), Target, Out(), Context()));
     EXPECT_EQ(ProgressWritten(), (std::vector<float>{9, 10}));
     EXPECT_TRUE(fs::is_empty(Target));
 }
@@ -67,11 +67,11 @@ TEST_F(MainMenuFiles, MenuTexturesStopAtTheFirstMissingEntry)
     std::vector<std::string> entries = NumberedEntries("menu ", 8);
     entries[2] = "";
     UseFakePacks({{"MainMenuTextures.kelmsdata", entries}});
-    EXPECT_FALSE(WriteMainMenuTextures(Target / "gfx", Target / "res", Out(), Context()));
+    EXPECT_FALSE(WriteMainMenuTextures(Packs(), Target / "gfx", Target / "res", Out(), Context()));
     EXPECT_EQ(Progress, 7);
     fs::create_directories(Target / "gfx");
     fs::create_directories(Target / "res");
-    EXPECT_FALSE(WriteMainMenuTextures(Target / "gfx", Target / "res", Out(), Context()));
+    EXPECT_FALSE(WriteMainMenuTextures(Packs(), Target / "gfx", Target / "res", Out(), Context()));
     EXPECT_EQ(TreeBelow(Target), (std::set<std::string>{"gfx/", "gfx/crosshair.vmt", "gfx/crosshair.vtf", "res/"}));
 }
 
@@ -79,7 +79,7 @@ TEST_F(MainMenuFiles, MaterialsTakeTheBackgroundNumberAndAnimation)
 {
     Settings().MainMenu.Background = 2;
     Settings().MainMenu.Animation = 1;
-    ASSERT_TRUE(WriteMainMenuMaterials(Settings().MainMenu, Target, Out()));
+    ASSERT_TRUE(WriteMainMenuMaterials(Packs(), Settings().MainMenu, Target, Out()));
     std::string background = ReadFile(Target / "background01_widescreen.vmt");
     EXPECT_NE(background.find("\"console/background02_widescreen\""), std::string::npos) << background;
     EXPECT_NE(background.find("\"Sine\""), std::string::npos);
@@ -87,7 +87,7 @@ TEST_F(MainMenuFiles, MaterialsTakeTheBackgroundNumberAndAnimation)
 
     Settings().MainMenu.Background = 0;
     Settings().MainMenu.Animation = 0;
-    ASSERT_TRUE(WriteMainMenuMaterials(Settings().MainMenu, Target, Out()));
+    ASSERT_TRUE(WriteMainMenuMaterials(Packs(), Settings().MainMenu, Target, Out()));
     background = ReadFile(Target / "background01.vmt");
     EXPECT_NE(background.find("\"console/background01\""), std::string::npos);
     EXPECT_EQ(background.find("Sine"), std::string::npos);
@@ -100,7 +100,7 @@ TEST_F(MainMenuFiles, LoadingScreenFollowsTheLanguage)
     UseFakeMenuPacks();
     for (auto [language, entry] : {std::pair{0, "menu 6"}, std::pair{1, "menu 7"}, std::pair{5, "menu 6"}}) {
         Settings().Installation.Language = TLanguage(language);
-        ASSERT_TRUE(WriteStartupLoadingTexture(Settings().Installation.Language, Target, Out(), Context()));
+        ASSERT_TRUE(WriteStartupLoadingTexture(Packs(), Settings().Installation.Language, Target, Out(), Context()));
         EXPECT_EQ(ReadFile(Target / "startup_loading.vtf"), entry);
         EXPECT_EQ(Progress, 15);
     }

@@ -42,8 +42,8 @@ protected:
     static std::vector<std::string> OurIcons(std::uint16_t entry, const std::string& base)
     {
         std::vector<std::string> prefixes;
-        const std::string ours =
-            ReadPackedEntryWithReplacements(entry, "HudScripts.kelmsdata", {{"###REPLACE_ME__ADDL_MMOD###", ""}});
+        const std::string ours = ReadPackedEntryWithReplacements(ShippedPacks(), entry, "HudScripts.kelmsdata",
+                                                                 {{"###REPLACE_ME__ADDL_MMOD###", ""}});
         for (const std::string& name : IconNames(ours))
             prefixes.push_back(base + ToLowerString(name) + "/");
         return prefixes;
@@ -142,9 +142,11 @@ TEST_F(MergedGameFiles, TheGamesFilesAreFoundThroughSteamInItsLanguage)
 {
     const fs::path steamapps = Scratch / "Steam/steamapps";
     const fs::path base = steamapps / "common/HL2 Base Folder";
-    WriteBytes(steamapps / "appmanifest_220.acf", "\"AppState\" { \"appid\" \"220\" \"installdir\" \"HL2 Base Folder\" }");
-    WriteBytes(steamapps / "appmanifest_320.acf", "\"AppState\" { \"appid\" \"320\" \"installdir\" "
-                                                  "\"Half-Life 2 Deathmatch\" \"UserConfig\" { \"language\" \"russian\" } }");
+    WriteBytes(steamapps / "appmanifest_220.acf",
+               "\"AppState\" { \"appid\" \"220\" \"installdir\" \"HL2 Base Folder\" }");
+    WriteBytes(steamapps / "appmanifest_320.acf",
+               "\"AppState\" { \"appid\" \"320\" \"installdir\" "
+               "\"Half-Life 2 Deathmatch\" \"UserConfig\" { \"language\" \"russian\" } }");
     WriteBytes(Game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 320 SearchPaths {
         game+mod     |gameinfo_path|custom/*
         game+mod     |gameinfo_path|hl2mp_english.vpk
@@ -158,8 +160,8 @@ TEST_F(MergedGameFiles, TheGamesFilesAreFoundThroughSteamInItsLanguage)
     std::vector<TVpkFile> scripts;
     for (const std::string& weapon : StockWeapons)
         if (weapon != "bugbait" && weapon != "ar3" && weapon != "egon" && weapon != "gauss")
-            scripts.push_back({"scripts/weapon_" + weapon + ".ctx", ice.EncryptBytes(StockWeaponScript(weapon)),
-                               TVpkPlace::Archive});
+            scripts.push_back(
+                {"scripts/weapon_" + weapon + ".ctx", ice.EncryptBytes(StockWeaponScript(weapon)), TVpkPlace::Archive});
     WriteVpk(Game, "hl2mp_pak", scripts);
     WriteVpk(Game, "hl2mp_english", {{"resource/hl2mp_english.txt", StockLocalisation("english")}});
     WriteVpk(Game, "hl2mp_russian", {{"resource/hl2mp_russian.txt", StockLocalisation("russian")}});
@@ -187,7 +189,9 @@ TEST_F(MergedGameFiles, TheGamesFilesAreFoundThroughSteamInItsLanguage)
 
 TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
 {
-    static constexpr auto SteamappsOf = [](const fs::path& game) { return game.parent_path().parent_path().parent_path(); };
+    static constexpr auto SteamappsOf = [](const fs::path& game) {
+        return game.parent_path().parent_path().parent_path();
+    };
     struct TCase {
         const char* What;
         void (*Prepare)(const fs::path& game);
@@ -196,7 +200,8 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
         {"no game folder", [](const fs::path&) {}},
         {"damaged gameinfo.txt", [](const fs::path& game) { WriteBytes(game / "gameinfo.txt", "\"GameInfo\" {"); }},
         {"no gameinfo.txt", [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "no-gameinfo"); }},
-        {"numbered archive missing", [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "missing-archive"); }},
+        {"numbered archive missing",
+         [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "missing-archive"); }},
         {"damaged archive", [](const fs::path& game) { MakeFakeGame(SteamappsOf(game), 0, "damaged-archive"); }},
     };
     for (const TCase& c : cases) {
@@ -223,9 +228,9 @@ TEST_F(MergedGameFiles, WithoutAReadableGameNothingTakesFromTheGame)
             EXPECT_FALSE(name.starts_with("weapon_")) << "a weapon script of ours alone: " << name;
             // An icon list written alone defines every icon the client asks it for.
             const std::span<const std::string_view> required = name == "hud_textures.txt" ? RequiredHudTextureIcons()
-                                                                : name == "mod_textures.txt"
-                                                                    ? RequiredModTextureIcons()
-                                                                    : std::span<const std::string_view>();
+                                                               : name == "mod_textures.txt"
+                                                                   ? RequiredModTextureIcons()
+                                                                   : std::span<const std::string_view>();
             for (const std::string_view icon : required) {
                 bool defined = false;
                 for (const KvxTest::TKeyValue& kv : file.Values)

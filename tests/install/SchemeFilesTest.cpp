@@ -14,7 +14,7 @@ protected:
     std::string SourceScheme()
     {
         fs::create_directories(Resource());
-        EXPECT_TRUE(WriteSourceScheme(Settings(), Resource(), Out(), Context()));
+        EXPECT_TRUE(WriteSourceScheme(Packs(), Settings(), Resource(), Out(), Context()));
         EXPECT_EQ(Progress, 60);
         return ReadFile(Resource() / "sourcescheme.res");
     }
@@ -36,8 +36,8 @@ protected:
     void InstallFonts()
     {
         fs::create_directories(Resource() / "fonts/kvx_gordin_fixed");
-        ASSERT_TRUE(WriteGordinFonts(Resource() / "fonts/kvx_gordin_fixed", Out()));
-        ASSERT_TRUE(WriteHudFonts(Settings(), Resource() / "fonts", Out()));
+        ASSERT_TRUE(WriteGordinFonts(Packs(), Resource() / "fonts/kvx_gordin_fixed", Out()));
+        ASSERT_TRUE(WriteHudFonts(Packs(), Settings(), Resource() / "fonts", Out()));
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(SchemeFiles, FontEffectsAndCornersBecomeTheGamesFlags)
     EXPECT_EQ(ValueIn(scheme, "BaseSettings", "Frame.PaintBackgroundType"), "2");
     EXPECT_EQ(scheme.find("###"), std::string::npos);
 
-    ASSERT_TRUE(WriteChatScheme(Settings(), Resource(), Out(), Context()));
+    ASSERT_TRUE(WriteChatScheme(Packs(), Settings(), Resource(), Out(), Context()));
     EXPECT_EQ(Progress, 65);
     const std::string chat = ReadFile(Resource() / "chatscheme.res");
     EXPECT_EQ(ValueIn(chat, "BaseSettings", "Frame.PaintBackgroundType"), "2");
@@ -136,9 +136,9 @@ TEST_F(SchemeFiles, MissingTemplateFailsButStillMovesTheBar)
 {
     UseFakePacks({});
     fs::create_directories(Resource());
-    EXPECT_FALSE(WriteSourceScheme(Settings(), Resource(), Out(), Context()));
+    EXPECT_FALSE(WriteSourceScheme(Packs(), Settings(), Resource(), Out(), Context()));
     EXPECT_EQ(Progress, 60);
-    EXPECT_FALSE(WriteChatScheme(Settings(), Resource(), Out(), Context()));
+    EXPECT_FALSE(WriteChatScheme(Packs(), Settings(), Resource(), Out(), Context()));
     EXPECT_EQ(Progress, 65);
     EXPECT_TRUE(fs::is_empty(Resource()));
 }

@@ -50,7 +50,7 @@ TEST_F(ScriptFiles, HudTexturesTakeThePickUpIconsAndTheMmodAddition)
     Hud().HealthIcon_PickUp = 2;
     Hud().ArmorIcon_PickUp = 99; // past the table: a blank
     Settings().Installation.Game = Games::Hl2Deathmatch;
-    ASSERT_TRUE(WriteHudTexturesScript(Settings(), Target, Out(), Game));
+    ASSERT_TRUE(WriteHudTexturesScript(Packs(), Settings(), Target, Out(), Game));
     TParsedFile icons = Parsed("hud_textures.txt");
     EXPECT_EQ(icons.ValuesAt(Icon("item_healthkit", "font")), std::vector<std::string>{"KVX_HUD_Icons"});
     EXPECT_EQ(icons.ValuesAt(Icon("item_healthkit", "character")), std::vector<std::string>{"4"});
@@ -63,7 +63,7 @@ TEST_F(ScriptFiles, HudTexturesTakeThePickUpIconsAndTheMmodAddition)
     EXPECT_EQ(icons.ValuesAt(Icon("stock_icon", "font")), std::vector<std::string>{"HudNumbers"});
 
     Settings().Installation.Game = Games::Hl2Mmod;
-    ASSERT_TRUE(WriteHudTexturesScript(Settings(), Target, Out(), Game));
+    ASSERT_TRUE(WriteHudTexturesScript(Packs(), Settings(), Target, Out(), Game));
     icons = Parsed("hud_textures.txt");
     EXPECT_FALSE(icons.ValuesAt(Icon("ammo_ar3", "character")).empty());
     for (const std::string& stock : IconNames(StockHudTextures))
@@ -72,9 +72,9 @@ TEST_F(ScriptFiles, HudTexturesTakeThePickUpIconsAndTheMmodAddition)
 
 TEST_F(ScriptFiles, PluginOptionAndModFilesAreWritten)
 {
-    ASSERT_TRUE(WritePluginFiles(Target, Out()));
-    ASSERT_TRUE(WriteMmodOptionFiles(Target, Out()));
-    ASSERT_TRUE(WriteModScripts(Target, Out(), Game));
+    ASSERT_TRUE(WritePluginFiles(Packs(), Target, Out()));
+    ASSERT_TRUE(WriteMmodOptionFiles(Packs(), Target, Out()));
+    ASSERT_TRUE(WriteModScripts(Packs(), Target, Out(), Game));
     EXPECT_EQ(TreeBelow(Target),
               (std::set<std::string>{"plugin.res", "pluginmenu.res", "pluginhud.res", "hl2mmod_gameplay_options.res",
                                      "hl2mmod_video_options.res", "mod_textures.txt", "plugin_animations.txt"}));
@@ -88,8 +88,8 @@ TEST_F(ScriptFiles, WithoutTheGamesListsOnlyListsThatDefineEveryIconAreWritten)
 {
     Settings().Installation.Game = Games::Hl2Deathmatch;
     const TNoGameFiles none;
-    ASSERT_TRUE(WriteHudTexturesScript(Settings(), Target, Out(), none));
-    ASSERT_TRUE(WriteModScripts(Target, Out(), none));
+    ASSERT_TRUE(WriteHudTexturesScript(Packs(), Settings(), Target, Out(), none));
+    ASSERT_TRUE(WriteModScripts(Packs(), Target, Out(), none));
     EXPECT_TRUE(fs::exists(Target / "plugin_animations.txt"));
     const std::pair<const char*, std::span<const std::string_view>> lists[] = {
         {"hud_textures.txt", RequiredHudTextureIcons()}, {"mod_textures.txt", RequiredModTextureIcons()}};
@@ -105,9 +105,9 @@ TEST_F(ScriptFiles, WithoutTheGamesListsOnlyListsThatDefineEveryIconAreWritten)
 TEST_F(ScriptFiles, FirstMissingEntryStopsItsStep)
 {
     UseFakePacks({{"HudResource.kelmsdata", NumberedEntries("entry ", 69)}});
-    EXPECT_FALSE(WriteMmodOptionFiles(Target, Out()));
+    EXPECT_FALSE(WriteMmodOptionFiles(Packs(), Target, Out()));
     EXPECT_TRUE(fs::is_empty(Target));
-    EXPECT_TRUE(WritePluginFiles(Target, Out()));
+    EXPECT_TRUE(WritePluginFiles(Packs(), Target, Out()));
     EXPECT_EQ(ReadFile(Target / "pluginhud.res"), "entry 68");
 }
 
@@ -128,15 +128,17 @@ TEST_F(ScriptFiles, AGameFileThereButUnreadableLeavesItsKindOut)
     const TCase cases[] = {
         {"scripts/hud_textures.txt", "hud_textures.txt",
          [this](const fs::path& target, const TGameFiles& game) {
-             return WriteHudTexturesScript(Settings(), target, Out(), game);
+             return WriteHudTexturesScript(Packs(), Settings(), target, Out(), game);
          },
          true, "HUD's icons"},
         {"scripts/mod_textures.txt", "mod_textures.txt",
-         [this](const fs::path& target, const TGameFiles& game) { return WriteModScripts(target, Out(), game); }, true,
-         "kill feed"},
+         [this](const fs::path& target, const TGameFiles& game) {
+             return WriteModScripts(Packs(), target, Out(), game);
+         },
+         true, "kill feed"},
         {"resource/valve_english.txt", "valve_english.txt",
          [this](const fs::path& target, const TGameFiles& game) {
-             return WriteLocalisationFiles(Settings().HudBuilder.HudStyle, target, game, Out());
+             return WriteLocalisationFiles(Packs(), Settings().HudBuilder.HudStyle, target, game, Out());
          },
          false, "menus, chat"},
     };

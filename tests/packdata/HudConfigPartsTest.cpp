@@ -32,8 +32,7 @@ struct PartsCase {
     std::map<std::string, std::string> parts;
 };
 
-void ExpectParts(const THudConfigParts& dictionary, const std::map<std::string, std::string>& parts,
-                 const char* what)
+void ExpectParts(const THudConfigParts& dictionary, const std::map<std::string, std::string>& parts, const char* what)
 {
     EXPECT_EQ(dictionary.Size(), parts.size()) << what;
     for (const auto& [name, text] : parts) {
@@ -54,22 +53,31 @@ TEST(HudConfigParts, ReadsPartsFromCrLfText)
         {"end name continues", CrLf({"{BEGIN__A", "x", "}END__AB"}), true, {{"A", "x"}}},
         {"name with a blank", CrLf({"{BEGIN__A ", "x", "}END__A  more"}), true, {{"A ", "x"}}},
         {"first definition wins",
-         CrLf({"{BEGIN__A", "first", "}END__A", "{BEGIN__A", "second", "}END__A"}), true, {{"A", "first"}}},
+         CrLf({"{BEGIN__A", "first", "}END__A", "{BEGIN__A", "second", "}END__A"}),
+         true,
+         {{"A", "first"}}},
         {"free text and bare markers",
          CrLf({"comment", "{BEGIN__", " {BEGIN__B", "{BEGIN__A", "{BEGIN__", " {BEGIN__B", "}END__", "}END__A",
                "}END__", "trailing"}),
-         true, {{"A", "{BEGIN__\r\n {BEGIN__B\r\n}END__"}}},
+         true,
+         {{"A", "{BEGIN__\r\n {BEGIN__B\r\n}END__"}}},
         {"lone CR and LF stay in the line", CrLf({"{BEGIN__A", "x\ry\nz", "}END__A"}), true, {{"A", "x\ry\nz"}}},
         {"unclosed last part dropped", CrLf({"{BEGIN__A", "x", "}END__A", "{BEGIN__B", "y"}), true, {{"A", "x"}}},
-        {"several parts", CrLf({"{BEGIN__A", "a", "}END__A", "between", "{BEGIN__B", "b", "}END__B"}), true,
+        {"several parts",
+         CrLf({"{BEGIN__A", "a", "}END__A", "between", "{BEGIN__B", "b", "}END__B"}),
+         true,
          {{"A", "a"}, {"B", "b"}}},
         // Errors: loading stops, the parts before stay.
         {"empty body", CrLf({"{BEGIN__A", "}END__A"}), false, {}},
         {"end names a longer part", CrLf({"{BEGIN__AB", "x", "}END__A"}), false, {}},
         {"name blank missing at the end", CrLf({"{BEGIN__A ", "x", "}END__A"}), false, {}},
         {"begin inside a part",
-         CrLf({"{BEGIN__A", "a", "}END__A", "{BEGIN__B", "b", "{BEGIN__C", "c", "}END__C"}), false, {{"A", "a"}}},
-        {"end outside a part", CrLf({"{BEGIN__A", "a", "}END__A", "}END__A", "{BEGIN__B", "b", "}END__B"}), false,
+         CrLf({"{BEGIN__A", "a", "}END__A", "{BEGIN__B", "b", "{BEGIN__C", "c", "}END__C"}),
+         false,
+         {{"A", "a"}}},
+        {"end outside a part",
+         CrLf({"{BEGIN__A", "a", "}END__A", "}END__A", "{BEGIN__B", "b", "}END__B"}),
+         false,
          {{"A", "a"}}},
         {"LF line ends make one line", "{BEGIN__A\nx\n}END__A\n", false, {}},
         {"no part at all", CrLf({"just", "comments"}), false, {}},
@@ -103,18 +111,21 @@ TEST(HudConfigParts, LookupOfAMissingNameChangesNothing)
 TEST(HudConfigParts, LoadsFromThePackInTheDataFolder)
 {
     TScratchFolder folder;
-    const std::string text = CrLf({"{BEGIN__SOURCE_SCHEME__X", "\"name\" \"###DEFAULT_UI_FONT_NAME###\"", "}END__SOURCE_SCHEME__X", ""});
+    const std::string text =
+        CrLf({"{BEGIN__SOURCE_SCHEME__X", "\"name\" \"###DEFAULT_UI_FONT_NAME###\"", "}END__SOURCE_SCHEME__X", ""});
     WriteFile(folder / "HudConfigsParts.kelmsdata", PackOfTexts({text, "later entries are not read"}));
 
-    ASSERT_TRUE(LoadHudConfigParts(folder.Path / ""));
-    ExpectParts(HudConfigParts, {{"SOURCE_SCHEME__X", "\"name\" \"###DEFAULT_UI_FONT_NAME###\""}}, "pack");
+    TPackedFileReader reader;
+    ASSERT_TRUE(reader.LoadZlib());
+    THudConfigParts parts;
+    ASSERT_TRUE(LoadHudConfigParts(reader, folder.Path / "", parts));
+    ExpectParts(parts, {{"SOURCE_SCHEME__X", "\"name\" \"###DEFAULT_UI_FONT_NAME###\""}}, "pack");
 
     // A missing pack leaves what was loaded.
     std::filesystem::remove(folder / "HudConfigsParts.kelmsdata");
-    EXPECT_FALSE(LoadHudConfigParts(folder.Path / ""));
-    EXPECT_EQ(HudConfigParts.Size(), 1u);
+    EXPECT_FALSE(LoadHudConfigParts(reader, folder.Path / "", parts));
+    EXPECT_EQ(parts.Size(), 1u);
     WriteFile(folder / "HudConfigsParts.kelmsdata", PackOfTexts({"no parts here"}));
-    EXPECT_FALSE(LoadHudConfigParts(folder.Path / ""));
-    EXPECT_EQ(HudConfigParts.Size(), 0u); // a readable text replaces the dictionary
-    HudConfigParts.Clear();
+    EXPECT_FALSE(LoadHudConfigParts(reader, folder.Path / "", parts));
+    EXPECT_EQ(parts.Size(), 0u); // a readable text replaces the dictionary
 }

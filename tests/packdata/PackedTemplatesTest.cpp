@@ -2,7 +2,7 @@
 
 #include "PackTestSupport.h"
 #include "common/FolderWriter.h"
-#include "packdata/AppData.h"
+#include "common/PackFolder.h"
 #include "packdata/PackedTemplates.h"
 
 using namespace NS_KVX;
@@ -11,15 +11,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Points AppData at a scratch data folder for the test and back afterwards.
+// Reads the packs of a scratch data folder.
 class PackedTemplatesTest : public ::testing::Test {
 protected:
     TScratchFolder Folder;
-    fs::path SavedDataFolder = AppData.DataFolder;
+    KvxTest::TPackFolder Data{Folder.Path / ""};
     KvxTest::TFolderWriter Files;
 
-    void SetUp() override { AppData.DataFolder = Folder.Path / ""; }
-    void TearDown() override { AppData.DataFolder = SavedDataFolder; }
+    TPackSource Packs() const { return Data.Packs(); }
 
     void WritePack(const std::string& name, const std::vector<std::string>& texts)
     {
@@ -98,9 +97,9 @@ TEST_F(PackedTemplatesTest, AnEntryIsFilledInOnePass)
 {
     WritePack("HudScripts.kelmsdata", {"outer: ###OUTER###"});
     const TPlaceholderList innerLast = {{"###OUTER###", "[###INNER###]"}, {"###INNER###", "inner"}};
-    EXPECT_EQ(ReadPackedEntryWithReplacements(0, "HudScripts.kelmsdata", innerLast), "outer: [###INNER###]");
+    EXPECT_EQ(ReadPackedEntryWithReplacements(Packs(), 0, "HudScripts.kelmsdata", innerLast), "outer: [###INNER###]");
     const TPlaceholderList twice = {{"###OUTER###", "one"}, {"###OUTER###", "two"}};
-    EXPECT_EQ(ReadPackedEntryWithReplacements(0, "HudScripts.kelmsdata", twice), "outer: one");
+    EXPECT_EQ(ReadPackedEntryWithReplacements(Packs(), 0, "HudScripts.kelmsdata", twice), "outer: one");
 }
 
 TEST_F(PackedTemplatesTest, ExtractWritesTheFilledEntry)
@@ -110,9 +109,9 @@ TEST_F(PackedTemplatesTest, ExtractWritesTheFilledEntry)
     const fs::path target = Folder / "out.res";
     WriteFile(target, std::string(100, 'o')); // longer than what replaces it
 
-    EXPECT_TRUE(ExtractPackedEntry(TResourceDirFileIndex{0}, target, {{"###NAME###", "Arial"}}, Files));
+    EXPECT_TRUE(ExtractPackedEntry(Packs(), TResourceDirFileIndex{0}, target, {{"###NAME###", "Arial"}}, Files));
     EXPECT_EQ(ReadFile(target), "\"Font\" \"Arial\"\r\n");
-    EXPECT_TRUE(ExtractPackedEntry(TResourceDirFileIndex{1}, target, {}, Files));
+    EXPECT_TRUE(ExtractPackedEntry(Packs(), TResourceDirFileIndex{1}, target, {}, Files));
     EXPECT_EQ(ReadFile(target), binary);
 }
 
@@ -123,23 +122,23 @@ TEST_F(PackedTemplatesTest, ExtractFailuresLeaveTheTargetAlone)
     WriteFile(existing, std::string("kept"));
     const fs::path fresh = Folder / "fresh.cfg";
 
-    EXPECT_FALSE(ExtractPackedEntry(TCfgDirFileIndex{2}, existing, {}, Files));   // index == count
-    EXPECT_FALSE(ExtractPackedEntry(TFontsDirFileIndex{0}, existing, {}, Files)); // no such pack
+    EXPECT_FALSE(ExtractPackedEntry(Packs(), TCfgDirFileIndex{2}, existing, {}, Files));   // index == count
+    EXPECT_FALSE(ExtractPackedEntry(Packs(), TFontsDirFileIndex{0}, existing, {}, Files)); // no such pack
     EXPECT_EQ(ReadFile(existing), "kept");
-    EXPECT_FALSE(ExtractPackedEntry(TCfgDirFileIndex{0}, fresh, {{"###ALL###", ""}}, Files)); // nothing left
+    EXPECT_FALSE(ExtractPackedEntry(Packs(), TCfgDirFileIndex{0}, fresh, {{"###ALL###", ""}}, Files)); // nothing left
     EXPECT_FALSE(fs::exists(fresh));
-    EXPECT_FALSE(ExtractPackedEntry(TCfgDirFileIndex{1}, Folder / "no" / "such" / "folder.cfg", {}, Files));
+    EXPECT_FALSE(ExtractPackedEntry(Packs(), TCfgDirFileIndex{1}, Folder / "no" / "such" / "folder.cfg", {}, Files));
 }
 
 TEST_F(PackedTemplatesTest, ReadTextReportsAndEmptiesOnFailure)
 {
     WritePack("HudScripts.kelmsdata", {"block ###N###"});
     std::string text = "left over";
-    EXPECT_FALSE(ReadPackedEntryText(1, text, "HudScripts.kelmsdata", {}));
+    EXPECT_FALSE(ReadPackedEntryText(Packs(), 1, text, "HudScripts.kelmsdata", {}));
     EXPECT_EQ(text, "");
     text = "left over";
-    EXPECT_FALSE(ReadPackedEntryText(0, text, "Missing.kelmsdata", {}));
+    EXPECT_FALSE(ReadPackedEntryText(Packs(), 0, text, "Missing.kelmsdata", {}));
     EXPECT_EQ(text, "");
-    EXPECT_TRUE(ReadPackedEntryText(0, text, "HudScripts.kelmsdata", {{"###N###", "6"}}));
+    EXPECT_TRUE(ReadPackedEntryText(Packs(), 0, text, "HudScripts.kelmsdata", {{"###N###", "6"}}));
     EXPECT_EQ(text, "block 6");
 }

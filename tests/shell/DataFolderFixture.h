@@ -77,16 +77,13 @@ protected:
         AppData.ImgResources.clear();
         AppData.Settings = TAppSettings();
         AppData.Busy = false;
-        HudConfigParts.Clear();
+        AppData.Parts.Clear();
     }
 
     // The folder as the start-up names it.
     std::string FolderText() const { return Folder.Path.string() + "/"; }
 
-    void CopyBuiltPack(const std::string& name)
-    {
-        std::filesystem::copy_file(BuiltDataFolder / name, Folder / name);
-    }
+    void CopyBuiltPack(const std::string& name) { std::filesystem::copy_file(BuiltDataFolder / name, Folder / name); }
 
     // A small image pack: a red 4 x 2 picture, bytes that are no image, a blue 8 x 8 picture.
     void WriteImagePack()

@@ -43,7 +43,7 @@ protected:
     {
         return InitApplicationResources(nullptr, [this](TAppSettings& settings, const fs::path& dataFolder) {
             SettingsCall = TSettingsCall{dataFolder, &settings == &AppData.Settings, !AppData.ImgResources.empty(),
-                                         HudConfigParts.Size() > 0, AnyFamilyFilled()};
+                                         AppData.Parts.Size() > 0, AnyFamilyFilled()};
             return SettingsResult;
         });
     }
@@ -121,7 +121,7 @@ TEST_F(StartUpTest, StopsAtTheStepWhoseDataIsMissing)
         EXPECT_FALSE(RunStartUp());
         EXPECT_EQ(AppData.DataFolder.string(), FolderText());
         EXPECT_EQ(!AppData.ImgResources.empty(), row.ImagesLoaded);
-        EXPECT_EQ(HudConfigParts.Size() > 0, row.PartsLoaded);
+        EXPECT_EQ(AppData.Parts.Size() > 0, row.PartsLoaded);
         EXPECT_EQ(SettingsCall.has_value(), row.SettingsAsked);
         EXPECT_FALSE(AnyFamilyFilled());
         if (row.FileNamed) {
@@ -220,9 +220,8 @@ TEST_F(StartUpTest, AnExceptionIsAFailedStartUp)
     MakeCompleteDataFolder();
     fs::current_path(Folder.Path);
     bool result = true;
-    EXPECT_NO_THROW(result = InitApplicationResources(nullptr, [](TAppSettings&, const fs::path&) -> bool {
-                        throw std::bad_alloc();
-                    }));
+    EXPECT_NO_THROW(result = InitApplicationResources(
+                        nullptr, [](TAppSettings&, const fs::path&) -> bool { throw std::bad_alloc(); }));
     EXPECT_FALSE(result);
     EXPECT_FALSE(AnyFamilyFilled());
     EXPECT_TRUE(Dialogs->Calls().empty());
@@ -231,18 +230,47 @@ TEST_F(StartUpTest, AnExceptionIsAFailedStartUp)
 TEST_F(StartUpTest, FontsLoadInTheirOrderWithTheirFamilyFields)
 {
     // Order of the start-up; the field that receives the family where there is one.
-    const char16_t* const expected[] = {
-        u"KVX_HUD_R_MainIcons", u"KVX_HUD_R_FaceIcons", u"KVX_HUD_R_EP2", u"KVX_HUD_R_WeaponIcons",
-        u"KVX_Nmb_R_Hl2Original", u"KVX_Nmb_R_Hl2OriginalBold", u"KVX_Nmb_R_AndroidInsomnia",
-        u"KVX_Nmb_R_BloodyCre", u"KVX_Nmb_R_BudmoJigglish", u"KVX_Nmb_R_Circuit", u"KVX_Nmb_R_CyberwayRiders",
-        u"KVX_Nmb_R_Digital", u"KVX_Nmb_R_Edo", u"KVX_Nmb_R_Eurocorp", u"KVX_Nmb_R_Frak", u"KVX_Nmb_R_Freshman",
-        u"KVX_Nmb_R_JD", u"KVX_Nmb_R_KairosSansW1G", u"KVX_Nmb_R_LedDisplaySt", u"KVX_Nmb_R_LikeDoomEternal",
-        u"KVX_Nmb_R_MotorBlock", u"KVX_Nmb_R_Punk", u"KVX_Nmb_R_Reflected", u"KVX_Nmb_R_Squartiqa4FLight",
-        u"KVX_Nmb_R_Stoneyard", u"KVX_Nmb_R_TexasTroupe", u"KVX_Nmb_R_Topers", u"KVX_Nmb_R_Topersify",
-        u"KVX_Menu_R_Icons", u"KVX_Menu_R_BlenderProHeavy", u"KVX_Menu_R_BloggerSansBold", u"KVX_Menu_R_Furore",
-        u"KVX_Menu_R_KairosSansW1G", u"KVX_Menu_R_Simpler", u"KVX_HUD_R_Crosshairs", u"KVX_HUD_R_AmmoIcons1",
-        u"KVX_HUD_R_AmmoIcons1_Mirrored", u"KVX_HUD_R_AmmoIcons2", u"KVX_HUD_R_AmmoIcons3",
-        u"KVX_HUD_R_AmmoIcons_BorealAlyph", u"KVX_Gui_R_GorDIN-SemiBold"};
+    const char16_t* const expected[] = {u"KVX_HUD_R_MainIcons",
+                                        u"KVX_HUD_R_FaceIcons",
+                                        u"KVX_HUD_R_EP2",
+                                        u"KVX_HUD_R_WeaponIcons",
+                                        u"KVX_Nmb_R_Hl2Original",
+                                        u"KVX_Nmb_R_Hl2OriginalBold",
+                                        u"KVX_Nmb_R_AndroidInsomnia",
+                                        u"KVX_Nmb_R_BloodyCre",
+                                        u"KVX_Nmb_R_BudmoJigglish",
+                                        u"KVX_Nmb_R_Circuit",
+                                        u"KVX_Nmb_R_CyberwayRiders",
+                                        u"KVX_Nmb_R_Digital",
+                                        u"KVX_Nmb_R_Edo",
+                                        u"KVX_Nmb_R_Eurocorp",
+                                        u"KVX_Nmb_R_Frak",
+                                        u"KVX_Nmb_R_Freshman",
+                                        u"KVX_Nmb_R_JD",
+                                        u"KVX_Nmb_R_KairosSansW1G",
+                                        u"KVX_Nmb_R_LedDisplaySt",
+                                        u"KVX_Nmb_R_LikeDoomEternal",
+                                        u"KVX_Nmb_R_MotorBlock",
+                                        u"KVX_Nmb_R_Punk",
+                                        u"KVX_Nmb_R_Reflected",
+                                        u"KVX_Nmb_R_Squartiqa4FLight",
+                                        u"KVX_Nmb_R_Stoneyard",
+                                        u"KVX_Nmb_R_TexasTroupe",
+                                        u"KVX_Nmb_R_Topers",
+                                        u"KVX_Nmb_R_Topersify",
+                                        u"KVX_Menu_R_Icons",
+                                        u"KVX_Menu_R_BlenderProHeavy",
+                                        u"KVX_Menu_R_BloggerSansBold",
+                                        u"KVX_Menu_R_Furore",
+                                        u"KVX_Menu_R_KairosSansW1G",
+                                        u"KVX_Menu_R_Simpler",
+                                        u"KVX_HUD_R_Crosshairs",
+                                        u"KVX_HUD_R_AmmoIcons1",
+                                        u"KVX_HUD_R_AmmoIcons1_Mirrored",
+                                        u"KVX_HUD_R_AmmoIcons2",
+                                        u"KVX_HUD_R_AmmoIcons3",
+                                        u"KVX_HUD_R_AmmoIcons_BorealAlyph",
+                                        u"KVX_Gui_R_GorDIN-SemiBold"};
     TAppSettings settings;
     const std::vector<TStartUpFont> fonts = StartUpFonts(settings);
     ASSERT_EQ(fonts.size(), std::size(expected));

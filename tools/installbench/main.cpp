@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
     }
     InitGlobalDefaults();
     AppData.DataFolder = fs::absolute(argv[1]) / "";
-    if (!AppData.Reader.LoadZlib() || !LoadHudConfigParts(AppData.DataFolder)) {
+    if (!AppData.Reader.LoadZlib() || !LoadHudConfigParts(AppData.Reader, AppData.DataFolder, AppData.Parts)) {
         std::fprintf(stderr, "cannot read the packs of %s\n", argv[1]);
         return 1;
     }
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
             TInstallTransaction transaction(context);
             installed =
                 PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {}, transaction).Outcome == TPlanOutcome::Ready &&
-                RunInstall(transaction, AppData.Settings);
+                RunInstall(transaction, AppData.Packs(), AppData.Settings);
         }
         install = std::min(install, TClock::now() - installStart);
 
@@ -173,7 +173,8 @@ int main(int argc, char* argv[])
     const TClock::time_point hostileStart = TClock::now();
     TInstallContext hostileContext(noPauses, &progress);
     TDirectFileWriter hostileFiles(hostileContext);
-    const bool hostileInstalled = InstallToGame(AppData.Settings, hostileCustom / "kvx", hostileFiles, hostileContext);
+    const bool hostileInstalled =
+        InstallToGame(AppData.Packs(), AppData.Settings, hostileCustom / "kvx", hostileFiles, hostileContext);
     const double hostile = Seconds(TClock::now() - hostileStart);
     fs::remove_all(work);
     std::printf("hostile game folder (%d search paths, %d files): %.3f s (limit %.0f s)\n", HostileSearchPaths,

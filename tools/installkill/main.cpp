@@ -67,7 +67,7 @@ int main(int argc, char* argv[])
     InitGlobalDefaults();
     QApplication app(argc, argv);
     AppData.DataFolder = fs::absolute(argv[1]) / "";
-    if (!AppData.Reader.LoadZlib() || !LoadHudConfigParts(AppData.DataFolder)) {
+    if (!AppData.Reader.LoadZlib() || !LoadHudConfigParts(AppData.Reader, AppData.DataFolder, AppData.Parts)) {
         std::fprintf(stderr, "cannot read the packs of %s\n", argv[1]);
         return 1;
     }
