@@ -11,10 +11,11 @@
 
 namespace {
 
-// Draws a picture of the resources straight into a pixmap of the size shown
-// and keeps it for the next paint; the picture is read when first needed.
-// Qt's own engine reads every picture up front, then draws into an image and
-// converts it, several times slower: that was most of the first paint.
+// Draws a picture of the resources straight into a pixmap of the size shown,
+// kept for the next paint, or straight where it is painted; the picture is
+// read when first needed. Qt's own engine reads every picture up front, then
+// draws into an image and converts it, several times slower: that was most
+// of the first paint.
 class TShellPictureEngine final : public QIconEngine {
 public:
     explicit TShellPictureEngine(const QString& path) { Paths[QIcon::Normal] = path; }
@@ -45,13 +46,23 @@ public:
         return shown;
     }
 
+    // Painted straight where it shows: a large picture (a game tile) keeps no
+    // pixmap of its own in memory, and the first paint fills none.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
-        drawn.setDevicePixelRatio(ratio);
-        const QSize logical = (QSizeF(drawn.size()) / ratio).toSize();
-        painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, logical, rect), drawn);
+        const QSize shown = actualSize(rect.size(), mode, state);
+        const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown, rect);
+        if (mode != QIcon::Normal && Paths[mode].isEmpty()) {
+            // The style's look of the mode is made from a drawn pixmap.
+            const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+            painter->drawPixmap(place, pixmap((QSizeF(shown) * ratio).toSize(), mode, state));
+        } else if (QSvgRenderer* picture = Picture(mode)) {
+            // A drawing may reach past its frame; only the frame shows.
+            painter->save();
+            painter->setClipRect(place, Qt::IntersectClip);
+            picture->render(painter, place);
+            painter->restore();
+        }
     }
 
 private:

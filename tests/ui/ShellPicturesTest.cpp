@@ -74,19 +74,24 @@ TEST(ShellPictures, AreGreyedForADisabledControlAndTakeAModesOwnPicture)
     EXPECT_NE(folder.pixmap(QSize(32, 32), 1.0, QIcon::Normal).toImage(), hot);
 }
 
-// Painted into a rectangle the picture fills it as its shape allows, centred.
-TEST(ShellPictures, PaintCentredInTheRectangle)
+// Painted into a rectangle the picture fills it as its shape allows, centred,
+// and nothing of a drawing that reaches past its frame shows outside it.
+TEST(ShellPictures, PaintCentredInTheRectangleAndNothingOutside)
 {
-    QImage canvas(200, 200, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    {
-        QPainter painter(&canvas);
-        ShellIcon(QStringLiteral(":/shell/games/game0.svg")).paint(&painter, canvas.rect());
+    for (const char* path : {":/shell/games/game0.svg", ":/shell/games/game2.svg", ":/shell/games/game3.svg"}) {
+        QImage canvas(200, 200, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            ShellIcon(QString::fromLatin1(path)).paint(&painter, canvas.rect());
+        }
+        // 200 x 112 in the middle: the rows above and below stay empty.
+        for (int x = 0; x < canvas.width(); x += 10) {
+            EXPECT_EQ(qAlpha(canvas.pixel(x, 40)), 0) << path << " " << x;
+            EXPECT_EQ(qAlpha(canvas.pixel(x, 160)), 0) << path << " " << x;
+        }
+        EXPECT_EQ(qAlpha(canvas.pixel(100, 100)), 255) << path;
     }
-    // 200 x 112 in the middle: the rows above and below stay empty.
-    EXPECT_EQ(qAlpha(canvas.pixel(100, 40)), 0);
-    EXPECT_EQ(qAlpha(canvas.pixel(100, 160)), 0);
-    EXPECT_EQ(qAlpha(canvas.pixel(100, 100)), 255);
 }
 
 } // namespace

@@ -392,7 +392,7 @@ void TileStrip::paintTile(QPainter& painter, int index) const
     if (tile.Picture.isNull())
         painter.fillRect(area, palette().color(QPalette::Dark));
     else
-        painter.drawPixmap(area, tile.Picture.pixmap(area.size()));
+        tile.Picture.paint(&painter, area);
 
     painter.setFont(font());
     painter.setPen(TextColor);
