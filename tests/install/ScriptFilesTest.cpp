@@ -4,7 +4,7 @@
 #include "gamefiles/GameFileMerge.h"
 #include "generators/KeyValuesProbe.h"
 #include "generators/LocalisationFiles.h"
-#include "installpage/InstallPageTexts.h"
+#include "install/MergedParts.h"
 
 #include <functional>
 
@@ -123,24 +123,24 @@ TEST_F(ScriptFiles, AGameFileThereButUnreadableLeavesItsKindOut)
         std::string Written; // below the target
         std::function<bool(const fs::path& target, const TGameFiles& game)> Write;
         bool OursWhenMissing; // ours alone serves the game
-        const char* Part;
+        TMergedPart Part;
     };
     const TCase cases[] = {
         {"scripts/hud_textures.txt", "hud_textures.txt",
          [this](const fs::path& target, const TGameFiles& game) {
              return WriteHudTexturesScript(Packs(), Settings(), target, Out(), game);
          },
-         true, "HUD's icons"},
+         true, TMergedPart::HudIcons},
         {"scripts/mod_textures.txt", "mod_textures.txt",
          [this](const fs::path& target, const TGameFiles& game) {
              return WriteModScripts(Packs(), target, Out(), game);
          },
-         true, "kill feed"},
+         true, TMergedPart::KillFeedIcons},
         {"resource/valve_english.txt", "valve_english.txt",
          [this](const fs::path& target, const TGameFiles& game) {
              return WriteLocalisationFiles(Packs(), Settings().HudBuilder.HudStyle, target, game, Out());
          },
-         false, "menus, chat"},
+         false, TMergedPart::Texts},
     };
     Settings().Installation.Game = Games::Hl2Deathmatch;
     for (const TCase& c : cases) {
@@ -155,9 +155,7 @@ TEST_F(ScriptFiles, AGameFileThereButUnreadableLeavesItsKindOut)
         ASSERT_TRUE(c.Write(target, files)) << c.GamePath;
         EXPECT_FALSE(fs::exists(target / c.Written)) << c.GamePath;
         ASSERT_EQ(files.UnreadableReads(), std::vector<std::string>{c.GamePath});
-        const QString text = UnreadableGameFilesText(files.UnreadableReads());
-        EXPECT_TRUE(text.contains(QString::fromStdString(c.GamePath))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QLatin1String(c.Part))) << text.toStdString();
+        EXPECT_EQ(MergedPartOf(c.GamePath), c.Part) << c.GamePath;
 
         fs::remove(game / "pak01_dir.vpk");
         const TGameSearchFiles missing(game);

@@ -1,6 +1,6 @@
 #pragma once
-// Faults of the file system that no scratch folder shows, made in this test
-// program by standing in for the C library's calls while a scope lives: a
+// Faults of the file system that no scratch folder shows, made in the install
+// test programs by standing in for the C library's calls while a scope lives: a
 // folder whose listing breaks off, as on a failing disk, and renames with
 // flags refused, as NTFS and exFAT through FUSE refuse them.
 

@@ -22,7 +22,7 @@
 #include "common/ShippedLook.h"
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
-#include "install/InstallPageTestSupport.h"
+#include "installpage/InstallPageTestSupport.h"
 #include "install/InstallTransaction.h"
 #include "install/SystemFaults.h"
 #include "gamefiles/FakeGame.h"
@@ -1648,6 +1648,23 @@ TEST_F(InstallPage, TheFolderReadsWholeInItsToolTipAndByBothEndsInTheField)
     Page->Btn_InstallToGame->setFocus(Qt::OtherFocusReason);
     field->setText(QStringLiteral("/games/custom"));
     EXPECT_EQ(field->ShownText(), QStringLiteral("/games/custom"));
+}
+
+// The box after an install that left parts out names each unreadable file
+// and, in the player's words, the part it carries.
+TEST(InstallPageTexts, UnreadableGameFilesNameEachFileAndItsPart)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {"scripts/hud_textures.txt", "the HUD's icons"},
+        {"scripts/mod_textures.txt", "the icons of the kill feed"},
+        {"resource/valve_english.txt", "the texts of the menus, chat and scoreboard"},
+        {"scripts/weapon_pistol.ctx", "the weapons' icons and crosshairs"},
+    };
+    for (const auto& [path, part] : cases) {
+        const QString text = UnreadableGameFilesText({path});
+        EXPECT_TRUE(text.contains(QStringLiteral("\"%1\": %2").arg(QString::fromStdString(path), QLatin1String(part))))
+            << text.toStdString();
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "generators/WeaponScripts.h"
-#include "install/InstallPageTestSupport.h"
+#include "installpage/InstallPageTestSupport.h"
 #include "model/TextConversions.h"
 #include "platform/QtText.h"
 

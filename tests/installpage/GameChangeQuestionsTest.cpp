@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "install/InstallMarker.h"
-#include "install/InstallPageTestSupport.h"
+#include "installpage/InstallPageTestSupport.h"
 #include "installpage/InstallPageTexts.h"
 #include "model/Sha256.h"
 
