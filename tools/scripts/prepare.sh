@@ -121,14 +121,14 @@ kvx_build_once() {
 }
 
 # Before a first build: what it makes and roughly how long it takes on this
-# machine's cores. The build needs about 16 processor-minutes, nearly all of
-# it in parallel: 9 minutes on two quiet cores, 5 on four, 3 on eight. Later
+# machine's cores. The build needs about 14 processor-minutes, nearly all of
+# it in parallel: 7 minutes on two quiet cores, 4 on four, 2 on eight. Later
 # builds say nothing.
 kvx_first_build_notice() {
   [ -x "$KVX_BUILD/data/kvx" ] && return 0
   local cores minutes
   cores="$(nproc)"
-  minutes=$(( 1 + (16 + cores - 1) / cores ))
+  minutes=$(( (14 + cores - 1) / cores ))
   echo "First build: the program and its data folder build/data (fonts, textures, pictures)."
   echo "On this machine's $cores cores it takes roughly $minutes minutes while nothing else runs, longer on a busy"
   echo "machine; later runs rebuild only what changed."
