@@ -13,16 +13,6 @@
 
 using namespace NS_KVX;
 
-namespace {
-
-std::filesystem::path ChosenTarget()
-{
-    const TInstallationSettings& installation = AppData.Settings.Installation;
-    return InstallTargetFolder(installation.UnpackPath, installation.Game);
-}
-
-} // namespace
-
 // The transaction beside the context it notes in, which outlives it.
 struct TInstallRun::TInstall {
     explicit TInstall(TInstallHooks hooks) : Context(std::move(hooks)) {}
@@ -52,6 +42,11 @@ bool TInstallRun::Ask(const QString& text, bool dangerous)
     return yes;
 }
 
+std::filesystem::path TInstallRun::ChosenTarget() const
+{
+    return InstallTargetFolder(ChosenFolder, AppData.Settings.Installation.Game);
+}
+
 void TInstallRun::ShowUnknownFailure()
 {
     Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
@@ -75,11 +70,13 @@ void TInstallRun::Start()
     if (CurrentStage != TStage::Idle)
         return;
     const TGame game = AppData.Settings.Installation.Game;
-    const std::u16string folder = AppData.Settings.Installation.UnpackPath;
+    const std::u16string folder = ChosenFolder;
     if (folder.empty()) {
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, NoFolderText(game));
         return;
     }
+    // The player installs there: the next start shows it again.
+    AppData.Settings.Installation.UnpackPath = folder;
     ++InstallsStarted;
     // The folder is read away from the window: a large one takes a while.
     try {
@@ -121,7 +118,7 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
     case TPlanOutcome::Ready: return true;
     case TPlanOutcome::FolderNotFound:
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
-                             FolderNotFoundText(QString::fromStdU16String(AppData.Settings.Installation.UnpackPath)));
+                             FolderNotFoundText(QString::fromStdU16String(ChosenFolder)));
         return false;
     case TPlanOutcome::InstallRunning:
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, InstallRunningText());
@@ -211,11 +208,10 @@ void TInstallRun::ReportKeptEntries(const std::vector<TKeptEntry>& entries, bool
 // Off the window's thread: the check reads the game's files, which may lie on a slow disk.
 void TInstallRun::CheckGame(const std::u16string& folder)
 {
-    AppData.Settings.Installation.UnpackPath = folder;
-    const TInstallationSettings& installation = AppData.Settings.Installation;
-    if (CheckRunning || installation.UnpackPath.empty())
+    ChosenFolder = folder;
+    if (CheckRunning || folder.empty())
         return;
-    const TCheckRequest request{installation.UnpackPath, installation.Game, InstallsStarted};
+    const TCheckRequest request{folder, AppData.Settings.Installation.Game, InstallsStarted};
     TGameCheckBounds bounds = CheckBounds;
     bounds.Abandoned = Work.Abandoned();
     try {
@@ -236,10 +232,9 @@ void TInstallRun::CheckGame(const std::u16string& folder)
 void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<TGameCheck>& check)
 {
     CheckRunning = false;
-    const TInstallationSettings& installation = AppData.Settings.Installation;
     const bool current = CurrentStage == TStage::Idle && !QuestionOpen &&
                          QApplication::activeModalWidget() == nullptr && request.InstallsBefore == InstallsStarted &&
-                         request.Folder == installation.UnpackPath && request.Game == installation.Game;
+                         request.Folder == ChosenFolder && request.Game == AppData.Settings.Installation.Game;
     if (!check || !current)
         return;
     if (!check->Finished) {

@@ -6,6 +6,7 @@
 // abandons the work that is no longer wanted.
 
 #include <QObject>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,10 @@ public:
     // Checks the chosen folder, asks, installs and tells the result; nothing
     // while a run is on.
     void Start();
+    // The folder installs go to: the one the page shows. It becomes the
+    // player's setting only when they choose it or install there.
+    void SetFolder(const std::u16string& folder) { ChosenFolder = folder; }
+    const std::u16string& Folder() const { return ChosenFolder; }
     // Takes the folder the page shows as the chosen folder, looks whether the
     // game's files changed since the last install into it, and asks to
     // install again when that would help.
@@ -77,9 +82,12 @@ private:
     void Installed(const std::optional<TInstalled>& result);
     void ReportKeptEntries(const std::vector<NS_KVX::TKeptEntry>& entries, bool installed);
     void GameChecked(const TCheckRequest& request, const std::optional<NS_KVX::TGameCheck>& check);
+    // Where the install writes: the chosen folder, or the game's folder itself.
+    std::filesystem::path ChosenTarget() const;
     void ShowUnknownFailure();
 
     QWidget* Page;
+    std::u16string ChosenFolder;
     TStage CurrentStage = TStage::Idle;
     bool CheckRunning = false;
     bool QuestionOpen = false;

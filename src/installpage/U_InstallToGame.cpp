@@ -405,7 +405,7 @@ void TF_InstallToGame::Btn_ChoosePathClick()
     const TInstallationSettings& installation = AppData.Settings.Installation;
     QString chosen = Dialogs::GetExistingFolder(
         this, QStringLiteral("Choose path"),
-        FolderDialogStart(QString::fromStdU16String(installation.UnpackPath), installation.Game));
+        FolderDialogStart(QString::fromStdU16String(Run->Folder()), installation.Game));
     if (chosen.size() >= 3) {
         TE_Path->clear();
         if (IsFolder(chosen)) {
@@ -414,6 +414,7 @@ void TF_InstallToGame::Btn_ChoosePathClick()
             if (gameFolder)
                 chosen = QString::fromStdU16String(custom);
             AppData.Settings.Installation.UnpackPath = chosen.toStdU16String();
+            Run->SetFolder(chosen.toStdU16String());
             TE_Path->setText(chosen);
             ShowGameTexts();
             // Not a tip but what happens to this choice: in the page's own text.

@@ -31,7 +31,9 @@ std::string PathTheInstallPageFinds(const fs::path& home, TGame game)
     auto page = std::make_unique<TF_InstallToGame>(nullptr);
     page->show();
     const std::string shown = page->TE_Path->text().toStdString();
-    EXPECT_EQ(AppData.Settings.Installation.UnpackPath, page->TE_Path->text().toStdU16String());
+    // Showing the page saves nothing: the folder becomes the player's
+    // setting when they choose it or install there.
+    EXPECT_TRUE(AppData.Settings.Installation.UnpackPath.empty());
     EXPECT_TRUE(dialogs->Calls().empty());
     page.reset();
     qputenv("HOME", savedHome);
@@ -139,12 +141,14 @@ TEST_F(FoundGameFolder, AnotherGamesFolderGivesWayToTheGamePicked)
         Settings().Installation.Game = game;
         auto page = std::make_unique<TF_InstallToGame>(nullptr);
         page->show();
-        EXPECT_EQ(Settings().Installation.UnpackPath, page->TE_Path->text().toStdU16String());
+        EXPECT_EQ(page->Run->Folder(), page->TE_Path->text().toStdU16String());
         return page->TE_Path->text().toStdString();
     };
     const std::string deathmatchCustom = (RealPath(deathmatch) / "custom").string();
     EXPECT_EQ(pathShownFor(Games::Hl2Deathmatch), deathmatchCustom);
-    // Portal is in no library yet: the folder stays, and the install asks about it.
+    // The player installed there. Portal is in no library yet: the folder
+    // stays, and the install asks about it.
+    Settings().Installation.UnpackPath = std::filesystem::path(deathmatchCustom).u16string();
     EXPECT_EQ(pathShownFor(Games::Portal), deathmatchCustom);
     fs::create_directories(portal);
     EXPECT_EQ(pathShownFor(Games::Portal), (RealPath(portal) / "custom").string());

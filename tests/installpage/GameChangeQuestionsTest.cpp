@@ -160,7 +160,7 @@ TEST_F(GameChange, AGameReachedThroughALinkOrMovedIsNotAskedAbout)
     OpenAndLetItCheck();
     const QString moved = QString::fromStdString((fs::canonical(second) / "steamapps" / DeathmatchFolder / "hl2mp/custom").string());
     EXPECT_EQ(Page->TE_Path->text(), moved);
-    EXPECT_EQ(Settings().Installation.UnpackPath, moved.toStdU16String());
+    EXPECT_EQ(Page->Run->Folder(), moved.toStdU16String());
     EXPECT_EQ(Page->Lbl_MainTip1->text(), GameFolderMovedText(moved));
     EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
 }

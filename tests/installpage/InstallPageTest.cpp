@@ -28,6 +28,7 @@
 #include "gamefiles/FakeGame.h"
 #include "install/InstallMarker.h"
 #include "model/Sha256.h"
+#include "steam/SteamTestSupport.h"
 #include "installpage/InstallPageTexts.h"
 #include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
@@ -663,6 +664,25 @@ TEST_F(InstallPage, AMissingCustomFolderIsMadeByTheInstall)
     Install();
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Portal));
+}
+
+// The folder found in Steam is where an install goes; it becomes the player's
+// setting when they install there, never by showing the page.
+TEST_F(InstallPage, TheFolderFoundInSteamIsSavedWhenThePlayerInstallsThere)
+{
+    const fs::path steamRoot = Home / ".local/share/Steam";
+    const fs::path custom = MakeFakeGame(steamRoot / "steamapps", Games::Hl2Deathmatch);
+    WriteFile(steamRoot / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({steamRoot}));
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    Settings().Installation.UnpackPath.clear();
+    OpenPage();
+    const std::u16string shown = Page->TE_Path->text().toStdU16String();
+    EXPECT_EQ(fs::path(shown), fs::canonical(custom));
+    EXPECT_TRUE(Settings().Installation.UnpackPath.empty());
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(Settings().Installation.UnpackPath, shown);
+    EXPECT_EQ(TreeBelow(custom / "kvx"), DefaultInstallTree(Games::Hl2Deathmatch));
 }
 
 TEST_F(InstallPage, MissingFolderOrAFileInItsPlaceIsNotFound)
