@@ -255,19 +255,22 @@ void SaveDialogs(TF_Main& window)
 
     if (auto* install = OpenPage<TF_InstallToGame>(window, window.BarBtn_InstallToGame)) {
         const std::u16string stored = AppData.Settings.Installation.UnpackPath;
-        AppData.Settings.Installation.UnpackPath.clear();
+        const std::u16string shown = install->Run->Folder();
+        install->Run->SetFolder(u"");
         PicturedDialogs.NextName = QStringLiteral("install_without_folder");
         install->Btn_InstallToGame->click();
-        AppData.Settings.Installation.UnpackPath = QDir::tempPath().toStdU16String();
+        install->Run->SetFolder(QDir::tempPath().toStdU16String());
         PicturedDialogs.NextName = QStringLiteral("install_wrong_folder");
         install->Btn_InstallToGame->click();
         // The folder is checked away from the window; the question follows.
         while (install->Run->IsRunning())
             Settle(50);
-        AppData.Settings.Installation.UnpackPath = stored;
+        install->Run->SetFolder(shown);
         PicturedDialogs.NextName = QStringLiteral("choose_path");
         install->Btn_ChoosePath->click();
         SaveInstallPageStates(window, *install);
+        // The install and the choice above set the folder; the pictures after these
+        // start from the one stored.
         AppData.Settings.Installation.UnpackPath = stored;
     }
     SaveSelectionByKeyboard(window, window.BarBtn_HudSelection, QStringLiteral("hud"));
