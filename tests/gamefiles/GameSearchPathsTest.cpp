@@ -21,6 +21,12 @@ TKeyValuesList GameInfo(const std::string& searchPaths, const std::string& appId
     return *ParseKeyValues("GameInfo { FileSystem { SteamAppId " + appId + " SearchPaths { " + searchPaths + " } } }");
 }
 
+// A gameinfo.txt that mounts the addons of "custom", then the game's folder.
+const char* const CustomThenGameInfo = R"("GameInfo" { FileSystem { SearchPaths {
+    game+mod  |gameinfo_path|custom/*
+    game+mod  |gameinfo_path|.
+} } })";
+
 // The lookups of a game whose own install of ours is "custom/kvx".
 TGameFilesOptions OptionsWithoutKvx(TFileNames names = TFileNames::LowerCase)
 {
@@ -338,10 +344,7 @@ TEST_F(GameSearchPathsTest, AWindowsBuildFindsItsFilesInAnyCaseTheLinuxBuildOnly
 TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
 {
     const fs::path game = Scratch / "common/Game/hl2mp";
-    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
-        game+mod  |gameinfo_path|custom/*
-        game+mod  |gameinfo_path|.
-    } } })");
+    WriteBytes(game / "gameinfo.txt", CustomThenGameInfo);
     WriteBytes(game / "scripts/weapon_pistol.txt", "the game's");
     WriteBytes(game / "custom/kvx/scripts/weapon_pistol.txt", "ours");
     WriteBytes(game / "custom/.hidden/scripts/weapon_pistol.txt", "never mounted");
@@ -381,10 +384,7 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
 TEST_F(GameSearchPathsTest, OurInstallsPlaceTellsWhatHidesOursAndALinkToItIsNeverRead)
 {
     const fs::path game = Scratch / "common/Game/hl2mp";
-    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
-        game+mod  |gameinfo_path|custom/*
-        game+mod  |gameinfo_path|.
-    } } })");
+    WriteBytes(game / "gameinfo.txt", CustomThenGameInfo);
     WriteBytes(game / "resource/valve_english.txt", "the game's");
     WriteBytes(game / "custom/aaa/resource/valve_english.txt", "before ours");
     WriteBytes(game / "custom/zzz/scripts/weapon_pistol.txt", "after ours");
