@@ -91,4 +91,26 @@ std::vector<TFolderEntry> EngineMountOrder(std::vector<TFolderEntry> entries)
     return entries;
 }
 
+std::vector<std::string> SortedEntryNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(folder, error);
+         !error && it != std::filesystem::directory_iterator() && names.size() < MaxMountListedEntries;
+         it.increment(error))
+        names.push_back(it->path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string EntryInAnyCase(const std::vector<std::string>& sortedNames, std::string_view name)
+{
+    if (std::binary_search(sortedNames.begin(), sortedNames.end(), name))
+        return std::string(name);
+    const std::string lower = ToLowerString(std::string(name));
+    const auto found = std::find_if(sortedNames.begin(), sortedNames.end(),
+                                    [&lower](const std::string& entry) { return ToLowerString(entry) == lower; });
+    return found == sortedNames.end() ? std::string() : *found;
+}
+
 } // namespace NS_KVX

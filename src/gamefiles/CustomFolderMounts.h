@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace NS_KVX {
@@ -38,5 +39,14 @@ std::vector<TFolderEntry> EngineMountOrder(std::vector<TFolderEntry> entries);
 
 // Whether the engine sorts name `a` before name `b` in such a folder.
 bool MountsBefore(const std::string& a, const std::string& b);
+
+// The names of the folder's entries in byte order, at most
+// MaxMountListedEntries of them; none when it cannot be listed.
+std::vector<std::string> SortedEntryNames(const std::filesystem::path& folder);
+
+// The entry Wine opens for `name` among those names: the exact name first,
+// else the first in their order that matches with ASCII letters in any case;
+// empty when none does.
+std::string EntryInAnyCase(const std::vector<std::string>& sortedNames, std::string_view name);
 
 } // namespace NS_KVX

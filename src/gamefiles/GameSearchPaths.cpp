@@ -22,8 +22,6 @@ constexpr std::uint64_t MaxGameInfoSize = 1024 * 1024;
 constexpr std::string_view GameInfoPath = "|gameinfo_path|";
 constexpr std::string_view EnginePaths = "|all_source_engine_paths|";
 constexpr std::string_view AppIdPrefix = "|appid_";
-// A folder holding more entries is read only this far.
-constexpr std::size_t MaxListedEntries = 100000;
 
 const TKeyValuesEntry* FindIn(const TKeyValuesList& list, std::string_view key)
 {
@@ -142,11 +140,14 @@ void AddPlaces(TSearchPathList& paths, const fs::path& location, bool isArchive,
         std::string stem = location.stem().string();
         if (!EndsWithoutCase(stem, "_dir"))
             stem += "_dir";
-        paths.Add({location.parent_path() / (stem + location.extension().string()), true, ids.Game, ids.Mod});
+        paths.Add({.Location = location.parent_path() / (stem + location.extension().string()),
+                   .IsArchive = true,
+                   .IsGame = ids.Game,
+                   .IsMod = ids.Mod});
         return;
     }
-    paths.Add({location / "pak01_dir.vpk", true, ids.Game, ids.Mod});
-    paths.Add({location, false, ids.Game, ids.Mod});
+    paths.Add({.Location = location / "pak01_dir.vpk", .IsArchive = true, .IsGame = ids.Game, .IsMod = ids.Mod});
+    paths.Add({.Location = location, .IsArchive = false, .IsGame = ids.Game, .IsMod = ids.Mod});
 }
 
 // The entry's value with every "_english" made "_<language>"; empty when it names no "_english".
@@ -229,17 +230,6 @@ fs::path Resolved(const fs::path& folder)
     return resolved.has_filename() ? resolved : resolved.parent_path();
 }
 
-// The names of the folder's entries, at most MaxListedEntries of them.
-std::vector<std::string> FolderEntryNames(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    std::error_code error;
-    for (auto it = fs::directory_iterator(folder, error);
-         !error && it != fs::directory_iterator() && names.size() < MaxListedEntries; it.increment(error))
-        names.push_back(it->path().filename().string());
-    return names;
-}
-
 // The app id of an entry that starts "|appid_N|"; empty for any other.
 std::string AppIdOfEntry(std::string_view value)
 {
@@ -281,11 +271,14 @@ std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFiles
             continue;
         const fs::path place = folder / entry.Name;
         const bool ours = holdsOurs && (entry.Name == ownName || fs::equivalent(place, own, error));
-        if (!ours && options.IsOwnEntry && options.IsOwnEntry(entry.Name))
+        if (!ours && options.IsOwnEntry && options.IsOwnEntry(place))
             continue;
-        TSearchPath path{place, entry.IsArchive, true, false, !ours};
-        path.IsOwn = ours;
-        mounted.push_back(std::move(path));
+        mounted.push_back({.Location = place,
+                           .IsArchive = entry.IsArchive,
+                           .IsGame = true,
+                           .IsMod = false,
+                           .IsAddon = !ours,
+                           .IsOwn = ours});
     }
     return mounted;
 }
@@ -373,17 +366,13 @@ fs::path TGameSearchFiles::Existing(const fs::path& path) const
     return found;
 }
 
-// The first name of the folder, in sorted order, that matches without regard to case.
+// The entry of that name as Wine finds it, the folder listed once.
 std::string TGameSearchFiles::EntryInAnyCase(const fs::path& folder, const std::string& name) const
 {
     auto [listing, added] = Listings.try_emplace(folder);
-    if (added) {
-        listing->second = FolderEntryNames(folder);
-        std::sort(listing->second.begin(), listing->second.end());
-    }
-    const auto found = std::find_if(listing->second.begin(), listing->second.end(),
-                                    [&name](const std::string& entry) { return SameKey(entry, name); });
-    return found == listing->second.end() ? std::string() : *found;
+    if (added)
+        listing->second = SortedEntryNames(folder);
+    return NS_KVX::EntryInAnyCase(listing->second, name);
 }
 
 // Places that are not there are dropped, and one file or folder reached by
@@ -427,24 +416,53 @@ fs::path TGameSearchFiles::FirstSubfolderMount() const
 }
 
 // Our install is searched where the engine first mounts it (a link to it
-// mounted earlier brings it there); never mounted, everything hides it.
+// mounted earlier brings it there): as an entry of "custom", never read, or,
+// installed into the game's own folder, that folder, whose other files stay
+// the game's.
 void TGameSearchFiles::MarkThoseBeforeOurs()
 {
     if (Options.OwnInstall.empty())
         return;
-    const auto first = std::find_if(Paths.begin(), Paths.end(), [](const TSearchPath& path) { return path.IsOwn; });
+    auto first = std::find_if(Paths.begin(), Paths.end(), [](const TSearchPath& path) { return path.IsOwn; });
+    OursAmongAddons = first != Paths.end();
+    if (first == Paths.end())
+        first = std::find_if(Paths.begin(), Paths.end(), [this](const TSearchPath& path) {
+            return !path.IsArchive && IsOwnInstall(path.Location);
+        });
     OursMounted = first != Paths.end();
-    for (auto it = Paths.begin(); it != first; ++it)
-        it->BeforeOurs = true;
+    // Unmounted (a "kvx_dir.vpk" drops it, or its folder is not there yet),
+    // ours hides nothing and nothing hides it from the reads.
+    if (OursMounted)
+        for (auto it = Paths.begin(); it != first; ++it)
+            it->BeforeOurs = true;
     std::erase_if(Paths, [](const TSearchPath& path) { return path.IsOwn; });
+}
+
+bool TGameSearchFiles::IsOwnInstall(const fs::path& folder) const
+{
+    std::error_code error;
+    return folder.lexically_normal() == Options.OwnInstall.lexically_normal() ||
+           fs::equivalent(folder, Options.OwnInstall, error);
 }
 
 bool TGameSearchFiles::FoundBeforeOurs(std::string_view path) const
 {
     if (!Options.OwnInstall.empty() && !OursMounted)
         return true;
-    const std::optional<TFound> found = Find(path, TSearchPathId::Game);
+    const std::optional<TFound> found = Find(path, TSearchPathId::Game, nullptr, TReach::Everywhere);
     return found && Paths[found->Place].BeforeOurs;
+}
+
+bool TGameSearchFiles::AddonMountedBeforeOurs(std::string_view name) const
+{
+    const auto addon = std::find_if(Paths.begin(), Paths.end(), [name](const TSearchPath& path) {
+        return path.IsAddon && path.Location.filename().native() == name;
+    });
+    if (addon != Paths.end())
+        return addon->BeforeOurs;
+    // Gone since: it stood where its name sorts beside ours, or, beside an
+    // install in the game's own folder, among the addons mounted before it.
+    return !OursAmongAddons || MountsBefore(std::string(name), Options.OwnInstall.filename().string());
 }
 
 std::vector<TSearchPath> TGameSearchFiles::MountedAddons() const
@@ -464,7 +482,7 @@ const TVpkArchive* TGameSearchFiles::Archive(std::size_t index) const
 }
 
 std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view path, TSearchPathId id,
-                                                               bool* unreadable) const
+                                                               bool* unreadable, TReach reach) const
 {
     const auto noteUnreadable = [unreadable] {
         if (unreadable)
@@ -477,6 +495,8 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
         name = ToLowerString(std::move(name));
     for (std::size_t i = 0; i < Paths.size(); ++i) {
         if (!(id == TSearchPathId::Mod ? Paths[i].IsMod : Paths[i].IsGame))
+            continue;
+        if (reach == TReach::BelowOurs && Paths[i].BeforeOurs)
             continue;
         if (Paths[i].IsArchive) {
             // An archive whose directory cannot be read is not mounted by the

@@ -60,12 +60,17 @@ enum class TFileNames { LowerCase, AnyCase };
 // How one game's files are looked up.
 struct TGameFilesOptions {
     TFileNames Names = TFileNames::LowerCase;
-    // Entries of a mounted "custom" folder that are our own (the install and
-    // what it keeps aside), by name: never taken for the player's files.
-    std::function<bool(std::string_view name)> IsOwnEntry;
+    // Entries of a mounted "custom" folder that are our own (the install, what
+    // it keeps aside, an earlier copy of ours under another name): never taken
+    // for the player's files.
+    std::function<bool(const std::filesystem::path& entry)> IsOwnEntry;
     // Our install ("custom/kvx"), there or still to be made: where the engine
     // mounts it tells what the game reads before ours; never read itself,
-    // nor through a link to it.
+    // nor through a link to it. An install into the game's own folder is
+    // that folder, searched for the game's files among ours (see IsOwnFile).
+    // The game's files are read only from below it: what is mounted before
+    // ours hides ours while it is there, and once the player removes it, the
+    // game reads our copies, which must then hold the game's values.
     std::filesystem::path OwnInstall;
     // A loose file that is our own, written by an earlier install into the
     // game's own folders, with the bytes it holds: never the game's.
@@ -185,10 +190,12 @@ public:
     using TGameFiles::ReadFile;
     // A file there but unreadable in one search path gives way to a readable
     // one further on, as the engine goes on when it cannot open a file.
+    // Only the search paths below our install are read.
     TGameFileBytes ReadFile(std::string_view path, TSearchPathId id) const override;
 
-    // Where the game's version of the file is found now, and its SHA-256;
-    // nothing when the game has none. Not counted among the reads made.
+    // Where the game's version of the file is found now below our install,
+    // and its SHA-256; nothing when the game has none. Not counted among the
+    // reads made.
     // `bytes`, when given, grows by the size of what was read.
     std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id,
                                         std::uint64_t* bytes = nullptr) const;
@@ -208,8 +215,13 @@ public:
     // Found in a place searched before our install; every file is when the
     // engine never mounts ours.
     bool FoundBeforeOurs(std::string_view path) const override;
+    // Whether the player's addon of that name ("aaa_hud.vpk") is mounted
+    // before our install; one no longer there, by where it stood.
+    bool AddonMountedBeforeOurs(std::string_view name) const;
 
 private:
+    // Which search paths a lookup goes through.
+    enum class TReach { BelowOurs, Everywhere };
     struct TFound {
         std::string Bytes;
         std::filesystem::path Source;
@@ -220,7 +232,9 @@ private:
     std::string RelativeSource(const std::filesystem::path& source) const;
     // Nothing when not found; `unreadable` set when a place has the file but
     // it cannot be read.
-    std::optional<TFound> Find(std::string_view path, TSearchPathId id, bool* unreadable = nullptr) const;
+    std::optional<TFound> Find(std::string_view path, TSearchPathId id, bool* unreadable = nullptr,
+                               TReach reach = TReach::BelowOurs) const;
+    bool IsOwnInstall(const std::filesystem::path& folder) const;
     // The path as the game's file names find it; empty when nothing is there.
     std::filesystem::path Existing(const std::filesystem::path& path) const;
     std::string EntryInAnyCase(const std::filesystem::path& folder, const std::string& name) const;
@@ -241,6 +255,8 @@ private:
     std::filesystem::path GameRoot;
     std::filesystem::path EngineRoot;
     bool OursMounted = false;
+    // Ours is an entry of a "custom" folder, not the game's own folder.
+    bool OursAmongAddons = false;
     std::vector<TSearchPath> Paths;
     std::vector<std::string> UnknownApps;
     mutable std::map<std::pair<std::string, TSearchPathId>, TGameFileRead> Reads;

@@ -7,7 +7,6 @@
 #include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
-#include "install/PlayersAddons.h"
 
 namespace NS_KVX {
 
@@ -39,8 +38,8 @@ bool IsLanguageText(std::string_view path)
 
 class TChecker {
 public:
-    TChecker(const fs::path& installed, const TGameSearchFiles& game, const TGameCheckBounds& bounds)
-        : Installed(installed), Game(game), Bounds(bounds), Start(std::chrono::steady_clock::now())
+    TChecker(const TGameSearchFiles& game, const TGameCheckBounds& bounds)
+        : Game(game), Bounds(bounds), Start(std::chrono::steady_clock::now())
     {
     }
 
@@ -91,7 +90,7 @@ private:
 
     TGameChange AddonKind(const std::string& addon) const
     {
-        return MountedBeforeOurs(addon, Installed) ? TGameChange::AddonBeforeOurs : TGameChange::AddonAfterOurs;
+        return Game.AddonMountedBeforeOurs(addon) ? TGameChange::AddonBeforeOurs : TGameChange::AddonAfterOurs;
     }
 
     std::optional<TGameFileChange> ChangeOfRead(const TGameFileRead& recorded,
@@ -120,7 +119,6 @@ private:
         return {IsLanguageText(now.Path) ? TGameChange::LanguageChanged : TGameChange::GameUpdated, now.Path, {}};
     }
 
-    const fs::path& Installed;
     const TGameSearchFiles& Game;
     const TGameCheckBounds& Bounds;
     const std::chrono::steady_clock::time_point Start;
@@ -128,11 +126,10 @@ private:
     std::map<std::pair<std::string, TSearchPathId>, std::optional<TGameFileRead>> Seen;
 };
 
-TGameCheck CheckRecorded(const fs::path& installed, const TMarkerContents& recorded, const TGameSearchFiles& game,
-                         const TGameCheckBounds& bounds)
+TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchFiles& game, const TGameCheckBounds& bounds)
 {
     TGameCheck check;
-    TChecker checker(installed, game, bounds);
+    TChecker checker(game, bounds);
     if (!checker.Check(recorded, check.Changes))
         return {false, {}};
     return check;
@@ -142,17 +139,17 @@ TGameCheck CheckRecorded(const fs::path& installed, const TMarkerContents& recor
 
 TGameCheck CheckGameFiles(const fs::path& installed, const TGameSearchFiles& game, const TGameCheckBounds& bounds)
 {
-    return CheckRecorded(installed, RecordedContents(installed), game, bounds);
+    return CheckRecorded(RecordedContents(installed), game, bounds);
 }
 
 TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs::path& home,
                           const TGameCheckBounds& bounds)
 {
-    const fs::path installed = InstallTargetFolder(chosenFolder, game);
-    const TMarkerContents recorded = RecordedContents(installed);
+    const TInstallFolder folder = InstallFolderOf(chosenFolder, game);
+    const TMarkerContents recorded = RecordedContents(folder.Target);
     if (recorded.GameReads.empty() && recorded.GameMisses.empty())
         return {};
-    return CheckRecorded(installed, recorded, GameFilesIn(GameFolderOf(chosenFolder, game), game, home), bounds);
+    return CheckRecorded(recorded, GameFilesIn(folder.GameFolder, game, home), bounds);
 }
 
 } // namespace NS_KVX

@@ -1,6 +1,7 @@
 #include "install/InstallGameFolders.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "install/InstallMarker.h"
@@ -17,22 +18,45 @@ namespace fs = std::filesystem;
 
 constexpr std::u16string_view ModNameHole = u"<GAME>";
 
-bool IsFolder(const fs::path& path)
+// What tells that a folder is the game's: Steam's records (its manifest of
+// the game, the game's gameinfo.txt), else, where Steam keeps no record of
+// the game in that library, the folder's name alone.
+enum class TEvidence { Records, NameOnly };
+
+// A game folder of the library: there (links followed, none to itself),
+// inside the library, named as the game names it, and with Steam's records
+// holding a gameinfo.txt. A link to the home folder, to "/" or to another
+// game is none.
+bool IsGameFolderOfLibrary(const fs::path& folder, const fs::path& library,
+                           const std::function<bool(const std::string& name)>& namedForGame, TEvidence evidence)
 {
     std::error_code error;
-    return fs::is_directory(path, error);
+    const fs::path real = fs::canonical(folder, error);
+    if (error || !fs::is_directory(real, error))
+        return false;
+    const fs::path realLibrary = fs::canonical(library, error);
+    if (error)
+        return false;
+    const fs::path inside = real.lexically_relative(realLibrary);
+    return !inside.empty() && *inside.begin() != ".." && *inside.begin() != "." &&
+           namedForGame(real.filename().native()) &&
+           (evidence == TEvidence::NameOnly || fs::is_regular_file(real / "gameinfo.txt", error));
 }
 
-// The first folder (by name) in parent whose name starts with prefix and
-// goes on past it.
-std::optional<fs::path> FirstFolderNamedWith(const fs::path& parent, const std::string& prefix)
+// The first mod folder (by name) in the library's "sourcemods" whose name
+// starts with prefix and goes on past it.
+std::optional<fs::path> FirstModFolder(const fs::path& library, const fs::path& sourcemods, const std::string& prefix,
+                                       TEvidence evidence)
 {
+    const auto namedForGame = [&prefix](const std::string& name) {
+        return name.starts_with(prefix) && name.size() > prefix.size();
+    };
     std::error_code error;
     std::vector<fs::path> found;
-    for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(sourcemods, error), end; !error && it != end; it.increment(error)) {
         // Compared as bytes: a name that is not UTF-8 is another folder, never a failure.
-        const std::string name = it->path().filename().native();
-        if (name.starts_with(prefix) && name.size() > prefix.size() && IsFolder(it->path()))
+        if (namedForGame(it->path().filename().native()) &&
+            IsGameFolderOfLibrary(it->path(), library, namedForGame, evidence))
             found.push_back(it->path());
     }
     if (found.empty())
@@ -40,20 +64,29 @@ std::optional<fs::path> FirstFolderNamedWith(const fs::path& parent, const std::
     return *std::min_element(found.begin(), found.end());
 }
 
-// The game's folder ("common/Portal/portal", "sourcemods/HL2MMod_<GAME>")
-// in the library's "steamapps", when it is there.
-std::optional<fs::path> GameFolderIn(const fs::path& steamapps, TGame game)
+// The game's folder in the library: by Steam's records, the one its manifest
+// of the game names ("common/<installdir>/hl2mp"), or for a mod, the first in
+// "sourcemods" with a gameinfo.txt; by name, the folder of the game's usual
+// name where the library has no manifest of the game. None when it is not
+// the game's.
+std::optional<fs::path> GameFolderIn(const fs::path& library, TGame game, TEvidence evidence)
 {
     const std::u16string_view folder = ExampleGameFolder(game);
+    const fs::path example(folder);
     const std::size_t hole = folder.find(ModNameHole);
-    if (hole == std::u16string_view::npos) {
-        if (IsFolder(steamapps / folder))
-            return steamapps / folder;
-        return std::nullopt;
+    if (hole != std::u16string_view::npos) {
+        const fs::path head = library / "steamapps" / folder.substr(0, hole);
+        return FirstModFolder(library, head.parent_path(), head.filename().native(), evidence);
     }
-    // The mod's folder name is open past its prefix.
-    const fs::path head = steamapps / folder.substr(0, hole);
-    return FirstFolderNamedWith(head.parent_path(), head.filename().native());
+    const fs::path app = SteamAppsIn({library}).AppFolder(GameAppId(game));
+    if ((evidence == TEvidence::Records) == app.empty())
+        return std::nullopt;
+    const fs::path candidate =
+        evidence == TEvidence::Records ? app / example.filename() : library / "steamapps" / example;
+    const auto namedForGame = [name = example.filename().native()](const std::string& found) { return found == name; };
+    if (!IsGameFolderOfLibrary(candidate, library, namedForGame, evidence))
+        return std::nullopt;
+    return candidate;
 }
 
 } // namespace
@@ -62,13 +95,10 @@ std::optional<fs::path> FindGameInstallFolder(TGame game, const std::vector<fs::
 {
     if (game >= GameCount)
         return std::nullopt;
-    for (const fs::path& library : libraries) {
-        if (std::optional<fs::path> folder = GameFolderIn(library / "steamapps", game)) {
-            if (!InstallsIntoOwnFolder(game))
-                return CustomFolderIn(*folder, game);
-            return folder;
-        }
-    }
+    for (const TEvidence evidence : {TEvidence::Records, TEvidence::NameOnly})
+        for (const fs::path& library : libraries)
+            if (std::optional<fs::path> folder = GameFolderIn(library, game, evidence))
+                return InstallsIntoOwnFolder(game) ? *folder : CustomFolderIn(*folder, game);
     return std::nullopt;
 }
 
@@ -76,9 +106,10 @@ TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::p
 {
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
-    options.IsOwnEntry = IsOwnCustomEntry;
-    if (!InstallsIntoOwnFolder(game))
-        options.OwnInstall = CustomFolderIn(gameFolder, game) / std::u16string(InstalledFolderName);
+    options.IsOwnEntry = IsOwnOrEarlierCopy;
+    const fs::path folder = gameFolder.has_filename() ? gameFolder : gameFolder.parent_path();
+    options.OwnInstall =
+        InstallsIntoOwnFolder(game) ? folder : CustomFolderIn(folder, game) / std::u16string(InstalledFolderName);
     // Into the game's own folder an earlier install left its files among the
     // game's; those still as it wrote them are not the game's.
     if (InstallsIntoOwnFolder(game))

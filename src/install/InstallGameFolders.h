@@ -12,9 +12,14 @@
 namespace NS_KVX {
 
 // The folder the game installs into ("custom" of the game, or the classic
-// games' own folder) in the first library that has the game; none when no
-// library does. "custom" need not exist yet: the install makes it. For the
-// MMOD games the first "HL2MMod_" mod by name counts.
+// games' own folder) in the first library that has the game by Steam's
+// records: whose manifest of the game names its folder, which holds the
+// game's gameinfo.txt (for the MMOD games the first "HL2MMod_" mod by name
+// that holds one). Only where no library has it so, the first folder of the
+// game's usual name in a library without a manifest of the game. A folder
+// that is a link leading out of its library or to another game's folder is
+// never the game's. None when no library has it. "custom" need not exist
+// yet: the install makes it.
 std::optional<std::filesystem::path> FindGameInstallFolder(TGame game,
                                                            const std::vector<std::filesystem::path>& libraries);
 

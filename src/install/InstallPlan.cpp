@@ -55,20 +55,6 @@ bool IsEmptyRealFolder(const fs::path& path)
     return IsRealFolder(path) && fs::is_empty(path, error) && !error;
 }
 
-// What the game mounts from "custom": folders and ".vpk" files (the name
-// holding it, in any case), never a name that starts with a dot.
-bool GameMounts(const fs::directory_entry& entry)
-{
-    const std::string name = entry.path().filename().string();
-    std::error_code error;
-    return !name.starts_with('.') && (entry.is_directory(error) || ToLowerString(name).find(".vpk") != std::string::npos);
-}
-
-bool SortsBefore(const fs::path& a, const fs::path& b)
-{
-    return ToLowerString(a.filename().string()) < ToLowerString(b.filename().string());
-}
-
 bool IsGameFolderName(const fs::path& entry)
 {
     const std::string name = ToLowerString(entry.filename().string());
@@ -117,6 +103,8 @@ void PlanMountedBeside(TInstallPlan& plan)
         plan.LoadedBeside.push_back(path);
         if (IsGameFolderName(path))
             plan.StopsTheGame.push_back(path);
+        if (IsEarlierCopyOfOurs(path))
+            plan.EarlierCopies.push_back(path);
     }
 }
 
@@ -160,11 +148,12 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
 std::error_code PlanEntriesInGameFolder(TInstallPlan& plan)
 {
     std::error_code error;
-    for (const fs::directory_entry& entry : FolderEntries(plan.Workspace, error))
-        if (GameMounts(entry))
-            plan.LoadedBeside.push_back(entry.path());
-    std::stable_sort(plan.LoadedBeside.begin(), plan.LoadedBeside.end(), SortsBefore);
-    return error;
+    fs::directory_iterator listing(plan.Workspace, error);
+    if (error)
+        return error;
+    for (const TFolderEntry& entry : EngineMountOrder(MountableEntries(plan.Workspace)))
+        plan.LoadedBeside.push_back(plan.Workspace / entry.Name);
+    return {};
 }
 
 // The nearest folder up from the chosen one that holds a readable
@@ -228,13 +217,11 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
     mount.Mounted = files.LoadsFolder(target);
     mount.LoadedCustomFolder = files.FirstSubfolderMount();
     mount.UnresolvedApps = files.UnresolvedApps();
-    if (!InstallsIntoOwnFolder(game)) {
-        const std::vector<TSearchPath> addons = files.MountedAddons();
-        mount.HasPlayersAddons = !addons.empty();
-        mount.HasAddonsAfterOurs =
-            std::any_of(addons.begin(), addons.end(), [](const TSearchPath& addon) { return !addon.BeforeOurs; });
-        mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
-    }
+    const std::vector<TSearchPath> addons = files.MountedAddons();
+    mount.HasPlayersAddons = !addons.empty();
+    mount.HasAddonsAfterOurs =
+        std::any_of(addons.begin(), addons.end(), [](const TSearchPath& addon) { return !addon.BeforeOurs; });
+    mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
     return mount;
 }
 
@@ -325,6 +312,8 @@ fs::path NamedEntry(const TInstallPlan& plan)
         return plan.DropsOurs;
     if (!plan.StopsTheGame.empty())
         return plan.StopsTheGame.front();
+    if (!plan.EarlierCopies.empty())
+        return plan.EarlierCopies.front();
     if (!plan.LoadedBeside.empty())
         return plan.LoadedBeside.front();
     for (const TKeptEntry& kept : plan.KeptAside)
@@ -339,10 +328,10 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
-    const std::u16string chosen = ChosenFolderAsTheGameFindsIt(chosenFolder, game);
-    const std::u16string_view folder = chosen;
+    const TInstallFolder chosen = InstallFolderOf(chosenFolder, game);
+    const std::u16string_view folder = chosen.Chosen;
     plan.WrongPath = IsFolderMismatch(folder, game);
-    plan.Target = InstallTargetFolder(folder, game);
+    plan.Target = chosen.Target;
     plan.Workspace = plan.InstallsIntoGameFolder() ? plan.Target : plan.Target.parent_path();
     std::error_code error;
     if (!fs::is_directory(plan.Workspace, error)) {
@@ -399,6 +388,16 @@ bool IsOwnCustomEntry(std::string_view name)
         if (name.starts_with(prefix))
             return true;
     return false;
+}
+
+bool IsEarlierCopyOfOurs(const fs::path& entry)
+{
+    return !IsOwnCustomEntry(entry.filename().native()) && HasInstallMarker(entry);
+}
+
+bool IsOwnOrEarlierCopy(const fs::path& entry)
+{
+    return IsOwnCustomEntry(entry.filename().native()) || HasInstallMarker(entry);
 }
 
 bool HasOwnPrefix(const fs::path& path, std::string_view prefix)

@@ -78,6 +78,8 @@ struct TInstallPlan {
     // ones that stop it at its start.
     std::vector<std::filesystem::path> LoadedBeside;
     std::vector<std::filesystem::path> StopsTheGame;
+    // Of those, earlier installs of ours under another name ("kvx_backup").
+    std::vector<std::filesystem::path> EarlierCopies;
     // The parts of ours left out because the game's files they merge with
     // are found nowhere, the folder they were looked for in, whether it holds
     // a gameinfo.txt at all, and whether the install replaced has those parts.
@@ -107,7 +109,8 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan);
 
 // The first planned entry to name in the question about entries beside the
 // install: one for which the game leaves ours out, else one that stops the
-// game, else one it loads, else one kept aside.
+// game, else an earlier install of ours, else one it loads, else one kept
+// aside.
 std::filesystem::path NamedEntry(const TInstallPlan& plan);
 
 enum class TPlanOutcome { Ready, FolderNotFound, CannotList, InstallRunning, OddOldLockEntry, Failed };
@@ -148,6 +151,12 @@ inline constexpr std::string_view StagingMarkerSuffix = ".marker";
 // kept aside or staged under a name the game loads ("KVX.old-1"). Today's
 // staging and kept-aside names start with a dot, which the game never loads.
 bool IsOwnCustomEntry(std::string_view name);
+// An earlier install of ours that the player renamed ("kvx_backup"): a folder
+// of "custom" under another name holding our marker. The game loads it, but
+// its files are ours, never the game's.
+bool IsEarlierCopyOfOurs(const std::filesystem::path& entry);
+// Either of the two: never the player's addon, never the game's files.
+bool IsOwnOrEarlierCopy(const std::filesystem::path& entry);
 
 bool HasOwnPrefix(const std::filesystem::path& path, std::string_view prefix);
 // A name of this process's own: the prefix followed by the process id.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gamefiles/CustomFolderMounts.h"
 #include "model/TextConversions.h"
 #include "steam/SteamAppManifests.h"
 
@@ -12,16 +13,18 @@ namespace {
 struct TGameFolder {
     std::u16string_view ExpectedPart;
     std::u16string_view Example;
+    // Steam's app id; none for the MMOD games, which are mods.
+    std::string_view AppId;
 };
 
 constexpr std::array<TGameFolder, GameCount> GameFolders{{
-    {u"common/Half-Life 2 Deathmatch/hl2mp/", u"common/Half-Life 2 Deathmatch/hl2mp"},
-    {u"/common/Half-Life 2/hl2_complete", u"common/Half-Life 2/hl2_complete"},
-    {u"/common/Half-Life 2 RTX/hl2rtx/custom", u"common/Half-Life 2 RTX/hl2rtx"},
-    {u"/common/Half-Life 2 Update/hl2/custom", u"common/Half-Life 2 Update/hl2"},
-    {u"/sourcemods/HL2MMod_", u"sourcemods/HL2MMod_<GAME>"},
-    {u"/common/Portal/portal/custom", u"common/Portal/portal"},
-    {u"/common/PortalRTX/portal_rtx/custom", u"common/PortalRTX/portal_rtx"},
+    {u"common/Half-Life 2 Deathmatch/hl2mp/", u"common/Half-Life 2 Deathmatch/hl2mp", "320"},
+    {u"/common/Half-Life 2/hl2_complete", u"common/Half-Life 2/hl2_complete", "220"},
+    {u"/common/Half-Life 2 RTX/hl2rtx/custom", u"common/Half-Life 2 RTX/hl2rtx", "2477290"},
+    {u"/common/Half-Life 2 Update/hl2/custom", u"common/Half-Life 2 Update/hl2", "290930"},
+    {u"/sourcemods/HL2MMod_", u"sourcemods/HL2MMod_<GAME>", ""},
+    {u"/common/Portal/portal/custom", u"common/Portal/portal", "400"},
+    {u"/common/PortalRTX/portal_rtx/custom", u"common/PortalRTX/portal_rtx", "2012840"},
 }};
 
 namespace fs = std::filesystem;
@@ -59,18 +62,6 @@ std::u16string AsChecked(std::u16string_view folder, TGame game)
     return checked;
 }
 
-// The first name in the folder that is `name` in any case; empty when none.
-std::string EntryInAnyCase(const fs::path& folder, std::string_view name)
-{
-    std::error_code error;
-    std::vector<std::string> found;
-    std::size_t seen = 0;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end && seen++ < 100000; it.increment(error))
-        if (SameKey(it->path().filename().native(), name))
-            found.push_back(it->path().filename().native());
-    return found.empty() ? std::string() : *std::min_element(found.begin(), found.end());
-}
-
 } // namespace
 
 fs::path CustomFolderIn(const fs::path& gameFolder, TGame game)
@@ -80,23 +71,32 @@ fs::path CustomFolderIn(const fs::path& gameFolder, TGame game)
     if (fs::symlink_status(gameFolder / lower, error).type() != fs::file_type::not_found ||
         !RunsThroughProton(game, gameFolder))
         return gameFolder / lower;
-    const std::string spelled = EntryInAnyCase(gameFolder, lower);
+    const std::string spelled = EntryInAnyCase(SortedEntryNames(gameFolder), lower);
     return gameFolder / (spelled.empty() ? lower : spelled);
 }
 
-std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view folder, TGame game)
+std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view chosen, TGame game)
 {
+    const std::u16string folder(WithoutTrailingSlashes(chosen));
     const std::u16string checked = AsChecked(folder, game);
     if (InstallsIntoOwnFolder(game) || !checked.ends_with(CustomFolderTail))
-        return std::u16string(folder);
+        return folder;
     const fs::path gameFolder(checked.substr(0, checked.size() - CustomFolderTail.size()));
-    const std::u16string_view chosen = WithoutTrailingSlashes(folder);
     std::error_code error;
     // A folder that is there is taken as chosen; one that is not is the
     // custom folder the game opens.
-    if (fs::symlink_status(fs::path(std::u16string(chosen)), error).type() != fs::file_type::not_found)
-        return std::u16string(folder);
+    if (fs::symlink_status(fs::path(folder), error).type() != fs::file_type::not_found)
+        return folder;
     return CustomFolderIn(gameFolder, game).u16string();
+}
+
+TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game)
+{
+    TInstallFolder folder;
+    folder.Chosen = ChosenFolderAsTheGameFindsIt(chosen, game);
+    folder.Target = InstallTargetFolder(folder.Chosen, game);
+    folder.GameFolder = GameFolderOf(folder.Chosen, game);
+    return folder;
 }
 
 std::u16string_view ExpectedFolderPart(TGame game)
@@ -107,6 +107,11 @@ std::u16string_view ExpectedFolderPart(TGame game)
 std::u16string_view ExampleGameFolder(TGame game)
 {
     return game < GameFolders.size() ? GameFolders[game].Example : std::u16string_view();
+}
+
+std::string_view GameAppId(TGame game)
+{
+    return game < GameFolders.size() ? GameFolders[game].AppId : std::string_view();
 }
 
 bool InstallsIntoOwnFolder(TGame game)

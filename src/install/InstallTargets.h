@@ -20,6 +20,8 @@ inline constexpr std::u16string_view CustomFolderTail = u"/custom";
 std::u16string_view ExpectedFolderPart(TGame game);
 // The game's folder below "steamapps", as the page's example shows it.
 std::u16string_view ExampleGameFolder(TGame game);
+// Steam's app id of the game ("320"); empty for the MMOD games, which are mods.
+std::string_view GameAppId(TGame game);
 // What the mismatch question quotes as the required ending.
 std::u16string RequiredFolderEnding(TGame game);
 
@@ -53,9 +55,22 @@ std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game);
 // case ("Custom" of a Windows depot). Never a second spelling beside it.
 std::filesystem::path CustomFolderIn(const std::filesystem::path& gameFolder, TGame game);
 
-// The chosen folder as the install goes into it: a chosen custom folder that
-// is not there is, under Proton, the one Wine opens in its place.
+// The chosen folder as the install goes into it: trailing "/" dropped, and a
+// chosen custom folder that is not there is, under Proton, the one Wine opens
+// in its place.
 std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view folder, TGame game);
+
+// The player's choice turned into the install's folders, the one way the
+// plan, the update check, the run, the saved setting and the texts see it.
+struct TInstallFolder {
+    // The chosen folder as the game finds it (see ChosenFolderAsTheGameFindsIt).
+    std::u16string Chosen;
+    // Where the install writes (see InstallTargetFolder).
+    std::filesystem::path Target;
+    // The game's folder of it (see GameFolderOf); empty when there is none.
+    std::filesystem::path GameFolder;
+};
+TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game);
 
 // The game folder (the one with "gameinfo.txt") of a chosen folder: the
 // folder itself for the classic games, the folder above "custom" for the

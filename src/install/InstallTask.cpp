@@ -204,7 +204,8 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
                    TFileWriter& out, TInstallContext& context, TGameFilesUsed* used)
 {
     context.SetProgress(0);
-    const std::filesystem::path gameFolder = GameFolderOf(settings.Installation.UnpackPath, settings.Installation.Game);
+    const std::filesystem::path gameFolder =
+        InstallFolderOf(settings.Installation.UnpackPath, settings.Installation.Game).GameFolder;
     const TGameSearchFiles game = GameFilesIn(gameFolder, settings.Installation.Game, HomeFolder());
     const TInstallFolders folders(target, game, &packs);
     if (!MakeInstallFolders(folders, settings.Installation.Game, context))

@@ -56,11 +56,6 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
 
 } // namespace
 
-bool MountedBeforeOurs(std::string_view addonName, const fs::path& target)
-{
-    return MountsBefore(std::string(addonName), target.filename().string());
-}
-
 std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchFiles& game, const fs::path& target)
 {
     const TWrites writes = FilesInstallWrites(target);

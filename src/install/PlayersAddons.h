@@ -16,8 +16,4 @@ namespace NS_KVX {
 std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs(const TGameSearchFiles& game,
                                                            const std::filesystem::path& target);
 
-// Whether the game mounts an entry of that name in the install's folder
-// before the install at `target`.
-bool MountedBeforeOurs(std::string_view addonName, const std::filesystem::path& target);
-
 } // namespace NS_KVX

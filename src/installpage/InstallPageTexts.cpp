@@ -106,6 +106,18 @@ QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefuse
         .arg(NameOf(found));
 }
 
+// A renamed earlier install ("kvx_backup") is loaded beside the new one.
+QString EarlierCopySentence(const std::filesystem::path& copy)
+{
+    return QStringLiteral(" It is an earlier KVX-HUD install kept under another name, and the game still loads it "
+                          "beside the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
+                          "earlier one's, with the game's values as they were when it was installed. The new "
+                          "KVX-HUD takes nothing from it.\n\nTo remove it, delete the folder %1 from \"custom\" "
+                          "(or move it out of \"custom\"). By pressing \"Yes\" the program installs into the folder "
+                          "\"kvx\" and leaves %1 as it is.\n\n")
+        .arg(NameOf(copy));
+}
+
 // What the install is about to keep aside, said before it does, and what
 // became of it, said after.
 enum class TKeptTense { Promised, Done };
@@ -234,6 +246,8 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(named));
     if (named == plan.DropsOurs)
         text += DroppedOursSentence(named);
+    else if (Contains(plan.EarlierCopies, named) && !Contains(plan.StopsTheGame, named))
+        text += EarlierCopySentence(named);
     else if (Contains(plan.LoadedBeside, named))
         text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
     else

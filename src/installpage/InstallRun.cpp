@@ -44,7 +44,7 @@ bool TInstallRun::Ask(const QString& text, bool dangerous)
 
 std::filesystem::path TInstallRun::ChosenTarget() const
 {
-    return InstallTargetFolder(ChosenFolder, AppData.Settings.Installation.Game);
+    return InstallFolderOf(ChosenFolder, AppData.Settings.Installation.Game).Target;
 }
 
 void TInstallRun::ShowUnknownFailure()
@@ -75,8 +75,8 @@ void TInstallRun::Start()
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, NoFolderText(game));
         return;
     }
-    // The player installs there: the next start shows it again.
-    AppData.Settings.Installation.UnpackPath = folder;
+    // The player installs there: the next start shows it again, spelled as written to.
+    AppData.Settings.Installation.UnpackPath = InstallFolderOf(folder, game).Chosen;
     ++InstallsStarted;
     // The folder is read away from the window: a large one takes a while.
     try {
@@ -243,7 +243,8 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     }
     if (check->Changes.empty())
         return;
-    const TGameChangeQuestion question = GameChangeQuestion(check->Changes, GameFolderOf(request.Folder, request.Game));
+    const TGameChangeQuestion question =
+        GameChangeQuestion(check->Changes, InstallFolderOf(request.Folder, request.Game).GameFolder);
     if (Ask(question.Text, question.Dangerous))
         Start();
 }

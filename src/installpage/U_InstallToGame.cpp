@@ -385,7 +385,7 @@ std::u16string TF_InstallToGame::FollowMovedGame(const std::u16string& folder)
 {
     const TGame game = AppData.Settings.Installation.Game;
     const QString saved = QString::fromStdU16String(folder);
-    if (folder.empty() || IsFolder(saved) || IsFolder(ToQString(GameFolderOf(folder, game).u16string())))
+    if (folder.empty() || IsFolder(saved) || IsFolder(ToQString(InstallFolderOf(folder, game).GameFolder.u16string())))
         return folder;
     const QString found = FolderFoundInSteam(game);
     if (found.isEmpty() || found == saved)

@@ -1,6 +1,7 @@
 #include "steam/SteamAppManifests.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -118,6 +119,10 @@ fs::path AppFolderOf(const fs::path& gameFolder)
     return {};
 }
 
+// The endings of the launchers the SDK makes for Linux: "hl2_linux",
+// "hl2_linux64" since 2025, and the "hl2.sh" script that starts them.
+constexpr std::array<std::string_view, 3> LinuxLauncherEndings{"_linux", "_linux64", ".sh"};
+
 bool HoldsOnlyWindowsEngine(const fs::path& appFolder)
 {
     bool windows = false;
@@ -126,7 +131,8 @@ bool HoldsOnlyWindowsEngine(const fs::path& appFolder)
     for (auto it = fs::directory_iterator(appFolder, error);
          !error && it != fs::directory_iterator() && seen++ < MaxAppFolderEntries; it.increment(error)) {
         const std::string name = ToLowerString(it->path().filename().string());
-        if (name.ends_with("_linux") || name.ends_with(".sh"))
+        if (std::any_of(LinuxLauncherEndings.begin(), LinuxLauncherEndings.end(),
+                        [&name](std::string_view ending) { return name.ends_with(ending); }))
             return false;
         windows = windows || name.ends_with(".exe");
     }

@@ -36,8 +36,8 @@ std::filesystem::path HomeFolder();
 
 // Whether the game runs through Proton: the RTX games always; another when
 // its app folder (the one in "steamapps/common" above the game folder) holds
-// a Windows executable ("*.exe") and no Linux one (a name ending "_linux" or
-// a ".sh" launcher).
+// a Windows executable ("*.exe") and no Linux one (a name ending "_linux",
+// "_linux64" or a ".sh" launcher).
 bool RunsThroughProton(TGame game, const std::filesystem::path& gameFolder);
 
 } // namespace NS_KVX

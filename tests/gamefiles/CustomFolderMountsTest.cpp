@@ -60,4 +60,24 @@ TEST(EngineMountOrder, EachDroppedEntryNamesTheArchiveThatDropsIt)
     EXPECT_TRUE(order[0].Mounted());
 }
 
+// Wine opens the exact name first, else the first name in order that is the
+// same in any case.
+TEST(EntryInAnyCase, TheExactNameFirstElseTheFirstInOrder)
+{
+    struct TCase {
+        std::vector<std::string> Names;
+        const char* Asked;
+        const char* Found;
+    };
+    const TCase cases[] = {
+        {{"CUSTOM", "Custom", "custom"}, "custom", "custom"},
+        {{"CUSTOM", "Custom"}, "custom", "CUSTOM"},
+        {{"Custom", "materials"}, "CUSTOM", "Custom"},
+        {{"custom.old", "customs"}, "custom", ""},
+        {{}, "custom", ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(EntryInAnyCase(c.Names, c.Asked), c.Found) << c.Asked;
+}
+
 } // namespace

@@ -32,7 +32,7 @@ TGameFilesOptions OptionsWithoutKvx(TFileNames names = TFileNames::LowerCase)
 {
     TGameFilesOptions options;
     options.Names = names;
-    options.IsOwnEntry = [](std::string_view name) { return name == "kvx"; };
+    options.IsOwnEntry = [](const fs::path& entry) { return entry.filename() == "kvx"; };
     return options;
 }
 
@@ -59,17 +59,17 @@ TEST_F(GameSearchPathsTest, SearchPathsInTheGamesOrderWithoutCustomFolders)
         game                |all_source_engine_paths|hl2)");
     EXPECT_EQ(EngineRootOf(info, game), root);
     const std::vector<TSearchPath> expected = {
-        {root / "hl2mp/hl2mp_english_dir.vpk", true, true, true},
-        {root / "hl2mp/hl2mp_pak_dir.vpk", true, true, true},
-        {root / "hl2/hl2_english_dir.vpk", true},
-        {game / "pak01_dir.vpk", true, true, true},
-        {game, false, true, true},
-        {root / "hl2/pak01_dir.vpk", true},
-        {root / "hl2", false},
-        {root / "platform/platform_misc_dir.vpk", true},
-        {root / "platform/pak01_dir.vpk", true},
-        {root / "platform", false},
-        {root / "hl2/hl2_pak_dir.vpk", true},
+        {.Location = root / "hl2mp/hl2mp_english_dir.vpk", .IsArchive = true, .IsGame = true, .IsMod = true},
+        {.Location = root / "hl2mp/hl2mp_pak_dir.vpk", .IsArchive = true, .IsGame = true, .IsMod = true},
+        {.Location = root / "hl2/hl2_english_dir.vpk", .IsArchive = true},
+        {.Location = game / "pak01_dir.vpk", .IsArchive = true, .IsGame = true, .IsMod = true},
+        {.Location = game, .IsArchive = false, .IsGame = true, .IsMod = true},
+        {.Location = root / "hl2/pak01_dir.vpk", .IsArchive = true},
+        {.Location = root / "hl2", .IsArchive = false},
+        {.Location = root / "platform/platform_misc_dir.vpk", .IsArchive = true},
+        {.Location = root / "platform/pak01_dir.vpk", .IsArchive = true},
+        {.Location = root / "platform", .IsArchive = false},
+        {.Location = root / "hl2/hl2_pak_dir.vpk", .IsArchive = true},
     };
     EXPECT_EQ(GameSearchPaths(info, game, root), expected);
 }
@@ -104,18 +104,22 @@ TEST_F(GameSearchPathsTest, TheEnginesFolderOfEachKindOfGame)
     }
     // Without a root, only the game folder's own paths remain.
     EXPECT_EQ(GameSearchPaths(GameInfo("game |all_source_engine_paths|hl2 game hl2 game |gameinfo_path|."), "/g", {}),
-              (std::vector<TSearchPath>{{"/g/pak01_dir.vpk", true}, {"/g", false}}));
+              (std::vector<TSearchPath>{{.Location = "/g/pak01_dir.vpk", .IsArchive = true},
+                                        {.Location = "/g", .IsArchive = false}}));
 
     // "|appid_N|" is the app's install folder; an app Steam does not know adds nothing.
     EXPECT_EQ(GameSearchPaths(GameInfo("game+mod |appid_243750|hl2/hl2_pak.vpk game |appid_77|hl2 "
                                        "game |appid_1234560|base game |appid_12 game |gameinfo_path|."),
                               "/g", {}, steam),
               (std::vector<TSearchPath>{
-                  {"/lib2/steamapps/common/Source SDK Base 2013 Multiplayer/hl2/hl2_pak_dir.vpk", true, true, true},
-                  {"/s/steamapps/common/A Base Made In 2025/base/pak01_dir.vpk", true},
-                  {"/s/steamapps/common/A Base Made In 2025/base", false},
-                  {"/g/pak01_dir.vpk", true},
-                  {"/g", false}}));
+                  {.Location = "/lib2/steamapps/common/Source SDK Base 2013 Multiplayer/hl2/hl2_pak_dir.vpk",
+                   .IsArchive = true,
+                   .IsGame = true,
+                   .IsMod = true},
+                  {.Location = "/s/steamapps/common/A Base Made In 2025/base/pak01_dir.vpk", .IsArchive = true},
+                  {.Location = "/s/steamapps/common/A Base Made In 2025/base", .IsArchive = false},
+                  {.Location = "/g/pak01_dir.vpk", .IsArchive = true},
+                  {.Location = "/g", .IsArchive = false}}));
 }
 
 // The engine reads its tokens in any letter case and strips the spaces around path ids.
@@ -143,17 +147,18 @@ TEST_F(GameSearchPathsTest, TheGamesLanguageComesBeforeEnglish)
         game      hl2/hl2_pak.vpk)");
     const fs::path root = "/r";
     EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "russian"),
-              (std::vector<TSearchPath>{{root / "hl2mp/hl2mp_russian_dir.vpk", true, true, true},
-                                        {root / "hl2mp/hl2mp_english_dir.vpk", true, true, true},
-                                        {root / "hl2/hl2_russian_dir.vpk", true},
-                                        {root / "hl2/hl2_english_dir.vpk", true},
-                                        {root / "hl2_russian/pak01_dir.vpk", true},
-                                        {root / "hl2_russian", false},
-                                        {root / "hl2_english/pak01_dir.vpk", true},
-                                        {root / "hl2_english", false},
-                                        {root / "hl2_russian/hl2_russian_dir.vpk", true},
-                                        {root / "hl2_english/hl2_english_dir.vpk", true},
-                                        {root / "hl2/hl2_pak_dir.vpk", true}}));
+              (std::vector<TSearchPath>{
+                  {.Location = root / "hl2mp/hl2mp_russian_dir.vpk", .IsArchive = true, .IsGame = true, .IsMod = true},
+                  {.Location = root / "hl2mp/hl2mp_english_dir.vpk", .IsArchive = true, .IsGame = true, .IsMod = true},
+                  {.Location = root / "hl2/hl2_russian_dir.vpk", .IsArchive = true},
+                  {.Location = root / "hl2/hl2_english_dir.vpk", .IsArchive = true},
+                  {.Location = root / "hl2_russian/pak01_dir.vpk", .IsArchive = true},
+                  {.Location = root / "hl2_russian", .IsArchive = false},
+                  {.Location = root / "hl2_english/pak01_dir.vpk", .IsArchive = true},
+                  {.Location = root / "hl2_english", .IsArchive = false},
+                  {.Location = root / "hl2_russian/hl2_russian_dir.vpk", .IsArchive = true},
+                  {.Location = root / "hl2_english/hl2_english_dir.vpk", .IsArchive = true},
+                  {.Location = root / "hl2/hl2_pak_dir.vpk", .IsArchive = true}}));
     EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "english").size(), 6u);
 }
 
@@ -395,6 +400,22 @@ TEST_F(GameSearchPathsTest, OurInstallsPlaceTellsWhatHidesOursAndALinkToItIsNeve
         EXPECT_TRUE(files.MountsOurs());
         EXPECT_TRUE(files.FoundBeforeOurs("resource/valve_english.txt"));
         EXPECT_FALSE(files.FoundBeforeOurs("scripts/weapon_pistol.txt"));
+        // Ours holds what lies below it: the game reads ours once "aaa" is gone.
+        EXPECT_EQ(files.Read("resource/valve_english.txt"), "the game's");
+        EXPECT_TRUE(files.AddonMountedBeforeOurs("aaa"));
+        EXPECT_FALSE(files.AddonMountedBeforeOurs("zzz"));
+        EXPECT_TRUE(files.AddonMountedBeforeOurs("aaa_gone"));
+        EXPECT_FALSE(files.AddonMountedBeforeOurs("zzz_gone"));
+    }
+    {
+        // Installed into the game's own folder, the addons of "custom" come before ours.
+        TGameFilesOptions inPlace = OptionsWithoutKvx();
+        inPlace.OwnInstall = game;
+        const TGameSearchFiles files(game, {}, inPlace);
+        EXPECT_TRUE(files.MountsOurs());
+        EXPECT_EQ(files.Read("resource/valve_english.txt"), "the game's");
+        EXPECT_TRUE(files.FoundBeforeOurs("scripts/weapon_pistol.txt"));
+        EXPECT_TRUE(files.AddonMountedBeforeOurs("zzz"));
     }
     WriteBytes(game / "custom/kvx/scripts/weapon_pistol.txt", "ours");
     fs::create_directory_symlink("kvx", game / "custom/link_to_ours");

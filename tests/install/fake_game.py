@@ -15,7 +15,7 @@ Windows depot. Wine opens those, so they are the game's own; the older pistol
 in its archive is never read. A Linux-native game has the same capitals as
 decoys its Linux build never opens.
 
-    fake_game.py [--stock FOLDER] [--addons] [--updated] [--custom=NAME] [--layout=NAME ...]
+    fake_game.py [--stock FOLDER] [--addons] [--updated] [--linux64] [--custom=NAME] [--layout=NAME ...]
                  <contract folder> <steamapps folder> <game 0..6> [intact|no-gameinfo|damaged-archive|missing-archive]
 
 --stock also writes every stock file of the game, plain, below FOLDER by its
@@ -25,6 +25,9 @@ SMG, and "zzz_addon", mounted after it, with its own pistol, an icon and a
 token. --updated writes the game as a Steam update leaves it: the pistol's
 clip changed and a token added. A mod in "sourcemods" runs on the Source SDK
 Base 2013 Singleplayer, which Steam's manifest of it names.
+
+--linux64 gives a Linux-native game the launcher the SDK makes since 2025,
+"hl2_linux64", alone beside the Windows build's "hl2.exe".
 
 --custom=NAME spells the game's custom folder NAME ("Custom", as a Windows
 depot has it). --layout=NAME puts more of the player's entries into it, as
@@ -62,6 +65,8 @@ GAMES = [
     ("common/Portal/portal", "common/Portal", False),
     ("common/PortalRTX/portal_rtx", "common/PortalRTX", False),
 ]
+# Steam's app id of each game, whose manifest names its folder below "common"; a mod has none.
+APP_IDS = ["320", "220", "2477290", "290930", None, "400", "2012840"]
 LANGUAGES = ("english", "russian")
 DECOY_TOKEN = "KVX_DecoyFromCustom"
 DECOY_ICON = "kvx_decoy_from_custom"
@@ -314,6 +319,18 @@ def layout_strings_before(contract, custom, game):
           single_vpk_bytes({"resource/valve_english.txt": localisation_text("english", tokens + [ADDON_TOKEN])}))
 
 
+def layout_weapons_before(contract, custom, game):
+    """An addon mounted before ours with a pistol of its own."""
+    write(os.path.join(custom, "aaa_weapons", "scripts", "weapon_pistol.txt"), changed_pistol(contract))
+
+
+def layout_old_strings_before(contract, custom, game):
+    """An outdated HUD shipped as one archive sorted before ours: the engine's strings as they were, 15 fewer."""
+    tokens = stock_localisation(contract, game)["valve_english.txt"]
+    write(os.path.join(custom, "aaa_oldhud.vpk"),
+          single_vpk_bytes({"resource/valve_english.txt": localisation_text("english", tokens[:-15])}))
+
+
 def layout_latin1_name(contract, custom, game):
     """A folder unpacked from a Latin-1 zip: its name is not UTF-8."""
     write(os.fsencode(os.path.join(custom, "Espa")) + b"\xf1ol/readme.txt", b"hola")
@@ -329,13 +346,15 @@ LAYOUTS = {
     "kvx-named": layout_kvx_named,
     "kvx-dir-vpk": layout_kvx_dir_vpk,
     "strings-before": layout_strings_before,
+    "weapons-before": layout_weapons_before,
+    "old-strings-before": layout_old_strings_before,
     "latin1-name": layout_latin1_name,
     "markup-name": layout_markup_name,
 }
 
 
 def make_game(contract, steamapps, game, state, stock_folder=None, addons=False, updated=False, custom_name="custom",
-              layouts=()):
+              layouts=(), linux64=False):
     game_path, engine_path, in_place = GAMES[game]
     folder = os.path.join(steamapps, game_path)
     engine = os.path.join(steamapps, engine_path)
@@ -350,11 +369,12 @@ def make_game(contract, steamapps, game, state, stock_folder=None, addons=False,
     if state != "no-gameinfo":
         write(os.path.join(folder, "gameinfo.txt"), gameinfo(folder_name, engine_game, sourcemod, windows))
     # A Linux-native app ships its Windows build too, beside its Linux launcher.
-    for launcher in ["hl2.exe"] if windows else ["hl2.exe", "hl2_linux", "hl2.sh"]:
+    linux_launchers = ["hl2_linux64"] if linux64 else ["hl2_linux", "hl2.sh"]
+    for launcher in ["hl2.exe"] if windows else ["hl2.exe"] + linux_launchers:
         write(os.path.join(engine, launcher), b"")
-    if sourcemod:
-        write(os.path.join(steamapps, f"appmanifest_{SDK_BASE_APP}.acf"),
-              kv_text("AppState", [("appid", SDK_BASE_APP), ("installdir", os.path.basename(engine_path))]).encode())
+    app = SDK_BASE_APP if sourcemod else APP_IDS[game]
+    write(os.path.join(steamapps, f"appmanifest_{app}.acf"),
+          kv_text("AppState", [("appid", app), ("installdir", os.path.basename(engine_path))]).encode())
 
     # The engine's strings lie loose in its folder, everything else in the game's archive; a Windows
     # build keeps its icon list in the engine's pack and its pistol loose, in Windows capitals, over
@@ -433,7 +453,7 @@ if __name__ == "__main__":
     stock_folder = None
     if arguments[:1] == ["--stock"] and len(arguments) > 1:
         stock_folder, arguments = arguments[1], arguments[2:]
-    flags = {flag for flag in ("--addons", "--updated") if flag in arguments}
+    flags = {flag for flag in ("--addons", "--updated", "--linux64") if flag in arguments}
     custom_name = next((a.split("=", 1)[1] for a in arguments if a.startswith("--custom=")), "custom")
     layouts = [a.split("=", 1)[1] for a in arguments if a.startswith("--layout=")]
     arguments = [argument for argument in arguments if argument not in flags and not argument.startswith("--custom=")
@@ -441,4 +461,4 @@ if __name__ == "__main__":
     if len(arguments) not in (3, 4):
         sys.exit(__doc__)
     print(make_game(arguments[0], arguments[1], int(arguments[2]), arguments[3] if len(arguments) == 4 else "intact",
-                    stock_folder, "--addons" in flags, "--updated" in flags, custom_name, layouts))
+                    stock_folder, "--addons" in flags, "--updated" in flags, custom_name, layouts, "--linux64" in flags))

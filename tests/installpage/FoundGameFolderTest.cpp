@@ -40,6 +40,21 @@ std::string PathTheInstallPageFinds(const fs::path& home, TGame game)
     return shown;
 }
 
+// A game as Steam installs it into the library: its folder (below
+// "steamapps") with its gameinfo.txt, and, for an app, Steam's manifest
+// naming its folder below "common". The game folder made.
+fs::path MakeSteamGame(const fs::path& library, const fs::path& folder, const std::string& appId)
+{
+    const fs::path game = library / "steamapps" / folder;
+    fs::create_directories(game);
+    WriteFile(game / "gameinfo.txt", "\"GameInfo\" { \"game\" \"Fake\" }\n");
+    if (!appId.empty())
+        WriteFile(library / "steamapps" / ("appmanifest_" + appId + ".acf"),
+                  "\"AppState\"\n{\n\t\"appid\"\t\t\"" + appId + "\"\n\t\"installdir\"\t\t\"" +
+                      std::next(folder.begin())->string() + "\"\n}\n");
+    return game;
+}
+
 class FoundGameFolder : public InstallTest {
 protected:
     void SetUp() override
@@ -63,29 +78,32 @@ TEST_F(FoundGameFolder, FindsEachGameInTheLibraryThatHasIt)
         TGame Game;
         fs::path Library;
         const char* Folder; // the game's folder made below steamapps, without "custom"
+        const char* AppId;  // Steam's, "" for a mod
         const char* Found;  // expected below steamapps
     };
     const TGameCase cases[] = {
-        {Games::Hl2Deathmatch, Second, "common/Half-Life 2 Deathmatch/hl2mp",
+        {Games::Hl2Deathmatch, Second, "common/Half-Life 2 Deathmatch/hl2mp", "320",
          "common/Half-Life 2 Deathmatch/hl2mp/custom"},
-        {Games::Hl2Classic, Default, "common/Half-Life 2/hl2_complete", "common/Half-Life 2/hl2_complete"},
-        {Games::Portal, Default, "common/Portal/portal", "common/Portal/portal/custom"},
-        {Games::PortalRtx, Second, "common/PortalRTX/portal_rtx", "common/PortalRTX/portal_rtx/custom"},
-        {Games::Hl2Mmod, Default, "sourcemods/HL2MMod_Beta", "sourcemods/HL2MMod_Beta/custom"},
+        {Games::Hl2Classic, Default, "common/Half-Life 2/hl2_complete", "220", "common/Half-Life 2/hl2_complete"},
+        {Games::Portal, Default, "common/Portal/portal", "400", "common/Portal/portal/custom"},
+        {Games::PortalRtx, Second, "common/PortalRTX/portal_rtx", "2012840", "common/PortalRTX/portal_rtx/custom"},
+        {Games::Hl2Mmod, Default, "sourcemods/HL2MMod_Beta", "", "sourcemods/HL2MMod_Beta/custom"},
     };
     for (const TGameCase& test : cases) {
-        fs::create_directories(test.Library / "steamapps" / test.Folder);
+        MakeSteamGame(test.Library, test.Folder, test.AppId);
         EXPECT_EQ(FindGameInstallFolder(test.Game, SteamLibraries(Home)),
                   std::optional<fs::path>(RealPath(test.Library) / "steamapps" / test.Found))
             << test.Folder;
         // No "custom" is made by looking.
         EXPECT_FALSE(fs::exists(test.Library / "steamapps" / test.Folder / "custom")) << test.Folder;
     }
-    // Of two MMOD games in one library the first by name; a bare "HL2MMod_" or a file is none.
-    fs::create_directories(Default / "steamapps/sourcemods/HL2MMod_");
+    // Of two MMOD games in one library the first by name; a bare "HL2MMod_",
+    // a file or a folder without a gameinfo.txt is none.
+    MakeSteamGame(Default, "sourcemods/HL2MMod_", "");
     WriteFile(Default / "steamapps/sourcemods/HL2MMod_Aaa", "a file");
-    fs::create_directories(Default / "steamapps/sourcemods/HL2MMod_Alpha");
-    fs::create_directories(Second / "steamapps/sourcemods/HL2MMod_Aaa");
+    fs::create_directories(Default / "steamapps/sourcemods/HL2MMod_Aab");
+    MakeSteamGame(Default, "sourcemods/HL2MMod_Alpha", "");
+    MakeSteamGame(Second, "sourcemods/HL2MMod_Aaa", "");
     EXPECT_EQ(FindGameInstallFolder(Games::Hl2Mmod, SteamLibraries(Home)),
               std::optional<fs::path>(RealPath(Default) / "steamapps/sourcemods/HL2MMod_Alpha/custom"));
     EXPECT_EQ(FindGameInstallFolder(Games::Hl2Rtx, SteamLibraries(Home)), std::nullopt);
@@ -96,8 +114,7 @@ TEST_F(FoundGameFolder, TheInstallPageFindsTheGameWhereverSteamLives)
     for (std::size_t place = 0; place < std::size(SteamPlaces); ++place) {
         SCOPED_TRACE(SteamPlaces[place]);
         const TSteamInPlace steam = MakeSteamInPlace(Scratch.Path, place);
-        const fs::path game = steam.OtherLibrary / "steamapps/common/Half-Life 2 Deathmatch/hl2mp";
-        fs::create_directories(game);
+        const fs::path game = MakeSteamGame(steam.OtherLibrary, "common/Half-Life 2 Deathmatch/hl2mp", "320");
         // Most games come without "custom": the path names it all the same.
         EXPECT_EQ(PathTheInstallPageFinds(steam.Home, Games::Hl2Deathmatch), (RealPath(game) / "custom").string());
     }
@@ -105,8 +122,7 @@ TEST_F(FoundGameFolder, TheInstallPageFindsTheGameWhereverSteamLives)
 
 TEST_F(FoundGameFolder, InstallPageStartsWithTheFolderFoundWhenNoneIsStored)
 {
-    const fs::path hl2 = Second / "steamapps/common/Half-Life 2 Update/hl2";
-    fs::create_directories(hl2);
+    const fs::path hl2 = MakeSteamGame(Second, "common/Half-Life 2 Update/hl2", "290930");
     WriteFile(Default / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({Default, Second}));
     EXPECT_EQ(PathTheInstallPageFinds(Home, Games::Hl2Update), (RealPath(hl2) / "custom").string());
     EXPECT_FALSE(fs::exists(hl2 / "custom"));
@@ -131,9 +147,8 @@ TEST_F(FoundGameFolder, InstallPageStartsWithTheFolderFoundWhenNoneIsStored)
 // the folder of the game picked takes its place where Steam has it.
 TEST_F(FoundGameFolder, AnotherGamesFolderGivesWayToTheGamePicked)
 {
-    const fs::path deathmatch = Default / "steamapps/common/Half-Life 2 Deathmatch/hl2mp";
+    const fs::path deathmatch = MakeSteamGame(Default, "common/Half-Life 2 Deathmatch/hl2mp", "320");
     const fs::path portal = Second / "steamapps/common/Portal/portal";
-    fs::create_directories(deathmatch);
     WriteFile(Default / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({Default, Second}));
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", QByteArray::fromStdString(Home.string()));
@@ -150,9 +165,45 @@ TEST_F(FoundGameFolder, AnotherGamesFolderGivesWayToTheGamePicked)
     // stays, and the install asks about it.
     Settings().Installation.UnpackPath = std::filesystem::path(deathmatchCustom).u16string();
     EXPECT_EQ(pathShownFor(Games::Portal), deathmatchCustom);
-    fs::create_directories(portal);
+    MakeSteamGame(Second, "common/Portal/portal", "400");
     EXPECT_EQ(pathShownFor(Games::Portal), (RealPath(portal) / "custom").string());
     qputenv("HOME", savedHome);
+}
+
+// Only the folder Steam's records name is the game's: a leftover of an
+// uninstalled copy in another library is not offered, nor a game folder that
+// is a link leading out of its library or to another game.
+TEST_F(FoundGameFolder, OnlyTheFolderSteamRecordsIsOffered)
+{
+    WriteFile(Default / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({Default, Second}));
+    const fs::path leftover = MakeSteamGame(Default, "common/Half-Life 2 Deathmatch/hl2mp", "");
+    fs::create_directories(leftover / "custom/kvx");
+    const fs::path game = MakeSteamGame(Second, "common/Half-Life 2 Deathmatch/hl2mp", "320");
+    EXPECT_EQ(FindGameInstallFolder(Games::Hl2Deathmatch, SteamLibraries(Home)),
+              std::optional<fs::path>(RealPath(Second) / "steamapps/common/Half-Life 2 Deathmatch/hl2mp/custom"));
+
+    // With no leftover to fall back on, a link is offered nowhere.
+    fs::remove_all(leftover);
+    const fs::path portal = MakeSteamGame(Default, "common/Portal/portal", "");
+    WriteFile(Home / "gameinfo.txt", "\"GameInfo\" { }\n");
+    struct TLinkCase {
+        const char* What;
+        fs::path To;
+    };
+    const TLinkCase links[] = {
+        {"the home folder", Home},
+        {"the root folder", "/"},
+        {"Portal's folder", portal},
+        {"itself", game},
+    };
+    for (const TLinkCase& link : links) {
+        SCOPED_TRACE(link.What);
+        fs::remove_all(game);
+        fs::create_directory_symlink(link.To, game);
+        EXPECT_EQ(FindGameInstallFolder(Games::Hl2Deathmatch, SteamLibraries(Home)), std::nullopt);
+        EXPECT_EQ(PathTheInstallPageFinds(Home, Games::Hl2Deathmatch), "");
+        fs::remove(game);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // What the install page says when the game's files are not as the last
 // install found them: the pack gone while Steam updates or verifies the game,
 // the game moved to another library or reached through Steam's link, a
-// language added, another addon before or after ours, a forged marker. Each
+// language added, another addon after ours, a forged marker. Each
 // gives a true question or none, nothing is lost without a question, and the
 // page never waits for the check.
 
@@ -184,15 +184,6 @@ TEST_F(GameChange, EachCauseSaysWhatChangedAndWhatInstallingAgainDoes)
          "The game's languages changed since the KVX-HUD was installed (a language chosen in Steam): the texts of "
          "the menus, chat and scoreboard. Installing again merges",
          Dialogs::TDefaultAnswer::Yes},
-        {"an addon before ours",
-         [](const fs::path& custom) {
-             fs::create_directories(custom / "aaa_addon/scripts");
-             WriteFile(custom / "aaa_addon/scripts/weapon_smg1.txt", "WeaponData { clip_size 45 }");
-         },
-         "The addon \"aaa_addon\", which the game loads before the KVX-HUD, changed the weapons' icons and "
-         "crosshairs since the KVX-HUD was installed. The game uses the addon's files there instead of the "
-         "KVX-HUD's, so installing again changes nothing the game shows",
-         Dialogs::TDefaultAnswer::No},
         {"an addon after ours",
          [](const fs::path& custom) {
              fs::create_directories(custom / "zzz_addon/scripts");

@@ -1,0 +1,119 @@
+// Our copies of the game's files hold what the game reads below ours: the
+// game's own values, never those of an addon the game mounts before ours
+// (which hides ours only while it is there), nor those of an earlier install
+// of ours that the player renamed, nor a Windows copy the Linux game never
+// opens. Judged by what the game reads once the player has removed the addon.
+
+#include "install/GameViewCheck.h"
+#include "install/InstallMarker.h"
+#include "install/InstallTargets.h"
+#include "install/InstallTestSupport.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+class AddonsBesideOurs : public InstallTest {
+protected:
+    fs::path Steam;
+
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        Steam = Scratch / "Steam/steamapps";
+    }
+
+    // Chooses the game as the player would and installs into it as the page does.
+    void InstallInto(TGame game, const fs::path& chosen)
+    {
+        Settings().Installation.Game = game;
+        Settings().Installation.UnpackPath = chosen.u16string();
+        ASSERT_TRUE(InstallTest::InstallInto(InstallFolderOf(chosen.u16string(), game).Target));
+    }
+
+    // What the game reads with those entries of the folder out of its sight.
+    std::string SnapshotWithout(const fs::path& gameFolder, const std::string& view, const fs::path& folder,
+                                const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names)
+            fs::rename(folder / name, folder / (".aside-" + name));
+        const std::string result = GameView("snapshot", gameFolder, view, Scratch / "before.json");
+        for (const std::string& name : names)
+            fs::rename(folder / (".aside-" + name), folder / name);
+        return result;
+    }
+};
+
+struct TAddonCase {
+    const char* What;
+    TGame Game;
+    const char* Flags;
+    const char* View;
+    // The entries of the game's "custom" folder the player removes after the install.
+    std::vector<std::string> Removed;
+};
+
+const TAddonCase AddonCases[] = {
+    {"a folder before ours with its own pistol, Linux-native",
+     Games::Hl2Update,
+     "--layout=weapons-before",
+     "native",
+     {"aaa_weapons"}},
+    {"a folder before ours with its own pistol, under Proton",
+     Games::Hl2Rtx,
+     "--layout=weapons-before",
+     "proton",
+     {"aaa_weapons"}},
+    {"an outdated HUD's archive before ours with the engine's strings",
+     Games::Hl2Deathmatch,
+     "--layout=old-strings-before",
+     "native+mod-weapons",
+     {"aaa_oldhud.vpk"}},
+    {"the classic games in place, a folder of their custom folder with its own pistol",
+     Games::Hl2Classic,
+     "--layout=weapons-before",
+     "native",
+     {"aaa_weapons"}},
+    {"the SDK's 2025 launcher alone beside a stray hl2.exe: the Windows copies stay unread",
+     Games::Hl2Update,
+     "--linux64",
+     "native",
+     {}},
+};
+
+TEST_F(AddonsBesideOurs, RemovingAnAddonMountedBeforeOursLeavesTheGameItsOwnValues)
+{
+    for (const TAddonCase& c : AddonCases) {
+        SCOPED_TRACE(c.What);
+        const fs::path chosen = MakeFakeGame(Steam, c.Game, "intact", {}, c.Flags);
+        const bool inPlace = InstallsIntoOwnFolder(c.Game);
+        const fs::path gameFolder = inPlace ? chosen : chosen.parent_path();
+        const fs::path custom = gameFolder / "custom";
+        ASSERT_EQ(SnapshotWithout(gameFolder, c.View, custom, c.Removed), "");
+
+        InstallInto(c.Game, chosen);
+        for (const std::string& name : c.Removed)
+            fs::remove_all(custom / name);
+        EXPECT_EQ(GameView("compare", gameFolder, c.View, Scratch / "before.json"), "");
+        fs::remove_all(Steam);
+    }
+}
+
+// The player renamed an earlier install to keep it; the game is updated since.
+// The new install merges with the updated game, not with the old copies.
+TEST_F(AddonsBesideOurs, ARenamedEarlierInstallIsNeverTakenForTheGame)
+{
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Update);
+    InstallInto(Games::Hl2Update, custom);
+    WriteFile(custom / "kvx" / InstallMarkerFileName, MarkerText("KVX 2.4\n", {}));
+    fs::rename(custom / "kvx", custom / "kvx_backup");
+    MakeFakeGame(Steam, Games::Hl2Update, "intact", {}, "--updated");
+    const fs::path gameFolder = custom.parent_path();
+    ASSERT_EQ(SnapshotWithout(gameFolder, "native", custom, {"kvx_backup"}), "");
+
+    InstallInto(Games::Hl2Update, custom);
+    EXPECT_EQ(GameView("compare", gameFolder, "native", Scratch / "before.json"), "");
+}
+
+} // namespace
