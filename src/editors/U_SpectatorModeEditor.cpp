@@ -120,7 +120,6 @@ void TF_SpectatorModeEditor::BuildControls()
     CB_CustomFonts->setObjectName("CB_CustomFonts");
     CB_CustomFonts->setFontFilters(QFontComboBox::ScalableFonts);
     CB_CustomFonts->setMaxVisibleItems(12);
-    CB_CustomFonts->setStyleSheet(QStringLiteral("QFontComboBox { color: %1; }").arg(HighlightQColor().name()));
     CB_CustomFonts->setEnabled(false);
     AddFormRow(rightColumn, Lbl_CustomFont, {CB_CustomFonts}, 48);
     TTrackRow row =

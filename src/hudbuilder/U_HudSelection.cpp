@@ -247,6 +247,16 @@ void TF_HudSelection::PaintPreviewCell(int grid, int row, QPainter& painter, con
     }
 }
 
+// An empty slot would install a HUD of black panels: it is built first.
+QString TF_HudSelection::WhyNotChosen(int grid, int row) const
+{
+    if (TGrid(grid) != TGrid::UserBuilds || !IsUnsavedHudBuild(Hud().CustomVeze[std::size_t(row)]))
+        return {};
+    return QStringLiteral("\"%1\" is empty: nothing has been built in it yet.\n\nPress its Edit button to build a "
+                          "HUD in it, or choose another HUD.")
+        .arg(UserBuildCaption(row));
+}
+
 void TF_HudSelection::PaintMissingSelectionGlyph(QPainter& painter, const QRect& bounds) const
 {
     // The mark is the word, in the highlight colour.
