@@ -919,6 +919,8 @@ void TF_Crosshair::OpenElementDialog(TGrid grid, int row)
     if (grid == TGrid::Multi && result == QDialog::Accepted)
         SetMultiCrosshairsColor(crosshair, element.Color);
     InvalidateGridRows(grid);
+    // Back on the row the dialog was opened from.
+    Grid(grid)->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Crosshair::PBtn_ExportClick()

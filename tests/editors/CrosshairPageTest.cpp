@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -473,7 +474,10 @@ TEST_F(CrosshairPage, TheKeyboardTogglesALayerAndOpensItsDialog)
     ASSERT_EQ(grid->currentIndex().column(), 4);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         EXPECT_TRUE(OpensElementDialog([&] { QTest::keyClick(grid, key); })) << key;
-        EXPECT_TRUE(grid->hasFocus()) << "the focus is back where it was";
+        // What the window gives the focus to when the dialog's end makes it active again.
+        EXPECT_EQ(page.focusWidget(), grid) << "the focus is back where it was";
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     }
 
     const auto fromMenu = [&](Qt::Key item) {

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>

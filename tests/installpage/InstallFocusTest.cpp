@@ -30,6 +30,7 @@ TEST_F(InstallFocus, TheInstallButtonHasTheFocusAgainAfterAnInstallOrANo)
     Settings().Installation.Game = Games::Hl2Deathmatch;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Dialogs->Clear();
         fs::path folder = Steam / "common/Half-Life 2 Deathmatch/hl2mp";
         if (c.gameFolder) {
             folder = MakeFakeGame(Steam, Games::Hl2Deathmatch);
@@ -38,7 +39,6 @@ TEST_F(InstallFocus, TheInstallButtonHasTheFocusAgainAfterAnInstallOrANo)
             Dialogs->QueueNo();
         }
         Settings().Installation.UnpackPath = folder.u16string();
-        Dialogs->Clear();
         OpenPage();
         Page->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));
