@@ -35,6 +35,7 @@
 #include "ui/ControlHelpers.h"
 #include "ui/HudFileDialogs.h"
 #include "ui/PaintedGrid.h"
+#include "ui/ShellResources.h"
 #include "ui/ShellServices.h"
 
 using namespace NS_KVX;
@@ -46,6 +47,7 @@ constexpr int GridRowHeight = 218;
 constexpr float Zoom = 1.0f;
 constexpr std::uint16_t FirstPreviewBackgroundImage = 17;
 constexpr int EditGlyphSize = 48;
+const QString EditIconPath = QStringLiteral(":/shell/bar/editors.svg");
 constexpr QStringView RenderNote =
     u"- If the crosshairs font height > 40, the rendering has incorrect pixels and centering. Check the final "
     u"result in the game.";
@@ -86,6 +88,16 @@ QString WeaponsOfIcons(std::u16string_view glyphs)
         if (const std::size_t at = WeaponGlyphLetters.find(glyph); at != std::u16string_view::npos)
             names << QString::fromUtf16(WeaponTitles[at]);
     return names.join(QStringLiteral(", "));
+}
+
+// The weapons' names in the corner of their icons' cell: the icons alone
+// read as other things (the gravity gun as a camera).
+void DrawWeaponNames(QPainter& painter, const QRect& bounds, std::u16string_view glyphs, const QColor& color)
+{
+    constexpr int Margin = 10;
+    painter.setPen(color);
+    painter.drawText(bounds.adjusted(Margin, Margin, -Margin, -Margin), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     WeaponsOfIcons(glyphs));
 }
 
 struct TColumn {
@@ -228,10 +240,12 @@ public:
     {
         return parent.isValid() ? 0 : int(Tab.Columns.size());
     }
-    // Only the weapon icons' tool tips: the page paints every cell.
+    // Only the names of the weapons of the icons, for their tool tips and
+    // screen readers: the page paints every cell.
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::ToolTipRole || Grid == TGrid::Single || index.column() != IconColumn)
+        if ((role != Qt::ToolTipRole && role != Qt::AccessibleTextRole) || Grid == TGrid::Single ||
+            index.column() != IconColumn)
             return {};
         const auto row = std::size_t(index.row());
         if (Grid == TGrid::Multi)
@@ -284,14 +298,6 @@ TCrosshairGridModel* ModelOf(const QTableView* view)
     return static_cast<TCrosshairGridModel*>(view->model());
 }
 
-QWidget* Centred(QWidget* control, QWidget* parent)
-{
-    auto* cell = new QWidget(parent);
-    auto* layout = new QHBoxLayout(cell);
-    layout->addWidget(control, 0, Qt::AlignCenter);
-    return cell;
-}
-
 Dialogs::TFileDialogOptions CrosshairFileOptions(const QString& fileName)
 {
     const QString folder = fileName.isEmpty() ? Dialogs::DesktopFolder() : QDir(Dialogs::DesktopFolder()).filePath(fileName);
@@ -308,9 +314,9 @@ TF_Crosshair::TF_Crosshair(QWidget* owner) : QWidget(owner)
     Pnl_Main = new QWidget(this);
     Pnl_Main->setObjectName("Pnl_Main");
     layout->addWidget(Pnl_Main);
+    BuildMenus();
     BuildTabs();
     BuildPreviewBgBar();
-    BuildMenus();
     LoadPreviewBackgrounds();
 
     const bool mmod = IsMmod();
@@ -414,31 +420,21 @@ void TF_Crosshair::BuildGrid(TGrid grid, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new QTableView(parent);
+    auto* view = new TPaintedGridView(parent);
     view->setObjectName(QLatin1String(TabOf(grid).ViewName));
-    view->setModel(new TCrosshairGridModel(grid, view));
-    view->setItemDelegate(new TCrosshairGridDelegate(*this, grid, view));
+    view->SetModelAndDelegate(new TCrosshairGridModel(grid, view), new TCrosshairGridDelegate(*this, grid, view));
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setSortingEnabled(false);
-    view->setFocusPolicy(Qt::StrongFocus);
     view->verticalHeader()->hide();
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->horizontalHeader()->setSectionsMovable(false);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->SetRowMenu(Menu(grid), true);
     view->viewport()->installEventFilter(this);
-    connect(view, &QWidget::customContextMenuRequested, this, [this, view, grid](const QPoint& pos) {
-        const QModelIndex index = view->indexAt(pos);
-        if (index.isValid())
-            view->setCurrentIndex(index);
-        QMenu* menu = grid == TGrid::Single ? PM_SingleCrosshair : grid == TGrid::Multi ? PM_MultiCrosshair
-                                                                                         : PM_HitMarkers;
-        menu->popup(view->viewport()->mapToGlobal(pos));
-    });
     layout->addWidget(view);
     switch (grid) {
     case TGrid::Single: GTV_SingleCrosshair = view; break;
@@ -548,7 +544,33 @@ void TF_Crosshair::BuildMenus()
         return menu;
     };
 
+    // The row's own controls, for the keyboard: its Edit button and, for a
+    // layer, its Enabled switch.
+    const auto addRowItems = [this](QMenu* menu, TGrid grid, QAction*& editItem) {
+        editItem = menu->addAction(ShellIcon(EditIconPath), QStringLiteral("&Edit"));
+        editItem->setObjectName(QLatin1String(menu->objectName().toLatin1() + "_Edit"));
+        connect(editItem, &QAction::triggered, this, [this, grid] { EditFocusedRow(grid); });
+        connect(menu, &QMenu::aboutToShow, this, [this, grid, editItem] {
+            editItem->setEnabled(EditAllowed(grid) && RowInGrid(grid, Grid(grid)->currentIndex().row()));
+        });
+        menu->addSeparator();
+    };
+
     PM_SingleCrosshair = makeMenu("PM_SingleCrosshair");
+    addRowItems(PM_SingleCrosshair, TGrid::Single, PBtn_SingleCrosshair_Edit);
+    PBtn_SingleCrosshair_Enabled = PM_SingleCrosshair->addAction(QStringLiteral("E&nabled in the composition"));
+    PBtn_SingleCrosshair_Enabled->setObjectName("PM_SingleCrosshair_Enabled");
+    PBtn_SingleCrosshair_Enabled->setCheckable(true);
+    connect(PBtn_SingleCrosshair_Enabled, &QAction::triggered, this, [this] {
+        if (ToggleSwitch* toggle = EnabledSwitch(GTV_SingleCrosshair->currentIndex().row()))
+            toggle->click();
+    });
+    connect(PM_SingleCrosshair, &QMenu::aboutToShow, this, [this] {
+        const ToggleSwitch* toggle = EnabledSwitch(GTV_SingleCrosshair->currentIndex().row());
+        PBtn_SingleCrosshair_Enabled->setEnabled(toggle != nullptr);
+        PBtn_SingleCrosshair_Enabled->setChecked(toggle && toggle->isChecked());
+    });
+    PM_SingleCrosshair->addSeparator();
     PBtn_SingleCrosshairs_LoadClassicPreset =
         addPreset(PM_SingleCrosshair, "PBtn_SingleCrosshairs_LoadClassicPreset",
                   "Single Crosshair: Load &Classic preset", &LoadClassicSingleCrosshairPreset, TGrid::Single);
@@ -562,6 +584,7 @@ void TF_Crosshair::BuildMenus()
                  "PBtn_SingleCrosshairs_Import", PBtn_SingleCrosshairs_Import);
 
     PM_MultiCrosshair = makeMenu("PM_MultiCrosshair");
+    addRowItems(PM_MultiCrosshair, TGrid::Multi, PBtn_MultiCrosshair_Edit);
     PBtn_MultiCrosshairs_LoadKvxPreset =
         addPreset(PM_MultiCrosshair, "PBtn_MultiCrosshairs_LoadKvxPreset", "Multi-Crosshairs: Load &KVX preset",
                   &LoadKvxMultiCrosshairsPreset, TGrid::Multi);
@@ -572,6 +595,7 @@ void TF_Crosshair::BuildMenus()
                  "PBtn_MultiCrosshairs_Import", PBtn_MultiCrosshairs_Import);
 
     PM_HitMarkers = makeMenu("PM_HitMarkers");
+    addRowItems(PM_HitMarkers, TGrid::HitMarkers, PBtn_HitMarkers_Edit);
     PBtn_HitMarkers_LoadKvxPreset = addPreset(PM_HitMarkers, "PBtn_HitMarkers_LoadKvxPreset",
                                               "Hit-Markers: Load &KVX preset", &LoadKvxHitMarkersPreset,
                                               TGrid::HitMarkers);
@@ -601,6 +625,16 @@ QTableView* TF_Crosshair::Grid(TGrid grid) const
     case TGrid::HitMarkers: break;
     }
     return GTV_HitMarkers;
+}
+
+QMenu* TF_Crosshair::Menu(TGrid grid) const
+{
+    switch (grid) {
+    case TGrid::Single: return PM_SingleCrosshair;
+    case TGrid::Multi: return PM_MultiCrosshair;
+    case TGrid::HitMarkers: break;
+    }
+    return PM_HitMarkers;
 }
 
 QToolButton* TF_Crosshair::EditButton(TGrid grid, int row) const
@@ -639,7 +673,7 @@ void TF_Crosshair::FillGrid(TGrid grid)
     for (int row = 0; row < RecordCount(grid); ++row) {
         auto* button = new QToolButton(view);
         button->setObjectName(QStringLiteral("Btn_Edit_%1").arg(row));
-        button->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+        button->setIcon(ShellIcon(EditIconPath));
         button->setIconSize(QSize(EditGlyphSize, EditGlyphSize) * 2 / 3);
         button->setFixedSize(EditGlyphSize, EditGlyphSize);
         button->setEnabled(EditAllowed(grid));
@@ -650,7 +684,7 @@ void TF_Crosshair::FillGrid(TGrid grid)
             case TGrid::HitMarkers: GTV_HitMarkers_Col_EditPropertiesButtonClick(row); break;
             }
         });
-        view->setIndexWidget(model->index(row, EditColumn(grid)), Centred(button, view));
+        SetPaintedGridCellControl(view, row, EditColumn(grid), button);
         buttons.push_back(button);
     }
     if (grid == TGrid::Single) {
@@ -659,7 +693,7 @@ void TF_Crosshair::FillGrid(TGrid grid)
             toggle->setObjectName(QStringLiteral("TS_Enabled_%1").arg(layer));
             connect(toggle, &ToggleSwitch::toggled, this,
                     [this, layer] { GTV_SingleCrosshair_Col_EnabledPropertiesChange(layer); });
-            view->setIndexWidget(model->index(layer, EnabledColumn), Centred(toggle, view));
+            SetPaintedGridCellControl(view, layer, EnabledColumn, toggle);
             EnabledSwitches[std::size_t(layer)] = toggle;
         }
     }
@@ -701,6 +735,7 @@ bool TF_Crosshair::PaintCell(TGrid grid, int column, int row, QPainter& painter,
     } else if (grid != TGrid::Single && column == IconColumn) {
         if (grid == TGrid::Multi) {
             DrawWeaponIconCell(painter, cell, Zoom, WeaponGlyphLetters[r], IconColor(crosshair.DifferentCrosshairs));
+            DrawWeaponNames(painter, bounds, WeaponGlyphLetters.substr(r, 1), palette.color(QPalette::Text));
         } else {
             const std::u16string_view glyphs = HitMarkerRows[r].Glyphs;
             const TRgbaColor color = IconColor(crosshair.MMOD_HitMarkersEnabled);
@@ -708,6 +743,7 @@ bool TF_Crosshair::PaintCell(TGrid grid, int column, int row, QPainter& painter,
                 DrawWeaponIconCell(painter, cell, Zoom, glyphs[0], color);
             else
                 DrawWeaponIconGroupCell(painter, cell, Zoom, glyphs[0], glyphs[1], glyphs[2], color);
+            DrawWeaponNames(painter, bounds, glyphs, palette.color(QPalette::Text));
         }
     } else {
         const TCrosshairElement& element = grid == TGrid::Single  ? crosshair.Single[r]
@@ -741,7 +777,20 @@ void TF_Crosshair::FormShow()
     if (Crosshair().DifferentCrosshairs)
         PC_Settings->setCurrentWidget(Tab_MultiCrosshair);
     PC_SettingsChange();
-    setFocus();
+    FocusShownGrid();
+}
+
+void TF_Crosshair::FocusShownGrid()
+{
+    for (TGrid grid : {TGrid::Single, TGrid::Multi, TGrid::HitMarkers})
+        if (Grid(grid)->isVisibleTo(PC_Settings->currentWidget()))
+            Grid(grid)->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Crosshair::EditFocusedRow(TGrid grid)
+{
+    if (QToolButton* button = EditButton(grid, Grid(grid)->currentIndex().row()); button && button->isEnabled())
+        button->click();
 }
 
 void TF_Crosshair::RefreshCrosshairPage()
@@ -870,6 +919,8 @@ void TF_Crosshair::OpenElementDialog(TGrid grid, int row)
     if (grid == TGrid::Multi && result == QDialog::Accepted)
         SetMultiCrosshairsColor(crosshair, element.Color);
     InvalidateGridRows(grid);
+    // Back on the row the dialog was opened from.
+    Grid(grid)->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Crosshair::PBtn_ExportClick()
@@ -878,7 +929,7 @@ void TF_Crosshair::PBtn_ExportClick()
         WithIniSuffix(Dialogs::GetSaveFileName(window(), ExportCaption, CrosshairFileOptions(QStringLiteral("KVX Crosshairs"))));
     if (!path.isEmpty() && !ExportCrosshairToFile(Crosshair(), ToFilePath(path)))
         Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ExportFailedText);
-    setFocus();
+    FocusShownGrid();
 }
 
 void TF_Crosshair::PBtn_ImportClick()
@@ -889,7 +940,7 @@ void TF_Crosshair::PBtn_ImportClick()
             Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ImportFailedText);
         RefreshCrosshairPage();
     }
-    setFocus();
+    FocusShownGrid();
 }
 
 // The current cell stays in the second column, where the page puts it when it fills a grid.

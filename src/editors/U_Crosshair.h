@@ -59,23 +59,29 @@ public:
     ToggleSwitch* TS_AmmoIconsDisabler = nullptr;
 
     QMenu* PM_SingleCrosshair = nullptr;
+    QAction* PBtn_SingleCrosshair_Edit = nullptr;
+    QAction* PBtn_SingleCrosshair_Enabled = nullptr;
     QAction* PBtn_SingleCrosshairs_LoadClassicPreset = nullptr;
     QAction* PBtn_SingleCrosshairs_LoadLegendaryPreset = nullptr;
     QAction* PBtn_SingleCrosshairs_LoadShotgunMassacrePreset = nullptr;
     QAction* PBtn_SingleCrosshairs_Export = nullptr;
     QAction* PBtn_SingleCrosshairs_Import = nullptr;
     QMenu* PM_MultiCrosshair = nullptr;
+    QAction* PBtn_MultiCrosshair_Edit = nullptr;
     QAction* PBtn_MultiCrosshairs_LoadKvxPreset = nullptr;
     QAction* PBtn_MultiCrosshairs_LoadMmodPreset = nullptr;
     QAction* PBtn_MultiCrosshairs_Export = nullptr;
     QAction* PBtn_MultiCrosshairs_Import = nullptr;
     QMenu* PM_HitMarkers = nullptr;
+    QAction* PBtn_HitMarkers_Edit = nullptr;
     QAction* PBtn_HitMarkers_LoadKvxPreset = nullptr;
     QAction* PBtn_HitMarkers_LoadMmodPreset = nullptr;
     QAction* PBtn_HitMarkers_Export = nullptr;
     QAction* PBtn_HitMarkers_Import = nullptr;
 
     QTableView* Grid(TGrid grid) const;
+    // The row menu of a grid.
+    QMenu* Menu(TGrid grid) const;
     // The Edit button of a row and the Enabled switch of a single layer; null past the grid.
     QToolButton* EditButton(TGrid grid, int row) const;
     ToggleSwitch* EnabledSwitch(int layer) const;
@@ -124,6 +130,10 @@ private:
     void SetEditButtonsEnabled(TGrid grid, bool enabled);
     void ShowUseSwitches();
     void OpenElementDialog(TGrid grid, int row);
+    // The current row's Edit button, pressed while it is enabled.
+    void EditFocusedRow(TGrid grid);
+    // The grid of the tab shown takes the focus, as on opening and after a file dialog.
+    void FocusShownGrid();
     void Btn_AmmoIconsInfoCustomDraw(QPainter& painter, const QRect& bounds) const;
 
     TCrosshairPreviewBackgrounds Backgrounds;

@@ -566,7 +566,6 @@ void TF_GuiThemeEditor::Btn_GuiTheme_CopyColorsFromPresetClick()
 void TF_GuiThemeEditor::Btn_GuiTheme_SaveClick()
 {
     ExportGuiTheme(this, *Gui().GetEditableCustomTheme());
-    setFocus();
 }
 
 void TF_GuiThemeEditor::Btn_GuiTheme_LoadClick()
@@ -575,7 +574,6 @@ void TF_GuiThemeEditor::Btn_GuiTheme_LoadClick()
         RefreshGuiThemeEditor();
         ShowSelectedColorInPicker();
     }
-    setFocus();
 }
 
 void TF_GuiThemeEditor::Btn_GuiPreviewClick()

@@ -53,7 +53,6 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, int visibleRows)
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setMaxVisibleItems(visibleRows);
-    combo->setStyleSheet(QStringLiteral("QComboBox { color: %1; }").arg(HighlightQColor().name()));
     return combo;
 }
 

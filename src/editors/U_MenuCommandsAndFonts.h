@@ -84,6 +84,8 @@ public:
     QLabel* Lbl_CmdBuilder_NoData = nullptr;
     QMenu* PM_CmdBuilder = nullptr;
     QAction* PBtn_CopyCommandToClipboard = nullptr;
+    QAction* PBtn_OnlyInGame = nullptr;
+    QAction* PBtn_DeleteCommand = nullptr;
 
     // --- Fonts tab
     QWidget* Pnl_FontsSettings = nullptr;
@@ -166,6 +168,8 @@ public:
     void GTV_CmdBuilder_Col_OnlyInGamePropertiesChange(int row);
     void GTV_CmdBuilder_Col_DeletePropertiesButtonClick(int row);
     void PBtn_CopyCommandToClipboardClick();
+    // The Delete key and the row menu's item: the current row goes, as by its button.
+    void DeleteFocusedCommand();
     // Paints one cell of the grid (the icon, text and command columns).
     void PaintCommandCell(QPainter& painter, const QRect& bounds, int row, int column, bool selected,
                           const QPalette& palette) const;

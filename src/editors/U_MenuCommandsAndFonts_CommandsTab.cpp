@@ -40,6 +40,8 @@
 #include "preview/PreviewFonts.h"
 #include "settings/SettingsSectionReads.h"
 #include "ui/ControlHelpers.h"
+#include "ui/PaintedGrid.h"
+#include "ui/ShellResources.h"
 
 using namespace NS_KVX;
 using namespace MenuPageParts;
@@ -324,6 +326,7 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
     Btn_CmdBuilderTable_Down = MakeGlyphButton(parent, "Btn_CmdBuilderTable_Down", QStyle::SP_ArrowDown, u"Move Down");
     Btn_CmdBuilderTable_Clear =
         MakeGlyphButton(parent, "Btn_CmdBuilderTable_Clear", QStyle::SP_DialogResetButton, u"Clear table");
+    Btn_CmdBuilderTable_Clear->setIcon(ShellIcon(QStringLiteral(":/shell/clear.svg")));
     Btn_CmdBuilderTable_Save =
         MakeGlyphButton(parent, "Btn_CmdBuilderTable_Save", QStyle::SP_DialogSaveButton, u"Save current menu as file");
     Btn_CmdBuilderTable_Load =
@@ -334,11 +337,11 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    GTV_CmdBuilder = new QTableView(parent);
+    auto* grid = new TPaintedGridView(parent);
+    GTV_CmdBuilder = grid;
     GTV_CmdBuilder->setObjectName("GTV_CmdBuilder");
     CommandModel = new TMenuCommandTableModel(GTV_CmdBuilder);
-    GTV_CmdBuilder->setModel(CommandModel);
-    GTV_CmdBuilder->setItemDelegate(new TCommandCellDelegate(*this, GTV_CmdBuilder));
+    grid->SetModelAndDelegate(CommandModel, new TCommandCellDelegate(*this, GTV_CmdBuilder));
     GTV_CmdBuilder->setSelectionMode(QAbstractItemView::SingleSelection);
     GTV_CmdBuilder->setSelectionBehavior(QAbstractItemView::SelectRows);
     GTV_CmdBuilder->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -350,7 +353,6 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
     // The command column gives way, so every column, Delete included, shows
     // without scrolling sideways.
     GTV_CmdBuilder->horizontalHeader()->setSectionResizeMode(ColCmd, QHeaderView::Stretch);
-    GTV_CmdBuilder->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(GTV_CmdBuilder, 1);
 
     auto* overlay = new QVBoxLayout(GTV_CmdBuilder->viewport());
@@ -361,6 +363,13 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
     PM_CmdBuilder->setObjectName("PM_CmdBuilder");
     PBtn_CopyCommandToClipboard = PM_CmdBuilder->addAction(QStringLiteral("&Copy the command to the Clipboard"));
     PBtn_CopyCommandToClipboard->setObjectName("PBtn_CopyCommandToClipboard");
+    // The row's own switch and button, for the keyboard.
+    PBtn_OnlyInGame = PM_CmdBuilder->addAction(QStringLiteral("Visible only &in game"));
+    PBtn_OnlyInGame->setObjectName("PBtn_OnlyInGame");
+    PBtn_OnlyInGame->setCheckable(true);
+    PBtn_DeleteCommand = PM_CmdBuilder->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("&Delete\tDel"));
+    PBtn_DeleteCommand->setObjectName("PBtn_DeleteCommand");
+    grid->SetRowMenu(PM_CmdBuilder, false);
 
     connect(Btn_CmdBuilderTable_Up, &QToolButton::clicked, this, &TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_UpClick);
     connect(Btn_CmdBuilderTable_Down, &QToolButton::clicked, this,
@@ -373,13 +382,16 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
             &TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_LoadClick);
     connect(PBtn_CopyCommandToClipboard, &QAction::triggered, this,
             &TF_MenuCommandsAndFonts::PBtn_CopyCommandToClipboardClick);
-    connect(GTV_CmdBuilder, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const QModelIndex index = GTV_CmdBuilder->indexAt(pos);
-        if (!index.isValid())
-            return;
-        GTV_CmdBuilder->setCurrentIndex(index);
-        PM_CmdBuilder->popup(GTV_CmdBuilder->viewport()->mapToGlobal(pos));
+    connect(PM_CmdBuilder, &QMenu::aboutToShow, this, [this] {
+        const ToggleSwitch* toggle = OnlyInGameSwitch(FocusedRow());
+        PBtn_OnlyInGame->setChecked(toggle && toggle->isChecked());
     });
+    connect(PBtn_OnlyInGame, &QAction::triggered, this, [this] {
+        if (ToggleSwitch* toggle = OnlyInGameSwitch(FocusedRow()))
+            toggle->click();
+    });
+    connect(PBtn_DeleteCommand, &QAction::triggered, this, &TF_MenuCommandsAndFonts::DeleteFocusedCommand);
+    connect(grid, &TPaintedGridView::RowDeletePressed, this, &TF_MenuCommandsAndFonts::DeleteFocusedCommand);
 }
 
 // --- filling at construction ----------------------------------------------------------------
@@ -473,13 +485,6 @@ QToolButton* TF_MenuCommandsAndFonts::DeleteButton(int row) const
 // own; a model reset drops them, so every rebuild makes them again.
 void TF_MenuCommandsAndFonts::RebuildRowWidgets()
 {
-    const auto centred = [this](QWidget* control) {
-        auto* cell = new QWidget(GTV_CmdBuilder);
-        auto* layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(control, 0, Qt::AlignCenter);
-        return cell;
-    };
     const TMenuCommandList& commands = Commands();
     for (int row = 0; row < int(commands.size()); ++row) {
         auto* toggle = new ToggleSwitch();
@@ -488,15 +493,16 @@ void TF_MenuCommandsAndFonts::RebuildRowWidgets()
         toggle->setToolTip(OnlyInGameHint.toString());
         connect(toggle, &ToggleSwitch::toggled, this,
                 [this, row] { GTV_CmdBuilder_Col_OnlyInGamePropertiesChange(row); });
-        GTV_CmdBuilder->setIndexWidget(CommandModel->index(row, ColOnlyInGame), centred(toggle));
+        SetPaintedGridCellControl(GTV_CmdBuilder, row, ColOnlyInGame, toggle);
 
         auto* button = new QToolButton();
         button->setObjectName("Btn_Delete");
         button->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
         button->setIconSize(QSize(32, 32));
+        button->setToolTip(QStringLiteral("Delete the command (Delete)"));
         connect(button, &QToolButton::clicked, this,
                 [this, row] { GTV_CmdBuilder_Col_DeletePropertiesButtonClick(row); });
-        GTV_CmdBuilder->setIndexWidget(CommandModel->index(row, ColDelete), centred(button));
+        SetPaintedGridCellControl(GTV_CmdBuilder, row, ColDelete, button);
     }
 }
 
@@ -659,6 +665,11 @@ void TF_MenuCommandsAndFonts::GTV_CmdBuilder_Col_DeletePropertiesButtonClick(int
     RefreshCommandGrid(row);
 }
 
+void TF_MenuCommandsAndFonts::DeleteFocusedCommand()
+{
+    GTV_CmdBuilder_Col_DeletePropertiesButtonClick(FocusedRow());
+}
+
 void TF_MenuCommandsAndFonts::PBtn_CopyCommandToClipboardClick()
 {
     const QModelIndexList rows = GTV_CmdBuilder->selectionModel()->selectedRows(ColCmd);
@@ -688,7 +699,6 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_SaveClick()
         if (!ExportMenuCommands(Menu(), ToFilePath(path)))
             Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ExportFailedText);
     }
-    setFocus();
 }
 
 void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_LoadClick()
@@ -711,5 +721,4 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_LoadClick()
         case TMenuImportResult::Damaged: Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, ImportDamaged); break;
         }
     }
-    setFocus();
 }

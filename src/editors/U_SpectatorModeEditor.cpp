@@ -120,7 +120,6 @@ void TF_SpectatorModeEditor::BuildControls()
     CB_CustomFonts->setObjectName("CB_CustomFonts");
     CB_CustomFonts->setFontFilters(QFontComboBox::ScalableFonts);
     CB_CustomFonts->setMaxVisibleItems(12);
-    CB_CustomFonts->setStyleSheet(QStringLiteral("QFontComboBox { color: %1; }").arg(HighlightQColor().name()));
     CB_CustomFonts->setEnabled(false);
     AddFormRow(rightColumn, Lbl_CustomFont, {CB_CustomFonts}, 48);
     TTrackRow row =
@@ -135,6 +134,8 @@ void TF_SpectatorModeEditor::BuildControls()
     SE_TextOffset = row.Edit;
     Lbl_Weight = MakeRowLabel(right, "Lbl_Weight", u"Font weight (if it has):", 260);
     CB_Weight = MakePageCombo(right, "CB_Weight", 300);
+    // As wide as the rows above it.
+    CB_Weight->setSizePolicy(QSizePolicy::Expanding, CB_Weight->sizePolicy().verticalPolicy());
     AddFormRow(rightColumn, Lbl_Weight, {CB_Weight}, 48);
     AlignFormLabels(right, 260);
     columns->addWidget(right, 1);

@@ -66,6 +66,24 @@ QString UserBuildCaption(int row)
     return QStringLiteral("Custom HUD %1").arg(row + 1);
 }
 
+// Says on an empty slot's picture that it is empty, so it reads as a slot
+// and not as a picture that failed.
+void PaintEmptySlotNote(QPainter& painter, const QRect& bounds)
+{
+    const QString note = QStringLiteral("Empty slot: press Edit to build a HUD here");
+    const QFontMetrics metrics(painter.font());
+    QRect plate(QPoint(), QSize(metrics.horizontalAdvance(note) + 32, metrics.height() + 16));
+    plate.moveCenter(bounds.center() + QPoint(0, bounds.height() / 8));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 31, 34, 200));
+    painter.drawRoundedRect(plate, 6, 6);
+    painter.setPen(QColor(218, 218, 218));
+    painter.drawText(plate, Qt::AlignCenter, note);
+    painter.restore();
+}
+
 QString PresetCaption(int row)
 {
     return ToQString(HudBuilderPresetName(THudBuilderPreset(row)));
@@ -234,9 +252,10 @@ void TF_HudSelection::PaintPreviewCell(int grid, int row, QPainter& painter, con
                            PreviewBackground());
         break;
     case TGrid::UserBuilds:
-        if (IsUnsavedHudBuild(Record(TGrid::UserBuilds, row)))
+        if (IsUnsavedHudBuild(Record(TGrid::UserBuilds, row))) {
             PaintEmptyHudCell(painter, bounds, Scale, UserBuildCaption(row), PreviewBackground());
-        else
+            PaintEmptySlotNote(painter, bounds);
+        } else
             PaintHudPresetCell(painter, bounds, Scale, UserBuildCaption(row), Record(TGrid::UserBuilds, row),
                                PreviewBackground());
         break;
@@ -245,6 +264,16 @@ void TF_HudSelection::PaintPreviewCell(int grid, int row, QPainter& painter, con
                              &TexturedStyleImages[std::size_t(row)]);
         break;
     }
+}
+
+// An empty slot would install a HUD of black panels: it is built first.
+QString TF_HudSelection::WhyNotChosen(int grid, int row) const
+{
+    if (TGrid(grid) != TGrid::UserBuilds || !IsUnsavedHudBuild(Hud().CustomVeze[std::size_t(row)]))
+        return {};
+    return QStringLiteral("\"%1\" is empty: nothing has been built in it yet.\n\nPress its Edit button to build a "
+                          "HUD in it, or choose another HUD.")
+        .arg(UserBuildCaption(row));
 }
 
 void TF_HudSelection::PaintMissingSelectionGlyph(QPainter& painter, const QRect& bounds) const

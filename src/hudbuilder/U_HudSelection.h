@@ -56,6 +56,7 @@ private:
     void ChooseRow(int grid, int row) override;
     void PaintPreviewCell(int grid, int row, QPainter& painter, const QRect& bounds) const override;
     void PaintMissingSelectionGlyph(QPainter& painter, const QRect& bounds) const override;
+    QString WhyNotChosen(int grid, int row) const override;
     TF_BigPreview* MakeBigPreview(int grid, int row) override;
     QString BigPreviewTitle(int grid, int row) const override;
     void ExportSlot(int slot) override;

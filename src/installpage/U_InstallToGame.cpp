@@ -427,7 +427,6 @@ void TF_InstallToGame::Btn_ChoosePathClick()
         }
         UpdateInstallButton();
     }
-    setFocus();
 }
 
 void TF_InstallToGame::Btn_InstallToGameClick()
@@ -446,6 +445,10 @@ void TF_InstallToGame::ShowStage(TInstallRun::TStage stage)
     }
     setEnabled(!locked);
     PB_Install->setVisible(locked);
+    // The check disabled the page, and Qt moved the focus away: it comes back
+    // to the button that started the install, for its question and its end.
+    if (!locked)
+        Btn_InstallToGame->setFocus(Qt::OtherFocusReason);
 }
 
 bool TF_InstallToGame::eventFilter(QObject* watched, QEvent* event)

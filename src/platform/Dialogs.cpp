@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QPointer>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -36,22 +38,10 @@ public:
     QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
                      const TFileDialogOptions& options) override
     {
-        QFileDialog dialog(parent, caption.toString(), options.Folder, options.Filter);
-        const bool save = kind == TDialogKind::SaveFile;
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(options.DefaultSuffix);
-        // A name typed without an extension takes the one of the file type chosen.
-        if (save && !options.DefaultSuffix.isEmpty())
-            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-                static const QRegularExpression firstSuffix(QStringLiteral("\\(\\*\\.(\\w+)"));
-                const QRegularExpressionMatch match = firstSuffix.match(filter);
-                if (match.hasMatch())
-                    dialog.setDefaultSuffix(match.captured(1));
-            });
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(parent, kind, caption, options);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return {};
-        return dialog.selectedFiles().constFirst();
+        return dialog->selectedFiles().constFirst();
     }
 
     QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override
@@ -162,6 +152,28 @@ std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, QStringView capti
     return dialog;
 }
 
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, TDialogKind kind, QStringView caption,
+                                            const TFileDialogOptions& options)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, caption.toString(), options.Folder, options.Filter);
+    const bool save = kind == TDialogKind::SaveFile;
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setDefaultSuffix(options.DefaultSuffix);
+    // A name typed without an extension takes the one of the file type chosen.
+    if (save && !options.DefaultSuffix.isEmpty()) {
+        QFileDialog* shown = dialog.get();
+        QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown](const QString& filter) {
+            static const QRegularExpression firstSuffix(QStringLiteral("\\(\\*\\.(\\w+)"));
+            const QRegularExpressionMatch match = firstSuffix.match(filter);
+            if (match.hasMatch())
+                shown->setDefaultSuffix(match.captured(1));
+        });
+    }
+    new TWidenForColumns(*dialog);
+    return dialog;
+}
+
 QString DesktopFolder()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -180,35 +192,57 @@ TDialogBackend& Backend()
     return Installed ? *Installed : QtDialogs;
 }
 
+namespace {
+
+// A dialog hands the focus back to the control the player was on, wherever
+// the window's own rules would put it (a page that disabled itself for the
+// while has lost it).
+template <typename TShow> auto KeepingFocus(TShow show)
+{
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    auto result = show();
+    if (focused && focused->isVisible() && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
+    return result;
+}
+
+} // namespace
+
 void ShowWarning(QWidget* parent, QStringView caption, QStringView text)
 {
-    Backend().ShowMessage(parent, TDialogKind::Warning, caption, text);
+    KeepingFocus([&] {
+        Backend().ShowMessage(parent, TDialogKind::Warning, caption, text);
+        return true;
+    });
 }
 
 void ShowInformation(QWidget* parent, QStringView caption, QStringView text)
 {
-    Backend().ShowMessage(parent, TDialogKind::Information, caption, text);
+    KeepingFocus([&] {
+        Backend().ShowMessage(parent, TDialogKind::Information, caption, text);
+        return true;
+    });
 }
 
 bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
               TQuestionIcon icon)
 {
-    return Backend().AskYesNo(parent, caption, text, defaultAnswer, icon);
+    return KeepingFocus([&] { return Backend().AskYesNo(parent, caption, text, defaultAnswer, icon); });
 }
 
 QString GetOpenFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options)
 {
-    return Backend().PickFile(parent, TDialogKind::OpenFile, caption, options);
+    return KeepingFocus([&] { return Backend().PickFile(parent, TDialogKind::OpenFile, caption, options); });
 }
 
 QString GetSaveFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options)
 {
-    return Backend().PickFile(parent, TDialogKind::SaveFile, caption, options);
+    return KeepingFocus([&] { return Backend().PickFile(parent, TDialogKind::SaveFile, caption, options); });
 }
 
 QString GetExistingFolder(QWidget* parent, QStringView caption, const QString& folder)
 {
-    return Backend().PickFolder(parent, caption, folder);
+    return KeepingFocus([&] { return Backend().PickFolder(parent, caption, folder); });
 }
 
 } // namespace Dialogs

@@ -68,6 +68,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, Q
 // folder and lists hidden folders too.
 std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* parent, QStringView caption, const QString& folder);
 
+// The open (OpenFile) or save (SaveFile) dialog the real backend shows, not
+// yet shown: it opens at the options' folder with their filter, and a save
+// adds the suffix of the file type chosen. Like the folder dialog it widens
+// to its columns when shown.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, TDialogKind kind, QStringView caption,
+                                            const TFileDialogOptions& options);
+
 // Where the export and import dialogs open: the user's desktop, or the
 // home folder when there is no desktop folder.
 QString DesktopFolder();

@@ -72,19 +72,38 @@ private:
 
 // The skin's focus frame is one pixel; round a large picture two show.
 constexpr int FocusFrameWidth = 2;
+// The current cell's frame lies inside the row's.
+constexpr int CellFrameInset = 4;
+
+Qt::KeyboardModifiers PlainModifiers(const QKeyEvent* event)
+{
+    return event->modifiers() & ~Qt::KeypadModifier;
+}
+
+bool IsReturn(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
 
 bool IsChoosingKey(const QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    return modifiers == Qt::NoModifier &&
-           (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space);
+    return PlainModifiers(event) == Qt::NoModifier && (IsReturn(event) || event->key() == Qt::Key_Space);
 }
 
 } // namespace
 
 TPaintedGridView::TPaintedGridView(QWidget* parent) : QTableView(parent)
 {
+    // Tab leaves the grid; the arrows move within it.
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractItemView::doubleClicked, this, &TPaintedGridView::RowChosen);
+}
+
+void TPaintedGridView::SetModelAndDelegate(QAbstractItemModel* model, QAbstractItemDelegate* delegate)
+{
+    setModel(model);
+    setItemDelegate(delegate);
 }
 
 void TPaintedGridView::SetRowMenu(QMenu* menu, bool outsideRows)
@@ -107,14 +126,51 @@ QRect TPaintedGridView::CurrentRowRect() const
     return RowRect(currentIndex().row());
 }
 
+QRect TPaintedGridView::CurrentCellRect() const
+{
+    return currentIndex().isValid() ? visualRect(currentIndex()) : QRect();
+}
+
 void TPaintedGridView::keyPressEvent(QKeyEvent* event)
 {
-    if (IsChoosingKey(event) && currentIndex().isValid()) {
-        emit RowChosen();
+    if (PlainModifiers(event) == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
+        OpenRowMenuFromKeyboard();
+        event->accept();
+        return;
+    }
+    if (currentIndex().isValid() && IsChoosingKey(event)) {
+        if (!PressCellControl(event))
+            emit RowChosen();
+        event->accept();
+        return;
+    }
+    if (currentIndex().isValid() && PlainModifiers(event) == Qt::NoModifier && event->key() == Qt::Key_Delete) {
+        emit RowDeletePressed();
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+// Space presses the current cell's control; Return presses a button but
+// never flips a switch (it chooses the row there). True when the key was
+// the control's, pressed or not (a disabled control ignores it).
+bool TPaintedGridView::PressCellControl(const QKeyEvent* event)
+{
+    QAbstractButton* control = PaintedGridCellControl(this, currentIndex());
+    if (!control || (IsReturn(event) && control->isCheckable()))
+        return false;
+    if (control->isEnabled())
+        control->click();
+    return true;
+}
+
+void TPaintedGridView::OpenRowMenuFromKeyboard()
+{
+    const QRect row = CurrentRowRect();
+    const QPoint at = row.isEmpty() ? viewport()->rect().center() : row.center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+    contextMenuEvent(&menuEvent);
 }
 
 void TPaintedGridView::paintEvent(QPaintEvent* event)
@@ -130,25 +186,38 @@ void TPaintedGridView::paintEvent(QPaintEvent* event)
     painter.setBrush(Qt::NoBrush);
     const int inset = FocusFrameWidth / 2;
     painter.drawRect(row.adjusted(inset, inset, -inset, -inset));
+    // Which cell of the row Return and Space act on.
+    if (model()->columnCount() < 2)
+        return;
+    pen.setWidth(1);
+    pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawRect(CurrentCellRect().adjusted(CellFrameInset, CellFrameInset, -CellFrameInset - 1,
+                                                -CellFrameInset - 1));
+}
+
+void TPaintedGridView::UpdateFrames(const QModelIndex& index)
+{
+    viewport()->update(RowRect(index.row()));
 }
 
 void TPaintedGridView::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    viewport()->update(CurrentRowRect());
+    UpdateFrames(currentIndex());
 }
 
 void TPaintedGridView::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
-    viewport()->update(CurrentRowRect());
+    UpdateFrames(currentIndex());
 }
 
 void TPaintedGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    viewport()->update(RowRect(previous.row()));
-    viewport()->update(RowRect(current.row()));
+    UpdateFrames(previous);
+    UpdateFrames(current);
 }
 
 void TPaintedGridView::contextMenuEvent(QContextMenuEvent* event)
@@ -239,14 +308,35 @@ void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSiz
         button->setIconSize(size * 2 / 3);
         button->setFixedSize(size);
         QObject::connect(button, &QToolButton::clicked, view, [click, row] { click(row); });
-        auto* cell = new QWidget(view);
-        // The cell shows the row under it: the focus frame runs through it.
-        cell->setObjectName(QStringLiteral("Pnl_ButtonCell"));
-        cell->setStyleSheet(QStringLiteral("#Pnl_ButtonCell { background: transparent; }"));
-        auto* cellLayout = new QHBoxLayout(cell);
-        cellLayout->addWidget(button, 0, Qt::AlignCenter);
-        view->setIndexWidget(view->model()->index(row, column), cell);
+        SetPaintedGridCellControl(view, row, column, button);
     }
+}
+
+void SetPaintedGridCellControl(QTableView* view, int row, int column, QAbstractButton* control)
+{
+    const QPersistentModelIndex index(view->model()->index(row, column));
+    control->setFocusPolicy(Qt::NoFocus);
+    // A click on the control makes its cell the current one, in a grid with the focus.
+    QObject::connect(control, &QAbstractButton::pressed, view, [view, index] {
+        if (!index.isValid())
+            return;
+        view->setCurrentIndex(index);
+        view->setFocus(Qt::MouseFocusReason);
+    });
+    auto* cell = new QWidget(view);
+    // The cell shows the row under it: the focus frames run through it.
+    cell->setObjectName(QStringLiteral("Pnl_ButtonCell"));
+    cell->setStyleSheet(QStringLiteral("#Pnl_ButtonCell { background: transparent; }"));
+    auto* cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(0, 0, 0, 0);
+    cellLayout->addWidget(control, 0, Qt::AlignCenter);
+    view->setIndexWidget(index, cell);
+}
+
+QAbstractButton* PaintedGridCellControl(const QTableView* view, const QModelIndex& index)
+{
+    QWidget* cell = index.isValid() ? view->indexWidget(index) : nullptr;
+    return cell ? cell->findChild<QAbstractButton*>() : nullptr;
 }
 
 bool DrawPaintedGridSelection(QPainter& painter, const QRect& bounds, bool selected, const QPixmap& glyph,

@@ -3,6 +3,7 @@
 // their column captions, and every cell is painted on demand by the page
 // from the settings and the preset tables.
 
+#include <QAbstractButton>
 #include <QIcon>
 #include <QSize>
 #include <QString>
@@ -28,14 +29,20 @@ struct TPaintedGridColumn {
 using TPaintGridCell = std::function<void(int column, int row, QPainter& painter, const QRect& bounds)>;
 
 // A grid of whole-row selection with fixed row height and column widths,
-// vertical scrolling by pixel and no editing, sorting or moving. The keyboard
-// reaches every row: with the focus the current row wears the focus frame,
-// Return and Space choose it as a double click does, and the Menu key opens
-// the row menu on it.
+// vertical scrolling by pixel and no editing, sorting or moving. It is one
+// stop of the page's Tab order: Tab and Shift+Tab leave it, the arrows move
+// its current cell. With the focus the current row wears the focus frame and
+// the current cell a thinner one. On a cell with a control (a button, a
+// switch), Space presses it and Return presses a button; elsewhere Return
+// and Space choose the row as a double click does. Delete asks the page to
+// delete the row; the Menu key and Shift+F10 open the row menu on it.
 class TPaintedGridView : public QTableView {
     Q_OBJECT
 public:
     explicit TPaintedGridView(QWidget* parent);
+
+    // A page's own model and cell painting in place of MakePaintedGrid's.
+    void SetModelAndDelegate(QAbstractItemModel* model, QAbstractItemDelegate* delegate);
 
     // The menu of a row, opened by a right click (on the row under the
     // pointer, which becomes the current one) or the Menu key (on the current
@@ -43,10 +50,14 @@ public:
     void SetRowMenu(QMenu* menu, bool outsideRows);
     // The rectangle of the current row in the viewport; empty without one.
     QRect CurrentRowRect() const;
+    // The rectangle of the current cell in the viewport; empty without one.
+    QRect CurrentCellRect() const;
 
 signals:
     // A double click on a row, or Return or Space on the current row.
     void RowChosen();
+    // The Delete key on the current row.
+    void RowDeletePressed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -58,6 +69,9 @@ protected:
 
 private:
     QRect RowRect(int row) const;
+    bool PressCellControl(const QKeyEvent* event);
+    void OpenRowMenuFromKeyboard();
+    void UpdateFrames(const QModelIndex& index);
 
     QMenu* RowMenu = nullptr;
     bool MenuOutsideRows = false;
@@ -77,6 +91,11 @@ bool WheelMovesPaintedGrid(QTableView* view, QObject* watched, QEvent* event);
 // A button centred in the cell of column in every row; a click calls click(row).
 void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSize size,
                            const std::function<void(int row)>& click);
+// Puts control centred into the cell (row, column). The grid's keys press it,
+// so it is no Tab stop of its own; the cell lets the row's focus frame through.
+void SetPaintedGridCellControl(QTableView* view, int row, int column, QAbstractButton* control);
+// The control of a cell; null without one.
+QAbstractButton* PaintedGridCellControl(const QTableView* view, const QModelIndex& index);
 // The selection column of a selection page: the chosen row shows the glyph
 // centred, every other row invites a double click in textColor. False when
 // the chosen row has no glyph, so the page decides what stands in for it.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/Dialogs.h"
+#include "ui/ShellResources.h"
 #include "ui/ShellServices.h"
 #include "ui/U_BigPreview.h"
 
@@ -20,6 +21,12 @@ namespace {
 constexpr std::uint16_t SelectionGlyphImage = 0;
 constexpr int PreviewColumnWidth = 872;
 constexpr int OtherColumnWidth = 180;
+constexpr QStringView EmptySlotCaption = u"Empty slot";
+
+QIcon EditIcon()
+{
+    return ShellIcon(QStringLiteral(":/shell/bar/editors.svg"));
+}
 
 // What the record grids differ in.
 struct TRecordGridRow {
@@ -115,32 +122,40 @@ QTabWidget* TF_SelectionPage::BuildSelectionGrids(const char* tabsName, std::spa
 void TF_SelectionPage::BuildRecordMenus(const TRecordPageShape& shape, const TRecordMenuItems& items)
 {
     const auto add = [this, icons = shape.Icons](QMenu* menu, const QString& name, const char* caption,
-                                                 QStyle::StandardPixmap icon, std::function<void()> handler) {
-        QAction* action = icons ? menu->addAction(style()->standardIcon(icon), QString::fromUtf8(caption))
+                                                 const QIcon& icon, std::function<void()> handler) {
+        QAction* action = icons ? menu->addAction(icon, QString::fromUtf8(caption))
                                 : menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, std::move(handler));
         return action;
     };
+    const auto standard = [this](QStyle::StandardPixmap icon) { return style()->standardIcon(icon); };
     const auto named = [record = shape.Record](const char* pattern) {
         return QString::fromLatin1(pattern).arg(QLatin1String(record));
     };
     const char* const preview = "&Show preview in a separate window";
     const char* const copy = "&Copy to memory";
+    // The row's Edit button, for the keyboard.
+    PBtn_Presets_EditAsTemplate =
+        add(PM_Presets, QStringLiteral("PBtn_Presets_EditAsTemplate"), "&Edit as a template", EditIcon(),
+            [this] { GTV_Presets_Col_EditPropertiesButtonClick(FocusedRow(PresetsGrid)); });
     PBtn_Presets_ShowBigPreview = add(PM_Presets, QStringLiteral("PBtn_Presets_ShowBigPreview"), preview,
-                                      QStyle::SP_DesktopIcon, [this] { ShowFocusedBigPreview(PresetsGrid); });
-    items.CopyPreset = add(PM_Presets, named("PBtn_Presets_Copy%1"), copy, QStyle::SP_FileIcon,
+                                      standard(QStyle::SP_DesktopIcon), [this] { ShowFocusedBigPreview(PresetsGrid); });
+    items.CopyPreset = add(PM_Presets, named("PBtn_Presets_Copy%1"), copy, standard(QStyle::SP_FileIcon),
                            [this] { CopyFocusedRow(PresetsGrid); });
-    PBtn_UserBuilds_ShowBigPreview = add(PM_UserBuilds, QStringLiteral("PBtn_UserBuilds_ShowBigPreview"), preview,
-                                         QStyle::SP_DesktopIcon, [this] { ShowFocusedBigPreview(UserBuildsGrid); });
+    PBtn_UserBuilds_Edit = add(PM_UserBuilds, QStringLiteral("PBtn_UserBuilds_Edit"), "&Edit", EditIcon(),
+                               [this] { GTV_UserBuilds_Col_EditPropertiesButtonClick(FocusedRow(UserBuildsGrid)); });
+    PBtn_UserBuilds_ShowBigPreview =
+        add(PM_UserBuilds, QStringLiteral("PBtn_UserBuilds_ShowBigPreview"), preview, standard(QStyle::SP_DesktopIcon),
+            [this] { ShowFocusedBigPreview(UserBuildsGrid); });
     items.ExportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Export%1"), "Save as &file",
-                           QStyle::SP_DialogSaveButton, [this] { ExportFocusedSlot(); });
+                           standard(QStyle::SP_DialogSaveButton), [this] { ExportFocusedSlot(); });
     items.ImportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Import%1"), "&Load from file",
-                           QStyle::SP_DialogOpenButton, [this] { ImportIntoFocusedSlot(); });
-    items.CopySlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Copy%1"), copy, QStyle::SP_FileIcon,
+                           standard(QStyle::SP_DialogOpenButton), [this] { ImportIntoFocusedSlot(); });
+    items.CopySlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Copy%1"), copy, standard(QStyle::SP_FileIcon),
                          [this] { CopyFocusedRow(UserBuildsGrid); });
-    items.PasteSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Paste%1"), "&Paste from memory", QStyle::SP_ArrowDown,
-                          [this] { PasteIntoFocusedSlot(); });
+    items.PasteSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Paste%1"), "&Paste from memory",
+                          standard(QStyle::SP_ArrowDown), [this] { PasteIntoFocusedSlot(); });
     items.PasteSlot->setEnabled(false);
     PasteItem = items.PasteSlot;
 }
@@ -203,7 +218,7 @@ void TF_SelectionPage::FillGrids()
         QTableView* view = View(grid);
         SetPaintedGridRowCount(view, RecordCounts[std::size_t(grid)]);
         if (HasEditColumn[std::size_t(grid)])
-            AddPaintedGridButtons(view, ColumnEdit, style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+            AddPaintedGridButtons(view, ColumnEdit, EditIcon(),
                                   QSize(SelectionGlyphSize, SelectionGlyphSize), [this, grid](int row) {
                                       if (grid == PresetsGrid)
                                           GTV_Presets_Col_EditPropertiesButtonClick(row);
@@ -221,7 +236,7 @@ void TF_SelectionPage::ShowChosenRow(TChosenRow chosen)
     QTableView* view = View(chosen.Grid);
     if (GridHasRow(chosen.Grid, chosen.Row))
         view->setCurrentIndex(view->model()->index(chosen.Row, ColumnPreview));
-    setFocus();
+    view->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_SelectionPage::ChooseFocusedRow(int grid)
@@ -229,8 +244,17 @@ void TF_SelectionPage::ChooseFocusedRow(int grid)
     const int row = FocusedRow(grid);
     if (!GridHasRow(grid, row))
         return;
+    if (const QString why = WhyNotChosen(grid, row); !why.isEmpty()) {
+        Dialogs::ShowInformation(this, EmptySlotCaption, why);
+        return;
+    }
     ChooseRow(grid, row);
     RefreshGridRows(grid);
+}
+
+QString TF_SelectionPage::WhyNotChosen(int, int) const
+{
+    return {};
 }
 
 void TF_SelectionPage::GTV_Presets_Col_EditPropertiesButtonClick(int row)
@@ -295,7 +319,7 @@ void TF_SelectionPage::ExportFocusedSlot()
     const int slot = FocusedRow(UserBuildsGrid);
     if (GridHasRow(UserBuildsGrid, slot))
         ExportSlot(slot);
-    setFocus();
+    View(UserBuildsGrid)->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_SelectionPage::ImportIntoFocusedSlot()
@@ -303,7 +327,7 @@ void TF_SelectionPage::ImportIntoFocusedSlot()
     const int slot = FocusedRow(UserBuildsGrid);
     if (GridHasRow(UserBuildsGrid, slot) && ImportSlot(slot))
         RefreshGridRow(UserBuildsGrid, slot);
-    setFocus();
+    View(UserBuildsGrid)->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_SelectionPage::PaintGridCell(int grid, int column, int row, QPainter& painter, const QRect& bounds) const

@@ -99,7 +99,9 @@ public:
     QTableView* GTV_UserBuilds = nullptr;
     QMenu* PM_Presets = nullptr;
     QMenu* PM_UserBuilds = nullptr;
+    QAction* PBtn_Presets_EditAsTemplate = nullptr;
     QAction* PBtn_Presets_ShowBigPreview = nullptr;
+    QAction* PBtn_UserBuilds_Edit = nullptr;
     QAction* PBtn_UserBuilds_ShowBigPreview = nullptr;
 
     // The Edit buttons: a preset becomes the first user slot (after a
@@ -157,6 +159,8 @@ protected:
     // False when nothing is held.
     virtual bool PasteRecord(int slot) = 0;
     virtual void CopyPresetToFirstSlot(int preset) = 0;
+    // Why a row cannot be chosen as it is (shown to the player instead); empty when it can.
+    virtual QString WhyNotChosen(int grid, int row) const;
     // What stands in for the mark of the chosen row without its picture.
     virtual void PaintMissingSelectionGlyph(QPainter& painter, const QRect& bounds) const;
     // What the page sets up on show before the chosen row is shown.

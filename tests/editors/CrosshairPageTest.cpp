@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,9 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <array>
+#include <functional>
 
 #include "CrosshairPageTestSupport.h"
 #include "platform/widgets/ColorPicker.h"
@@ -87,6 +91,8 @@ TEST_F(CrosshairPage, WeaponIconsAreLightAndNamed)
     EXPECT_EQ(tip(page.GTV_HitMarkers, 0), "Pistol, SMG, EMG (MMOD)");
     EXPECT_EQ(tip(page.GTV_HitMarkers, 3), "Shotgun");
     EXPECT_TRUE(tip(page.GTV_MultiCrosshair, 16).isEmpty());
+    // Screen readers say the weapon too.
+    EXPECT_EQ(page.GTV_MultiCrosshair->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), "Gravity Gun");
 
     // The brightest pixel of an icon that is not in use is light grey.
     const QImage icon = PaintedCell(TGrid::Multi, 0, 12, QSize(446, 218));
@@ -416,6 +422,80 @@ TEST_F(CrosshairPage, MouseWheelMovesTheFocusedRowUntilTheLastRow)
         EXPECT_EQ(page.GTV_SingleCrosshair->currentIndex().row(), row);
     }
     EXPECT_FALSE(page.GridMouseWheel(TGrid::Single, true)) << "the grid scrolls instead";
+}
+
+// Whether press opened the element dialog, which is then cancelled.
+bool OpensElementDialog(const std::function<void()>& press)
+{
+    bool seen = false;
+    QTimer catcher;
+    catcher.setSingleShot(true);
+    QObject::connect(&catcher, &QTimer::timeout, [&seen] {
+        if (auto* dialog = qobject_cast<TF_CrosshairSettings*>(QApplication::activeModalWidget())) {
+            seen = true;
+            dialog->reject();
+        }
+    });
+    catcher.start(0);
+    press();
+    return seen;
+}
+
+// The page opens on its grid, which Tab and Shift+Tab leave at once; the
+// arrows reach a layer's Enabled switch, which Space flips, and its Edit
+// button, which Return and Space press; the row menu does both.
+TEST_F(CrosshairPage, TheKeyboardTogglesALayerAndOpensItsDialog)
+{
+    TF_Crosshair& page = Open();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QTableView* grid = page.GTV_SingleCrosshair;
+    ASSERT_TRUE(grid->hasFocus());
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Tab, modifier);
+        EXPECT_FALSE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget())) << modifier;
+    }
+    grid->setFocus(Qt::TabFocusReason);
+
+    const std::array<bool, 4> enabled = Crosshair().SingleEnabled;
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Left);
+    ASSERT_EQ(grid->currentIndex().column(), 0);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(Crosshair().SingleEnabled[1], !enabled[1]);
+    EXPECT_EQ(page.EnabledSwitch(1)->isChecked(), !enabled[1]);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(Crosshair().SingleEnabled[1], !enabled[1]) << "Return flips no switch";
+    EXPECT_EQ(Crosshair().SingleEnabled[0], enabled[0]);
+
+    for (int column = 0; column < 4; ++column)
+        QTest::keyClick(grid, Qt::Key_Right);
+    ASSERT_EQ(grid->currentIndex().column(), 4);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        EXPECT_TRUE(OpensElementDialog([&] { QTest::keyClick(grid, key); })) << key;
+        // What the window gives the focus to when the dialog's end makes it active again.
+        EXPECT_EQ(page.focusWidget(), grid) << "the focus is back where it was";
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    }
+
+    const auto fromMenu = [&](Qt::Key item) {
+        const QPoint at = page.GTV_SingleCrosshair->viewport()->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, grid->mapToGlobal(at));
+        QApplication::sendEvent(grid, &menuKey);
+        ASSERT_TRUE(page.PM_SingleCrosshair->isVisible());
+        QTest::keyClick(page.PM_SingleCrosshair, item);
+    };
+    fromMenu(Qt::Key_N);
+    EXPECT_EQ(Crosshair().SingleEnabled[1], enabled[1]);
+    EXPECT_TRUE(OpensElementDialog([&] { fromMenu(Qt::Key_E); }));
+
+    // Outside its mode a grid's Edit does nothing, by key or menu.
+    page.TS_MultiCrosshair_Use->click();
+    ASSERT_TRUE(Crosshair().DifferentCrosshairs);
+    grid->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(OpensElementDialog([&] { QTest::keyClick(grid, Qt::Key_Return); }));
 }
 
 TEST_F(CrosshairPage, ChoicesSurviveARestart)

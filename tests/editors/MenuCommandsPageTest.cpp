@@ -3,6 +3,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -234,6 +236,81 @@ TEST_F(MenuCommandsPage, RowsMoveWithTheirSwitchAndIconAndAreDeleted)
     page.GTV_CmdBuilder_Col_DeletePropertiesButtonClick(3);
     page.GTV_CmdBuilder_Col_DeletePropertiesButtonClick(-1);
     EXPECT_EQ(Commands().size(), 3u) << "a row past the table is no row";
+}
+
+// The table is one Tab stop; the arrows reach a row's switch, which Space
+// flips, and its Delete button, which Return presses; the Delete key and
+// the row menu delete the current row as the button does.
+TEST_F(MenuCommandsPage, TheKeyboardFlipsAndDeletesOneRowAndTabLeavesTheTable)
+{
+    Commands() = CommandsOfLength(6);
+    const TMenuCommandList original = Commands();
+    TF_MenuCommandsAndFonts& page = Open();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QTableView* grid = page.GTV_CmdBuilder;
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        grid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(grid, Qt::Key_Tab, modifier);
+        EXPECT_FALSE(grid->hasFocus() || grid->isAncestorOf(QApplication::focusWidget())) << modifier;
+    }
+    grid->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    ASSERT_EQ(grid->currentIndex().column(), int(TF_MenuCommandsAndFonts::ColOnlyInGame));
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(Commands()[1].OnlyInGame, original[1].OnlyInGame ? 0 : 1);
+    EXPECT_EQ(Commands()[0].OnlyInGame, original[0].OnlyInGame);
+
+    QTest::keyClick(grid, Qt::Key_Delete);
+    ASSERT_EQ(Commands().size(), 5u);
+    EXPECT_EQ(Commands()[1], original[2]);
+    EXPECT_EQ(page.FocusedRow(), 1);
+    EXPECT_TRUE(grid->hasFocus());
+
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    ASSERT_EQ(grid->currentIndex().column(), int(TF_MenuCommandsAndFonts::ColDelete));
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_EQ(Commands().size(), 4u);
+    EXPECT_EQ(Commands()[1], original[3]);
+
+    const QPoint at = grid->viewport()->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, grid->mapToGlobal(at));
+    QApplication::sendEvent(grid, &menuKey);
+    ASSERT_TRUE(page.PM_CmdBuilder->isVisible());
+    QTest::keyClick(page.PM_CmdBuilder, Qt::Key_D);
+    ASSERT_EQ(Commands().size(), 3u);
+    EXPECT_EQ(Commands(), (TMenuCommandList{original[0], original[4], original[5]}));
+    EXPECT_TRUE(dialogs->Calls().empty()) << "the button asks nothing, nor do the keys";
+}
+
+// A combo box's text takes the focus colour with the focus only, as on
+// every other page.
+TEST_F(MenuCommandsPage, AComboBoxsTextIsInTheFocusColourOnlyWithTheFocus)
+{
+    TF_MenuCommandsAndFonts& page = Open();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const auto orangeText = [](QComboBox* box) {
+        // Inside the frame and left of the arrow: the text only.
+        const QImage shot = box->grab(box->rect().adjusted(5, 5, -30, -5)).toImage();
+        int orange = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                orange += c.red() > 180 && c.green() > 100 && c.green() < 200 && c.blue() < 80 ? 1 : 0;
+            }
+        return orange;
+    };
+    for (QComboBox* box : {page.CB_CmdBuilder_FullPreset, page.CB_CommandGroup, page.CB_SingleCommand}) {
+        page.TE_CmdBuilder_CustomCmd_Cmd->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(orangeText(box), 0) << box->objectName().toStdString();
+        box->setFocus(Qt::TabFocusReason);
+        EXPECT_GT(orangeText(box), 10) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(MenuCommandsPage, ClearingLeavesAnEmptyTableThatTheNextVisitFills)

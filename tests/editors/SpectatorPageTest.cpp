@@ -27,6 +27,17 @@ TSpectatorSettings& Spectator()
     return AppData.Settings.SpectatorMode;
 }
 
+// The right column's controls end on one line: the weight box as the rows above it.
+TEST_F(SpectatorPage, TheRightColumnsControlsEndOnOneLine)
+{
+    TF_SpectatorModeEditor& page = Open();
+    const auto rightEdge = [&page](const QWidget* control) {
+        return control->mapTo(&page, QPoint(control->width(), 0)).x();
+    };
+    EXPECT_EQ(rightEdge(page.CB_Weight), rightEdge(page.CB_CustomFonts));
+    EXPECT_EQ(rightEdge(page.CB_Weight), rightEdge(page.SE_TextOffset));
+}
+
 TEST_F(SpectatorPage, OpensOnThePlayerNameWithItsDefaults)
 {
     TF_SpectatorModeEditor& page = Open();

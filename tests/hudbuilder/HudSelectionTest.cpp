@@ -233,4 +233,32 @@ TEST_F(HudSelectionTest, AUserBuildSlotNeverSavedShowsEmpty)
     EXPECT_NE(unsaved, saved) << "a saved build shows its HUD";
 }
 
+// An empty slot is not made the HUD to install without a word: choosing it
+// says it is empty and keeps the HUD in use; Edit still builds in it.
+TEST_F(HudSelectionTest, ChoosingAnEmptySlotSaysSoAndKeepsTheHudInUse)
+{
+    const TIniFile empty("unused.ini", std::string());
+    ASSERT_TRUE(ReadHudBuilderSettings(empty, u"HudBuilder_CustomHud5", Hud().CustomVeze[4]));
+    KvxTest::HudPage::Use(false, 7);
+    TF_HudSelection& page = Open();
+    ASSERT_TRUE(TabIntoGrid(TGrid::UserBuilds));
+    Focus(TGrid::UserBuilds, 4);
+    QTest::keyClick(page.Grid(TGrid::UserBuilds), Qt::Key_Return);
+    ASSERT_EQ(dialogs->Calls().size(), 1u);
+    EXPECT_EQ(dialogs->LastCall().Caption, "Empty slot");
+    EXPECT_EQ(dialogs->LastCall().Text, "\"Custom HUD 5\" is empty: nothing has been built in it yet.\n\nPress its "
+                                        "Edit button to build a HUD in it, or choose another HUD.");
+    EXPECT_FALSE(KvxTest::HudPage::UsesSlot());
+    EXPECT_EQ(KvxTest::HudPage::PresetInUse(), 7);
+    EXPECT_TRUE(page.Grid(TGrid::UserBuilds)->hasFocus());
+
+    DoubleClick(TGrid::UserBuilds, 5);
+    EXPECT_EQ(dialogs->Calls().size(), 1u) << "a slot with a build is chosen as ever";
+    EXPECT_EQ(KvxTest::HudPage::SlotInUse(), 5);
+
+    page.GTV_UserBuilds_Col_EditPropertiesButtonClick(4);
+    EXPECT_EQ(KvxTest::HudPage::SlotInUse(), 4);
+    EXPECT_EQ(Requests, std::vector<TPageSwitchRequest>{PageSwitchRequests::HudBuilder});
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,7 +13,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "common/ShippedLook.h"
@@ -230,31 +233,95 @@ TEST_F(RealDialogs, FolderDialogShowsDotFoldersAndWholeToolButtons)
     }
 }
 
-// In its detail view the folder dialog shows every column whole: name,
-// size, type and date.
-TEST_F(RealDialogs, FolderDialogOpensWideEnoughForItsColumns)
+// In its detail view every file and folder dialog shows every column whole:
+// name, size, type and date.
+TEST_F(RealDialogs, FileAndFolderDialogsOpenWideEnoughForTheirColumns)
 {
     const TShippedSkinScope skin;
     ASSERT_TRUE(skin.Loaded);
     QTemporaryDir home;
-    const std::unique_ptr<QFileDialog> dialog = MakeFolderDialog(nullptr, u"Choose path", home.path());
-    dialog->setViewMode(QFileDialog::Detail);
-    dialog->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
-    auto* details = dialog->findChild<QTreeView*>("treeView");
-    ASSERT_NE(details, nullptr);
-    QTest::qWait(20);
-    const QHeaderView* header = details->header();
-    EXPECT_LE(header->length(), details->viewport()->width());
-    for (int column = 0; column < header->count(); ++column) {
-        const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
-        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption))
-            << caption.toStdString();
+    const TFileDialogOptions options{home.path(), QStringLiteral("KVX Crosshairs Config (*.ini)"),
+                                     QStringLiteral("ini")};
+    const std::pair<const char*, std::function<std::unique_ptr<QFileDialog>()>> dialogs[] = {
+        {"folder", [&] { return MakeFolderDialog(nullptr, u"Choose path", home.path()); }},
+        {"open", [&] { return MakeFileDialog(nullptr, TDialogKind::OpenFile, u"Load from file", options); }},
+        {"save", [&] { return MakeFileDialog(nullptr, TDialogKind::SaveFile, u"Save as file", options); }},
+    };
+    for (const auto& [kind, make] : dialogs) {
+        SCOPED_TRACE(kind);
+        const std::unique_ptr<QFileDialog> dialog = make();
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* details = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_NE(details, nullptr);
+        QTest::qWait(20);
+        const QHeaderView* header = details->header();
+        EXPECT_LE(header->length(), details->viewport()->width());
+        for (int column = 0; column < header->count(); ++column) {
+            const QString caption = header->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption))
+                << caption.toStdString();
+        }
+        // A date as the folder list writes it fits its column.
+        const QString date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+        EXPECT_GE(header->sectionSize(3), details->fontMetrics().horizontalAdvance(date));
+        EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
     }
-    // A date as the folder list writes it fits its column.
-    const QString date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    EXPECT_GE(header->sectionSize(3), details->fontMetrics().horizontalAdvance(date));
-    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+}
+
+// Dialogs that take the focus, as a modal window takes it.
+class TFocusTakingDialogs final : public TDialogBackend {
+public:
+    explicit TFocusTakingDialogs(QWidget& taker) : Taker(taker) {}
+    void ShowMessage(QWidget*, TDialogKind, QStringView, QStringView) override { Take(); }
+    bool AskYesNo(QWidget*, QStringView, QStringView, TDefaultAnswer, TQuestionIcon) override { return Take(); }
+    QString PickFile(QWidget*, TDialogKind, QStringView, const TFileDialogOptions&) override { return Taken(); }
+    QString PickFolder(QWidget*, QStringView, const QString&) override { return Taken(); }
+
+private:
+    bool Take()
+    {
+        Taker.setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    QString Taken()
+    {
+        Take();
+        return {};
+    }
+    QWidget& Taker;
+};
+
+// After any message, question or file dialog the focus is back on the
+// control that had it, whatever the dialog did with it.
+TEST(DialogFocus, EveryDialogGivesTheFocusBackToTheControlThatHadIt)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* player = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(player);
+    layout->addWidget(other);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TFocusTakingDialogs taking(*other);
+    TDialogBackend* previous = SetBackend(&taking);
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"warning", [&] { ShowWarning(&window, ErrorCaption, u"text"); }},
+        {"information", [&] { ShowInformation(&window, u"Success", u"text"); }},
+        {"question", [&] { AskYesNo(&window, ConfirmationCaption, u"text"); }},
+        {"open", [&] { GetOpenFileName(&window, u"Load", {}); }},
+        {"save", [&] { GetSaveFileName(&window, u"Save", {}); }},
+        {"folder", [&] { GetExistingFolder(&window, u"Choose path"); }},
+    };
+    for (const auto& [kind, call] : calls) {
+        player->setFocus(Qt::TabFocusReason);
+        call();
+        EXPECT_TRUE(player->hasFocus()) << kind;
+    }
+    SetBackend(previous);
 }
 
 TEST_F(RealDialogs, SaveDialogOffersTheFilterAndAddsTheDefaultSuffix)

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,6 +100,29 @@ TEST_F(TileStripTest, ANarrowStripScrollsByItsButtonsAndKeepsTheCurrentTileInVie
     EXPECT_EQ(strip.currentIndex(), 6);
     EXPECT_TRUE(strip.rect().contains(strip.tileRect(6)));
     EXPECT_FALSE(strip.canScrollRight());
+}
+
+// A tile scrolled under the left scroll button leaves the button's band
+// plain: neither its picture nor its caption shows through.
+TEST_F(TileStripTest, ATileScrolledUnderAScrollButtonDoesNotShowThrough)
+{
+    strip.resize(300, 80);
+    // Half a tile at a time, until a tile straddles the left button's band.
+    const auto straddling = [this] {
+        for (int i = 0; i < strip.count(); ++i)
+            if (strip.tileRect(i).left() < 1 && strip.tileRect(i).right() > 1)
+                return true;
+        return false;
+    };
+    for (int step = 0; step < 8 && !(strip.canScrollLeft() && straddling()); ++step) {
+        QWheelEvent wheel(QPointF(150, 40), QPointF(150, 40), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&strip, &wheel);
+    }
+    ASSERT_TRUE(strip.canScrollLeft() && straddling());
+    const QImage image = strip.grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        EXPECT_EQ(image.pixelColor(1, y), image.pixelColor(1, 0)) << y;
 }
 
 TEST_F(TileStripTest, TheCurrentTileWearsAFrameInTheHighlightColour)

@@ -151,6 +151,112 @@ TYPED_TEST(SelectionPages, TheMenuKeyOpensTheMenuOnTheCurrentRow)
     EXPECT_EQ(this->SlotText(6), this->SlotText(3));
 }
 
+// The page opens with the grid of the row in use focused, and the grid is
+// one stop of the Tab order: Tab and Shift+Tab leave it at once.
+TYPED_TEST(SelectionPages, OpensOnTheFocusedGridThatTabAndShiftTabLeaveInOnePress)
+{
+    TypeParam::Use(true, 6);
+    auto& page = this->Open();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    EXPECT_TRUE(page.Grid(this->Slots)->hasFocus());
+    EXPECT_EQ(page.Grid(this->Slots)->currentIndex().row(), 6);
+    const auto insideGrid = [](QTableView* grid) {
+        QWidget* focused = QApplication::focusWidget();
+        return focused == grid || grid->isAncestorOf(focused);
+    };
+    for (const auto grid : {this->Presets, this->Slots})
+        for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+            ASSERT_TRUE(this->TabIntoGrid(grid));
+            // Away from the first cell, where a grid that keeps Tab would have room to move.
+            QTest::keyClick(page.Grid(grid), Qt::Key_Down);
+            QTest::keyClick(page.Grid(grid), Qt::Key_Right);
+            const QModelIndex current = page.Grid(grid)->currentIndex();
+            QTest::keyClick(page.Grid(grid), Qt::Key_Tab, modifier);
+            EXPECT_FALSE(insideGrid(page.Grid(grid))) << int(grid) << " " << modifier;
+            EXPECT_EQ(page.Grid(grid)->currentIndex(), current);
+        }
+}
+
+// The arrows reach the Edit buttons' column: Return or Space presses the
+// button of the row; the row menu's first item does the same.
+TYPED_TEST(SelectionPages, TheKeyboardPressesTheEditButtonOfARow)
+{
+    struct Case {
+        bool slot;
+        int row;
+        bool byMenu;
+        Qt::Key key;
+        bool yes;
+    };
+    const Case cases[] = {
+        {true, 4, false, Qt::Key_Return, false}, {true, 6, true, Qt::Key_E, false},
+        {false, 11, false, Qt::Key_Space, true}, {false, 3, true, Qt::Key_E, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.slot << " " << c.row << " " << c.byMenu);
+        this->ResetAppData();
+        this->dialogs->Clear();
+        this->Requests.clear();
+        TypeParam::Use(false, 0);
+        TypeParam::FillSlot(0, 5);
+        const QByteArray slotOne = this->SlotText(0);
+        auto& page = this->Open();
+        const auto grid = c.slot ? this->Slots : this->Presets;
+        ASSERT_TRUE(this->TabIntoGrid(grid));
+        QTableView* view = page.Grid(grid);
+        while (view->currentIndex().row() < c.row)
+            QTest::keyClick(view, Qt::Key_Down);
+        if (!c.slot)
+            (c.yes ? this->dialogs->QueueYes() : this->dialogs->QueueNo());
+        if (c.byMenu) {
+            this->PressMenuKey();
+            QMenu* menu = c.slot ? page.PM_UserBuilds : page.PM_Presets;
+            ASSERT_TRUE(menu->isVisible());
+            QTest::keyClick(menu, c.key);
+        } else {
+            QTest::keyClick(view, Qt::Key_Right);
+            QTest::keyClick(view, Qt::Key_Right);
+            EXPECT_EQ(view->currentIndex().column(), TF_SelectionPage::ColumnEdit);
+            QTest::keyClick(view, c.key);
+        }
+        if (c.slot) {
+            EXPECT_TRUE(this->dialogs->Calls().empty());
+            EXPECT_TRUE(TypeParam::UsesSlot());
+            EXPECT_EQ(TypeParam::SlotInUse(), c.row);
+        } else {
+            ASSERT_EQ(this->dialogs->Calls().size(), 1u);
+            EXPECT_EQ(this->dialogs->LastCall().Text, TypeParam::SlotOneQuestion);
+            EXPECT_EQ(this->SlotText(0), c.yes ? this->PresetText(c.row) : slotOne);
+            EXPECT_EQ(TypeParam::PresetInUse(), c.yes ? c.row : 0) << "the Edit column chooses nothing itself";
+        }
+        const bool edits = c.slot || c.yes;
+        EXPECT_EQ(this->Requests, edits ? std::vector<TPageSwitchRequest>{TypeParam::Editor}
+                                        : std::vector<TPageSwitchRequest>{});
+        EXPECT_EQ(page.isVisible(), !edits);
+    }
+}
+
+// A file chosen (or not) from the row menu: the focus is back on the grid,
+// on the same row.
+TYPED_TEST(SelectionPages, TheGridHasTheFocusAgainAfterTheFileDialogs)
+{
+    auto& page = this->Open();
+    ASSERT_TRUE(this->TabIntoGrid(this->Slots));
+    QTableView* view = page.Grid(this->Slots);
+    for (int down = 0; down < 4; ++down)
+        QTest::keyClick(view, Qt::Key_Down);
+    for (const Qt::Key item : {Qt::Key_F, Qt::Key_L}) {
+        this->dialogs->QueueCancel();
+        this->PressMenuKey();
+        ASSERT_TRUE(page.PM_UserBuilds->isVisible());
+        QTest::keyClick(page.PM_UserBuilds, item);
+        EXPECT_EQ(this->dialogs->Calls().size(), item == Qt::Key_F ? 1u : 2u);
+        EXPECT_TRUE(view->hasFocus()) << item;
+        EXPECT_EQ(view->currentIndex().row(), 4);
+    }
+}
+
 TYPED_TEST(SelectionPages, TheChoiceAndTheSlotsSurviveARestart)
 {
     for (const bool slot : {true, false}) {

@@ -30,6 +30,7 @@
 
 #include "editors/U_Crosshair.h"
 #include "editors/U_GuiThemeEditor.h"
+#include "editors/U_MenuCommandsAndFonts.h"
 #include "editors/U_SpectatorModeEditor.h"
 #include "installpage/InstallPageTexts.h"
 #include "installpage/U_InstallToGame.h"
@@ -95,8 +96,11 @@ public:
         Picture(Dialogs::MakeMessageBox(parent, Dialogs::TDialogKind::YesNo, caption, text, defaultAnswer, icon));
         return false;
     }
-    QString PickFile(QWidget*, Dialogs::TDialogKind, QStringView, const Dialogs::TFileDialogOptions&) override
+    // Pictured, then cancelled.
+    QString PickFile(QWidget* parent, Dialogs::TDialogKind kind, QStringView caption,
+                     const Dialogs::TFileDialogOptions& options) override
     {
+        Picture(Dialogs::MakeFileDialog(parent, kind, caption, options));
         return {};
     }
     // The folder the next folder dialog answers with; none: cancelled.
@@ -104,14 +108,21 @@ public:
 
     QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override
     {
-        const std::unique_ptr<QFileDialog> dialog = Dialogs::MakeFolderDialog(parent, caption, folder);
-        dialog->show();
-        Save(*dialog, QStringLiteral("dialog_") + NextName);
-        dialog->close();
+        Picture(Dialogs::MakeFolderDialog(parent, caption, folder));
         return std::exchange(NextFolder, QString());
     }
 
 private:
+    // Shown modal as the program shows it, in the detail view the columns
+    // widen it for, and pictured once it has taken its size.
+    void Picture(std::unique_ptr<QFileDialog> dialog)
+    {
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->open();
+        Save(*dialog, QStringLiteral("dialog_") + NextName);
+        dialog->close();
+    }
+
     void Picture(std::unique_ptr<QMessageBox> box)
     {
         box->show();
@@ -241,6 +252,10 @@ void SaveSelectionByKeyboard(TF_Main& window, QAction* button, const QString& na
         Save(*menu, QStringLiteral("menu_") + name + QStringLiteral("_presets"));
         menu->close();
     }
+    for (QAction* save : page->findChildren<QAction*>(QRegularExpression(QStringLiteral("^PBtn_UserBuilds_Export")))) {
+        PicturedDialogs.NextName = name + QStringLiteral("_save_file");
+        save->trigger();
+    }
     page->PBtn_Presets_ShowBigPreview->trigger();
     if (auto* preview = page->findChild<TF_BigPreview*>()) {
         Save(*preview, QStringLiteral("dialog_") + name + QStringLiteral("_row_big_preview"));
@@ -275,12 +290,25 @@ void SaveDialogs(TF_Main& window)
     }
     SaveSelectionByKeyboard(window, window.BarBtn_HudSelection, QStringLiteral("hud"));
     SaveSelectionByKeyboard(window, window.BarBtn_GuiThemeSelection, QStringLiteral("gui_theme"));
-    if (auto* crosshair = OpenPage<TF_Crosshair>(window, window.BarBtn_Crosshair))
+    if (auto* crosshair = OpenPage<TF_Crosshair>(window, window.BarBtn_Crosshair)) {
         SaveModal(QStringLiteral("crosshair_element"),
                   [crosshair] { crosshair->GTV_SingleCrosshair_Col_EditPropertiesButtonClick(0); });
+        PicturedDialogs.NextName = QStringLiteral("crosshair_save_file");
+        crosshair->PBtn_ExportClick();
+        PicturedDialogs.NextName = QStringLiteral("crosshair_load_file");
+        crosshair->PBtn_ImportClick();
+    }
+    if (auto* menu = OpenPage<TF_MenuCommandsAndFonts>(window, window.BarBtn_MainCommandsAndFonts)) {
+        PicturedDialogs.NextName = QStringLiteral("menu_commands_save_file");
+        menu->Btn_CmdBuilderTable_SaveClick();
+        PicturedDialogs.NextName = QStringLiteral("menu_commands_load_file");
+        menu->Btn_CmdBuilderTable_LoadClick();
+    }
     if (auto* spectator = OpenPage<TF_SpectatorModeEditor>(window, window.BarBtn_SpectatorModeEditor))
         SaveModal(QStringLiteral("tip"), [spectator] { spectator->Btn_AboutCustomFontForPlayer->click(); });
     if (auto* theme = OpenPage<TF_GuiThemeEditor>(window, window.BarBtn_GuiThemeEditor)) {
+        PicturedDialogs.NextName = QStringLiteral("gui_theme_load_file");
+        theme->Btn_GuiTheme_LoadClick();
         theme->Btn_GuiPreviewClick();
         Settle(300);
         for (QWidget* top : QApplication::topLevelWidgets())

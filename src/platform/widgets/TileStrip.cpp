@@ -375,9 +375,13 @@ void TileStrip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A tile scrolled under a scroll button shows neither its picture nor its caption there.
+    painter.save();
+    painter.setClipRect(rect().adjusted(leftButtonRect().width(), 0, -rightButtonRect().width(), 0));
     for (int i = 0; i < count(); ++i)
         if (tileRect(i).adjusted(-FrameWidth, -FrameWidth, FrameWidth, FrameWidth).intersects(rect()))
             paintTile(painter, i);
+    painter.restore();
     if (canScrollLeft())
         paintScrollButton(painter, leftButtonRect(), true);
     if (canScrollRight())
