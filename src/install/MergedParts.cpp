@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "gamefiles/GameWeaponScript.h"
+#include "generators/WeaponScripts.h"
+
 namespace NS_KVX {
 
 namespace {
@@ -11,28 +14,34 @@ struct TPartFiles {
     TMergedPart Part;
     // The start of the paths of its files.
     std::string_view PathStart;
-    // Whether the game has the part: one of these files, each every game of
-    // the part ships (the scripts enciphered or plain).
-    std::pair<std::string_view, TSearchPathId> Shipped[2];
+    // Whether the game has the part: this file, which every game of the part
+    // ships. The weapons' part is had weapon by weapon.
+    std::string_view Shipped;
     bool DeathmatchOnly;
 };
 
 const TPartFiles PartFiles[] = {
-    {TMergedPart::WeaponIcons,
-     "scripts/weapon_",
-     {{"scripts/weapon_pistol.txt", TSearchPathId::Game}, {"scripts/weapon_pistol.ctx", TSearchPathId::Mod}},
-     false},
-    {TMergedPart::HudIcons, "scripts/hud_textures.txt", {{"scripts/hud_textures.txt", TSearchPathId::Game}, {}}, false},
-    {TMergedPart::KillFeedIcons,
-     "scripts/mod_textures.txt",
-     {{"scripts/mod_textures.txt", TSearchPathId::Game}, {}},
-     true},
-    {TMergedPart::Texts, "resource/", {{"resource/valve_english.txt", TSearchPathId::Game}, {}}, true},
+    {TMergedPart::WeaponIcons, "scripts/weapon_", {}, false},
+    {TMergedPart::HudIcons, "scripts/hud_textures.txt", "scripts/hud_textures.txt", false},
+    {TMergedPart::KillFeedIcons, "scripts/mod_textures.txt", "scripts/mod_textures.txt", true},
+    {TMergedPart::Texts, "resource/", "resource/valve_english.txt", true},
 };
 
 bool MergesPart(const TPartFiles& part, TGame game)
 {
     return part.DeathmatchOnly ? game == Games::Hl2Deathmatch : !IsPortalGame(game);
+}
+
+bool HasOrCannotRead(const TGameFileBytes& found)
+{
+    return found.Bytes.has_value() || found.Unreadable;
+}
+
+bool GameHasPart(const TGameFiles& files, const TPartFiles& part, TGame game)
+{
+    if (part.Part == TMergedPart::WeaponIcons)
+        return WeaponsWithoutGameScripts(files, game).empty();
+    return HasOrCannotRead(files.ReadFile(part.Shipped, TSearchPathId::Game));
 }
 
 } // namespace
@@ -48,17 +57,28 @@ std::optional<TMergedPart> MergedPartOf(std::string_view path)
 std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game)
 {
     std::vector<TMergedPart> missing;
-    for (const TPartFiles& part : PartFiles) {
-        if (!MergesPart(part, game))
-            continue;
-        const bool shipped = std::any_of(std::begin(part.Shipped), std::end(part.Shipped), [&files](const auto& file) {
-            if (file.first.empty())
-                return false;
-            const TGameFileBytes found = files.ReadFile(file.first, file.second);
-            return found.Bytes.has_value() || found.Unreadable;
-        });
-        if (!shipped)
+    for (const TPartFiles& part : PartFiles)
+        if (MergesPart(part, game) && !GameHasPart(files, part, game))
             missing.push_back(part.Part);
+    return missing;
+}
+
+std::size_t WeaponScriptsOf(TGame game)
+{
+    if (IsPortalGame(game))
+        return 0;
+    return game == Games::Hl2Mmod ? WeaponScriptCount : WeaponScriptCountWithoutMmod;
+}
+
+// Read as the install reads them to merge: on the path the weapon loader uses.
+std::vector<std::string> WeaponsWithoutGameScripts(const TGameFiles& files, TGame game)
+{
+    std::vector<std::string> missing;
+    const std::optional<TIceKey> key = WeaponScriptKey(game);
+    for (std::size_t i = 0; i < WeaponScriptsOf(game); ++i) {
+        const TWeaponScript& weapon = WeaponScripts[i];
+        if (!HasOrCannotRead(ReadGameWeaponScriptFile(files, "scripts/" + std::string(weapon.Stem()), key)))
+            missing.emplace_back(weapon.FileName);
     }
     return missing;
 }

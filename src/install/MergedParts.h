@@ -4,6 +4,7 @@
 // out, never written as ours alone over the game's values.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +20,18 @@ enum class TMergedPart { WeaponIcons, HudIcons, KillFeedIcons, Texts };
 std::optional<TMergedPart> MergedPartOf(std::string_view path);
 
 // The parts the install of that game merges whose files the game has nowhere
-// now, in the order of TMergedPart. A file that is there but unreadable is not
-// counted: the install says so apart.
+// now, in the order of TMergedPart; the weapons' part as soon as one weapon
+// lacks its script. A file that is there but unreadable is not counted: the
+// install says so apart.
 std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game);
+
+// The scripts ("weapon_pistol.txt") of the weapons of that game whose script
+// the game has nowhere its weapon loader reads it from, in the order the
+// install writes them: those the install leaves out.
+std::vector<std::string> WeaponsWithoutGameScripts(const TGameFiles& files, TGame game);
+
+// How many weapon scripts the install of that game writes when the game has them all.
+std::size_t WeaponScriptsOf(TGame game);
 
 // Each part once, in the order of TMergedPart.
 std::vector<TMergedPart> DistinctParts(std::vector<TMergedPart> parts);

@@ -189,8 +189,8 @@ TEST_F(GameChange, EachCauseSaysWhatChangedAndWhatInstallingAgainDoes)
              fs::create_directories(custom / "aaa_addon/scripts");
              WriteFile(custom / "aaa_addon/scripts/weapon_smg1.txt", "WeaponData { clip_size 45 }");
          },
-         "The addon \"aaa_addon\", which the game loads before the KVX-HUD, changed the weapons' icons and "
-         "crosshairs since the KVX-HUD was installed. The game uses the addon's files there instead of the "
+         "The addon \"aaa_addon\", which the game loads before the KVX-HUD, changed the weapon scripts, which "
+         "hold the weapons' gameplay values (clip sizes, damage) since the KVX-HUD was installed. The game uses the addon's files there instead of the "
          "KVX-HUD's, so installing again changes nothing the game shows",
          Dialogs::TDefaultAnswer::No},
         {"an addon after ours",

@@ -443,12 +443,14 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(),
-              QStringLiteral("The program has detected \"other.vpk\" inside selected folder. The game loads it beside "
-                             "the KVX-HUD: make sure it doesn't contain any other non-KVX VEZe, otherwise the new "
-                             "KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the program installs into the "
+              QStringLiteral("The program has detected \"other.vpk\" inside selected folder. It is no archive the "
+                             "game can open (it is empty or damaged), so the game loads nothing from it; remove it if "
+                             "you do not need it.\n\nBy pressing \"Yes\" the program installs into the "
                              "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nAddons the game loads after "
-                             "the KVX-HUD keep their changes: the install lays the KVX-HUD's files over theirs.\n\n"
-                             "Do you want to continue unpacking?"));
+                             "the KVX-HUD keep their weapon values, icons and texts: the install merges the "
+                             "KVX-HUD's weapon scripts, icon lists and texts with theirs. Files the KVX-HUD replaces "
+                             "whole, such as its schemes and layouts (clientscheme.res, hudlayout.res), hide those of "
+                             "such an addon.\n\nDo you want to continue unpacking?"));
     EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
 
