@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include <unistd.h>
 
@@ -205,17 +206,14 @@ fs::path GameFolderAbove(std::u16string_view folder, TGame game)
 }
 
 // Whether the last install wrote a copy of a file the plan leaves out.
-bool ReplacesLeftOutFile(const TInstallPlan& plan, std::string_view path)
+bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
 {
     const std::optional<TMergedPart> part = MergedPartOf(path);
     if (!part || std::find(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), *part) == plan.PartsLeftOut.end())
         return false;
-    if (*part != TMergedPart::WeaponIcons)
-        return true;
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    const std::string_view stem = name.substr(0, name.rfind('.'));
-    return std::any_of(plan.WeaponsLeftOut.begin(), plan.WeaponsLeftOut.end(),
-                       [stem](const std::string& weapon) { return weapon.starts_with(stem) && weapon[stem.size()] == '.'; });
+    const std::set<std::string> weapon = WeaponScriptNames({path});
+    return weapon.empty() || std::find(plan.WeaponsLeftOut.begin(), plan.WeaponsLeftOut.end(), *weapon.begin()) !=
+                                 plan.WeaponsLeftOut.end();
 }
 
 // The game's files as the install will read them, and what of ours goes
@@ -226,11 +224,15 @@ void PlanPartsLeftOut(TInstallPlan& plan, std::u16string_view folder, const fs::
 {
     plan.GameFilesFolder = GameFolderOf(folder, plan.Game);
     const TGameSearchFiles files = GameFilesIn(plan.GameFilesFolder, plan.Game, home);
-    plan.GameInfoFound = files.HasGameInfo();
-    plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game);
-    plan.WeaponsLeftOut = WeaponsWithoutGameScripts(files, plan.Game);
+    std::vector<std::string> recorded;
     for (const TGameFileRead& read : RecordedContents(plan.Target).GameReads)
-        plan.ReplacesMergedParts = plan.ReplacesMergedParts || ReplacesLeftOutFile(plan, read.Path);
+        recorded.push_back(read.Path);
+    const std::set<std::string> copied = WeaponScriptNames(recorded);
+    plan.GameInfoFound = files.HasGameInfo();
+    plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, copied);
+    plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);
+    for (const std::string& path : recorded)
+        plan.ReplacesMergedParts = plan.ReplacesMergedParts || ReplacesLeftOutFile(plan, path);
 }
 
 // The selected game's folder in the Steam library that holds the chosen

@@ -37,11 +37,17 @@ bool HasOrCannotRead(const TGameFileBytes& found)
     return found.Bytes.has_value() || found.Unreadable;
 }
 
-bool GameHasPart(const TGameFiles& files, const TPartFiles& part, TGame game)
+// Read as the install reads them to merge: on the path the weapon loader uses.
+std::vector<std::string> WeaponsWithoutGameScripts(const TGameFiles& files, TGame game)
 {
-    if (part.Part == TMergedPart::WeaponIcons)
-        return WeaponsWithoutGameScripts(files, game).empty();
-    return HasOrCannotRead(files.ReadFile(part.Shipped, TSearchPathId::Game));
+    std::vector<std::string> missing;
+    const std::optional<TIceKey> key = WeaponScriptKey(game);
+    for (std::size_t i = 0; i < WeaponScriptsOf(game); ++i) {
+        const TWeaponScript& weapon = WeaponScripts[i];
+        if (!HasOrCannotRead(ReadGameWeaponScriptFile(files, "scripts/" + std::string(weapon.Stem()), key)))
+            missing.emplace_back(weapon.FileName);
+    }
+    return missing;
 }
 
 } // namespace
@@ -54,12 +60,18 @@ std::optional<TMergedPart> MergedPartOf(std::string_view path)
     return std::nullopt;
 }
 
-std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game)
+std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game, const std::set<std::string>& copied)
 {
     std::vector<TMergedPart> missing;
-    for (const TPartFiles& part : PartFiles)
-        if (MergesPart(part, game) && !GameHasPart(files, part, game))
+    for (const TPartFiles& part : PartFiles) {
+        if (!MergesPart(part, game))
+            continue;
+        const bool had = part.Part == TMergedPart::WeaponIcons
+                             ? WeaponsLeftOut(files, game, copied).empty()
+                             : HasOrCannotRead(files.ReadFile(part.Shipped, TSearchPathId::Game));
+        if (!had)
             missing.push_back(part.Part);
+    }
     return missing;
 }
 
@@ -70,17 +82,23 @@ std::size_t WeaponScriptsOf(TGame game)
     return game == Games::Hl2Mmod ? WeaponScriptCount : WeaponScriptCountWithoutMmod;
 }
 
-// Read as the install reads them to merge: on the path the weapon loader uses.
-std::vector<std::string> WeaponsWithoutGameScripts(const TGameFiles& files, TGame game)
+std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, const std::set<std::string>& copied)
 {
-    std::vector<std::string> missing;
-    const std::optional<TIceKey> key = WeaponScriptKey(game);
-    for (std::size_t i = 0; i < WeaponScriptsOf(game); ++i) {
-        const TWeaponScript& weapon = WeaponScripts[i];
-        if (!HasOrCannotRead(ReadGameWeaponScriptFile(files, "scripts/" + std::string(weapon.Stem()), key)))
-            missing.emplace_back(weapon.FileName);
-    }
+    std::vector<std::string> missing = WeaponsWithoutGameScripts(files, game);
+    if (missing.size() < WeaponScriptsOf(game))
+        std::erase_if(missing, [&copied](const std::string& weapon) { return !copied.contains(weapon); });
     return missing;
+}
+
+std::set<std::string> WeaponScriptNames(const std::vector<std::string>& paths)
+{
+    std::set<std::string> names;
+    for (const std::string_view path : paths)
+        if (MergedPartOf(path) == TMergedPart::WeaponIcons) {
+            const std::string_view name = path.substr(path.rfind('/') + 1);
+            names.insert(std::string(name.substr(0, name.rfind('.'))) + ".txt");
+        }
+    return names;
 }
 
 std::vector<TMergedPart> DistinctParts(std::vector<TMergedPart> parts)

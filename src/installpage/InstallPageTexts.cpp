@@ -424,8 +424,8 @@ QString WordsText(const QStringList& words)
     return ListText(words, words.size());
 }
 
-// The weapons left out when not all are: "the icons and crosshairs of 2 of
-// the 13 weapons (weapon_357.txt and weapon_pistol.txt)".
+// The weapons left out when not all are: "the icons and crosshairs of 2
+// weapons (weapon_357.txt and weapon_pistol.txt)".
 QString WeaponsText(const TLeftOut& leftOut)
 {
     if (leftOut.Weapons.empty() || leftOut.Weapons.size() >= leftOut.WeaponCount)
@@ -433,10 +433,7 @@ QString WeaponsText(const TLeftOut& leftOut)
     QStringList scripts;
     for (const std::string& weapon : leftOut.Weapons)
         scripts << NameText(weapon);
-    return QStringLiteral("the icons and crosshairs of %1 of the %2 weapons (%3)")
-        .arg(leftOut.Weapons.size())
-        .arg(leftOut.WeaponCount)
-        .arg(WordsText(scripts));
+    return QStringLiteral("the icons and crosshairs of %1 weapons (%2)").arg(leftOut.Weapons.size()).arg(WordsText(scripts));
 }
 
 // The parts the changed files of one cause carry.

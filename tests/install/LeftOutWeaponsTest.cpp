@@ -1,13 +1,16 @@
 // Which weapons an install leaves out: a weapon lacks its script only where
 // the game's weapon loader looks for it, weapon by weapon, so a pistol script
-// that only an addon or another game's folder gives leaves the rest named.
+// that only an addon or another game's folder gives leaves the rest named; a
+// weapon the game never had is not left out.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
+#include "generators/WeaponScripts.h"
 #include "install/MergedParts.h"
 
 namespace {
@@ -89,23 +92,37 @@ TEST(LeftOutWeapons, AWeaponLacksItsScriptOnlyWhereTheGameLooksForIt)
         for (const auto& file : c.Files)
             files.Files[file] = "WeaponData { }";
         files.Unreadable.insert(c.Unreadable.begin(), c.Unreadable.end());
-        EXPECT_EQ(WeaponsWithoutGameScripts(files, c.Game), c.Missing);
-        const std::vector<TMergedPart> parts = PartsWithoutGameFiles(files, c.Game);
+        // The last install wrote every weapon's script.
+        const std::set<std::string> copied(Hl2Weapons.begin(), Hl2Weapons.end());
+        EXPECT_EQ(WeaponsLeftOut(files, c.Game, copied), c.Missing);
+        const std::vector<TMergedPart> parts = PartsWithoutGameFiles(files, c.Game, copied);
         const bool weaponsNamed = std::find(parts.begin(), parts.end(), TMergedPart::WeaponIcons) != parts.end();
         EXPECT_EQ(weaponsNamed, !c.Missing.empty());
     }
 }
 
-TEST(LeftOutWeapons, TheModGamesHaveSixteenWeaponsAndOneMissingNamesThePart)
+TEST(LeftOutWeapons, AWeaponTheGameNeverHadIsNotLeftOut)
 {
     TListedGameFiles files;
-    for (const std::string& weapon : Hl2Weapons)
+    for (const std::string& weapon : Without(Hl2Weapons, "weapon_bugbait.txt"))
         files.Files[{"scripts/" + weapon, TSearchPathId::Game}] = "WeaponData { }";
+    const std::set<std::string> copied = WeaponScriptNames({"scripts/weapon_pistol.ctx", "scripts/weapon_ar2.txt",
+                                                            "scripts/hud_textures.txt"});
+    EXPECT_EQ(copied, (std::set<std::string>{"weapon_ar2.txt", "weapon_pistol.txt"}));
+    EXPECT_EQ(WeaponsLeftOut(files, Games::Hl2Update, copied), std::vector<std::string>{});
+    const std::vector<TMergedPart> parts = PartsWithoutGameFiles(files, Games::Hl2Update, copied);
+    EXPECT_EQ(std::count(parts.begin(), parts.end(), TMergedPart::WeaponIcons), 0);
+
+    // The three weapons of the MMOD games, written last time and gone now.
+    files.Files[{"scripts/weapon_bugbait.txt", TSearchPathId::Game}] = "WeaponData { }";
+    const std::set<std::string> mmod = WeaponScriptNames(
+        {"scripts/weapon_pistol.txt", "scripts/" + std::string(WeaponScripts[13].FileName),
+         "scripts/" + std::string(WeaponScripts[15].FileName)});
     EXPECT_EQ(WeaponScriptsOf(Games::Hl2Mmod), 16u);
-    EXPECT_EQ(WeaponsWithoutGameScripts(files, Games::Hl2Update), std::vector<std::string>{});
-    const std::vector<std::string> missing = WeaponsWithoutGameScripts(files, Games::Hl2Mmod);
-    EXPECT_EQ(missing.size(), 3u);
-    EXPECT_EQ(PartsWithoutGameFiles(files, Games::Hl2Mmod).front(), TMergedPart::WeaponIcons);
+    EXPECT_EQ(WeaponsLeftOut(files, Games::Hl2Mmod, mmod),
+              (std::vector<std::string>{std::string(WeaponScripts[13].FileName),
+                                        std::string(WeaponScripts[15].FileName)}));
+    EXPECT_EQ(PartsWithoutGameFiles(files, Games::Hl2Mmod, mmod).front(), TMergedPart::WeaponIcons);
 }
 
 } // namespace

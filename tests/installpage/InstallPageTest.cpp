@@ -375,7 +375,7 @@ TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
     // Yes installs there all the same.
     Dialogs->QueueYes();
     Install();
-    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("the chosen folder is no game's \"custom\" folder")));
     EXPECT_TRUE(fs::exists(folder / "kvx/scripts/hudlayout.res"));
 }
 
@@ -583,7 +583,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
             Dialogs->QueueYes();
         Install();
         const auto result = std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
-                                         [](const Dialogs::TDialogCall& call) { return call.Text == Success; });
+                                         [](const Dialogs::TDialogCall& call) { return call.Caption == "Success"; });
         ASSERT_NE(result, Dialogs->Calls().end()) << LastMessage().toStdString();
         EXPECT_EQ(std::count_if(Dialogs->Calls().begin(), result,
                                 [](const Dialogs::TDialogCall& call) { return call.Kind == Dialogs::TDialogKind::YesNo; }),
@@ -1143,7 +1143,7 @@ TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
                               Quoted(home / ".kvx-old-1") +
                               QStringLiteral(", where the game does not load it.\n\nDo you want to continue "
                                              "unpacking?"));
-    EXPECT_EQ(Message(2), Success);
+    EXPECT_TRUE(Message(2).contains(QStringLiteral("the chosen folder is no game's \"custom\" folder")));
     EXPECT_EQ(LastMessage(), KeptText("kvx", home / ".kvx-old-1"));
     EXPECT_EQ(TreeContents(home / ".kvx-old-1"), players);
     EXPECT_EQ(InstalledState(home / "kvx"), TInstalledState::Unchanged);
@@ -1153,7 +1153,7 @@ TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
-    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("the chosen folder is no game's \"custom\" folder")));
     EXPECT_EQ(TreeContents(home / ".kvx-old-1"), players);
     EXPECT_FALSE(fs::exists(home / ".kvx-old-2"));
 }

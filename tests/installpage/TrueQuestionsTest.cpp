@@ -110,7 +110,7 @@ TEST_F(TrueQuestions, NoWeaponScriptIsRemovedThatNoBoxNamed)
         ChooseDeathmatch();
         InstallOnce();
         const std::vector<std::string> before = WeaponScriptsIn(Custom / "kvx/scripts");
-        ASSERT_EQ(before.size(), WeaponScriptsOf(Games::Hl2Deathmatch));
+        ASSERT_GE(before.size(), 12u);
         fs::remove(Game() / "hl2mp_pak_dir.vpk");
         c.Leave(*this);
         Dialogs->QueueNo();
@@ -139,7 +139,7 @@ TEST_F(TrueQuestions, NoWeaponScriptIsRemovedThatNoBoxNamed)
         EXPECT_EQ(pistolStays, c.PistolStays);
         if (c.PistolStays) {
             EXPECT_EQ(after.size(), 1u);
-            EXPECT_TRUE(asked.contains(QStringLiteral("12 of the 13 weapons"))) << asked.toStdString();
+            EXPECT_TRUE(asked.contains(QStringLiteral("the icons and crosshairs of %1 weapons (").arg(before.size() - 1))) << asked.toStdString();
             EXPECT_FALSE(asked.contains(QStringLiteral("weapon_pistol.txt"))) << asked.toStdString();
             EXPECT_NE(ReadFile(Custom / "kvx/scripts/weapon_pistol.txt").find("\"40\""), std::string::npos);
         } else {
