@@ -4,21 +4,28 @@
 
 namespace NS_KVX {
 
-std::optional<std::string> ReadGameWeaponScript(const TGameFiles& game, std::string_view stem,
-                                                const std::optional<TIceKey>& key)
+TGameFileBytes ReadGameWeaponScriptFile(const TGameFiles& game, std::string_view stem,
+                                        const std::optional<TIceKey>& key)
 {
     const std::string name(stem);
     if (!key)
-        return game.Read(name + ".txt", TSearchPathId::Game);
-    if (std::optional<std::string> plain = game.Read(name + ".txt", TSearchPathId::Mod))
+        return game.ReadFile(name + ".txt", TSearchPathId::Game);
+    const TGameFileBytes plain = game.ReadFile(name + ".txt", TSearchPathId::Mod);
+    if (plain.Bytes)
         return plain;
-    const std::optional<std::string> enciphered = game.Read(name + ".ctx", TSearchPathId::Mod);
-    if (!enciphered)
-        return std::nullopt;
-    std::string text = TThinIce(*key).DecryptBytes(*enciphered);
+    const TGameFileBytes enciphered = game.ReadFile(name + ".ctx", TSearchPathId::Mod);
+    if (!enciphered.Bytes)
+        return {std::nullopt, plain.Unreadable || enciphered.Unreadable};
+    std::string text = TThinIce(*key).DecryptBytes(*enciphered.Bytes);
     // The game reads the deciphered buffer as a C string.
     text.resize(std::min(text.find('\0'), text.size()));
-    return text;
+    return {std::move(text), false};
+}
+
+std::optional<std::string> ReadGameWeaponScript(const TGameFiles& game, std::string_view stem,
+                                                const std::optional<TIceKey>& key)
+{
+    return ReadGameWeaponScriptFile(game, stem, key).Bytes;
 }
 
 } // namespace NS_KVX

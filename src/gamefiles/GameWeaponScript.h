@@ -18,4 +18,9 @@ namespace NS_KVX {
 std::optional<std::string> ReadGameWeaponScript(const TGameFiles& game, std::string_view stem,
                                                 const std::optional<TIceKey>& key);
 
+// The same, telling a script the game has but that cannot be read from one
+// it has not.
+TGameFileBytes ReadGameWeaponScriptFile(const TGameFiles& game, std::string_view stem,
+                                        const std::optional<TIceKey>& key);
+
 } // namespace NS_KVX

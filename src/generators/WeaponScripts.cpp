@@ -101,8 +101,8 @@ void GenerateWeaponScripts(const TPackSource& packs, const TAppSettings& setting
         const std::string ours =
             ReadPackedEntryWithReplacements(packs, entry, PackedFileName<TScriptsDirFileIndex>(), list);
         failed =
-            ours.empty() || WriteMergedFile({ReadGameWeaponScript(game, "scripts/" + std::string(weapon.Stem()),
-                                                                  WeaponScriptKey(settings.Installation.Game))},
+            ours.empty() || WriteMergedFile(ReadGameWeaponScriptFile(game, "scripts/" + std::string(weapon.Stem()),
+                                                                     WeaponScriptKey(settings.Installation.Game)),
                                             TMergeKind::WeaponScript, ours, false,
                                             GameFilePath(scriptsFolder, weapon.FileName), out) == TMergeResult::Failed;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
@@ -36,6 +37,11 @@ bool IsLanguageText(std::string_view path)
     return path.starts_with("resource/") && path.ends_with(".txt") && !path.ends_with("_english.txt");
 }
 
+std::string_view StemOf(std::string_view path)
+{
+    return path.substr(0, path.rfind('.'));
+}
+
 class TChecker {
 public:
     TChecker(const TGameSearchFiles& game, const TGameCheckBounds& bounds)
@@ -55,6 +61,9 @@ public:
             if (std::optional<TGameFileChange> change = ChangeOfRead(read, *now))
                 changes.push_back(std::move(*change));
         }
+        std::set<std::string_view> copiedStems;
+        for (const TGameFileRead& read : recorded.GameReads)
+            copiedStems.insert(StemOf(read.Path));
         for (const TGameFileAsked& miss : recorded.GameMisses) {
             if (!StaysInsideGame(miss.Path))
                 continue;
@@ -62,7 +71,7 @@ public:
             if (now == nullptr)
                 return false;
             if (*now)
-                changes.push_back(ChangeOfMiss(**now));
+                changes.push_back(ChangeOfMiss(**now, copiedStems));
         }
         return true;
     }
@@ -98,7 +107,7 @@ private:
     {
         if (!now) {
             if (!recorded.Addon.empty())
-                return TGameFileChange{AddonKind(recorded.Addon), recorded.Path, recorded.Addon};
+                return TGameFileChange{TGameChange::AddonRemoved, recorded.Path, recorded.Addon};
             return TGameFileChange{IsLanguageText(recorded.Path) ? TGameChange::LanguageChanged
                                                                  : TGameChange::FilesGone,
                                    recorded.Path, {}};
@@ -106,17 +115,23 @@ private:
         // The same bytes from the game's own places, wherever they lie now, show the same.
         if (now->Sha256 == recorded.Sha256 && now->Addon == recorded.Addon)
             return std::nullopt;
-        const std::string& addon = now->Addon.empty() ? recorded.Addon : now->Addon;
-        if (!addon.empty())
-            return TGameFileChange{AddonKind(addon), recorded.Path, addon};
+        if (!now->Addon.empty())
+            return TGameFileChange{AddonKind(now->Addon), recorded.Path, now->Addon};
+        // The game's own again where an addon's was.
+        if (!recorded.Addon.empty())
+            return TGameFileChange{TGameChange::AddonRemoved, recorded.Path, recorded.Addon};
         return TGameFileChange{TGameChange::GameUpdated, recorded.Path, {}};
     }
 
-    TGameFileChange ChangeOfMiss(const TGameFileRead& now) const
+    // A file looked for in vain may still have had a copy of ours from
+    // another of its names (a weapon's ".ctx" where its ".txt" is missing).
+    TGameFileChange ChangeOfMiss(const TGameFileRead& now, const std::set<std::string_view>& copiedStems) const
     {
+        const bool copied = copiedStems.contains(StemOf(now.Path));
         if (!now.Addon.empty())
-            return {AddonKind(now.Addon), now.Path, now.Addon};
-        return {IsLanguageText(now.Path) ? TGameChange::LanguageChanged : TGameChange::GameUpdated, now.Path, {}};
+            return {AddonKind(now.Addon), now.Path, now.Addon, copied};
+        return {IsLanguageText(now.Path) ? TGameChange::LanguageChanged : TGameChange::GameUpdated, now.Path, {},
+                copied};
     }
 
     const TGameSearchFiles& Game;

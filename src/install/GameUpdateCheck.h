@@ -1,8 +1,8 @@
 #pragma once
 // Whether the game's files changed since the install merged ours with them,
 // and why: a game update, a language added or removed in Steam, another
-// addon before or after ours, or the game's files gone (Steam updating or
-// verifying the game). Each cause asks something else of the player.
+// addon before or after ours changed or removed, or the game's files gone
+// (Steam updating or verifying the game). Each cause asks something else of the player.
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +25,7 @@ enum class TGameChange {
     AddonBeforeOurs, // an addon the game loads before ours gives it now, or gave it
     AddonAfterOurs,  // likewise, an addon loaded after ours
     FilesGone,       // the game's own version is found nowhere now
+    AddonRemoved,    // an addon that gave it gives it no more: gone, or its file is
 };
 
 struct TGameFileChange {
@@ -33,6 +34,9 @@ struct TGameFileChange {
     std::string Path;
     // The addon's name for the addon changes.
     std::string Addon;
+    // Whether the install wrote a copy of ours from it; not when the game
+    // lacked the file then.
+    bool Copied = true;
 
     bool operator==(const TGameFileChange&) const = default;
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include <unistd.h>
 
 #include "files/FolderEntries.h"
 #include "gamefiles/CustomFolderMounts.h"
+#include "gamefiles/VpkArchive.h"
 #include "install/InstallFiles.h"
 #include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
@@ -108,6 +110,23 @@ void PlanMountedBeside(TInstallPlan& plan)
     }
 }
 
+// A "_000.vpk" holds an archive's data, not its directory.
+bool IsArchiveDataFile(const std::string& name)
+{
+    const std::string lower = ToLowerString(name);
+    return lower.size() > 8 && lower.ends_with(".vpk") && lower[lower.size() - 8] == '_' &&
+           std::all_of(lower.end() - 7, lower.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void PlanUnopenableArchives(TInstallPlan& plan)
+{
+    for (const fs::path& entry : plan.LoadedBeside) {
+        const std::string name = entry.filename().native();
+        if (IsRegularFile(entry) && !IsArchiveDataFile(name) && !TVpkArchive::Open(entry))
+            plan.UnopenableArchives.push_back(entry);
+    }
+}
+
 // Everything in "custom" as the install will find it, in the order it acts.
 // The error of a folder that cannot be listed.
 std::error_code PlanEntriesBeside(TInstallPlan& plan)
@@ -140,6 +159,7 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
     if (!mount.GameFolder.empty() && (SameEntry(mount.GameFolder, plan.Workspace) || !mount.Mounted))
         return {};
     PlanMountedBeside(plan);
+    PlanUnopenableArchives(plan);
     return {};
 }
 
@@ -174,23 +194,34 @@ fs::path GameFolderAbove(std::u16string_view folder, TGame game)
     }
 }
 
+// Whether the last install wrote a copy of a file the plan leaves out.
+bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
+{
+    const std::optional<TMergedPart> part = MergedPartOf(path);
+    if (!part || std::find(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), *part) == plan.PartsLeftOut.end())
+        return false;
+    const std::set<std::string> weapon = WeaponScriptNames({path});
+    return weapon.empty() || std::find(plan.WeaponsLeftOut.begin(), plan.WeaponsLeftOut.end(), *weapon.begin()) !=
+                                 plan.WeaponsLeftOut.end();
+}
+
 // The game's files as the install will read them, and what of ours goes
 // without them: Steam may be updating, verifying or moving the game. A
-// folder that is no game's "custom" has no game to read: the player has
-// been asked about it already.
+// folder that is no game's "custom" has no game to read: the install leaves
+// out all it would merge, and the player has been asked about the folder.
 void PlanPartsLeftOut(TInstallPlan& plan, std::u16string_view folder, const fs::path& home)
 {
     plan.GameFilesFolder = GameFolderOf(folder, plan.Game);
-    if (plan.GameFilesFolder.empty())
-        return;
     const TGameSearchFiles files = GameFilesIn(plan.GameFilesFolder, plan.Game, home);
+    std::vector<std::string> recorded;
+    for (const TGameFileRead& read : RecordedContents(plan.Target).GameReads)
+        recorded.push_back(read.Path);
+    const std::set<std::string> copied = WeaponScriptNames(recorded);
     plan.GameInfoFound = files.HasGameInfo();
-    plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game);
-    for (const TGameFileRead& read : RecordedContents(plan.Target).GameReads) {
-        const std::optional<TMergedPart> part = MergedPartOf(read.Path);
-        if (part && std::find(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), *part) != plan.PartsLeftOut.end())
-            plan.ReplacesMergedParts = true;
-    }
+    plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, copied);
+    plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);
+    for (const std::string& path : recorded)
+        plan.ReplacesMergedParts = plan.ReplacesMergedParts || ReplacesLeftOutFile(plan, path);
 }
 
 // The selected game's folder in the Steam library that holds the chosen
@@ -296,7 +327,8 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
         questions.push_back({TInstallQuestion::WrongPath, true});
     if (!plan.Mount.GameFolder.empty() && !plan.Mount.Mounted)
         questions.push_back({TInstallQuestion::UnloadedFolder, true});
-    if (!plan.PartsLeftOut.empty())
+    // A folder that is no game's has been asked about as such.
+    if (!plan.PartsLeftOut.empty() && !plan.GameFilesFolder.empty())
         questions.push_back({TInstallQuestion::PartsLeftOut, true});
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });

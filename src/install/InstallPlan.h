@@ -80,10 +80,15 @@ struct TInstallPlan {
     std::vector<std::filesystem::path> StopsTheGame;
     // Of those, earlier installs of ours under another name ("kvx_backup").
     std::vector<std::filesystem::path> EarlierCopies;
+    // Archives among them that are none the engine can open (empty or
+    // damaged): it loads nothing from them.
+    std::vector<std::filesystem::path> UnopenableArchives;
     // The parts of ours left out because the game's files they merge with
     // are found nowhere, the folder they were looked for in, whether it holds
     // a gameinfo.txt at all, and whether the install replaced has those parts.
     std::vector<TMergedPart> PartsLeftOut;
+    // Of the weapons' part, the scripts left out ("weapon_pistol.txt").
+    std::vector<std::string> WeaponsLeftOut;
     std::filesystem::path GameFilesFolder;
     bool GameInfoFound = false;
     bool ReplacesMergedParts = false;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "gamefiles/GameWeaponScript.h"
+#include "generators/WeaponScripts.h"
+
 namespace NS_KVX {
 
 namespace {
@@ -11,28 +14,40 @@ struct TPartFiles {
     TMergedPart Part;
     // The start of the paths of its files.
     std::string_view PathStart;
-    // Whether the game has the part: one of these files, each every game of
-    // the part ships (the scripts enciphered or plain).
-    std::pair<std::string_view, TSearchPathId> Shipped[2];
+    // Whether the game has the part: this file, which every game of the part
+    // ships. The weapons' part is had weapon by weapon.
+    std::string_view Shipped;
     bool DeathmatchOnly;
 };
 
 const TPartFiles PartFiles[] = {
-    {TMergedPart::WeaponIcons,
-     "scripts/weapon_",
-     {{"scripts/weapon_pistol.txt", TSearchPathId::Game}, {"scripts/weapon_pistol.ctx", TSearchPathId::Mod}},
-     false},
-    {TMergedPart::HudIcons, "scripts/hud_textures.txt", {{"scripts/hud_textures.txt", TSearchPathId::Game}, {}}, false},
-    {TMergedPart::KillFeedIcons,
-     "scripts/mod_textures.txt",
-     {{"scripts/mod_textures.txt", TSearchPathId::Game}, {}},
-     true},
-    {TMergedPart::Texts, "resource/", {{"resource/valve_english.txt", TSearchPathId::Game}, {}}, true},
+    {TMergedPart::WeaponIcons, "scripts/weapon_", {}, false},
+    {TMergedPart::HudIcons, "scripts/hud_textures.txt", "scripts/hud_textures.txt", false},
+    {TMergedPart::KillFeedIcons, "scripts/mod_textures.txt", "scripts/mod_textures.txt", true},
+    {TMergedPart::Texts, "resource/", "resource/valve_english.txt", true},
 };
 
 bool MergesPart(const TPartFiles& part, TGame game)
 {
     return part.DeathmatchOnly ? game == Games::Hl2Deathmatch : !IsPortalGame(game);
+}
+
+bool HasOrCannotRead(const TGameFileBytes& found)
+{
+    return found.Bytes.has_value() || found.Unreadable;
+}
+
+// Read as the install reads them to merge: on the path the weapon loader uses.
+std::vector<std::string> WeaponsWithoutGameScripts(const TGameFiles& files, TGame game)
+{
+    std::vector<std::string> missing;
+    const std::optional<TIceKey> key = WeaponScriptKey(game);
+    for (std::size_t i = 0; i < WeaponScriptsOf(game); ++i) {
+        const TWeaponScript& weapon = WeaponScripts[i];
+        if (!HasOrCannotRead(ReadGameWeaponScriptFile(files, "scripts/" + std::string(weapon.Stem()), key)))
+            missing.emplace_back(weapon.FileName);
+    }
+    return missing;
 }
 
 } // namespace
@@ -45,22 +60,45 @@ std::optional<TMergedPart> MergedPartOf(std::string_view path)
     return std::nullopt;
 }
 
-std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game)
+std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game, const std::set<std::string>& copied)
 {
     std::vector<TMergedPart> missing;
     for (const TPartFiles& part : PartFiles) {
         if (!MergesPart(part, game))
             continue;
-        const bool shipped = std::any_of(std::begin(part.Shipped), std::end(part.Shipped), [&files](const auto& file) {
-            if (file.first.empty())
-                return false;
-            const TGameFileBytes found = files.ReadFile(file.first, file.second);
-            return found.Bytes.has_value() || found.Unreadable;
-        });
-        if (!shipped)
+        const bool had = part.Part == TMergedPart::WeaponIcons
+                             ? WeaponsLeftOut(files, game, copied).empty()
+                             : HasOrCannotRead(files.ReadFile(part.Shipped, TSearchPathId::Game));
+        if (!had)
             missing.push_back(part.Part);
     }
     return missing;
+}
+
+std::size_t WeaponScriptsOf(TGame game)
+{
+    if (IsPortalGame(game))
+        return 0;
+    return game == Games::Hl2Mmod ? WeaponScriptCount : WeaponScriptCountWithoutMmod;
+}
+
+std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, const std::set<std::string>& copied)
+{
+    std::vector<std::string> missing = WeaponsWithoutGameScripts(files, game);
+    if (missing.size() < WeaponScriptsOf(game))
+        std::erase_if(missing, [&copied](const std::string& weapon) { return !copied.contains(weapon); });
+    return missing;
+}
+
+std::set<std::string> WeaponScriptNames(const std::vector<std::string>& paths)
+{
+    std::set<std::string> names;
+    for (const std::string_view path : paths)
+        if (MergedPartOf(path) == TMergedPart::WeaponIcons) {
+            const std::string_view name = path.substr(path.rfind('/') + 1);
+            names.insert(std::string(name.substr(0, name.rfind('.'))) + ".txt");
+        }
+    return names;
 }
 
 std::vector<TMergedPart> DistinctParts(std::vector<TMergedPart> parts)

@@ -4,6 +4,8 @@
 // out, never written as ours alone over the game's values.
 
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +21,25 @@ enum class TMergedPart { WeaponIcons, HudIcons, KillFeedIcons, Texts };
 std::optional<TMergedPart> MergedPartOf(std::string_view path);
 
 // The parts the install of that game merges whose files the game has nowhere
-// now, in the order of TMergedPart. A file that is there but unreadable is not
-// counted: the install says so apart.
-std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game);
+// now, in the order of TMergedPart; the weapons' part when WeaponsLeftOut
+// names any. A file that is there but unreadable is not counted: the install
+// says so apart.
+std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game,
+                                               const std::set<std::string>& copied = {});
+
+// The weapon scripts ("weapon_pistol.txt") the install of that game leaves
+// out, in the order it writes them: every one when the game has none where
+// its weapon loader reads them (its files gone), else those of `copied`, the
+// scripts the last install wrote, that the game lacks now. A weapon the game
+// never had (Deathmatch's bugbait) is none of them.
+std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, const std::set<std::string>& copied = {});
+
+// The script names of the weapon scripts among recorded paths as asked
+// ("scripts/weapon_pistol.ctx" gives "weapon_pistol.txt").
+std::set<std::string> WeaponScriptNames(const std::vector<std::string>& paths);
+
+// How many weapon scripts the install of that game writes when the game has them all.
+std::size_t WeaponScriptsOf(TGame game);
 
 // Each part once, in the order of TMergedPart.
 std::vector<TMergedPart> DistinctParts(std::vector<TMergedPart> parts);

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <tuple>
 
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
@@ -13,14 +15,39 @@ namespace NS_KVX {
 
 namespace {
 
+// Paragraphs of a question about the game's changes, past which the rest is counted.
+constexpr qsizetype MostChangeParagraphs = 4;
+
+// The longest name and path a box shows whole: a longer one would widen the
+// box past the screen, or push its buttons out of it.
+constexpr qsizetype LongestName = 64;
+constexpr qsizetype LongestPath = 200;
+
 QString Quoted(const std::filesystem::path& path)
 {
-    return QStringLiteral("\"") + PathText(path) + QStringLiteral("\"");
+    return QStringLiteral("\"") + OneLineText(PathText(path), LongestPath) + QStringLiteral("\"");
 }
 
 QString NameOf(const std::filesystem::path& path)
 {
-    return Quoted(path.filename());
+    return QStringLiteral("\"") + OneLineText(PathText(path.filename()), LongestName) + QStringLiteral("\"");
+}
+
+QString NameText(const std::string& name)
+{
+    return OneLineText(QString::fromStdString(name), LongestName);
+}
+
+// At most that many of the items, then how many more: "a, b, c and 297 more".
+QString ListText(const QStringList& items, qsizetype shown)
+{
+    QStringList words = items.mid(0, shown);
+    if (items.size() > shown)
+        words << QStringLiteral("%1 more").arg(items.size() - shown);
+    if (words.size() < 2)
+        return words.join(QString());
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
 // What the install did not manage, with the system's reason.
@@ -118,6 +145,14 @@ QString EarlierCopySentence(const std::filesystem::path& copy)
         .arg(NameOf(copy));
 }
 
+QString UnopenableArchiveSentence(const std::filesystem::path& found)
+{
+    return QStringLiteral(" It is no archive the game can open (it is empty or damaged), so the game loads nothing "
+                          "from it; remove it if you do not need it.\n\nBy pressing \"Yes\" the program installs "
+                          "into the folder \"kvx\" and leaves %1 as it is.\n\n")
+        .arg(NameOf(found));
+}
+
 // What the install is about to keep aside, said before it does, and what
 // became of it, said after.
 enum class TKeptTense { Promised, Done };
@@ -189,17 +224,16 @@ QString NoLoadedFolderSentence(const std::vector<std::string>& unresolvedApps)
         return QStringLiteral("Its gameinfo.txt names no folder of custom files.");
     return QStringLiteral("The program could not find the folder of Steam app %1, which its gameinfo.txt loads "
                           "files from: Steam has no record of that app on this computer.")
-        .arg(QString::fromStdString(unresolvedApps.front()));
+        .arg(NameText(unresolvedApps.front()));
 }
 
 QString UnloadedFolderQuestion(const std::filesystem::path& target, const TGameMount& mount)
 {
     const std::filesystem::path& loaded = mount.LoadedCustomFolder;
-    QString text = QStringLiteral("The game does not load files from this folder:\n\n\"") +
-                   PathText(target) + QStringLiteral("\"\n\n");
+    QString text = QStringLiteral("The game does not load files from this folder:\n\n") + Quoted(target) +
+                   QStringLiteral("\n\n");
     text += loaded.empty() ? NoLoadedFolderSentence(mount.UnresolvedApps)
-                           : QStringLiteral("It loads custom files from the folders inside:\n\n\"") +
-                                 PathText(loaded) + QStringLiteral("\"");
+                           : QStringLiteral("It loads custom files from the folders inside:\n\n") + Quoted(loaded);
     return text + QStringLiteral("\n\nDo you want to continue unpacking?");
 }
 
@@ -217,11 +251,14 @@ QString AddonSentences(const TInstallPlan& plan)
             names << NameOf(addon);
         sentences = QStringLiteral("The game loads %1 before the KVX-HUD and uses the files there instead of the "
                                    "KVX-HUD's where both have one. ")
-                        .arg(names.join(QStringLiteral(", ")));
+                        .arg(ListText(names, 5));
     }
+    // True per kind of file: ours are merged with theirs, or replace theirs whole.
     if (mount.HasAddonsAfterOurs)
-        sentences += QStringLiteral("Addons the game loads after the KVX-HUD keep their changes: the install lays "
-                                    "the KVX-HUD's files over theirs.");
+        sentences += QStringLiteral("Addons the game loads after the KVX-HUD keep their weapon values, icons and "
+                                    "texts: the install merges the KVX-HUD's weapon scripts, icon lists and texts "
+                                    "with theirs. Files the KVX-HUD replaces whole, such as its schemes and layouts "
+                                    "(clientscheme.res, hudlayout.res), hide those of such an addon.");
     return sentences.isEmpty() ? sentences : sentences.trimmed() + QStringLiteral("\n\n");
 }
 
@@ -230,7 +267,7 @@ QString AddonSentences(const TInstallPlan& plan)
 QString DroppedOursSentence(const std::filesystem::path& dropper)
 {
     const std::string name = dropper.filename().native();
-    const QString prefix = QString::fromUtf8(name.substr(0, ToLowerString(name).find("_dir.vpk")));
+    const QString prefix = NameText(name.substr(0, ToLowerString(name).find("_dir.vpk")));
     return QStringLiteral(" The game does not load the KVX-HUD while it is there: beside an archive named \"%1"
                           "_dir.vpk\" it leaves out the entries sorted just before it whose names start with \"%1\", "
                           "and \"kvx\" is one. Rename or remove %2 so that the KVX-HUD is loaded.\n\nBy pressing "
@@ -248,6 +285,8 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
         text += DroppedOursSentence(named);
     else if (Contains(plan.EarlierCopies, named) && !Contains(plan.StopsTheGame, named))
         text += EarlierCopySentence(named);
+    else if (Contains(plan.UnopenableArchives, named))
+        text += UnopenableArchiveSentence(named);
     else if (Contains(plan.LoadedBeside, named))
         text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
     else
@@ -269,12 +308,13 @@ constexpr QStringView SteamMayBeBusy =
 QString PartsLeftOutQuestion(const TInstallPlan& plan)
 {
     const QString folder = Quoted(plan.GameFilesFolder);
+    const QString parts = PartsText(LeftOutOf(plan));
     QString text = plan.GameInfoFound
                        ? QStringLiteral("The game's own files that the KVX-HUD merges %1 with were not found in %2.")
-                             .arg(PartsText(plan.PartsLeftOut), folder)
+                             .arg(parts, folder)
                        : QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the "
                                         "KVX-HUD cannot merge %1 with the game's.")
-                             .arg(PartsText(plan.PartsLeftOut), folder);
+                             .arg(parts, folder);
     text += QStringLiteral(" ") + SteamMayBeBusy.toString() +
             QStringLiteral("\n\nBy pressing \"Yes\" the program installs without these parts");
     if (plan.ReplacesMergedParts)
@@ -284,6 +324,34 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
 }
 
 } // namespace
+
+QString OneLineText(const QString& text, qsizetype longest)
+{
+    QString line;
+    for (const QChar c : text) {
+        if (c == u'\n')
+            line += QStringLiteral("\\n");
+        else if (c == u'\t')
+            line += QStringLiteral("\\t");
+        else if (c == u'\r')
+            line += QStringLiteral("\\r");
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                 c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            line += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    if (line.size() <= longest)
+        return line;
+    qsizetype head = (longest - 1) / 2;
+    qsizetype tail = longest - 1 - head;
+    // Never half a character.
+    if (line.at(head - 1).isHighSurrogate())
+        --head;
+    if (line.at(line.size() - tail).isLowSurrogate())
+        --tail;
+    return line.left(head) + QChar(0x2026) + line.right(tail);
+}
 
 QString FailureText(TGame game, const std::filesystem::path& target, const std::optional<TInstallFailure>& failure)
 {
@@ -321,7 +389,7 @@ QString NoFolderText(TGame game)
 
 QString FolderNotFoundText(const QString& folder)
 {
-    return QStringLiteral("Selected folder not found!\nCheck your path \"") + folder +
+    return QStringLiteral("Selected folder not found!\nCheck your path \"") + OneLineText(folder, LongestPath) +
            QStringLiteral("/\" and try again.");
 }
 
@@ -343,17 +411,43 @@ QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
 
 namespace {
 
-constexpr QStringView PartWords[] = {
-    u"the weapons' icons and crosshairs",
-    u"the HUD's icons",
-    u"the icons of the kill feed",
-    u"the texts of the menus, chat and scoreboard",
+// What a part of ours is, left out, and what the game's files of it hold,
+// changed: a weapon script's change is one of gameplay values, not icons.
+struct TPartWords {
+    QStringView LeftOut;
+    QStringView Changed;
+};
+
+constexpr TPartWords PartWords[] = {
+    {u"the weapons' icons and crosshairs",
+     u"the weapon scripts, which hold the weapons' gameplay values (clip sizes, damage)"},
+    {u"the HUD's icons", u"the HUD's icons"},
+    {u"the icons of the kill feed", u"the icons of the kill feed"},
+    {u"the texts of the menus, chat and scoreboard", u"the texts of the menus, chat and scoreboard"},
 };
 
 QString MergedFilePart(std::string_view path)
 {
     const std::optional<TMergedPart> part = MergedPartOf(path);
-    return part ? PartWords[int(*part)].toString() : QStringLiteral("its part of the interface");
+    return part ? PartWords[int(*part)].LeftOut.toString() : QStringLiteral("its part of the interface");
+}
+
+// "a, b and c".
+QString WordsText(const QStringList& words)
+{
+    return ListText(words, words.size());
+}
+
+// The weapons left out when not all are: "the icons and crosshairs of 2
+// weapons (weapon_357.txt and weapon_pistol.txt)".
+QString WeaponsText(const TLeftOut& leftOut)
+{
+    if (leftOut.Weapons.empty() || leftOut.Weapons.size() >= leftOut.WeaponCount)
+        return PartWords[int(TMergedPart::WeaponIcons)].LeftOut.toString();
+    QStringList scripts;
+    for (const std::string& weapon : leftOut.Weapons)
+        scripts << NameText(weapon);
+    return QStringLiteral("the icons and crosshairs of %1 weapons (%2)").arg(leftOut.Weapons.size()).arg(WordsText(scripts));
 }
 
 // The parts the changed files of one cause carry.
@@ -366,82 +460,182 @@ std::vector<TMergedPart> PartsOf(const std::vector<const TGameFileChange*>& chan
     return DistinctParts(std::move(parts));
 }
 
-QString ChangeParagraph(TGameChange kind, const QString& addon, const QString& parts, const QString& gameFolder)
+// The files by their paths, "\"a\", \"b\" and 3 more".
+QString FilesText(const std::vector<const TGameFileChange*>& changes)
 {
-    switch (kind) {
+    QStringList files;
+    for (const TGameFileChange* change : changes)
+        files << QStringLiteral("\"") + NameText(change->Path) + QStringLiteral("\"");
+    return ListText(files, 3);
+}
+
+// What the changed files of one cause hold, or the files themselves where
+// they belong to no part.
+QString ChangedText(const std::vector<const TGameFileChange*>& changes)
+{
+    QStringList words;
+    for (const TMergedPart part : PartsOf(changes))
+        words << PartWords[int(part)].Changed.toString();
+    if (!words.isEmpty())
+        return WordsText(words);
+    return (changes.size() == 1 ? QStringLiteral("the file ") : QStringLiteral("the files ")) + FilesText(changes);
+}
+
+QString LeftOutPartsOf(const std::vector<const TGameFileChange*>& changes)
+{
+    QStringList words;
+    for (const TMergedPart part : PartsOf(changes))
+        words << PartWords[int(part)].LeftOut.toString();
+    return words.isEmpty() ? ChangedText(changes) : WordsText(words);
+}
+
+// One cause of changes: its kind, its addon, and whether ours had copies.
+struct TCause {
+    TGameChange Kind;
+    std::string Addon;
+    bool Copied;
+};
+
+QString CopiedChangeParagraph(const TCause& cause, const QString& addon, const QString& changed)
+{
+    switch (cause.Kind) {
     case TGameChange::GameUpdated:
         return QStringLiteral("The game was updated since the KVX-HUD was installed: it changed %1. Until you "
                               "install again, the KVX-HUD's copies keep the game's old values there; installing "
                               "again merges them with the new ones.")
-            .arg(parts);
-    case TGameChange::LanguageChanged:
-        return QStringLiteral("The game's languages changed since the KVX-HUD was installed (a language chosen in "
-                              "Steam): %1. Installing again merges the KVX-HUD's texts with the game's in every "
-                              "language it has now.")
-            .arg(parts);
+            .arg(changed);
     case TGameChange::AddonAfterOurs:
         return QStringLiteral("The addon \"%1\", which the game loads after the KVX-HUD, changed %2 since the "
                               "KVX-HUD was installed. Until you install again, the KVX-HUD's copies hide the addon's "
                               "changes there; installing again merges them with the addon's.")
-            .arg(addon, parts);
+            .arg(addon, changed);
+    default: break;
+    }
+    return {};
+}
+
+// The game lacked the files when the KVX-HUD was installed: it has no copies of them.
+QString NewFilesParagraph(const TCause& cause, const QString& addon, const QString& changed)
+{
+    switch (cause.Kind) {
+    case TGameChange::GameUpdated:
+        return QStringLiteral("The game has %1 now, which it did not have when the KVX-HUD was installed, so the "
+                              "KVX-HUD left its own out there; installing again adds them, merged with the game's.")
+            .arg(changed);
+    case TGameChange::AddonAfterOurs:
+        return QStringLiteral("The addon \"%1\", which the game loads after the KVX-HUD, has %2 now, which the game "
+                              "did not have when the KVX-HUD was installed, so the KVX-HUD left its own out there; "
+                              "installing again adds them, merged with the addon's.")
+            .arg(addon, changed);
+    default: break;
+    }
+    return {};
+}
+
+QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileChange*>& files,
+                        const QString& gameFolder)
+{
+    const QString addon = NameText(cause.Addon);
+    const QString changed = ChangedText(files);
+    switch (cause.Kind) {
+    case TGameChange::GameUpdated:
+    case TGameChange::AddonAfterOurs:
+        return cause.Copied ? CopiedChangeParagraph(cause, addon, changed) : NewFilesParagraph(cause, addon, changed);
+    case TGameChange::LanguageChanged:
+        return QStringLiteral("The game's languages changed since the KVX-HUD was installed (a language chosen in "
+                              "Steam): %1. Installing again merges the KVX-HUD's texts with the game's in every "
+                              "language it has now.")
+            .arg(changed);
     case TGameChange::AddonBeforeOurs:
         return QStringLiteral("The addon \"%1\", which the game loads before the KVX-HUD, changed %2 since the "
                               "KVX-HUD was installed. The game uses the addon's files there instead of the "
                               "KVX-HUD's, so installing again changes nothing the game shows: move \"%1\" out of the "
                               "\"custom\" folder to see the KVX-HUD's.")
-            .arg(addon, parts);
+            .arg(addon, changed);
+    case TGameChange::AddonRemoved:
+        return QStringLiteral("The addon \"%1\" no longer gives %2: it was removed since the KVX-HUD was installed, "
+                              "or those files of it were. The KVX-HUD's copies still carry what the addon gave there; "
+                              "installing again merges them with what the game has now.")
+            .arg(addon, changed);
     case TGameChange::FilesGone:
-        return QStringLiteral("The game's own files for %1 were not found in %2. %3 Installing again now would "
-                              "leave these parts out and remove the KVX-HUD's copies of them: wait until Steam has "
-                              "finished.")
-            .arg(parts, gameFolder, SteamMayBeBusy.toString());
+        return (PartsOf(files).empty()
+                    ? QStringLiteral("These files of the game were not found in %2: %1.").arg(FilesText(files), gameFolder)
+                    : QStringLiteral("The game's own files for %1 were not found in %2.")
+                          .arg(LeftOutPartsOf(files), gameFolder)) +
+               QStringLiteral(" %1 Installing again now would leave these parts out and remove the KVX-HUD's copies "
+                              "of them: wait until Steam has finished.")
+                   .arg(SteamMayBeBusy.toString());
     }
     return {};
 }
 
 } // namespace
 
-QString PartsText(const std::vector<TMergedPart>& parts)
+TLeftOut LeftOutOf(const TInstallPlan& plan)
+{
+    return {plan.PartsLeftOut, plan.WeaponsLeftOut, WeaponScriptsOf(plan.Game), plan.GameFilesFolder.empty()};
+}
+
+QString PartsText(const TLeftOut& leftOut)
 {
     QStringList words;
-    for (const TMergedPart part : parts)
-        words << PartWords[int(part)].toString();
-    if (words.size() < 2)
-        return words.join(QString());
-    const QString last = words.takeLast();
-    return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    for (const TMergedPart part : leftOut.Parts)
+        words << (part == TMergedPart::WeaponIcons ? WeaponsText(leftOut) : PartWords[int(part)].LeftOut.toString());
+    return WordsText(words);
+}
+
+QString PartsText(const std::vector<TMergedPart>& parts)
+{
+    TLeftOut leftOut;
+    leftOut.Parts = parts;
+    return PartsText(leftOut);
+}
+
+QString PartsLeftOutResultText(const TLeftOut& leftOut)
+{
+    if (leftOut.NoGame)
+        return QStringLiteral("The files were unpacked without %1: the chosen folder is no game's \"custom\" "
+                              "folder, so there are no game files to merge them with.\n\nTo have them, install "
+                              "into the \"custom\" folder of the game.")
+            .arg(PartsText(leftOut));
+    return QStringLiteral("The files were unpacked without %1: the game's own files they are merged with were not "
+                          "found.\n\nInstall again once Steam has finished updating or verifying the game.")
+        .arg(PartsText(leftOut));
 }
 
 QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts)
 {
-    return QStringLiteral("The files were unpacked without %1: the game's own files they are merged with were not "
-                          "found.\n\nInstall again once Steam has finished updating or verifying the game.")
-        .arg(PartsText(parts));
+    TLeftOut leftOut;
+    leftOut.Parts = parts;
+    return PartsLeftOutResultText(leftOut);
 }
 
 TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& changes,
                                        const std::filesystem::path& gameFolder)
 {
     // One paragraph per cause and addon, in the order they were found.
-    std::vector<std::pair<std::pair<TGameChange, std::string>, std::vector<const TGameFileChange*>>> causes;
+    std::vector<std::pair<TCause, std::vector<const TGameFileChange*>>> causes;
+    // A forged record may name many addons: each found by its key at once.
+    std::map<std::tuple<TGameChange, std::string, bool>, std::size_t> indexOf;
     for (const TGameFileChange& change : changes) {
-        const auto key = std::pair(change.Kind, change.Addon);
-        auto found = std::find_if(causes.begin(), causes.end(), [&key](const auto& cause) { return cause.first == key; });
-        if (found == causes.end())
-            found = causes.insert(causes.end(), {key, {}});
-        found->second.push_back(&change);
+        const auto [at, added] = indexOf.try_emplace({change.Kind, change.Addon, change.Copied}, causes.size());
+        if (added)
+            causes.push_back({{change.Kind, change.Addon, change.Copied}, {}});
+        causes[at->second].second.push_back(&change);
     }
     TGameChangeQuestion question;
     QStringList paragraphs;
     bool onlyAddonsBefore = true;
-    for (const auto& [key, files] : causes) {
-        const std::vector<TMergedPart> parts = PartsOf(files);
-        paragraphs << ChangeParagraph(key.first, QString::fromStdString(key.second),
-                                      parts.empty() ? QStringLiteral("the files it merged with") : PartsText(parts),
-                                      Quoted(gameFolder));
-        question.Dangerous = question.Dangerous || key.first == TGameChange::FilesGone;
-        onlyAddonsBefore = onlyAddonsBefore && key.first == TGameChange::AddonBeforeOurs;
+    for (const auto& [cause, files] : causes) {
+        if (paragraphs.size() < MostChangeParagraphs)
+            paragraphs << ChangeParagraph(cause, files, Quoted(gameFolder));
+        question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone;
+        onlyAddonsBefore = onlyAddonsBefore && cause.Kind == TGameChange::AddonBeforeOurs;
     }
+    if (causes.size() > std::size_t(MostChangeParagraphs))
+        paragraphs << QStringLiteral("And %1 more changes of the game's files or of addons, which installing again "
+                                     "takes in the same way.")
+                          .arg(causes.size() - MostChangeParagraphs);
     question.Dangerous = question.Dangerous || onlyAddonsBefore;
     paragraphs << (onlyAddonsBefore ? QStringLiteral("Do you want to install again anyway?")
                                     : QStringLiteral("Do you want to install again now?"));
@@ -460,14 +654,17 @@ QString GameFolderMovedText(const QString& folder)
 {
     return QStringLiteral("The saved folder is gone: Steam's records show the game in \"%1\", which is filled in "
                           "above.")
-        .arg(folder);
+        .arg(OneLineText(folder, LongestPath));
 }
 
 QString UnreadableGameFilesText(const std::vector<std::string>& paths)
 {
+    constexpr std::size_t Shown = 10;
     QString lines;
-    for (const std::string& path : paths)
-        lines += QStringLiteral("\n\"%1\": %2").arg(QString::fromStdString(path), MergedFilePart(path));
+    for (std::size_t i = 0; i < paths.size() && i < Shown; ++i)
+        lines += QStringLiteral("\n\"%1\": %2").arg(NameText(paths[i]), MergedFilePart(paths[i]));
+    if (paths.size() > Shown)
+        lines += QStringLiteral("\nAnd %1 more.").arg(paths.size() - Shown);
     return QStringLiteral("The game has these files but they could not be read, so the KVX-HUD left these parts "
                           "out and the game keeps its own:\n%1\n\nVerify the integrity of the game's files in "
                           "Steam, then install again.")

@@ -34,10 +34,29 @@ QString KeptEntriesText(const std::vector<TKeptEntry>& entries);
 // interface left out for it.
 QString UnreadableGameFilesText(const std::vector<std::string>& paths);
 
-// The parts of ours in the player's words, "a, b and c".
+// A name or path as one line of a box: control characters shown as escapes
+// ("\n"), and a text longer than `longest` cut in the middle ("ab…yz").
+QString OneLineText(const QString& text, qsizetype longest);
+
+// What an install leaves out for want of the game's files.
+struct TLeftOut {
+    std::vector<TMergedPart> Parts;
+    // The weapon scripts of the weapons' part ("weapon_pistol.txt"), of how
+    // many the install writes; none named: all of them.
+    std::vector<std::string> Weapons;
+    std::size_t WeaponCount = 0;
+    // The chosen folder is no game's "custom" folder.
+    bool NoGame = false;
+};
+TLeftOut LeftOutOf(const TInstallPlan& plan);
+
+// The parts of ours in the player's words, "a, b and c", naming the weapons
+// when not all of them are left out.
+QString PartsText(const TLeftOut& leftOut);
 QString PartsText(const std::vector<TMergedPart>& parts);
 
 // The result of an install that left parts out: no plain success.
+QString PartsLeftOutResultText(const TLeftOut& leftOut);
 QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts);
 
 // Asked when the game's files changed since the last install merged ours

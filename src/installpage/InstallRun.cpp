@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 #include "install/InstallTargets.h"
 #include "install/InstallTransaction.h"
@@ -67,8 +68,14 @@ TInstallHooks TInstallRun::HooksReportingProgress()
 
 void TInstallRun::Start()
 {
+    Begin({});
+}
+
+void TInstallRun::Begin(TAnswered answered)
+{
     if (CurrentStage != TStage::Idle)
         return;
+    AnsweredBefore = std::move(answered);
     const TGame game = AppData.Settings.Installation.Game;
     const std::u16string folder = ChosenFolder;
     if (folder.empty()) {
@@ -134,11 +141,27 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
     return false;
 }
 
+// Yes to installing again answers every question that only confirms the
+// install, and the one about parts left out when it named them all; what
+// could break the game or move the player's files is still asked.
+bool TInstallRun::Answered(const TAskedQuestion& question, const TInstallPlan& plan) const
+{
+    if (!AnsweredBefore.InstallAgain)
+        return false;
+    if (question.Kind == TInstallQuestion::PartsLeftOut) {
+        const std::vector<TMergedPart>& named = AnsweredBefore.PartsLeftOut;
+        return std::all_of(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), [&named](TMergedPart part) {
+            return std::find(named.begin(), named.end(), part) != named.end();
+        });
+    }
+    return !question.Dangerous;
+}
+
 bool TInstallRun::PlayerAccepts(const TInstallPlan& plan)
 {
     const QPointer<TInstallRun> alive(this);
     for (const TAskedQuestion& question : QuestionsOf(plan))
-        if (!Ask(QuestionText(question.Kind, plan), question.Dangerous) || !alive)
+        if (!Answered(question, plan) && (!Ask(QuestionText(question.Kind, plan), question.Dangerous) || !alive))
             return false;
     return true;
 }
@@ -155,7 +178,7 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
         SetStage(TStage::Idle);
         return;
     }
-    PartsLeftOut = planned.Plan.PartsLeftOut;
+    InstallingPlan = planned.Plan;
     // The settings as they are now: the install never reads the shell's state.
     // The packs it reads are loaded once by the start-up and never changed.
     Work.RunThenCallback(
@@ -183,10 +206,10 @@ void TInstallRun::Installed(const std::optional<TInstalled>& result)
     if (!result->Installed) {
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
                              FailureText(AppData.Settings.Installation.Game, ChosenTarget(), result->Failure));
-    } else if (PartsLeftOut.empty()) {
+    } else if (InstallingPlan.PartsLeftOut.empty()) {
         Dialogs::ShowInformation(Page, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
     } else {
-        Dialogs::ShowWarning(Page, Dialogs::SuccessCaption, PartsLeftOutResultText(PartsLeftOut));
+        Dialogs::ShowWarning(Page, Dialogs::SuccessCaption, PartsLeftOutResultText(LeftOutOf(InstallingPlan)));
     }
     if (result->Installed && !result->Unreadable.empty())
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, UnreadableGameFilesText(result->Unreadable));
@@ -245,6 +268,12 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
         return;
     const TGameChangeQuestion question =
         GameChangeQuestion(check->Changes, InstallFolderOf(request.Folder, request.Game).GameFolder);
-    if (Ask(question.Text, question.Dangerous))
-        Start();
+    if (!Ask(question.Text, question.Dangerous))
+        return;
+    TAnswered answered{true, {}};
+    for (const TGameFileChange& change : check->Changes)
+        if (const std::optional<TMergedPart> part = MergedPartOf(change.Path);
+            part && change.Kind == TGameChange::FilesGone)
+            answered.PartsLeftOut.push_back(*part);
+    Begin(std::move(answered));
 }

@@ -70,6 +70,17 @@ private:
         int InstallsBefore = 0;
     };
 
+    // What the player answered Yes to before the run began: the question
+    // whether to install again after the game's files changed, and the
+    // parts it said that install leaves out.
+    struct TAnswered {
+        bool InstallAgain = false;
+        std::vector<NS_KVX::TMergedPart> PartsLeftOut;
+    };
+
+    void Begin(TAnswered answered);
+    // A question of the plan that the answers before the run have answered.
+    bool Answered(const NS_KVX::TAskedQuestion& question, const NS_KVX::TInstallPlan& plan) const;
     void SetStage(TStage stage);
     // A question of the run: no result of a check is asked about while it is open.
     bool Ask(const QString& text, bool dangerous);
@@ -93,7 +104,9 @@ private:
     bool QuestionOpen = false;
     // Counts the installs asked for: a check begun before one is out of date.
     int InstallsStarted = 0;
-    std::vector<NS_KVX::TMergedPart> PartsLeftOut;
+    TAnswered AnsweredBefore;
+    // What the install under way leaves out, for its result.
+    NS_KVX::TInstallPlan InstallingPlan;
     // Last: its end abandons the work before anything it reports to goes.
     TAsyncWork Work;
 };

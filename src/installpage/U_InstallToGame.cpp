@@ -183,6 +183,9 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
     NormalGlyph = ShellServices().LoadImage(NormalGlyphImage);
     ShowGameTexts();
     PB_Install->hide();
+    // Folder and game names may hold anything, markup too: shown as written.
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 }
 
 QWidget* TF_InstallToGame::BuildTopPanel()

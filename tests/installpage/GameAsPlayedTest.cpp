@@ -89,10 +89,10 @@ struct TPlayedGame {
 };
 
 constexpr TPlayedGame PlayedGames[] = {
-    {Games::Hl2Rtx, "proton", "Half-Life 2 RTX under Proton", "the weapons' icons and crosshairs"},
-    {Games::Hl2Update, "native", "Half-Life 2: Update, Linux-native", "the weapons' icons and crosshairs"},
+    {Games::Hl2Rtx, "proton", "Half-Life 2 RTX under Proton", "the weapon scripts, which hold the weapons' gameplay values (clip sizes, damage)"},
+    {Games::Hl2Update, "native", "Half-Life 2: Update, Linux-native", "the weapon scripts, which hold the weapons' gameplay values (clip sizes, damage)"},
     {Games::Hl2Deathmatch, "native+mod-weapons", "Half-Life 2: Deathmatch, Linux-native",
-     "the weapons' icons and crosshairs and the texts of the menus, chat and scoreboard"},
+     "the weapon scripts, which hold the weapons' gameplay values (clip sizes, damage) and the texts of the menus, chat and scoreboard"},
 };
 
 // A Windows build's capitals and the pack its gameinfo.txt names in other
@@ -132,7 +132,10 @@ TEST_F(GameAsPlayed, ThePlayersOtherAddonsKeepWhatTheyChange)
         EXPECT_TRUE(Dialogs->Calls()[0].Text.contains(
             QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD and uses the files there instead of the "
                            "KVX-HUD's where both have one. Addons the game loads after the KVX-HUD keep their "
-                           "changes: the install lays the KVX-HUD's files over theirs.\n\nDo you want to continue")))
+                           "weapon values, icons and texts: the install merges the KVX-HUD's weapon scripts, icon "
+                           "lists and texts with theirs. Files the KVX-HUD replaces whole, such as its schemes and "
+                           "layouts (clientscheme.res, hudlayout.res), hide those of such an addon.\n\nDo you want "
+                           "to continue")))
             << Dialogs->Calls()[0].Text.toStdString();
         EXPECT_EQ(LastMessage(), Success);
         EXPECT_EQ(GameView("compare", custom.parent_path(), played.View, before), "");
@@ -207,10 +210,11 @@ TEST_F(GameAsPlayed, TheClassicGameMergesOntoItsOwnFilesNotOurEarlierCopies)
     Page.reset();
 
     MakeFakeGame(Steam, Games::Hl2Classic, "intact", {}, "--updated");
-    OpenPageAndAnswerYes(2); // to install again, then to install into the game's folder
-    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    OpenPageAndAnswerYes(1); // to install again, which answers installing into the game's folder
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_TRUE(Message(0).startsWith(QStringLiteral(
-        "The game was updated since the KVX-HUD was installed: it changed the weapons' icons and crosshairs.")));
+        "The game was updated since the KVX-HUD was installed: it changed the weapon scripts, which hold the "
+        "weapons' gameplay values (clip sizes, damage).")));
     EXPECT_EQ(GameView("compare", folder, "native", updated), "");
 }
 
@@ -260,7 +264,7 @@ TEST_P(MountedToTheLetter, TheGameReadsWhatItReadBefore)
         Dialogs->QueueYes();
     Install();
     EXPECT_EQ(LastMessage(), Success) << Message(0).toStdString();
-    EXPECT_EQ(Message(0).contains(QStringLiteral("keep their changes")), c.AddonAfterOurs) << Message(0).toStdString();
+    EXPECT_EQ(Message(0).contains(QStringLiteral("keep their weapon values")), c.AddonAfterOurs) << Message(0).toStdString();
     EXPECT_EQ(GameView("compare", custom.parent_path(), c.View, before), "");
     EXPECT_EQ(CheckInstalledTree(custom / "kvx"), "");
     // Never a second spelling of the custom folder beside the game's own.

@@ -375,7 +375,7 @@ TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
     // Yes installs there all the same.
     Dialogs->QueueYes();
     Install();
-    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("the chosen folder is no game's \"custom\" folder")));
     EXPECT_TRUE(fs::exists(folder / "kvx/scripts/hudlayout.res"));
 }
 
@@ -443,12 +443,14 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(),
-              QStringLiteral("The program has detected \"other.vpk\" inside selected folder. The game loads it beside "
-                             "the KVX-HUD: make sure it doesn't contain any other non-KVX VEZe, otherwise the new "
-                             "KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the program installs into the "
+              QStringLiteral("The program has detected \"other.vpk\" inside selected folder. It is no archive the "
+                             "game can open (it is empty or damaged), so the game loads nothing from it; remove it if "
+                             "you do not need it.\n\nBy pressing \"Yes\" the program installs into the "
                              "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nAddons the game loads after "
-                             "the KVX-HUD keep their changes: the install lays the KVX-HUD's files over theirs.\n\n"
-                             "Do you want to continue unpacking?"));
+                             "the KVX-HUD keep their weapon values, icons and texts: the install merges the "
+                             "KVX-HUD's weapon scripts, icon lists and texts with theirs. Files the KVX-HUD replaces "
+                             "whole, such as its schemes and layouts (clientscheme.res, hudlayout.res), hide those of "
+                             "such an addon.\n\nDo you want to continue unpacking?"));
     EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
 
@@ -581,7 +583,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
             Dialogs->QueueYes();
         Install();
         const auto result = std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
-                                         [](const Dialogs::TDialogCall& call) { return call.Text == Success; });
+                                         [](const Dialogs::TDialogCall& call) { return call.Caption == "Success"; });
         ASSERT_NE(result, Dialogs->Calls().end()) << LastMessage().toStdString();
         EXPECT_EQ(std::count_if(Dialogs->Calls().begin(), result,
                                 [](const Dialogs::TDialogCall& call) { return call.Kind == Dialogs::TDialogKind::YesNo; }),
@@ -1141,7 +1143,7 @@ TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
                               Quoted(home / ".kvx-old-1") +
                               QStringLiteral(", where the game does not load it.\n\nDo you want to continue "
                                              "unpacking?"));
-    EXPECT_EQ(Message(2), Success);
+    EXPECT_TRUE(Message(2).contains(QStringLiteral("the chosen folder is no game's \"custom\" folder")));
     EXPECT_EQ(LastMessage(), KeptText("kvx", home / ".kvx-old-1"));
     EXPECT_EQ(TreeContents(home / ".kvx-old-1"), players);
     EXPECT_EQ(InstalledState(home / "kvx"), TInstalledState::Unchanged);
@@ -1151,7 +1153,7 @@ TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
-    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("the chosen folder is no game's \"custom\" folder")));
     EXPECT_EQ(TreeContents(home / ".kvx-old-1"), players);
     EXPECT_FALSE(fs::exists(home / ".kvx-old-2"));
 }
