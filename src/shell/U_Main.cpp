@@ -690,6 +690,8 @@ bool TF_Main::ApplySkin()
 void TF_Main::FailStartUp()
 {
     Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::NotReadyForWork);
+    // The window closes locked: the bar no longer follows the busy state.
+    disconnect(&AppData.Busy, nullptr, this, nullptr);
     AppData.Busy.Set(TBusyWith::Nothing);
     ForceClose = true;
     StartUpFinished = true;
