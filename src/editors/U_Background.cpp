@@ -11,10 +11,10 @@
 #include "model/Games.h"
 #include "model/MenuSettings.h"
 #include "model/TableLookup.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/TileStrip.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/AppData.h"
 
 using namespace NS_KVX;
 

@@ -16,10 +16,10 @@
 #include "model/AnchoredPosition.h"
 #include "model/Chat.h"
 #include "model/TableLookup.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/ChatPreview.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;

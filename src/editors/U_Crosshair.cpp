@@ -23,7 +23,6 @@
 
 #include "editors/U_CrosshairSettings.h"
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateFonts.h"
 #include "platform/QtText.h"
@@ -32,6 +31,7 @@
 #include "preview/DrawingPrimitives.h"
 #include "preview/PreviewFonts.h"
 #include "settings/ExportFiles.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/HudFileDialogs.h"
 #include "ui/PaintedGrid.h"

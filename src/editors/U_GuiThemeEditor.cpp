@@ -17,10 +17,10 @@
 
 #include "editors/GuiThemeFiles.h"
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/HudPageControls.h"
 #include "ui/ShellServices.h"

@@ -4,9 +4,9 @@
 
 #include "editors/GuiThemeFiles.h"
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/QtText.h"
 #include "preview/GuiThemePreview.h"
+#include "ui/AppData.h"
 #include "ui/U_BigPreview.h"
 
 using namespace NS_KVX;

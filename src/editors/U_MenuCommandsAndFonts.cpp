@@ -15,8 +15,8 @@
 #include "editors/EditorPageParts.h"
 #include "editors/U_MenuCommandsAndFonts_Parts.h"
 #include "model/MenuCommandLibrary.h"
-#include "packdata/AppData.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;

@@ -23,12 +23,12 @@
 #include "model/Language.h"
 #include "model/Scoreboard.h"
 #include "model/TableLookup.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/Images.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
 #include "preview/ScoreboardPreview.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
@@ -404,8 +404,8 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
 void TF_Scoreboard::FillFixedContent()
 {
     for (std::uint16_t i = 0; i < StyleImages.size(); ++i)
-        LoadImage(std::uint16_t(StyleImageFirstEntry + i), StyleImages[i]);
-    LoadImage(PreviewBgImageEntry, PreviewBgImage);
+        LoadImage(AppData.Reader, AppData.ImgResources, std::uint16_t(StyleImageFirstEntry + i), StyleImages[i]);
+    LoadImage(AppData.Reader, AppData.ImgResources, PreviewBgImageEntry, PreviewBgImage);
     FillImageComboBox(*CB_ScoreboardStyle, ScoreboardStyleCount, ScoreboardStyleName);
     FillImageComboBox(*CB_KvxLanguage, LanguageCount, LanguageName);
     FillImageComboBox(*CB_FontSize, ScoreboardFontSizeCount, ScoreboardFontSizeName);

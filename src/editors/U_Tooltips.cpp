@@ -10,9 +10,9 @@
 #include "editors/TooltipsComparisonPicture.h"
 #include "model/HudEnums.h"
 #include "model/TableLookup.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "preview/DrawingPrimitives.h"
+#include "ui/AppData.h"
 
 using namespace NS_KVX;
 

@@ -3,8 +3,8 @@
 #include <QVBoxLayout>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/QtText.h"
+#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 
 using namespace NS_KVX;

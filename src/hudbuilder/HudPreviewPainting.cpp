@@ -4,12 +4,12 @@
 #include <QPixmap>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/QtText.h"
 #include "preview/DamageZoomPreview.h"
 #include "preview/HudPresetCells.h"
 #include "preview/HudPreview.h"
 #include "preview/WeaponSlotsPreview.h"
+#include "ui/AppData.h"
 
 void PaintHudPreview(QPainter& painter, const QRect& bounds, const NS_KVX::THudBuilderSettings& hud,
                      const QPixmap* background)

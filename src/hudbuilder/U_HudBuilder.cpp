@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 #include "generators/HudColorsHex.h"
 #include "hudbuilder/HudPreviewPainting.h"
@@ -32,13 +31,13 @@
 #include "hudbuilder/U_HudBuilderPage_Zoom.h"
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/HudFileDialogs.h"
 #include "ui/U_BigPreview.h"
@@ -50,11 +49,8 @@ namespace {
 constexpr QStringView HudChangedCaption = u"HUD changed!";
 constexpr QStringView TexturedHudReplaced =
     u"You have opened HUD Builder, the previously selected textured HUD will be changed to the similar preset.";
-constexpr QStringView AnimationFailed = u"An unknown error has occurred during animation :(";
 constexpr int PreviewWidth = 640;
 constexpr int PreviewHeight = 130;
-constexpr int AnimationTickMs = 23;
-constexpr auto AnimationPoll = std::chrono::milliseconds(10);
 
 THudSettings& Hud()
 {
@@ -143,8 +139,6 @@ TF_HudBuilder::TF_HudBuilder(QWidget* owner) : QWidget(owner)
     BuildPreviewAndPicker();
     BuildTabs();
     BuildPreviewMenu();
-    Tmr_AnimEvent.setInterval(AnimationTickMs);
-    connect(&Tmr_AnimEvent, &QTimer::timeout, this, &TF_HudBuilder::Tmr_AnimEventTimer);
 
     for (THudBuilderSettings& slot : Hud().CustomVeze)
         slot.Numbers.LoadFontFamily(true);
@@ -159,13 +153,9 @@ TF_HudBuilder::TF_HudBuilder(QWidget* owner) : QWidget(owner)
 
 TF_HudBuilder::~TF_HudBuilder()
 {
-    // The worker writes into the docked page: it ends before the page goes.
-    const bool animating = Tmr_AnimEvent.isActive();
-    Tmr_AnimEvent.stop();
-    if (AnimationFuture.valid())
-        AnimationFuture.wait();
-    if (animating)
-        AppData.Busy = false;
+    // An animation ends with its page, at once; the program is no longer busy with it.
+    if (PreviewRunning)
+        AppData.Busy.Set(TBusyWith::Nothing);
     BigPreviewWindow.reset();
     Page.reset();
 }
@@ -402,9 +392,7 @@ void TF_HudBuilder::ShowHudBuilderPage(QWidget* tab)
     Page->SetupCallbacks(this, {[](TF_HudBuilder* b, const TRgbaColor& c) { b->OnPageColorChanged(c); },
                                 [](TF_HudBuilder* b) { b->OnPageSelectionChanged(); },
                                 [](TF_HudBuilder* b) { b->OnPageSettingsChanged(); },
-                                [](TF_HudBuilder* b, std::function<void()> task) {
-                                    b->OnPagePreviewRequest(std::move(task));
-                                }});
+                                [](TF_HudBuilder* b, bool running) { b->OnPagePreviewRunning(running); }});
     Page->setParent(tab);
     tab->layout()->addWidget(Page.get());
     Page->show();
@@ -604,46 +592,13 @@ void TF_HudBuilder::PC_HudBuilderChange()
     OnPageSelectionChanged();
 }
 
-void TF_HudBuilder::OnPagePreviewRequest(std::function<void()> task)
+// While a page's animated preview plays, the builder and the page take no
+// input and the program is busy, so no page switch ends it halfway.
+void TF_HudBuilder::OnPagePreviewRunning(bool running)
 {
-    Page->SetControlDisabled(Page.get(), true);
-    setEnabled(false);
-    AppData.Busy = true;
-    AnimationFuture = std::async(std::launch::async, std::move(task));
-    Tmr_AnimEvent.start();
-    QCoreApplication::processEvents();
-}
-
-void TF_HudBuilder::EndAnimation()
-{
-    Tmr_AnimEvent.stop();
+    PreviewRunning = running;
     if (Page)
-        Page->SetControlDisabled(Page.get(), false);
-    setEnabled(true);
-    AppData.Busy = false;
-}
-
-void TF_HudBuilder::Tmr_AnimEventTimer()
-{
-    try {
-        if (!AnimationRunning && AnimationFuture.valid()) {
-            AnimationRunning = true;
-            Page->SetControlDisabled(Page.get(), true);
-            setEnabled(false);
-            AppData.Busy = true;
-        } else if (AnimationRunning) {
-            if (AnimationFuture.wait_for(AnimationPoll) == std::future_status::ready) {
-                AnimationFuture.get();
-                AnimationRunning = false;
-            }
-            Page->RepaintPreviews();
-        } else {
-            EndAnimation();
-        }
-    } catch (...) {
-        // The timer stops before the message, so the message comes once.
-        AnimationRunning = false;
-        EndAnimation();
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, AnimationFailed);
-    }
+        Page->SetControlDisabled(Page.get(), running);
+    setEnabled(!running);
+    AppData.Busy.Set(running ? TBusyWith::Work : TBusyWith::Nothing);
 }

@@ -2,13 +2,11 @@
 // The HUD builder page: choose a built-in preset or one of the 16 user
 // builds, see it live, edit one colour at a time with the picker, and edit
 // the build's elements on ten tabs, one docked page at a time. It copies
-// presets into the build, resets, exports and imports it, and runs the
-// animated damage preview on a worker thread.
+// presets into the build, resets, exports and imports it, and stays locked
+// while a page plays its animated preview.
 
-#include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <future>
 #include <memory>
 
 #include "model/Colors.h"
@@ -65,13 +63,12 @@ public:
     QAction* PBtn_ResetHudSettings = nullptr;
     QAction* PBtn_CopyAllColorsFromSelectedPreset = nullptr;
     QAction* PBtn_CopyColorSchemeHexToClipboard = nullptr;
-    QTimer Tmr_AnimEvent;
 
     // The page of the active tab and the large preview window, both owned.
     TF_HudBuilderPageBase* DockedPage() const { return Page.get(); }
     TF_BigPreview* BigPreview() const { return BigPreviewWindow.get(); }
-    bool AnimationRunning = false;
-    std::future<void> AnimationFuture;
+    // True while the docked page plays an animated preview.
+    bool PreviewRunning = false;
 
     // Makes the page of a tab; tests may put their own pages in.
     using TPageFactory = std::function<std::unique_ptr<TF_HudBuilderPageBase>(QWidget* tab, TF_HudBuilder* owner)>;
@@ -85,7 +82,7 @@ public:
     void OnPageColorChanged(const NS_KVX::TRgbaColor& color);
     void OnPageSelectionChanged();
     void OnPageSettingsChanged();
-    void OnPagePreviewRequest(std::function<void()> task);
+    void OnPagePreviewRunning(bool running);
 
     void ShowHudBuilderPage(QWidget* tab);
     void SetCustomHudControlsEnabled(bool enabled);
@@ -106,7 +103,6 @@ public:
     void ColorPickerColorChanged(const QColor& color);
     void ColorComponent_Click(QObject* sender);
     void PC_HudBuilderChange();
-    void Tmr_AnimEventTimer();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -124,7 +120,6 @@ private:
     void Pnl_HudPreviewResize();
     void RepaintHudPreviews();
     void ShowPickerColor(const NS_KVX::TRgbaColor& color);
-    void EndAnimation();
     std::unique_ptr<TF_HudBuilderPageBase> MakePage(QWidget* tab);
 
     std::unique_ptr<TF_HudBuilderPageBase> Page;

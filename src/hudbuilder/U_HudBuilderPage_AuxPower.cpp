@@ -8,9 +8,9 @@
 #include <span>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
+#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 #include "ui/U_Tip.h"
 

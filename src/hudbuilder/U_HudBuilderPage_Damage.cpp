@@ -10,8 +10,8 @@
 #include "hudbuilder/HudPreviewPainting.h"
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"
-#include "packdata/AppData.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
@@ -73,6 +73,10 @@ TF_HudBuilderPage_Damage::TF_HudBuilderPage_Damage(QWidget* owner) : TF_HudBuild
     BuildSettings(columns.First);
     BuildPreviews(columns.Second);
     columns.Finish();
+    Animation.setStartValue(0.0f);
+    Animation.setEndValue(100.0f);
+    connect(&Animation, &QVariantAnimation::valueChanged, this, &TF_HudBuilderPage_Damage::AnimationStep);
+    connect(&Animation, &QAbstractAnimation::finished, this, &TF_HudBuilderPage_Damage::AnimationFinished);
     for (const TDamageTrackRow& row : DamageTrackRows) {
         const TTrackPair& pair = this->*row.Pair;
         LinkTrackBarAndSpinEdit(pair.Bar, pair.Edit, row.Low, row.High, false);
@@ -247,25 +251,55 @@ void TF_HudBuilderPage_Damage::PBtn_ResetDmgScreenFillStgClick()
 void TF_HudBuilderPage_Damage::Btn_DamageIndicatorsPreviewClick()
 {
     if (TS_DmgPreview->isChecked())
-        RequestPreview([this] { AnimateDamageIndicators(); });
+        AnimateDamageIndicators();
 }
 
 void TF_HudBuilderPage_Damage::Btn_DamageFillPreviewClick()
 {
     if (TS_DmgPreview->isChecked())
-        RequestPreview([this] { AnimateScreenFill(); });
+        AnimateScreenFill();
 }
 
 void TF_HudBuilderPage_Damage::AnimateDamageIndicators()
 {
     const THudBuilderSettings& hud = *GetEditableHud(AppData.Settings);
-    RunDamageAnimation(AnimatedAlpha, IndicatorsAnimating, hud.Damage.DamageIndicatorsAnimTime,
-                       hud.Colors.Color_DamageIndicators.A);
+    Animate(&TF_HudBuilderPage_Damage::IndicatorsAnimating, hud.Damage.DamageIndicatorsAnimTime,
+            hud.Colors.Color_DamageIndicators.A);
 }
 
 void TF_HudBuilderPage_Damage::AnimateScreenFill()
 {
     const THudBuilderSettings& hud = *GetEditableHud(AppData.Settings);
-    RunDamageAnimation(AnimatedAlpha, ScreenFillAnimating, hud.Damage.ScreenFillAnimTime,
-                       hud.Colors.Color_DamageScreenFill.A);
+    Animate(&TF_HudBuilderPage_Damage::ScreenFillAnimating, hud.Damage.ScreenFillAnimTime,
+            hud.Colors.Color_DamageScreenFill.A);
+}
+
+// One animation at a time: the builder keeps the page locked until it ends.
+void TF_HudBuilderPage_Damage::Animate(bool TF_HudBuilderPage_Damage::*animating, std::uint16_t timeMs,
+                                       std::uint8_t peakAlpha)
+{
+    if (timeMs == 0 || Animation.state() != QAbstractAnimation::Stopped)
+        return;
+    AnimatingFlag = animating;
+    PeakAlpha = peakAlpha;
+    this->*animating = true;
+    NotifyPreviewRunning(true);
+    Animation.setDuration(timeMs);
+    Animation.start();
+}
+
+void TF_HudBuilderPage_Damage::AnimationStep(const QVariant& percent)
+{
+    AnimatedAlpha = DamageAnimationAlpha(percent.toFloat(), PeakAlpha);
+    RepaintPreviews();
+}
+
+void TF_HudBuilderPage_Damage::AnimationFinished()
+{
+    AnimatedAlpha = 0;
+    if (AnimatingFlag)
+        this->*AnimatingFlag = false;
+    AnimatingFlag = nullptr;
+    RepaintPreviews();
+    NotifyPreviewRunning(false);
 }

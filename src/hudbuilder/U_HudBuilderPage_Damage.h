@@ -1,11 +1,10 @@
 #pragma once
 // The Damage page of the HUD builder: the directional damage indicators and
 // the red screen fill, each with its colour and animation time. Its two
-// previews show the effects statically or, after a click, animated. The
-// animation runs on the builder's worker and writes only the atomics below,
-// which the previews read.
+// previews show the effects statically or, after a click, animated: an
+// animated value on the window's thread gives the alpha the previews paint.
 
-#include <atomic>
+#include <QVariantAnimation>
 #include <cstdint>
 
 #include "ui/HudPageControls.h"
@@ -24,8 +23,8 @@ public:
     void LoadFromSettings() override;
     void RepaintPreviews() override;
 
-    // The two animations, run on a worker thread: time and peak alpha come
-    // from the editable build when they start.
+    // The two animations: time and peak alpha come from the editable build
+    // when they start; the builder is told when one starts and ends.
     void AnimateDamageIndicators();
     void AnimateScreenFill();
 
@@ -57,14 +56,22 @@ public:
     QMenu* PM_ResetDmgScreenFillStg = nullptr;
     QAction* PBtn_ResetDmgScreenFillStg = nullptr;
 
-    std::atomic<bool> IndicatorsAnimating{false};
-    std::atomic<bool> ScreenFillAnimating{false};
-    std::atomic<std::uint8_t> AnimatedAlpha{0};
+    // The effect's time, 0 to 100 %, while an animation plays.
+    QVariantAnimation Animation;
+    bool IndicatorsAnimating = false;
+    bool ScreenFillAnimating = false;
+    std::uint8_t AnimatedAlpha = 0;
 
 private:
     void BuildSettings(QVBoxLayout* column);
     void BuildPreviews(QVBoxLayout* column);
     void ConnectHandlers();
+    void Animate(bool TF_HudBuilderPage_Damage::*animating, std::uint16_t timeMs, std::uint8_t peakAlpha);
+    void AnimationStep(const QVariant& percent);
+    void AnimationFinished();
     // One effect's settings back to those of built-in preset 0, in static mode.
     void ResetEffect(void (*copy)(NS_KVX::THudBuilderSettings& hud, const NS_KVX::THudBuilderSettings& preset));
+
+    bool TF_HudBuilderPage_Damage::*AnimatingFlag = nullptr;
+    std::uint8_t PeakAlpha = 0;
 };

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 
 using namespace NS_KVX;

@@ -6,10 +6,10 @@
 
 #include "model/AppSettings.h"
 #include "model/HudBuild.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FontNameBox.h"
 

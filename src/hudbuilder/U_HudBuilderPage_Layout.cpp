@@ -4,9 +4,9 @@
 
 #include "model/AppSettings.h"
 #include "model/HudLayouts.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
+#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 
 using namespace NS_KVX;

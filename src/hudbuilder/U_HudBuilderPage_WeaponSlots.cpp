@@ -8,7 +8,7 @@
 #include "hudbuilder/HudPreviewPainting.h"
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"
-#include "packdata/AppData.h"
+#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 
 using namespace NS_KVX;

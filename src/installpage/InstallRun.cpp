@@ -8,9 +8,9 @@
 #include "install/InstallTargets.h"
 #include "install/InstallTransaction.h"
 #include "installpage/InstallPageTexts.h"
-#include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "steam/SteamAppManifests.h"
+#include "ui/AppData.h"
 
 using namespace NS_KVX;
 
@@ -26,7 +26,10 @@ TInstallRun::TInstallRun(QWidget* page) : QObject(page), Page(page), Work(this) 
 void TInstallRun::SetStage(TStage stage)
 {
     CurrentStage = stage;
-    AppData.Busy = stage == TStage::Planning || stage == TStage::Installing;
+    // Only the install's writing holds the window open; a plan writes nothing.
+    AppData.Busy.Set(stage == TStage::Installing ? TBusyWith::Writing
+                     : stage == TStage::Planning ? TBusyWith::Work
+                                                 : TBusyWith::Nothing);
     emit StageChanged(stage);
 }
 

@@ -3,15 +3,16 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "packdata/AppData.h"
+#include "packdata/PackedFileReader.h"
 
 namespace NS_KVX {
 
-bool LoadImage(std::uint16_t index, QPixmap& glyph, std::uint16_t width, std::uint16_t height)
+bool LoadImage(const TPackedFileReader& reader, const std::filesystem::path& imagePack, std::uint16_t index,
+               QPixmap& glyph, std::uint16_t width, std::uint16_t height)
 {
-    if (AppData.ImgResources.empty())
+    if (imagePack.empty())
         return false;
-    const TByteBuffer entry = AppData.Reader.ReadEntryFromFile(AppData.ImgResources, index);
+    const TByteBuffer entry = reader.ReadEntryFromFile(imagePack, index);
     if (entry.Empty())
         return false;
     QImage image;

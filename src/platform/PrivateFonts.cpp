@@ -10,7 +10,7 @@
 
 #include "model/HudEnums.h"
 #include "model/MenuSettings.h"
-#include "packdata/AppData.h"
+#include "packdata/PackSource.h"
 #include "platform/QtText.h"
 
 namespace NS_KVX {
@@ -75,13 +75,14 @@ TFontResourceNames MakeFontResourceNames()
     return names;
 }
 
-bool LoadPrivateFont(const TFontResourceNames& names, std::u16string_view name, TFontFamilyHandle* family)
+bool LoadPrivateFont(const TPackSource& packs, const TFontResourceNames& names, std::u16string_view name,
+                     TFontFamilyHandle* family)
 {
     const auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end())
         return false;
     const auto index = static_cast<std::uint32_t>(found - names.begin());
-    const TByteBuffer entry = AppData.Reader.ReadEntryFromFile(AppData.DataFolder / FontResourcesPackName, index);
+    const TByteBuffer entry = packs.ReadEntry(FontResourcesPackName, index);
     if (entry.Empty())
         return false;
 

@@ -14,6 +14,8 @@
 
 namespace NS_KVX {
 
+class TPackSource;
+
 inline constexpr std::string_view FontResourcesPackName = "FontResources.kelmsdata";
 inline constexpr std::uint16_t FontResourceCount = 41;
 
@@ -33,9 +35,9 @@ TFontResourceNames MakeFontResourceNames();
 // also stores there the family Qt reports for it. False when the name is not
 // in `names` (compared case-sensitively, nothing trimmed), when its entry is
 // missing or empty, when Qt refuses the bytes, or when a family was asked for
-// and Qt reports none; `family` is then left as it was. Reads through
-// AppData.Reader on the user-interface thread.
-bool LoadPrivateFont(const TFontResourceNames& names, std::u16string_view name,
+// and Qt reports none; `family` is then left as it was. Reads the font pack
+// of `packs` on the user-interface thread.
+bool LoadPrivateFont(const TPackSource& packs, const TFontResourceNames& names, std::u16string_view name,
                      TFontFamilyHandle* family = nullptr);
 
 // The interface face, shipped beside the program as these files.

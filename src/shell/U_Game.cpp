@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 #include "platform/widgets/TileStrip.h"
 #include "shell/GameGroups.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/ShellResources.h"
 #include "ui/ShellServices.h"

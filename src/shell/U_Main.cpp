@@ -35,7 +35,6 @@
 #include "installpage/U_InstallToGame.h"
 #include "model/Games.h"
 #include "model/ProgramTexts.h"
-#include "packdata/AppData.h"
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "shell/GameGroups.h"
@@ -44,6 +43,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/U_About.h"
 #include "shell/U_Game.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/ShellResources.h"
 #include "ui/ShellServices.h"
@@ -379,6 +379,7 @@ TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
     Timer_TabSwitcher.setSingleShot(true);
     Timer_TabSwitcher.setInterval(TabSwitchDelayMs);
     connect(&Timer_TabSwitcher, &QTimer::timeout, this, &TF_Main::Timer_TabSwitcherTimer);
+    connect(&AppData.Busy, &TBusyState::busyChanged, this, &TF_Main::ShowBusy);
 
     resize(DesignedClientSize);
     FitToScreen(true);
@@ -531,7 +532,7 @@ void TF_Main::SwitchToNeighbourPage(int step)
 {
     const std::vector<QAction*> order = PagesInBarOrder();
     const auto shown = std::find(order.begin(), order.end(), PageButton);
-    if (shown == order.end() || AppData.Busy)
+    if (shown == order.end() || AppData.Busy.IsBusy())
         return;
     const auto count = std::ptrdiff_t(order.size());
     std::ptrdiff_t at = shown - order.begin();
@@ -689,13 +690,22 @@ bool TF_Main::ApplySkin()
 void TF_Main::FailStartUp()
 {
     Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::NotReadyForWork);
-    AppData.Busy = false;
+    // The window closes locked: the bar no longer follows the busy state.
+    disconnect(&AppData.Busy, nullptr, this, nullptr);
+    AppData.Busy.Set(TBusyWith::Nothing);
     ForceClose = true;
     StartUpFinished = true;
     close();
 }
 
 void TF_Main::SetBusyMode(bool busy)
+{
+    Pnl_Main->setEnabled(!busy);
+    AppData.Busy.Set(busy ? TBusyWith::Work : TBusyWith::Nothing);
+    ShowBusy(busy);
+}
+
+void TF_Main::ShowBusy(bool busy)
 {
     for (QAction* button : {BarBtn_Game, BarBtn_InstallToGame, BarBtn_About})
         button->setEnabled(!busy);
@@ -706,8 +716,6 @@ void TF_Main::SetBusyMode(bool busy)
     } else {
         EnableTabsForGame();
     }
-    Pnl_Main->setEnabled(!busy);
-    AppData.Busy = busy;
 }
 
 void TF_Main::EnableTabsForGame()
@@ -760,7 +768,7 @@ void TF_Main::BarBtn_Click(QAction* button)
 {
     if (!button)
         return;
-    if (AppData.Busy) {
+    if (AppData.Busy.IsBusy()) {
         button->setChecked(button == PageButton);
         return;
     }
@@ -811,8 +819,11 @@ void TF_Main::Timer_TabSwitcherTimer()
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
-    if (AppData.Busy) {
+    // Only the install's writing holds the window: a plan or a check that
+    // waits on a disk is abandoned with the page.
+    if (AppData.Busy.IsWriting()) {
         event->ignore();
+        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::ClosedAfterWriting);
         return;
     }
     if (!ForceClose && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ShellTexts::QuitQuestion)) {

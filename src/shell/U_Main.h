@@ -65,6 +65,8 @@ public:
 
     // Locks (true) or unlocks the page bar and the page, and sets AppData.Busy.
     void SetBusyMode(bool busy);
+    // Greys the page bar while the program is busy, whoever made it so.
+    void ShowBusy(bool busy);
     // Enables the feature buttons that the selected game allows.
     void EnableTabsForGame();
     // Disables the window and switches to page a second later; a request

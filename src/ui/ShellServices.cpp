@@ -3,11 +3,11 @@
 #include <QPainter>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/Images.h"
 #include "preview/GuiThemePreview.h"
 #include "preview/HudPreview.h"
 #include "settings/SettingsSave.h"
+#include "ui/AppData.h"
 #include "ui/StartUp.h"
 
 TShellServices TShellServices::Defaults()
@@ -20,7 +20,7 @@ TShellServices TShellServices::Defaults()
     };
     services.LoadImage = [](std::uint16_t index) {
         QPixmap image;
-        NS_KVX::LoadImage(index, image);
+        NS_KVX::LoadImage(NS_KVX::AppData.Reader, NS_KVX::AppData.ImgResources, index, image);
         return image;
     };
     services.DrawHudPreview = [](QPainter& painter, const QRect& bounds, const NS_KVX::THudBuilderSettings* hud,

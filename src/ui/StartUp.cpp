@@ -8,10 +8,10 @@
 
 #include "model/HudEnums.h"
 #include "model/MenuSettings.h"
-#include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateFonts.h"
+#include "ui/AppData.h"
 
 namespace NS_KVX {
 namespace {
@@ -57,7 +57,7 @@ bool LoadPrivateFonts()
 {
     const TFontResourceNames names = MakeFontResourceNames();
     for (TStartUpFont& font : StartUpFonts(AppData.Settings))
-        if (!LoadPrivateFont(names, font.Name, font.Family) && font.Required)
+        if (!LoadPrivateFont(AppData.Packs(), names, font.Name, font.Family) && font.Required)
             return false;
     return true;
 }

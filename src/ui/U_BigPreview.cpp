@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "packdata/AppData.h"
+#include "ui/AppData.h"
 #include "ui/ShellServices.h"
 
 namespace {

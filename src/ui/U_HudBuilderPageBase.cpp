@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
+#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/HudPageControls.h"
 
@@ -145,10 +145,10 @@ void TF_HudBuilderPageBase::NotifySettingsChanged()
         Callbacks.OnSettingsChanged(Owner);
 }
 
-void TF_HudBuilderPageBase::RequestPreview(std::function<void()> task)
+void TF_HudBuilderPageBase::NotifyPreviewRunning(bool running)
 {
-    if (Callbacks.OnPreviewRequest)
-        Callbacks.OnPreviewRequest(Owner, std::move(task));
+    if (Callbacks.OnPreviewRunning)
+        Callbacks.OnPreviewRunning(Owner, running);
 }
 
 void TF_HudBuilderPageBase::SetupCallbacks(TF_HudBuilder* owner, THudBuilderPageCallbacks callbacks)

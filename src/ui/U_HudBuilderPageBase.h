@@ -28,7 +28,8 @@ struct THudBuilderPageCallbacks {
     std::function<void(TF_HudBuilder*, const NS_KVX::TRgbaColor& color)> OnColorChanged;
     std::function<void(TF_HudBuilder*)> OnSelectionChanged;
     std::function<void(TF_HudBuilder*)> OnSettingsChanged;
-    std::function<void(TF_HudBuilder*, std::function<void()> task)> OnPreviewRequest;
+    // An animated preview of the page starts (true) or ends (false).
+    std::function<void(TF_HudBuilder*, bool running)> OnPreviewRunning;
 };
 
 // The controls of the selected colour group; all null when none is selected.
@@ -90,7 +91,7 @@ public:
     void ColorSpinEditChanged(QSpinBox* sender);
     void NotifySelectionChanged();
     void NotifySettingsChanged();
-    void RequestPreview(std::function<void()> task);
+    void NotifyPreviewRunning(bool running);
     void SetupCallbacks(TF_HudBuilder* owner, THudBuilderPageCallbacks callbacks);
     void SetControlDisabled(QWidget* control, bool disabled);
     virtual void ScaleForCurrentDPI(bool force);

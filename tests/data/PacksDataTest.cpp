@@ -4,12 +4,14 @@
 #include <fstream>
 #include <map>
 
-#include "packdata/AppData.h"
+#include "packdata/PackedFileReader.h"
 
 using namespace NS_KVX;
 namespace fs = std::filesystem;
 
 namespace {
+
+TPackedFileReader PackReader;
 
 // The entry count stored in the pack's last four bytes.
 std::uint32_t StoredEntryCount(const fs::path& pack)
@@ -26,7 +28,7 @@ std::uint32_t StoredEntryCount(const fs::path& pack)
 
 TEST(PacksData, EveryShippedPackReadsEntryByEntry)
 {
-    ASSERT_TRUE(AppData.Reader.LoadZlib());
+    ASSERT_TRUE(PackReader.LoadZlib());
     std::map<std::string, std::uint32_t> counts;
     for (const auto& item : fs::directory_iterator(KVX_DATA_DIR)) {
         if (item.path().extension() != ".kelmsdata")
@@ -36,8 +38,8 @@ TEST(PacksData, EveryShippedPackReadsEntryByEntry)
         counts[name] = count;
         EXPECT_GT(count, 0u) << name;
         for (std::uint32_t i = 0; i < count; ++i)
-            EXPECT_FALSE(AppData.Reader.ReadEntryFromFile(item.path(), i).Empty()) << name << " entry " << i;
-        EXPECT_TRUE(AppData.Reader.ReadEntryFromFile(item.path(), count).Empty()) << name;
+            EXPECT_FALSE(PackReader.ReadEntryFromFile(item.path(), i).Empty()) << name << " entry " << i;
+        EXPECT_TRUE(PackReader.ReadEntryFromFile(item.path(), count).Empty()) << name;
     }
     EXPECT_EQ(counts["HudConfigsParts.kelmsdata"], 1u);
     EXPECT_EQ(counts["HudScripts.kelmsdata"], 42u);

@@ -7,7 +7,7 @@
 #include "VtfReader.h"
 
 #include "model/TextConversions.h"
-#include "packdata/AppData.h"
+#include "packdata/PackedFileReader.h"
 
 #include <QFile>
 #include <QImage>
@@ -38,6 +38,8 @@ using NS_KVX::TextureMaker::TTextureEntry;
 using NS_KVX::TextureMaker::TTextureFormat;
 
 namespace {
+
+TPackedFileReader PackReader;
 
 const std::string TablePath = std::string(KVX_SOURCE_DIR) + "data/textures/textures.txt";
 const std::string ReferenceDir = std::string(KVX_DATA_DIR) + "../gen/textures/reference/";
@@ -125,7 +127,7 @@ std::filesystem::path PackPath(const std::string& pack) { return std::string(KVX
 
 std::vector<std::uint8_t> ReadEntry(const std::string& pack, std::uint32_t entry)
 {
-    const TByteBuffer buffer = AppData.Reader.ReadEntryFromFile(PackPath(pack), entry);
+    const TByteBuffer buffer = PackReader.ReadEntryFromFile(PackPath(pack), entry);
     return {buffer.Data.get(), buffer.Data.get() + buffer.Size};
 }
 
@@ -210,7 +212,7 @@ class ShippedTextures : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(AppData.Reader.LoadZlib());
+        ASSERT_TRUE(PackReader.LoadZlib());
         std::string error;
         ASSERT_TRUE(ReadTextureTable(TablePath, Table, error)) << error;
         Rows = EntryRows(Table);
@@ -418,7 +420,7 @@ TEST_F(ShippedTextures, EveryMaterialParsesAndNamesAnInstalledTextureLetterForLe
 
 TEST(VtfReader, RejectsFilesWhoseSizesDoNotAddUp)
 {
-    ASSERT_TRUE(AppData.Reader.LoadZlib());
+    ASSERT_TRUE(PackReader.LoadZlib());
     const auto good = ReadEntry("MainMenuTextures", 1); // the crosshair, with its mipmaps
     TVtf vtf;
     ASSERT_EQ(ReadVtf(good, vtf), "");

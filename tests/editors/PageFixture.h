@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "common/FakeDialogs.h"
+#include "ui/AppData.h"
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -38,7 +38,7 @@ public:
     {
         NS_KVX::AppData.Settings = NS_KVX::TAppSettings();
         NS_KVX::AppData.PreviewOptions = NS_KVX::TPreviewOptions();
-        NS_KVX::AppData.Busy = false;
+        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
     }
 
     // Creates and shows the page for the stored game, as the main window does.

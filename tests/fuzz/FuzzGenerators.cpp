@@ -17,8 +17,9 @@
 #include "install/InstallFiles.h"
 #include "install/InstallSteps.h"
 #include "model/TextConversions.h"
-#include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
+#include "packdata/PackSource.h"
+#include "packdata/PackedFileReader.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsNames.h"
 
@@ -115,34 +116,35 @@ void CheckAnimationScript(std::string_view text)
     KvxFuzz::Require(depth == 0, "every event is closed");
 }
 
-void SetUpOnce()
+// The shipped data folder's packs, loaded once.
+TPackSource ShippedPacks()
 {
+    static const fs::path folder = fs::path(KVX_DATA_DIR) / "";
+    static TPackedFileReader reader;
+    static THudConfigParts parts;
     static const bool ready = [] {
-        AppData.DataFolder = fs::path(KVX_DATA_DIR) / "";
-        KvxFuzz::Require(AppData.Reader.LoadZlib(), "zlib loads");
-        KvxFuzz::Require(LoadHudConfigParts(AppData.Reader, AppData.DataFolder, AppData.Parts),
-                         "the template parts load");
+        KvxFuzz::Require(reader.LoadZlib(), "zlib loads");
+        KvxFuzz::Require(LoadHudConfigParts(reader, folder, parts), "the template parts load");
         return true;
     }();
     (void)ready;
+    return {folder, reader, parts};
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    SetUpOnce();
+    const TPackSource packs = ShippedPacks();
     const auto input = KvxFuzz::SplitSettingsInput(std::string_view(reinterpret_cast<const char*>(data), size));
     const fs::path settings = KvxFuzz::EmptyFolder("settings");
     KvxFuzz::WriteFile(settings / SettingsFileName, input.Config);
     KvxFuzz::WriteFile(settings / MenuCommandsFileName, input.Commands);
     TAppSettings loaded;
     KvxFuzz::Require(LoadSettings(loaded, settings), "regular settings files always load");
-    AppData.Settings = loaded;
 
     const fs::path out = KvxFuzz::EmptyFolder("generated");
-    const TAppSettings& s = AppData.Settings;
-    const TPackSource packs = AppData.Packs();
+    const TAppSettings& s = loaded;
     TInstallContext context;
     TDirectFileWriter files(context);
     KvxFuzz::Require(WriteClientScheme(packs, s, out, files) && WriteChatScoreboardSpectatorRes(packs, s, out, files) &&

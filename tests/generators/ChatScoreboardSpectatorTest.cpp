@@ -192,7 +192,7 @@ TEST_F(ChatScoreboardSpectatorTest, SpectatorLabelsPlacedAlignedAndHidden)
 
 TEST_F(ChatScoreboardSpectatorTest, SixFilesAndTheFixedOnesAsShipped)
 {
-    ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, Output, Files));
+    ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), Settings(), Output, Files));
     EXPECT_EQ(FileNamesIn(Output), FileOrder);
     for (auto [name, entry] :
          {std::pair{"bottomspectator.res", 65}, std::pair{"chatfilters.res", 61}, std::pair{"textwindow.res", 62}})
@@ -209,7 +209,7 @@ TEST_F(ChatScoreboardSpectatorTest, ScoreboardOfEveryStyleParsesWithAReaderNotOu
         Settings().Scoreboard.CustomStyle = style;
         const fs::path folder = Output / std::to_string(style);
         fs::create_directories(folder);
-        ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, folder, Files));
+        ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), Settings(), folder, Files));
         files.push_back(folder / "scoreboard.res");
     }
     const auto parsed = ProbeKeyValues(files, Output);
@@ -229,12 +229,12 @@ TEST_F(ChatScoreboardSpectatorTest, TheFirstFileThatCannotBeWrittenEndsTheRun)
 {
     // A folder in a file's place makes that write fail.
     fs::create_directory(Output / "textwindow.res");
-    EXPECT_FALSE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, Output, Files));
+    EXPECT_FALSE(WriteChatScoreboardSpectatorRes(Packs(), Settings(), Output, Files));
     for (std::size_t i = 0; i + 1 < FileOrder.size(); ++i)
         EXPECT_TRUE(fs::is_regular_file(Output / FileOrder[i])) << FileOrder[i];
 
     const fs::path second = Output / "second";
     fs::create_directories(second / "basechat.res");
-    EXPECT_FALSE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, second, Files));
+    EXPECT_FALSE(WriteChatScoreboardSpectatorRes(Packs(), Settings(), second, Files));
     EXPECT_EQ(std::distance(fs::directory_iterator(second), fs::directory_iterator()), 1);
 }

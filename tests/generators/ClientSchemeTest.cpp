@@ -264,7 +264,7 @@ TEST_F(ClientSchemeTest, AMissingPartLeavesItsRowEmptyAndTheFileIsWritten)
     auto values = Values();
     EXPECT_EQ(values["###REPLACE_ME__SPEC_LABELS_SECTION###"], "");
     EXPECT_EQ(values["###REPLACE_ME__DEATH_LOG_SECTION###"], "// deaths");
-    ASSERT_TRUE(WriteClientScheme(Packs(), AppData.Settings, Output, Files));
+    ASSERT_TRUE(WriteClientScheme(Packs(), Settings(), Output, Files));
     const std::string text = ReadText(Output / "clientscheme.res");
     EXPECT_TRUE(Holds(text, "// deaths"));
     EXPECT_FALSE(Holds(text, "KVX_SpecPlayerName"));
@@ -273,6 +273,6 @@ TEST_F(ClientSchemeTest, AMissingPartLeavesItsRowEmptyAndTheFileIsWritten)
 TEST_F(ClientSchemeTest, WithoutItsPackNothingIsWritten)
 {
     Data.Folder = Output / "no-data/";
-    EXPECT_FALSE(WriteClientScheme(Packs(), AppData.Settings, Output, Files));
+    EXPECT_FALSE(WriteClientScheme(Packs(), Settings(), Output, Files));
     EXPECT_FALSE(std::filesystem::exists(Output / "clientscheme.res"));
 }

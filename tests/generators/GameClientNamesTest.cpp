@@ -61,11 +61,11 @@ TEST_F(GameClientNames, EveryStyleDefinesWhatTheClientAsksFor)
             fs::create_directories(root / "resource");
             fs::create_directories(root / "scripts");
             SCOPED_TRACE(root.string());
-            ASSERT_TRUE(WriteClientScheme(Packs(), AppData.Settings, root / "resource", Files));
-            ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, root / "scripts", Files));
+            ASSERT_TRUE(WriteClientScheme(Packs(), Settings(), root / "resource", Files));
+            ASSERT_TRUE(GenerateHudLayout(Packs(), Settings(), root / "scripts", Files));
             TInstallContext context;
             TDirectFileWriter out(context);
-            ASSERT_TRUE(WriteHudTexturesScript(Packs(), AppData.Settings, root / "scripts", out));
+            ASSERT_TRUE(WriteHudTexturesScript(Packs(), Settings(), root / "scripts", out));
             if (game.Game == Games::Hl2Deathmatch) {
                 ASSERT_TRUE(WriteModScripts(Packs(), root / "scripts", out));
             }

@@ -180,13 +180,13 @@ TEST_F(GameFilesMatrix, EveryFileParsesAndNamesOnlyWhatTheSchemeDefines)
         const fs::path root = Output / ("case" + std::to_string(i));
         for (const char* folder : {"resource/ui", "scripts"})
             fs::create_directories(root / folder);
-        ASSERT_TRUE(WriteClientScheme(Packs(), AppData.Settings, root / "resource", Files)) << Describe(c);
+        ASSERT_TRUE(WriteClientScheme(Packs(), Settings(), root / "resource", Files)) << Describe(c);
         if (c.Game == Games::Hl2Deathmatch) {
-            ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, root / "resource/ui", Files))
+            ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), Settings(), root / "resource/ui", Files))
                 << Describe(c);
         }
-        ASSERT_TRUE(WriteWeaponScripts(Packs(), AppData.Settings, root / "scripts", game, Files)) << Describe(c);
-        ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, root / "scripts", Files)) << Describe(c);
+        ASSERT_TRUE(WriteWeaponScripts(Packs(), Settings(), root / "scripts", game, Files)) << Describe(c);
+        ASSERT_TRUE(GenerateHudLayout(Packs(), Settings(), root / "scripts", Files)) << Describe(c);
         TWritten entry{c, root / "resource/clientscheme.res", {}};
         for (const char* folder : {"resource/ui", "scripts"})
             for (const auto& file : fs::directory_iterator(root / folder))
@@ -261,7 +261,7 @@ TEST_F(GameFilesMatrix, UserFontNamesEnterTheSchemeAsCleanUtf8)
     numbers.CustomFont_Name = u"\u0428\u0440\u0438\u0444\u0442 \"A\"\\B\tC";
     Settings().SpectatorMode.MapName.CustomFont_Use = 1;
     Settings().SpectatorMode.MapName.CustomFont_Name = u"Q\"";
-    ASSERT_TRUE(WriteClientScheme(Packs(), AppData.Settings, Output, Files));
+    ASSERT_TRUE(WriteClientScheme(Packs(), Settings(), Output, Files));
     const TParsedFile scheme = ProbeKeyValues({Output / "clientscheme.res"}, Output).begin()->second;
     ASSERT_EQ(scheme.Error, "");
     EXPECT_EQ(scheme.ValuesAt("Scheme/Fonts/HudNumbers/1/name"),
@@ -288,7 +288,7 @@ TEST_F(GameFilesMatrix, DefinesEveryNameTheHudFilesAskFor)
         layer.Outline = true;
         layer.Transparency = false;
     }
-    ASSERT_TRUE(WriteClientScheme(Packs(), AppData.Settings, Output, Files));
+    ASSERT_TRUE(WriteClientScheme(Packs(), Settings(), Output, Files));
     const auto parsed = ProbeKeyValues({Output / "clientscheme.res"}, Output);
     ASSERT_EQ(parsed.begin()->second.Error, "");
     const TSchemeNames names = SchemeNames(parsed.begin()->second);

@@ -1,7 +1,7 @@
 #pragma once
 // The generators run here against the data folder the build made, handed to
-// them as a pack source each test may change (its folder, its parts), and the
-// settings record of AppData, which each test changes and the fixture puts back.
+// them as a pack source each test may change (its folder, its parts), and a
+// settings record of the test's own.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 
 #include "common/FolderWriter.h"
 #include "common/PackFolder.h"
-#include "packdata/AppData.h"
+#include "model/AppSettings.h"
 
 namespace KvxTest {
 
@@ -66,20 +66,18 @@ protected:
                  ("kvx_generators_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::remove_all(Output);
         std::filesystem::create_directories(Output);
-        SavedSettings = NS_KVX::AppData.Settings;
     }
 
     void TearDown() override
     {
-        NS_KVX::AppData.Settings = SavedSettings;
         std::error_code ignored;
         std::filesystem::remove_all(Output, ignored);
     }
 
-    NS_KVX::TAppSettings& Settings() { return NS_KVX::AppData.Settings; }
+    NS_KVX::TAppSettings& Settings() { return OwnSettings; }
 
 private:
-    NS_KVX::TAppSettings SavedSettings;
+    NS_KVX::TAppSettings OwnSettings;
 };
 
 } // namespace KvxTest

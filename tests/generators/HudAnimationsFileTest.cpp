@@ -176,7 +176,7 @@ TEST_F(HudAnimationsFileTest, AnimatedSuitPowerPanelGrowsUpwardsTenUnitsPerItem)
             EXPECT_EQ(ValueOf(list, pair), "") << pair;
         }
     }
-    EXPECT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, Output, Files));
+    EXPECT_TRUE(GenerateHudAnimations(Packs(), Settings(), Output, Files));
 }
 
 TEST_F(HudAnimationsFileTest, SuitPowerPlaceWithoutAnimationAndWithSwappedLongBar)
@@ -256,7 +256,7 @@ TEST_F(HudAnimationsFileTest, AmmoPlacesAndTheVavudoDuzorTexts)
 TEST_F(HudAnimationsFileTest, WritesTheFileOrFailsWithoutLeavingOne)
 {
     UseBuild(Settings(), Build);
-    ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, Output, Files));
+    ASSERT_TRUE(GenerateHudAnimations(Packs(), Settings(), Output, Files));
     const std::string text = ReadText(Output / "hudanimations.txt");
     EXPECT_TRUE(text.starts_with("// HudAnimations.txt of the KVX HUD builder"));
     EXPECT_TRUE(CheckAnimationScript(text).Ok());
@@ -264,8 +264,8 @@ TEST_F(HudAnimationsFileTest, WritesTheFileOrFailsWithoutLeavingOne)
     const std::filesystem::path empty = Output / "empty";
     std::filesystem::create_directories(empty / "out");
     Data.Folder = empty;
-    EXPECT_FALSE(GenerateHudAnimations(Packs(), AppData.Settings, empty / "out", Files));
+    EXPECT_FALSE(GenerateHudAnimations(Packs(), Settings(), empty / "out", Files));
     EXPECT_FALSE(std::filesystem::exists(empty / "out" / "hudanimations.txt"));
     Data.Folder = KVX_DATA_DIR;
-    EXPECT_FALSE(GenerateHudAnimations(Packs(), AppData.Settings, Output / "missing" / "folder", Files));
+    EXPECT_FALSE(GenerateHudAnimations(Packs(), Settings(), Output / "missing" / "folder", Files));
 }

@@ -244,8 +244,8 @@ TEST_F(HudContractTest, EveryStyleDefinesTheNeededEventsAndAnimatesOnlyVariables
         cases[k].Setup(Settings());
         const fs::path folder = Output / std::to_string(k);
         fs::create_directories(folder);
-        ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, folder, Files));
-        ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudAnimations(Packs(), Settings(), folder, Files));
+        ASSERT_TRUE(GenerateHudLayout(Packs(), Settings(), folder, Files));
         const std::string script = ReadText(folder / "hudanimations.txt");
         const TBlocks blocks = LayoutBlocks(ReadText(folder / "hudlayout.res"));
         // The episodic client stands in for every single-player game, the MMOD games too.
@@ -295,8 +295,8 @@ TEST_F(HudContractTest, TexturedStylesPlaceAnImagePanelForEveryShippedPanelTextu
         Settings().HudBuilder.HudStyle = style.Style;
         const fs::path folder = Output / style.Prefix;
         fs::create_directories(folder);
-        ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, folder, Files));
-        ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudLayout(Packs(), Settings(), folder, Files));
+        ASSERT_TRUE(GenerateHudAnimations(Packs(), Settings(), folder, Files));
         const TBlocks blocks = LayoutBlocks(ReadText(folder / "hudlayout.res"));
         const std::string script = ReadText(folder / "hudanimations.txt");
         std::set<std::string> run; // events some other event runs
@@ -365,8 +365,8 @@ TEST_F(HudContractTest, VavudoDuzorAltCaptionSitsLikeTheAmmoCaption)
         UseBuild(Settings(), build);
         const fs::path folder = Output / std::to_string(type);
         fs::create_directories(folder);
-        ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, folder, Files));
-        ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudAnimations(Packs(), Settings(), folder, Files));
+        ASSERT_TRUE(GenerateHudLayout(Packs(), Settings(), folder, Files));
         const TBlocks blocks = LayoutBlocks(ReadText(folder / "hudlayout.res"));
         std::map<std::string, std::pair<int, int>> placed; // where KVX_HealthIncreased puts each panel
         for (const TAnimation& a : AnimationsOf(ReadText(folder / "hudanimations.txt")))

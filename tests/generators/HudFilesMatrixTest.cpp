@@ -162,8 +162,8 @@ TEST_F(HudFilesMatrixTest, EveryFileIsReadWholeByTheGameAndAsksOnlyForListedName
         cases[k].Setup(Settings());
         const std::filesystem::path folder = Output / std::to_string(k);
         std::filesystem::create_directories(folder);
-        ASSERT_TRUE(GenerateHudAnimations(Packs(), AppData.Settings, folder, Files));
-        ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, folder, Files));
+        ASSERT_TRUE(GenerateHudAnimations(Packs(), Settings(), folder, Files));
+        ASSERT_TRUE(GenerateHudLayout(Packs(), Settings(), folder, Files));
 
         const std::string animations = ReadText(folder / "hudanimations.txt");
         EXPECT_EQ(animations.find("###"), std::string::npos);

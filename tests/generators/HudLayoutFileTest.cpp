@@ -262,7 +262,7 @@ TEST(HudCrosshairSection, AmmoIconsElementThenOneLabelPerLayerWithItsOutlineBene
 TEST_F(HudLayoutFileTest, WritesTheFileOrFailsWithoutLeavingOne)
 {
     UseBuild(Settings(), Build);
-    ASSERT_TRUE(GenerateHudLayout(Packs(), AppData.Settings, Output, Files));
+    ASSERT_TRUE(GenerateHudLayout(Packs(), Settings(), Output, Files));
     const std::string text = ReadText(Output / "hudlayout.res");
     EXPECT_TRUE(text.starts_with("// HudLayout.res of the KVX HUD builder"));
     EXPECT_NE(text.find("\"wide\"                 \"" +
@@ -273,10 +273,10 @@ TEST_F(HudLayoutFileTest, WritesTheFileOrFailsWithoutLeavingOne)
     const std::filesystem::path empty = Output / "empty";
     std::filesystem::create_directories(empty / "out");
     Data.Folder = empty;
-    EXPECT_FALSE(GenerateHudLayout(Packs(), AppData.Settings, empty / "out", Files));
+    EXPECT_FALSE(GenerateHudLayout(Packs(), Settings(), empty / "out", Files));
     EXPECT_FALSE(std::filesystem::exists(empty / "out" / "hudlayout.res"));
 
     // A folder that does not exist cannot take the file.
     Data.Folder = KVX_DATA_DIR;
-    EXPECT_FALSE(GenerateHudLayout(Packs(), AppData.Settings, Output / "missing" / "folder", Files));
+    EXPECT_FALSE(GenerateHudLayout(Packs(), Settings(), Output / "missing" / "folder", Files));
 }

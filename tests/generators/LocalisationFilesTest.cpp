@@ -43,7 +43,7 @@ TEST_F(LocalisationFilesTest, ValveFilesAlwaysAndHl2mpFilesForTheRezedIdoHud)
             Settings().Installation.Language = language;
             const fs::path folder = Output / (std::to_string(style) + "_" + std::to_string(language));
             fs::create_directories(folder);
-            ASSERT_TRUE(WriteLocalisationFiles(Packs(), AppData.Settings.HudBuilder.HudStyle, folder, Game, Files));
+            ASSERT_TRUE(WriteLocalisationFiles(Packs(), Settings().HudBuilder.HudStyle, folder, Game, Files));
             EXPECT_EQ(FileNamesIn(folder), Expected(style == HudStyles::RezedIdo));
         }
     }
@@ -52,12 +52,12 @@ TEST_F(LocalisationFilesTest, ValveFilesAlwaysAndHl2mpFilesForTheRezedIdoHud)
 TEST_F(LocalisationFilesTest, FilesAreTheGamesWithOurTokensInItsLayout)
 {
     Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
-    ASSERT_TRUE(WriteLocalisationFiles(Packs(), AppData.Settings.HudBuilder.HudStyle, Output, Game, Files));
+    ASSERT_TRUE(WriteLocalisationFiles(Packs(), Settings().HudBuilder.HudStyle, Output, Game, Files));
 
     // The tokens our chat, scoreboard and spectator files show.
     const fs::path ui = Output / "ui";
     fs::create_directory(ui);
-    ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, ui, Files));
+    ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), Settings(), ui, Files));
     std::vector<fs::path> files;
     for (const auto& file : fs::directory_iterator(Output))
         if (file.is_regular_file())
@@ -110,7 +110,7 @@ TEST_F(LocalisationFilesTest, TheFirstFileThatFailsEndsTheCopy)
 {
     Settings().HudBuilder.HudStyle = HudStyles::HudBuilder;
     fs::create_directory(Output / "valve_czech.txt");
-    EXPECT_FALSE(WriteLocalisationFiles(Packs(), AppData.Settings.HudBuilder.HudStyle, Output, Game, Files));
+    EXPECT_FALSE(WriteLocalisationFiles(Packs(), Settings().HudBuilder.HudStyle, Output, Game, Files));
     EXPECT_EQ(FileNamesIn(Output),
               (std::vector<std::string>{"valve_brazilian.txt", "valve_bulgarian.txt", "valve_czech.txt"}));
 
@@ -118,7 +118,7 @@ TEST_F(LocalisationFilesTest, TheFirstFileThatFailsEndsTheCopy)
     Settings().HudBuilder.HudStyle = HudStyles::RezedIdo;
     const fs::path other = Output / "other";
     fs::create_directory(other);
-    EXPECT_FALSE(WriteLocalisationFiles(Packs(), AppData.Settings.HudBuilder.HudStyle, other, Game, Files));
+    EXPECT_FALSE(WriteLocalisationFiles(Packs(), Settings().HudBuilder.HudStyle, other, Game, Files));
     EXPECT_TRUE(FileNamesIn(other).empty());
 }
 
@@ -128,14 +128,14 @@ TEST_F(LocalisationFilesTest, OnlyLanguagesTheGameCanReadGetAFile)
     TFakeGameFiles game(StockGameFiles({"english", "german", "russian"}));
     game.Files["resource/valve_german.txt"] = Utf16Le(u"\"lang\" { \"Tokens\" { \"cut\" "); // damaged
     game.Files.erase("resource/hl2mp_russian.txt");
-    ASSERT_TRUE(WriteLocalisationFiles(Packs(), AppData.Settings.HudBuilder.HudStyle, Output, game, Files));
+    ASSERT_TRUE(WriteLocalisationFiles(Packs(), Settings().HudBuilder.HudStyle, Output, game, Files));
     EXPECT_EQ(FileNamesIn(Output), (std::vector<std::string>{"hl2mp_english.txt", "hl2mp_german.txt",
                                                              "valve_english.txt", "valve_russian.txt"}));
 
     // No game at all: no file, since ours alone would hide every text of the game.
     const fs::path none = Output / "none";
     fs::create_directory(none);
-    ASSERT_TRUE(WriteLocalisationFiles(Packs(), AppData.Settings.HudBuilder.HudStyle, none, TNoGameFiles(), Files));
+    ASSERT_TRUE(WriteLocalisationFiles(Packs(), Settings().HudBuilder.HudStyle, none, TNoGameFiles(), Files));
     EXPECT_TRUE(FileNamesIn(none).empty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(LocalisationFilesTest, LabelsCarryTheirTextWhereOurTokensDoNotReachTheGam
         SCOPED_TRACE(c.Filters);
         const fs::path ui = Output / std::to_string(c.Language);
         fs::create_directories(ui);
-        ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), AppData.Settings, ui, Files,
+        ASSERT_TRUE(WriteChatScoreboardSpectatorRes(Packs(), Settings(), ui, Files,
                                                     OwnTokenLabels(Packs(), TNoGameFiles(), c.Language)));
         std::vector<fs::path> files;
         for (const auto& file : fs::directory_iterator(ui))

@@ -48,7 +48,7 @@ protected:
         Settings().Installation.Game = game;
         const fs::path folder = Output / ("game" + std::to_string(game));
         fs::create_directories(folder);
-        EXPECT_TRUE(WriteWeaponScripts(Packs(), AppData.Settings, folder, Game, Files));
+        EXPECT_TRUE(WriteWeaponScripts(Packs(), Settings(), folder, Game, Files));
         std::vector<fs::path> files;
         std::map<std::string, TParsedFile> byName;
         for (const auto& file : fs::directory_iterator(folder))
@@ -162,7 +162,7 @@ TEST_F(WeaponScriptsTest, AScriptThatCannotBeWrittenStopsTheRest)
 {
     Settings().Installation.Game = Games::Hl2Mmod;
     fs::create_directory(Output / "weapon_bugbait.txt");
-    EXPECT_FALSE(WriteWeaponScripts(Packs(), AppData.Settings, Output, Game, Files));
+    EXPECT_FALSE(WriteWeaponScripts(Packs(), Settings(), Output, Game, Files));
     EXPECT_EQ(FileNamesIn(Output),
               (std::vector<std::string>{"weapon_357.txt", "weapon_ar2.txt", "weapon_bugbait.txt"}));
 
@@ -180,7 +180,7 @@ TEST_F(WeaponScriptsTest, WithoutTheGamesScriptNoneIsWritten)
     TFakeGameFiles game(StockGameFiles({}));
     game.Files["scripts/weapon_ar2.txt"] = "WeaponData { \"cut"; // damaged
     game.Files.erase("scripts/weapon_rpg.txt");
-    ASSERT_TRUE(WriteWeaponScripts(Packs(), AppData.Settings, Output, game, Files));
+    ASSERT_TRUE(WriteWeaponScripts(Packs(), Settings(), Output, game, Files));
     const std::vector<std::string> written = FileNamesIn(Output);
     EXPECT_EQ(written.size(), 14u);
     for (const char* name : {"weapon_ar2.txt", "weapon_rpg.txt"})

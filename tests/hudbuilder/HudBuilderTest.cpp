@@ -6,13 +6,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <memory>
-#include <stdexcept>
 
 #include "HudBuilderTestSupport.h"
 #include "TestColorPage.h"
 #include "generators/HudColorsHex.h"
 #include "hudbuilder/U_HudBuilder.h"
-#include "hudbuilder/U_HudBuilderPage_Damage.h"
 #include "model/HudPresets.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
@@ -340,71 +338,6 @@ TEST(HudBuilderPreviewRect, KeepsTheHudProportionCentred)
     EXPECT_EQ(TF_HudBuilder::HudPreviewRect({300, 211}), QRect(0, 75, 300, 60));
     EXPECT_EQ(TF_HudBuilder::HudPreviewRect({640, 130}), QRect(0, 0, 640, 130));
     EXPECT_TRUE(TF_HudBuilder::HudPreviewRect({0, 130}).isNull());
-}
-
-TEST_F(HudBuilderTest, DamageAnimationLocksTheBuilderUntilItEnds)
-{
-    TF_HudBuilder& builder = Open();
-    UseSlot(0);
-    Hud().CustomVeze[0].Damage.DamageIndicatorsAnimTime = 150;
-    builder.PC_HudBuilder->setCurrentWidget(builder.Tab_Damage);
-    auto* page = dynamic_cast<TF_HudBuilderPage_Damage*>(builder.DockedPage());
-    ASSERT_NE(page, nullptr);
-    std::atomic<int> peak{0};
-    page->RequestPreview([page, &peak] {
-        std::thread watch([&] {
-            while (!page->IndicatorsAnimating)
-                std::this_thread::yield();
-            while (page->IndicatorsAnimating)
-                peak = std::max<int>(peak, page->AnimatedAlpha);
-        });
-        page->AnimateDamageIndicators();
-        watch.join();
-    });
-    EXPECT_TRUE(AppData.Busy);
-    EXPECT_FALSE(builder.isEnabled());
-    EXPECT_FALSE(page->isEnabled());
-    EXPECT_TRUE(WaitFor([] { return !AppData.Busy; }));
-    EXPECT_TRUE(builder.isEnabled());
-    EXPECT_TRUE(page->isEnabled());
-    EXPECT_FALSE(builder.Tmr_AnimEvent.isActive());
-    EXPECT_EQ(page->AnimatedAlpha, 0);
-    EXPECT_GT(peak, 100);
-    EXPECT_LE(peak, 200);
-    EXPECT_TRUE(dialogs->Calls().empty());
-}
-
-TEST_F(HudBuilderTest, AFailedAnimationShowsItsMessageOnceAndUnlocks)
-{
-    TF_HudBuilder& builder = Open();
-    builder.DockedPage()->RequestPreview([] { throw std::runtime_error("broken"); });
-    EXPECT_TRUE(WaitFor([] { return !AppData.Busy; }));
-    QTest::qWait(100);
-    ASSERT_EQ(dialogs->Calls().size(), 1u);
-    EXPECT_EQ(dialogs->LastCall().Text, "An unknown error has occurred during animation :(");
-    EXPECT_EQ(dialogs->LastCall().Caption, "Error!");
-    EXPECT_TRUE(builder.isEnabled());
-    EXPECT_FALSE(builder.Tmr_AnimEvent.isActive());
-
-    // The next run works normally.
-    std::atomic<bool> ran{false};
-    builder.DockedPage()->RequestPreview([&ran] { ran = true; });
-    EXPECT_TRUE(WaitFor([] { return !AppData.Busy; }));
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(dialogs->Calls().size(), 1u);
-}
-
-TEST_F(HudBuilderTest, ClosingWaitsForARunningAnimation)
-{
-    TF_HudBuilder& builder = Open();
-    std::atomic<bool> finished{false};
-    builder.DockedPage()->RequestPreview([&finished] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        finished = true;
-    });
-    Builder.reset();
-    EXPECT_TRUE(finished);
-    EXPECT_FALSE(AppData.Busy);
 }
 
 } // namespace

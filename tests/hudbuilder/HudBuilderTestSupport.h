@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "common/FakeDialogs.h"
 #include "settings/ExportFiles.h"
+#include "ui/AppData.h"
 #include "ui/ShellServices.h"
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -38,7 +38,7 @@ public:
     {
         NS_KVX::AppData.Settings = NS_KVX::TAppSettings();
         NS_KVX::AppData.PreviewOptions = NS_KVX::TPreviewOptions();
-        NS_KVX::AppData.Busy = false;
+        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
     }
 
     static NS_KVX::THudSettings& Hud() { return NS_KVX::AppData.Settings.HudBuilder; }

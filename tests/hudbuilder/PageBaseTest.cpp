@@ -23,7 +23,7 @@ public:
         Page.SetupCallbacks(nullptr, {[this](TF_HudBuilder*, const TRgbaColor& c) { ColorsSent.push_back(c); },
                                       [this](TF_HudBuilder*) { ++SelectionChanges; },
                                       [this](TF_HudBuilder*) { ++SettingsChanges; },
-                                      [](TF_HudBuilder*, std::function<void()>) {}});
+                                      [](TF_HudBuilder*, bool) {}});
         Page.ReloadFromSettings();
         Page.SetControlsEnabled(true);
     }

@@ -23,7 +23,7 @@
 #include "common/PackFolder.h"
 #include "install/InstallFiles.h"
 #include "install/InstallTask.h"
-#include "packdata/AppData.h"
+#include "model/AppSettings.h"
 #include "packdata/PackTestSupport.h"
 
 namespace KvxTest {
@@ -154,13 +154,6 @@ protected:
     TScratchFolder Scratch;
     fs::path Target;
 
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(NS_KVX::AppData.Reader.LoadZlib());
-        // The page's installs read the shell's packs.
-        ASSERT_TRUE(NS_KVX::LoadHudConfigParts(NS_KVX::AppData.Reader, KVX_DATA_DIR, NS_KVX::AppData.Parts));
-    }
-
     // What the steps and installs a test runs read; the shipped data folder
     // unless the test makes it another.
     KvxTest::TPackFolder Data = KvxTest::ShippedPackFolder();
@@ -170,9 +163,6 @@ protected:
     {
         Target = Scratch / "target";
         fs::create_directories(Target);
-        SavedSettings = NS_KVX::AppData.Settings;
-        SavedDataFolder = NS_KVX::AppData.DataFolder;
-        NS_KVX::AppData.DataFolder = KVX_DATA_DIR;
         Hooks.Pauses = false;
         Hooks.ProgressWritten = [this](float value) {
             std::lock_guard lock(ProgressMutex);
@@ -180,14 +170,12 @@ protected:
         };
     }
 
-    void TearDown() override
-    {
-        NS_KVX::AppData.Settings = SavedSettings;
-        NS_KVX::AppData.DataFolder = SavedDataFolder;
-        NS_KVX::AppData.Busy = false;
-    }
+    void TearDown() override {}
 
-    NS_KVX::TAppSettings& Settings() { return NS_KVX::AppData.Settings; }
+    // The settings the test's installs are handed: a record of the test's
+    // own, unless a page's test points it at the shell's.
+    NS_KVX::TAppSettings& Settings() { return *SettingsInUse; }
+    NS_KVX::TAppSettings* SettingsInUse = &OwnSettings;
 
     // The progress values written so far, in order.
     std::vector<float> ProgressWritten()
@@ -267,8 +255,7 @@ protected:
     const std::optional<NS_KVX::TInstallFailure>& LastFailure() const { return Failure; }
 
 private:
-    NS_KVX::TAppSettings SavedSettings;
-    fs::path SavedDataFolder;
+    NS_KVX::TAppSettings OwnSettings;
     std::unique_ptr<NS_KVX::TInstallContext> StepContext;
     std::unique_ptr<NS_KVX::TDirectFileWriter> StepFiles;
     std::optional<NS_KVX::TInstallFailure> Failure;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -21,6 +22,12 @@ fs::path BrokenParent;
 std::string BrokenPrefix;
 // Open listings of a broken folder that gave an entry already.
 std::set<DIR*> GaveAnEntry;
+
+std::atomic<bool> WaitingArmed{false};
+std::mutex WaitingMutex;
+std::condition_variable Answered;
+fs::path WaitingFolder;
+bool WaitedOnce = false;
 
 std::atomic<bool> FlagsRefused{false};
 std::atomic<int> RefusedCalls{0};
@@ -55,6 +62,13 @@ bool IsDots(const dirent* entry)
 extern "C" dirent* readdir(DIR* dir)
 {
     static const auto next = Next<dirent* (*)(DIR*)>("readdir");
+    if (WaitingArmed) {
+        std::unique_lock lock(WaitingMutex);
+        if (WaitingArmed && FolderOf(dir) == WaitingFolder) {
+            WaitedOnce = true;
+            Answered.wait(lock, [] { return !WaitingArmed; });
+        }
+    }
     if (!ListingArmed)
         return next(dir);
     std::lock_guard lock(ListingMutex);
@@ -104,6 +118,34 @@ TListingBreaksOff::TListingBreaksOff(const fs::path& parent, const std::string& 
 TListingBreaksOff::~TListingBreaksOff()
 {
     ListingArmed = false;
+}
+
+TListingWaits::TListingWaits(const fs::path& folder)
+{
+    std::lock_guard lock(WaitingMutex);
+    WaitingFolder = fs::weakly_canonical(folder);
+    WaitedOnce = false;
+    WaitingArmed = true;
+}
+
+TListingWaits::~TListingWaits()
+{
+    Answer();
+}
+
+bool TListingWaits::Waited() const
+{
+    std::lock_guard lock(WaitingMutex);
+    return WaitedOnce;
+}
+
+void TListingWaits::Answer()
+{
+    {
+        std::lock_guard lock(WaitingMutex);
+        WaitingArmed = false;
+    }
+    Answered.notify_all();
 }
 
 TRenameFlagsRefused::TRenameFlagsRefused()

@@ -5,6 +5,7 @@
 
 #include "install/InstallGameFolders.h"
 #include "install/InstallTestSupport.h"
+#include "installpage/InstallPageTestSupport.h"
 #include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 #include "steam/SteamLibraries.h"
@@ -55,11 +56,11 @@ fs::path MakeSteamGame(const fs::path& library, const fs::path& folder, const st
     return game;
 }
 
-class FoundGameFolder : public InstallTest {
+class FoundGameFolder : public ShellInstallTest {
 protected:
     void SetUp() override
     {
-        InstallTest::SetUp();
+        ShellInstallTest::SetUp();
         Home = Scratch / "home";
         Default = Home / ".local/share/Steam";
         Second = Scratch / "disk2/SteamLibrary";

@@ -12,6 +12,7 @@
 
 #include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
+#include "installpage/InstallPageTestSupport.h"
 #include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 
@@ -132,14 +133,14 @@ TRun RunPython(const fs::path& scratch, const std::string& script, const std::ve
     return run;
 }
 
-class GameContract : public InstallTest, public ::testing::WithParamInterface<TContractCase> {
+class GameContract : public ShellInstallTest, public ::testing::WithParamInterface<TContractCase> {
 protected:
     Dialogs::TFakeDialogsScope Dialogs;
 
     void TearDown() override
     {
         EXPECT_EQ(Dialogs->Unexpected(), "") << "dialogs the test did not expect";
-        InstallTest::TearDown();
+        ShellInstallTest::TearDown();
     }
 
     // Installs the case through the page into a fake library of its own; the installed tree.

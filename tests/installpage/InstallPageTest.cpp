@@ -206,7 +206,7 @@ TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
             ExpectOursUnderAnEarlierMarker(root);
         EXPECT_TRUE(Page->isEnabled());
         EXPECT_FALSE(Page->PB_Install->isVisible());
-        EXPECT_FALSE(AppData.Busy);
+        EXPECT_FALSE(AppData.Busy.IsBusy());
         Page.reset();
     }
 }
@@ -285,7 +285,7 @@ TEST_F(InstallPage, ChoosingAFolderStoresItOrReportsIt)
                                             "to the right of \"Selected path:\". Its path must end "
                                             "with:\n\n\"/common/Portal/portal/custom\""));
     EXPECT_FALSE(Page->Run->IsRunning());
-    EXPECT_FALSE(AppData.Busy);
+    EXPECT_FALSE(AppData.Busy.IsBusy());
 
     const fs::path folder = ChooseGame(Games::Portal);
     Settings().Installation.UnpackPath.clear();
@@ -745,7 +745,7 @@ TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)
     EXPECT_EQ(ReadFile(folder / ".kvx-old-1"), "the player's file");
     EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
     EXPECT_TRUE(Page->isEnabled());
-    EXPECT_FALSE(AppData.Busy);
+    EXPECT_FALSE(AppData.Busy.IsBusy());
 }
 
 // Every file below the folder that an in-place install left under a temporary name.
@@ -777,7 +777,7 @@ TEST_F(InstallPage, ClassicFailureLeavesTheGameFilesAsTheyWere)
     EXPECT_EQ(TemporaryFilesBelow(folder), std::vector<std::string>());
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(Page->PB_Install->isVisible());
-    EXPECT_FALSE(AppData.Busy);
+    EXPECT_FALSE(AppData.Busy.IsBusy());
 }
 
 // A full disk meets the file written beside the game's own: the text names the
@@ -882,7 +882,7 @@ TEST_F(InstallPage, ClassicGameNeverWritesThroughAFolderLinkedOutOfIt)
                                     QStringLiteral(" (with a copy of the files it leads to), or remove the link.")));
         EXPECT_EQ(TreeBelow(folder), game);
         EXPECT_EQ(TreeBelow(outside), elsewhere);
-        EXPECT_FALSE(AppData.Busy);
+        EXPECT_FALSE(AppData.Busy.IsBusy());
         fs::remove(folder / link);
     }
 
@@ -1095,7 +1095,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
     EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
     EXPECT_TRUE(Page->isEnabled());
-    EXPECT_FALSE(AppData.Busy);
+    EXPECT_FALSE(AppData.Busy.IsBusy());
 
     // Once the cause is gone, the next install puts the new look in place.
     if (how == TBreak::ReadOnlyFileSystem) {
@@ -1434,7 +1434,7 @@ TEST_F(ReInstall, ARollbackWhoseListingBreaksOffStillEndsTheInstall)
     EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const std::string& name) {
         return name.starts_with(".kvx-staging-");
     })) << "the listing did not break off";
-    EXPECT_FALSE(AppData.Busy);
+    EXPECT_FALSE(AppData.Busy.IsBusy());
 
     Hooks.FailWrite = nullptr;
     Dialogs->Clear();

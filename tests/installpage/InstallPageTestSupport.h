@@ -9,17 +9,50 @@
 #include "install/InstallTestSupport.h"
 #include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
+#include "ui/AppData.h"
 
 namespace KvxTest {
 
-class InstallPageTest : public InstallTest {
+// The install tests whose installs go through the page: the page reads the
+// shell's packs and settings, which each test changes and the fixture puts back.
+class ShellInstallTest : public InstallTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(NS_KVX::AppData.Reader.LoadZlib());
+        ASSERT_TRUE(NS_KVX::LoadHudConfigParts(NS_KVX::AppData.Reader, KVX_DATA_DIR, NS_KVX::AppData.Parts));
+    }
+
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        SavedSettings = NS_KVX::AppData.Settings;
+        SavedDataFolder = NS_KVX::AppData.DataFolder;
+        NS_KVX::AppData.DataFolder = KVX_DATA_DIR;
+        SettingsInUse = &NS_KVX::AppData.Settings;
+    }
+
+    void TearDown() override
+    {
+        NS_KVX::AppData.Settings = SavedSettings;
+        NS_KVX::AppData.DataFolder = SavedDataFolder;
+        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
+        InstallTest::TearDown();
+    }
+
+private:
+    NS_KVX::TAppSettings SavedSettings;
+    fs::path SavedDataFolder;
+};
+
+class InstallPageTest : public ShellInstallTest {
 protected:
     Dialogs::TFakeDialogsScope Dialogs;
     std::unique_ptr<TF_InstallToGame> Page;
 
     void SetUp() override
     {
-        InstallTest::SetUp();
+        ShellInstallTest::SetUp();
         Steam = Scratch / "Steam/steamapps";
         // The page looks for Steam libraries under the home folder: a scratch
         // home without any, unless a test makes them.
@@ -33,7 +66,7 @@ protected:
         Page.reset();
         EXPECT_EQ(Dialogs->Unexpected(), "") << "dialogs the test did not expect";
         qputenv("HOME", SavedHome);
-        InstallTest::TearDown();
+        ShellInstallTest::TearDown();
     }
 
     void OpenPage()

@@ -19,6 +19,7 @@ class KnownBadTree(unittest.TestCase):
             'src/files/ParentRelative.cc:1 includes install/ (#include "../install/InstallPlan.h")',
             'src/files/QuotedFolder.cpp:9 includes install/ (#include "install/InstallPlan.h")',
             'src/files/inner/Nested.inl:1 includes install/ (#  include "../../install/Missing.h")',
+            'src/install/ShellState.cpp:1 includes ui/ (#include "ui/AppData.h")',
             'src/model/Spaced.h:2 includes files/ (#include"files/AngledFolder.hpp")',
             'src/preview/Painter.cpp:3 includes install/ (#include "install/InstallPlan.h")',
             'src/unmapped/ is not in the map',

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "PackTestSupport.h"
-#include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
 
 using namespace NS_KVX;

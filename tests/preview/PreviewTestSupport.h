@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "packdata/AppData.h"
 #include "packdata/ZlibDll.h"
 #include "platform/PrivateFonts.h"
+#include "ui/AppData.h"
 
 namespace KvxTest {
 
@@ -28,7 +28,7 @@ inline void LoadBuiltPrivateFonts()
         bool all = true;
         const TFontResourceNames names = MakeFontResourceNames();
         for (const std::u16string& name : names)
-            all = LoadPrivateFont(names, name) && all;
+            all = LoadPrivateFont(AppData.Packs(), names, name) && all;
         return all;
     }();
     ASSERT_TRUE(loaded);

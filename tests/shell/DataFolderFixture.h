@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
 #include "packdata/PackTestSupport.h"
+#include "ui/AppData.h"
 
 namespace KvxTest {
 
@@ -76,7 +76,7 @@ protected:
         AppData.Reader.Zlib = TZlibDll::Instance();
         AppData.ImgResources.clear();
         AppData.Settings = TAppSettings();
-        AppData.Busy = false;
+        AppData.Busy.Set(TBusyWith::Nothing);
         AppData.Parts.Clear();
     }
 

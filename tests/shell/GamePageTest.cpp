@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "packdata/AppData.h"
 #include "platform/widgets/TileStrip.h"
 #include "shell/U_Game.h"
+#include "ui/AppData.h"
 #include "ui/ShellServices.h"
 
 namespace {

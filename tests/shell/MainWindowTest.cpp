@@ -58,7 +58,7 @@ TEST_F(MainWindow, StartsOnTheGamePageWithTheSkinApplied)
     EXPECT_TRUE(window.Page()->isVisible());
     EXPECT_FALSE(window.Lbl_Loading->isVisible());
     EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
-    EXPECT_FALSE(AppData.Busy);
+    EXPECT_FALSE(AppData.Busy.IsBusy());
     EXPECT_TRUE(window.Pnl_Main->isEnabled());
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(KvxTest::ShippedSkin()));
     EXPECT_TRUE(dialogs->Calls().empty());
@@ -151,7 +151,7 @@ TEST_F(MainWindow, ClicksWhileBusySpringBack)
 {
     TF_Main& window = Start();
     QWidget* page = window.Page();
-    AppData.Busy = true;
+    AppData.Busy.Set(TBusyWith::Work);
     window.BarBtn_About->trigger();
     window.BarBtn_Game->trigger();
     EXPECT_EQ(window.Page(), page);
@@ -176,14 +176,67 @@ TEST_F(MainWindow, APageThatCannotBeBuiltLeavesTheShownOne)
     EXPECT_EQ(dialogs->LastCall().Text, QStringLiteral("image pack damaged"));
 }
 
-TEST_F(MainWindow, CloseIsRefusedSilentlyWhileBusy)
+// Work that writes nothing (a plan or a check waiting on a disk, an
+// animation) never holds the window; the install's writing does, and says so.
+TEST_F(MainWindow, OnlyWritingIntoTheGameKeepsTheWindowOpen)
 {
+    struct Case {
+        const char* name;
+        TBusyWith busy;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"idle", TBusyWith::Nothing, true},
+        {"working", TBusyWith::Work, true},
+        {"writing", TBusyWith::Writing, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TF_Main& window = Start();
+        dialogs->Clear();
+        SavedGames.clear();
+        AppData.Busy.Set(c.busy);
+        if (c.closes)
+            dialogs->QueueYes();
+        EXPECT_EQ(window.close(), c.closes);
+        EXPECT_EQ(window.isVisible(), !c.closes);
+        ASSERT_EQ(dialogs->Calls().size(), 1u);
+        if (c.closes) {
+            EXPECT_EQ(dialogs->LastCall().Text, QStringLiteral("Quit the program?"));
+            EXPECT_EQ(SavedGames.size(), 1u);
+        } else {
+            EXPECT_EQ(dialogs->LastCall().Kind, Dialogs::TDialogKind::Warning);
+            EXPECT_EQ(dialogs->LastCall().Text,
+                      QStringLiteral("The files are being written into the game's folder.\n\n"
+                                     "The program can be closed when the install has finished."));
+            EXPECT_TRUE(SavedGames.empty());
+        }
+        AppData.Busy.Set(TBusyWith::Nothing);
+    }
+}
+
+// Whoever makes the program busy, the bar greys and comes back as the game offers it.
+TEST_F(MainWindow, TheBarIsGreyedWhileBusy)
+{
+    AppData.Settings.Installation.Game = Games::Portal;
     TF_Main& window = Start();
-    AppData.Busy = true;
-    EXPECT_FALSE(window.close());
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(dialogs->Calls().empty());
-    EXPECT_TRUE(SavedGames.empty());
+    const auto enabled = [&window] {
+        QStringList names;
+        for (QAction* button : window.PageButtons())
+            if (button->isEnabled())
+                names << button->objectName();
+        return names;
+    };
+    const QStringList offered = enabled();
+    ASSERT_TRUE(offered.contains("BarBtn_InstallToGame"));
+    ASSERT_FALSE(offered.contains("BarBtn_HudBuilder"));
+    for (TBusyWith busy : {TBusyWith::Work, TBusyWith::Writing}) {
+        AppData.Busy.Set(busy);
+        EXPECT_EQ(enabled(), QStringList());
+        AppData.Busy.Set(TBusyWith::Nothing);
+        EXPECT_EQ(enabled(), offered);
+    }
+    EXPECT_TRUE(window.Pnl_Main->isEnabled());
 }
 
 TEST_F(MainWindow, CloseAsksAndOnlyYesSavesAndQuits)
@@ -284,7 +337,7 @@ TEST_F(MainWindow, EachStartUpFailureIsToldAndNothingIsSaved)
         }
         EXPECT_EQ(shown, c.messages) << c.name;
         EXPECT_FALSE(window.isVisible()) << c.name;
-        EXPECT_FALSE(AppData.Busy) << c.name;
+        EXPECT_FALSE(AppData.Busy.IsBusy()) << c.name;
         EXPECT_TRUE(SavedGames.empty()) << c.name;
         EXPECT_FALSE(window.BarBtn_Game->isEnabled()) << c.name;
         EXPECT_FALSE(window.Pnl_Main->isEnabled()) << c.name;
@@ -328,7 +381,7 @@ TEST_F(MainWindow, PageRequestWhileBusyIsDropped)
 {
     TF_Main& window = Start();
     window.RequestPageSwitch(PageSwitchRequests::HudBuilder);
-    AppData.Busy = true;
+    AppData.Busy.Set(TBusyWith::Work);
     QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 3000);
     EXPECT_EQ(window.Page()->metaObject(), &TF_Game::staticMetaObject);
     EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});

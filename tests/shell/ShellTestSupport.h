@@ -15,9 +15,9 @@
 
 #include "common/ShippedLook.h"
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "common/FakeDialogs.h"
 #include "shell/U_Main.h"
+#include "ui/AppData.h"
 #include "ui/ShellServices.h"
 
 // Readable failure messages for texts and lists of texts.
@@ -32,7 +32,7 @@ public:
     {
         ASSERT_TRUE(Folder.isValid());
         QApplication::setQuitOnLastWindowClosed(false);
-        NS_KVX::AppData.Busy = false;
+        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
         NS_KVX::AppData.Settings.Installation.Game = NS_KVX::Games::Hl2Deathmatch;
         NS_KVX::AppData.Settings.Installation.Language = NS_KVX::Languages::English;
         WriteSkin(KvxTest::ShippedSkin());
@@ -53,7 +53,7 @@ public:
         Window.reset();
         EXPECT_EQ(dialogs->Unexpected(), "") << "dialogs the test did not expect";
         KvxTest::ApplyShippedLook();
-        NS_KVX::AppData.Busy = false;
+        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
     }
 
     std::filesystem::path DataFolder() const { return std::filesystem::path(Folder.path().toStdString()) / ""; }

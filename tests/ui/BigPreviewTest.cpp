@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
+#include "ui/AppData.h"
 #include "ui/ShellServices.h"
 #include "ui/U_BigPreview.h"
 

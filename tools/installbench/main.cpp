@@ -23,8 +23,10 @@
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
 #include "install/InstallTransaction.h"
-#include "packdata/AppData.h"
+#include "model/AppSettings.h"
 #include "packdata/HudConfigParts.h"
+#include "packdata/PackSource.h"
+#include "packdata/PackedFileReader.h"
 
 using namespace NS_KVX;
 namespace fs = std::filesystem;
@@ -107,12 +109,16 @@ int main(int argc, char* argv[])
         return 2;
     }
     InitGlobalDefaults();
-    AppData.DataFolder = fs::absolute(argv[1]) / "";
-    if (!AppData.Reader.LoadZlib() || !LoadHudConfigParts(AppData.Reader, AppData.DataFolder, AppData.Parts)) {
+    const fs::path dataFolder = fs::absolute(argv[1]) / "";
+    TPackedFileReader reader;
+    THudConfigParts parts;
+    if (!reader.LoadZlib() || !LoadHudConfigParts(reader, dataFolder, parts)) {
         std::fprintf(stderr, "cannot read the packs of %s\n", argv[1]);
         return 1;
     }
-    TurnEveryOptionOn(AppData.Settings);
+    const TPackSource packs(dataFolder, reader, parts);
+    TAppSettings settings;
+    TurnEveryOptionOn(settings);
     TInstallHooks noPauses;
     noPauses.Pauses = false;
 
@@ -121,7 +127,7 @@ int main(int argc, char* argv[])
     fs::create_directories(work);
     const fs::path custom = work / "custom";
     fs::create_directories(custom);
-    AppData.Settings.Installation.UnpackPath = custom.u16string();
+    settings.Installation.UnpackPath = custom.u16string();
 
     // Best of a few rounds, each from a clean disk cache: what other programs
     // left to write is not counted against either side.
@@ -137,7 +143,7 @@ int main(int argc, char* argv[])
             TInstallTransaction transaction(context);
             installed =
                 PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {}, transaction).Outcome == TPlanOutcome::Ready &&
-                RunInstall(transaction, AppData.Packs(), AppData.Settings);
+                RunInstall(transaction, packs, settings);
         }
         install = std::min(install, TClock::now() - installStart);
 
@@ -169,12 +175,12 @@ int main(int argc, char* argv[])
     const TGameSearchFiles searched(hostileCustom.parent_path());
     std::printf("hostile gameinfo.txt: %zu bytes, %zu places searched\n",
                 fs::file_size(hostileCustom.parent_path() / "gameinfo.txt"), searched.SearchPaths().size());
-    AppData.Settings.Installation.UnpackPath = hostileCustom.u16string();
+    settings.Installation.UnpackPath = hostileCustom.u16string();
     const TClock::time_point hostileStart = TClock::now();
     TInstallContext hostileContext(noPauses, &progress);
     TDirectFileWriter hostileFiles(hostileContext);
     const bool hostileInstalled =
-        InstallToGame(AppData.Packs(), AppData.Settings, hostileCustom / "kvx", hostileFiles, hostileContext);
+        InstallToGame(packs, settings, hostileCustom / "kvx", hostileFiles, hostileContext);
     const double hostile = Seconds(TClock::now() - hostileStart);
     fs::remove_all(work);
     std::printf("hostile game folder (%d search paths, %d files): %.3f s (limit %.0f s)\n", HostileSearchPaths,

@@ -17,9 +17,9 @@
 #include <filesystem>
 
 #include "installpage/U_InstallToGame.h"
-#include "packdata/AppData.h"
 #include "packdata/HudConfigParts.h"
 #include "platform/Dialogs.h"
+#include "ui/AppData.h"
 
 using namespace NS_KVX;
 namespace fs = std::filesystem;

@@ -16,12 +16,12 @@
 #include <memory>
 
 #include "model/AppSettings.h"
-#include "packdata/AppData.h"
 #include "packdata/ZlibDll.h"
 #include "platform/PrivateFonts.h"
 #include "preview/GuiThemePreview.h"
 #include "preview/HudPreview.h"
 #include "preview/ScoreboardPreview.h"
+#include "ui/AppData.h"
 #include "ui/U_BigPreview.h"
 
 namespace {
@@ -36,7 +36,7 @@ bool LoadFonts(const char* dataFolder)
     AppData.Reader.Zlib = TZlibDll::Instance();
     const TFontResourceNames names = MakeFontResourceNames();
     for (const std::u16string& name : names)
-        if (!LoadPrivateFont(names, name))
+        if (!LoadPrivateFont(AppData.Packs(), names, name))
             return false;
     return true;
 }

@@ -1,18 +1,40 @@
 #pragma once
-// The state the whole program shares: one object, `AppData`, reached directly.
+// The state the window's side of the program shares: one object, `AppData`,
+// reached directly by the forms. The core never sees it: an install is handed
+// a copy of the settings and the pack source it reads.
 
-#include <cstdint>
+#include <QObject>
+
 #include <filesystem>
 #include <string_view>
 
 #include "model/AppSettings.h"
-#include "model/ByteBuffer.h"
 #include "model/PreviewOptions.h"
 #include "packdata/HudConfigParts.h"
 #include "packdata/PackSource.h"
 #include "packdata/PackedFileReader.h"
 
 namespace NS_KVX {
+
+// What the program is busy with. Busy work greys the page bar and keeps the
+// page; only writing into the game's folder also keeps the window open.
+enum class TBusyWith { Nothing, Work, Writing };
+
+// The one place the busy state is kept; the start-up, the HUD builder's
+// animation and the install set it, the main window follows its signal.
+class TBusyState : public QObject {
+    Q_OBJECT
+public:
+    bool IsBusy() const { return With != TBusyWith::Nothing; }
+    bool IsWriting() const { return With == TBusyWith::Writing; }
+    void Set(TBusyWith with);
+
+signals:
+    void busyChanged(bool busy);
+
+private:
+    TBusyWith With = TBusyWith::Nothing;
+};
 
 class TAppData {
 public:
@@ -26,9 +48,7 @@ public:
     std::filesystem::path ImgResources;
     TAppSettings Settings;
     TPreviewOptions PreviewOptions;
-    // Set during the start-up and while a long task runs; the page bar and the
-    // main window's close wait for it.
-    bool Busy = false;
+    TBusyState Busy;
 
     TAppData() = default;
     TAppData(const TAppData&) = delete;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "PackTestSupport.h"
-#include "packdata/AppData.h"
+#include <QSignalSpy>
+
+#include "packdata/PackTestSupport.h"
+#include "ui/AppData.h"
 
 using namespace NS_KVX;
 
@@ -16,7 +18,7 @@ TEST(AppData, BeforeTheStartUpHoldsOnlyDefaults)
     EXPECT_TRUE(AppData.PreviewOptions.ImportColorsFromGuiThemeType);
     EXPECT_TRUE(AppData.PreviewOptions.ScoreboardPreviewType);
     EXPECT_FALSE(AppData.PreviewOptions.ShowRenderInfo);
-    EXPECT_FALSE(AppData.Busy);
+    EXPECT_FALSE(AppData.Busy.IsBusy());
 }
 
 TEST(AppData, LoadImageResourcesTakesAReadablePackOrNothing)
@@ -40,4 +42,35 @@ TEST(AppData, LoadImageResourcesTakesAReadablePackOrNothing)
     std::filesystem::create_directory(folder / "ImgResources.kelmsdata");
     EXPECT_FALSE(data.LoadImageResources());
     EXPECT_TRUE(data.ImgResources.empty());
+}
+
+// The bar follows one signal, sent when the program becomes busy or idle,
+// not for every change of what it is busy with.
+TEST(AppData, TheBusyStateSignalsOnlyItsTurns)
+{
+    TBusyState busy;
+    QSignalSpy turns(&busy, &TBusyState::busyChanged);
+    struct Step {
+        TBusyWith with;
+        bool writing;
+        QList<QVariant> signal;
+    };
+    const Step steps[] = {
+        {TBusyWith::Work, false, {true}},
+        {TBusyWith::Writing, true, {}},
+        {TBusyWith::Writing, true, {}},
+        {TBusyWith::Nothing, false, {false}},
+        {TBusyWith::Nothing, false, {}},
+    };
+    for (const Step& step : steps) {
+        busy.Set(step.with);
+        EXPECT_EQ(busy.IsBusy(), step.with != TBusyWith::Nothing);
+        EXPECT_EQ(busy.IsWriting(), step.writing);
+        if (step.signal.isEmpty()) {
+            EXPECT_TRUE(turns.isEmpty());
+        } else {
+            ASSERT_EQ(turns.size(), 1);
+            EXPECT_EQ(turns.takeFirst(), step.signal);
+        }
+    }
 }

@@ -1,0 +1,2 @@
+#pragma once
+// The shell's state, which no core folder may reach.
