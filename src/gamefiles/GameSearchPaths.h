@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/ReadBudget.h"
 #include "gamefiles/KeyValuesText.h"
 #include "gamefiles/VpkArchive.h"
 
@@ -189,9 +190,14 @@ public:
 
     // Where the game's version of the file is found now, and its SHA-256;
     // nothing when the game has none. Not counted among the reads made.
-    // `bytes`, when given, grows by the size of what was read.
+    // Every byte read or parsed on the way, archive directories included,
+    // counts toward `budget`, which is looked at at every search path; once
+    // it is passed nothing is known (see budget->Passed()).
     std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id,
-                                        std::uint64_t* bytes = nullptr) const;
+                                        TReadBudget* budget = nullptr) const;
+    // From now on archive directories keep only the entries of these paths:
+    // a few lookups in a game of large archives hold little.
+    void KeepArchiveEntriesOf(const std::vector<std::string>& paths);
 
     // Every file a read found, once: what was asked, where it was found and
     // the SHA-256 of its bytes.
@@ -220,11 +226,13 @@ private:
     std::string RelativeSource(const std::filesystem::path& source) const;
     // Nothing when not found; `unreadable` set when a place has the file but
     // it cannot be read.
-    std::optional<TFound> Find(std::string_view path, TSearchPathId id, bool* unreadable = nullptr) const;
+    std::optional<TFound> Find(std::string_view path, TSearchPathId id, bool* unreadable = nullptr,
+                               TReadBudget* budget = nullptr) const;
+    std::optional<std::string> ReadLoose(const std::filesystem::path& file, TReadBudget* budget) const;
     // The path as the game's file names find it; empty when nothing is there.
     std::filesystem::path Existing(const std::filesystem::path& path) const;
     std::string EntryInAnyCase(const std::filesystem::path& folder, const std::string& name) const;
-    const TVpkArchive* Archive(std::size_t index) const;
+    const TVpkArchive* Archive(std::size_t index, TReadBudget* budget) const;
     void KeepThoseThatExist();
     void MarkThoseBeforeOurs();
     void RememberLooseMounts(const TKeyValuesList& gameInfo, const std::filesystem::path& gameFolder,
@@ -251,6 +259,8 @@ private:
     std::vector<TLooseMount> Mounts;
     // Opened on first use; a failed open is remembered as empty.
     mutable std::vector<std::optional<std::optional<TVpkArchive>>> Archives;
+    // When not empty, the only archive entries kept (lower case).
+    std::set<std::string, std::less<>> ArchiveEntriesWanted;
 };
 
 } // namespace NS_KVX
