@@ -164,6 +164,7 @@ protected:
         TF_InstallToGame page(nullptr);
         page.Run->InstallHooks = Hooks;
         page.show();
+        [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Run->IsOpening(), 20000); }();
         page.Btn_InstallToGame->click();
         [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Run->IsRunning(), 120000); }();
         const auto& calls = Dialogs->Calls();

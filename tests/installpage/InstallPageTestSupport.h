@@ -41,6 +41,8 @@ protected:
         Page = std::make_unique<TF_InstallToGame>(nullptr);
         Page->Run->InstallHooks = Hooks;
         Page->show();
+        // The page finds the folder it shows away from the window's thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsOpening(), 20000);
     }
 
     // Clicks install and lets the page run until it shows its result or asks nothing more.
