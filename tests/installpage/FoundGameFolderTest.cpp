@@ -2,10 +2,10 @@
 // install page that starts with it.
 
 #include <QLineEdit>
-#include <QTest>
 
 #include "install/InstallGameFolders.h"
 #include "install/InstallTestSupport.h"
+#include "installpage/InstallPageTestSupport.h"
 #include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 #include "steam/SteamLibraries.h"
@@ -31,7 +31,7 @@ std::string PathTheInstallPageFinds(const fs::path& home, TGame game)
     AppData.Settings.Installation.UnpackPath.clear();
     auto page = std::make_unique<TF_InstallToGame>(nullptr);
     page->show();
-    [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page->Run->IsOpening(), 20000); }();
+    WaitForTheFolderShown(*page);
     const std::string shown = page->TE_Path->text().toStdString();
     // Showing the page saves nothing: the folder becomes the player's
     // setting when they choose it or install there.
@@ -124,7 +124,7 @@ TEST_F(FoundGameFolder, InstallPageStartsWithTheFolderFoundWhenNoneIsStored)
     Settings().Installation.UnpackPath = own.u16string();
     auto page = std::make_unique<TF_InstallToGame>(nullptr);
     page->show();
-    [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page->Run->IsOpening(), 20000); }();
+    WaitForTheFolderShown(*page);
     EXPECT_EQ(page->TE_Path->text().toStdString(), own.string());
     page.reset();
     qputenv("HOME", savedHome);
@@ -144,7 +144,7 @@ TEST_F(FoundGameFolder, AnotherGamesFolderGivesWayToTheGamePicked)
         Settings().Installation.Game = game;
         auto page = std::make_unique<TF_InstallToGame>(nullptr);
         page->show();
-        [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page->Run->IsOpening(), 20000); }();
+        WaitForTheFolderShown(*page);
         EXPECT_EQ(page->Run->Folder(), page->TE_Path->text().toStdU16String());
         return page->TE_Path->text().toStdString();
     };

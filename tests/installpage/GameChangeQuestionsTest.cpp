@@ -64,7 +64,7 @@ protected:
         Page->Run->InstallHooks = Hooks;
         Page->Run->CheckBounds = bounds;
         Page->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsOpening(), 20000);
+        WaitForTheFolderShown(*Page);
     }
 
     // Installs, then opens the page with a check whose first file takes that

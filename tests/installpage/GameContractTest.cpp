@@ -12,6 +12,7 @@
 
 #include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
+#include "installpage/InstallPageTestSupport.h"
 #include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 
@@ -164,7 +165,7 @@ protected:
         TF_InstallToGame page(nullptr);
         page.Run->InstallHooks = Hooks;
         page.show();
-        [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Run->IsOpening(), 20000); }();
+        WaitForTheFolderShown(page);
         page.Btn_InstallToGame->click();
         [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Run->IsRunning(), 120000); }();
         const auto& calls = Dialogs->Calls();

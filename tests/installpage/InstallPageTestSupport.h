@@ -2,7 +2,9 @@
 // The install page driven as the player drives it, with every message box
 // answered from a queue and a scratch home folder without Steam.
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -11,6 +13,20 @@
 #include "common/FakeDialogs.h"
 
 namespace KvxTest {
+
+// Lets the page find the folder it shows, away from the window's thread, and
+// no further: what its check of the game's files finds comes after, as when
+// the player clicks at once.
+inline void WaitForTheFolderShown(TF_InstallToGame& page)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    while (page.Run->IsOpening() && waiting.elapsed() < 20000) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(page.Run->IsOpening());
+}
 
 class InstallPageTest : public InstallTest {
 protected:
@@ -41,8 +57,7 @@ protected:
         Page = std::make_unique<TF_InstallToGame>(nullptr);
         Page->Run->InstallHooks = Hooks;
         Page->show();
-        // The page finds the folder it shows away from the window's thread.
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsOpening(), 20000);
+        WaitForTheFolderShown(*Page);
     }
 
     // Clicks install and lets the page run until it shows its result or asks nothing more.

@@ -70,7 +70,7 @@ protected:
         Page->Run->InstallHooks = Hooks;
         Page->Run->CheckBounds = bounds;
         Page->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsOpening(), 20000);
+        WaitForTheFolderShown(*Page);
     }
 };
 
