@@ -474,15 +474,47 @@ std::vector<TSearchPath> TGameSearchFiles::MountedAddons() const
     return addons;
 }
 
-const TVpkArchive* TGameSearchFiles::Archive(std::size_t index) const
+void TGameSearchFiles::KeepArchiveEntriesOf(const std::vector<std::string>& paths)
 {
-    if (!Archives[index])
-        Archives[index] = TVpkArchive::Open(Paths[index].Location);
+    for (std::string path : paths) {
+        std::replace(path.begin(), path.end(), '\\', '/');
+        ArchiveEntriesWanted.insert(ToLowerString(std::move(path)));
+    }
+}
+
+// An open the budget ended is not remembered: the archive is not known to be damaged.
+const TVpkArchive* TGameSearchFiles::Archive(std::size_t index, TReadBudget* budget) const
+{
+    if (!Archives[index]) {
+        TVpkEntryFilter keep;
+        if (!ArchiveEntriesWanted.empty())
+            keep = [this](std::string_view path) { return ArchiveEntriesWanted.contains(path); };
+        std::optional<TVpkArchive> archive = TVpkArchive::Open(Paths[index].Location, keep, budget);
+        if (budget && !budget->Holds())
+            return nullptr;
+        Archives[index] = std::move(archive);
+    }
     return Archives[index]->has_value() ? &**Archives[index] : nullptr;
 }
 
+// Its size counts toward the budget before it is read.
+std::optional<std::string> TGameSearchFiles::ReadLoose(const fs::path& file, TReadBudget* budget) const
+{
+    if (!budget)
+        return ReadWholeRegularFile(file, MaxVpkEntrySize);
+    const TRegularFile open(file);
+    std::string bytes;
+    if (!open.IsOpen() || open.Size() > MaxVpkEntrySize || !budget->Spend(open.Size()) ||
+        !open.ReadAll(bytes, MaxVpkEntrySize) || bytes.size() > MaxVpkEntrySize)
+        return std::nullopt;
+    if (bytes.size() > open.Size())
+        budget->Count(bytes.size() - open.Size());
+    return bytes;
+}
+
 std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view path, TSearchPathId id,
-                                                               bool* unreadable, TReach reach) const
+                                                               bool* unreadable, TReach reach,
+                                                               TReadBudget* budget) const
 {
     const auto noteUnreadable = [unreadable] {
         if (unreadable)
@@ -494,6 +526,8 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
     if (Options.Names == TFileNames::LowerCase)
         name = ToLowerString(std::move(name));
     for (std::size_t i = 0; i < Paths.size(); ++i) {
+        if (budget && !budget->Holds())
+            return std::nullopt;
         if (!(id == TSearchPathId::Mod ? Paths[i].IsMod : Paths[i].IsGame))
             continue;
         if (reach == TReach::BelowOurs && Paths[i].BeforeOurs)
@@ -501,10 +535,10 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
         if (Paths[i].IsArchive) {
             // An archive whose directory cannot be read is not mounted by the
             // engine either: nothing of it is the game's.
-            const TVpkArchive* archive = Archive(i);
+            const TVpkArchive* archive = Archive(i, budget);
             if (!archive)
                 continue;
-            if (std::optional<std::string> bytes = archive->Read(name))
+            if (std::optional<std::string> bytes = archive->Read(name, budget))
                 return TFound{std::move(*bytes), Paths[i].Location, i};
             if (archive->Lists(name))
                 noteUnreadable();
@@ -513,7 +547,9 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
         const fs::path file = Existing(Paths[i].Location / name);
         if (file.empty())
             continue;
-        std::optional<std::string> bytes = ReadWholeRegularFile(file, MaxVpkEntrySize);
+        std::optional<std::string> bytes = ReadLoose(file, budget);
+        if (budget && !budget->Holds())
+            return std::nullopt;
         if (!bytes) {
             std::error_code error;
             if (fs::exists(file, error))
@@ -563,13 +599,11 @@ TGameFileRead TGameSearchFiles::ReadOf(std::string_view path, TSearchPathId id, 
 }
 
 std::optional<TGameFileRead> TGameSearchFiles::Locate(std::string_view path, TSearchPathId id,
-                                                      std::uint64_t* bytes) const
+                                                      TReadBudget* budget) const
 {
-    const std::optional<TFound> found = Find(path, id);
-    if (!found)
+    const std::optional<TFound> found = Find(path, id, nullptr, budget);
+    if (!found || (budget && !budget->Holds()))
         return std::nullopt;
-    if (bytes != nullptr)
-        *bytes += found->Bytes.size();
     return ReadOf(path, id, *found);
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/ReadBudget.h"
 #include "gamefiles/KeyValuesText.h"
 #include "gamefiles/VpkArchive.h"
 
@@ -195,10 +196,14 @@ public:
 
     // Where the game's version of the file is found now below our install,
     // and its SHA-256; nothing when the game has none. Not counted among the
-    // reads made.
-    // `bytes`, when given, grows by the size of what was read.
+    // reads made. Every byte read or parsed on the way, archive directories
+    // included, counts toward `budget`, which is looked at at every search
+    // path; once it is passed nothing is known (see budget->Passed()).
     std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id,
-                                        std::uint64_t* bytes = nullptr) const;
+                                        TReadBudget* budget = nullptr) const;
+    // From now on archive directories keep only the entries of these paths:
+    // a few lookups in a game of large archives hold little.
+    void KeepArchiveEntriesOf(const std::vector<std::string>& paths);
 
     // Every file a read found, once: what was asked, where it was found and
     // the SHA-256 of its bytes.
@@ -233,12 +238,13 @@ private:
     // Nothing when not found; `unreadable` set when a place has the file but
     // it cannot be read.
     std::optional<TFound> Find(std::string_view path, TSearchPathId id, bool* unreadable = nullptr,
-                               TReach reach = TReach::BelowOurs) const;
+                               TReach reach = TReach::BelowOurs, TReadBudget* budget = nullptr) const;
     bool IsOwnInstall(const std::filesystem::path& folder) const;
+    std::optional<std::string> ReadLoose(const std::filesystem::path& file, TReadBudget* budget) const;
     // The path as the game's file names find it; empty when nothing is there.
     std::filesystem::path Existing(const std::filesystem::path& path) const;
     std::string EntryInAnyCase(const std::filesystem::path& folder, const std::string& name) const;
-    const TVpkArchive* Archive(std::size_t index) const;
+    const TVpkArchive* Archive(std::size_t index, TReadBudget* budget) const;
     void KeepThoseThatExist();
     void MarkThoseBeforeOurs();
     void RememberLooseMounts(const TKeyValuesList& gameInfo, const std::filesystem::path& gameFolder,
@@ -267,6 +273,8 @@ private:
     std::vector<TLooseMount> Mounts;
     // Opened on first use; a failed open is remembered as empty.
     mutable std::vector<std::optional<std::optional<TVpkArchive>>> Archives;
+    // When not empty, the only archive entries kept (lower case).
+    std::set<std::string, std::less<>> ArchiveEntriesWanted;
 };
 
 } // namespace NS_KVX

@@ -13,6 +13,8 @@ constexpr std::uint16_t InlineArchive = 0x7fff;
 constexpr std::uint16_t EntryTerminator = 0xffff;
 constexpr std::size_t Version1HeaderSize = 12;
 constexpr std::size_t Version2HeaderSize = 28;
+// How many entries are parsed between two looks at the budget.
+constexpr std::size_t EntriesBetweenLooks = 4096;
 
 // Reads bytes of a regular file; nothing when the range lies outside it.
 std::optional<std::string> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset,
@@ -111,7 +113,8 @@ std::uint32_t Crc32(std::string_view bytes)
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::optional<TVpkArchive> TVpkArchive::Open(const std::filesystem::path& directoryFile)
+std::optional<TVpkArchive> TVpkArchive::Open(const std::filesystem::path& directoryFile, const TVpkEntryFilter& keep,
+                                             TReadBudget* budget)
 {
     const std::optional<std::string> header = ReadFileRange(directoryFile, 0, Version1HeaderSize);
     if (!header || LittleEndian32(*header, 0) != VpkSignature)
@@ -121,21 +124,24 @@ std::optional<TVpkArchive> TVpkArchive::Open(const std::filesystem::path& direct
     if ((version != 1 && version != 2) || treeSize > MaxVpkTreeSize)
         return std::nullopt;
     const std::size_t headerSize = version == 1 ? Version1HeaderSize : Version2HeaderSize;
+    if (budget && !budget->Spend(headerSize + std::uint64_t(treeSize)))
+        return std::nullopt;
     const std::optional<std::string> tree = ReadFileRange(directoryFile, headerSize, treeSize);
     if (!tree)
         return std::nullopt;
     TVpkArchive archive;
     archive.DirectoryFile = directoryFile;
     archive.InlineDataStart = headerSize + std::uint64_t(treeSize);
-    if (!archive.ReadTree(*tree))
+    if (!archive.ReadTree(*tree, keep, budget))
         return std::nullopt;
     return archive;
 }
 
-bool TVpkArchive::ReadTree(std::string_view tree)
+bool TVpkArchive::ReadTree(std::string_view tree, const TVpkEntryFilter& keep, TReadBudget* budget)
 {
     TTreeCursor cursor(tree);
     std::string extension, folder, name;
+    std::size_t parsed = 0;
     while (cursor.String(extension) && !extension.empty()) {
         while (cursor.String(folder) && !folder.empty()) {
             while (cursor.String(name) && !name.empty()) {
@@ -145,9 +151,13 @@ bool TVpkArchive::ReadTree(std::string_view tree)
                     !cursor.Number(entry.Offset) || !cursor.Number(entry.Length) || !cursor.Number(terminator) ||
                     terminator != EntryTerminator || !cursor.Take(preloadSize, entry.Preload))
                     return false;
-                if (Entries.size() >= MaxVpkEntries)
+                if (parsed >= MaxVpkEntries)
                     return false;
-                Entries.try_emplace(EntryPath(folder, name, extension), std::move(entry));
+                if (++parsed % EntriesBetweenLooks == 0 && budget && !budget->Holds())
+                    return false;
+                std::string path = EntryPath(folder, name, extension);
+                if (!keep || keep(path))
+                    Entries.try_emplace(std::move(path), std::move(entry));
             }
             if (!name.empty())
                 return false;
@@ -173,13 +183,13 @@ bool TVpkArchive::Lists(std::string_view path) const
     return Entries.contains(ToLowerString(std::string(path)));
 }
 
-std::optional<std::string> TVpkArchive::Read(std::string_view path) const
+std::optional<std::string> TVpkArchive::Read(std::string_view path, TReadBudget* budget) const
 {
     const auto found = Entries.find(ToLowerString(std::string(path)));
     if (found == Entries.end())
         return std::nullopt;
     const TEntry& entry = found->second;
-    if (entry.Length > MaxVpkEntrySize)
+    if (entry.Length > MaxVpkEntrySize || (budget && !budget->Spend(entry.Preload.size() + entry.Length)))
         return std::nullopt;
     std::string bytes = entry.Preload;
     if (entry.Length > 0) {

@@ -8,14 +8,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/ReadBudget.h"
+
 namespace NS_KVX {
 
 inline constexpr std::uint32_t VpkSignature = 0x55aa1234;
+// Which entries of a directory are kept, by path (lower case, "/" between
+// folders); an empty one keeps them all.
+using TVpkEntryFilter = std::function<bool(std::string_view path)>;
+
 // Directory trees and entries past these sizes are taken as damage.
 inline constexpr std::uint32_t MaxVpkTreeSize = 16u * 1024 * 1024;
 inline constexpr std::size_t MaxVpkEntries = 400000;
@@ -24,13 +31,18 @@ inline constexpr std::uint32_t MaxVpkEntrySize = 32u * 1024 * 1024;
 class TVpkArchive {
 public:
     // Reads the directory of "<name>_dir.vpk"; nothing when it is missing,
-    // not a VPK of version 1 or 2, or its directory is damaged.
-    static std::optional<TVpkArchive> Open(const std::filesystem::path& directoryFile);
+    // not a VPK of version 1 or 2, or its directory is damaged. Only the
+    // entries `keep` passes are kept: a lookup of a few files in a large
+    // archive holds little. The directory's bytes count toward `budget`,
+    // which is looked at while they are parsed; nothing once it is passed.
+    static std::optional<TVpkArchive> Open(const std::filesystem::path& directoryFile,
+                                           const TVpkEntryFilter& keep = {}, TReadBudget* budget = nullptr);
 
     // The entry's bytes by its path ("scripts/hud_textures.txt"), looked up
     // without regard to case; nothing when it is not there, its bytes lie
-    // outside its archive or do not match their checksum.
-    std::optional<std::string> Read(std::string_view path) const;
+    // outside its archive or do not match their checksum, or `budget` will
+    // not have them.
+    std::optional<std::string> Read(std::string_view path, TReadBudget* budget = nullptr) const;
 
     // Whether the directory lists an entry at that path, readable or not.
     bool Lists(std::string_view path) const;
@@ -54,7 +66,7 @@ private:
         std::uint32_t Length = 0;
     };
 
-    bool ReadTree(std::string_view tree);
+    bool ReadTree(std::string_view tree, const TVpkEntryFilter& keep, TReadBudget* budget);
     std::filesystem::path ArchivePath(std::uint16_t index) const;
 
     std::filesystem::path DirectoryFile;

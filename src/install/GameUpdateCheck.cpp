@@ -45,9 +45,11 @@ std::string_view StemOf(std::string_view path)
 class TChecker {
 public:
     TChecker(const TGameSearchFiles& game, const TGameCheckBounds& bounds)
-        : Game(game), Bounds(bounds), Start(std::chrono::steady_clock::now())
+        : Game(game), Bounds(bounds), Budget(bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned)
     {
     }
+
+    TReadBound EndedBy() const { return Budget.Passed(); }
 
     // False once a bound is passed.
     bool Check(const TMarkerContents& recorded, std::vector<TGameFileChange>& changes)
@@ -77,12 +79,6 @@ public:
     }
 
 private:
-    bool WithinBounds() const
-    {
-        return !(Bounds.Abandoned && Bounds.Abandoned->load()) && Bytes <= Bounds.MaxBytes &&
-               std::chrono::steady_clock::now() - Start <= Bounds.MaxTime;
-    }
-
     // Each path once, however often it is recorded; nothing once a bound is passed.
     const std::optional<TGameFileRead>* Look(const std::string& path, TSearchPathId id)
     {
@@ -91,10 +87,10 @@ private:
             return &seen->second;
         if (Bounds.BeforeEachFile)
             Bounds.BeforeEachFile();
-        if (!WithinBounds())
+        if (!Budget.Holds())
             return nullptr;
-        auto& found = Seen[key] = Game.Locate(path, id, &Bytes);
-        return WithinBounds() ? &found : nullptr;
+        auto& found = Seen[key] = Game.Locate(path, id, &Budget);
+        return Budget.Holds() ? &found : nullptr;
     }
 
     TGameChange AddonKind(const std::string& addon) const
@@ -136,8 +132,7 @@ private:
 
     const TGameSearchFiles& Game;
     const TGameCheckBounds& Bounds;
-    const std::chrono::steady_clock::time_point Start;
-    std::uint64_t Bytes = 0;
+    TReadBudget Budget;
     std::map<std::pair<std::string, TSearchPathId>, std::optional<TGameFileRead>> Seen;
 };
 
@@ -146,8 +141,24 @@ TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchFiles
     TGameCheck check;
     TChecker checker(game, bounds);
     if (!checker.Check(recorded, check.Changes))
-        return {false, {}};
+        return {false, {}, checker.EndedBy()};
     return check;
+}
+
+bool IsAbandoned(const TGameCheckBounds& bounds)
+{
+    return bounds.Abandoned && bounds.Abandoned->load();
+}
+
+// The paths the check looks up, so that archives keep only their entries.
+std::vector<std::string> PathsLookedUp(const TMarkerContents& recorded)
+{
+    std::vector<std::string> paths;
+    for (const TGameFileRead& read : recorded.GameReads)
+        paths.push_back(read.Path);
+    for (const TGameFileAsked& miss : recorded.GameMisses)
+        paths.push_back(miss.Path);
+    return paths;
 }
 
 } // namespace
@@ -160,11 +171,18 @@ TGameCheck CheckGameFiles(const fs::path& installed, const TGameSearchFiles& gam
 TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs::path& home,
                           const TGameCheckBounds& bounds)
 {
+    // One left behind before it began touches no disk.
+    if (IsAbandoned(bounds))
+        return {false, {}, TReadBound::Abandoned};
     const TInstallFolder folder = InstallFolderOf(chosenFolder, game);
     const TMarkerContents recorded = RecordedContents(folder.Target);
     if (recorded.GameReads.empty() && recorded.GameMisses.empty())
         return {};
-    return CheckRecorded(recorded, GameFilesIn(folder.GameFolder, game, home), bounds);
+    if (IsAbandoned(bounds))
+        return {false, {}, TReadBound::Abandoned};
+    TGameSearchFiles files = GameFilesIn(folder.GameFolder, game, home);
+    files.KeepArchiveEntriesOf(PathsLookedUp(recorded));
+    return CheckRecorded(recorded, files, bounds);
 }
 
 } // namespace NS_KVX

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/ReadBudget.h"
 #include "gamefiles/GameSearchPaths.h"
 #include "model/Games.h"
 
@@ -42,7 +43,9 @@ struct TGameFileChange {
 };
 
 // How much one check may do. A marker is ours only by its first line: one
-// copied or damaged may name many large files.
+// copied or damaged may name many large files, and a game may name many
+// large archives. Every byte read or parsed counts, archive directories
+// included; the clock and the abandon flag are looked at inside every walk.
 struct TGameCheckBounds {
     std::uint64_t MaxBytes = 64u << 20;
     std::chrono::milliseconds MaxTime{5000};
@@ -56,6 +59,8 @@ struct TGameCheck {
     // False when the bounds ended the check, or it was abandoned: nothing is known.
     bool Finished = true;
     std::vector<TGameFileChange> Changes;
+    // The bound that ended an unfinished check.
+    TReadBound EndedBy = TReadBound::None;
 };
 
 // Every recorded file of the install in `installed` that the game now gives

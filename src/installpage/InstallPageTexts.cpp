@@ -682,4 +682,48 @@ QString CheckingFolderText()
     return QStringLiteral("Checking the chosen folder and the addons beside it…");
 }
 
+namespace {
+
+QString ReasonOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::filesystem::filesystem_error& error) {
+        const QString reason = QString::fromStdString(SystemReasonText(error.code().value()));
+        return error.path1().empty() ? reason : QStringLiteral("%1 (%2)").arg(reason, Quoted(error.path1()));
+    } catch (const std::system_error& error) {
+        return QString::fromStdString(SystemReasonText(error.code().value()));
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("there was not enough memory");
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    return {};
+}
+
+} // namespace
+
+QString WithReasonOf(const QString& text, const std::exception_ptr& failure)
+{
+    const QString reason = failure ? ReasonOf(failure) : QString();
+    return reason.isEmpty() ? text : text + QStringLiteral("\n\nWhat went wrong: %1.").arg(reason);
+}
+
+QString GameCheckEndedText(TReadBound bound)
+{
+    switch (bound) {
+    case TReadBound::Time:
+        return QStringLiteral("The check of the game's files since the last install could not finish in time: the "
+                              "game's files are slow to read. Install again if the game was updated.");
+    case TReadBound::Bytes:
+        return QStringLiteral("The check of the game's files since the last install could not finish: the game's "
+                              "files and archives are larger than the check reads. Install again if the game was "
+                              "updated.");
+    case TReadBound::None:
+    case TReadBound::Abandoned: break;
+    }
+    return GameCheckUnfinishedText();
+}
+
 } // namespace NS_KVX

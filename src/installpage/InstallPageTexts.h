@@ -3,6 +3,7 @@
 // failures with what the player can do, and what became of folders kept aside.
 
 #include <QString>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -80,5 +81,12 @@ QString GameFolderChosenText();
 
 // On the progress bar while the chosen folder is checked, before any question.
 QString CheckingFolderText();
+
+// The text, then what the failure of a work says of its cause: the system's
+// reason and the path it failed on; the text alone when it says nothing.
+QString WithReasonOf(const QString& text, const std::exception_ptr& failure);
+
+// Shown on the page when a bound ended the check of the game's files: which one.
+QString GameCheckEndedText(TReadBound bound);
 
 } // namespace NS_KVX

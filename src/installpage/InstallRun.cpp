@@ -51,10 +51,17 @@ std::filesystem::path TInstallRun::ChosenTarget() const
     return InstallFolderOf(ChosenFolder, AppData.Settings.Installation.Game).Target;
 }
 
-void TInstallRun::ShowUnknownFailure()
+void TInstallRun::ShowUnknownFailure(std::exception_ptr failure)
 {
     Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
-                         FailureText(AppData.Settings.Installation.Game, ChosenTarget(), std::nullopt));
+                         WithReasonOf(FailureText(AppData.Settings.Installation.Game, ChosenTarget(), std::nullopt),
+                                      failure));
+}
+
+TWorkLane& TInstallRun::GameCheckLane()
+{
+    static TWorkLane& lane = TWorkLane::Make();
+    return lane;
 }
 
 // The install's progress reaches the page as it is written, never polled.
@@ -95,7 +102,9 @@ void TInstallRun::Begin(TAnswered answered)
             [game, folder, home = HomeFolder(), install] {
                 return PlanInstall(game, folder, home, install->Transaction);
             },
-            [this, install](std::optional<TPlannedInstall> planned) { Planned(std::move(planned), install); });
+            [this, install](std::optional<TPlannedInstall> planned, std::exception_ptr failure) {
+                Planned(std::move(planned), install, failure);
+            });
     } catch (...) {
         ShowUnknownFailure();
         return;
@@ -103,12 +112,13 @@ void TInstallRun::Begin(TAnswered answered)
     SetStage(TStage::Planning);
 }
 
-void TInstallRun::Planned(std::optional<TPlannedInstall> planned, std::shared_ptr<TInstall> install)
+void TInstallRun::Planned(std::optional<TPlannedInstall> planned, std::shared_ptr<TInstall> install,
+                          std::exception_ptr failure)
 {
     SetStage(TStage::Asking);
     if (!planned) {
         SetStage(TStage::Idle);
-        ShowUnknownFailure();
+        ShowUnknownFailure(failure);
         return;
     }
     const QPointer<TInstallRun> alive(this);
@@ -194,16 +204,16 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
             result.Unreadable = transaction.UnreadableGameFiles();
             return result;
         },
-        [this](const std::optional<TInstalled>& result) { Installed(result); });
+        [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); });
     SetStage(TStage::Installing);
     emit ProgressChanged(0);
 }
 
-void TInstallRun::Installed(const std::optional<TInstalled>& result)
+void TInstallRun::Installed(const std::optional<TInstalled>& result, std::exception_ptr failure)
 {
     SetStage(TStage::Idle);
     if (!result) {
-        ShowUnknownFailure();
+        ShowUnknownFailure(failure);
         return;
     }
     if (!result->Installed) {
@@ -242,7 +252,7 @@ void TInstallRun::CheckGame(const std::u16string& folder)
     bounds.Abandoned = Work.Abandoned();
     try {
         Work.RunThenCallback(
-            [request, bounds, home = HomeFolder()] {
+            GameCheckLane(), [request, bounds, home = HomeFolder()] {
                 return CheckGameFiles(request.Folder, request.Game, home, bounds);
             },
             [this, request](const std::optional<TGameCheck>& check) { GameChecked(request, check); });
@@ -251,6 +261,31 @@ void TInstallRun::CheckGame(const std::u16string& folder)
         return;
     }
     CheckRunning = true;
+}
+
+void TInstallRun::Open(std::function<TFolderShown()> find)
+{
+    if (Opening)
+        return;
+    const int choicesBefore = FolderChoices;
+    try {
+        Work.RunThenCallback(std::move(find), [this, choicesBefore](std::optional<TFolderShown> shown) {
+            Opening = false;
+            // The player chose a folder meanwhile: it stays.
+            if (choicesBefore != FolderChoices) {
+                emit FolderFound(QString::fromStdU16String(ChosenFolder), false);
+                return;
+            }
+            // Nothing found to show: the player chooses the folder.
+            emit FolderFound(shown ? QString::fromStdU16String(shown->Folder) : QString(), shown && shown->Moved);
+            if (shown)
+                CheckGame(shown->Folder);
+        });
+    } catch (...) {
+        // The page stays as it is: the player may still choose a folder.
+        return;
+    }
+    Opening = true;
 }
 
 // Asked only while nothing else is: no run, no question open, the same
@@ -264,7 +299,7 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     if (!check || !current)
         return;
     if (!check->Finished) {
-        emit GameCheckUnfinished();
+        emit GameCheckUnfinished(check->EndedBy);
         return;
     }
     if (check->Changes.empty())

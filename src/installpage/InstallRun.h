@@ -6,7 +6,9 @@
 // abandons the work that is no longer wanted.
 
 #include <QObject>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,7 +33,19 @@ public:
 
     TStage Stage() const { return CurrentStage; }
     bool IsRunning() const { return CurrentStage != TStage::Idle; }
-    bool IsCheckingGame() const { return CheckRunning; }
+    // From the page's opening until the check of the game's files has ended.
+    bool IsCheckingGame() const { return Opening || CheckRunning; }
+    bool IsOpening() const { return Opening; }
+    // The checks of the game's files of every page run here, one at a time:
+    // a check left behind ends soon, and the next one waits for it.
+    static TWorkLane& GameCheckLane();
+
+    // What the page shows on opening: a folder, and whether Steam's records
+    // show the game moved there from the saved folder.
+    struct TFolderShown {
+        std::u16string Folder;
+        bool Moved = false;
+    };
 
     // Handed to every install and check this run starts; tests set them.
     NS_KVX::TInstallHooks InstallHooks;
@@ -42,18 +56,28 @@ public:
     void Start();
     // The folder installs go to: the one the page shows. It becomes the
     // player's setting only when they choose it or install there.
-    void SetFolder(const std::u16string& folder) { ChosenFolder = folder; }
+    void SetFolder(const std::u16string& folder)
+    {
+        ChosenFolder = folder;
+        ++FolderChoices;
+    }
     const std::u16string& Folder() const { return ChosenFolder; }
     // Takes the folder the page shows as the chosen folder, looks whether the
     // game's files changed since the last install into it, and asks to
     // install again when that would help.
     void CheckGame(const std::u16string& folder);
+    // Finds the folder to show with `find` away from the window's thread
+    // (it may wait on the disk), tells it by FolderFound and checks the
+    // game's files there; nothing comes of it when the player chose a folder
+    // meanwhile.
+    void Open(std::function<TFolderShown()> find);
 
 signals:
+    void FolderFound(const QString& folder, bool moved);
     void StageChanged(TInstallRun::TStage stage);
     void ProgressChanged(int percent);
     // The check of the game's files passed its bounds: nothing is known.
-    void GameCheckUnfinished();
+    void GameCheckUnfinished(NS_KVX::TReadBound bound);
 
 private:
     // One install from its plan to its commit.
@@ -85,22 +109,27 @@ private:
     // A question of the run: no result of a check is asked about while it is open.
     bool Ask(const QString& text, bool dangerous);
     NS_KVX::TInstallHooks HooksReportingProgress();
-    void Planned(std::optional<NS_KVX::TPlannedInstall> planned, std::shared_ptr<TInstall> install);
+    void Planned(std::optional<NS_KVX::TPlannedInstall> planned, std::shared_ptr<TInstall> install,
+                 std::exception_ptr failure);
     // Says why the plan cannot go on; true when it can.
     bool PlanReady(const NS_KVX::TPlannedInstall& planned);
     bool PlayerAccepts(const NS_KVX::TInstallPlan& plan);
     void AskAndInstall(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
-    void Installed(const std::optional<TInstalled>& result);
+    void Installed(const std::optional<TInstalled>& result, std::exception_ptr failure);
     void ReportKeptEntries(const std::vector<NS_KVX::TKeptEntry>& entries, bool installed);
     void GameChecked(const TCheckRequest& request, const std::optional<NS_KVX::TGameCheck>& check);
     // Where the install writes: the chosen folder, or the game's folder itself.
     std::filesystem::path ChosenTarget() const;
-    void ShowUnknownFailure();
+    // The failure text, with the reason the work ended with when there is one.
+    void ShowUnknownFailure(std::exception_ptr failure = nullptr);
 
     QWidget* Page;
     std::u16string ChosenFolder;
     TStage CurrentStage = TStage::Idle;
     bool CheckRunning = false;
+    bool Opening = false;
+    // Counts the player's folder choices: an opening found before one is out of date.
+    int FolderChoices = 0;
     bool QuestionOpen = false;
     // Counts the installs asked for: a check begun before one is out of date.
     int InstallsStarted = 0;

@@ -48,6 +48,9 @@ const QString ClassicTip2 = QStringLiteral(
     "The files will be unpacked and overwritten to the \"hl2_complete\" folder. If you want to delete the KVX HUD, "
     "you will have to restore the game files via Steam.");
 
+// In the path field while the page looks for the folder to show.
+const QString LookingForFolderText = QStringLiteral("Checking…");
+
 const QString PathErrorText =
     QStringLiteral("An unknown error has occurred while processing the selected path. Try again.");
 
@@ -79,9 +82,33 @@ QString FolderFoundInSteam(TGame game, const std::vector<std::filesystem::path>&
     return found ? PathText(*found) : QString();
 }
 
-QString FolderFoundInSteam(TGame game)
+QString FolderFoundInSteam(TGame game, const std::filesystem::path& home)
 {
-    return FolderFoundInSteam(game, SteamLibraries(HomeFolder()));
+    return FolderFoundInSteam(game, SteamLibraries(home));
+}
+
+// The folder counts as gone when neither it nor its game's folder is there:
+// a "custom" folder not made yet is not a moved game.
+TInstallRun::TFolderShown FollowMovedGame(const std::u16string& folder, TGame game, const std::filesystem::path& home)
+{
+    const QString saved = QString::fromStdU16String(folder);
+    if (folder.empty() || IsFolder(saved) || IsFolder(ToQString(InstallFolderOf(folder, game).GameFolder.u16string())))
+        return {folder, false};
+    const QString found = FolderFoundInSteam(game, home);
+    if (found.isEmpty() || found == saved)
+        return {folder, false};
+    return {found.toStdU16String(), true};
+}
+
+// Away from the window's thread, as it may wait on the disk: the saved
+// folder, or the game's folder in Steam where none is saved or the saved one
+// is another game's.
+TInstallRun::TFolderShown FolderToShow(const std::u16string& saved, TGame game, const std::filesystem::path& home)
+{
+    if (saved.empty() || IsAnotherGamesFolder(saved, game))
+        if (const QString found = FolderFoundInSteam(game, home); !found.isEmpty())
+            return FollowMovedGame(found.toStdU16String(), game, home);
+    return FollowMovedGame(saved, game, home);
 }
 
 // The folder the folder dialog opens in: the stored one, else the game's
@@ -177,7 +204,9 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
     Run = new TInstallRun(this);
     connect(Run, &TInstallRun::StageChanged, this, &TF_InstallToGame::ShowStage);
     connect(Run, &TInstallRun::ProgressChanged, PB_Install, &QProgressBar::setValue);
-    connect(Run, &TInstallRun::GameCheckUnfinished, this, [this] { Lbl_MainTip1->setText(GameCheckUnfinishedText()); });
+    connect(Run, &TInstallRun::GameCheckUnfinished, this,
+            [this](TReadBound bound) { Lbl_MainTip1->setText(GameCheckEndedText(bound)); });
+    connect(Run, &TInstallRun::FolderFound, this, &TF_InstallToGame::ShowFolderFound);
 
     HotGlyph = ShellServices().LoadImage(HotGlyphImage);
     NormalGlyph = ShellServices().LoadImage(NormalGlyphImage);
@@ -362,45 +391,28 @@ void TF_InstallToGame::showEvent(QShowEvent* event)
 
 void TF_InstallToGame::FormShow()
 {
-    const std::u16string folder = FolderToShow();
-    TE_Path->setText(QString::fromStdU16String(folder));
-    UpdateInstallButton();
     Btn_InstallToGame->Glyph = NormalGlyph;
     Btn_InstallToGame->update();
-    Run->CheckGame(folder);
+    TE_Path->clear();
+    Run->Open([saved = AppData.Settings.Installation.UnpackPath, game = AppData.Settings.Installation.Game,
+               home = HomeFolder()] { return FolderToShow(saved, game, home); });
+    TE_Path->setPlaceholderText(Run->IsOpening() ? LookingForFolderText : QString());
+    UpdateInstallButton();
 }
 
-// The saved folder, or the game's folder in Steam where none is saved or the
-// saved one is another game's.
-std::u16string TF_InstallToGame::FolderToShow()
+void TF_InstallToGame::ShowFolderFound(const QString& folder, bool moved)
 {
-    const std::u16string& saved = AppData.Settings.Installation.UnpackPath;
-    const TGame game = AppData.Settings.Installation.Game;
-    if (saved.empty() || IsAnotherGamesFolder(saved, game))
-        if (const QString found = FolderFoundInSteam(game); !found.isEmpty())
-            return FollowMovedGame(found.toStdU16String());
-    return FollowMovedGame(saved);
+    TE_Path->setPlaceholderText(QString());
+    TE_Path->setText(folder);
+    if (moved)
+        Lbl_MainTip1->setText(GameFolderMovedText(folder));
+    UpdateInstallButton();
 }
 
-// The folder counts as gone when neither it nor its game's folder is there:
-// a "custom" folder not made yet is not a moved game.
-std::u16string TF_InstallToGame::FollowMovedGame(const std::u16string& folder)
-{
-    const TGame game = AppData.Settings.Installation.Game;
-    const QString saved = QString::fromStdU16String(folder);
-    if (folder.empty() || IsFolder(saved) || IsFolder(ToQString(InstallFolderOf(folder, game).GameFolder.u16string())))
-        return folder;
-    const QString found = FolderFoundInSteam(game);
-    if (found.isEmpty() || found == saved)
-        return folder;
-    Lbl_MainTip1->setText(GameFolderMovedText(found));
-    return found.toStdU16String();
-}
-
-// Always enabled: a click without a folder says what to do.
+// Enabled once the folder to show is known: a click without a folder says what to do.
 void TF_InstallToGame::UpdateInstallButton()
 {
-    Btn_InstallToGame->setEnabled(true);
+    Btn_InstallToGame->setEnabled(!Run->IsOpening());
 }
 
 void TF_InstallToGame::Btn_ChoosePathClick()
@@ -418,6 +430,7 @@ void TF_InstallToGame::Btn_ChoosePathClick()
                 chosen = QString::fromStdU16String(custom);
             AppData.Settings.Installation.UnpackPath = chosen.toStdU16String();
             Run->SetFolder(chosen.toStdU16String());
+            TE_Path->setPlaceholderText(QString());
             TE_Path->setText(chosen);
             ShowGameTexts();
             // Not a tip but what happens to this choice: in the page's own text.

@@ -84,9 +84,6 @@ private:
     // The page locked, with the bar moving while the folder is checked and
     // filling while the install runs; free otherwise.
     void ShowStage(TInstallRun::TStage stage);
-    // The folder the page shows and the run takes; only the page's labels change here.
-    std::u16string FolderToShow();
-    // When the folder is gone and Steam's records show the game elsewhere,
-    // that folder, said on the page; else the folder.
-    std::u16string FollowMovedGame(const std::u16string& folder);
+    // The folder the run found on opening; a moved game is said on the page.
+    void ShowFolderFound(const QString& folder, bool moved);
 };

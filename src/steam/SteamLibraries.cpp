@@ -1,6 +1,7 @@
 #include "steam/SteamLibraries.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "files/RegularFile.h"
@@ -47,11 +48,21 @@ std::optional<fs::path> RealLibraryPath(const fs::path& candidate)
     return library;
 }
 
-void AddOnce(std::vector<fs::path>& paths, const fs::path& path)
-{
-    if (std::find(paths.begin(), paths.end(), path) == paths.end())
-        paths.push_back(path);
-}
+// Paths in the order first given, each once; a Steam may list thousands.
+class TPathsOnce {
+public:
+    void Add(const fs::path& path)
+    {
+        if (Seen.insert(path).second)
+            Paths.push_back(path);
+    }
+    const std::vector<fs::path>& List() const { return Paths; }
+    std::vector<fs::path> Take() { return std::move(Paths); }
+
+private:
+    std::vector<fs::path> Paths;
+    std::set<fs::path> Seen;
+};
 
 } // namespace
 
@@ -79,19 +90,19 @@ std::vector<fs::path> LibraryFoldersInVdf(std::string_view text)
 
 std::vector<fs::path> SteamLibraries(const fs::path& home)
 {
-    std::vector<fs::path> libraries;
-    std::vector<fs::path> steams; // each Steam once, though several places may lead to it
+    TPathsOnce libraries;
+    TPathsOnce steams; // each Steam once, though several places may lead to it
     for (const std::string_view place : SteamPlacesBelowHome)
         if (const std::optional<fs::path> steam = RealLibraryPath(home / place))
-            AddOnce(steams, *steam);
-    for (const fs::path& steam : steams) {
-        AddOnce(libraries, steam);
+            steams.Add(*steam);
+    for (const fs::path& steam : steams.List()) {
+        libraries.Add(steam);
         if (const std::optional<std::string> text = ReadSteamFile(steam / "steamapps/libraryfolders.vdf"))
             for (const fs::path& listed : LibraryFoldersInVdf(*text))
                 if (const std::optional<fs::path> library = RealLibraryPath(listed))
-                    AddOnce(libraries, *library);
+                    libraries.Add(*library);
     }
-    return libraries;
+    return libraries.Take();
 }
 
 } // namespace NS_KVX

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdarg>
+#include <thread>
 #include <cstdio>
 #include <condition_variable>
 #include <cstring>
@@ -10,6 +13,8 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +36,51 @@ bool WaitedOnce = false;
 
 std::atomic<bool> FlagsRefused{false};
 std::atomic<int> RefusedCalls{0};
+
+bool StartsWithFolder(const char* path, const std::string& folder)
+{
+    if (path == nullptr)
+        return false;
+    const std::string_view text(path);
+    return text.starts_with(folder) && (text.size() == folder.size() || text[folder.size()] == '/');
+}
+
+std::string FolderText(const fs::path& folder)
+{
+    std::string text = fs::absolute(folder).lexically_normal().string();
+    while (text.size() > 1 && text.ends_with('/'))
+        text.pop_back();
+    return text;
+}
+
+std::atomic<bool> DiskHangs{false};
+std::mutex HangMutex;
+std::condition_variable HangReleased;
+std::string HangingFolder;
+std::thread::id HangOwner;
+std::atomic<int> OwnCalls{0};
+std::atomic<int> HeldCalls{0};
+
+// Counts the owner's calls below the hanging folder, holds everyone else's.
+void WaitIfHanging(const char* path)
+{
+    if (!DiskHangs)
+        return;
+    std::unique_lock lock(HangMutex);
+    if (!DiskHangs || !StartsWithFolder(path, HangingFolder))
+        return;
+    if (std::this_thread::get_id() == HangOwner) {
+        ++OwnCalls;
+        return;
+    }
+    ++HeldCalls;
+    HangReleased.wait(lock, [] { return !DiskHangs; });
+}
+
+std::atomic<bool> OpensWatched{false};
+std::string WatchedFolder;
+std::function<void(const char*)> OnWatchedOpen;
+std::atomic<int> WatchedOpens{0};
 
 template <typename TFunction> TFunction Next(const char* name)
 {
@@ -105,6 +155,80 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     return next(fromFolder, from, toFolder, to, flags);
 }
 
+extern "C" int stat(const char* path, struct stat* status) noexcept
+{
+    static const auto next = Next<int (*)(const char*, struct stat*)>("stat");
+    WaitIfHanging(path);
+    return next(path, status);
+}
+
+extern "C" int lstat(const char* path, struct stat* status) noexcept
+{
+    static const auto next = Next<int (*)(const char*, struct stat*)>("lstat");
+    WaitIfHanging(path);
+    return next(path, status);
+}
+
+extern "C" int statx(int folder, const char* path, int flags, unsigned mask, struct statx* status) noexcept
+{
+    static const auto next = Next<int (*)(int, const char*, int, unsigned, struct statx*)>("statx");
+    WaitIfHanging(path);
+    return next(folder, path, flags, mask, status);
+}
+
+extern "C" int access(const char* path, int mode) noexcept
+{
+    static const auto next = Next<int (*)(const char*, int)>("access");
+    WaitIfHanging(path);
+    return next(path, mode);
+}
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    static const auto next = Next<int (*)(const char*, int, ...)>("open");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    WaitIfHanging(path);
+    return next(path, flags, mode);
+}
+
+extern "C" int openat(int folder, const char* path, int flags, ...)
+{
+    static const auto next = Next<int (*)(int, const char*, int, ...)>("openat");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    WaitIfHanging(path);
+    return next(folder, path, flags, mode);
+}
+
+extern "C" FILE* fopen64(const char* path, const char* mode)
+{
+    static const auto next = Next<FILE* (*)(const char*, const char*)>("fopen64");
+    if (OpensWatched && StartsWithFolder(path, WatchedFolder)) {
+        ++WatchedOpens;
+        if (OnWatchedOpen)
+            OnWatchedOpen(path);
+    }
+    return next(path, mode);
+}
+
+extern "C" DIR* opendir(const char* path)
+{
+    static const auto next = Next<DIR* (*)(const char*)>("opendir");
+    WaitIfHanging(path);
+    return next(path);
+}
+
 namespace KvxTest {
 
 TListingBreaksOff::TListingBreaksOff(const fs::path& parent, const std::string& namePrefix)
@@ -162,6 +286,53 @@ TRenameFlagsRefused::~TRenameFlagsRefused()
 int TRenameFlagsRefused::Refused() const
 {
     return RefusedCalls;
+}
+
+TStreamOpensWatched::TStreamOpensWatched(const fs::path& folder, std::function<void(const char*)> onOpen)
+{
+    WatchedFolder = FolderText(folder);
+    OnWatchedOpen = std::move(onOpen);
+    WatchedOpens = 0;
+    OpensWatched = true;
+}
+
+TStreamOpensWatched::~TStreamOpensWatched()
+{
+    OpensWatched = false;
+}
+
+int TStreamOpensWatched::Opens() const
+{
+    return WatchedOpens;
+}
+
+TDiskHangs::TDiskHangs(const fs::path& folder)
+{
+    std::lock_guard lock(HangMutex);
+    HangingFolder = FolderText(folder);
+    HangOwner = std::this_thread::get_id();
+    OwnCalls = 0;
+    HeldCalls = 0;
+    DiskHangs = true;
+}
+
+TDiskHangs::~TDiskHangs()
+{
+    {
+        std::lock_guard lock(HangMutex);
+        DiskHangs = false;
+    }
+    HangReleased.notify_all();
+}
+
+int TDiskHangs::CallsOfOwnThread() const
+{
+    return OwnCalls;
+}
+
+int TDiskHangs::CallsHeld() const
+{
+    return HeldCalls;
 }
 
 } // namespace KvxTest

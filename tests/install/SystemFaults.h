@@ -2,10 +2,12 @@
 // Faults of the file system that no scratch folder shows, made in the install
 // test programs by standing in for the C library's calls while a scope lives: a
 // folder whose listing breaks off, as on a failing disk, one whose listing
-// waits, as on a disk that stopped answering, and renames with flags refused,
-// as NTFS and exFAT through FUSE refuse them.
+// waits, renames with flags refused, as NTFS and exFAT through FUSE refuse
+// them, and a disk that stops answering, as a dropped network share or a
+// stopped ntfs-3g daemon does.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace KvxTest {
@@ -42,6 +44,35 @@ public:
     TRenameFlagsRefused& operator=(const TRenameFlagsRefused&) = delete;
     // The calls refused so far.
     int Refused() const;
+};
+
+// Every file below the folder that a stream opens (std::ifstream, fopen) is
+// counted and handed to `onOpen` first, on the thread that opens it.
+class TStreamOpensWatched {
+public:
+    TStreamOpensWatched(const std::filesystem::path& folder, std::function<void(const char* path)> onOpen = {});
+    ~TStreamOpensWatched();
+    TStreamOpensWatched(const TStreamOpensWatched&) = delete;
+    TStreamOpensWatched& operator=(const TStreamOpensWatched&) = delete;
+    int Opens() const;
+};
+
+// Looking at anything below the folder by its path (stat, lstat, statx,
+// access, open, opendir) waits until the scope ends, as on a disk that stopped
+// answering. The thread that made the scope, the window's in the tests, is
+// never held: its calls are counted instead, so a test can say it never
+// waited.
+class TDiskHangs {
+public:
+    explicit TDiskHangs(const std::filesystem::path& folder);
+    // Lets every held call go on.
+    ~TDiskHangs();
+    TDiskHangs(const TDiskHangs&) = delete;
+    TDiskHangs& operator=(const TDiskHangs&) = delete;
+    // The calls below the folder made by the thread that made the scope.
+    int CallsOfOwnThread() const;
+    // The calls of other threads held so far.
+    int CallsHeld() const;
 };
 
 } // namespace KvxTest

@@ -31,6 +31,7 @@ std::string PathTheInstallPageFinds(const fs::path& home, TGame game)
     AppData.Settings.Installation.UnpackPath.clear();
     auto page = std::make_unique<TF_InstallToGame>(nullptr);
     page->show();
+    WaitForTheFolderShown(*page);
     const std::string shown = page->TE_Path->text().toStdString();
     // Showing the page saves nothing: the folder becomes the player's
     // setting when they choose it or install there.
@@ -139,6 +140,7 @@ TEST_F(FoundGameFolder, InstallPageStartsWithTheFolderFoundWhenNoneIsStored)
     Settings().Installation.UnpackPath = own.u16string();
     auto page = std::make_unique<TF_InstallToGame>(nullptr);
     page->show();
+    WaitForTheFolderShown(*page);
     EXPECT_EQ(page->TE_Path->text().toStdString(), own.string());
     page.reset();
     qputenv("HOME", savedHome);
@@ -157,6 +159,7 @@ TEST_F(FoundGameFolder, AnotherGamesFolderGivesWayToTheGamePicked)
         Settings().Installation.Game = game;
         auto page = std::make_unique<TF_InstallToGame>(nullptr);
         page->show();
+        WaitForTheFolderShown(*page);
         EXPECT_EQ(page->Run->Folder(), page->TE_Path->text().toStdU16String());
         return page->TE_Path->text().toStdString();
     };

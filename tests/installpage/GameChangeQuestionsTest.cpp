@@ -64,6 +64,7 @@ protected:
         Page->Run->InstallHooks = Hooks;
         Page->Run->CheckBounds = bounds;
         Page->show();
+        WaitForTheFolderShown(*Page);
     }
 
     // Installs, then opens the page with a check whose first file takes that
@@ -228,7 +229,7 @@ TEST_F(GameChange, AForgedRecordIsNeverReadAndALongCheckEndsWithANote)
     slow.MaxTime = std::chrono::milliseconds(200);
     slow.BeforeEachFile = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
     OpenAndLetItCheck(slow);
-    EXPECT_EQ(Page->Lbl_MainTip1->text(), GameCheckUnfinishedText());
+    EXPECT_EQ(Page->Lbl_MainTip1->text(), GameCheckEndedText(TReadBound::Time));
     EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
 }
 

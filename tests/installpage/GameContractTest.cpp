@@ -165,6 +165,7 @@ protected:
         TF_InstallToGame page(nullptr);
         page.Run->InstallHooks = Hooks;
         page.show();
+        WaitForTheFolderShown(page);
         page.Btn_InstallToGame->click();
         [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Run->IsRunning(), 120000); }();
         const auto& calls = Dialogs->Calls();

@@ -2,7 +2,9 @@
 // The install page driven as the player drives it, with every message box
 // answered from a queue and a scratch home folder without Steam.
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -45,6 +47,20 @@ private:
     fs::path SavedDataFolder;
 };
 
+// Lets the page find the folder it shows, away from the window's thread, and
+// no further: what its check of the game's files finds comes after, as when
+// the player clicks at once.
+inline void WaitForTheFolderShown(TF_InstallToGame& page)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    while (page.Run->IsOpening() && waiting.elapsed() < 20000) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(page.Run->IsOpening());
+}
+
 class InstallPageTest : public ShellInstallTest {
 protected:
     Dialogs::TFakeDialogsScope Dialogs;
@@ -74,6 +90,7 @@ protected:
         Page = std::make_unique<TF_InstallToGame>(nullptr);
         Page->Run->InstallHooks = Hooks;
         Page->show();
+        WaitForTheFolderShown(*Page);
     }
 
     // Clicks install and lets the page run until it shows its result or asks nothing more.

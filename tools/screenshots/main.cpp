@@ -269,6 +269,9 @@ void SaveDialogs(TF_Main& window)
     window.close();
 
     if (auto* install = OpenPage<TF_InstallToGame>(window, window.BarBtn_InstallToGame)) {
+        // The page finds the folder it shows away from the window.
+        while (install->Run->IsOpening())
+            Settle(50);
         const std::u16string stored = AppData.Settings.Installation.UnpackPath;
         const std::u16string shown = install->Run->Folder();
         install->Run->SetFolder(u"");

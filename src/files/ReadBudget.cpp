@@ -1,0 +1,49 @@
+#include "files/ReadBudget.h"
+
+#include <utility>
+
+namespace NS_KVX {
+
+TReadBudget::TReadBudget(std::uint64_t maxBytes, std::chrono::milliseconds maxTime,
+                         std::shared_ptr<const std::atomic<bool>> abandoned)
+    : MaxBytes(maxBytes), Deadline(std::chrono::steady_clock::now() + maxTime), Abandoned(std::move(abandoned))
+{
+}
+
+bool TReadBudget::Stop(TReadBound bound)
+{
+    if (Bound == TReadBound::None)
+        Bound = bound;
+    return false;
+}
+
+bool TReadBudget::Holds()
+{
+    if (Bound != TReadBound::None)
+        return false;
+    if (Abandoned && Abandoned->load())
+        return Stop(TReadBound::Abandoned);
+    if (std::chrono::steady_clock::now() > Deadline)
+        return Stop(TReadBound::Time);
+    return true;
+}
+
+bool TReadBudget::Spend(std::uint64_t bytes)
+{
+    if (!Holds())
+        return false;
+    if (bytes > MaxBytes - Bytes)
+        return Stop(TReadBound::Bytes);
+    Bytes += bytes;
+    return true;
+}
+
+bool TReadBudget::Count(std::uint64_t bytes)
+{
+    Bytes += bytes;
+    if (Bytes > MaxBytes)
+        return Stop(TReadBound::Bytes);
+    return Holds();
+}
+
+} // namespace NS_KVX

@@ -1,0 +1,42 @@
+#pragma once
+// How much one piece of reading may still do: bytes read or parsed, time
+// taken, and whether anybody still waits for it. Readers look at it inside
+// every walk that may grow with what a game holds, so that no game, however
+// large, holds the work past its bounds.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+namespace NS_KVX {
+
+// The bound that ended a piece of work; None while it holds.
+enum class TReadBound : std::uint8_t { None, Bytes, Time, Abandoned };
+
+class TReadBudget {
+public:
+    TReadBudget(std::uint64_t maxBytes, std::chrono::milliseconds maxTime,
+                std::shared_ptr<const std::atomic<bool>> abandoned = {});
+
+    // Counts bytes about to be read or parsed; false, and nothing counted,
+    // when they would pass the bound.
+    bool Spend(std::uint64_t bytes);
+    // Counts bytes already read; false once past the bound.
+    bool Count(std::uint64_t bytes);
+    // False once a bound is passed; the first bound passed is kept.
+    bool Holds();
+    TReadBound Passed() const { return Bound; }
+    std::uint64_t BytesCounted() const { return Bytes; }
+
+private:
+    bool Stop(TReadBound bound);
+
+    std::uint64_t MaxBytes;
+    std::chrono::steady_clock::time_point Deadline;
+    std::shared_ptr<const std::atomic<bool>> Abandoned;
+    std::uint64_t Bytes = 0;
+    TReadBound Bound = TReadBound::None;
+};
+
+} // namespace NS_KVX

@@ -1,0 +1,201 @@
+// The check of the game's files since the last install, on games that name
+// many large archives: every byte of their directories counts toward its
+// bound, it says which bound ended it, and it stays quick and small however
+// large the game.
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <malloc.h>
+
+#include "gamefiles/VpkWriter.h"
+#include "install/GameUpdateCheck.h"
+#include "install/InstallMarker.h"
+#include "install/InstallTestSupport.h"
+#include "install/SystemFaults.h"
+#include "model/Sha256.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+using namespace std::chrono_literals;
+
+// As many entries as the largest archives of the engine's games list.
+constexpr std::size_t LargeArchiveEntries = 400000;
+
+const std::string AskedPath = "scripts/hud_textures.txt";
+const std::string GamesBytes = "\"sprites/640_hud\" { }";
+
+// A version 1 directory listing `fillers` empty entries, as a game's archive
+// lists its textures and sounds, and then the files given.
+std::string ArchiveDirectory(std::size_t fillers, const std::vector<TVpkFile>& files)
+{
+    std::string tree = std::string("vtf") + '\0' + "materials/filler" + '\0';
+    char name[16];
+    for (std::size_t i = 0; i < fillers; ++i) {
+        std::snprintf(name, sizeof name, "f%07zu", i);
+        tree.append(name, 8);
+        tree += '\0';
+        PutNumber(tree, 0, 4); // the CRC of nothing
+        PutNumber(tree, 0, 2);
+        PutNumber(tree, 0x7fff, 2);
+        PutNumber(tree, 0, 4);
+        PutNumber(tree, 0, 4);
+        PutNumber(tree, 0xffff, 2);
+    }
+    tree += std::string(2, '\0');
+    std::string inlineData, archiveData;
+    tree += VpkTree(files, inlineData, archiveData);
+    std::string out;
+    PutNumber(out, VpkSignature, 4);
+    PutNumber(out, 1, 4);
+    PutNumber(out, tree.size(), 4);
+    return out + tree + inlineData;
+}
+
+class GameCheckBounds : public ::testing::Test {
+protected:
+    TScratchFolder Scratch;
+    fs::path Game = Scratch / "steamapps/common/Half-Life 2 Deathmatch/hl2mp";
+    fs::path Custom = Game / "custom";
+
+    // A game whose gameinfo.txt names `archives` archives of `entries`
+    // entries each before its own folder; the last archive holds the file
+    // the install read, which it recorded.
+    void MakeGame(int archives, std::size_t entries)
+    {
+        std::string searchPaths;
+        const std::string filler = ArchiveDirectory(entries, {});
+        for (int i = 0; i < archives; ++i) {
+            const std::string stem = "large" + std::to_string(100 + i).substr(1);
+            searchPaths += "\t\t\tgame+mod\t|gameinfo_path|" + stem + ".vpk\n";
+            WriteBytes(Game / (stem + "_dir.vpk"),
+                       i + 1 < archives ? filler : ArchiveDirectory(entries - 1, {{AskedPath, GamesBytes}}));
+        }
+        WriteBytes(Game / "gameinfo.txt", "\"GameInfo\"\n{\n\t\"FileSystem\"\n\t{\n\t\t\"SteamAppId\"\t\"320\"\n"
+                                         "\t\t\"SearchPaths\"\n\t\t{\n" +
+                                             searchPaths + "\t\t\tgame+mod\t|gameinfo_path|.\n\t\t}\n\t}\n}\n");
+        TMarkerContents recorded;
+        recorded.GameReads.push_back({AskedPath, TSearchPathId::Game, "|gameinfo_path|large" +
+                                          std::to_string(100 + archives - 1).substr(1) + "_dir.vpk",
+                                      Sha256Hex(GamesBytes), ""});
+        recorded.GameMisses.push_back({"resource/hl2mp_russian.txt", TSearchPathId::Game});
+        WriteBytes(Custom / "kvx" / InstallMarkerFileName, MarkerText("KVX 9\n", recorded));
+    }
+
+    TGameCheck Check(const TGameCheckBounds& bounds)
+    {
+        return CheckGameFiles(Custom.u16string(), Games::Hl2Deathmatch, Scratch / "home", bounds);
+    }
+};
+
+// Each archive's directory counts toward the byte bound, not only the file
+// found: a game of many archives ends the check by its bytes.
+TEST_F(GameCheckBounds, ArchiveDirectoriesCountTowardTheByteBound)
+{
+    MakeGame(4, 20000); // about 540 KB of directory each
+    struct TCase {
+        const char* Name;
+        std::uint64_t MaxBytes;
+        bool Finished;
+        TReadBound EndedBy;
+    };
+    const TCase cases[] = {
+        {"the directories fit", 64u << 20, true, TReadBound::None},
+        {"three directories fit, not four", 2u << 20, false, TReadBound::Bytes},
+        {"not one fits", 100u << 10, false, TReadBound::Bytes},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TGameCheckBounds bounds;
+        bounds.MaxBytes = c.MaxBytes;
+        const TGameCheck check = Check(bounds);
+        EXPECT_EQ(check.Finished, c.Finished);
+        EXPECT_EQ(check.EndedBy, c.EndedBy);
+        // The file the install read is found again, unchanged, in the last archive.
+        EXPECT_TRUE(check.Changes.empty());
+    }
+}
+
+// The clock and a check left behind are looked at, and each is told apart.
+TEST_F(GameCheckBounds, TheCheckSaysWhichBoundEndedIt)
+{
+    MakeGame(2, 1000);
+    TGameCheckBounds late;
+    late.MaxTime = 50ms;
+    late.BeforeEachFile = [] { std::this_thread::sleep_for(60ms); };
+    EXPECT_EQ(Check(late).EndedBy, TReadBound::Time);
+
+    TGameCheckBounds abandoned;
+    abandoned.Abandoned = std::make_shared<std::atomic<bool>>(true);
+    const TGameCheck check = Check(abandoned);
+    EXPECT_FALSE(check.Finished);
+    EXPECT_EQ(check.EndedBy, TReadBound::Abandoned);
+}
+
+// Left behind or late while it walks the archives: the check opens no
+// further archive once its flag is set or its time is up.
+TEST_F(GameCheckBounds, TheWalkOverArchivesStopsAtTheFirstLookAfterABound)
+{
+    MakeGame(8, 1000);
+    struct TCase {
+        const char* Name;
+        std::chrono::milliseconds MaxTime;
+        std::function<void(std::atomic<bool>& abandoned)> OnFirstOpen;
+        TReadBound EndedBy;
+    };
+    const TCase cases[] = {
+        {"left behind", std::chrono::hours(1), [](std::atomic<bool>& abandoned) { abandoned = true; },
+         TReadBound::Abandoned},
+        {"late", 50ms, [](std::atomic<bool>&) { std::this_thread::sleep_for(60ms); }, TReadBound::Time},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto abandoned = std::make_shared<std::atomic<bool>>(false);
+        TGameCheckBounds bounds;
+        bounds.MaxBytes = UINT64_MAX;
+        bounds.MaxTime = c.MaxTime;
+        bounds.Abandoned = abandoned;
+        TStreamOpensWatched opens(Game, [&c, abandoned](const char* path) {
+            if (std::string_view(path).ends_with("large00_dir.vpk"))
+                c.OnFirstOpen(*abandoned);
+        });
+        EXPECT_EQ(Check(bounds).EndedBy, c.EndedBy);
+        // The first archive's header, and nothing after it.
+        EXPECT_EQ(opens.Opens(), 1);
+    }
+}
+
+// Archives as large as the engine's games have: what the check keeps of
+// them is the few entries it looks up, and by default it ends by its byte
+// bound, quickly.
+TEST_F(GameCheckBounds, LargeArchivesKeepLittleInMemoryAndEndByTheByteBound)
+{
+    MakeGame(8, LargeArchiveEntries);
+    // The first lookup walks every archive; the second finds them opened.
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = ::mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const std::size_t before = heapInUse();
+    std::size_t most = before;
+    TGameCheckBounds roomy;
+    roomy.MaxBytes = 1u << 30;
+    roomy.MaxTime = std::chrono::minutes(1);
+    roomy.BeforeEachFile = [&] { most = std::max(most, heapInUse()); };
+    const TGameCheck whole = Check(roomy);
+    EXPECT_TRUE(whole.Finished);
+    EXPECT_TRUE(whole.Changes.empty());
+    EXPECT_LT(most - before, std::size_t(16) << 20);
+
+    const auto start = std::chrono::steady_clock::now();
+    const TGameCheck bounded = Check({});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_FALSE(bounded.Finished);
+    EXPECT_EQ(bounded.EndedBy, TReadBound::Bytes);
+}
+
+} // namespace
