@@ -601,7 +601,7 @@ TGameFileRead TGameSearchFiles::ReadOf(std::string_view path, TSearchPathId id, 
 std::optional<TGameFileRead> TGameSearchFiles::Locate(std::string_view path, TSearchPathId id,
                                                       TReadBudget* budget) const
 {
-    const std::optional<TFound> found = Find(path, id, nullptr, budget);
+    const std::optional<TFound> found = Find(path, id, nullptr, TReach::BelowOurs, budget);
     if (!found || (budget && !budget->Holds()))
         return std::nullopt;
     return ReadOf(path, id, *found);
