@@ -309,7 +309,6 @@ QWidget* TF_InstallToGame::BuildClientPanel()
     QFont bold = Btn_InstallToGame->font();
     bold.setBold(true);
     Btn_InstallToGame->setFont(bold);
-    Btn_InstallToGame->setEnabled(false);
     Btn_InstallToGame->installEventFilter(this);
     connect(Btn_InstallToGame, &QPushButton::clicked, this, &TF_InstallToGame::Btn_InstallToGameClick);
     column->addStretch(1);
@@ -361,7 +360,6 @@ void TF_InstallToGame::FormShow()
 {
     const std::u16string folder = FolderToShow();
     TE_Path->setText(QString::fromStdU16String(folder));
-    UpdateInstallButton();
     Btn_InstallToGame->Glyph = NormalGlyph;
     Btn_InstallToGame->update();
     Run->CheckGame(folder);
@@ -394,12 +392,6 @@ std::u16string TF_InstallToGame::FollowMovedGame(const std::u16string& folder)
     return found.toStdU16String();
 }
 
-// Always enabled: a click without a folder says what to do.
-void TF_InstallToGame::UpdateInstallButton()
-{
-    Btn_InstallToGame->setEnabled(true);
-}
-
 void TF_InstallToGame::Btn_ChoosePathClick()
 {
     const TInstallationSettings& installation = AppData.Settings.Installation;
@@ -425,7 +417,6 @@ void TF_InstallToGame::Btn_ChoosePathClick()
         } else {
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, PathErrorText);
         }
-        UpdateInstallButton();
     }
     setFocus();
 }

@@ -80,7 +80,6 @@ private:
     QWidget* BuildClientPanel();
     void ShowGameTexts();
     void FormShow();
-    void UpdateInstallButton();
     // The page locked, with the bar moving while the folder is checked and
     // filling while the install runs; free otherwise.
     void ShowStage(TInstallRun::TStage stage);
