@@ -270,15 +270,16 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     InstallPrevious();
     // The first install waits at its first step until the second has been
     // answered: on a busy machine it could otherwise end before the click.
-    std::atomic<bool> answered = false;
-    Hooks.ProgressWritten = [&answered](float) {
-        while (!answered)
+    // Shared with the install, which a test that ends early leaves running.
+    const auto answered = std::make_shared<std::atomic<bool>>(false);
+    Hooks.ProgressWritten = [answered](float) {
+        while (!*answered)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
     OpenPage();
     const std::unique_ptr<TF_InstallToGame> first = std::move(Page);
-    // Gone before the first page, whose end waits for its install.
-    const std::shared_ptr<void> release(nullptr, [&answered](void*) { answered = true; });
+    // However the test ends, the first install goes on to its end: nothing waits for it.
+    const std::shared_ptr<void> release(nullptr, [answered](void*) { *answered = true; });
     first->Btn_InstallToGame->click();
     ASSERT_TRUE(first->Run->IsRunning());
     QTRY_VERIFY_WITH_TIMEOUT(first->Run->Stage() == TInstallRun::TStage::Installing, 10000);
@@ -290,7 +291,7 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     EXPECT_EQ(LastMessage(), running);
     EXPECT_FALSE(Page->Run->IsRunning());
     EXPECT_TRUE(Page->isEnabled());
-    answered = true;
+    *answered = true;
 
     QTRY_VERIFY_WITH_TIMEOUT(!first->Run->IsRunning(), 120000);
     EXPECT_EQ(LastMessage(), Success);
