@@ -405,9 +405,9 @@ void CheckValue(std::u16string_view value)
 // ---- TIniFile ---------------------------------------------------------------
 
 TIniFile::TIniFile(std::filesystem::path fileName, TIniHooks hooks)
-    : fileName_(std::move(fileName)), hooks_(std::move(hooks))
+    : FilePath(std::move(fileName)), Hooks(std::move(hooks))
 {
-    Parse(ReadExistingFile(fileName_));
+    Parse(ReadExistingFile(FilePath));
 }
 
 std::string TIniFile::ReadFileBytes(const std::filesystem::path& path)
@@ -416,14 +416,14 @@ std::string TIniFile::ReadFileBytes(const std::filesystem::path& path)
 }
 
 TIniFile::TIniFile(std::filesystem::path fileName, std::string bytes, TIniHooks hooks)
-    : fileName_(std::move(fileName)), hooks_(std::move(hooks))
+    : FilePath(std::move(fileName)), Hooks(std::move(hooks))
 {
     Parse(std::move(bytes));
 }
 
 TIniFile::~TIniFile()
 {
-    if (!dirty_)
+    if (!Dirty)
         return;
     try {
         BeforeAccess(TIniAccess::Flush);
@@ -435,8 +435,8 @@ TIniFile::~TIniFile()
 
 void TIniFile::Parse(std::string bytes)
 {
-    sections_.assign(1, TSection{}); // the lines before the first section
-    sectionIndex_ = {};
+    Sections.assign(1, TSection{}); // the lines before the first section
+    SectionIndex = {};
     const std::u16string decoded = DecodeFileText(bytes);
     std::u16string_view text = decoded;
     while (!text.empty()) {
@@ -449,37 +449,37 @@ void TIniFile::Parse(std::string bytes)
             ++next;
         text.remove_prefix(next);
         if (IsHeaderLine(line)) {
-            sections_.push_back(TSection{std::u16string(line), Fold(SectionNameOf(line)), {}, {}});
+            Sections.push_back(TSection{std::u16string(line), Fold(SectionNameOf(line)), {}, {}});
             continue;
         }
-        sections_.back().lines.push_back(TLine{std::u16string(line), Fold(KeyOf(line))});
+        Sections.back().Lines.push_back(TLine{std::u16string(line), Fold(KeyOf(line))});
     }
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::u16string_view section) const
 {
-    if (!sectionIndex_.built) {
-        sectionIndex_.first.clear();
-        for (std::size_t i = 1; i < sections_.size(); ++i)
-            sectionIndex_.first.try_emplace(sections_[i].foldedName, i);
-        sectionIndex_.built = true;
+    if (!SectionIndex.Built) {
+        SectionIndex.First.clear();
+        for (std::size_t i = 1; i < Sections.size(); ++i)
+            SectionIndex.First.try_emplace(Sections[i].FoldedName, i);
+        SectionIndex.Built = true;
     }
-    const auto found = sectionIndex_.first.find(Fold(section));
-    return found == sectionIndex_.first.end() ? nullptr : &sections_[found->second];
+    const auto found = SectionIndex.First.find(Fold(section));
+    return found == SectionIndex.First.end() ? nullptr : &Sections[found->second];
 }
 
 std::optional<std::size_t> TIniFile::FindKeyLine(const TSection& section, const std::u16string& foldedKey)
 {
-    TFirstIndex& keys = section.keys;
-    if (!keys.built) {
-        keys.first.clear();
-        for (std::size_t i = 0; i < section.lines.size(); ++i)
-            if (!section.lines[i].foldedKey.empty())
-                keys.first.try_emplace(section.lines[i].foldedKey, i);
-        keys.built = true;
+    TFirstIndex& keys = section.Keys;
+    if (!keys.Built) {
+        keys.First.clear();
+        for (std::size_t i = 0; i < section.Lines.size(); ++i)
+            if (!section.Lines[i].FoldedKey.empty())
+                keys.First.try_emplace(section.Lines[i].FoldedKey, i);
+        keys.Built = true;
     }
-    const auto found = keys.first.find(foldedKey);
-    return found == keys.first.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+    const auto found = keys.First.find(foldedKey);
+    return found == keys.First.end() ? std::nullopt : std::optional<std::size_t>(found->second);
 }
 
 TIniFile::TSection* TIniFile::FindSection(std::u16string_view section)
@@ -493,7 +493,7 @@ std::optional<std::u16string_view> TIniFile::FindValue(std::u16string_view secti
     if (found == nullptr || key.empty())
         return std::nullopt;
     const std::optional<std::size_t> line = FindKeyLine(*found, Fold(key));
-    return line ? std::optional(ValueOf(found->lines[*line].text)) : std::nullopt;
+    return line ? std::optional(ValueOf(found->Lines[*line].Text)) : std::nullopt;
 }
 
 std::u16string TIniFile::ReadString(std::u16string_view section, std::u16string_view key,
@@ -520,8 +520,8 @@ bool TIniFile::SectionExists(std::u16string_view section) const
 {
     BeforeAccess(TIniAccess::Read, section);
     const TSection* found = FindSection(section);
-    return found != nullptr && std::any_of(found->lines.begin(), found->lines.end(),
-                                           [](const TLine& line) { return !line.foldedKey.empty(); });
+    return found != nullptr && std::any_of(found->Lines.begin(), found->Lines.end(),
+                                           [](const TLine& line) { return !line.FoldedKey.empty(); });
 }
 
 bool TIniFile::ValueExists(std::u16string_view section, std::u16string_view key) const
@@ -538,9 +538,9 @@ std::vector<std::u16string> TIniFile::ReadSection(std::u16string_view section) c
     if (found == nullptr)
         return keys;
     std::unordered_set<std::u16string_view> seen;
-    for (const TLine& line : found->lines)
-        if (!line.foldedKey.empty() && seen.insert(line.foldedKey).second)
-            keys.emplace_back(KeyOf(line.text));
+    for (const TLine& line : found->Lines)
+        if (!line.FoldedKey.empty() && seen.insert(line.FoldedKey).second)
+            keys.emplace_back(KeyOf(line.Text));
     return keys;
 }
 
@@ -548,11 +548,11 @@ TIniFile::TSection& TIniFile::SectionForWrite(std::u16string_view section)
 {
     if (TSection* found = FindSection(section))
         return *found;
-    sections_.push_back(TSection{u"[" + std::u16string(section) + u"]", Fold(section), {}, {}});
-    if (sectionIndex_.built)
-        sectionIndex_.first.try_emplace(sections_.back().foldedName, sections_.size() - 1);
-    dirty_ = true;
-    return sections_.back();
+    Sections.push_back(TSection{u"[" + std::u16string(section) + u"]", Fold(section), {}, {}});
+    if (SectionIndex.Built)
+        SectionIndex.First.try_emplace(Sections.back().FoldedName, Sections.size() - 1);
+    Dirty = true;
+    return Sections.back();
 }
 
 void TIniFile::WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value)
@@ -566,19 +566,19 @@ void TIniFile::WriteString(std::u16string_view section, std::u16string_view key,
     TSection& target = SectionForWrite(section);
     const std::u16string folded = Fold(key);
     if (const std::optional<std::size_t> existing = FindKeyLine(target, folded)) {
-        TLine& line = target.lines[*existing];
-        line.text = std::u16string(KeyOf(line.text)) + u"=" + StoredValue(value);
+        TLine& line = target.Lines[*existing];
+        line.Text = std::u16string(KeyOf(line.Text)) + u"=" + StoredValue(value);
     } else {
         // After the section's last line that is not blank, so blank lines before the next section stay there.
         // Only blank lines follow it, so no key's line moves.
-        auto position = target.lines.end();
-        while (position != target.lines.begin() && Trim(std::prev(position)->text).empty())
+        auto position = target.Lines.end();
+        while (position != target.Lines.begin() && Trim(std::prev(position)->Text).empty())
             --position;
         const auto inserted =
-            target.lines.insert(position, TLine{std::u16string(key) + u"=" + StoredValue(value), folded});
-        target.keys.first.try_emplace(folded, std::size_t(inserted - target.lines.begin()));
+            target.Lines.insert(position, TLine{std::u16string(key) + u"=" + StoredValue(value), folded});
+        target.Keys.First.try_emplace(folded, std::size_t(inserted - target.Lines.begin()));
     }
-    dirty_ = true;
+    Dirty = true;
 }
 
 void TIniFile::WriteInteger(std::u16string_view section, std::u16string_view key, std::int32_t value)
@@ -598,9 +598,9 @@ void TIniFile::DeleteKey(std::u16string_view section, std::u16string_view key)
     if (found == nullptr || key.empty())
         return;
     const std::u16string folded = Fold(key);
-    const auto removed = std::erase_if(found->lines, [&](const TLine& line) { return line.foldedKey == folded; });
-    found->keys.built = found->keys.built && removed == 0;
-    dirty_ = dirty_ || removed != 0;
+    const auto removed = std::erase_if(found->Lines, [&](const TLine& line) { return line.FoldedKey == folded; });
+    found->Keys.Built = found->Keys.Built && removed == 0;
+    Dirty = Dirty || removed != 0;
 }
 
 void TIniFile::EraseSection(std::u16string_view section)
@@ -608,9 +608,9 @@ void TIniFile::EraseSection(std::u16string_view section)
     BeforeAccess(TIniAccess::Write, section);
     const std::u16string folded = Fold(section);
     const auto removed =
-        std::erase_if(sections_, [&](const TSection& s) { return !s.header.empty() && s.foldedName == folded; });
-    sectionIndex_.built = sectionIndex_.built && removed == 0;
-    dirty_ = dirty_ || removed != 0;
+        std::erase_if(Sections, [&](const TSection& s) { return !s.Header.empty() && s.FoldedName == folded; });
+    SectionIndex.Built = SectionIndex.Built && removed == 0;
+    Dirty = Dirty || removed != 0;
 }
 
 std::string TIniFile::FileBytes() const
@@ -620,11 +620,11 @@ std::string TIniFile::FileBytes() const
         AppendEncoded(line, bytes);
         AppendEncoded(LineEnd, bytes);
     };
-    for (const TSection& section : sections_) {
-        if (!section.header.empty())
-            appendLine(section.header);
-        for (const TLine& line : section.lines)
-            appendLine(line.text);
+    for (const TSection& section : Sections) {
+        if (!section.Header.empty())
+            appendLine(section.Header);
+        for (const TLine& line : section.Lines)
+            appendLine(line.Text);
     }
     return bytes;
 }
@@ -632,24 +632,24 @@ std::string TIniFile::FileBytes() const
 void TIniFile::Flush()
 {
     std::string error;
-    if (!WriteFileAtomically(fileName_, FileBytes(), &error))
+    if (!WriteFileAtomically(FilePath, FileBytes(), &error))
         throw EIniFileException(error);
-    dirty_ = false;
+    Dirty = false;
 }
 
 void TIniFile::UpdateFile()
 {
     BeforeAccess(TIniAccess::Flush);
-    if (dirty_)
+    if (Dirty)
         Flush();
     else
-        RemoveAbandonedTempFiles(fileName_);
+        RemoveAbandonedTempFiles(FilePath);
 }
 
 void TIniFile::BeforeAccess(TIniAccess access, std::u16string_view section, std::u16string_view key) const
 {
-    if (hooks_.BeforeAccess)
-        hooks_.BeforeAccess(access, section, key);
+    if (Hooks.BeforeAccess)
+        Hooks.BeforeAccess(access, section, key);
 }
 
 } // namespace NS_KVX

@@ -68,7 +68,7 @@ public:
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
 
-    const std::filesystem::path& FileName() const noexcept { return fileName_; }
+    const std::filesystem::path& FileName() const noexcept { return FilePath; }
 
     // The default when the section or key is missing; an empty value is "".
     std::u16string ReadString(std::u16string_view section, std::u16string_view key,
@@ -105,7 +105,7 @@ public:
     // The bytes UpdateFile writes.
     std::string FileBytes() const;
     // Forgets the changes not yet written, so that destruction leaves the file alone.
-    void DiscardChanges() noexcept { dirty_ = false; }
+    void DiscardChanges() noexcept { Dirty = false; }
 
     // The bytes of the file at path, as the constructor reads them: none for
     // a missing file; throws EIniFileException when it is there but unreadable.
@@ -113,20 +113,20 @@ public:
 
 private:
     struct TLine {
-        std::u16string text;
-        std::u16string foldedKey; // empty for anything but a key line
+        std::u16string Text;
+        std::u16string FoldedKey; // empty for anything but a key line
     };
     // Folded name -> index of the first section or line of that name, built on
     // the first lookup, so that reading a file costs time in proportion to it.
     struct TFirstIndex {
-        std::unordered_map<std::u16string, std::size_t> first;
-        bool built = false;
+        std::unordered_map<std::u16string, std::size_t> First;
+        bool Built = false;
     };
     struct TSection {
-        std::u16string header; // the "[...]" line; empty for the lines before the first section
-        std::u16string foldedName;
-        std::vector<TLine> lines;
-        mutable TFirstIndex keys; // of lines
+        std::u16string Header; // the "[...]" line; empty for the lines before the first section
+        std::u16string FoldedName;
+        std::vector<TLine> Lines;
+        mutable TFirstIndex Keys; // of Lines
     };
 
     void Parse(std::string bytes);
@@ -138,11 +138,11 @@ private:
     std::optional<std::u16string_view> FindValue(std::u16string_view section, std::u16string_view key) const;
     TSection& SectionForWrite(std::u16string_view section);
 
-    std::filesystem::path fileName_;
-    TIniHooks hooks_;
-    std::vector<TSection> sections_;
-    mutable TFirstIndex sectionIndex_; // of sections_ past the first
-    bool dirty_ = false;
+    std::filesystem::path FilePath;
+    TIniHooks Hooks;
+    std::vector<TSection> Sections;
+    mutable TFirstIndex SectionIndex; // of Sections past the first
+    bool Dirty = false;
 };
 
 } // namespace NS_KVX

@@ -25,8 +25,7 @@ fs::path EntryInTheWay(fs::path path)
 
 } // namespace
 
-TInstallContext::TInstallContext(TInstallHooks hooks, TInstallProgressValue* progress)
-    : Hooks(std::move(hooks)), Progress(progress)
+TInstallContext::TInstallContext(TInstallHooks hooks) : Hooks(std::move(hooks))
 {
 }
 
@@ -59,8 +58,6 @@ void TInstallContext::NoteRenameRefused(TRenameFlag flag)
 
 void TInstallContext::SetProgress(float value)
 {
-    if (Progress != nullptr)
-        Progress->store(value);
     if (Hooks.ProgressWritten)
         Hooks.ProgressWritten(value);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // What an install's steps and its transaction share while they change the
-// disk: the progress the page shows, the hooks tests set, the first failure
-// with the entry and the system's reason, and the renames the file system
-// refused. It changes nothing on the disk itself.
+// disk: the hooks its progress goes out through and tests set, the first
+// failure with the entry and the system's reason, and the renames the file
+// system refused. It changes nothing on the disk itself.
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,15 +12,13 @@
 
 namespace NS_KVX {
 
-// The percentage, 0 to 100, that the install writes and the page reads.
-using TInstallProgressValue = std::atomic<float>;
-
 // How an install behaves apart from the settings; tests change it.
 struct TInstallHooks {
     // The one-second pauses (after 100, and after the old install was
     // removed) give the player time to see the bar full and the disk settle.
     bool Pauses = true;
-    // Called with every progress value written, on the install's thread.
+    // Called with every progress value written (a percentage, 0 to 100), on
+    // the install's thread: the one way the progress leaves the install.
     std::function<void(float)> ProgressWritten;
     // Asked before each file is written; true makes that write fail halfway,
     // as on a disk that fills up.
@@ -36,7 +33,7 @@ enum class TRenameFlag { NoReplace, Exchange };
 
 class TInstallContext {
 public:
-    explicit TInstallContext(TInstallHooks hooks = {}, TInstallProgressValue* progress = nullptr);
+    explicit TInstallContext(TInstallHooks hooks = {});
     TInstallContext(const TInstallContext&) = delete;
     TInstallContext& operator=(const TInstallContext&) = delete;
 
@@ -57,7 +54,6 @@ public:
 
 private:
     TInstallHooks Hooks;
-    TInstallProgressValue* Progress;
     std::optional<TInstallFailure> First;
     bool Refused[2] = {false, false}; // by TRenameFlag
 };

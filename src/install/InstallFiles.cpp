@@ -264,8 +264,13 @@ int RemoveTreeWithFileLast(const fs::path& folder, std::string_view lastFile)
             const int error = errno;
             return Exists(folder) ? error : 0;
         }
+        // A folder that refuses stays as it is and the second attempt names it;
+        // the folders past it are still opened.
         ::chmod(folder.c_str(), 0755);
-        EveryFolderBelow(folder, [](const fs::path& below) { return ::chmod(below.c_str(), 0755) == 0 || true; });
+        EveryFolderBelow(folder, [](const fs::path& below) {
+            ::chmod(below.c_str(), 0755);
+            return true;
+        });
     }
     return failure;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The life of an install. Page: the player chooses the game and its folder
-// and presses the button; the page makes the install's context (progress,
-// hooks, first failure) and its transaction, and holds both to the end.
+// and presses the button; the page's run makes the install's context (hooks,
+// first failure) and its transaction, which the work off the window's thread
+// holds to the end, so that leaving the page never waits for it.
 // Plan: PlanInstall takes the install lock through the transaction and works
 // out, from the folders as they are, what the install will do. Questions:
 // the page asks QuestionsOf(plan) while the lock holds; a No ends it with

@@ -12,15 +12,15 @@ namespace NS_KVX {
 namespace {
 
 // Where the bytes of one read come from: an open pack file or a pack in memory.
-class TPackSource {
+class TByteSource {
 public:
-    virtual ~TPackSource() = default;
+    virtual ~TByteSource() = default;
     virtual std::uint32_t Size() const = 0;
     // Exactly `length` bytes at `position`, or false.
     virtual bool ReadAt(std::uint64_t position, std::uint32_t length, std::uint8_t* out) = 0;
 };
 
-class TFileSource final : public TPackSource {
+class TFileSource final : public TByteSource {
 public:
     TFileSource(const TRegularFile& file, std::uint32_t size) : File(file), PackSize(size) {}
     std::uint32_t Size() const override { return PackSize; }
@@ -34,7 +34,7 @@ private:
     std::uint32_t PackSize;
 };
 
-class TMemorySource final : public TPackSource {
+class TMemorySource final : public TByteSource {
 public:
     explicit TMemorySource(const TByteBuffer& pack) : Pack(pack) {}
     std::uint32_t Size() const override { return Pack.Size; }
@@ -61,7 +61,7 @@ std::uint64_t LittleEndian64(const std::uint8_t* bytes)
     return std::uint64_t(LittleEndian32(bytes)) | std::uint64_t(LittleEndian32(bytes + 4)) << 32;
 }
 
-bool ReadEntryCount(TPackSource& source, std::uint32_t& count)
+bool ReadEntryCount(TByteSource& source, std::uint32_t& count)
 {
     std::uint8_t bytes[4];
     if (!source.ReadAt(source.Size() - 4, 4, bytes))
@@ -70,7 +70,7 @@ bool ReadEntryCount(TPackSource& source, std::uint32_t& count)
     return true;
 }
 
-bool ReadIndexEntry(TPackSource& source, std::uint64_t indexTableStart, std::uint32_t index,
+bool ReadIndexEntry(TByteSource& source, std::uint64_t indexTableStart, std::uint32_t index,
                     TPackedIndexEntry& entry)
 {
     std::uint8_t bytes[PackedIndexEntrySize];
@@ -97,7 +97,7 @@ TByteBuffer Inflate(const TZlibDll& zlib, const std::vector<std::uint8_t>& packe
 }
 
 // The checks and the read that both public reads share.
-TByteBuffer ReadEntry(const TZlibDll& zlib, TPackSource& source, std::uint32_t index)
+TByteBuffer ReadEntry(const TZlibDll& zlib, TByteSource& source, std::uint32_t index)
 {
     const std::uint32_t size = source.Size();
     if (size < MinPackSize)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -165,6 +166,7 @@ protected:
         fs::create_directories(Target);
         Hooks.Pauses = false;
         Hooks.ProgressWritten = [this](float value) {
+            Progress = value;
             std::lock_guard lock(ProgressMutex);
             Written.push_back(value);
         };
@@ -220,7 +222,8 @@ protected:
         return texts;
     }
 
-    NS_KVX::TInstallProgressValue Progress{-1};
+    // The last progress value written, as the install's hook reports it.
+    std::atomic<float> Progress{-1};
     // What every install and step of a test is handed; a test may change them
     // before it installs.
     NS_KVX::TInstallHooks Hooks;
@@ -231,7 +234,7 @@ protected:
     NS_KVX::TInstallContext& Context()
     {
         if (!StepContext) {
-            StepContext = std::make_unique<NS_KVX::TInstallContext>(Hooks, &Progress);
+            StepContext = std::make_unique<NS_KVX::TInstallContext>(Hooks);
             StepFiles = std::make_unique<NS_KVX::TDirectFileWriter>(*StepContext);
         }
         return *StepContext;
@@ -245,7 +248,7 @@ protected:
     // The install task of the settings into target, straight onto the disk.
     bool InstallInto(const fs::path& target)
     {
-        NS_KVX::TInstallContext context(Hooks, &Progress);
+        NS_KVX::TInstallContext context(Hooks);
         NS_KVX::TDirectFileWriter out(context);
         const bool installed = NS_KVX::InstallToGame(Packs(), Settings(), target, out, context);
         Failure = context.FirstFailure();

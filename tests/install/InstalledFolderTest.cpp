@@ -102,6 +102,31 @@ TEST(InstalledFolder, ALinkToAnInstallIsNotOne)
     EXPECT_EQ(InstalledState(scratch / "kvx"), TInstalledState::NotOurs);
 }
 
+// Every name a marker records reads back whole: a "%" that looks like an
+// escape, a space between fields, a newline between records.
+TEST(InstalledFolder, MarkerNamesReadBackWholeWhateverTheirBytes)
+{
+    KvxTest::TScratchFolder scratch;
+    const fs::path folder = scratch / "kvx";
+    const std::string names[] = {"scripts/%41.txt", "resource/with space.res", "materials/new\nline.vmt",
+                                 "odd %41 name\n%%.txt"};
+    TMarkerContents contents;
+    contents.Files.emplace();
+    for (const std::string& name : names) {
+        const std::string text = "the file " + name;
+        fs::create_directories((folder / name).parent_path());
+        WriteFile(folder / name, text);
+        (*contents.Files)[name] = {text.size(), Sha256Hex(text)};
+        contents.GameReads.push_back({name, TSearchPathId::Mod, "/games/a b/" + name, Sha256Hex(name), "zz " + name});
+        contents.GameMisses.push_back({name, TSearchPathId::Game});
+    }
+    const std::string marker = MarkerText("KVX 2.4\n", contents);
+    WriteFile(folder / InstallMarkerFileName, marker);
+    EXPECT_EQ(ParseMarker(marker), contents) << marker;
+    EXPECT_EQ(ListedFiles(folder), *contents.Files);
+    EXPECT_EQ(InstalledState(folder), TInstalledState::Unchanged);
+}
+
 // The first entry the plan names: what the game mounts from "custom" beside
 // the install, or a player's folder it keeps aside, first in the game's
 // order; and a folder named as one of the game's own, which stops the game

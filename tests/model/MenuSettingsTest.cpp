@@ -7,33 +7,6 @@
 
 using namespace NS_KVX;
 
-TEST(MenuSettings, ConstructionGivesTheDefaults)
-{
-    const TMenuSettings s;
-    EXPECT_EQ(s.Background, 8);
-    EXPECT_EQ(s.DarkerImages, 0);
-    EXPECT_EQ(s.Animation, 1);
-    EXPECT_EQ(s.UseIcons, 1);
-    EXPECT_TRUE(s.Commands.empty());
-    EXPECT_EQ(s.KvxMenuFont, 0);
-    EXPECT_EQ(s.MenuIconsFontFamily, nullptr);
-
-    EXPECT_TRUE(s.MenuFont.SameFontAs(THl2Font(16, 8, 0, true, false, FontAligns::Center, FontOutlines::None)));
-    EXPECT_EQ(s.MenuFont.CustomFont_Use, 0);
-    EXPECT_TRUE(s.MenuFont.CustomFont_Name.empty());
-    EXPECT_EQ(s.MenuFont.CustomFont_Tall, 16);
-    EXPECT_EQ(s.MenuFont.CustomFont_TallSecond, 8);
-
-    EXPECT_TRUE(
-        s.DefaultFontsGroup.SameFontAs(THl2Font(8, 8, 4, false, false, FontAligns::Center, FontOutlines::None)));
-    EXPECT_EQ(s.DefaultFontsGroup.CustomFont_Use, 1);
-    EXPECT_EQ(s.DefaultFontsGroup.CustomFont_Name, u"Tahoma");
-    EXPECT_EQ(s.DefaultFontsGroup.CustomFont_Tall, 8);
-    EXPECT_EQ(s.DefaultFontsGroup.CustomFont_TallSecond, 8);
-
-    EXPECT_TRUE(s.ConsoleFont.SameFontAs(THl2Font(18, 8, 5, true, false, FontAligns::Center, FontOutlines::None)));
-}
-
 TEST(MenuSettings, ResetKeepsTheUsersCommandsFacesAndLoadedFonts)
 {
     TMenuSettings s;

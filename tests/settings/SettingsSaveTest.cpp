@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <csignal>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
 #include "SettingsTestSupport.h"
 
@@ -122,6 +124,78 @@ TEST_F(SettingsSaveTest, FreshSaveWritesEverySectionInOrderWithExactTexts)
               (std::vector<std::string>{"Game=9", "AspectRatio=1", "Language=0",
                                         "UnpackPath=/home/\xD0\xB8\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA/My Games/hl2"}));
     EXPECT_EQ(Bytes(Commands()).size(), 4u + 16u + 2u * (4 + 5 + 11));
+}
+
+// The main menu's keys as a player's Config.ini gets them on a first start
+// (no file yet: every key's default on load) and after the settings are reset.
+TEST_F(SettingsSaveTest, TheMenuDefaultsAPlayerGetsAreWrittenAsTheyAre)
+{
+    using TKeys = std::map<std::string, std::string>;
+    const auto font = [](const std::string& prefix, TKeys values) {
+        TKeys keys;
+        for (auto& [key, value] : values)
+            keys[prefix + key] = value;
+        return keys;
+    };
+    struct TCase {
+        const char* What;
+        std::function<TAppSettings(const std::filesystem::path& folder)> Make;
+        TKeys Expected;
+    };
+    const TKeys first = {{"Background", "8"}, {"DarkerImages", "0"}, {"Animation", "1"}, {"UseIcons", "1"},
+                         {"KvxMenuFont", "0"}};
+    TKeys firstStart = first;
+    firstStart.merge(font("MenuFont_", {{"Tall", "16"}, {"TallSecond", "8"}, {"Weight", "0"}, {"Antialias", "1"},
+                                        {"Scanlines", "0"}, {"HorzAlignment", "0"}, {"OutlineType", "1"},
+                                        {"CustomFont_Use", "0"}, {"CustomFont_Name", ""}, {"CustomFont_Tall", "16"},
+                                        {"CustomFont_TallSecond", "8"}}));
+    firstStart.merge(font("DefaultFontsGroup_", {{"Tall", "16"}, {"TallSecond", "16"}, {"Weight", "4"},
+                                                 {"Antialias", "0"}, {"Scanlines", "0"}, {"HorzAlignment", "0"},
+                                                 {"OutlineType", "0"}, {"CustomFont_Use", "1"},
+                                                 {"CustomFont_Name", "Tahoma"}, {"CustomFont_Tall", "16"},
+                                                 {"CustomFont_TallSecond", "16"}}));
+    firstStart.merge(font("ConsoleFont_", {{"Tall", "18"}, {"TallSecond", "16"}, {"Weight", "5"}, {"Antialias", "1"},
+                                           {"Scanlines", "0"}, {"HorzAlignment", "0"}, {"OutlineType", "0"}}));
+    TKeys reset = first;
+    reset.merge(font("MenuFont_", {{"Tall", "16"}, {"TallSecond", "8"}, {"Weight", "0"}, {"Antialias", "1"},
+                                   {"Scanlines", "0"}, {"HorzAlignment", "1"}, {"OutlineType", "0"},
+                                   {"CustomFont_Use", "0"}, {"CustomFont_Name", ""}, {"CustomFont_Tall", "16"},
+                                   {"CustomFont_TallSecond", "8"}}));
+    reset.merge(font("DefaultFontsGroup_", {{"Tall", "8"}, {"TallSecond", "8"}, {"Weight", "4"}, {"Antialias", "0"},
+                                            {"Scanlines", "0"}, {"HorzAlignment", "1"}, {"OutlineType", "0"},
+                                            {"CustomFont_Use", "1"}, {"CustomFont_Name", "Tahoma"},
+                                            {"CustomFont_Tall", "8"}, {"CustomFont_TallSecond", "8"}}));
+    reset.merge(font("ConsoleFont_", {{"Tall", "18"}, {"TallSecond", "8"}, {"Weight", "5"}, {"Antialias", "1"},
+                                      {"Scanlines", "0"}, {"HorzAlignment", "1"}, {"OutlineType", "0"}}));
+    const TCase cases[] = {
+        {"a first start",
+         [](const std::filesystem::path& folder) {
+             TAppSettings settings;
+             EXPECT_TRUE(LoadSettings(settings, folder));
+             return settings;
+         },
+         firstStart},
+        {"the settings reset",
+         [](const std::filesystem::path&) {
+             TAppSettings settings;
+             settings.MainMenu.Background = 3;
+             settings.MainMenu.DefaultFontsGroup.CustomFont_Name = u"Verdana";
+             settings.MainMenu.ConsoleFont.Tall = 30;
+             settings.ResetToDefaults();
+             return settings;
+         },
+         reset},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.What);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        ASSERT_TRUE(SaveSettings(test.Make(folder_), folder_));
+        TKeys written;
+        for (const std::string& line : SectionLines(Config(), "MainMenu"))
+            written[line.substr(0, line.find('='))] = line.substr(line.find('=') + 1);
+        EXPECT_EQ(written, test.Expected);
+    }
 }
 
 TEST_F(SettingsSaveTest, SecondSaveLeavesTheFilesByteIdentical)

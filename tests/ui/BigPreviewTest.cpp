@@ -68,17 +68,34 @@ TEST(BigPreview, WindowsOpenLargeButInsideTheScreen)
     EXPECT_EQ(TF_BigPreview::OpeningSize(TMode::GuiTheme, {400, 200}, 0), QSize(452, 254));
 }
 
+// On the tests' screen, 1920x1080 and all of it free, the windows open at
+// the shares of it they are made for, inside a frame of 6 pixels a side and a
+// 32-pixel title bar (1908x1042 left): a HUD's window 80 % of that width, its
+// 640:130 preview 1521x309 inside 2-pixel margins (the scale is single
+// precision, as on every preview) below the help text; a theme's window 75 %
+// of it, 1431x806, round a 16:9 preview.
 TEST(BigPreview, WindowsOpenAtTheSizeTheirScreenGivesAndShrinkToTheirMinimumSize)
 {
-    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
     std::unique_ptr<TF_BigPreview> hud(ShowHudBigPreview(nullptr, GetActiveHud(AppData.Settings), nullptr));
     EXPECT_EQ(hud->windowTitle(), QStringLiteral("Big Preview"));
-    EXPECT_EQ(hud->size(), TF_BigPreview::OpeningSize(TMode::Hud, available,
-                                                      hud->Lbl_AboutGameRender->sizeHint().height()));
-    EXPECT_EQ(hud->minimumSize(), QSize(660, 144));
     EXPECT_FALSE(hud->isVisible());
+    EXPECT_EQ(hud->width(), 1526);
+    EXPECT_LE(hud->height(), 1042);
+    EXPECT_EQ(hud->minimumSize(), QSize(660, 144));
+    hud->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hud.get()));
+    const QRect preview = hud->Btn_Preview->geometry();
+    EXPECT_EQ(preview, QRect(2, hud->height() - 2 - 309, 1521, 309));
+    EXPECT_TRUE(hud->Lbl_AboutGameRender->isVisible());
+    EXPECT_LT(hud->Lbl_AboutGameRender->geometry().bottom(), preview.top());
+    EXPECT_GE(hud->Lbl_AboutGameRender->height(), hud->Lbl_AboutGameRender->sizeHint().height());
+
     std::unique_ptr<TF_BigPreview> theme(ShowGuiThemeBigPreview(nullptr, GetActiveGuiTheme(AppData.Settings)));
-    EXPECT_EQ(theme->size(), TF_BigPreview::OpeningSize(TMode::GuiTheme, available, 0));
+    EXPECT_EQ(theme->size(), QSize(1431, 806));
+    theme->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(theme.get()));
+    EXPECT_EQ(theme->Btn_Preview->geometry(), QRect(3, 2, 1425, 802));
     EXPECT_EQ(theme->minimumSize(), QSize(452, 254));
     EXPECT_TRUE(theme->Lbl_AboutGameRender->text().isEmpty());
 }

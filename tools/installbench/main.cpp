@@ -133,13 +133,12 @@ int main(int argc, char* argv[])
     // left to write is not counted against either side.
     TClock::duration install = TClock::duration::max();
     TClock::duration copying = TClock::duration::max();
-    TInstallProgressValue progress{0};
     for (int round = 0; round < BenchRounds; ++round) {
         ::sync();
         const TClock::time_point installStart = TClock::now();
         bool installed = false;
         {
-            TInstallContext context(noPauses, &progress);
+            TInstallContext context(noPauses);
             TInstallTransaction transaction(context);
             installed =
                 PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {}, transaction).Outcome == TPlanOutcome::Ready &&
@@ -177,7 +176,7 @@ int main(int argc, char* argv[])
                 fs::file_size(hostileCustom.parent_path() / "gameinfo.txt"), searched.SearchPaths().size());
     settings.Installation.UnpackPath = hostileCustom.u16string();
     const TClock::time_point hostileStart = TClock::now();
-    TInstallContext hostileContext(noPauses, &progress);
+    TInstallContext hostileContext(noPauses);
     TDirectFileWriter hostileFiles(hostileContext);
     const bool hostileInstalled =
         InstallToGame(packs, settings, hostileCustom / "kvx", hostileFiles, hostileContext);

@@ -78,19 +78,27 @@ kvx_install_packages() {
 }
 
 # Configures only a build folder that is not configured yet: Ninja itself
-# reruns CMake when a CMakeLists.txt changed. For the tests, a folder that
-# was configured without them (by run.sh) is configured again to require them.
+# reruns CMake when a CMakeLists.txt changed. A folder configured without an
+# option asked for now is configured again with it: for the tests, one that
+# run.sh configured is made to require them; for CI (.ci/run sets
+# KVX_WARNINGS_AS_ERRORS=1), one is made to fail on any warning, which it then
+# keeps.
 kvx_configure() {
-  local tests=()
-  [ -n "$KVX_WITH_TESTS" ] && tests=(-DKVX_REQUIRE_TESTS=ON)
+  local options=()
+  [ -n "$KVX_WITH_TESTS" ] && options+=(-DKVX_REQUIRE_TESTS=ON)
+  [ -n "${KVX_WARNINGS_AS_ERRORS:-}" ] && options+=(-DKVX_WARNINGS_AS_ERRORS=ON)
   if [ -f "$KVX_BUILD/build.ninja" ]; then
-    if [ -z "$KVX_WITH_TESTS" ] || grep -qx 'KVX_REQUIRE_TESTS:BOOL=ON' "$KVX_BUILD/CMakeCache.txt"; then
-      return 0
-    fi
-    cmake -S "$KVX_ROOT" -B "$KVX_BUILD" "${tests[@]}"
-    return
+    local option name
+    for option in "${options[@]}"; do
+      name="${option#-D}"
+      if ! grep -qx "${name%%=*}:BOOL=ON" "$KVX_BUILD/CMakeCache.txt"; then
+        cmake -S "$KVX_ROOT" -B "$KVX_BUILD" "${options[@]}"
+        return
+      fi
+    done
+    return 0
   fi
-  cmake -S "$KVX_ROOT" -B "$KVX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${tests[@]}"
+  cmake -S "$KVX_ROOT" -B "$KVX_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 }
 
 # kvx_build [target...]: builds the given targets, or everything.

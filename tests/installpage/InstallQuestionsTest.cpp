@@ -1,0 +1,289 @@
+// The questions the page asks before it changes anything in the folder: a
+// folder the game does not load, other addons, a "kvx" of the player's; No
+// leaves the folder as it was.
+
+#include <functional>
+
+#include "gamefiles/VpkWriter.h"
+#include "install/InstallMarker.h"
+#include "installpage/InstallPageFixtures.h"
+#include "platform/QtText.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
+{
+    const fs::path folder = Steam / "common/Half-Life 2 Deathmatch/hl2mp";
+    fs::create_directories(folder);
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    Settings().Installation.UnpackPath = folder.u16string();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
+    EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Warning);
+    EXPECT_EQ(LastMessage(), QStringLiteral("The selected path doesn't correspond to the selected game correctly. The "
+                                            "path must end with the string:\n\n\"common/Half-Life 2 "
+                                            "Deathmatch/hl2mp/custom\"\n\nDo you want to continue unpacking?"));
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    // Yes installs there all the same.
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("the chosen folder is no game's \"custom\" folder")));
+    EXPECT_TRUE(fs::exists(folder / "kvx/scripts/hudlayout.res"));
+}
+
+// The SDK's sourcemod gameinfo.txt mounts only the base install's custom
+// folders: the page says so before installing where the game never looks.
+TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Mmod);
+    const fs::path game = custom.parent_path();
+    const fs::path base = Steam / "common/Source SDK Base 2013 Singleplayer";
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SteamAppId 243730 SearchPaths {
+        game+mod                  |all_source_engine_paths|hl2/custom/*
+        game+mod+default_write_path  |gameinfo_path|.
+        game+mod                  |gameinfo_path|HL2MMod_Test_pak.vpk
+        game                      |all_source_engine_paths|hl2
+    } } })");
+    fs::create_directories(base / "hl2/custom");
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
+    EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Warning);
+    EXPECT_EQ(LastMessage(), QStringLiteral("The game does not load files from this folder:\n\n\"") +
+                                 ToQString((custom / "kvx").u16string()) +
+                                 QStringLiteral("\"\n\nIt loads custom files from the folders inside:\n\n\"") +
+                                 ToQString((base / "hl2/custom").u16string()) +
+                                 QStringLiteral("\"\n\nDo you want to continue unpacking?"));
+    EXPECT_TRUE(fs::is_empty(custom)) << "No changes nothing";
+
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_TRUE(fs::exists(custom / "kvx/scripts/hudlayout.res"));
+
+    // Its custom files in a Steam app of which Steam has no record: the question says so.
+    WriteBytes(game / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+        game+mod  |appid_243999|hl2/custom/*
+        game+mod  |gameinfo_path|.
+        game+mod  |gameinfo_path|HL2MMod_Test_pak.vpk
+    } } })");
+    Dialogs->QueueNo();
+    Install();
+    EXPECT_EQ(LastMessage(), QStringLiteral("The game does not load files from this folder:\n\n\"") +
+                                 ToQString((custom / "kvx").u16string()) +
+                                 QStringLiteral("\"\n\nThe program could not find the folder of Steam app 243999, "
+                                                "which its gameinfo.txt loads files from: Steam has no record of "
+                                                "that app on this computer.\n\nDo you want to continue unpacking?"));
+
+    // Mounted by its own wildcard, or named itself: no question.
+    for (const char* entry : {"|gameinfo_path|custom/*", "|gameinfo_path|custom/kvx"}) {
+        WriteBytes(game / "gameinfo.txt", std::string("GameInfo { FileSystem { SearchPaths { game+mod ") + entry +
+                                              " game+mod |gameinfo_path|. game+mod |gameinfo_path|HL2MMod_Test_pak.vpk } } }");
+        const std::size_t calls = Dialogs->Calls().size();
+        Install();
+        EXPECT_EQ(LastMessage(), Success) << entry;
+        EXPECT_EQ(Dialogs->Calls().size(), calls + 1) << entry;
+    }
+}
+
+TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNotLoadIt)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Update);
+    WriteFile(folder / "other.vpk", "x");
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("The program has detected \"other.vpk\" inside selected folder. It is no archive the "
+                             "game can open (it is empty or damaged), so the game loads nothing from it; remove it if "
+                             "you do not need it.\n\nBy pressing \"Yes\" the program installs into the "
+                             "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nAddons the game loads after "
+                             "the KVX-HUD keep their weapon values, icons and texts: the install merges the "
+                             "KVX-HUD's weapon scripts, icon lists and texts with theirs. Files the KVX-HUD replaces "
+                             "whole, such as its schemes and layouts (clientscheme.res, hudlayout.res), hide those of "
+                             "such an addon.\n\nDo you want to continue unpacking?"));
+    EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
+    EXPECT_FALSE(fs::exists(folder / "kvx"));
+
+    fs::remove(folder / "other.vpk");
+    fs::create_directories(folder / "kvx/old");
+    WriteFile(folder / "kvx/old/file.txt", "x");
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(0).contains(KeepPromise(folder / ".kvx-old-1") +
+                                    QStringLiteral(", where the game does not load it.")));
+    EXPECT_EQ(Message(1), Success);
+    EXPECT_EQ(Message(2), KeptText("kvx", folder / ".kvx-old-1"));
+    EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
+    EXPECT_EQ(ReadFile(folder / ".kvx-old-1/old/file.txt"), "x");
+
+    // What is kept aside is out of the game's sight: the next install asks nothing.
+    Dialogs->Clear();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
+    EXPECT_EQ(ReadFile(folder / ".kvx-old-1/old/file.txt"), "x");
+    EXPECT_FALSE(fs::exists(folder / ".kvx-old-2"));
+}
+
+// With an earlier version's folder kept where the game loads it, the player's
+// own "kvx" goes to the next name: the question promises the name it gets.
+TEST_F(InstallPage, TheQuestionNamesTheFolderThePlayersKvxIsReallyKeptIn)
+{
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
+    fs::create_directories(custom / "KVX.old-1");
+    WriteFile(custom / "KVX.old-1/hud.txt", "an earlier version's keep");
+    fs::create_directories(custom / "kvx");
+    WriteFile(custom / "kvx/notes.txt", "the player's notes");
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(0).contains(KeepPromise(custom / ".kvx-old-2")))
+        << Message(0).toStdString();
+    EXPECT_EQ(ReadFile(custom / ".kvx-old-2/notes.txt"), "the player's notes");
+    EXPECT_EQ(ReadFile(custom / ".kvx-old-1/hud.txt"), "an earlier version's keep");
+    EXPECT_EQ(Message(1), Success);
+    EXPECT_TRUE(LastMessage().contains(KeptText("kvx", custom / ".kvx-old-2"))) << LastMessage().toStdString();
+}
+
+// Each question with the folder as it stands when it is asked: No or Escape
+// changes nothing on the disk ("custom" is not made either), Return answers
+// No wherever Yes breaks the game or hides the player's files, and Yes to
+// every question ends with the result.
+TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
+{
+    using Dialogs::TDefaultAnswer;
+    struct TCase {
+        const char* Name;
+        std::function<fs::path()> Make; // returns the folder the install goes into
+        TDefaultAnswer Default;
+        int Questions; // asked in all
+    };
+    const auto sourcemodWithoutCustom = [this] {
+        const fs::path custom = ChooseGame(Games::Hl2Mmod);
+        WriteBytes(custom.parent_path() / "gameinfo.txt", R"("GameInfo" { FileSystem { SearchPaths {
+            game+mod |all_source_engine_paths|hl2/custom/*
+            game+mod |gameinfo_path|.
+            game+mod |gameinfo_path|HL2MMod_Test_pak.vpk
+        } } })");
+        fs::remove_all(custom);
+        return custom;
+    };
+    const TCase cases[] = {
+        {"the game's own folder, stored from before",
+         [this] {
+             const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
+             Settings().Installation.UnpackPath = custom.parent_path().u16string();
+             return custom.parent_path();
+         },
+         TDefaultAnswer::No, 2},
+        {"a folder the game does not load, not made yet", sourcemodWithoutCustom, TDefaultAnswer::No, 1},
+        {"a folder inside custom",
+         [this] {
+             const fs::path inside = ChooseGame(Games::Portal) / "my_hud";
+             fs::create_directories(inside);
+             Settings().Installation.UnpackPath = inside.u16string();
+             return inside;
+         },
+         TDefaultAnswer::No, 2},
+        {"a folder that stops the game",
+         [this] {
+             const fs::path custom = ChooseGame(Games::Portal);
+             fs::create_directories(custom / "materials/vgui");
+             return custom;
+         },
+         TDefaultAnswer::No, 1},
+        {"a kvx of the player's",
+         [this] {
+             const fs::path custom = ChooseGame(Games::Hl2Update);
+             fs::create_directories(custom / "kvx");
+             WriteFile(custom / "kvx/notes.txt", "mine");
+             return custom;
+         },
+         TDefaultAnswer::No, 1},
+        {"another HUD beside",
+         [this] {
+             const fs::path custom = ChooseGame(Games::Hl2Update);
+             WriteFile(custom / "other_hud.vpk", "x");
+             return custom;
+         },
+         TDefaultAnswer::Yes, 1},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        fs::remove_all(Steam);
+        const fs::path folder = test.Make();
+        const std::map<std::string, std::string> before = TreeContents(Steam);
+        for (const bool escape : {false, true}) {
+            Dialogs->Clear();
+            if (escape)
+                Dialogs->QueueCancel();
+            else
+                Dialogs->QueueNo();
+            Install();
+            ASSERT_EQ(Dialogs->Calls().size(), 1u);
+            EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::YesNo);
+            EXPECT_EQ(Dialogs->LastCall().Default, test.Default);
+            EXPECT_EQ(TreeContents(Steam), before) << (escape ? "Escape" : "No");
+        }
+        Dialogs->Clear();
+        for (int i = 0; i < test.Questions; ++i)
+            Dialogs->QueueYes();
+        Install();
+        const auto result = std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
+                                         [](const Dialogs::TDialogCall& call) { return call.Caption == "Success"; });
+        ASSERT_NE(result, Dialogs->Calls().end()) << LastMessage().toStdString();
+        EXPECT_EQ(std::count_if(Dialogs->Calls().begin(), result,
+                                [](const Dialogs::TDialogCall& call) { return call.Kind == Dialogs::TDialogKind::YesNo; }),
+                  test.Questions);
+        EXPECT_EQ(Dialogs->Calls().back().Caption, QStringLiteral("Success"));
+        EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
+        Page.reset();
+    }
+}
+
+// A folder named as one of the game's own in "custom" stops the game at its
+// start, whatever comes before it: the question says so, and No changes nothing.
+TEST_F(InstallPage, AGameFolderNameInCustomIsQuestionedAsStoppingTheGame)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
+    fs::create_directories(folder / "a_hud");
+    fs::create_directories(folder / "Resource/ui");
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(),
+              QStringLiteral("The program has detected \"Resource\" inside selected folder. The game does not start "
+                             "while it is there: it takes a folder of that name in \"custom\" for files put there by "
+                             "mistake. Move its files into a folder of their own inside \"custom\".\n\nBy pressing "
+                             "\"Yes\" the program installs into the folder \"kvx\" and leaves \"Resource\" as it "
+                             "is.\n\nDo you want to continue unpacking?"));
+    EXPECT_FALSE(fs::exists(folder / "kvx"));
+    EXPECT_TRUE(fs::is_directory(folder / "Resource/ui"));
+}
+
+TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
+    WriteFile(folder / "kvx", "the player's file");
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_EQ(Dialogs->Calls()[0].Text, Success);
+    EXPECT_EQ(LastMessage(), KeptText("kvx", folder / ".kvx-old-1"));
+    EXPECT_EQ(ReadFile(folder / ".kvx-old-1"), "the player's file");
+    EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
+    EXPECT_TRUE(Page->isEnabled());
+    EXPECT_FALSE(AppData.Busy.IsBusy());
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+#include "../../tests/install/SystemFaults.h"
