@@ -31,18 +31,6 @@ protected:
         Settings().Installation.UnpackPath = chosen.u16string();
         ASSERT_TRUE(InstallTest::InstallInto(InstallFolderOf(chosen.u16string(), game).Target));
     }
-
-    // What the game reads with those entries of the folder out of its sight.
-    std::string SnapshotWithout(const fs::path& gameFolder, const std::string& view, const fs::path& folder,
-                                const std::vector<std::string>& names)
-    {
-        for (const std::string& name : names)
-            fs::rename(folder / name, folder / (".aside-" + name));
-        const std::string result = GameView("snapshot", gameFolder, view, Scratch / "before.json");
-        for (const std::string& name : names)
-            fs::rename(folder / (".aside-" + name), folder / name);
-        return result;
-    }
 };
 
 struct TAddonCase {
@@ -90,7 +78,7 @@ TEST_F(AddonsBesideOurs, RemovingAnAddonMountedBeforeOursLeavesTheGameItsOwnValu
         const bool inPlace = InstallsIntoOwnFolder(c.Game);
         const fs::path gameFolder = inPlace ? chosen : chosen.parent_path();
         const fs::path custom = gameFolder / "custom";
-        ASSERT_EQ(SnapshotWithout(gameFolder, c.View, custom, c.Removed), "");
+        ASSERT_EQ(SnapshotWithout(gameFolder, c.View, Scratch / "before.json", custom, c.Removed), "");
 
         InstallInto(c.Game, chosen);
         for (const std::string& name : c.Removed)
@@ -110,7 +98,7 @@ TEST_F(AddonsBesideOurs, ARenamedEarlierInstallIsNeverTakenForTheGame)
     fs::rename(custom / "kvx", custom / "kvx_backup");
     MakeFakeGame(Steam, Games::Hl2Update, "intact", {}, "--updated");
     const fs::path gameFolder = custom.parent_path();
-    ASSERT_EQ(SnapshotWithout(gameFolder, "native", custom, {"kvx_backup"}), "");
+    ASSERT_EQ(SnapshotWithout(gameFolder, "native", Scratch / "before.json", custom, {"kvx_backup"}), "");
 
     InstallInto(Games::Hl2Update, custom);
     EXPECT_EQ(GameView("compare", gameFolder, "native", Scratch / "before.json"), "");

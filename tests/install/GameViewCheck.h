@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "generators/WeaponScripts.h"
 #include "packdata/PackTestSupport.h"
@@ -29,6 +30,20 @@ inline std::string GameView(const std::string& command, const std::filesystem::p
     const int status = std::system((line + " > '" + report.string() + "' 2>&1").c_str());
     const std::string printed = ReadFile(report);
     return status == 0 ? std::string() : (printed.empty() ? "the view checker failed" : printed);
+}
+
+// The snapshot taken with those entries of `folder` out of the game's sight,
+// as it reads once the player has removed them.
+inline std::string SnapshotWithout(const std::filesystem::path& gameFolder, const std::string& view,
+                                   const std::filesystem::path& snapshot, const std::filesystem::path& folder,
+                                   const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        std::filesystem::rename(folder / name, folder / (".aside-" + name));
+    const std::string result = GameView("snapshot", gameFolder, view, snapshot);
+    for (const std::string& name : names)
+        std::filesystem::rename(folder / (".aside-" + name), folder / name);
+    return result;
 }
 
 } // namespace KvxTest

@@ -48,18 +48,6 @@ protected:
         OpenPage();
         QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
     }
-
-    // What the game reads with those entries of the folder out of its sight.
-    std::string SnapshotWithout(const fs::path& gameFolder, const std::string& view, const fs::path& folder,
-                                const std::vector<std::string>& names)
-    {
-        for (const std::string& name : names)
-            fs::rename(folder / name, folder / (".aside-" + name));
-        const std::string result = GameView("snapshot", gameFolder, view, Snapshot);
-        for (const std::string& name : names)
-            fs::rename(folder / (".aside-" + name), folder / name);
-        return result;
-    }
 };
 
 struct TRemovedCase {
@@ -95,7 +83,7 @@ TEST_F(AddonsComeAndGo, AnAddonBeforeOursRemovedLeavesTheGameRightWithoutAQuesti
         SCOPED_TRACE(c.What);
         const fs::path chosen = MakeFakeGame(Steam, c.Game, "intact", {}, c.Flags);
         const fs::path gameFolder = InstallsIntoOwnFolder(c.Game) ? chosen : chosen.parent_path();
-        ASSERT_EQ(SnapshotWithout(gameFolder, c.View, gameFolder / "custom", c.Removed), "");
+        ASSERT_EQ(SnapshotWithout(gameFolder, c.View, Snapshot, gameFolder / "custom", c.Removed), "");
         Choose(c.Game, chosen);
         InstallAnsweringYes();
 
@@ -134,7 +122,7 @@ TEST_F(AddonsComeAndGo, AnEarlierInstallUnderAnotherNameIsNamedAndNeverMergedWit
     Page.reset();
     fs::rename(custom / "kvx", custom / "kvx_backup");
     MakeFakeGame(Steam, Games::Hl2Update, "intact", {}, "--updated");
-    ASSERT_EQ(SnapshotWithout(custom.parent_path(), "native", custom, {"kvx_backup"}), "");
+    ASSERT_EQ(SnapshotWithout(custom.parent_path(), "native", Snapshot, custom, {"kvx_backup"}), "");
 
     Dialogs->Clear();
     Dialogs->QueueYes();

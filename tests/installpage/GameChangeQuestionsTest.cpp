@@ -15,6 +15,7 @@
 
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageTestSupport.h"
+#include "steam/SteamTestSupport.h"
 #include "installpage/InstallPageTexts.h"
 #include "model/Sha256.h"
 
@@ -25,15 +26,6 @@ using namespace KvxTest;
 
 const QString Success = QStringLiteral("All files successfully unpacked.");
 const fs::path DeathmatchFolder = "common/Half-Life 2 Deathmatch";
-
-std::string LibraryFoldersVdf(const std::vector<fs::path>& libraries)
-{
-    std::string text = "\"libraryfolders\"\n{\n";
-    for (std::size_t i = 0; i < libraries.size(); ++i)
-        text += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + libraries[i].string() +
-                "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"320\"\t\t\"1\"\n\t\t}\n\t}\n";
-    return text + "}\n";
-}
 
 class GameChange : public InstallPageTest {
 protected:
@@ -55,16 +47,6 @@ protected:
         ASSERT_EQ(LastMessage(), Success);
         Page.reset();
         Dialogs->Clear();
-    }
-
-    // Opens the page as the tab does, with the check's bounds given.
-    void OpenWith(const TGameCheckBounds& bounds)
-    {
-        Page = std::make_unique<TF_InstallToGame>(nullptr);
-        Page->Run->InstallHooks = Hooks;
-        Page->Run->CheckBounds = bounds;
-        Page->show();
-        WaitForTheFolderShown(*Page);
     }
 
     // Installs, then opens the page with a check whose first file takes that

@@ -93,6 +93,16 @@ protected:
         WaitForTheFolderShown(*Page);
     }
 
+    // Opens the page as the tab does, with the check's bounds given.
+    void OpenWith(const NS_KVX::TGameCheckBounds& bounds)
+    {
+        Page = std::make_unique<TF_InstallToGame>(nullptr);
+        Page->Run->InstallHooks = Hooks;
+        Page->Run->CheckBounds = bounds;
+        Page->show();
+        WaitForTheFolderShown(*Page);
+    }
+
     // Clicks install and lets the page run until it shows its result or asks nothing more.
     void Install()
     {

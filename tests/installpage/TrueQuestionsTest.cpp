@@ -11,6 +11,7 @@
 #include "common/ShippedLook.h"
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageTestSupport.h"
+#include "steam/SteamTestSupport.h"
 #include "installpage/InstallPageTexts.h"
 #include "model/Sha256.h"
 
@@ -235,15 +236,6 @@ TEST_F(TrueQuestions, AnInstallIntoNoGamesFolderSaysWhatItLeftOut)
     EXPECT_TRUE(calls.back().Text.contains(QStringLiteral("the texts of the menus, chat and scoreboard")));
     EXPECT_TRUE(calls.back().Text.contains(QStringLiteral("no game's")));
     EXPECT_TRUE(WeaponScriptsIn(documents / "kvx/scripts").empty());
-}
-
-std::string LibraryFoldersVdf(const std::vector<fs::path>& libraries)
-{
-    std::string text = "\"libraryfolders\"\n{\n";
-    for (std::size_t i = 0; i < libraries.size(); ++i)
-        text += "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + libraries[i].string() +
-                "\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"320\"\t\t\"1\"\n\t\t}\n\t}\n";
-    return text + "}\n";
 }
 
 // A library on a disk mounted by a label that looks like markup: the page

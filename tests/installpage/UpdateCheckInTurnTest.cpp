@@ -63,15 +63,6 @@ protected:
         Page.reset();
         Dialogs->Clear();
     }
-
-    void OpenWith(const TGameCheckBounds& bounds)
-    {
-        Page = std::make_unique<TF_InstallToGame>(nullptr);
-        Page->Run->InstallHooks = Hooks;
-        Page->Run->CheckBounds = bounds;
-        Page->show();
-        WaitForTheFolderShown(*Page);
-    }
 };
 
 // The saved folder on a disk that stopped answering: the page opens at once,
