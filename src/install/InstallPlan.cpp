@@ -194,11 +194,12 @@ fs::path GameFolderAbove(std::u16string_view folder, TGame game)
     }
 }
 
-// Whether the last install wrote a copy of a file the plan leaves out.
+// Whether the last install wrote a copy of a file the plan leaves out (a part
+// ours serves alone is written again, not left out).
 bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
 {
     const std::optional<TMergedPart> part = MergedPartOf(path);
-    if (!part || std::find(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), *part) == plan.PartsLeftOut.end())
+    if (!part || OursServesAlone(*part) || std::find(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), *part) == plan.PartsLeftOut.end())
         return false;
     const std::set<std::string> weapon = WeaponScriptNames({path});
     return weapon.empty() || std::find(plan.WeaponsLeftOut.begin(), plan.WeaponsLeftOut.end(), *weapon.begin()) !=

@@ -18,13 +18,15 @@ struct TPartFiles {
     // ships. The weapons' part is had weapon by weapon.
     std::string_view Shipped;
     bool DeathmatchOnly;
+    // Ours is written alone where the game has none of it.
+    bool OursAlone;
 };
 
 const TPartFiles PartFiles[] = {
-    {TMergedPart::WeaponIcons, "scripts/weapon_", {}, false},
-    {TMergedPart::HudIcons, "scripts/hud_textures.txt", "scripts/hud_textures.txt", false},
-    {TMergedPart::KillFeedIcons, "scripts/mod_textures.txt", "scripts/mod_textures.txt", true},
-    {TMergedPart::Texts, "resource/", "resource/valve_english.txt", true},
+    {TMergedPart::WeaponIcons, "scripts/weapon_", {}, false, false},
+    {TMergedPart::HudIcons, "scripts/hud_textures.txt", "scripts/hud_textures.txt", false, true},
+    {TMergedPart::KillFeedIcons, "scripts/mod_textures.txt", "scripts/mod_textures.txt", true, true},
+    {TMergedPart::Texts, "resource/", "resource/valve_english.txt", true, false},
 };
 
 bool MergesPart(const TPartFiles& part, TGame game)
@@ -58,6 +60,12 @@ std::optional<TMergedPart> MergedPartOf(std::string_view path)
         if (path.starts_with(part.PathStart))
             return part.Part;
     return std::nullopt;
+}
+
+bool OursServesAlone(TMergedPart part)
+{
+    return std::any_of(std::begin(PartFiles), std::end(PartFiles),
+                       [part](const TPartFiles& files) { return files.Part == part && files.OursAlone; });
 }
 
 std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game, const std::set<std::string>& copied)

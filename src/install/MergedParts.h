@@ -20,6 +20,11 @@ enum class TMergedPart { WeaponIcons, HudIcons, KillFeedIcons, Texts };
 // ("scripts/weapon_pistol.txt"); nothing for a file no part merges with.
 std::optional<TMergedPart> MergedPartOf(std::string_view path);
 
+// Whether the install writes ours alone where the game has none of the
+// part's files: our icon lists define every icon the client asks of them,
+// so the HUD keeps its icons, without the game's others.
+bool OursServesAlone(TMergedPart part);
+
 // The parts the install of that game merges whose files the game has nowhere
 // now, in the order of TMergedPart; the weapons' part when WeaponsLeftOut
 // names any. A file that is there but unreadable is not counted: the install

@@ -305,6 +305,20 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
 constexpr QStringView SteamMayBeBusy =
     u"Steam may be updating or verifying the game, or moving it to another library.";
 
+// Of the parts without the game's files, those the install goes without
+// (`oursAlone` false) or those it writes with ours alone.
+TLeftOut PartsWithoutOurs(TLeftOut leftOut, bool oursAlone)
+{
+    std::erase_if(leftOut.Parts, [oursAlone](TMergedPart part) { return OursServesAlone(part) != oursAlone; });
+    return leftOut;
+}
+
+QString WrittenAloneSentence(const TLeftOut& alone)
+{
+    return QStringLiteral("For %1 it writes the KVX-HUD's own icon lists alone, without the game's other icons.")
+        .arg(PartsText(alone));
+}
+
 QString PartsLeftOutQuestion(const TInstallPlan& plan)
 {
     const QString folder = Quoted(plan.GameFilesFolder);
@@ -315,12 +329,22 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
                        : QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the "
                                         "KVX-HUD cannot merge %1 with the game's.")
                              .arg(parts, folder);
-    text += QStringLiteral(" ") + SteamMayBeBusy.toString() +
-            QStringLiteral("\n\nBy pressing \"Yes\" the program installs without these parts");
-    if (plan.ReplacesMergedParts)
-        text += QStringLiteral(", and the KVX-HUD's copies of them from the last install are removed");
-    return text + QStringLiteral(". Wait until Steam has finished, then install again.\n\nDo you want to continue "
-                                 "unpacking without them?");
+    const TLeftOut lost = PartsWithoutOurs(LeftOutOf(plan), false);
+    const TLeftOut alone = PartsWithoutOurs(LeftOutOf(plan), true);
+    text += QStringLiteral(" ") + SteamMayBeBusy.toString() + QStringLiteral("\n\nBy pressing \"Yes\" the program ");
+    if (lost.Parts.empty()) {
+        text += QStringLiteral("installs the KVX-HUD.");
+    } else {
+        text += QStringLiteral("installs without %1").arg(PartsText(lost));
+        if (plan.ReplacesMergedParts)
+            text += QStringLiteral(", and the KVX-HUD's copies of them from the last install are removed");
+        text += QStringLiteral(".");
+    }
+    if (!alone.Parts.empty())
+        text += QStringLiteral(" ") + WrittenAloneSentence(alone);
+    return text + QStringLiteral(" Wait until Steam has finished, then install again.\n\nDo you want to continue "
+                                 "unpacking%1?")
+                      .arg(lost.Parts.empty() ? QString() : QStringLiteral(" without them"));
 }
 
 } // namespace
@@ -489,6 +513,24 @@ QString LeftOutPartsOf(const std::vector<const TGameFileChange*>& changes)
     return words.isEmpty() ? ChangedText(changes) : WordsText(words);
 }
 
+// What installing while the game's files of these parts are gone does: the
+// parts ours serves alone lose the game's share, the others are left out.
+QString WhatInstallingNowDoes(const std::vector<TMergedPart>& parts)
+{
+    QStringList lost;
+    QStringList alone;
+    for (const TMergedPart part : parts)
+        (OursServesAlone(part) ? alone : lost) << PartWords[int(part)].LeftOut.toString();
+    QStringList does;
+    if (!lost.isEmpty() || alone.isEmpty())
+        does << QStringLiteral("leave %1 out and remove the KVX-HUD's copies of them")
+                    .arg(lost.isEmpty() ? QStringLiteral("these files") : WordsText(lost));
+    if (!alone.isEmpty())
+        does << QStringLiteral("write the KVX-HUD's own icon lists alone for %1, without the game's other icons")
+                    .arg(WordsText(alone));
+    return does.join(QStringLiteral(", and "));
+}
+
 // One cause of changes: its kind, its addon, and whether ours had copies.
 struct TCause {
     TGameChange Kind;
@@ -562,9 +604,8 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                     ? QStringLiteral("These files of the game were not found in %2: %1.").arg(FilesText(files), gameFolder)
                     : QStringLiteral("The game's own files for %1 were not found in %2.")
                           .arg(LeftOutPartsOf(files), gameFolder)) +
-               QStringLiteral(" %1 Installing again now would leave these parts out and remove the KVX-HUD's copies "
-                              "of them: wait until Steam has finished.")
-                   .arg(SteamMayBeBusy.toString());
+               QStringLiteral(" %1 Installing again now would %2: wait until Steam has finished.")
+                   .arg(SteamMayBeBusy.toString(), WhatInstallingNowDoes(PartsOf(files)));
     }
     return {};
 }
@@ -593,14 +634,22 @@ QString PartsText(const std::vector<TMergedPart>& parts)
 
 QString PartsLeftOutResultText(const TLeftOut& leftOut)
 {
-    if (leftOut.NoGame)
-        return QStringLiteral("The files were unpacked without %1: the chosen folder is no game's \"custom\" "
-                              "folder, so there are no game files to merge them with.\n\nTo have them, install "
-                              "into the \"custom\" folder of the game.")
-            .arg(PartsText(leftOut));
-    return QStringLiteral("The files were unpacked without %1: the game's own files they are merged with were not "
-                          "found.\n\nInstall again once Steam has finished updating or verifying the game.")
-        .arg(PartsText(leftOut));
+    const TLeftOut lost = PartsWithoutOurs(leftOut, false);
+    const TLeftOut alone = PartsWithoutOurs(leftOut, true);
+    QString text = !lost.Parts.empty()
+                       ? QStringLiteral("The files were unpacked without %1: ").arg(PartsText(lost))
+                       : QStringLiteral("The files were unpacked, but without the game's own files for %1: ")
+                             .arg(PartsText(alone));
+    text += leftOut.NoGame ? QStringLiteral("the chosen folder is no game's \"custom\" folder, so there are no game "
+                                            "files to merge them with.")
+                           : QStringLiteral("the game's own files they are merged with were not found.");
+    if (!alone.Parts.empty())
+        text += QStringLiteral(" For %1 the KVX-HUD's own icon lists were written alone, without the game's other "
+                               "icons.")
+                    .arg(PartsText(alone));
+    return text + (leftOut.NoGame ? QStringLiteral("\n\nTo have them, install into the \"custom\" folder of the game.")
+                                  : QStringLiteral("\n\nInstall again once Steam has finished updating or verifying "
+                                                   "the game."));
 }
 
 QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts)

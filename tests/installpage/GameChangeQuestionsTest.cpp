@@ -117,6 +117,19 @@ TEST_F(GameChange, AGonePackIsAskedWithNoAndNothingIsLostWithoutAYes)
     EXPECT_EQ(LastMessage(),
               PartsLeftOutResultText({TMergedPart::WeaponIcons, TMergedPart::HudIcons, TMergedPart::KillFeedIcons}));
     EXPECT_FALSE(fs::exists(Custom / "kvx/scripts/weapon_pistol.txt"));
+    // The icon lists are written with ours alone: neither box calls them left out.
+    EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
+    EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/mod_textures.txt"));
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("installs without the weapons' icons and crosshairs, and the "
+                                                   "KVX-HUD's copies of them from the last install are removed. For "
+                                                   "the HUD's icons and the icons of the kill feed it writes the "
+                                                   "KVX-HUD's own icon lists alone")))
+        << Message(0).toStdString();
+    EXPECT_TRUE(LastMessage().startsWith(
+        QStringLiteral("The files were unpacked without the weapons' icons and crosshairs: the game's own files they "
+                       "are merged with were not found. For the HUD's icons and the icons of the kill feed the "
+                       "KVX-HUD's own icon lists were written alone")))
+        << LastMessage().toStdString();
 }
 
 // The same files reached through Steam's link ~/.steam/steam, and the game
