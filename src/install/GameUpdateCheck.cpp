@@ -93,6 +93,14 @@ private:
         return Budget.Holds() ? &found : nullptr;
     }
 
+    bool IsMountedBeforeOurs(const std::string& addon) const
+    {
+        const std::vector<TSearchPath> addons = Game.MountedAddons();
+        return std::any_of(addons.begin(), addons.end(), [&addon](const TSearchPath& path) {
+            return path.BeforeOurs && path.Location.filename() == addon;
+        });
+    }
+
     TGameChange AddonKind(const std::string& addon) const
     {
         return Game.AddonMountedBeforeOurs(addon) ? TGameChange::AddonBeforeOurs : TGameChange::AddonAfterOurs;
@@ -101,6 +109,10 @@ private:
     std::optional<TGameFileChange> ChangeOfRead(const TGameFileRead& recorded,
                                                 const std::optional<TGameFileRead>& now) const
     {
+        // An earlier version merged our copies with an addon mounted before
+        // ours: whatever it gives now, ours should take what is below ours.
+        if (!recorded.Addon.empty() && IsMountedBeforeOurs(recorded.Addon))
+            return TGameFileChange{TGameChange::AddonBeforeOurs, recorded.Path, recorded.Addon};
         if (!now) {
             if (!recorded.Addon.empty())
                 return TGameFileChange{TGameChange::AddonRemoved, recorded.Path, recorded.Addon};

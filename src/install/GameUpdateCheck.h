@@ -23,7 +23,7 @@ namespace NS_KVX {
 enum class TGameChange {
     GameUpdated,     // the game's own version changed, or it has one it lacked
     LanguageChanged, // a language's texts came or went
-    AddonBeforeOurs, // an addon the game loads before ours gives it now, or gave it
+    AddonBeforeOurs, // our copies took it from an addon the game loads before ours
     AddonAfterOurs,  // likewise, an addon loaded after ours
     FilesGone,       // the game's own version is found nowhere now
     AddonRemoved,    // an addon that gave it gives it no more: gone, or its file is

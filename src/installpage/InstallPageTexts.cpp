@@ -589,10 +589,10 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "language it has now.")
             .arg(changed);
     case TGameChange::AddonBeforeOurs:
-        return QStringLiteral("The addon \"%1\", which the game loads before the KVX-HUD, changed %2 since the "
-                              "KVX-HUD was installed. The game uses the addon's files there instead of the "
-                              "KVX-HUD's, so installing again changes nothing the game shows: move \"%1\" out of the "
-                              "\"custom\" folder to see the KVX-HUD's.")
+        return QStringLiteral("The KVX-HUD's copies of %2 were merged with the addon \"%1\", which the game "
+                              "loads before the KVX-HUD. The game uses that addon's files there while it is in the "
+                              "\"custom\" folder; installing again merges the KVX-HUD's copies with what the game "
+                              "loads after it, so the game stays right when \"%1\" is removed.")
             .arg(addon, changed);
     case TGameChange::AddonRemoved:
         return QStringLiteral("The addon \"%1\" no longer gives %2: it was removed since the KVX-HUD was installed, "
@@ -674,20 +674,16 @@ TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& chang
     }
     TGameChangeQuestion question;
     QStringList paragraphs;
-    bool onlyAddonsBefore = true;
     for (const auto& [cause, files] : causes) {
         if (paragraphs.size() < MostChangeParagraphs)
             paragraphs << ChangeParagraph(cause, files, Quoted(gameFolder));
         question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone;
-        onlyAddonsBefore = onlyAddonsBefore && cause.Kind == TGameChange::AddonBeforeOurs;
     }
     if (causes.size() > std::size_t(MostChangeParagraphs))
         paragraphs << QStringLiteral("And %1 more changes of the game's files or of addons, which installing again "
                                      "takes in the same way.")
                           .arg(causes.size() - MostChangeParagraphs);
-    question.Dangerous = question.Dangerous || onlyAddonsBefore;
-    paragraphs << (onlyAddonsBefore ? QStringLiteral("Do you want to install again anyway?")
-                                    : QStringLiteral("Do you want to install again now?"));
+    paragraphs << QStringLiteral("Do you want to install again now?");
     question.Text = paragraphs.join(QStringLiteral("\n\n"));
     return question;
 }

@@ -202,6 +202,38 @@ TEST_F(TrueQuestions, AnAddonEditedOrRemovedIsToldAsSuchAndAskedOnce)
     }
 }
 
+// A record of an earlier version, which merged our copies with an addon the
+// game loads before ours: the addon is still there, so it is not told as
+// removed, and installing again is offered as the way to the game's values.
+TEST_F(TrueQuestions, ACopyMergedWithAnAddonBeforeOursIsToldAsSuch)
+{
+    ChooseDeathmatch("--addons");
+    InstallOnce();
+    const fs::path smg = Custom / "aaa_addon/scripts/weapon_smg1.txt";
+    TMarkerContents recorded = RecordedContents(Custom / "kvx");
+    // The addon's loose script was found first, before the game's enciphered one.
+    const auto gameOwn = std::find_if(recorded.GameReads.begin(), recorded.GameReads.end(),
+                                      [](const TGameFileRead& r) { return r.Path.starts_with("scripts/weapon_smg1."); });
+    ASSERT_NE(gameOwn, recorded.GameReads.end());
+    const TGameFileRead fromAddon{"scripts/weapon_smg1.txt", gameOwn->Id, "custom/aaa_addon", Sha256Hex(ReadFile(smg)),
+                                  "aaa_addon"};
+    *gameOwn = fromAddon;
+    std::erase_if(recorded.GameMisses, [](const TGameFileAsked& miss) { return miss.Path == "scripts/weapon_smg1.txt"; });
+    WriteFile(Custom / "kvx" / InstallMarkerFileName, MarkerText("KVX 9\n", recorded));
+
+    Dialogs->QueueNo();
+    OpenAndLetItCheck();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    const QString asked = LastMessage();
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("The KVX-HUD's copies of ") + GameplayValues +
+                                 QStringLiteral(" were merged with the addon \"aaa_addon\", which the game loads "
+                                                "before the KVX-HUD.")))
+        << asked.toStdString();
+    EXPECT_FALSE(asked.contains(QStringLiteral("removed since"))) << asked.toStdString();
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("Do you want to install again now?")));
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::Yes);
+}
+
 // A game update that changed a pistol's clip size is told as a change of
 // gameplay values, not of icons.
 TEST_F(TrueQuestions, AClipSizeChangedByAnUpdateIsCalledAGameplayValue)
