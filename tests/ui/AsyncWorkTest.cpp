@@ -66,7 +66,8 @@ TEST(AsyncWork, WorksOfALaneRunOneAfterAnother)
 {
     QObject owner;
     TAsyncWork work(&owner);
-    TWorkLane& lane = TWorkLane::Make();
+    // Held as the program holds its lanes: for the life of the process.
+    static TWorkLane& lane = TWorkLane::Make();
     std::atomic<int> running = 0;
     std::atomic<int> mostAtOnce = 0;
     std::mutex orderLock;
