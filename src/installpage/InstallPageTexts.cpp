@@ -118,19 +118,25 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
     }
 }
 
+// What Yes does with an entry the plan found beside the install.
+QString LeavesItSentence(const std::filesystem::path& found)
+{
+    return QStringLiteral("By pressing \"Yes\" the program installs into the folder \"kvx\" and leaves %1 as it "
+                          "is.\n\n")
+        .arg(NameOf(found));
+}
+
 // What the game makes of an entry it mounts beside the install.
 QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt)
 {
     if (gameRefusesIt)
         return QStringLiteral(" The game does not start while it is there: it takes a folder of that name in "
                               "\"custom\" for files put there by mistake. Move its files into a folder of their own "
-                              "inside \"custom\".\n\nBy pressing \"Yes\" the program installs into the folder \"kvx\" "
-                              "and leaves %1 as it is.\n\n")
-            .arg(NameOf(found));
+                              "inside \"custom\".\n\n") +
+               LeavesItSentence(found);
     return QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
-                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing \"Yes\" the "
-                          "program installs into the folder \"kvx\" and leaves %1 as it is.\n\n")
-        .arg(NameOf(found));
+                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\n") +
+           LeavesItSentence(found);
 }
 
 // A renamed earlier install ("kvx_backup") is loaded beside the new one.
@@ -140,17 +146,16 @@ QString EarlierCopySentence(const std::filesystem::path& copy)
                           "beside the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
                           "earlier one's, with the game's values as they were when it was installed. The new "
                           "KVX-HUD takes nothing from it.\n\nTo remove it, delete the folder %1 from \"custom\" "
-                          "(or move it out of \"custom\"). By pressing \"Yes\" the program installs into the folder "
-                          "\"kvx\" and leaves %1 as it is.\n\n")
-        .arg(NameOf(copy));
+                          "(or move it out of \"custom\"). ")
+               .arg(NameOf(copy)) +
+           LeavesItSentence(copy);
 }
 
 QString UnopenableArchiveSentence(const std::filesystem::path& found)
 {
     return QStringLiteral(" It is no archive the game can open (it is empty or damaged), so the game loads nothing "
-                          "from it; remove it if you do not need it.\n\nBy pressing \"Yes\" the program installs "
-                          "into the folder \"kvx\" and leaves %1 as it is.\n\n")
-        .arg(NameOf(found));
+                          "from it; remove it if you do not need it.\n\n") +
+           LeavesItSentence(found);
 }
 
 // What the install is about to keep aside, said before it does, and what
@@ -322,15 +327,16 @@ QString WrittenAloneSentence(const TLeftOut& alone)
 QString PartsLeftOutQuestion(const TInstallPlan& plan)
 {
     const QString folder = Quoted(plan.GameFilesFolder);
-    const QString parts = PartsText(LeftOutOf(plan));
+    const TLeftOut leftOut = LeftOutOf(plan);
+    const QString parts = PartsText(leftOut);
     QString text = plan.GameInfoFound
                        ? QStringLiteral("The game's own files that the KVX-HUD merges %1 with were not found in %2.")
                              .arg(parts, folder)
                        : QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the "
                                         "KVX-HUD cannot merge %1 with the game's.")
                              .arg(parts, folder);
-    const TLeftOut lost = PartsWithoutOurs(LeftOutOf(plan), false);
-    const TLeftOut alone = PartsWithoutOurs(LeftOutOf(plan), true);
+    const TLeftOut lost = PartsWithoutOurs(leftOut, false);
+    const TLeftOut alone = PartsWithoutOurs(leftOut, true);
     text += QStringLiteral(" ") + SteamMayBeBusy.toString() + QStringLiteral("\n\nBy pressing \"Yes\" the program ");
     if (lost.Parts.empty()) {
         text += QStringLiteral("installs the KVX-HUD.");
