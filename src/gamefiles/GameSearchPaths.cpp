@@ -273,12 +273,14 @@ std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFiles
         const bool ours = holdsOurs && (entry.Name == ownName || fs::equivalent(place, own, error));
         if (!ours && options.IsOwnEntry && options.IsOwnEntry(place))
             continue;
+        const bool earlierCopy = !ours && options.IsEarlierCopy && options.IsEarlierCopy(place);
         mounted.push_back({.Location = place,
                            .IsArchive = entry.IsArchive,
                            .IsGame = true,
                            .IsMod = false,
-                           .IsAddon = !ours,
-                           .IsOwn = ours});
+                           .IsAddon = !ours && !earlierCopy,
+                           .IsOwn = ours,
+                           .IsEarlierCopy = earlierCopy});
     }
     return mounted;
 }
@@ -412,7 +414,11 @@ fs::path TGameSearchFiles::FirstSubfolderMount() const
 {
     const auto first =
         std::find_if(Mounts.begin(), Mounts.end(), [](const TLooseMount& mount) { return mount.Subfolders; });
-    return first == Mounts.end() ? fs::path() : first->Folder;
+    if (first == Mounts.end())
+        return {};
+    // Named as it is on disk ("Custom" of a Windows depot under Proton).
+    const fs::path existing = Existing(first->Folder);
+    return existing.empty() ? first->Folder : existing;
 }
 
 // Our install is searched where the engine first mounts it (a link to it
@@ -463,6 +469,15 @@ bool TGameSearchFiles::AddonMountedBeforeOurs(std::string_view name) const
     // Gone since: it stood where its name sorts beside ours, or, beside an
     // install in the game's own folder, among the addons mounted before it.
     return !OursAmongAddons || MountsBefore(std::string(name), Options.OwnInstall.filename().string());
+}
+
+std::vector<fs::path> TGameSearchFiles::EarlierCopiesBeforeOurs() const
+{
+    std::vector<fs::path> copies;
+    for (const TSearchPath& path : Paths)
+        if (path.IsEarlierCopy && path.BeforeOurs)
+            copies.push_back(path.Location);
+    return copies;
 }
 
 std::vector<TSearchPath> TGameSearchFiles::MountedAddons() const
@@ -530,7 +545,7 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
             return std::nullopt;
         if (!(id == TSearchPathId::Mod ? Paths[i].IsMod : Paths[i].IsGame))
             continue;
-        if (reach == TReach::BelowOurs && Paths[i].BeforeOurs)
+        if (reach == TReach::BelowOurs && (Paths[i].BeforeOurs || Paths[i].IsEarlierCopy))
             continue;
         if (Paths[i].IsArchive) {
             // An archive whose directory cannot be read is not mounted by the

@@ -61,10 +61,13 @@ enum class TFileNames { LowerCase, AnyCase };
 // How one game's files are looked up.
 struct TGameFilesOptions {
     TFileNames Names = TFileNames::LowerCase;
-    // Entries of a mounted "custom" folder that are our own (the install, what
-    // it keeps aside, an earlier copy of ours under another name): never taken
-    // for the player's files.
+    // Entries of a mounted "custom" folder that are our own by name (the
+    // install, what an earlier version kept aside): never mounted beside ours.
     std::function<bool(const std::filesystem::path& entry)> IsOwnEntry;
+    // An earlier install of ours under another name ("aaa_kvx"): the engine
+    // mounts it where its name sorts, so one before ours hides ours, but its
+    // files are ours, never the game's.
+    std::function<bool(const std::filesystem::path& entry)> IsEarlierCopy;
     // Our install ("custom/kvx"), there or still to be made: where the engine
     // mounts it tells what the game reads before ours; never read itself,
     // nor through a link to it. An install into the game's own folder is
@@ -91,6 +94,8 @@ struct TSearchPath {
     bool IsOwn = false;
     // Searched before our install, so that its files hide ours.
     bool BeforeOurs = false;
+    // An earlier install of ours under another name: never read as the game's.
+    bool IsEarlierCopy = false;
 
     bool operator==(const TSearchPath&) const = default;
 };
@@ -182,8 +187,8 @@ public:
     // gameinfo.txt names it, or a wildcard entry ("custom/*") the folder it
     // lies in. Custom folders count here.
     bool LoadsFolder(const std::filesystem::path& folder) const;
-    // The folder whose subfolders the game loads first (its first "custom/*");
-    // empty when it has none.
+    // The folder whose subfolders the game loads first (its first "custom/*"),
+    // spelled as on disk when it is there; empty when it has none.
     std::filesystem::path FirstSubfolderMount() const;
     // The Steam apps an entry names ("|appid_N|") whose folder Steam has no record of.
     const std::vector<std::string>& UnresolvedApps() const { return UnknownApps; }
@@ -223,6 +228,9 @@ public:
     // Whether the player's addon of that name ("aaa_hud.vpk") is mounted
     // before our install; one no longer there, by where it stood.
     bool AddonMountedBeforeOurs(std::string_view name) const;
+    // Earlier installs of ours the engine mounts before ours, in its order:
+    // the game reads their files instead of ours.
+    std::vector<std::filesystem::path> EarlierCopiesBeforeOurs() const;
 
 private:
     // Which search paths a lookup goes through.

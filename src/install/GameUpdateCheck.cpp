@@ -101,6 +101,16 @@ private:
         });
     }
 
+    // The whole addon gone, or only the file it gave.
+    TGameChange RemovalKind(const std::string& addon) const
+    {
+        const std::vector<TSearchPath> addons = Game.MountedAddons();
+        const bool there = std::any_of(addons.begin(), addons.end(), [&addon](const TSearchPath& path) {
+            return path.Location.filename() == addon;
+        });
+        return there ? TGameChange::AddonFileRemoved : TGameChange::AddonRemoved;
+    }
+
     TGameChange AddonKind(const std::string& addon) const
     {
         return Game.AddonMountedBeforeOurs(addon) ? TGameChange::AddonBeforeOurs : TGameChange::AddonAfterOurs;
@@ -115,7 +125,7 @@ private:
             return TGameFileChange{TGameChange::AddonBeforeOurs, recorded.Path, recorded.Addon};
         if (!now) {
             if (!recorded.Addon.empty())
-                return TGameFileChange{TGameChange::AddonRemoved, recorded.Path, recorded.Addon};
+                return TGameFileChange{RemovalKind(recorded.Addon), recorded.Path, recorded.Addon};
             return TGameFileChange{IsLanguageText(recorded.Path) ? TGameChange::LanguageChanged
                                                                  : TGameChange::FilesGone,
                                    recorded.Path, {}};
@@ -127,7 +137,7 @@ private:
             return TGameFileChange{AddonKind(now->Addon), recorded.Path, now->Addon};
         // The game's own again where an addon's was.
         if (!recorded.Addon.empty())
-            return TGameFileChange{TGameChange::AddonRemoved, recorded.Path, recorded.Addon};
+            return TGameFileChange{RemovalKind(recorded.Addon), recorded.Path, recorded.Addon};
         return TGameFileChange{TGameChange::GameUpdated, recorded.Path, {}};
     }
 
@@ -151,6 +161,9 @@ private:
 TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchFiles& game, const TGameCheckBounds& bounds)
 {
     TGameCheck check;
+    // Told first, once each: while one is there the game shows it, not ours.
+    for (const fs::path& copy : game.EarlierCopiesBeforeOurs())
+        check.Changes.push_back({TGameChange::EarlierCopyBeforeOurs, {}, copy.filename().string(), false});
     TChecker checker(game, bounds);
     if (!checker.Check(recorded, check.Changes))
         return {false, {}, checker.EndedBy()};
@@ -188,6 +201,9 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
         return {false, {}, TReadBound::Abandoned};
     const TInstallFolder folder = InstallFolderOf(chosenFolder, game);
     const TMarkerContents recorded = RecordedContents(folder.Target);
+    // Its records are another game's: nothing of this game to compare them with.
+    if (recorded.Game && *recorded.Game != game)
+        return {true, {{.Kind = TGameChange::MadeForAnotherGame, .Copied = false, .MadeFor = *recorded.Game}}};
     if (recorded.GameReads.empty() && recorded.GameMisses.empty())
         return {};
     if (IsAbandoned(bounds))

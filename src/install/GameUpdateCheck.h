@@ -26,18 +26,23 @@ enum class TGameChange {
     AddonBeforeOurs, // our copies took it from an addon the game loads before ours
     AddonAfterOurs,  // likewise, an addon loaded after ours
     FilesGone,       // the game's own version is found nowhere now
-    AddonRemoved,    // an addon that gave it gives it no more: gone, or its file is
+    AddonRemoved,    // an addon that gave it is gone
+    AddonFileRemoved, // an addon that gave it is there but gives it no more
+    EarlierCopyBeforeOurs, // an earlier install of ours (Addon) is loaded before ours and hides it
+    MadeForAnotherGame, // the install was made for another game (MadeFor), copied here
 };
 
 struct TGameFileChange {
     TGameChange Kind = TGameChange::GameUpdated;
     // As asked ("scripts/weapon_pistol.txt").
-    std::string Path;
+    std::string Path{};
     // The addon's name for the addon changes.
-    std::string Addon;
+    std::string Addon{};
     // Whether the install wrote a copy of ours from it; not when the game
     // lacked the file then.
     bool Copied = true;
+    // The game an install made for another game was made for.
+    TGame MadeFor = 0;
 
     bool operator==(const TGameFileChange&) const = default;
 };

@@ -97,7 +97,9 @@ std::optional<fs::path> FindGameInstallFolder(TGame game, const std::vector<fs::
         return std::nullopt;
     for (const TEvidence evidence : {TEvidence::Records, TEvidence::NameOnly})
         for (const fs::path& library : libraries)
-            if (std::optional<fs::path> folder = GameFolderIn(library, game, evidence))
+            // A custom folder that leads out of the game is named when chosen, never offered.
+            if (std::optional<fs::path> folder = GameFolderIn(library, game, evidence);
+                folder && CustomLeadsOutTo(*folder, game).empty())
                 return InstallsIntoOwnFolder(game) ? *folder : CustomFolderIn(*folder, game);
     return std::nullopt;
 }
@@ -106,7 +108,8 @@ TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::p
 {
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
-    options.IsOwnEntry = IsOwnOrEarlierCopy;
+    options.IsOwnEntry = [](const fs::path& entry) { return IsOwnCustomEntry(entry.filename().native()); };
+    options.IsEarlierCopy = IsEarlierCopyOfOurs;
     const fs::path folder = gameFolder.has_filename() ? gameFolder : gameFolder.parent_path();
     options.OwnInstall =
         InstallsIntoOwnFolder(game) ? folder : CustomFolderIn(folder, game) / std::u16string(InstalledFolderName);

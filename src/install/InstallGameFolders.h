@@ -18,8 +18,8 @@ namespace NS_KVX {
 // that holds one). Only where no library has it so, the first folder of the
 // game's usual name in a library without a manifest of the game. A folder
 // that is a link leading out of its library or to another game's folder is
-// never the game's. None when no library has it. "custom" need not exist
-// yet: the install makes it.
+// never the game's, nor is one whose "custom" leads out of it. None when no
+// library has it. "custom" need not exist yet: the install makes it.
 std::optional<std::filesystem::path> FindGameInstallFolder(TGame game,
                                                            const std::vector<std::filesystem::path>& libraries);
 

@@ -29,6 +29,7 @@ constexpr std::string_view ListLine = "Files, names escaped (SHA-256, size in by
 constexpr std::string_view ReadsLine =
     "The game's files merged with, names escaped (SHA-256, search path, path, where found, addon):";
 constexpr std::string_view MissesLine = "The game's files looked for and not found, names escaped (search path, path):";
+constexpr std::string_view GameLine = "Made for the game (its number in KVX):";
 // Far above the files an install merges or looks for.
 constexpr std::size_t MaxRecords = 1024;
 constexpr std::size_t Sha256HexLength = 64;
@@ -229,13 +230,13 @@ std::optional<TGameFileAsked> MissLine(std::string_view line)
     return TGameFileAsked{std::move(*path), *id};
 }
 
-enum class TSection { None, Reads, EarlierReads, Misses, List, EarlierList };
+enum class TSection { None, Game, Reads, EarlierReads, Misses, List, EarlierList };
 
 TSection SectionOf(std::string_view heading)
 {
     constexpr std::pair<std::string_view, TSection> Headings[] = {
-        {ReadsLine, TSection::Reads}, {EarlierReadsLine, TSection::EarlierReads}, {MissesLine, TSection::Misses},
-        {ListLine, TSection::List},   {EarlierListLine, TSection::EarlierList},
+        {GameLine, TSection::Game},   {ReadsLine, TSection::Reads},     {EarlierReadsLine, TSection::EarlierReads},
+        {MissesLine, TSection::Misses}, {ListLine, TSection::List},     {EarlierListLine, TSection::EarlierList},
     };
     for (const auto& [line, section] : Headings)
         if (heading == line)
@@ -247,6 +248,13 @@ void AddRecord(TMarkerContents& contents, TSection section, std::string_view lin
 {
     switch (section) {
     case TSection::None: return;
+    case TSection::Game: {
+        TGame game = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), game);
+        if (error == std::errc() && end == line.data() + line.size() && game < GameCount)
+            contents.Game = game;
+        return;
+    }
     case TSection::Reads:
     case TSection::EarlierReads:
         if (contents.GameReads.size() < MaxRecords)
@@ -329,6 +337,8 @@ TInstalledState StateByList(const fs::path& folder, const TFileList& files)
 std::string MarkerText(std::string head, const TMarkerContents& contents)
 {
     std::string text = std::move(head);
+    if (contents.Game)
+        text += std::string(GameLine) + "\n" + std::to_string(*contents.Game) + "\n\n";
     if (!contents.GameReads.empty()) {
         text += std::string(ReadsLine) + "\n";
         for (const TGameFileRead& read : contents.GameReads)

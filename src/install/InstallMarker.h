@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gamefiles/GameSearchPaths.h"
+#include "model/Games.h"
 
 namespace NS_KVX {
 
@@ -28,7 +29,7 @@ struct TListedFile {
 // Relative paths with "/", as the marker lists them.
 using TFileList = std::map<std::string, TListedFile>;
 
-// What a marker records below its head: the game's files the install merged
+// What a marker records below its head: the game it was made for, the game's files the install merged
 // its own with (the path asked, the reads, where the game's version was found
 // and its SHA-256), the game's files it looked for and did not find, and
 // every file it wrote with its size and SHA-256.
@@ -37,6 +38,8 @@ struct TMarkerContents {
     std::vector<TGameFileAsked> GameMisses;
     // Nothing for a marker written before the list (the head alone, or an earlier version's).
     std::optional<TFileList> Files;
+    // The game the install was made for; nothing in an earlier version's marker.
+    std::optional<TGame> Game{};
 
     bool operator==(const TMarkerContents&) const = default;
 };

@@ -63,12 +63,12 @@ bool IsGameFolderName(const fs::path& entry)
     return std::find(std::begin(GameFolderNames), std::end(GameFolderNames), name) != std::end(GameFolderNames);
 }
 
-void Keep(TInstallPlan& plan, const fs::path& entry, int& number, bool keptByEarlierVersion,
-          bool playersLoadedFolder = false)
+void Keep(TInstallPlan& plan, TKeptEntry kept, int& number)
 {
     // The number only grows within a plan: no name is handed out twice.
-    plan.KeptAside.push_back(
-        {entry, FreeKeptName(plan.Workspace, number), keptByEarlierVersion, playersLoadedFolder});
+    kept.To = FreeKeptName(plan.Workspace, number);
+    kept.MadeByUs = HasInstallMarker(kept.From);
+    plan.KeptAside.push_back(std::move(kept));
 }
 
 // The folders the install replaces: the target and an old "KVX".
@@ -80,7 +80,7 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
         if (IsRemovableInstall(folder))
             plan.ReplacedInstalls.push_back(folder);
         else
-            Keep(plan, folder, number, false, IsRealFolder(folder));
+            Keep(plan, {.From = folder, .PlayersLoadedFolder = IsRealFolder(folder)}, number);
     }
 }
 
@@ -93,15 +93,21 @@ void PlanMountedBeside(TInstallPlan& plan)
     if (std::none_of(listed.begin(), listed.end(), [&](const TFolderEntry& entry) { return entry.Name == ours; }))
         listed.push_back({ours, false, {}});
     const fs::path upper = OldUpperCaseFolder(plan.Workspace, plan.Target);
+    bool beforeOurs = true;
     for (const TFolderEntry& entry : EngineMountOrder(std::move(listed))) {
         const fs::path path = plan.Workspace / entry.Name;
         if (entry.Name == ours) {
             if (!entry.Mounted())
                 plan.DropsOurs = plan.Workspace / entry.DroppedBy;
+            beforeOurs = false;
             continue;
         }
         if (!entry.Mounted() || IsOwnCustomEntry(entry.Name) || (!upper.empty() && SameEntry(path, upper)))
             continue;
+        if (beforeOurs && IsEarlierCopyOfOurs(path)) {
+            plan.EarlierCopiesBeforeOurs.push_back(path);
+            continue;
+        }
         plan.LoadedBeside.push_back(path);
         if (IsGameFolderName(path))
             plan.StopsTheGame.push_back(path);
@@ -146,12 +152,12 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
             plan.Leftovers.push_back(entry.path());
         else
             // A folder of the player's that a killed swap left under our name.
-            Keep(plan, entry.path(), number, false);
+            Keep(plan, {.From = entry.path()}, number);
     }
     // Kept where the game loaded them beside the install.
     for (const fs::directory_entry& entry : entries)
         if (HasOwnPrefix(entry.path(), EarlierNames.Kept))
-            Keep(plan, entry.path(), number, true);
+            Keep(plan, {.From = entry.path(), .KeptByEarlierVersion = true}, number);
     PlanReplacedFolders(plan, number);
     // A game's own folder chosen, or one the game does not mount as custom:
     // its folders are not mounted beside ours.
@@ -160,6 +166,9 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
         return {};
     PlanMountedBeside(plan);
     PlanUnopenableArchives(plan);
+    // Kept aside like an edited "kvx": nothing of the player's is deleted.
+    for (const fs::path& copy : plan.EarlierCopiesBeforeOurs)
+        Keep(plan, {.From = copy, .EarlierCopyBeforeOurs = true}, number);
     return {};
 }
 
@@ -210,9 +219,9 @@ bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
 // without them: Steam may be updating, verifying or moving the game. A
 // folder that is no game's "custom" has no game to read: the install leaves
 // out all it would merge, and the player has been asked about the folder.
-void PlanPartsLeftOut(TInstallPlan& plan, std::u16string_view folder, const fs::path& home)
+void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& gameFolder, const fs::path& home)
 {
-    plan.GameFilesFolder = GameFolderOf(folder, plan.Game);
+    plan.GameFilesFolder = gameFolder;
     const TGameSearchFiles files = GameFilesIn(plan.GameFilesFolder, plan.Game, home);
     std::vector<std::string> recorded;
     for (const TGameFileRead& read : RecordedContents(plan.Target).GameReads)
@@ -223,6 +232,18 @@ void PlanPartsLeftOut(TInstallPlan& plan, std::u16string_view folder, const fs::
     plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);
     for (const std::string& path : recorded)
         plan.ReplacesMergedParts = plan.ReplacesMergedParts || ReplacesLeftOutFile(plan, path);
+}
+
+// The Steam library the folder lies in ("<library>/steamapps/..."), when the
+// library holds no "steamapps" now.
+fs::path AbsentLibraryOf(const fs::path& folder)
+{
+    for (fs::path at = folder.lexically_normal(); at.has_relative_path(); at = at.parent_path())
+        if (at.filename() == "steamapps") {
+            std::error_code error;
+            return fs::is_directory(at, error) ? fs::path() : at.parent_path();
+        }
+    return {};
 }
 
 // The selected game's folder in the Steam library that holds the chosen
@@ -257,10 +278,15 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
     return mount;
 }
 
-// What the game makes of the chosen folder: the game above it, else the
-// selected game in the same Steam library.
-TGameMount MountOf(std::u16string_view folder, TGame game, const fs::path& target, const fs::path& home)
+// What the game makes of the chosen folder: the game it leads to, else the
+// game above it, else the selected game in the same Steam library.
+TGameMount MountOf(const TInstallFolder& chosen, TGame game, const fs::path& home)
 {
+    const std::u16string_view folder = chosen.Chosen;
+    const fs::path& target = chosen.Target;
+    if (!chosen.GameFolder.empty())
+        if (TGameMount mount = MountIn(chosen.GameFolder, game, target, home); !mount.GameFolder.empty())
+            return mount;
     if (const fs::path above = GameFolderAbove(folder, game); !above.empty())
         if (TGameMount mount = MountIn(above, game, target, home); !mount.GameFolder.empty())
             return mount;
@@ -321,21 +347,46 @@ fs::path TInstallPlan::KeptNameOf(const fs::path& entry) const
     return {};
 }
 
+std::vector<fs::path> TInstallPlan::EarlierCopiesLeftBeforeOurs() const
+{
+    std::vector<fs::path> left;
+    for (const fs::path& copy : EarlierCopiesBeforeOurs)
+        if (KeptNameOf(copy).empty())
+            left.push_back(copy);
+    return left;
+}
+
+bool TInstallPlan::GameShowsOtherThanOurs() const
+{
+    return (!Mount.GameFolder.empty() && !Mount.Mounted) || !DropsOurs.empty() ||
+           !Mount.AddonsUsedInsteadOfOurs.empty() || !EarlierCopiesLeftBeforeOurs().empty();
+}
+
+void LeaveEarlierCopiesLoaded(TInstallPlan& plan)
+{
+    std::erase_if(plan.KeptAside, [](const TKeptEntry& kept) { return kept.EarlierCopyBeforeOurs; });
+}
+
 std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
 {
     std::vector<TAskedQuestion> questions;
+    if (!plan.CustomLeadsTo.empty())
+        questions.push_back({TInstallQuestion::CustomLeadsOut, true});
     if (plan.WrongPath)
         questions.push_back({TInstallQuestion::WrongPath, true});
     if (!plan.Mount.GameFolder.empty() && !plan.Mount.Mounted)
-        questions.push_back({TInstallQuestion::UnloadedFolder, true});
+        questions.push_back({TInstallQuestion::UnloadedFolder, true, true});
     // A folder that is no game's has been asked about as such.
     if (!plan.PartsLeftOut.empty() && !plan.GameFilesFolder.empty())
         questions.push_back({TInstallQuestion::PartsLeftOut, true});
+    if (!plan.EarlierCopiesBeforeOurs.empty())
+        questions.push_back({TInstallQuestion::EarlierCopiesBeforeOurs, false, true});
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
     if (!plan.LoadedBeside.empty() || playersEntryKept)
         questions.push_back({TInstallQuestion::EntriesBeside,
-                             !plan.StopsTheGame.empty() || !plan.DropsOurs.empty() || playersEntryKept});
+                             !plan.StopsTheGame.empty() || !plan.DropsOurs.empty() || playersEntryKept,
+                             !plan.DropsOurs.empty() || !plan.Mount.AddonsUsedInsteadOfOurs.empty()});
     return questions;
 }
 
@@ -363,7 +414,8 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
     plan.Game = game;
     const TInstallFolder chosen = InstallFolderOf(chosenFolder, game);
     const std::u16string_view folder = chosen.Chosen;
-    plan.WrongPath = IsFolderMismatch(folder, game);
+    plan.WrongPath = !chosen.FitsGame;
+    plan.CustomLeadsTo = chosen.LeadsOutTo;
     plan.Target = chosen.Target;
     plan.Workspace = plan.InstallsIntoGameFolder() ? plan.Target : plan.Target.parent_path();
     std::error_code error;
@@ -371,11 +423,12 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
         plan.MakesCustomFolder = !MissingCustomFolder(folder, game).empty();
         if (!plan.MakesCustomFolder) {
             planned.Outcome = TPlanOutcome::FolderNotFound;
+            plan.AbsentLibrary = AbsentLibraryOf(plan.Workspace);
             return planned;
         }
     }
-    plan.Mount = MountOf(folder, game, plan.Target, home);
-    PlanPartsLeftOut(plan, folder, home);
+    plan.Mount = MountOf(chosen, game, home);
+    PlanPartsLeftOut(plan, chosen.GameFolder, home);
     if (plan.MakesCustomFolder) {
         planned.Outcome = TPlanOutcome::Ready;
         return planned;
@@ -426,11 +479,6 @@ bool IsOwnCustomEntry(std::string_view name)
 bool IsEarlierCopyOfOurs(const fs::path& entry)
 {
     return !IsOwnCustomEntry(entry.filename().native()) && HasInstallMarker(entry);
-}
-
-bool IsOwnOrEarlierCopy(const fs::path& entry)
-{
-    return IsOwnCustomEntry(entry.filename().native()) || HasInstallMarker(entry);
 }
 
 bool HasOwnPrefix(const fs::path& path, std::string_view prefix)

@@ -30,13 +30,18 @@ class TInstallTransaction;
 
 // A folder (or file) that stands in the way, kept under another name.
 struct TKeptEntry {
-    std::filesystem::path From;
-    std::filesystem::path To;
+    std::filesystem::path From{};
+    std::filesystem::path To{};
     // Kept aside already, by an earlier version under a name the game loads.
     bool KeptByEarlierVersion = false;
     // The player's own "kvx" (or "KVX") folder, which the game loads where it
     // stands: the player is asked before it is moved.
     bool PlayersLoadedFolder = false;
+    // An earlier install of ours that the game loads before the new one
+    // ("aaa_kvx"): kept aside unless the player says to leave it.
+    bool EarlierCopyBeforeOurs = false;
+    // It holds our marker: made by us, with files changed since.
+    bool MadeByUs = false;
 };
 
 // What the game's gameinfo.txt makes of the folder the install goes into.
@@ -65,8 +70,14 @@ struct TInstallPlan {
     std::filesystem::path Target;
     // The chosen folder does not fit the game.
     bool WrongPath = false;
+    // Where the chosen custom folder really is, when that lies outside the
+    // game's folder (a link to the home folder, to "/", to another game).
+    std::filesystem::path CustomLeadsTo;
     // The game's "custom" folder is not there yet: it is made after the last answer.
     bool MakesCustomFolder = false;
+    // The Steam library a chosen folder that is not there lies in, when the
+    // library is gone too: its disk may not be mounted.
+    std::filesystem::path AbsentLibrary;
     TGameMount Mount;
     // What killed installs left that is ours: removed.
     std::vector<std::filesystem::path> Leftovers;
@@ -79,8 +90,13 @@ struct TInstallPlan {
     // ones that stop it at its start.
     std::vector<std::filesystem::path> LoadedBeside;
     std::vector<std::filesystem::path> StopsTheGame;
-    // Of those, earlier installs of ours under another name ("kvx_backup").
+    // Of those, earlier installs of ours under another name that the game
+    // loads after ours ("kvx_backup").
     std::vector<std::filesystem::path> EarlierCopies;
+    // Earlier installs of ours that the game loads before ours ("aaa_kvx"):
+    // it reads their files instead of the new install's. Not among those
+    // loaded beside: they are asked about on their own, and kept aside on Yes.
+    std::vector<std::filesystem::path> EarlierCopiesBeforeOurs;
     // Archives among them that are none the engine can open (empty or
     // damaged): it loads nothing from them.
     std::vector<std::filesystem::path> UnopenableArchives;
@@ -100,15 +116,37 @@ struct TInstallPlan {
     bool InstallsIntoGameFolder() const;
     // The planned name of an entry moved aside; empty when it is not.
     std::filesystem::path KeptNameOf(const std::filesystem::path& entry) const;
+    // The earlier copies before ours that stay where the game loads them.
+    std::vector<std::filesystem::path> EarlierCopiesLeftBeforeOurs() const;
+    // Whether the game will show something else than the new install where
+    // both have a file: an entry it loads before ours that holds files ours
+    // writes, an archive that drops ours, or a folder it does not load.
+    bool GameShowsOtherThanOurs() const;
 };
 
+// Leaves the earlier copies before ours where they are: the player said No
+// to keeping them aside.
+void LeaveEarlierCopiesLoaded(TInstallPlan& plan);
+
 // The questions an install asks, in this order, each before anything changes.
-enum class TInstallQuestion { WrongPath, UnloadedFolder, PartsLeftOut, EntriesBeside };
+// No to the one about earlier copies before ours leaves them and goes on;
+// No to any other ends the install.
+enum class TInstallQuestion {
+    CustomLeadsOut,
+    WrongPath,
+    UnloadedFolder,
+    PartsLeftOut,
+    EarlierCopiesBeforeOurs,
+    EntriesBeside
+};
 
 struct TAskedQuestion {
     TInstallQuestion Kind;
     // Yes can break the game or hide the player's files: Return answers No.
     bool Dangerous = false;
+    // It says the game will show something else than the new install: never
+    // taken as answered by an earlier Yes.
+    bool TellsWhatTheGameShows = false;
 };
 
 std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan);
@@ -158,11 +196,9 @@ inline constexpr std::string_view StagingMarkerSuffix = ".marker";
 // staging and kept-aside names start with a dot, which the game never loads.
 bool IsOwnCustomEntry(std::string_view name);
 // An earlier install of ours that the player renamed ("kvx_backup"): a folder
-// of "custom" under another name holding our marker. The game loads it, but
-// its files are ours, never the game's.
+// of "custom" under another name holding our marker. The game loads it where
+// its name sorts, but its files are ours, never the game's.
 bool IsEarlierCopyOfOurs(const std::filesystem::path& entry);
-// Either of the two: never the player's addon, never the game's files.
-bool IsOwnOrEarlierCopy(const std::filesystem::path& entry);
 
 bool HasOwnPrefix(const std::filesystem::path& path, std::string_view prefix);
 // A name of this process's own: the prefix followed by the process id.

@@ -75,19 +75,63 @@ fs::path CustomFolderIn(const fs::path& gameFolder, TGame game)
     return gameFolder / (spelled.empty() ? lower : spelled);
 }
 
-std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view chosen, TGame game)
+std::u16string FolderTextForm(std::u16string_view folder)
 {
-    const std::u16string folder(WithoutTrailingSlashes(chosen));
+    std::u16string text;
+    for (const char16_t c : folder)
+        if (c != u'/' || !text.ends_with(u'/'))
+            text += c;
+    return std::u16string(WithoutTrailingSlashes(text));
+}
+
+namespace {
+
+bool HoldsGameInfo(const fs::path& folder)
+{
+    std::error_code error;
+    return fs::is_regular_file(fs::symlink_status(folder / "gameinfo.txt", error));
+}
+
+// The custom folder meant by a choice spelled otherwise: the game's own
+// folder, "custom/kvx" itself, or, under Proton, any case of "custom".
+std::u16string CustomFolderMeant(std::u16string folder, TGame game)
+{
+    const std::u16string ownTail = u"/" + std::u16string(InstalledFolderName);
+    if (folder.ends_with(ownTail) && AsChecked(folder.substr(0, folder.size() - ownTail.size()), game)
+                                         .ends_with(CustomFolderTail))
+        folder.resize(folder.size() - ownTail.size());
+    if (HoldsGameInfo(fs::path(folder)))
+        return CustomFolderIn(fs::path(folder), game).u16string();
     const std::u16string checked = AsChecked(folder, game);
-    if (InstallsIntoOwnFolder(game) || !checked.ends_with(CustomFolderTail))
+    if (!checked.ends_with(CustomFolderTail))
         return folder;
     const fs::path gameFolder(checked.substr(0, checked.size() - CustomFolderTail.size()));
-    std::error_code error;
-    // A folder that is there is taken as chosen; one that is not is the
-    // custom folder the game opens.
-    if (fs::symlink_status(fs::path(folder), error).type() != fs::file_type::not_found)
+    // Natively the name is exact; Wine opens the exact name first, else any case.
+    if (!RunsThroughProton(game, gameFolder))
         return folder;
     return CustomFolderIn(gameFolder, game).u16string();
+}
+
+// Whether `inner` lies in `outer` (or is it), both real paths.
+bool LiesIn(const fs::path& inner, const fs::path& outer)
+{
+    const fs::path relative = inner.lexically_relative(outer);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+fs::path RealPath(const fs::path& path)
+{
+    std::error_code error;
+    fs::path real = fs::canonical(path, error);
+    return error ? fs::path() : real;
+}
+
+} // namespace
+
+std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view chosen, TGame game)
+{
+    const std::u16string folder = FolderTextForm(chosen);
+    return InstallsIntoOwnFolder(game) ? folder : CustomFolderMeant(folder, game);
 }
 
 TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game)
@@ -95,8 +139,29 @@ TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game)
     TInstallFolder folder;
     folder.Chosen = ChosenFolderAsTheGameFindsIt(chosen, game);
     folder.Target = InstallTargetFolder(folder.Chosen, game);
+    folder.FitsGame = !IsFolderMismatch(folder.Chosen, game);
     folder.GameFolder = GameFolderOf(folder.Chosen, game);
+    if (InstallsIntoOwnFolder(game))
+        return folder;
+    const fs::path real = RealPath(fs::path(folder.Chosen));
+    // A link (or a path through one) to a game's custom folder is that folder.
+    if (!folder.FitsGame && !real.empty() && !IsFolderMismatch(real.u16string(), game)) {
+        folder.FitsGame = true;
+        folder.GameFolder = GameFolderOf(real.u16string(), game);
+    }
+    const fs::path realGame = folder.GameFolder.empty() ? fs::path() : RealPath(folder.GameFolder);
+    if (folder.FitsGame && !real.empty() && !realGame.empty() && !LiesIn(real, realGame))
+        folder.LeadsOutTo = real;
     return folder;
+}
+
+fs::path CustomLeadsOutTo(const fs::path& gameFolder, TGame game)
+{
+    if (InstallsIntoOwnFolder(game))
+        return {};
+    const fs::path real = RealPath(CustomFolderIn(gameFolder, game));
+    const fs::path realGame = RealPath(gameFolder);
+    return !real.empty() && !realGame.empty() && !LiesIn(real, realGame) ? real : fs::path();
 }
 
 std::u16string_view ExpectedFolderPart(TGame game)

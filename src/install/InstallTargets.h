@@ -55,22 +55,39 @@ std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game);
 // case ("Custom" of a Windows depot). Never a second spelling beside it.
 std::filesystem::path CustomFolderIn(const std::filesystem::path& gameFolder, TGame game);
 
-// The chosen folder as the install goes into it: trailing "/" dropped, and a
-// chosen custom folder that is not there is, under Proton, the one Wine opens
-// in its place.
+// A chosen folder in the one text form it is saved and compared in: no
+// repeated "/", none at the end.
+std::u16string FolderTextForm(std::u16string_view folder);
+
+// The chosen folder as the install goes into it, in that form: the game's
+// own folder (it holds gameinfo.txt) means its custom folder, as does
+// "custom/kvx"; under Proton a custom folder in another case is the one Wine
+// opens ("custom" when it is there, the exact name first).
 std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view folder, TGame game);
 
 // The player's choice turned into the install's folders, the one way the
 // plan, the update check, the run, the saved setting and the texts see it.
+// A choice is known by where it leads: a link to a game's custom folder (or
+// a path through one) is that folder, written through the chosen path.
 struct TInstallFolder {
     // The chosen folder as the game finds it (see ChosenFolderAsTheGameFindsIt).
     std::u16string Chosen;
     // Where the install writes (see InstallTargetFolder).
     std::filesystem::path Target;
-    // The game's folder of it (see GameFolderOf); empty when there is none.
+    // The game's folder of it (see GameFolderOf), links followed; empty when
+    // there is none.
     std::filesystem::path GameFolder;
+    // It is the game's folder to install into, by its name or where it leads.
+    bool FitsGame = false;
+    // Where the custom folder really is when that lies outside the game's
+    // folder ("custom" a link to "/" or the home folder); empty otherwise.
+    std::filesystem::path LeadsOutTo;
 };
 TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game);
+
+// Where the game's custom folder really is when that lies outside the game's
+// folder; empty when it does not, is not there, or for the classic games.
+std::filesystem::path CustomLeadsOutTo(const std::filesystem::path& gameFolder, TGame game);
 
 // The game folder (the one with "gameinfo.txt") of a chosen folder: the
 // folder itself for the classic games, the folder above "custom" for the

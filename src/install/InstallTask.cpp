@@ -223,7 +223,7 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
             return false;
     }
     if (used != nullptr)
-        *used = {game.ReadsMade(), game.MissesMade(), game.UnreadableReads()};
+        *used = {game.ReadsMade(), game.MissesMade(), game.UnreadableReads(), settings.Installation.Game};
     return true;
 }
 

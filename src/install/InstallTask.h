@@ -4,6 +4,7 @@
 // the settings it is handed, to the file writer it is handed.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct TGameFilesUsed {
     std::vector<TGameFileAsked> Misses;
     // The files that are there but could not be read, whose part of ours is left out.
     std::vector<std::string> Unreadable;
+    // Whose files they are: the game the install was made for.
+    std::optional<TGame> Game;
 };
 
 // Runs every step the selected game allows, in order, and returns true when

@@ -187,12 +187,12 @@ void TInstallTransaction::CleanLeftovers()
     }
     for (const fs::path& leftover : Plan.Leftovers)
         if (!RemoveLeftover(leftover) && Exists(leftover))
-            KeepAside(leftover, leftover, false, {});
+            KeepAside(leftover, {.From = leftover});
     // The target and an old "KVX" go aside only when the new tree is in place.
     const fs::path upper = OldUpperCaseFolder(WorkFolder, TargetFolder);
     for (const TKeptEntry& kept : Plan.KeptAside)
         if (kept.From != TargetFolder && kept.From != upper)
-            KeepAside(kept.From, kept.From, kept.KeptByEarlierVersion, kept.To);
+            KeepAside(kept.From, kept);
 }
 
 bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes)
@@ -231,7 +231,7 @@ bool TInstallTransaction::Commit(const TGameFilesUsed& used)
 
 TMarkerContents TInstallTransaction::MarkerContents() const
 {
-    return {GameFiles.Reads, GameFiles.Misses, Written};
+    return {GameFiles.Reads, GameFiles.Misses, Written, GameFiles.Game};
 }
 
 // The marker with every file written, put over the first one in one rename.
@@ -274,14 +274,14 @@ bool TInstallTransaction::CommitStaged()
     if (hadOld && oldIsRemovable)
         removable.push_back(old);
     else if (hadOld)
-        KeepAside(old, TargetFolder, false, Plan.KeptNameOf(TargetFolder));
+        KeepAside(old, PlannedKeeping(TargetFolder));
     if (const fs::path upper = OldUpperCaseFolder(WorkFolder, TargetFolder); !upper.empty()) {
         const bool planned =
             std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(), upper) != Plan.ReplacedInstalls.end();
         if (planned && IsRemovableInstall(upper))
             removable.push_back(upper);
         else
-            KeepAside(upper, upper, false, Plan.KeptNameOf(upper));
+            KeepAside(upper, PlannedKeeping(upper));
     }
     RemoveOldInstalls(removable);
     return HasInstallMarker(TargetFolder);
@@ -300,22 +300,31 @@ bool TInstallTransaction::CommitInPlace()
     return true;
 }
 
-// The player is told where each went.
-void TInstallTransaction::KeepAside(const fs::path& entry, const fs::path& shownAs, bool keptByEarlierVersion,
-                                    const fs::path& planned)
+TKeptEntry TInstallTransaction::PlannedKeeping(const fs::path& shownAs) const
 {
+    for (const TKeptEntry& kept : Plan.KeptAside)
+        if (kept.From == shownAs)
+            return kept;
+    return {.From = shownAs};
+}
+
+void TInstallTransaction::KeepAside(const fs::path& entry, TKeptEntry planned)
+{
+    planned.MadeByUs = HasInstallMarker(entry);
     int number = 0;
-    fs::path kept = planned.empty() ? FreeKeptName(WorkFolder, number, Plan.KeptAside) : planned;
+    fs::path kept = planned.To.empty() ? FreeKeptName(WorkFolder, number, Plan.KeptAside) : planned.To;
     for (; !kept.empty(); kept = FreeKeptName(WorkFolder, number, Plan.KeptAside)) {
         const int error = TryRenameWithoutReplacing(entry, kept, Notes);
         if (error == 0) {
-            Kept.push_back({shownAs, kept, keptByEarlierVersion});
+            planned.To = kept;
+            Kept.push_back(std::move(planned));
             return;
         }
         if (error != EEXIST)
             break;
     }
-    Kept.push_back({shownAs, entry, keptByEarlierVersion});
+    planned.To = entry;
+    Kept.push_back(std::move(planned));
 }
 
 void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders)

@@ -56,6 +56,9 @@ public:
     // removes. False, the lock released, when an install it replaces cannot
     // be removed.
     bool Follow(TInstallPlan plan);
+    // The player's No to keeping the earlier copies before ours aside: they
+    // stay. Touches no disk.
+    void LeaveEarlierCopiesLoaded() { NS_KVX::LeaveEarlierCopiesLoaded(Plan); }
     // Clears what killed installs left as planned and opens the folder the
     // tree goes into.
     bool Begin();
@@ -93,10 +96,12 @@ private:
     // In place: written beside path, renamed over it at the commit.
     bool PendReplacement(const std::filesystem::path& path, std::string_view bytes);
     bool CommitInPlace();
-    // Under its planned name, else the next free one. Nothing here stops the
-    // install, so a failure is not noted.
-    void KeepAside(const std::filesystem::path& entry, const std::filesystem::path& shownAs, bool keptByEarlierVersion,
-                   const std::filesystem::path& planned);
+    // The entry shown as `planned.From` moves to its planned name, else the
+    // next free one; the player is told where each went. Nothing here stops
+    // the install, so a failure is not noted.
+    void KeepAside(const std::filesystem::path& entry, TKeptEntry planned);
+    // How the plan keeps that entry; an unplanned one under no name yet.
+    TKeptEntry PlannedKeeping(const std::filesystem::path& shownAs) const;
     void RemoveOldInstalls(const std::vector<std::filesystem::path>& folders);
     bool WriteListingMarker();
     TMarkerContents MarkerContents() const;

@@ -139,16 +139,48 @@ QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefuse
            LeavesItSentence(found);
 }
 
-// A renamed earlier install ("kvx_backup") is loaded beside the new one.
+// A renamed earlier install ("kvx_backup") that the game loads after the new one.
 QString EarlierCopySentence(const std::filesystem::path& copy)
 {
-    return QStringLiteral(" It is an earlier KVX-HUD install kept under another name, and the game still loads it "
-                          "beside the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
-                          "earlier one's, with the game's values as they were when it was installed. The new "
-                          "KVX-HUD takes nothing from it.\n\nTo remove it, delete the folder %1 from \"custom\" "
-                          "(or move it out of \"custom\"). ")
+    return QStringLiteral(" It is an earlier KVX-HUD install kept under another name, and the game still loads it, "
+                          "after the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
+                          "earlier one's, with the game's values as they were when it was installed. The install "
+                          "does not merge the new KVX-HUD's files with it.\n\nTo remove it, delete the folder %1 "
+                          "from \"custom\" (or move it out of \"custom\"). ")
                .arg(NameOf(copy)) +
            LeavesItSentence(copy);
+}
+
+QString NamesText(const std::vector<std::filesystem::path>& entries)
+{
+    QStringList names;
+    for (const std::filesystem::path& entry : entries)
+        names << NameOf(entry);
+    return ListText(names, 5);
+}
+
+// Earlier installs the game loads before the new one hide it wherever they
+// have a file: Yes keeps them aside, No leaves them and installs.
+QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
+{
+    const std::vector<std::filesystem::path>& copies = plan.EarlierCopiesBeforeOurs;
+    const bool one = copies.size() == 1;
+    QStringList kept;
+    for (const std::filesystem::path& copy : copies)
+        kept << QStringLiteral("%1 as %2").arg(NameOf(copy), Quoted(plan.KeptNameOf(copy)));
+    return QStringLiteral("The program has detected %1 inside selected folder: %2 KVX-HUD %3 kept under another "
+                          "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
+                          "%5 a file, the game reads it instead of the new KVX-HUD's: its weapon values, icons, "
+                          "layouts and schemes as they were when it was installed.\n\nBy pressing \"Yes\" the "
+                          "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
+                          "%6 is deleted; to bring %6 back, rename %6 to %8 again.\n\nBy pressing \"No\" the "
+                          "program installs and leaves %6 as %8, and the game keeps showing %6 wherever %5 a "
+                          "file.\n\nDo you want to keep %6 aside?")
+        .arg(NamesText(copies), one ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
+             one ? QStringLiteral("install") : QStringLiteral("installs"),
+             one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
+             one ? QStringLiteral("it has") : QStringLiteral("they have"), one ? QStringLiteral("it") : QStringLiteral("them"),
+             ListText(kept, 5), one ? QStringLiteral("its old name") : QStringLiteral("their old names"));
 }
 
 QString UnopenableArchiveSentence(const std::filesystem::path& found)
@@ -164,26 +196,42 @@ enum class TKeptTense { Promised, Done };
 
 struct TKeptTexts {
     QStringView KeptByEarlierVersion;
-    QStringView Players;
+    QStringView EarlierCopy;
+    // The player's folder: not ours (no marker), or ours with files changed.
+    QStringView NotOurs;
+    QStringView Changed;
 };
 
 constexpr TKeptTexts KeptTexts[] = {
     {u"%1, kept aside by an earlier version of KVX where the game loads it, will be kept as %2, where the game does "
      u"not load it.",
-     u"%1 was not made by KVX, or its files were changed since: by pressing \"Yes\" the program will keep it, with "
-     u"everything in it, as %2, where the game does not load it."},
+     u"%1, an earlier KVX-HUD install that the game loads before the new one, will be kept as %2, where the game "
+     u"does not load it.",
+     u"%1 was not made by KVX: by pressing \"Yes\" the program will keep it, with everything in it, as %2, where "
+     u"the game does not load it.",
+     u"%1 was made by KVX, but files in it were added, changed or removed since: by pressing \"Yes\" the program "
+     u"will keep it, with everything in it, as %2, where the game does not load it."},
     {u"%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as %2, where the game does "
      u"not load it.",
-     u"%1 was not made by KVX, or its files were changed since, so nothing in it was deleted: it is kept as %2, "
-     u"where the game does not load it."},
+     u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2, where the game "
+     u"does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
+     u"%1 was not made by KVX, so nothing in it was deleted: it is kept as %2, where the game does not load it.",
+     u"%1 was made by KVX, but files in it were added, changed or removed since, so nothing in it was deleted: it "
+     u"is kept as %2, where the game does not load it."},
 };
+
+QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
+{
+    if (kept.KeptByEarlierVersion)
+        return texts.KeptByEarlierVersion;
+    if (kept.EarlierCopyBeforeOurs)
+        return texts.EarlierCopy;
+    return kept.MadeByUs ? texts.Changed : texts.NotOurs;
+}
 
 QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
 {
-    const TKeptTexts& texts = KeptTexts[int(tense)];
-    return (kept.KeptByEarlierVersion ? texts.KeptByEarlierVersion : texts.Players)
-        .toString()
-        .arg(NameOf(kept.From), Quoted(kept.To));
+    return KeptText(KeptTexts[int(tense)], kept).toString().arg(NameOf(kept.From), Quoted(kept.To));
 }
 
 // At most ten sentences, one paragraph each, then how many more there are.
@@ -213,6 +261,19 @@ bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesy
     return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
+QString CustomLeadsOutQuestion(const TInstallPlan& plan)
+{
+    const std::filesystem::path& chosen = plan.Workspace;
+    return QStringLiteral("The folder %1 leads to %2, which is not inside the game's folder %3: it is a link, or lies "
+                          "behind one. The install would make its folder \"kvx\" there and move aside or remove "
+                          "what stands in its way.\n\nBy pressing \"Yes\" the program installs into %4 all the "
+                          "same.\n\nDo you want to continue unpacking?")
+        .arg(Quoted(chosen), Quoted(plan.CustomLeadsTo), Quoted(plan.Mount.GameFolder.empty()
+                                                                    ? plan.GameFilesFolder
+                                                                    : plan.Mount.GameFolder),
+             Quoted(plan.CustomLeadsTo / InstalledFolderNarrowName));
+}
+
 QString MismatchQuestion(TGame game)
 {
     return QStringLiteral("The selected path doesn't correspond to the selected game correctly. The path must end "
@@ -239,7 +300,8 @@ QString UnloadedFolderQuestion(const std::filesystem::path& target, const TGameM
                    QStringLiteral("\n\n");
     text += loaded.empty() ? NoLoadedFolderSentence(mount.UnresolvedApps)
                            : QStringLiteral("It loads custom files from the folders inside:\n\n") + Quoted(loaded);
-    return text + QStringLiteral("\n\nDo you want to continue unpacking?");
+    return text + QStringLiteral("\n\nBy pressing \"Yes\" the program installs into it all the same, and the game "
+                                 "will not show the KVX-HUD.\n\nDo you want to continue unpacking?");
 }
 
 // Which of the player's other addons the game uses instead of ours, and
@@ -296,8 +358,11 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
         text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
     else
         text += QStringLiteral("\n\n");
-    if (!plan.KeptAside.empty())
-        text += AtMostTen(plan.KeptAside, TKeptTense::Promised) + QStringLiteral("\n\n");
+    // The earlier copies before ours had a question of their own.
+    std::vector<TKeptEntry> kept = plan.KeptAside;
+    std::erase_if(kept, [](const TKeptEntry& entry) { return entry.EarlierCopyBeforeOurs; });
+    if (!kept.empty())
+        text += AtMostTen(kept, TKeptTense::Promised) + QStringLiteral("\n\n");
     else if (Contains(plan.ReplacedInstalls, plan.Target))
         text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
                                "deleted.\n\n");
@@ -417,18 +482,25 @@ QString NoFolderText(TGame game)
            QString::fromStdU16String(RequiredFolderEnding(game)) + QStringLiteral("\"");
 }
 
-QString FolderNotFoundText(const QString& folder)
+QString FolderNotFoundText(const QString& folder, const std::filesystem::path& absentLibrary)
 {
-    return QStringLiteral("Selected folder not found!\nCheck your path \"") + OneLineText(folder, LongestPath) +
-           QStringLiteral("/\" and try again.");
+    QString text = QStringLiteral("Selected folder not found!\nCheck your path \"") + OneLineText(folder, LongestPath) +
+                   QStringLiteral("/\" and try again.");
+    if (!absentLibrary.empty())
+        text += QStringLiteral("\n\nThe Steam library %1 that holds it is not there either: its disk may not be "
+                               "mounted. Mount it, then try again.")
+                    .arg(Quoted(absentLibrary));
+    return text;
 }
 
 QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
 {
     switch (question) {
+    case TInstallQuestion::CustomLeadsOut: return CustomLeadsOutQuestion(plan);
     case TInstallQuestion::WrongPath: return MismatchQuestion(plan.Game);
     case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Target, plan.Mount);
     case TInstallQuestion::PartsLeftOut: return PartsLeftOutQuestion(plan);
+    case TInstallQuestion::EarlierCopiesBeforeOurs: return EarlierCopiesBeforeOursQuestion(plan);
     case TInstallQuestion::EntriesBeside: return EntriesBesideQuestion(plan);
     }
     return {};
@@ -437,6 +509,56 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
 QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
 {
     return AtMostTen(entries, TKeptTense::Done);
+}
+
+namespace {
+
+// What the game shows instead of the new install, one sentence each.
+QStringList ShownInsteadSentences(const TInstallPlan& plan)
+{
+    QStringList sentences;
+    const TGameMount& mount = plan.Mount;
+    if (!mount.GameFolder.empty() && !mount.Mounted)
+        sentences << QStringLiteral("The game does not load files from %1, so it does not show the KVX-HUD: install "
+                                    "into the game's \"custom\" folder to see it.")
+                         .arg(Quoted(plan.Target.parent_path()));
+    if (!plan.DropsOurs.empty())
+        sentences << QStringLiteral("The game does not load the KVX-HUD while %1 is in \"custom\": rename or remove "
+                                    "it to see the KVX-HUD.")
+                         .arg(NameOf(plan.DropsOurs));
+    if (const std::vector<std::filesystem::path> copies = plan.EarlierCopiesLeftBeforeOurs(); !copies.empty())
+        sentences << (copies.size() == 1
+                          ? QStringLiteral("The game still loads the earlier KVX-HUD install %1 before the new one and "
+                                           "keeps showing its files wherever it has one: delete it from \"custom\" "
+                                           "(or move it out of \"custom\") to see the new KVX-HUD.")
+                          : QStringLiteral("The game still loads the earlier KVX-HUD installs %1 before the new one "
+                                           "and keeps showing their files wherever they have one: delete them from "
+                                           "\"custom\" (or move them out of \"custom\") to see the new KVX-HUD."))
+                             .arg(NamesText(copies));
+    if (!mount.AddonsUsedInsteadOfOurs.empty())
+        sentences << QStringLiteral("The game loads %1 before the KVX-HUD and shows the files there instead of the "
+                                    "KVX-HUD's where both have one.")
+                         .arg(NamesText(mount.AddonsUsedInsteadOfOurs));
+    return sentences;
+}
+
+} // namespace
+
+TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept)
+{
+    TInstallResult result;
+    QStringList paragraphs;
+    if (plan.PartsLeftOut.empty())
+        paragraphs << QStringLiteral("All files successfully unpacked.");
+    else
+        paragraphs << PartsLeftOutResultText(LeftOutOf(plan));
+    const QStringList shownInstead = ShownInsteadSentences(plan);
+    paragraphs << shownInstead;
+    if (!kept.empty())
+        paragraphs << KeptEntriesText(kept);
+    result.Text = paragraphs.join(QStringLiteral("\n\n"));
+    result.Warning = !plan.PartsLeftOut.empty() || !shownInstead.isEmpty();
+    return result;
 }
 
 namespace {
@@ -562,33 +684,54 @@ QString CopiedChangeParagraph(const TCause& cause, const QString& addon, const Q
     return {};
 }
 
-// The game lacked the files when the KVX-HUD was installed: it has no copies of them.
-QString NewFilesParagraph(const TCause& cause, const QString& addon, const QString& changed)
+// What the install did for want of those files: left its own out, or wrote
+// its own icon lists alone, without the game's other icons.
+QString WithoutThemText(const std::vector<TMergedPart>& parts)
 {
+    QStringList lost;
+    QStringList alone;
+    for (const TMergedPart part : parts)
+        (OursServesAlone(part) ? alone : lost) << PartWords[int(part)].LeftOut.toString();
+    QStringList did;
+    if (!lost.isEmpty() || alone.isEmpty())
+        did << (lost.isEmpty() ? QStringLiteral("left its own out there")
+                               : QStringLiteral("left %1 out").arg(WordsText(lost)));
+    if (!alone.isEmpty())
+        did << QStringLiteral("wrote its own icon lists alone for %1, without the game's other icons")
+                   .arg(WordsText(alone));
+    return did.join(QStringLiteral(" and "));
+}
+
+// The game lacked the files when the KVX-HUD was installed: it has no copies of them.
+QString NewFilesParagraph(const TCause& cause, const QString& addon, const QString& changed,
+                          const std::vector<TMergedPart>& parts)
+{
+    const QString did = WithoutThemText(parts);
     switch (cause.Kind) {
     case TGameChange::GameUpdated:
         return QStringLiteral("The game has %1 now, which it did not have when the KVX-HUD was installed, so the "
-                              "KVX-HUD left its own out there; installing again adds them, merged with the game's.")
-            .arg(changed);
+                              "KVX-HUD %2; installing again merges the KVX-HUD's with the game's.")
+            .arg(changed, did);
     case TGameChange::AddonAfterOurs:
         return QStringLiteral("The addon \"%1\", which the game loads after the KVX-HUD, has %2 now, which the game "
-                              "did not have when the KVX-HUD was installed, so the KVX-HUD left its own out there; "
-                              "installing again adds them, merged with the addon's.")
-            .arg(addon, changed);
+                              "did not have when the KVX-HUD was installed, so the KVX-HUD %3; installing again "
+                              "merges the KVX-HUD's with the addon's.")
+            .arg(addon, changed, did);
     default: break;
     }
     return {};
 }
 
 QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileChange*>& files,
-                        const QString& gameFolder)
+                        const QString& gameFolder, TGame game)
 {
     const QString addon = NameText(cause.Addon);
     const QString changed = ChangedText(files);
     switch (cause.Kind) {
     case TGameChange::GameUpdated:
     case TGameChange::AddonAfterOurs:
-        return cause.Copied ? CopiedChangeParagraph(cause, addon, changed) : NewFilesParagraph(cause, addon, changed);
+        return cause.Copied ? CopiedChangeParagraph(cause, addon, changed)
+                            : NewFilesParagraph(cause, addon, changed, PartsOf(files));
     case TGameChange::LanguageChanged:
         return QStringLiteral("The game's languages changed since the KVX-HUD was installed (a language chosen in "
                               "Steam): %1. Installing again merges the KVX-HUD's texts with the game's in every "
@@ -600,10 +743,26 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "\"custom\" folder; installing again merges the KVX-HUD's copies with what the game "
                               "loads after it, so the game stays right when \"%1\" is removed.")
             .arg(addon, changed);
+    case TGameChange::MadeForAnotherGame:
+        return QStringLiteral("The KVX-HUD in this folder was installed for another game, %1, and copied here: its "
+                              "copies of the game's files hold that game's values, not this game's. Installing again "
+                              "makes it for %2.")
+            .arg(QString::fromUtf16(GameName(files.front()->MadeFor)), QString::fromUtf16(GameName(game)));
+    case TGameChange::EarlierCopyBeforeOurs:
+        return QStringLiteral("The folder \"%1\" in \"custom\" is an earlier KVX-HUD install kept under another "
+                              "name, which the game loads before the KVX-HUD: wherever it has a file, the game reads "
+                              "it instead of the KVX-HUD's, with the game's values as they were when it was "
+                              "installed. Installing again offers to keep it aside, where the game does not load it.")
+            .arg(addon);
     case TGameChange::AddonRemoved:
-        return QStringLiteral("The addon \"%1\" no longer gives %2: it was removed since the KVX-HUD was installed, "
-                              "or those files of it were. The KVX-HUD's copies still carry what the addon gave there; "
-                              "installing again merges them with what the game has now.")
+        return QStringLiteral("The addon \"%1\", which gave %2, was removed since the KVX-HUD was installed. The "
+                              "KVX-HUD's copies still carry what the addon gave there; installing again merges them "
+                              "with what the game has now.")
+            .arg(addon, changed);
+    case TGameChange::AddonFileRemoved:
+        return QStringLiteral("The addon \"%1\" no longer gives %2: those files of it were removed since the KVX-HUD "
+                              "was installed. The KVX-HUD's copies still carry what the addon gave there; installing "
+                              "again merges them with what the game has now.")
             .arg(addon, changed);
     case TGameChange::FilesGone:
         return (PartsOf(files).empty()
@@ -666,7 +825,7 @@ QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts)
 }
 
 TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& changes,
-                                       const std::filesystem::path& gameFolder)
+                                       const std::filesystem::path& gameFolder, TGame game)
 {
     // One paragraph per cause and addon, in the order they were found.
     std::vector<std::pair<TCause, std::vector<const TGameFileChange*>>> causes;
@@ -682,7 +841,7 @@ TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& chang
     QStringList paragraphs;
     for (const auto& [cause, files] : causes) {
         if (paragraphs.size() < MostChangeParagraphs)
-            paragraphs << ChangeParagraph(cause, files, Quoted(gameFolder));
+            paragraphs << ChangeParagraph(cause, files, Quoted(gameFolder), game);
         question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone;
     }
     if (causes.size() > std::size_t(MostChangeParagraphs))

@@ -22,13 +22,24 @@ QString FailureText(TGame game, const std::filesystem::path& target, const std::
 QString InstallRunningText();
 QString OddOldLockText(const std::filesystem::path& workspace);
 QString NoFolderText(TGame game);
-QString FolderNotFoundText(const QString& folder);
+// The chosen folder is not there; nor is the Steam library it lies in, when
+// `absentLibrary` names it.
+QString FolderNotFoundText(const QString& folder, const std::filesystem::path& absentLibrary = {});
 
 // The question, worded from what the plan will do.
 QString QuestionText(TInstallQuestion question, const TInstallPlan& plan);
 
 // Every folder kept aside, in one text: at most ten named, then how many more.
 QString KeptEntriesText(const std::vector<TKeptEntry>& entries);
+
+// The box after an install that wrote every file: a plain success only when
+// the game shows the new install and nothing was left out; then what was
+// kept aside, in the same box.
+struct TInstallResult {
+    QString Text;
+    bool Warning = false;
+};
+TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept);
 
 // After an install: the game's files that are there but could not be read
 // (paths as asked, "scripts/hud_textures.txt"), each with the part of the
@@ -68,7 +79,7 @@ struct TGameChangeQuestion {
     bool Dangerous = false;
 };
 TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& changes,
-                                       const std::filesystem::path& gameFolder);
+                                       const std::filesystem::path& gameFolder, TGame game);
 
 // Shown on the page when the check of the game's files could not finish.
 QString GameCheckUnfinishedText();

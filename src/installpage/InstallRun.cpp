@@ -138,7 +138,7 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
     case TPlanOutcome::Ready: return true;
     case TPlanOutcome::FolderNotFound:
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
-                             FolderNotFoundText(QString::fromStdU16String(ChosenFolder)));
+                             FolderNotFoundText(QString::fromStdU16String(ChosenFolder), planned.Plan.AbsentLibrary));
         return false;
     case TPlanOutcome::InstallRunning:
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, InstallRunningText());
@@ -159,7 +159,8 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
 // could break the game or move the player's files is still asked.
 bool TInstallRun::Answered(const TAskedQuestion& question, const TInstallPlan& plan) const
 {
-    if (!AnsweredBefore.InstallAgain)
+    // What the game will show instead of the new install is always told.
+    if (!AnsweredBefore.InstallAgain || question.TellsWhatTheGameShows)
         return false;
     if (question.Kind == TInstallQuestion::PartsLeftOut) {
         const std::vector<TMergedPart>& named = AnsweredBefore.PartsLeftOut;
@@ -170,19 +171,33 @@ bool TInstallRun::Answered(const TAskedQuestion& question, const TInstallPlan& p
     return !question.Dangerous;
 }
 
-bool TInstallRun::PlayerAccepts(const TInstallPlan& plan)
+bool TInstallRun::PlayerAccepts(TInstallPlan& plan, TInstallTransaction& transaction)
 {
     const QPointer<TInstallRun> alive(this);
-    for (const TAskedQuestion& question : QuestionsOf(plan))
-        if (!Answered(question, plan) && (!Ask(QuestionText(question.Kind, plan), question.Dangerous) || !alive))
+    for (const TAskedQuestion& question : QuestionsOf(plan)) {
+        if (Answered(question, plan))
+            continue;
+        const bool yes = Ask(QuestionText(question.Kind, plan), question.Dangerous);
+        if (!alive)
             return false;
+        // No keeps the earlier copies where the game loads them and goes on.
+        if (question.Kind == TInstallQuestion::EarlierCopiesBeforeOurs) {
+            if (!yes) {
+                LeaveEarlierCopiesLoaded(plan);
+                transaction.LeaveEarlierCopiesLoaded();
+            }
+            continue;
+        }
+        if (!yes)
+            return false;
+    }
     return true;
 }
 
 void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstall> install)
 {
     const QPointer<TInstallRun> alive(this);
-    const bool accepted = PlanReady(planned) && PlayerAccepts(planned.Plan);
+    const bool accepted = PlanReady(planned) && PlayerAccepts(planned.Plan, install->Transaction);
     if (!alive)
         return;
     if (accepted)
@@ -217,28 +232,20 @@ void TInstallRun::Installed(const std::optional<TInstalled>& result, std::except
         return;
     }
     if (!result->Installed) {
-        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
-                             FailureText(AppData.Settings.Installation.Game, ChosenTarget(), result->Failure));
-    } else if (InstallingPlan.PartsLeftOut.empty()) {
-        Dialogs::ShowInformation(Page, Dialogs::SuccessCaption, QStringLiteral("All files successfully unpacked."));
-    } else {
-        Dialogs::ShowWarning(Page, Dialogs::SuccessCaption, PartsLeftOutResultText(LeftOutOf(InstallingPlan)));
-    }
-    if (result->Installed && !result->Unreadable.empty())
-        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, UnreadableGameFilesText(result->Unreadable));
-    // Also after a failure: what killed installs left may have held a folder of the player's.
-    ReportKeptEntries(result->Kept, result->Installed);
-}
-
-// One box for all of them, captioned as the result was.
-void TInstallRun::ReportKeptEntries(const std::vector<TKeptEntry>& entries, bool installed)
-{
-    if (entries.empty())
+        // Also after a failure: what killed installs left may have held a folder of the player's.
+        QString text = FailureText(AppData.Settings.Installation.Game, ChosenTarget(), result->Failure);
+        if (!result->Kept.empty())
+            text += QStringLiteral("\n\n") + KeptEntriesText(result->Kept);
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, text);
         return;
-    if (installed)
-        Dialogs::ShowInformation(Page, Dialogs::SuccessCaption, KeptEntriesText(entries));
+    }
+    const TInstallResult shown = InstallResultOf(InstallingPlan, result->Kept);
+    if (shown.Warning)
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, shown.Text);
     else
-        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, KeptEntriesText(entries));
+        Dialogs::ShowInformation(Page, Dialogs::SuccessCaption, shown.Text);
+    if (!result->Unreadable.empty())
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, UnreadableGameFilesText(result->Unreadable));
 }
 
 // Off the window's thread: the check reads the game's files, which may lie on a slow disk.
@@ -305,7 +312,7 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     if (check->Changes.empty())
         return;
     const TGameChangeQuestion question =
-        GameChangeQuestion(check->Changes, InstallFolderOf(request.Folder, request.Game).GameFolder);
+        GameChangeQuestion(check->Changes, InstallFolderOf(request.Folder, request.Game).GameFolder, request.Game);
     if (!Ask(question.Text, question.Dangerous))
         return;
     TAnswered answered{true, {}};

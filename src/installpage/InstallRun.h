@@ -113,10 +113,10 @@ private:
                  std::exception_ptr failure);
     // Says why the plan cannot go on; true when it can.
     bool PlanReady(const NS_KVX::TPlannedInstall& planned);
-    bool PlayerAccepts(const NS_KVX::TInstallPlan& plan);
+    // Asks each question of the plan; the answers may change what it keeps aside.
+    bool PlayerAccepts(NS_KVX::TInstallPlan& plan, NS_KVX::TInstallTransaction& transaction);
     void AskAndInstall(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
     void Installed(const std::optional<TInstalled>& result, std::exception_ptr failure);
-    void ReportKeptEntries(const std::vector<NS_KVX::TKeptEntry>& entries, bool installed);
     void GameChecked(const TCheckRequest& request, const std::optional<NS_KVX::TGameCheck>& check);
     // Where the install writes: the chosen folder, or the game's folder itself.
     std::filesystem::path ChosenTarget() const;

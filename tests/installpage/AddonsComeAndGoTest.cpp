@@ -31,13 +31,14 @@ protected:
         Settings().Installation.UnpackPath = folder.u16string();
     }
 
-    // Installs through the page, answering Yes to its one question.
+    // Installs through the page, answering Yes to its one question; the
+    // result may go on to name an addon the game shows instead of ours.
     void InstallAnsweringYes()
     {
         Dialogs->Clear();
         Dialogs->QueueYes();
         Install();
-        ASSERT_EQ(LastMessage(), Success);
+        ASSERT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
         Page.reset();
         Dialogs->Clear();
     }
@@ -130,7 +131,7 @@ TEST_F(AddonsComeAndGo, AnEarlierInstallUnderAnotherNameIsNamedAndNeverMergedWit
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_TRUE(Message(0).startsWith(QStringLiteral(
         "The program has detected \"kvx_backup\" inside selected folder. It is an earlier KVX-HUD install kept "
-        "under another name, and the game still loads it beside the new one")))
+        "under another name, and the game still loads it, after the new one")))
         << Message(0).toStdString();
     EXPECT_TRUE(Message(0).contains(QStringLiteral("To remove it, delete the folder \"kvx_backup\" from \"custom\"")));
     EXPECT_EQ(LastMessage(), Success);

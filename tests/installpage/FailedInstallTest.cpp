@@ -273,10 +273,9 @@ TEST_P(FlagsRefused, EveryInstallGoesThroughAndKeepsAsPromised)
     Dialogs->QueueYes();
     Install();
     expectAskedOnceEach();
-    ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_TRUE(Message(0).contains(KeepPromise(Custom / ".kvx-old-1"))) << Message(0).toStdString();
-    EXPECT_EQ(Message(1), Success);
-    EXPECT_EQ(Message(2), KeptText("kvx", Custom / ".kvx-old-1"));
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_TRUE(Message(0).contains(KeepPromise(Custom / ".kvx-old-1", true))) << Message(0).toStdString();
+    EXPECT_EQ(Message(1), Success + QStringLiteral("\n\n") + KeptText("kvx", Custom / ".kvx-old-1", true));
     EXPECT_EQ(TreeContents(Custom / ".kvx-old-1"), edited);
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
 

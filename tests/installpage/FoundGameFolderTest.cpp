@@ -211,3 +211,37 @@ TEST_F(FoundGameFolder, OnlyTheFolderSteamRecordsIsOffered)
 }
 
 } // namespace
+
+namespace {
+
+// A game folder of Steam's record whose "custom" is a link out of it is not
+// filled in: the install would write where the link leads.
+TEST_F(FoundGameFolder, ACustomFolderLeadingOutOfTheGameIsNotOffered)
+{
+    WriteFile(Default / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({Default}));
+    const fs::path game = MakeSteamGame(Default, "common/Half-Life 2 Deathmatch/hl2mp", "320");
+    const fs::path otherCustom = MakeSteamGame(Default, "common/Half-Life 2 Update/hl2", "290930") / "custom";
+    fs::create_directories(otherCustom);
+    fs::create_directories(game / "maps");
+    struct TLinkCase {
+        const char* What;
+        fs::path To;
+    };
+    const TLinkCase links[] = {
+        {"the home folder", Home},
+        {"the root folder", "/"},
+        {"another game's custom folder", otherCustom},
+    };
+    for (const TLinkCase& link : links) {
+        SCOPED_TRACE(link.What);
+        fs::create_directory_symlink(link.To, game / "custom");
+        EXPECT_EQ(FindGameInstallFolder(Games::Hl2Deathmatch, SteamLibraries(Home)), std::nullopt);
+        fs::remove(game / "custom");
+    }
+    // A link that stays inside the game's folder leads nowhere else.
+    fs::create_directory_symlink("maps", game / "custom");
+    EXPECT_EQ(FindGameInstallFolder(Games::Hl2Deathmatch, SteamLibraries(Home)),
+              std::optional<fs::path>(RealPath(Default) / "steamapps/common/Half-Life 2 Deathmatch/hl2mp/custom"));
+}
+
+} // namespace

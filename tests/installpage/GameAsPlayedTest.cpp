@@ -137,7 +137,10 @@ TEST_F(GameAsPlayed, ThePlayersOtherAddonsKeepWhatTheyChange)
                            "layouts (clientscheme.res, hudlayout.res), hide those of such an addon.\n\nDo you want "
                            "to continue")))
             << Dialogs->Calls()[0].Text.toStdString();
-        EXPECT_EQ(LastMessage(), Success);
+        EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+        EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\nThe game loads \"aaa_addon\" before the KVX-HUD and "
+                                                          "shows the files there instead of the KVX-HUD's where both "
+                                                          "have one."));
         EXPECT_EQ(GameView("compare", custom.parent_path(), played.View, before), "");
         Page.reset();
         fs::remove_all(Steam);
@@ -263,7 +266,8 @@ TEST_P(MountedToTheLetter, TheGameReadsWhatItReadBefore)
     for (int i = 0; i < c.YesAnswers; ++i)
         Dialogs->QueueYes();
     Install();
-    EXPECT_EQ(LastMessage(), Success) << Message(0).toStdString();
+    // An addon before ours is named again in the result.
+    EXPECT_TRUE(LastMessage().startsWith(Success)) << Message(0).toStdString();
     EXPECT_EQ(Message(0).contains(QStringLiteral("keep their weapon values")), c.AddonAfterOurs) << Message(0).toStdString();
     EXPECT_EQ(GameView("compare", custom.parent_path(), c.View, before), "");
     EXPECT_EQ(CheckInstalledTree(custom / "kvx"), "");
@@ -291,7 +295,7 @@ TEST_F(GameAsPlayed, OurLabelsReachTheGameWhenAnotherHudsStringsComeFirst)
     Dialogs->Clear();
     Dialogs->QueueYes();
     Install();
-    ASSERT_EQ(LastMessage(), Success);
+    ASSERT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(custom / "kvx")) {
         if (entry.path().extension() == ".res") {
             EXPECT_EQ(ReadFile(entry.path()).find("#KVX_"), std::string::npos) << entry.path();

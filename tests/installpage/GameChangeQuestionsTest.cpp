@@ -113,7 +113,7 @@ TEST_F(GameChange, AGonePackIsAskedWithNoAndNothingIsLostWithoutAYes)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::Warning);
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Success"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
     EXPECT_EQ(LastMessage(),
               PartsLeftOutResultText({TMergedPart::WeaponIcons, TMergedPart::HudIcons, TMergedPart::KillFeedIcons}));
     EXPECT_FALSE(fs::exists(Custom / "kvx/scripts/weapon_pistol.txt"));
@@ -304,7 +304,8 @@ TEST_F(GameChange, TheUpdateQuestionNeverComesDuringAnInstallOrAPlanQuestion)
     Page->Btn_InstallToGame->click();
     QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning() && !Page->Run->IsCheckingGame(), 120000);
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Success"));
+    EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("The files were unpacked without")))
+        << LastMessage().toStdString();
 }
 
 // The old install is looked at once more just before it goes: a file the
@@ -318,7 +319,7 @@ TEST_F(GameChange, TheOldInstallIsCheckedOnceMoreBeforeItIsDeleted)
             WriteFile(Custom / "kvx/scripts/hudlayout.res", "the player's edit");
     };
     Install();
-    EXPECT_EQ(Dialogs->Calls().at(0).Text, Success);
+    EXPECT_TRUE(Dialogs->Calls().at(0).Text.startsWith(Success + QStringLiteral("\n\n")));
     EXPECT_EQ(ReadFile(Custom / ".kvx-old-1/scripts/hudlayout.res"), "the player's edit");
     EXPECT_TRUE(LastMessage().contains(QStringLiteral(".kvx-old-1"))) << LastMessage().toStdString();
     EXPECT_EQ(InstalledState(Custom / "kvx"), TInstalledState::Unchanged);

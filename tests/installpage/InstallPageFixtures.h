@@ -40,19 +40,24 @@ inline QString PermissionAdvice(const fs::path& folder)
                           "owner can allow both with \"chmod u+rwx\", and root can give it to you with \"chown\".");
 }
 
-inline QString KeptText(const QString& name, const fs::path& kept)
+// What the result says of a folder of the player's kept aside: one without
+// our marker, or one of ours with the player's edits.
+inline QString KeptText(const QString& name, const fs::path& kept, bool edited = false)
 {
     return QStringLiteral("\"") + name +
-           QStringLiteral("\" was not made by KVX, or its files were changed since, so nothing in it was deleted: it "
-                          "is kept as ") +
+           (edited ? QStringLiteral("\" was made by KVX, but files in it were added, changed or removed since, so "
+                                    "nothing in it was deleted: it is kept as ")
+                   : QStringLiteral("\" was not made by KVX, so nothing in it was deleted: it is kept as ")) +
            Quoted(kept) + QStringLiteral(", where the game does not load it.");
 }
 
 // What the question promises for a folder of the player's it keeps aside.
-inline QString KeepPromise(const fs::path& kept)
+inline QString KeepPromise(const fs::path& kept, bool edited = false)
 {
-    return QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since: by pressing \"Yes\" the "
-                          "program will keep it, with everything in it, as ") +
+    return (edited ? QStringLiteral("\"kvx\" was made by KVX, but files in it were added, changed or removed since: "
+                                    "by pressing \"Yes\" the program will keep it, with everything in it, as ")
+                   : QStringLiteral("\"kvx\" was not made by KVX: by pressing \"Yes\" the program will keep it, with "
+                                    "everything in it, as ")) +
            Quoted(kept);
 }
 

@@ -7,11 +7,18 @@
 #include <QThread>
 #include <QTimer>
 #include <memory>
+#include <ostream>
 
 #include "install/InstallTestSupport.h"
 #include "installpage/U_InstallToGame.h"
 #include "common/FakeDialogs.h"
 #include "ui/AppData.h"
+
+// Failures show the texts of boxes as the player reads them.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace KvxTest {
 

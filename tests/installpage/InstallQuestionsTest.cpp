@@ -41,6 +41,9 @@ TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
 // folders: the page says so before installing where the game never looks.
 TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
 {
+    const QString UnloadedYes = QStringLiteral("By pressing \"Yes\" the program installs into it all the same, and "
+                                               "the game will not show the KVX-HUD.\n\nDo you want to continue "
+                                               "unpacking?");
     const fs::path custom = ChooseGame(Games::Hl2Mmod);
     const fs::path game = custom.parent_path();
     const fs::path base = Steam / "common/Source SDK Base 2013 Singleplayer";
@@ -60,12 +63,17 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
                                  ToQString((custom / "kvx").u16string()) +
                                  QStringLiteral("\"\n\nIt loads custom files from the folders inside:\n\n\"") +
                                  ToQString((base / "hl2/custom").u16string()) +
-                                 QStringLiteral("\"\n\nDo you want to continue unpacking?"));
+                                 QStringLiteral("\"\n\n") + UnloadedYes);
     EXPECT_TRUE(fs::is_empty(custom)) << "No changes nothing";
 
+    // Yes installs all the same, and the result says the game will not show it.
     Dialogs->QueueYes();
     Install();
-    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\nThe game does not load files from \"") +
+                                 ToQString(custom.u16string()) +
+                                 QStringLiteral("\", so it does not show the KVX-HUD: install into the game's "
+                                                "\"custom\" folder to see it."));
     EXPECT_TRUE(fs::exists(custom / "kvx/scripts/hudlayout.res"));
 
     // Its custom files in a Steam app of which Steam has no record: the question says so.
@@ -80,7 +88,8 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
                                  ToQString((custom / "kvx").u16string()) +
                                  QStringLiteral("\"\n\nThe program could not find the folder of Steam app 243999, "
                                                 "which its gameinfo.txt loads files from: Steam has no record of "
-                                                "that app on this computer.\n\nDo you want to continue unpacking?"));
+                                                "that app on this computer.\n\n") +
+                                 UnloadedYes);
 
     // Mounted by its own wildcard, or named itself: no question.
     for (const char* entry : {"|gameinfo_path|custom/*", "|gameinfo_path|custom/kvx"}) {
@@ -118,11 +127,10 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     Dialogs->Clear();
     Dialogs->QueueYes();
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_TRUE(Message(0).contains(KeepPromise(folder / ".kvx-old-1") +
                                     QStringLiteral(", where the game does not load it.")));
-    EXPECT_EQ(Message(1), Success);
-    EXPECT_EQ(Message(2), KeptText("kvx", folder / ".kvx-old-1"));
+    EXPECT_EQ(Message(1), Success + QStringLiteral("\n\n") + KeptText("kvx", folder / ".kvx-old-1"));
     EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
     EXPECT_EQ(ReadFile(folder / ".kvx-old-1/old/file.txt"), "x");
 
@@ -147,12 +155,12 @@ TEST_F(InstallPage, TheQuestionNamesTheFolderThePlayersKvxIsReallyKeptIn)
     WriteFile(custom / "kvx/notes.txt", "the player's notes");
     Dialogs->QueueYes();
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_TRUE(Message(0).contains(KeepPromise(custom / ".kvx-old-2")))
         << Message(0).toStdString();
     EXPECT_EQ(ReadFile(custom / ".kvx-old-2/notes.txt"), "the player's notes");
     EXPECT_EQ(ReadFile(custom / ".kvx-old-1/hud.txt"), "an earlier version's keep");
-    EXPECT_EQ(Message(1), Success);
+    EXPECT_TRUE(Message(1).startsWith(Success + QStringLiteral("\n\n"))) << Message(1).toStdString();
     EXPECT_TRUE(LastMessage().contains(KeptText("kvx", custom / ".kvx-old-2"))) << LastMessage().toStdString();
 }
 
@@ -168,6 +176,8 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         std::function<fs::path()> Make; // returns the folder the install goes into
         TDefaultAnswer Default;
         int Questions; // asked in all
+        // The game shows the new install: a plain success.
+        bool Shown = true;
     };
     const auto sourcemodWithoutCustom = [this] {
         const fs::path custom = ChooseGame(Games::Hl2Mmod);
@@ -180,14 +190,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         return custom;
     };
     const TCase cases[] = {
-        {"the game's own folder, stored from before",
-         [this] {
-             const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
-             Settings().Installation.UnpackPath = custom.parent_path().u16string();
-             return custom.parent_path();
-         },
-         TDefaultAnswer::No, 2},
-        {"a folder the game does not load, not made yet", sourcemodWithoutCustom, TDefaultAnswer::No, 1},
+        {"a folder the game does not load, not made yet", sourcemodWithoutCustom, TDefaultAnswer::No, 1, false},
         {"a folder inside custom",
          [this] {
              const fs::path inside = ChooseGame(Games::Portal) / "my_hud";
@@ -195,7 +198,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              Settings().Installation.UnpackPath = inside.u16string();
              return inside;
          },
-         TDefaultAnswer::No, 2},
+         TDefaultAnswer::No, 2, false},
         {"a folder that stops the game",
          [this] {
              const fs::path custom = ChooseGame(Games::Portal);
@@ -240,13 +243,14 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         for (int i = 0; i < test.Questions; ++i)
             Dialogs->QueueYes();
         Install();
-        const auto result = std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
-                                         [](const Dialogs::TDialogCall& call) { return call.Caption == "Success"; });
+        const auto result =
+            std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
+                         [](const Dialogs::TDialogCall& call) { return call.Kind != Dialogs::TDialogKind::YesNo; });
         ASSERT_NE(result, Dialogs->Calls().end()) << LastMessage().toStdString();
-        EXPECT_EQ(std::count_if(Dialogs->Calls().begin(), result,
-                                [](const Dialogs::TDialogCall& call) { return call.Kind == Dialogs::TDialogKind::YesNo; }),
-                  test.Questions);
-        EXPECT_EQ(Dialogs->Calls().back().Caption, QStringLiteral("Success"));
+        EXPECT_EQ(result - Dialogs->Calls().begin(), test.Questions);
+        EXPECT_EQ(result->Caption, test.Shown ? QStringLiteral("Success") : QStringLiteral("Error!"));
+        EXPECT_TRUE(result->Text.startsWith(Success)) << result->Text.toStdString();
+        EXPECT_EQ(result + 1, Dialogs->Calls().end());
         EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
         Page.reset();
     }
@@ -277,9 +281,8 @@ TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)
     const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
     WriteFile(folder / "kvx", "the player's file");
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 2u);
-    EXPECT_EQ(Dialogs->Calls()[0].Text, Success);
-    EXPECT_EQ(LastMessage(), KeptText("kvx", folder / ".kvx-old-1"));
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\n") + KeptText("kvx", folder / ".kvx-old-1"));
     EXPECT_EQ(ReadFile(folder / ".kvx-old-1"), "the player's file");
     EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
     EXPECT_TRUE(Page->isEnabled());

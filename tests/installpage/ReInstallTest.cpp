@@ -31,15 +31,16 @@ TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
     Dialogs->QueueYes(); // the folder does not fit the game
     Dialogs->QueueYes(); // it holds folders
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 4u);
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
     EXPECT_EQ(Message(1), QStringLiteral("The program has detected \"kvx\" inside selected folder.\n\n\"kvx\" was not "
-                                         "made by KVX, or its files were changed since: by pressing \"Yes\" the "
-                                         "program will keep it, with everything in it, as ") +
+                                         "made by KVX: by pressing \"Yes\" the program will keep it, with "
+                                         "everything in it, as ") +
                               Quoted(home / ".kvx-old-1") +
                               QStringLiteral(", where the game does not load it.\n\nDo you want to continue "
                                              "unpacking?"));
     EXPECT_TRUE(Message(2).contains(QStringLiteral("the chosen folder is no game's \"custom\" folder")));
-    EXPECT_EQ(LastMessage(), KeptText("kvx", home / ".kvx-old-1"));
+    EXPECT_TRUE(LastMessage().endsWith(QStringLiteral("\n\n") + KeptText("kvx", home / ".kvx-old-1")))
+        << LastMessage().toStdString();
     EXPECT_EQ(TreeContents(home / ".kvx-old-1"), players);
     EXPECT_EQ(InstalledState(home / "kvx"), TInstalledState::Unchanged);
 
@@ -85,10 +86,9 @@ TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
         Hooks.FailWrite = [&writes, failing](const fs::path&) { return failing && ++writes > 3; };
         Dialogs->Clear();
         Install();
-        ASSERT_EQ(Dialogs->Calls().size(), 2u);
+        // The result and what was kept aside, in one box.
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
         EXPECT_EQ(Dialogs->Calls()[0].Caption, fails ? QStringLiteral("Error!") : QStringLiteral("Success"));
-        EXPECT_EQ(Dialogs->Calls()[1].Caption, Dialogs->Calls()[0].Caption);
-        EXPECT_EQ(Dialogs->Calls()[1].Kind, Dialogs->Calls()[0].Kind);
         EXPECT_EQ(LastMessage().count(earlier), 10);
         EXPECT_TRUE(LastMessage().endsWith(
             QStringLiteral("And %1 more, kept the same way beside them.").arg(count - 10)));
@@ -133,7 +133,8 @@ TEST_F(ReInstall, AHugeListedFileIsNeverReadAndTheQuestionComesAtOnce)
     QTRY_VERIFY_WITH_TIMEOUT(!Dialogs->Calls().empty(), 5000);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_LT(ResidentBytes(), residentBefore + (std::uintmax_t(64) << 20));
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"kvx\" was not made by KVX, or its files were changed since")))
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"kvx\" was made by KVX, but files in it were added, changed "
+                                                      "or removed since")))
         << LastMessage().toStdString();
     QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 5000);
     EXPECT_EQ(fs::file_size(huge), TwoGigabytes);
@@ -169,8 +170,8 @@ TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
               "KVX 2.3\nThis folder was installed by KVX; the next install replaces it whole.\n");
     WriteFile(Custom / "KVX.replaced-4/todo.txt", "the player's list");
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 2u) << "no question: what is left is moved out of the game's sight";
-    EXPECT_EQ(Message(0), Success);
+    ASSERT_EQ(Dialogs->Calls().size(), 1u) << "no question: what is left is moved out of the game's sight";
+    EXPECT_TRUE(Message(0).startsWith(Success + QStringLiteral("\n\n")));
     EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Success"));
     EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", ".kvx-old-1", ".kvx-old-2", ".kvx-old-3"}));
     const std::pair<const char*, const char*> kept[] = {
@@ -183,7 +184,7 @@ TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
                 ? QStringLiteral("\"KVX.old-3\", kept aside by an earlier version of KVX where the game loaded it, is "
                                  "now kept as ") +
                       Quoted(folder) + QStringLiteral(", where the game does not load it.")
-                : KeptText(QString::fromLatin1(name), folder);
+                : KeptText(QString::fromLatin1(name), folder, std::string_view(name) == "KVX.replaced-4");
         EXPECT_TRUE(LastMessage().contains(text)) << text.toStdString();
     }
     EXPECT_EQ(ReadFile(KeptFolderHolding(Custom, "notes.txt") / "notes.txt"), "the player's notes");
@@ -216,11 +217,9 @@ TEST_F(ReInstall, PlayersEditsAreKeptAsideAndAnUnchangedInstallReplaced)
         const std::map<std::string, std::string> edited = TreeContents(Custom / "kvx");
         Dialogs->QueueYes();
         Install();
-        ASSERT_EQ(Dialogs->Calls().size(), 3u);
-        EXPECT_TRUE(Message(0).contains(QStringLiteral("the program will keep it, with everything in it, as ") +
-                                        Quoted(Custom / ".kvx-old-1")));
-        EXPECT_EQ(Message(1), Success);
-        EXPECT_EQ(Message(2), KeptText("kvx", Custom / ".kvx-old-1"));
+        ASSERT_EQ(Dialogs->Calls().size(), 2u);
+        EXPECT_TRUE(Message(0).contains(KeepPromise(Custom / ".kvx-old-1", true))) << Message(0).toStdString();
+        EXPECT_EQ(Message(1), Success + QStringLiteral("\n\n") + KeptText("kvx", Custom / ".kvx-old-1", true));
         EXPECT_EQ(TreeContents(Custom / ".kvx-old-1"), edited);
         EXPECT_EQ(InstalledState(Custom / "kvx"), TInstalledState::Unchanged);
 

@@ -52,7 +52,8 @@ protected:
         Dialogs->Clear();
         AnswerEveryQuestionYes();
         Install();
-        ASSERT_EQ(LastMessage(), Success);
+        // The result may name an addon the game shows instead of ours.
+        ASSERT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
         Page.reset();
         Dialogs->Clear();
         Dialogs->WhileAsking = nullptr;
@@ -127,7 +128,8 @@ TEST_F(TrueQuestions, NoWeaponScriptIsRemovedThatNoBoxNamed)
         const QString result = calls.back().Text;
         EXPECT_TRUE(asked.contains(QStringLiteral("Do you want to continue unpacking without them?")))
             << asked.toStdString();
-        EXPECT_EQ(calls.back().Caption, QStringLiteral("Success"));
+        // Parts were left out: the warning caption.
+        EXPECT_EQ(calls.back().Caption, QStringLiteral("Error!"));
         const std::vector<std::string> after = WeaponScriptsIn(Custom / "kvx/scripts");
         for (const std::string& weapon : before) {
             if (std::find(after.begin(), after.end(), weapon) != after.end())

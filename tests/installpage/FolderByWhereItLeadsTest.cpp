@@ -1,0 +1,169 @@
+// The chosen folder is known by where it leads, through the real page: a
+// link to the game's custom folder, the game's own folder, "custom/kvx"
+// itself, a Proton game's "Custom" beside a real "custom", a path spelled
+// with extra slashes. Each installs where the game loads it and saves one
+// spelling; a custom folder that is a link out of the game is asked about
+// before anything is written.
+
+#include "install/InstallMarker.h"
+#include "installpage/InstallPageTestSupport.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+const QString Success = QStringLiteral("All files successfully unpacked.");
+
+class FolderByWhereItLeads : public InstallPageTest {
+protected:
+    void Choose(TGame game, const fs::path& folder)
+    {
+        Settings().Installation.Game = game;
+        Settings().Installation.UnpackPath = folder.u16string();
+    }
+
+    void OpenPageAndLetItCheck()
+    {
+        OpenPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+    }
+};
+
+struct TChoiceCase {
+    const char* What;
+    TGame Game;
+    const char* Flags;
+    // The folder the player chose, from the game's custom folder and the home folder.
+    fs::path (*Chosen)(const fs::path& custom, const fs::path& home);
+    // Where the install must go, and the folder saved after it.
+    fs::path (*Written)(const fs::path& custom);
+    fs::path (*Saved)(const fs::path& custom, const fs::path& home);
+};
+
+fs::path LinkInHome(const fs::path& custom, const fs::path& home)
+{
+    fs::create_directory_symlink(custom, home / "my-hud-folder");
+    return home / "my-hud-folder";
+}
+
+fs::path ItsGameFolder(const fs::path& custom, const fs::path&)
+{
+    return custom.parent_path().string() + "/";
+}
+
+fs::path ItsKvx(const fs::path& custom, const fs::path&)
+{
+    return custom / "kvx";
+}
+
+// A Windows depot's "Custom" beside the "custom" the player made: Wine opens "custom".
+fs::path UpperBesideLower(const fs::path& custom, const fs::path&)
+{
+    fs::create_directories(custom.parent_path() / "custom");
+    return custom;
+}
+
+fs::path ExtraSlashes(const fs::path& custom, const fs::path&)
+{
+    return custom.parent_path().string() + "///" + custom.filename().string() + "//";
+}
+
+fs::path Itself(const fs::path& custom)
+{
+    return custom;
+}
+
+fs::path LowerBeside(const fs::path& custom)
+{
+    return custom.parent_path() / "custom";
+}
+
+fs::path SavedAsChosen(const fs::path& custom, const fs::path& home)
+{
+    return fs::is_symlink(home / "my-hud-folder") ? home / "my-hud-folder" : custom;
+}
+
+fs::path SavedLowerBeside(const fs::path& custom, const fs::path&)
+{
+    return LowerBeside(custom);
+}
+
+const TChoiceCase ChoiceCases[] = {
+    {"a link to custom, Linux-native", Games::Hl2Deathmatch, "", LinkInHome, Itself, SavedAsChosen},
+    {"a link to custom, under Proton", Games::Hl2Rtx, "", LinkInHome, Itself, SavedAsChosen},
+    {"the game's folder, Linux-native", Games::Hl2Deathmatch, "", ItsGameFolder, Itself, SavedAsChosen},
+    {"the game's folder, under Proton with Custom", Games::Hl2Rtx, "--custom=Custom", ItsGameFolder, Itself,
+     SavedAsChosen},
+    {"custom/kvx itself", Games::Hl2Update, "", ItsKvx, Itself, SavedAsChosen},
+    {"Custom beside custom under Proton", Games::Hl2Rtx, "--custom=Custom", UpperBesideLower, LowerBeside,
+     SavedLowerBeside},
+    {"extra slashes", Games::Hl2Update, "", ExtraSlashes, Itself, SavedAsChosen},
+};
+
+TEST_F(FolderByWhereItLeads, EachSpellingInstallsWhereTheGameLoadsItAndSavesOneFolder)
+{
+    for (const TChoiceCase& c : ChoiceCases) {
+        SCOPED_TRACE(c.What);
+        const fs::path custom = MakeFakeGame(Steam, c.Game, "intact", {}, c.Flags);
+        Choose(c.Game, c.Chosen(custom, Home));
+        Dialogs->Clear();
+        Install();
+        EXPECT_EQ(Dialogs->Calls().size(), 1u) << Message(0).toStdString();
+        EXPECT_EQ(LastMessage(), Success);
+        EXPECT_TRUE(HasInstallMarker(c.Written(custom) / "kvx"));
+        EXPECT_FALSE(fs::exists(custom / "kvx/kvx"));
+        EXPECT_EQ(fs::path(Settings().Installation.UnpackPath), c.Saved(custom, Home));
+        Page.reset();
+        fs::remove_all(Steam);
+        fs::remove(Home / "my-hud-folder");
+    }
+}
+
+// Installed through a link, the check reads the game the link leads to: an
+// addon added later is asked about.
+TEST_F(FolderByWhereItLeads, ThroughALinkTheCheckAsksAfterALaterAddon)
+{
+    for (const TGame game : {Games::Hl2Deathmatch, Games::Hl2Rtx}) {
+        SCOPED_TRACE(int(game));
+        const fs::path custom = MakeFakeGame(Steam, game);
+        Choose(game, LinkInHome(custom, Home));
+        Install();
+        ASSERT_EQ(LastMessage(), Success);
+        Page.reset();
+        fs::create_directories(custom / "zzz_addon/scripts");
+        WriteFile(custom / "zzz_addon/scripts/hud_textures.txt", "sprites/x { TextureData { } }");
+        Dialogs->Clear();
+        Dialogs->QueueNo();
+        OpenPageAndLetItCheck();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("The addon \"zzz_addon\", which the game loads after the "
+                                                            "KVX-HUD")))
+            << LastMessage().toStdString();
+        Page.reset();
+        fs::remove_all(Steam);
+        fs::remove(Home / "my-hud-folder");
+    }
+}
+
+// "custom" a link to the home folder: named before anything is written, and
+// No (the default) writes nothing there.
+TEST_F(FolderByWhereItLeads, ACustomFolderLeadingOutOfTheGameIsAskedAboutFirst)
+{
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    fs::remove_all(custom);
+    fs::create_directory_symlink(Home, custom);
+    Choose(Games::Hl2Deathmatch, custom);
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The folder \"%1\" leads to \"%2\", which is not inside the "
+                                                     "game's folder")
+                                          .arg(QString::fromStdString(custom.string()),
+                                               QString::fromStdString(fs::canonical(Home).string()))))
+        << Message(0).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_FALSE(fs::exists(Home / "kvx"));
+}
+
+} // namespace

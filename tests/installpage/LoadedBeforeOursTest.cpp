@@ -1,0 +1,144 @@
+// What the game loads before ours, through the real page: a copy of an
+// earlier install that the player kept under a name sorted before "kvx" ("aaa_kvx"),
+// and another addon before ours after "install again now?". The game reads
+// the new install's values once the player lets the copy be kept aside, and
+// every box says what the game shows when the player leaves it.
+
+#include "install/GameViewCheck.h"
+#include "install/InstallMarker.h"
+#include "installpage/InstallPageTestSupport.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+
+const QString Success = QStringLiteral("All files successfully unpacked.");
+
+class LoadedBeforeOurs : public InstallPageTest {
+protected:
+    fs::path Custom;
+    fs::path Snapshot;
+
+    void SetUp() override
+    {
+        InstallPageTest::SetUp();
+        Snapshot = Scratch / "before.json";
+    }
+
+    // An install the player copied to "aaa_kvx" to keep it, and a Steam
+    // update since: what the game reads of the updated game without the copy.
+    void KeepAnEarlierInstallAsAaaKvxAndUpdateTheGame()
+    {
+        Custom = MakeFakeGame(Steam, Games::Hl2Update);
+        Settings().Installation.Game = Games::Hl2Update;
+        Settings().Installation.UnpackPath = Custom.u16string();
+        Install();
+        ASSERT_EQ(LastMessage(), Success);
+        Page.reset();
+        fs::copy(Custom / "kvx", Custom / "aaa_kvx", fs::copy_options::recursive);
+        MakeFakeGame(Steam, Games::Hl2Update, "intact", {}, "--updated");
+        ASSERT_EQ(SnapshotWithout(Custom.parent_path(), "native", Snapshot, Custom, {"aaa_kvx", "kvx"}), "");
+        Dialogs->Clear();
+    }
+
+    void OpenPageAndLetItCheck()
+    {
+        OpenPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+    }
+
+    std::size_t QuestionsNaming(const QString& text)
+    {
+        std::size_t count = 0;
+        for (const auto& call : Dialogs->Calls())
+            count += call.Text.count(text);
+        return count;
+    }
+};
+
+// The plan's question about the copy, asked whichever way the install began.
+const QString CopyQuestion = QStringLiteral(
+    "The program has detected \"aaa_kvx\" inside selected folder: an earlier KVX-HUD install kept under another "
+    "name, which the game loads before the new KVX-HUD (its name is sorted before \"kvx\"). Wherever it has a file, "
+    "the game reads it instead of the new KVX-HUD's");
+
+TEST_F(LoadedBeforeOurs, AnEarlierCopyBeforeOursIsKeptAsideWithYesFromTheButton)
+{
+    KeepAnEarlierInstallAsAaaKvxAndUpdateTheGame();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
+    EXPECT_TRUE(Message(0).startsWith(CopyQuestion)) << Message(0).toStdString();
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("rename it to its old name again")));
+    EXPECT_EQ(Dialogs->Calls()[1].Caption, QStringLiteral("Success"));
+    EXPECT_TRUE(LastMessage().startsWith(Success + QStringLiteral("\n\n\"aaa_kvx\", an earlier KVX-HUD install that "
+                                                                  "the game loaded before the new one, is now kept as")))
+        << LastMessage().toStdString();
+    EXPECT_FALSE(fs::exists(Custom / "aaa_kvx"));
+    EXPECT_TRUE(HasInstallMarker(Custom / ".kvx-old-1"));
+    EXPECT_EQ(GameView("compare", Custom.parent_path(), "native", Snapshot), "");
+}
+
+// The check on opening names the copy once; Yes to installing again still
+// asks about it, and the game then reads the updated values.
+TEST_F(LoadedBeforeOurs, TheUpdateQuestionNamesTheCopyAndInstallingAgainAsksAboutIt)
+{
+    KeepAnEarlierInstallAsAaaKvxAndUpdateTheGame();
+    Dialogs->QueueYes();
+    Dialogs->QueueYes();
+    OpenPageAndLetItCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u, 120000);
+    ASSERT_EQ(Dialogs->Calls().size(), 3u) << LastMessage().toStdString();
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The folder \"aaa_kvx\" in \"custom\" is an earlier KVX-HUD "
+                                                     "install kept under another name, which the game loads before "
+                                                     "the KVX-HUD")))
+        << Message(0).toStdString();
+    EXPECT_EQ(QuestionsNaming(QStringLiteral("The folder \"aaa_kvx\"")), 1u);
+    EXPECT_TRUE(Message(1).startsWith(CopyQuestion)) << Message(1).toStdString();
+    EXPECT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
+    EXPECT_EQ(GameView("compare", Custom.parent_path(), "native", Snapshot), "");
+}
+
+// No leaves the copy where the game loads it and installs: the result says
+// the game keeps showing it, under the warning caption.
+TEST_F(LoadedBeforeOurs, NoLeavesTheCopyAndTheResultSaysTheGameKeepsShowingIt)
+{
+    KeepAnEarlierInstallAsAaaKvxAndUpdateTheGame();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
+    EXPECT_TRUE(fs::exists(Custom / "aaa_kvx"));
+    EXPECT_TRUE(HasInstallMarker(Custom / "kvx"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game still loads the earlier KVX-HUD install \"aaa_kvx\" "
+                                                      "before the new one and keeps showing its files")))
+        << LastMessage().toStdString();
+}
+
+// Another HUD before ours, after a game update: Yes to installing again
+// still asks the question that names it.
+TEST_F(LoadedBeforeOurs, AnAddonBeforeOursIsNamedAfterInstallAgainNow)
+{
+    Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--addons");
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    Settings().Installation.UnpackPath = Custom.u16string();
+    Dialogs->QueueYes();
+    Install();
+    Page.reset();
+    MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--addons --updated");
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Dialogs->QueueYes();
+    OpenPageAndLetItCheck();
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u, 120000);
+    ASSERT_EQ(Dialogs->Calls().size(), 3u) << LastMessage().toStdString();
+    EXPECT_TRUE(Message(1).contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD")))
+        << Message(1).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD and shows the "
+                                                      "files there instead")))
+        << LastMessage().toStdString();
+}
+
+} // namespace
