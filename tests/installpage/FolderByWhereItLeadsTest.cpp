@@ -166,4 +166,40 @@ TEST_F(FolderByWhereItLeads, ACustomFolderLeadingOutOfTheGameIsAskedAboutFirst)
     EXPECT_FALSE(fs::exists(Home / "kvx"));
 }
 
+// A "kvx" copied from Deathmatch into Portal: the check says whose it is,
+// never that Steam is busy.
+TEST_F(FolderByWhereItLeads, AnInstallCopiedFromAnotherGameIsToldAsSuch)
+{
+    const fs::path deathmatch = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    Choose(Games::Hl2Deathmatch, deathmatch);
+    Install();
+    ASSERT_EQ(LastMessage(), Success);
+    Page.reset();
+    const fs::path portal = MakeFakeGame(Steam, Games::Portal);
+    fs::copy(deathmatch / "kvx", portal / "kvx", fs::copy_options::recursive);
+    Choose(Games::Portal, portal);
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    OpenPageAndLetItCheck();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), QStringLiteral("The KVX-HUD in this folder was installed for another game, Half-Life 2: "
+                                            "Deathmatch, and copied here: its copies of the game's files hold that "
+                                            "game's values, not this game's. Installing again makes it for "
+                                            "Portal.\n\nDo you want to install again now?"));
+}
+
+// A saved folder on a library whose disk is not mounted names the library.
+TEST_F(FolderByWhereItLeads, AFolderOnALibraryThatIsGoneNamesTheLibrary)
+{
+    const fs::path library = Scratch / "games-disk/SteamLibrary";
+    const fs::path custom = library / "steamapps/common/Half-Life 2 Deathmatch/hl2mp/custom";
+    Choose(Games::Hl2Deathmatch, custom);
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(LastMessage().endsWith(QStringLiteral("The Steam library \"%1\" that holds it is not there either: "
+                                                      "its disk may not be mounted. Mount it, then try again.")
+                                           .arg(QString::fromStdString(library.string()))))
+        << LastMessage().toStdString();
+}
+
 } // namespace
