@@ -219,6 +219,7 @@ void PlanPartsLeftOut(TInstallPlan& plan, std::u16string_view folder, const fs::
         recorded.push_back(read.Path);
     const std::set<std::string> copied = WeaponScriptNames(recorded);
     plan.GameInfoFound = files.HasGameInfo();
+    plan.GameSearchPathsCut = files.SearchPathsCut();
     plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, copied);
     plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);
     for (const std::string& path : recorded)

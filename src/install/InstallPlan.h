@@ -92,6 +92,9 @@ struct TInstallPlan {
     std::vector<std::string> WeaponsLeftOut;
     std::filesystem::path GameFilesFolder;
     bool GameInfoFound = false;
+    // Its gameinfo.txt names more search paths than are read: the files may
+    // lie past them.
+    bool GameSearchPathsCut = false;
     bool ReplacesMergedParts = false;
     // The player's "<p>_dir.vpk" for which the engine leaves our install
     // unmounted ("kvx_dir.vpk"); empty when it mounts ours.

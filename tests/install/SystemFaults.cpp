@@ -61,9 +61,24 @@ std::thread::id HangOwner;
 std::atomic<int> OwnCalls{0};
 std::atomic<int> HeldCalls{0};
 
+std::atomic<bool> CallsWatched{false};
+std::string CallsFolder;
+std::function<void()> OnCall;
+std::atomic<int> WatchedCalls{0};
+
+void NoteCall(const char* path)
+{
+    if (!CallsWatched || !StartsWithFolder(path, CallsFolder))
+        return;
+    ++WatchedCalls;
+    if (OnCall)
+        OnCall();
+}
+
 // Counts the owner's calls below the hanging folder, holds everyone else's.
 void WaitIfHanging(const char* path)
 {
+    NoteCall(path);
     if (!DiskHangs)
         return;
     std::unique_lock lock(HangMutex);
@@ -304,6 +319,24 @@ TStreamOpensWatched::~TStreamOpensWatched()
 int TStreamOpensWatched::Opens() const
 {
     return WatchedOpens;
+}
+
+TDiskCallsWatched::TDiskCallsWatched(const fs::path& folder, std::function<void()> onCall)
+{
+    CallsFolder = FolderText(folder);
+    OnCall = std::move(onCall);
+    WatchedCalls = 0;
+    CallsWatched = true;
+}
+
+TDiskCallsWatched::~TDiskCallsWatched()
+{
+    CallsWatched = false;
+}
+
+int TDiskCallsWatched::Calls() const
+{
+    return WatchedCalls;
 }
 
 TDiskHangs::TDiskHangs(const fs::path& folder)
