@@ -64,6 +64,7 @@ constexpr TWrittenName WrittenNames[] = {
     {"media/", "startupvids.txt", ""},
     {"resource/", "", ".res"},
     {"resource/", "valve_", ".txt"},
+    {"resource/", "hl2mp_", ".txt"},
     {"resource/fonts/", "", ".ttf"},
     {"resource/fonts/kvx_gordin_fixed/", "", ".ttf"},
     {"resource/ui/", "", ".res"},

@@ -37,8 +37,10 @@ constexpr qint64 MaxWaitForThePageMs = 60000;
 class TYesDialogs final : public Dialogs::TDialogBackend {
 public:
     QStringList Shown;
-    void ShowMessage(QWidget*, Dialogs::TDialogKind, QStringView, QStringView text) override
+    bool Succeeded = false;
+    void ShowMessage(QWidget*, Dialogs::TDialogKind, QStringView caption, QStringView text) override
     {
+        Succeeded = Succeeded || caption == Dialogs::SuccessCaption;
         Shown << text.toString();
     }
     bool AskYesNo(QWidget*, QStringView, QStringView text, Dialogs::TDefaultAnswer, Dialogs::TQuestionIcon) override
@@ -119,5 +121,5 @@ int main(int argc, char* argv[])
     Dialogs::SetBackend(nullptr);
     for (const QString& message : dialogs.Shown)
         std::printf("%s\n", QString(message).replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
-    return dialogs.Shown.contains(QStringLiteral("All files successfully unpacked.")) ? 0 : 1;
+    return dialogs.Succeeded ? 0 : 1;
 }
