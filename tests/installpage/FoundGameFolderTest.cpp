@@ -192,6 +192,7 @@ TEST_F(FoundGameFolder, OnlyTheFolderSteamRecordsIsOffered)
     WriteFile(Home / "gameinfo.txt", "\"GameInfo\" { }\n");
     // Named as the game's and holding a gameinfo.txt: only where it lies tells.
     const fs::path outside = Scratch / "elsewhere/hl2mp";
+    fs::create_directories(outside);
     WriteFile(outside / "gameinfo.txt", "\"GameInfo\" { }\n");
     struct TLinkCase {
         const char* What;
