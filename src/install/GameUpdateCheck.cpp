@@ -205,7 +205,9 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     if (!budget.Holds())
         return Unfinished(budget.Passed());
     files.KeepArchiveEntriesOf(PathsLookedUp(recorded));
-    return CheckRecorded(recorded, files, bounds, budget);
+    TGameCheck check = CheckRecorded(recorded, files, bounds, budget);
+    check.GameFolder = folder.GameFolder;
+    return check;
 }
 
 } // namespace NS_KVX

@@ -362,7 +362,7 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
-    const TInstallFolder chosen = InstallFolderOf(chosenFolder, game);
+    const TInstallFolder chosen = plan.Folder = InstallFolderOf(chosenFolder, game);
     const std::u16string_view folder = chosen.Chosen;
     plan.WrongPath = IsFolderMismatch(folder, game);
     plan.Target = chosen.Target;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "install/InstallFailure.h"
+#include "install/InstallTargets.h"
 #include "install/MergedParts.h"
 #include "model/Games.h"
 
@@ -59,6 +60,9 @@ struct TGameMount {
 
 struct TInstallPlan {
     TGame Game = 0;
+    // The player's choice as the plan found it on the disk, for the page,
+    // which never looks at the disk itself.
+    TInstallFolder Folder;
     // The folder whose entries the install changes: "custom", or the classic
     // game's own folder.
     std::filesystem::path Workspace;
