@@ -247,7 +247,8 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
         return {};
     TGameMount mount;
     mount.GameFolder = gameFolder;
-    mount.Mounted = files.LoadsFolder(target);
+    // Past a list cut short the game may load it: it is not said not to.
+    mount.Mounted = files.LoadsFolder(target) || files.SearchPathsCut();
     mount.LoadedCustomFolder = files.FirstSubfolderMount();
     mount.UnresolvedApps = files.UnresolvedApps();
     const std::vector<TSearchPath> addons = files.MountedAddons();
