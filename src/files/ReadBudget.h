@@ -11,8 +11,9 @@
 
 namespace NS_KVX {
 
-// The bound that ended a piece of work; None while it holds.
-enum class TReadBound : std::uint8_t { None, Bytes, Time, Abandoned };
+// The bound that ended a piece of work; None while it holds. Entries: a list
+// named more entries than are read, so what lies past them is not known.
+enum class TReadBound : std::uint8_t { None, Bytes, Time, Abandoned, Entries };
 
 class TReadBudget {
 public:

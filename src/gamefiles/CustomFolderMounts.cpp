@@ -43,7 +43,7 @@ bool MountsBefore(const std::string& a, const std::string& b)
     return ToLowerString(a) < ToLowerString(b);
 }
 
-std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder)
+std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder, TReadBudget* budget)
 {
     std::vector<TFolderEntry> entries;
     // Read without following the folder's own link twice and without a
@@ -55,7 +55,7 @@ std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder)
     const int folderFd = ::dirfd(folderHandle.Handle);
     std::size_t listed = 0;
     while (const dirent* entry = ::readdir(folderHandle.Handle)) {
-        if (++listed > MaxMountListedEntries)
+        if (++listed > MaxMountListedEntries || (budget && !budget->Holds()))
             break;
         const std::string name = entry->d_name;
         if (name.starts_with('.'))
@@ -63,10 +63,13 @@ std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder)
         struct stat status {};
         if (::fstatat(folderFd, name.c_str(), &status, 0) != 0)
             continue;
-        if (S_ISDIR(status.st_mode))
-            entries.push_back({name, false, {}});
-        else if (ToLowerString(name).find(".vpk") != std::string::npos)
-            entries.push_back({name, true, {}});
+        const bool isArchive = !S_ISDIR(status.st_mode);
+        if (isArchive && ToLowerString(name).find(".vpk") == std::string::npos)
+            continue;
+        // The entry, and room for the list to grow.
+        if (budget && !budget->Spend(2 * sizeof(TFolderEntry) + name.size()))
+            break;
+        entries.push_back({name, isArchive, {}});
     }
     return entries;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/ReadBudget.h"
+
 namespace NS_KVX {
 
 // One entry of such a folder: a folder or a VPK the engine may mount.
@@ -27,8 +29,9 @@ inline constexpr std::size_t MaxMountListedEntries = 100000;
 // The entries the engine lists in the folder: folders (links followed) and
 // names holding ".vpk" in any case, never one starting with "."; unordered.
 // An entry that cannot be looked at is left out; nothing when the folder
-// cannot be listed.
-std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder);
+// cannot be listed. `budget` is looked at at every entry and counts the
+// memory of those kept; once it is passed the listing ends.
+std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder, TReadBudget* budget = nullptr);
 
 // The entries in the engine's order: sorted by name with ASCII letters in
 // any case, then, for each "<p>_dir.vpk" from the last, the entries sorted

@@ -88,20 +88,47 @@ void JoinReads(TSearchPath& first, const TSearchPath& again)
 // The search paths in order, each place once, where it was first named.
 class TSearchPathList {
 public:
-    void Add(TSearchPath path)
+    // Where the place stands in the list.
+    std::size_t Add(TSearchPath path)
     {
-        const auto [known, added] = Index.emplace(path.Location, Paths.size());
+        const auto [known, added] = Index.emplace(path.Location.native(), Paths.size());
         if (added)
             Paths.push_back(std::move(path));
         else
             JoinReads(Paths[known->second], path);
+        return known->second;
+    }
+
+    // Each place a wildcard entry mounts, once for every entry that lists
+    // its folder: a folder named again is not listed again.
+    void AddMounted(const fs::path& folder, TPathIds ids, const TListMounted& listMounted)
+    {
+        const auto [listed, first] = Listed.try_emplace(folder.native());
+        if (!first) {
+            for (const std::size_t index : listed->second)
+                JoinReads(Paths[index], {.IsGame = ids.Game, .IsMod = ids.Mod});
+            return;
+        }
+        for (TSearchPath place : listMounted(folder)) {
+            place.IsGame = ids.Game;
+            place.IsMod = ids.Mod;
+            if (!place.IsArchive) {
+                TSearchPath pack = place;
+                pack.Location /= "pak01_dir.vpk";
+                pack.IsArchive = true;
+                pack.IsAddon = false;
+                listed->second.push_back(Add(std::move(pack)));
+            }
+            listed->second.push_back(Add(std::move(place)));
+        }
     }
 
     std::vector<TSearchPath> Take() { return std::move(Paths); }
 
 private:
     std::vector<TSearchPath> Paths;
-    std::map<fs::path, std::size_t> Index;
+    std::map<std::string, std::size_t> Index;
+    std::map<std::string, std::vector<std::size_t>> Listed;
 };
 
 // Takes the token off the value's start; the engine knows its tokens in any case.
@@ -179,18 +206,7 @@ void AddEntry(TSearchPathList& paths, std::string value, TPathIds ids, const fs:
     std::replace(value.begin(), value.end(), '\\', '/');
     const fs::path base = BaseOf(value, gameFolder, engineRoot, steam);
     if (const std::string_view folder = WildcardFolder(value); !base.empty() && !folder.empty() && listMounted) {
-        for (TSearchPath place : listMounted((base / fs::path(folder).relative_path()).lexically_normal())) {
-            place.IsGame = ids.Game;
-            place.IsMod = ids.Mod;
-            if (!place.IsArchive) {
-                TSearchPath pack = place;
-                pack.Location /= "pak01_dir.vpk";
-                pack.IsArchive = true;
-                pack.IsAddon = false;
-                paths.Add(std::move(pack));
-            }
-            paths.Add(std::move(place));
-        }
+        paths.AddMounted((base / fs::path(folder).relative_path()).lexically_normal(), ids, listMounted);
         return;
     }
     const fs::path relative = fs::path(value).relative_path().lexically_normal();
@@ -202,12 +218,23 @@ void AddEntry(TSearchPathList& paths, std::string value, TPathIds ids, const fs:
     AddPlaces(paths, location, EndsWithoutCase(value, ".vpk"), ids);
 }
 
+const TKeyValuesEntry* SearchPathsBlock(const TKeyValuesList& gameInfo)
+{
+    const TKeyValuesEntry* fileSystem = FileSystemBlock(gameInfo);
+    return fileSystem != nullptr ? fileSystem->Find("SearchPaths") : nullptr;
+}
+
+bool NamesMoreThanRead(const TKeyValuesList& gameInfo)
+{
+    const TKeyValuesEntry* searchPaths = SearchPathsBlock(gameInfo);
+    return searchPaths != nullptr && searchPaths->Children.size() > MaxGameInfoSearchPaths;
+}
+
 // The entries of the SearchPaths block that game files are read through, at most the first MaxGameInfoSearchPaths.
 std::vector<std::pair<std::string, TPathIds>> SearchPathEntries(const TKeyValuesList& gameInfo)
 {
     std::vector<std::pair<std::string, TPathIds>> entries;
-    const TKeyValuesEntry* fileSystem = FileSystemBlock(gameInfo);
-    const TKeyValuesEntry* searchPaths = fileSystem != nullptr ? fileSystem->Find("SearchPaths") : nullptr;
+    const TKeyValuesEntry* searchPaths = SearchPathsBlock(gameInfo);
     if (searchPaths == nullptr)
         return entries;
     const std::size_t count = std::min(searchPaths->Children.size(), MaxGameInfoSearchPaths);
@@ -255,9 +282,30 @@ std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const f
     return paths.Take();
 }
 
-std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFilesOptions& options)
+namespace {
+
+// The memory a path holds: its text, and each of its parts a path of its own.
+std::uint64_t MemoryOfPath(const fs::path& path)
 {
-    std::vector<TFolderEntry> entries = MountableEntries(folder);
+    std::uint64_t memory = sizeof(fs::path) + path.native().size() + 32;
+    for (const fs::path& part : path)
+        memory += sizeof(fs::path) + part.native().size();
+    return memory;
+}
+
+// What one mounted place holds while the game's places are found: itself in
+// the listing, the place and the archive beside it in the game's list, room
+// for both lists to grow, and the list's index of them.
+std::uint64_t MemoryOfMountedPlace(const fs::path& place)
+{
+    return 3 * (2 * sizeof(TSearchPath) + MemoryOfPath(place)) + 2 * (96 + place.native().size());
+}
+
+} // namespace
+
+std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFilesOptions& options, TReadBudget* budget)
+{
+    std::vector<TFolderEntry> entries = MountableEntries(folder, budget);
     const fs::path& own = options.OwnInstall;
     std::error_code error;
     const bool holdsOurs = !own.empty() && fs::equivalent(own.parent_path(), folder, error);
@@ -270,6 +318,9 @@ std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFiles
         if (!entry.Mounted())
             continue;
         const fs::path place = folder / entry.Name;
+        // Each entry is looked at on the disk, and its place kept.
+        if (budget && !budget->Spend(MemoryOfMountedPlace(place)))
+            break;
         const bool ours = holdsOurs && (entry.Name == ownName || fs::equivalent(place, own, error));
         if (!ours && options.IsOwnEntry && options.IsOwnEntry(place))
             continue;
@@ -302,38 +353,53 @@ fs::path EngineRootOf(const TKeyValuesList& gameInfo, const fs::path& gameFolder
     return appId.empty() || !steam.AppFolder ? fs::path() : steam.AppFolder(appId);
 }
 
-TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsInfo& steam, TGameFilesOptions options)
+TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsInfo& steam, TGameFilesOptions options,
+                                   TReadBudget* budget)
     : Options(std::move(options))
 {
-    if (gameFolder.empty())
+    const auto holds = [budget] { return !budget || budget->Holds(); };
+    if (gameFolder.empty() || !holds())
         return;
     const fs::path gameInfoFile = Existing(gameFolder / "gameinfo.txt");
     const std::optional<std::string> text =
         gameInfoFile.empty() ? std::nullopt : ReadWholeRegularFile(gameInfoFile, MaxGameInfoSize);
+    if (text && budget && !budget->Count(text->size()))
+        return;
     const std::optional<TKeyValuesList> gameInfo = text ? ParseKeyValues(*text) : std::nullopt;
     if (!gameInfo)
         return;
     GameInfoRead = true;
+    ListCut = NamesMoreThanRead(*gameInfo);
     const std::string appId = SteamAppIdOf(*gameInfo);
     const std::string language = steam.AppLanguage ? steam.AppLanguage(appId) : std::string("english");
     const fs::path engineRoot = EngineRootOf(*gameInfo, gameFolder, steam);
     GameRoot = Resolved(gameFolder);
     EngineRoot = engineRoot.empty() ? fs::path() : Resolved(engineRoot);
-    Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language, [this](const fs::path& folder) {
-        const fs::path existing = Existing(folder);
-        return existing.empty() ? std::vector<TSearchPath>() : MountedEntries(existing, Options);
-    });
+    Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language,
+                            [this, holds, budget](const fs::path& folder) {
+                                const fs::path existing = holds() ? Existing(folder) : fs::path();
+                                return existing.empty() ? std::vector<TSearchPath>()
+                                                        : MountedEntries(existing, Options, budget);
+                            });
+    // Cut short: what is known is not the game's list, and is not looked at further.
+    if (!holds()) {
+        Paths.clear();
+        return;
+    }
     MarkThoseBeforeOurs();
-    KeepThoseThatExist();
+    KeepThoseThatExist(budget);
     Archives.resize(Paths.size());
-    RememberLooseMounts(*gameInfo, gameFolder, engineRoot, steam);
+    RememberLooseMounts(*gameInfo, gameFolder, engineRoot, steam, budget);
 }
 
 // Every loose folder an entry mounts, custom folders and wildcards included.
 void TGameSearchFiles::RememberLooseMounts(const TKeyValuesList& gameInfo, const fs::path& gameFolder,
-                                           const fs::path& engineRoot, const TSteamAppsInfo& steam)
+                                           const fs::path& engineRoot, const TSteamAppsInfo& steam,
+                                           TReadBudget* budget)
 {
     for (auto [value, ids] : SearchPathEntries(gameInfo)) {
+        if (budget && !budget->Holds())
+            return;
         std::replace(value.begin(), value.end(), '\\', '/');
         const std::string appId = AppIdOfEntry(value);
         const fs::path base = BaseOf(value, gameFolder, engineRoot, steam);
@@ -379,11 +445,13 @@ std::string TGameSearchFiles::EntryInAnyCase(const fs::path& folder, const std::
 
 // Places that are not there are dropped, and one file or folder reached by
 // several names (links, spellings) is searched once, where first named.
-void TGameSearchFiles::KeepThoseThatExist()
+void TGameSearchFiles::KeepThoseThatExist(TReadBudget* budget)
 {
     std::map<std::pair<dev_t, ino_t>, std::size_t> seen;
     std::vector<TSearchPath> kept;
     for (TSearchPath& path : Paths) {
+        if (budget && !budget->Holds())
+            break;
         path.Location = Existing(path.Location);
         struct stat status {};
         if (path.Location.empty() || ::stat(path.Location.c_str(), &status) != 0 ||
@@ -497,18 +565,58 @@ void TGameSearchFiles::KeepArchiveEntriesOf(const std::vector<std::string>& path
     }
 }
 
+namespace {
+
+// "scripts" of "scripts/hud_textures.txt"; empty for a file at the top.
+std::string_view FolderOfEntry(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+} // namespace
+
+void TGameSearchFiles::KeepEntriesOfFolderOf(std::string_view path) const
+{
+    if (!ArchiveEntriesWanted.empty())
+        return;
+    std::string folder = ToLowerString(std::string(FolderOfEntry(path)));
+    if (!ArchiveFoldersWanted.insert(std::move(folder)).second)
+        return;
+    // Those opened keep too little now: each is read again when it is next searched.
+    for (auto& archive : Archives)
+        archive.reset();
+    ArchiveEntriesKept = 0;
+    ArchivesPastBound = false;
+}
+
 // An open the budget ended is not remembered: the archive is not known to be damaged.
-const TVpkArchive* TGameSearchFiles::Archive(std::size_t index, TReadBudget* budget) const
+const TVpkArchive* TGameSearchFiles::Archive(std::size_t index, TReadBudget* budget, TArchiveState* state) const
 {
     if (!Archives[index]) {
         TVpkEntryFilter keep;
         if (!ArchiveEntriesWanted.empty())
             keep = [this](std::string_view path) { return ArchiveEntriesWanted.contains(path); };
-        std::optional<TVpkArchive> archive = TVpkArchive::Open(Paths[index].Location, keep, budget);
+        else
+            keep = [this](std::string_view path) { return ArchiveFoldersWanted.contains(FolderOfEntry(path)); };
+        std::optional<TVpkArchive> archive =
+            ArchivesPastBound ? std::nullopt : TVpkArchive::Open(Paths[index].Location, keep, budget);
         if (budget && !budget->Holds())
             return nullptr;
+        if (archive)
+            ArchiveEntriesKept += archive->EntryCount();
+        // Past the bound this archive and every one opened after it are
+        // unreadable, not missing: the game has files there that are not known.
+        ArchivesPastBound = ArchivesPastBound || ArchiveEntriesKept > MaxKeptArchiveEntries;
+        if (ArchivesPastBound) {
+            if (state)
+                *state = TArchiveState::PastBound;
+            return nullptr;
+        }
         Archives[index] = std::move(archive);
     }
+    if (state)
+        *state = Archives[index]->has_value() ? TArchiveState::Open : TArchiveState::Unopenable;
     return Archives[index]->has_value() ? &**Archives[index] : nullptr;
 }
 
@@ -540,6 +648,7 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
     // The Linux build opens the lower-case name only; Wine finds it in any case.
     if (Options.Names == TFileNames::LowerCase)
         name = ToLowerString(std::move(name));
+    KeepEntriesOfFolderOf(name);
     for (std::size_t i = 0; i < Paths.size(); ++i) {
         if (budget && !budget->Holds())
             return std::nullopt;
@@ -550,7 +659,10 @@ std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view 
         if (Paths[i].IsArchive) {
             // An archive whose directory cannot be read is not mounted by the
             // engine either: nothing of it is the game's.
-            const TVpkArchive* archive = Archive(i, budget);
+            TArchiveState state = TArchiveState::Open;
+            const TVpkArchive* archive = Archive(i, budget, &state);
+            if (state == TArchiveState::PastBound)
+                noteUnreadable();
             if (!archive)
                 continue;
             if (std::optional<std::string> bytes = archive->Read(name, budget))

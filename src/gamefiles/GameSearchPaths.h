@@ -84,7 +84,7 @@ struct TGameFilesOptions {
 // One place the game searches: a loose folder or a VPK directory file, and
 // the reads that go through it.
 struct TSearchPath {
-    std::filesystem::path Location;
+    std::filesystem::path Location{};
     bool IsArchive = false;
     bool IsGame = true;
     bool IsMod = false;
@@ -134,9 +134,13 @@ struct TSteamAppsInfo {
     std::function<std::string(std::string_view appId)> AppLanguage;
 };
 
+// The archive entries one game's lookups keep in all, far above those of the
+// folders the install reads in any game's archives.
+inline constexpr std::size_t MaxKeptArchiveEntries = 400000;
+
 // At most this many entries of one gameinfo.txt's SearchPaths are taken; the
-// engine's own lists are far shorter.
-inline constexpr std::size_t MaxGameInfoSearchPaths = 256;
+// engine reads them all, but its own lists are far shorter.
+inline constexpr std::size_t MaxGameInfoSearchPaths = 4096;
 
 // The places a wildcard entry ("custom/*") mounts, in the engine's order;
 // given the folder it lists.
@@ -159,8 +163,11 @@ std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const s
 
 // The places a "folder/*" entry mounts, as the engine mounts them (see
 // EngineMountOrder). Own entries are left out, but for our install, which
-// comes marked as ours (and is there even before it is made).
-std::vector<TSearchPath> MountedEntries(const std::filesystem::path& folder, const TGameFilesOptions& options);
+// comes marked as ours (and is there even before it is made). `budget` is
+// looked at at every entry and counts the memory of the places kept; once
+// it is passed the places are not all there.
+std::vector<TSearchPath> MountedEntries(const std::filesystem::path& folder, const TGameFilesOptions& options,
+                                        TReadBudget* budget = nullptr);
 
 // The folder "|all_source_engine_paths|" stands for: the folder above the
 // game folder; for a mod in "sourcemods", the install folder of the Steam
@@ -174,13 +181,19 @@ std::string SteamAppIdOf(const TKeyValuesList& gameInfo);
 // The files of the game whose folder (the one holding "gameinfo.txt") is given.
 class TGameSearchFiles final : public TGameFiles {
 public:
+    // Every folder listed and file read while the places are found counts
+    // toward `budget`, which is looked at in every walk; once it is passed
+    // the places are not all there (see budget->Passed()).
     explicit TGameSearchFiles(const std::filesystem::path& gameFolder, const TSteamAppsInfo& steam = {},
-                              TGameFilesOptions options = {});
+                              TGameFilesOptions options = {}, TReadBudget* budget = nullptr);
 
     // Whether names are looked up as Wine looks them up.
     bool NamesInAnyCase() const { return Options.Names == TFileNames::AnyCase; }
     // Whether the game folder has a readable "gameinfo.txt".
     bool HasGameInfo() const { return GameInfoRead; }
+    // Whether its SearchPaths name more entries than MaxGameInfoSearchPaths:
+    // the game reads files from places past them, which are not known here.
+    bool SearchPathsCut() const { return ListCut; }
     const std::vector<TSearchPath>& SearchPaths() const { return Paths; }
 
     // Whether the game loads loose files from that folder: an entry of its
@@ -207,7 +220,10 @@ public:
     std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id,
                                         TReadBudget* budget = nullptr) const;
     // From now on archive directories keep only the entries of these paths:
-    // a few lookups in a game of large archives hold little.
+    // a few lookups in a game of large archives hold little. Without them
+    // they keep the entries of the folders looked up so far, reading a
+    // directory again when a lookup goes into another folder, and at most
+    // MaxKeptArchiveEntries in all: an archive past that is unreadable.
     void KeepArchiveEntriesOf(const std::vector<std::string>& paths);
 
     // Every file a read found, once: what was asked, where it was found and
@@ -252,11 +268,15 @@ private:
     // The path as the game's file names find it; empty when nothing is there.
     std::filesystem::path Existing(const std::filesystem::path& path) const;
     std::string EntryInAnyCase(const std::filesystem::path& folder, const std::string& name) const;
-    const TVpkArchive* Archive(std::size_t index, TReadBudget* budget) const;
-    void KeepThoseThatExist();
+    enum class TArchiveState { Open, Unopenable, PastBound };
+    const TVpkArchive* Archive(std::size_t index, TReadBudget* budget, TArchiveState* state = nullptr) const;
+    // Archives keep the entries of the folder of that path from now on.
+    void KeepEntriesOfFolderOf(std::string_view path) const;
+    void KeepThoseThatExist(TReadBudget* budget);
     void MarkThoseBeforeOurs();
     void RememberLooseMounts(const TKeyValuesList& gameInfo, const std::filesystem::path& gameFolder,
-                             const std::filesystem::path& engineRoot, const TSteamAppsInfo& steam);
+                             const std::filesystem::path& engineRoot, const TSteamAppsInfo& steam,
+                             TReadBudget* budget);
 
     struct TLooseMount {
         std::filesystem::path Folder;
@@ -265,6 +285,7 @@ private:
 
     TGameFilesOptions Options;
     bool GameInfoRead = false;
+    bool ListCut = false;
     // Both with links resolved, for naming places relative to them.
     std::filesystem::path GameRoot;
     std::filesystem::path EngineRoot;
@@ -283,6 +304,10 @@ private:
     mutable std::vector<std::optional<std::optional<TVpkArchive>>> Archives;
     // When not empty, the only archive entries kept (lower case).
     std::set<std::string, std::less<>> ArchiveEntriesWanted;
+    // Else the folders whose entries archives keep (lower case, "" for the top).
+    mutable std::set<std::string, std::less<>> ArchiveFoldersWanted;
+    mutable std::size_t ArchiveEntriesKept = 0;
+    mutable bool ArchivesPastBound = false;
 };
 
 } // namespace NS_KVX

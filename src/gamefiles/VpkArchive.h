@@ -48,14 +48,6 @@ public:
     bool Lists(std::string_view path) const;
 
     std::size_t EntryCount() const { return Entries.size(); }
-    // Whether an entry's path (lower case, "/" between folders) passes the test.
-    template <typename TTest> bool AnyEntry(TTest test) const
-    {
-        for (const auto& [path, entry] : Entries)
-            if (test(path))
-                return true;
-        return false;
-    }
 
 private:
     struct TEntry {

@@ -44,12 +44,10 @@ std::string_view StemOf(std::string_view path)
 
 class TChecker {
 public:
-    TChecker(const TGameSearchFiles& game, const TGameCheckBounds& bounds)
-        : Game(game), Bounds(bounds), Budget(bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned)
+    TChecker(const TGameSearchFiles& game, const TGameCheckBounds& bounds, TReadBudget& budget)
+        : Game(game), Bounds(bounds), Budget(budget)
     {
     }
-
-    TReadBound EndedBy() const { return Budget.Passed(); }
 
     // False once a bound is passed.
     bool Check(const TMarkerContents& recorded, std::vector<TGameFileChange>& changes)
@@ -93,11 +91,12 @@ private:
         return Budget.Holds() ? &found : nullptr;
     }
 
+
     bool IsMountedBeforeOurs(const std::string& addon) const
     {
-        const std::vector<TSearchPath> addons = Game.MountedAddons();
-        return std::any_of(addons.begin(), addons.end(), [&addon](const TSearchPath& path) {
-            return path.BeforeOurs && path.Location.filename() == addon;
+        const std::vector<TSearchPath>& paths = Game.SearchPaths();
+        return std::any_of(paths.begin(), paths.end(), [&addon](const TSearchPath& path) {
+            return path.IsAddon && path.BeforeOurs && path.Location.filename() == addon;
         });
     }
 
@@ -154,25 +153,34 @@ private:
 
     const TGameSearchFiles& Game;
     const TGameCheckBounds& Bounds;
-    TReadBudget Budget;
+    TReadBudget& Budget;
     std::map<std::pair<std::string, TSearchPathId>, std::optional<TGameFileRead>> Seen;
 };
 
-TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchFiles& game, const TGameCheckBounds& bounds)
+TGameCheck Unfinished(TReadBound bound)
 {
+    return {false, {}, bound};
+}
+
+TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchFiles& game,
+                         const TGameCheckBounds& bounds, TReadBudget& budget)
+{
+    // The game reads files from places past those known: none of them is gone.
+    if (game.SearchPathsCut())
+        return Unfinished(TReadBound::Entries);
     TGameCheck check;
     // Told first, once each: while one is there the game shows it, not ours.
     for (const fs::path& copy : game.EarlierCopiesBeforeOurs())
         check.Changes.push_back({TGameChange::EarlierCopyBeforeOurs, {}, copy.filename().string(), false});
-    TChecker checker(game, bounds);
+    TChecker checker(game, bounds, budget);
     if (!checker.Check(recorded, check.Changes))
-        return {false, {}, checker.EndedBy()};
+        return Unfinished(budget.Passed());
     return check;
 }
 
-bool IsAbandoned(const TGameCheckBounds& bounds)
+TReadBudget BudgetOf(const TGameCheckBounds& bounds)
 {
-    return bounds.Abandoned && bounds.Abandoned->load();
+    return {bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned};
 }
 
 // The paths the check looks up, so that archives keep only their entries.
@@ -190,27 +198,36 @@ std::vector<std::string> PathsLookedUp(const TMarkerContents& recorded)
 
 TGameCheck CheckGameFiles(const fs::path& installed, const TGameSearchFiles& game, const TGameCheckBounds& bounds)
 {
-    return CheckRecorded(RecordedContents(installed), game, bounds);
+    TReadBudget budget = BudgetOf(bounds);
+    return CheckRecorded(RecordedContents(installed), game, bounds, budget);
 }
 
 TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs::path& home,
                           const TGameCheckBounds& bounds)
 {
-    // One left behind before it began touches no disk.
-    if (IsAbandoned(bounds))
-        return {false, {}, TReadBound::Abandoned};
+    // Made before anything is looked at, so that every step counts: one left
+    // behind before it began touches no disk.
+    TReadBudget budget = BudgetOf(bounds);
+    if (!budget.Holds())
+        return Unfinished(budget.Passed());
     const TInstallFolder folder = InstallFolderOf(chosenFolder, game);
     const TMarkerContents recorded = RecordedContents(folder.Target);
     // Its records are another game's: nothing of this game to compare them with.
-    if (recorded.Game && *recorded.Game != game)
-        return {true, {{.Kind = TGameChange::MadeForAnotherGame, .Copied = false, .MadeFor = *recorded.Game}}};
+    if (recorded.Game && *recorded.Game != game) {
+        TGameCheck check;
+        check.Changes.push_back({.Kind = TGameChange::MadeForAnotherGame, .Copied = false, .MadeFor = *recorded.Game});
+        check.GameFolder = folder.GameFolder;
+        return check;
+    }
     if (recorded.GameReads.empty() && recorded.GameMisses.empty())
         return {};
-    if (IsAbandoned(bounds))
-        return {false, {}, TReadBound::Abandoned};
-    TGameSearchFiles files = GameFilesIn(folder.GameFolder, game, home);
+    TGameSearchFiles files = GameFilesIn(folder.GameFolder, game, home, &budget);
+    if (!budget.Holds())
+        return Unfinished(budget.Passed());
     files.KeepArchiveEntriesOf(PathsLookedUp(recorded));
-    return CheckRecorded(recorded, files, bounds);
+    TGameCheck check = CheckRecorded(recorded, files, bounds, budget);
+    check.GameFolder = folder.GameFolder;
+    return check;
 }
 
 } // namespace NS_KVX

@@ -66,6 +66,8 @@ struct TGameCheck {
     std::vector<TGameFileChange> Changes;
     // The bound that ended an unfinished check.
     TReadBound EndedBy = TReadBound::None;
+    // The game's folder it looked at, for the texts about the changes.
+    std::filesystem::path GameFolder{};
 };
 
 // Every recorded file of the install in `installed` that the game now gives

@@ -104,7 +104,7 @@ std::optional<fs::path> FindGameInstallFolder(TGame game, const std::vector<fs::
     return std::nullopt;
 }
 
-TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::path& home)
+TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::path& home, TReadBudget* budget)
 {
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
@@ -121,7 +121,8 @@ TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::p
             const auto found = listed.find(file.lexically_relative(gameFolder).generic_string());
             return found != listed.end() && found->second.Sha256 == Sha256Hex(bytes);
         };
-    return TGameSearchFiles(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home)), std::move(options));
+    return TGameSearchFiles(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home, budget), budget),
+                            std::move(options), budget);
 }
 
 } // namespace NS_KVX

@@ -26,7 +26,9 @@ std::optional<std::filesystem::path> FindGameInstallFolder(TGame game,
 // The game's own files in that game folder as the install reads them: opened
 // by name as the game opens them (see TFileNames), with the player's addons
 // but without our own install, and with what Steam records for the user of
-// this home folder.
-TGameSearchFiles GameFilesIn(const std::filesystem::path& gameFolder, TGame game, const std::filesystem::path& home);
+// this home folder. Every step of finding them counts toward `budget` and
+// looks at it (see TGameSearchFiles).
+TGameSearchFiles GameFilesIn(const std::filesystem::path& gameFolder, TGame game, const std::filesystem::path& home,
+                             TReadBudget* budget = nullptr);
 
 } // namespace NS_KVX

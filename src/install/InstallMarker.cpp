@@ -30,6 +30,8 @@ constexpr std::string_view ReadsLine =
     "The game's files merged with, names escaped (SHA-256, search path, path, where found, addon):";
 constexpr std::string_view MissesLine = "The game's files looked for and not found, names escaped (search path, path):";
 constexpr std::string_view GameLine = "Made for the game (its number in KVX):";
+// How every marker of ours begins.
+constexpr std::string_view MarkerHead = "KVX ";
 // Far above the files an install merges or looks for.
 constexpr std::size_t MaxRecords = 1024;
 constexpr std::size_t Sha256HexLength = 64;
@@ -63,6 +65,7 @@ constexpr TWrittenName WrittenNames[] = {
     {"media/", "startupvids.txt", ""},
     {"resource/", "", ".res"},
     {"resource/", "valve_", ".txt"},
+    {"resource/", "hl2mp_", ".txt"},
     {"resource/fonts/", "", ".ttf"},
     {"resource/fonts/kvx_gordin_fixed/", "", ".ttf"},
     {"resource/ui/", "", ".res"},
@@ -362,7 +365,7 @@ std::string MarkerText(std::string head, const TMarkerContents& contents)
 
 std::optional<TMarkerContents> ParseMarker(std::string_view text)
 {
-    if (!text.starts_with("KVX "))
+    if (!text.starts_with(MarkerHead))
         return std::nullopt;
     TMarkerContents contents;
     TSection section = TSection::None;
@@ -408,8 +411,15 @@ bool HasInstallMarker(const fs::path& folder)
 {
     if (!InstallFiles::IsRealFolder(folder))
         return false;
-    const std::optional<std::string> marker = ReadMarker(folder);
-    return marker && marker->starts_with("KVX ");
+    const fs::path marker = folder / InstallMarkerFileName;
+    if (!InstallFiles::IsRegularFile(marker))
+        return false;
+    // Asked of every entry of a "custom" folder: its head alone, never a
+    // large file that only bears the name.
+    char head[MarkerHead.size()];
+    const TRegularFile file(marker);
+    return file.IsOpen() && file.Size() >= sizeof head && file.ReadAt(0, sizeof head, head) &&
+           std::string_view(head, sizeof head) == MarkerHead;
 }
 
 TInstalledState InstalledState(const fs::path& folder)

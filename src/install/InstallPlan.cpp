@@ -228,6 +228,7 @@ void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& gameFolder, const fs::
         recorded.push_back(read.Path);
     const std::set<std::string> copied = WeaponScriptNames(recorded);
     plan.GameInfoFound = files.HasGameInfo();
+    plan.GameSearchPathsCut = files.SearchPathsCut();
     plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, copied);
     plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);
     for (const std::string& path : recorded)
@@ -267,7 +268,8 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
         return {};
     TGameMount mount;
     mount.GameFolder = gameFolder;
-    mount.Mounted = files.LoadsFolder(target);
+    // Past a list cut short the game may load it: it is not said not to.
+    mount.Mounted = files.LoadsFolder(target) || files.SearchPathsCut();
     mount.LoadedCustomFolder = files.FirstSubfolderMount();
     mount.UnresolvedApps = files.UnresolvedApps();
     const std::vector<TSearchPath> addons = files.MountedAddons();
@@ -412,7 +414,7 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
-    const TInstallFolder chosen = InstallFolderOf(chosenFolder, game);
+    const TInstallFolder chosen = plan.Folder = InstallFolderOf(chosenFolder, game);
     const std::u16string_view folder = chosen.Chosen;
     plan.WrongPath = !chosen.FitsGame;
     plan.CustomLeadsTo = chosen.LeadsOutTo;

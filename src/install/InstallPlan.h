@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "install/InstallFailure.h"
+#include "install/InstallTargets.h"
 #include "install/MergedParts.h"
 #include "model/Games.h"
 
@@ -64,6 +65,9 @@ struct TGameMount {
 
 struct TInstallPlan {
     TGame Game = 0;
+    // The player's choice as the plan found it on the disk, for the page,
+    // which never looks at the disk itself.
+    TInstallFolder Folder;
     // The folder whose entries the install changes: "custom", or the classic
     // game's own folder.
     std::filesystem::path Workspace;
@@ -108,6 +112,9 @@ struct TInstallPlan {
     std::vector<std::string> WeaponsLeftOut;
     std::filesystem::path GameFilesFolder;
     bool GameInfoFound = false;
+    // Its gameinfo.txt names more search paths than are read: the files may
+    // lie past them.
+    bool GameSearchPathsCut = false;
     bool ReplacesMergedParts = false;
     // The player's "<p>_dir.vpk" for which the engine leaves our install
     // unmounted ("kvx_dir.vpk"); empty when it mounts ours.

@@ -50,8 +50,9 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
     if (fs::is_directory(addon, error))
         return FolderHoldsWrittenFile(addon, writes, anyCase) ||
                HoldsWrittenFile(addon / "pak01_dir.vpk", writes, anyCase);
-    const std::optional<TVpkArchive> archive = TVpkArchive::Open(addon);
-    return archive && archive->AnyEntry([&writes](const std::string& path) { return writes(path); });
+    // Only the entries asked about are kept: an addon's archive may list many.
+    const std::optional<TVpkArchive> archive = TVpkArchive::Open(addon, writes);
+    return archive && archive->EntryCount() > 0;
 }
 
 } // namespace

@@ -375,6 +375,12 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
 constexpr QStringView SteamMayBeBusy =
     u"Steam may be updating or verifying the game, or moving it to another library.";
 
+QString SearchPathsCutSentence()
+{
+    return QStringLiteral("The game's gameinfo.txt names more search paths than KVX reads, so the places past "
+                          "them were not searched.");
+}
+
 // Of the parts without the game's files, those the install goes without
 // (`oursAlone` false) or those it writes with ours alone.
 TLeftOut PartsWithoutOurs(TLeftOut leftOut, bool oursAlone)
@@ -402,7 +408,8 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
                              .arg(parts, folder);
     const TLeftOut lost = PartsWithoutOurs(leftOut, false);
     const TLeftOut alone = PartsWithoutOurs(leftOut, true);
-    text += QStringLiteral(" ") + SteamMayBeBusy.toString() + QStringLiteral("\n\nBy pressing \"Yes\" the program ");
+    text += QStringLiteral(" ") + (plan.GameSearchPathsCut ? SearchPathsCutSentence() : SteamMayBeBusy.toString()) +
+            QStringLiteral("\n\nBy pressing \"Yes\" the program ");
     if (lost.Parts.empty()) {
         text += QStringLiteral("installs the KVX-HUD.");
     } else {
@@ -413,8 +420,9 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
     }
     if (!alone.Parts.empty())
         text += QStringLiteral(" ") + WrittenAloneSentence(alone);
-    return text + QStringLiteral(" Wait until Steam has finished, then install again.\n\nDo you want to continue "
-                                 "unpacking%1?")
+    if (!plan.GameSearchPathsCut)
+        text += QStringLiteral(" Wait until Steam has finished, then install again.");
+    return text + QStringLiteral("\n\nDo you want to continue unpacking%1?")
                       .arg(lost.Parts.empty() ? QString() : QStringLiteral(" without them"));
 }
 
@@ -930,6 +938,10 @@ QString GameCheckEndedText(TReadBound bound)
         return QStringLiteral("The check of the game's files since the last install could not finish: the game's "
                               "files and archives are larger than the check reads. Install again if the game was "
                               "updated.");
+    case TReadBound::Entries:
+        return QStringLiteral("The check of the game's files since the last install could not finish: the game's "
+                              "gameinfo.txt names more search paths than the check reads. Install again if the game "
+                              "was updated.");
     case TReadBound::None:
     case TReadBound::Abandoned: break;
     }

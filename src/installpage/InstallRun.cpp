@@ -48,7 +48,9 @@ bool TInstallRun::Ask(const QString& text, bool dangerous)
 
 std::filesystem::path TInstallRun::ChosenTarget() const
 {
-    return InstallFolderOf(ChosenFolder, AppData.Settings.Installation.Game).Target;
+    // Before a plan, the folder as chosen: the texts never wait on the disk.
+    return PlannedFolder.Target.empty() ? InstallTargetFolder(ChosenFolder, AppData.Settings.Installation.Game)
+                                        : PlannedFolder.Target;
 }
 
 void TInstallRun::ShowUnknownFailure(std::exception_ptr failure)
@@ -92,8 +94,10 @@ void TInstallRun::Begin(TAnswered answered)
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, NoFolderText(game));
         return;
     }
-    // The player installs there: the next start shows it again, spelled as written to.
-    AppData.Settings.Installation.UnpackPath = InstallFolderOf(folder, game).Chosen;
+    // The player installs there: the next start shows it again, spelled as
+    // written to once the plan has found it.
+    AppData.Settings.Installation.UnpackPath = folder;
+    PlannedFolder = {};
     ++InstallsStarted;
     // The folder is read away from the window: a large one takes a while.
     try {
@@ -121,6 +125,8 @@ void TInstallRun::Planned(std::optional<TPlannedInstall> planned, std::shared_pt
         ShowUnknownFailure(failure);
         return;
     }
+    PlannedFolder = planned->Plan.Folder;
+    AppData.Settings.Installation.UnpackPath = PlannedFolder.Chosen;
     const QPointer<TInstallRun> alive(this);
     try {
         AskAndInstall(std::move(*planned), std::move(install));
@@ -311,8 +317,7 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     }
     if (check->Changes.empty())
         return;
-    const TGameChangeQuestion question =
-        GameChangeQuestion(check->Changes, InstallFolderOf(request.Folder, request.Game).GameFolder, request.Game);
+    const TGameChangeQuestion question = GameChangeQuestion(check->Changes, check->GameFolder, request.Game);
     if (!Ask(question.Text, question.Dangerous))
         return;
     TAnswered answered{true, {}};

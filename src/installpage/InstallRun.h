@@ -118,7 +118,8 @@ private:
     void AskAndInstall(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
     void Installed(const std::optional<TInstalled>& result, std::exception_ptr failure);
     void GameChecked(const TCheckRequest& request, const std::optional<NS_KVX::TGameCheck>& check);
-    // Where the install writes: the chosen folder, or the game's folder itself.
+    // Where the install writes: the chosen folder, or the game's folder
+    // itself, as the last plan found it on the disk.
     std::filesystem::path ChosenTarget() const;
     // The failure text, with the reason the work ended with when there is one.
     void ShowUnknownFailure(std::exception_ptr failure = nullptr);
@@ -134,6 +135,8 @@ private:
     // Counts the installs asked for: a check begun before one is out of date.
     int InstallsStarted = 0;
     TAnswered AnsweredBefore;
+    // The install's folders as the plan of the run found them; empty before.
+    NS_KVX::TInstallFolder PlannedFolder;
     // What the install under way leaves out, for its result.
     NS_KVX::TInstallPlan InstallingPlan;
     // Last: its end abandons the work before anything it reports to goes.

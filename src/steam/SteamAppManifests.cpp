@@ -28,13 +28,16 @@ bool IsPlainFolderName(const std::string& name)
            name.find('\0') == std::string::npos;
 }
 
-TSteamAppManifest ReadManifest(const std::vector<fs::path>& libraries, std::string_view appId, fs::path* library)
+TSteamAppManifest ReadManifest(const std::vector<fs::path>& libraries, std::string_view appId, fs::path* library,
+                               TReadBudget* budget)
 {
     if (!IsAppId(appId))
         return {};
     for (const fs::path& folder : libraries) {
+        if (budget && !budget->Holds())
+            return {};
         const std::optional<std::string> text =
-            ReadSteamFile(folder / "steamapps" / ("appmanifest_" + std::string(appId) + ".acf"));
+            ReadSteamFile(folder / "steamapps" / ("appmanifest_" + std::string(appId) + ".acf"), budget);
         if (!text)
             continue;
         const TSteamAppManifest manifest = ParseSteamAppManifest(*text);
@@ -65,17 +68,17 @@ TSteamAppManifest ParseSteamAppManifest(std::string_view text)
     return manifest;
 }
 
-TSteamAppsInfo SteamAppsIn(std::vector<fs::path> libraries)
+TSteamAppsInfo SteamAppsIn(std::vector<fs::path> libraries, TReadBudget* budget)
 {
     const auto shared = std::make_shared<const std::vector<fs::path>>(std::move(libraries));
     TSteamAppsInfo info;
-    info.AppFolder = [shared](std::string_view appId) {
+    info.AppFolder = [shared, budget](std::string_view appId) {
         fs::path library;
-        const TSteamAppManifest manifest = ReadManifest(*shared, appId, &library);
+        const TSteamAppManifest manifest = ReadManifest(*shared, appId, &library, budget);
         return manifest.InstallDir.empty() ? fs::path() : library / "steamapps/common" / manifest.InstallDir;
     };
-    info.AppLanguage = [shared](std::string_view appId) {
-        const std::string language = ReadManifest(*shared, appId, nullptr).Language;
+    info.AppLanguage = [shared, budget](std::string_view appId) {
+        const std::string language = ReadManifest(*shared, appId, nullptr, budget).Language;
         const bool word = !language.empty() &&
                           std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
         return word ? language : std::string("english");
@@ -83,7 +86,7 @@ TSteamAppsInfo SteamAppsIn(std::vector<fs::path> libraries)
     return info;
 }
 
-std::vector<fs::path> LibrariesOfGame(const fs::path& gameFolder, const fs::path& home)
+std::vector<fs::path> LibrariesOfGame(const fs::path& gameFolder, const fs::path& home, TReadBudget* budget)
 {
     std::vector<fs::path> libraries;
     for (fs::path folder = gameFolder.lexically_normal(); folder.has_relative_path(); folder = folder.parent_path())
@@ -91,7 +94,7 @@ std::vector<fs::path> LibrariesOfGame(const fs::path& gameFolder, const fs::path
             libraries.push_back(folder.parent_path());
             break;
         }
-    for (const fs::path& library : SteamLibraries(home))
+    for (const fs::path& library : SteamLibraries(home, budget))
         if (std::find(libraries.begin(), libraries.end(), library) == libraries.end())
             libraries.push_back(library);
     return libraries;

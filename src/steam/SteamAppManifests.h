@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/ReadBudget.h"
 #include "gamefiles/GameSearchPaths.h"
 #include "model/Games.h"
 
@@ -24,12 +25,14 @@ TSteamAppManifest ParseSteamAppManifest(std::string_view text);
 
 // The app's install folder and the game's language, looked up in the
 // manifests of these libraries (folders holding "steamapps"), first first.
-TSteamAppsInfo SteamAppsIn(std::vector<std::filesystem::path> libraries);
+// Every manifest read counts toward `budget`, looked at at each library;
+// once it is passed nothing is found. It must outlive the info.
+TSteamAppsInfo SteamAppsIn(std::vector<std::filesystem::path> libraries, TReadBudget* budget = nullptr);
 
 // The libraries an install into that game folder consults: the one that holds
-// the game folder, then Steam's own under the home folder.
+// the game folder, then Steam's own under the home folder (see SteamLibraries).
 std::vector<std::filesystem::path> LibrariesOfGame(const std::filesystem::path& gameFolder,
-                                                   const std::filesystem::path& home);
+                                                   const std::filesystem::path& home, TReadBudget* budget = nullptr);
 
 // The user's home folder ($HOME), where Steam lives; empty when unset.
 std::filesystem::path HomeFolder();

@@ -88,18 +88,29 @@ std::vector<fs::path> LibraryFoldersInVdf(std::string_view text)
     return folders;
 }
 
-std::vector<fs::path> SteamLibraries(const fs::path& home)
+std::optional<std::string> ReadSteamFile(const fs::path& path, TReadBudget* budget)
 {
+    if (budget && !budget->Holds())
+        return std::nullopt;
+    std::optional<std::string> text = ReadSteamFile(path);
+    if (text && budget && !budget->Count(text->size()))
+        return std::nullopt;
+    return text;
+}
+
+std::vector<fs::path> SteamLibraries(const fs::path& home, TReadBudget* budget)
+{
+    const auto holds = [budget] { return !budget || budget->Holds(); };
     TPathsOnce libraries;
     TPathsOnce steams; // each Steam once, though several places may lead to it
     for (const std::string_view place : SteamPlacesBelowHome)
-        if (const std::optional<fs::path> steam = RealLibraryPath(home / place))
+        if (const std::optional<fs::path> steam = holds() ? RealLibraryPath(home / place) : std::nullopt)
             steams.Add(*steam);
     for (const fs::path& steam : steams.List()) {
         libraries.Add(steam);
-        if (const std::optional<std::string> text = ReadSteamFile(steam / "steamapps/libraryfolders.vdf"))
+        if (const std::optional<std::string> text = ReadSteamFile(steam / "steamapps/libraryfolders.vdf", budget))
             for (const fs::path& listed : LibraryFoldersInVdf(*text))
-                if (const std::optional<fs::path> library = RealLibraryPath(listed))
+                if (const std::optional<fs::path> library = holds() ? RealLibraryPath(listed) : std::nullopt)
                     libraries.Add(*library);
     }
     return libraries.Take();

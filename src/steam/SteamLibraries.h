@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/ReadBudget.h"
 #include "model/Games.h"
 
 namespace NS_KVX {
@@ -33,6 +34,8 @@ inline constexpr std::uint64_t MaxSteamFileSize = 1024 * 1024;
 // none unless it is a regular file of at most MaxSteamFileSize. A pipe or a
 // device at the path is never waited on.
 std::optional<std::string> ReadSteamFile(const std::filesystem::path& path);
+// The same, its bytes counted toward `budget`; none once it is passed.
+std::optional<std::string> ReadSteamFile(const std::filesystem::path& path, TReadBudget* budget);
 
 // The library folders (each holding a "steamapps" folder) that the text of a
 // "libraryfolders.vdf" names, in the file's order. Both layouts Steam has
@@ -43,7 +46,9 @@ std::vector<std::filesystem::path> LibraryFoldersInVdf(std::string_view text);
 // The library folders (each holding a "steamapps" folder) of this machine:
 // for each place of SteamPlacesBelowHome where Steam is, its own library,
 // then the others its "steamapps/libraryfolders.vdf" lists. Links are
-// resolved, so each library comes once, by its real path.
-std::vector<std::filesystem::path> SteamLibraries(const std::filesystem::path& home);
+// resolved, so each library comes once, by its real path. Every file read
+// counts toward `budget`, which is looked at at each library; once it is
+// passed the libraries found so far are given.
+std::vector<std::filesystem::path> SteamLibraries(const std::filesystem::path& home, TReadBudget* budget = nullptr);
 
 } // namespace NS_KVX

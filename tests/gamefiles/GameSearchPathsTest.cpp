@@ -162,16 +162,30 @@ TEST_F(GameSearchPathsTest, TheGamesLanguageComesBeforeEnglish)
     EXPECT_EQ(GameSearchPaths(info, "/r/hl2mp", root, {}, "english").size(), 6u);
 }
 
-// A hostile gameinfo.txt: its entries past the first 256 are ignored, a
-// place named over and over is searched once.
+// A hostile gameinfo.txt: its entries past the first MaxGameInfoSearchPaths
+// are ignored, a place named over and over is searched once, and a folder
+// of addons named over and over is listed once.
 TEST_F(GameSearchPathsTest, AHostileListIsBounded)
 {
     std::string entries;
     for (int i = 0; i < 30000; ++i)
-        entries += "game |gameinfo_path|folder" + std::to_string(i % 300) + "\n";
+        entries += "game |gameinfo_path|folder" + std::to_string(i % 5000) + "\n";
     const std::vector<TSearchPath> paths = GameSearchPaths(GameInfo(entries), "/g", "/r");
     EXPECT_EQ(paths.size(), 2 * MaxGameInfoSearchPaths);
-    EXPECT_EQ(paths.back().Location, fs::path("/g/folder255"));
+    EXPECT_EQ(paths.back().Location, fs::path("/g/folder" + std::to_string(MaxGameInfoSearchPaths - 1)));
+
+    entries = "game |gameinfo_path|custom/*\n";
+    for (int i = 0; i < 1000; ++i)
+        entries += "game+mod |gameinfo_path|custom/*\n";
+    int listings = 0;
+    const std::vector<TSearchPath> mounted =
+        GameSearchPaths(GameInfo(entries), "/g", "/r", {}, "english", [&listings](const fs::path& folder) {
+            ++listings;
+            return std::vector<TSearchPath>{{.Location = folder / "addon", .IsAddon = true}};
+        });
+    EXPECT_EQ(listings, 1);
+    ASSERT_EQ(mounted.size(), 2u);
+    EXPECT_TRUE(mounted.back().IsMod);
 }
 
 TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCaseName)

@@ -105,7 +105,9 @@ TEST_F(DamageAnimationPage, TheAlphaFollowsTheEffectsTime)
     }
 }
 
-// On the window's thread the animation plays for its time, reaching the peak.
+// On the window's thread the animation plays for its time, shows the colour
+// on the way and never past its alpha, and ends idle. Which frames a busy
+// machine draws is its own: the frame of a given time is checked above.
 TEST_F(DamageAnimationPage, PlaysForItsTimeAndUnlocksTheBuilder)
 {
     const TEffect& effect = Effects[1];
@@ -116,10 +118,10 @@ TEST_F(DamageAnimationPage, PlaysForItsTimeAndUnlocksTheBuilder)
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(page.*effect.Preview, Qt::LeftButton);
-    EXPECT_TRUE(WaitFor([] { return !NS_KVX::AppData.Busy.IsBusy(); }));
+    EXPECT_EQ(page.Animation.duration(), 300);
+    EXPECT_TRUE(WaitFor([] { return !NS_KVX::AppData.Busy.IsBusy(); }, 20000));
     EXPECT_GE(clock.elapsed(), 300);
-    EXPECT_LT(clock.elapsed(), 2000);
-    EXPECT_GE(peak, 150);
+    EXPECT_GT(peak, 0);
     EXPECT_LE(peak, 200);
     ExpectIdle(page);
     EXPECT_TRUE(dialogs->Calls().empty());

@@ -61,9 +61,38 @@ std::thread::id HangOwner;
 std::atomic<int> OwnCalls{0};
 std::atomic<int> HeldCalls{0};
 
+// The calls below a folder that a scope watches, counted and handed on.
+struct TCallWatch {
+    std::atomic<bool> Armed{false};
+    std::string Folder;
+    std::function<void(const char* path)> OnCall;
+    std::atomic<int> Calls{0};
+
+    void Arm(const fs::path& folder, std::function<void(const char*)> onCall)
+    {
+        Folder = FolderText(folder);
+        OnCall = std::move(onCall);
+        Calls = 0;
+        Armed = true;
+    }
+
+    void Note(const char* path)
+    {
+        if (!Armed || !StartsWithFolder(path, Folder))
+            return;
+        ++Calls;
+        if (OnCall)
+            OnCall(path);
+    }
+};
+
+TCallWatch DiskCalls;
+TCallWatch StreamOpens;
+
 // Counts the owner's calls below the hanging folder, holds everyone else's.
 void WaitIfHanging(const char* path)
 {
+    DiskCalls.Note(path);
     if (!DiskHangs)
         return;
     std::unique_lock lock(HangMutex);
@@ -77,10 +106,6 @@ void WaitIfHanging(const char* path)
     HangReleased.wait(lock, [] { return !DiskHangs; });
 }
 
-std::atomic<bool> OpensWatched{false};
-std::string WatchedFolder;
-std::function<void(const char*)> OnWatchedOpen;
-std::atomic<int> WatchedOpens{0};
 
 template <typename TFunction> TFunction Next(const char* name)
 {
@@ -214,11 +239,7 @@ extern "C" int openat(int folder, const char* path, int flags, ...)
 extern "C" FILE* fopen64(const char* path, const char* mode)
 {
     static const auto next = Next<FILE* (*)(const char*, const char*)>("fopen64");
-    if (OpensWatched && StartsWithFolder(path, WatchedFolder)) {
-        ++WatchedOpens;
-        if (OnWatchedOpen)
-            OnWatchedOpen(path);
-    }
+    StreamOpens.Note(path);
     return next(path, mode);
 }
 
@@ -290,20 +311,35 @@ int TRenameFlagsRefused::Refused() const
 
 TStreamOpensWatched::TStreamOpensWatched(const fs::path& folder, std::function<void(const char*)> onOpen)
 {
-    WatchedFolder = FolderText(folder);
-    OnWatchedOpen = std::move(onOpen);
-    WatchedOpens = 0;
-    OpensWatched = true;
+    StreamOpens.Arm(folder, std::move(onOpen));
 }
 
 TStreamOpensWatched::~TStreamOpensWatched()
 {
-    OpensWatched = false;
+    StreamOpens.Armed = false;
 }
 
 int TStreamOpensWatched::Opens() const
 {
-    return WatchedOpens;
+    return StreamOpens.Calls;
+}
+
+TDiskCallsWatched::TDiskCallsWatched(const fs::path& folder, std::function<void()> onCall)
+{
+    DiskCalls.Arm(folder, [onCall = std::move(onCall)](const char*) {
+        if (onCall)
+            onCall();
+    });
+}
+
+TDiskCallsWatched::~TDiskCallsWatched()
+{
+    DiskCalls.Armed = false;
+}
+
+int TDiskCallsWatched::Calls() const
+{
+    return DiskCalls.Calls;
 }
 
 TDiskHangs::TDiskHangs(const fs::path& folder)

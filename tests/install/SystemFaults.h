@@ -57,6 +57,18 @@ public:
     int Opens() const;
 };
 
+// Every look at anything below the folder by its path (stat, lstat, statx,
+// access, open, opendir), from any thread, is counted and handed to `onCall`
+// first, on the thread that makes it.
+class TDiskCallsWatched {
+public:
+    TDiskCallsWatched(const std::filesystem::path& folder, std::function<void()> onCall = {});
+    ~TDiskCallsWatched();
+    TDiskCallsWatched(const TDiskCallsWatched&) = delete;
+    TDiskCallsWatched& operator=(const TDiskCallsWatched&) = delete;
+    int Calls() const;
+};
+
 // Looking at anything below the folder by its path (stat, lstat, statx,
 // access, open, opendir) waits until the scope ends, as on a disk that stopped
 // answering. The thread that made the scope, the window's in the tests, is

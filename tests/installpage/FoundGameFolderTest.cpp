@@ -190,6 +190,10 @@ TEST_F(FoundGameFolder, OnlyTheFolderSteamRecordsIsOffered)
     fs::remove_all(leftover);
     const fs::path portal = MakeSteamGame(Default, "common/Portal/portal", "");
     WriteFile(Home / "gameinfo.txt", "\"GameInfo\" { }\n");
+    // Named as the game's and holding a gameinfo.txt: only where it lies tells.
+    const fs::path outside = Scratch / "elsewhere/hl2mp";
+    fs::create_directories(outside);
+    WriteFile(outside / "gameinfo.txt", "\"GameInfo\" { }\n");
     struct TLinkCase {
         const char* What;
         fs::path To;
@@ -199,6 +203,7 @@ TEST_F(FoundGameFolder, OnlyTheFolderSteamRecordsIsOffered)
         {"the root folder", "/"},
         {"Portal's folder", portal},
         {"itself", game},
+        {"a game's folder outside every library", outside},
     };
     for (const TLinkCase& link : links) {
         SCOPED_TRACE(link.What);

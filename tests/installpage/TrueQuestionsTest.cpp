@@ -272,6 +272,33 @@ TEST_F(TrueQuestions, AnInstallIntoNoGamesFolderSaysWhatItLeftOut)
     EXPECT_TRUE(WeaponScriptsIn(documents / "kvx/scripts").empty());
 }
 
+// A gameinfo.txt naming more search paths than are read, the game's own
+// past them: the page's check says the list is too long, never that the
+// game's files are gone, and the install's question says so instead of
+// blaming Steam.
+TEST_F(TrueQuestions, ASearchPathListTooLongToReadIsToldAsSuch)
+{
+    ChooseDeathmatch();
+    InstallOnce();
+    std::string extra;
+    for (std::size_t i = 0; i <= MaxGameInfoSearchPaths; ++i)
+        extra += "\t\t\t\"game+mod\" \"|gameinfo_path|more" + std::to_string(i) + "\"\n";
+    const fs::path gameInfo = Game() / "gameinfo.txt";
+    std::string text = ReadFile(gameInfo);
+    text.insert(text.find('{', text.find("SearchPaths")) + 1, "\n" + extra);
+    WriteFile(gameInfo, text);
+
+    OpenAndLetItCheck();
+    EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
+    EXPECT_EQ(Page->Lbl_MainTip1->text(), GameCheckEndedText(TReadBound::Entries));
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u) << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("names more search paths than KVX reads")))
+        << LastMessage().toStdString();
+    EXPECT_FALSE(LastMessage().contains(QStringLiteral("Steam may be updating")));
+}
+
 // A library on a disk mounted by a label that looks like markup: the page
 // says where the game moved in the label's own letters, and every label of
 // the page shows its text as written.

@@ -99,6 +99,28 @@ TEST_F(UpdateCheckInTurn, OpeningThePageNeverWaitsOnTheDisk)
     EXPECT_TRUE(Page->Btn_InstallToGame->isEnabled());
 }
 
+// Install pressed while the disk stopped answering: the window's thread
+// looks at nothing there, the plan waits away from it, and once the disk
+// answers the install runs to its end.
+TEST_F(UpdateCheckInTurn, PressingInstallNeverWaitsOnTheDisk)
+{
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    Settings().Installation.Game = Games::Hl2Deathmatch;
+    Settings().Installation.UnpackPath = custom.u16string();
+    OpenPage();
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+    {
+        TDiskHangs hangs(Steam);
+        Page->Btn_InstallToGame->click();
+        QTRY_VERIFY_WITH_TIMEOUT(hangs.CallsHeld() > 0, 10000);
+        QTest::qWait(100);
+        EXPECT_EQ(Page->Run->Stage(), TInstallRun::TStage::Planning);
+        EXPECT_EQ(hangs.CallsOfOwnThread(), 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
+    EXPECT_EQ(LastMessage(), Success) << LastMessage().toStdString();
+}
+
 // A check of a record naming many files on a slow disk, so that it would
 // run for long: leaving the page ends it within a second.
 TEST_F(UpdateCheckInTurn, LeavingThePageDuringALargeCheckEndsIt)

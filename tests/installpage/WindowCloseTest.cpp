@@ -98,12 +98,14 @@ TEST_F(WindowClose, APlanWaitingOnADeadDiskIsLeftBehind)
 TEST_F(WindowClose, TheInstallsWritingKeepsTheWindowOpenAndSaysWhy)
 {
     // The install waits at its first step until the close has been refused.
-    std::atomic<bool> refused = false;
-    Hooks.ProgressWritten = [&refused](float) {
-        while (!refused)
+    // The install's thread shares the flag: a failed assertion that leaves
+    // the test leaves it set, never gone.
+    const auto refused = std::make_shared<std::atomic<bool>>(false);
+    Hooks.ProgressWritten = [refused](float) {
+        while (!*refused)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
-    const std::shared_ptr<void> release(nullptr, [&refused](void*) { refused = true; });
+    const std::shared_ptr<void> release(nullptr, [refused](void*) { *refused = true; });
     TF_InstallToGame* page = OpenInstallPage();
     ASSERT_NE(page, nullptr);
     page->Btn_InstallToGame->click();
@@ -115,7 +117,7 @@ TEST_F(WindowClose, TheInstallsWritingKeepsTheWindowOpenAndSaysWhy)
     EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::Warning);
     EXPECT_EQ(LastMessage(), ClosedAfterWriting);
     EXPECT_EQ(Saves, 0);
-    refused = true;
+    *refused = true;
 
     QTRY_VERIFY_WITH_TIMEOUT(!page->Run->IsRunning(), 120000);
     EXPECT_EQ(LastMessage(), Success);

@@ -118,4 +118,29 @@ TEST(AsyncWork, NoReportReachesAnOwnerThatIsGone)
     EXPECT_FALSE(called);
 }
 
+// A report posted while its owner lived, still on its way when the owner
+// goes: the mailbox drops it, whichever of the two went.
+TEST(AsyncWork, AReportOnItsWayWhenTheOwnerGoesIsDropped)
+{
+    struct TCase {
+        const char* Name;
+        bool WorkGoes;    // the page's work, which abandons its reports
+        bool ContextGoes; // the object the reports are for
+    };
+    const TCase cases[] = {{"the work goes", true, false}, {"the object goes", false, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto owner = std::make_unique<QObject>();
+        auto work = std::make_unique<TAsyncWork>(owner.get());
+        bool called = false;
+        std::thread([report = work->Reporter(), &called] { report([&called] { called = true; }); }).join();
+        if (c.WorkGoes)
+            work.reset();
+        if (c.ContextGoes)
+            owner.reset();
+        QTest::qWait(100);
+        EXPECT_FALSE(called);
+    }
+}
+
 } // namespace

@@ -33,11 +33,10 @@ import subprocess
 import sys
 import tempfile
 
-from kill_install import tree_digest
+from kill_install import lay_game, tree_digest
 
 SUCCESS = "All files successfully unpacked."
 CANNOT_RUN = 77
-GAME = "common/Half-Life 2 Deathmatch/hl2mp"
 RENAME_NOREPLACE, RENAME_EXCHANGE = 1, 2
 
 
@@ -95,25 +94,8 @@ class Library:
         self.driver = os.path.join(build, "tools", "installkill", "kvx_installdriver")
         self.data = os.path.join(build, "data")
         steamapps = os.path.join(mount, "SteamLibrary", "steamapps")
-        self.custom = self.lay_game(build, steamapps)
+        self.custom = lay_game(build, steamapps)
         self.before = set(os.listdir(self.custom))
-
-    @staticmethod
-    def lay_game(build, steamapps):
-        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-        encipher = os.path.join(build, "tests", "kvx_encipher")
-        if os.access(encipher, os.X_OK):
-            made = run(["/usr/bin/python3", "-B", os.path.join(source, "tests/install/fake_game.py"),
-                        os.path.join(source, "tests/install/contract"), steamapps, "0", "intact"],
-                       env=dict(os.environ, KVX_ENCIPHER=encipher))
-            if made.returncode != 0:
-                sys.exit(f"the fake game could not be laid on the disk:\n{made.stdout}{made.stderr}")
-            print("library: the tests' fake Half-Life 2: Deathmatch")
-            return made.stdout.splitlines()[0]
-        print("library: bare folders (build the tests for the fake game)")
-        custom = os.path.join(steamapps, GAME, "custom")
-        os.makedirs(custom)
-        return custom
 
     def entries(self):
         return set(os.listdir(self.custom)) - self.before

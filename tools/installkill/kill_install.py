@@ -40,8 +40,29 @@ def tree_digest(root):
     return tree
 
 
+GAME = "common/Half-Life 2 Deathmatch/hl2mp"
+
+
+def lay_game(build, steamapps):
+    """A Steam library with Half-Life 2: Deathmatch in steamapps: the tests'
+    fake game when the tests are built, else the bare folders. Its custom folder."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    encipher = os.path.join(build, "tests", "kvx_encipher")
+    if os.access(encipher, os.X_OK):
+        made = subprocess.run(["/usr/bin/python3", "-B", os.path.join(source, "tests/install/fake_game.py"),
+                               os.path.join(source, "tests/install/contract"), steamapps, "0", "intact"],
+                              capture_output=True, text=True, env=dict(os.environ, KVX_ENCIPHER=encipher))
+        if made.returncode != 0:
+            sys.exit(f"the fake game could not be laid on the disk:\n{made.stdout}{made.stderr}")
+        return made.stdout.splitlines()[0]
+    custom = os.path.join(steamapps, GAME, "custom")
+    os.makedirs(custom)
+    return custom
+
+
 class Driver:
     def __init__(self, build, pauses):
+        self.build = build
         self.program = os.path.join(build, "tools", "installkill", "kvx_installdriver")
         self.data = os.path.join(build, "data")
         self.pauses = pauses
@@ -80,18 +101,16 @@ def main():
 
     work = tempfile.mkdtemp(prefix="kvx_installkill_")
     try:
-        custom = os.path.join(work, "Steam/steamapps/common/Half-Life 2 Deathmatch/hl2mp/custom")
         looks, durations = [], []
         for look in (0, 1):
-            reference = os.path.join(work, f"reference{look}", "custom")
-            os.makedirs(reference)
+            reference = lay_game(driver.build, os.path.join(work, f"reference{look}", "steamapps"))
             durations.append(driver.install(reference, look))
             looks.append(tree_digest(os.path.join(reference, "kvx")))
         if looks[0] == looks[1]:
             sys.exit("the two looks install the same files")
         window = max(durations) * 1.1
 
-        os.makedirs(custom)
+        custom = lay_game(driver.build, os.path.join(work, "Steam", "steamapps"))
         driver.install(custom, 0)
         current = 0
         figures = {"kills": 0, "whole-old": 0, "whole-new": 0, "mixed": 0, "nothing": 0}

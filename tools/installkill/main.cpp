@@ -3,13 +3,17 @@
 // Installs the Half-Life 2: Deathmatch interface into <custom folder>/kvx
 // through the install page itself, as the player's click does, every
 // question answered Yes. Look 0 and look 1 are two interfaces that differ in
-// most files. Prints "installing" when the click is made and, at the end,
-// the page's questions (after "? ") and messages in their order, one a line
-// (a line break inside one as "\n"); exits 0 when the install succeeded.
+// most files. Waits, as the player does, until the page shows its folder and
+// has checked the game's files, then clicks. Prints "installing" when the
+// click is made and, at the end, the page's questions (after "? ") and
+// messages in their order, one a line (a line break inside one as "\n");
+// exits 0 when the install succeeded, 1 when it failed or the page never
+// became ready.
 // kill_install.py kills it at random moments in between; install_on_ntfs.py
 // runs it on an NTFS disk.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -26,12 +30,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A slow disk may take a while; a page that is not ready by then never will be.
+constexpr qint64 MaxWaitForThePageMs = 60000;
+
 // Answers every question Yes and remembers the questions and messages.
 class TYesDialogs final : public Dialogs::TDialogBackend {
 public:
     QStringList Shown;
-    void ShowMessage(QWidget*, Dialogs::TDialogKind, QStringView, QStringView text) override
+    bool Succeeded = false;
+    void ShowMessage(QWidget*, Dialogs::TDialogKind, QStringView caption, QStringView text) override
     {
+        Succeeded = Succeeded || caption == Dialogs::SuccessCaption;
         Shown << text.toString();
     }
     bool AskYesNo(QWidget*, QStringView, QStringView text, Dialogs::TDefaultAnswer, Dialogs::TQuestionIcon) override
@@ -79,19 +88,38 @@ int main(int argc, char* argv[])
     TF_InstallToGame page(nullptr);
     page.Run->InstallHooks.Pauses = argc != 5;
     page.show();
-    std::printf("installing\n");
-    std::fflush(stdout);
-    page.Btn_InstallToGame->click();
 
+    // The page finds its folder and checks the game away from the window's
+    // thread; its button takes a click once that is done.
+    const auto ready = [&page] {
+        return !page.Run->IsCheckingGame() && !page.Run->IsRunning() && page.Btn_InstallToGame->isEnabled();
+    };
+    QElapsedTimer waiting;
+    waiting.start();
+    bool clicked = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!page.Run->IsRunning())
-            app.quit();
+        if (clicked) {
+            if (!page.Run->IsRunning())
+                app.quit();
+            return;
+        }
+        if (!ready()) {
+            if (waiting.elapsed() > MaxWaitForThePageMs) {
+                dialogs.Shown << QStringLiteral("the page never became ready to install");
+                app.quit();
+            }
+            return;
+        }
+        std::printf("installing\n");
+        std::fflush(stdout);
+        page.Btn_InstallToGame->click();
+        clicked = true;
     });
-    poll.start(50);
+    poll.start(20);
     app.exec();
     Dialogs::SetBackend(nullptr);
     for (const QString& message : dialogs.Shown)
         std::printf("%s\n", QString(message).replace(QLatin1Char('\n'), QStringLiteral("\\n")).toUtf8().constData());
-    return dialogs.Shown.contains(QStringLiteral("All files successfully unpacked.")) ? 0 : 1;
+    return dialogs.Succeeded ? 0 : 1;
 }

@@ -1,0 +1,237 @@
+// The check of the game's files since the last install, after a real install
+// into a fake game whose "custom" folder holds a great many of the player's
+// addons: its bounds hold from its first listing on, it says which bound
+// ended it, and a long list of search paths is never taken for files gone.
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "install/GameUpdateCheck.h"
+#include "install/InstallMarker.h"
+#include "install/InstallPlan.h"
+#include "install/InstallTestSupport.h"
+#include "install/InstallTransaction.h"
+#include "install/SystemFaults.h"
+
+namespace {
+
+using namespace NS_KVX;
+using namespace KvxTest;
+using namespace std::chrono_literals;
+
+// As many addons as a player could never gather, but a disk may hold.
+constexpr int ManyAddons = 20000;
+
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// The bytes this process has read through the system so far.
+std::uint64_t BytesReadByProcess()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return 0;
+}
+
+class GameCheckWalks : public InstallTest {
+protected:
+    fs::path Custom;
+    fs::path Home = Scratch / "home";
+
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        Custom = MakeFakeGame(Scratch / "Steam/steamapps", Games::Hl2Deathmatch);
+        ASSERT_NO_FATAL_FAILURE(InstallForReal());
+    }
+
+    // The install as the page runs it, its record of the game's files included.
+    void InstallForReal()
+    {
+        Settings().Installation.Game = Games::Hl2Deathmatch;
+        Settings().Installation.UnpackPath = Custom.u16string();
+        TInstallContext context(Hooks);
+        TInstallTransaction install(context);
+        TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, Custom.u16string(), Home, install);
+        ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
+        planned = PrepareMadeCustomFolder(std::move(planned), install);
+        ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
+        ASSERT_TRUE(planned.Plan.PartsLeftOut.empty());
+        ASSERT_TRUE(RunInstall(install, Packs(), Settings()));
+        ASSERT_FALSE(RecordedContents(Custom / "kvx").GameReads.empty());
+    }
+
+    void AddAddonFolders(int count)
+    {
+        char name[16];
+        for (int i = 0; i < count; ++i) {
+            std::snprintf(name, sizeof name, "addon%05d", i);
+            fs::create_directory(Custom / name);
+        }
+    }
+
+    TGameCheck Check(const TGameCheckBounds& bounds = {})
+    {
+        return CheckGameFiles(Custom.u16string(), Games::Hl2Deathmatch, Home, bounds);
+    }
+
+    TInstallPlan Plan()
+    {
+        TInstallContext context;
+        TInstallTransaction install(context);
+        return PlanInstall(Games::Hl2Deathmatch, Custom.u16string(), Home, install).Plan;
+    }
+
+    // The game's gameinfo.txt with these entries ahead of its own.
+    void PutSearchPathsFirst(const std::string& entries)
+    {
+        const fs::path gameInfo = Custom.parent_path() / "gameinfo.txt";
+        std::string text = ReadFile(gameInfo);
+        const std::size_t block = text.find('{', text.find("SearchPaths"));
+        ASSERT_NE(block, std::string::npos);
+        text.insert(block + 1, "\n" + entries);
+        WriteFile(gameInfo, text);
+    }
+};
+
+// Nothing changed but the addons beside ours: however many there are, the
+// page's check never tells of a change; it finishes or says the bound that
+// ended it.
+TEST_F(GameCheckWalks, ManyAddonsAreNeverTakenForAChange)
+{
+    AddAddonFolders(ManyAddons);
+    const TGameCheck check = Check();
+    EXPECT_TRUE(check.Changes.empty());
+    if (!check.Finished)
+        EXPECT_TRUE(check.EndedBy == TReadBound::Time || check.EndedBy == TReadBound::Bytes) << int(check.EndedBy);
+    else
+        EXPECT_EQ(check.EndedBy, TReadBound::None);
+}
+
+// The bounds hold while the addons are listed and looked at, before any
+// recorded file is: a check late or left behind then ends at once and says so.
+TEST_F(GameCheckWalks, ABoundPassedWhileTheAddonsAreListedEndsTheCheck)
+{
+    AddAddonFolders(ManyAddons);
+    TGameCheckBounds late;
+    late.MaxTime = 20ms;
+    const TGameCheck lateCheck = Check(late);
+    EXPECT_FALSE(lateCheck.Finished);
+    EXPECT_EQ(lateCheck.EndedBy, TReadBound::Time);
+    EXPECT_TRUE(lateCheck.Changes.empty());
+
+    const auto abandoned = std::make_shared<std::atomic<bool>>(false);
+    TGameCheckBounds left;
+    left.MaxTime = std::chrono::hours(1);
+    left.Abandoned = abandoned;
+    int callsAtAbandon = 0;
+    int calls = 0;
+    {
+        // A thousand looks in, well inside the addons' walk, the page is left.
+        TDiskCallsWatched watched(Custom, [&] {
+            if (++calls == 1000) {
+                *abandoned = true;
+                callsAtAbandon = calls;
+            }
+        });
+        const TGameCheck leftCheck = Check(left);
+        EXPECT_FALSE(leftCheck.Finished);
+        EXPECT_EQ(leftCheck.EndedBy, TReadBound::Abandoned);
+        EXPECT_TRUE(leftCheck.Changes.empty());
+    }
+    ASSERT_EQ(callsAtAbandon, 1000);
+    // Not one addon more is looked at once nobody waits.
+    EXPECT_LT(calls - callsAtAbandon, 10);
+}
+
+// What the check holds of many addons stays under its byte bound, which ends it.
+TEST_F(GameCheckWalks, ManyAddonsHoldNoMoreThanTheByteBound)
+{
+    AddAddonFolders(ManyAddons);
+    TGameCheckBounds small;
+    small.MaxBytes = 4u << 20;
+    small.MaxTime = std::chrono::hours(1);
+    const std::size_t before = HeapInUse();
+    std::size_t most = before;
+    int looks = 0;
+    {
+        TDiskCallsWatched calls(Custom, [&] {
+            if (++looks % 64 == 0)
+                most = std::max(most, HeapInUse());
+        });
+        const TGameCheck check = Check(small);
+        EXPECT_FALSE(check.Finished);
+        EXPECT_EQ(check.EndedBy, TReadBound::Bytes);
+    }
+    EXPECT_GT(looks, 0);
+    EXPECT_LT(most - before, small.MaxBytes);
+}
+
+// Addons holding a large file named like our marker: each is known as the
+// player's by the few bytes the marker begins with, never read whole.
+TEST_F(GameCheckWalks, AFileNamedLikeOurMarkerIsReadOnlyAsFarAsItsHead)
+{
+    constexpr int Addons = 300;
+    constexpr off_t MarkerSize = 4 << 20;
+    for (int i = 0; i < Addons; ++i) {
+        const fs::path addon = Custom / ("addon" + std::to_string(i));
+        fs::create_directory(addon);
+        const int fd = ::open((addon / InstallMarkerFileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "PK\3\4", 4), 4);
+        ASSERT_EQ(::ftruncate(fd, MarkerSize), 0);
+        ::close(fd);
+    }
+    const std::uint64_t before = BytesReadByProcess();
+    const TGameCheck check = Check();
+    const std::uint64_t read = BytesReadByProcess() - before;
+    EXPECT_TRUE(check.Finished) << int(check.EndedBy);
+    EXPECT_TRUE(check.Changes.empty());
+    EXPECT_LT(read, std::uint64_t(MarkerSize));
+    // Nor is one taken for a copy of ours.
+    EXPECT_TRUE(Plan().EarlierCopies.empty());
+}
+
+// Many entries of the game's SearchPaths ahead of its own: the game's files
+// are found past them as the engine finds them; past the number read, the
+// check and the plan say the list was cut, never that the files are gone.
+TEST_F(GameCheckWalks, ALongListOfSearchPathsIsReadWholeOrKnownAsCut)
+{
+    std::string extra;
+    for (int i = 0; i < 256; ++i)
+        extra += i % 2 == 0 ? "\t\t\t\"game+mod\" \"hl2mp/custom/*\"\n"
+                            : "\t\t\t\"game+mod\" \"|gameinfo_path|extra" + std::to_string(i) + "\"\n";
+    ASSERT_NO_FATAL_FAILURE(PutSearchPathsFirst(extra));
+    const TGameCheck check = Check();
+    EXPECT_TRUE(check.Finished) << int(check.EndedBy);
+    EXPECT_TRUE(check.Changes.empty()) << check.Changes.front().Path;
+    TInstallPlan plan = Plan();
+    EXPECT_TRUE(plan.PartsLeftOut.empty());
+    EXPECT_FALSE(plan.GameSearchPathsCut);
+
+    extra.clear();
+    for (std::size_t i = 0; i < MaxGameInfoSearchPaths; ++i)
+        extra += "\t\t\t\"game+mod\" \"|gameinfo_path|more" + std::to_string(i) + "\"\n";
+    ASSERT_NO_FATAL_FAILURE(PutSearchPathsFirst(extra));
+    const TGameCheck cut = Check();
+    EXPECT_FALSE(cut.Finished);
+    EXPECT_EQ(cut.EndedBy, TReadBound::Entries);
+    plan = Plan();
+    EXPECT_TRUE(plan.GameSearchPathsCut);
+    EXPECT_FALSE(plan.PartsLeftOut.empty());
+}
+
+} // namespace
