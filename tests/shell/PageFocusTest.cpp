@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabBar>
+#include <cstdlib>
 #include <QTemporaryDir>
 
 #include "ShellTestSupport.h"
@@ -122,4 +124,45 @@ TEST_F(PageFocus, KeysTypedWhileAPageSwitchWaitsReachTheNewPage)
     EXPECT_NE(afterTab, opensOn) << "the Tab typed during the switch was lost";
     EXPECT_NE(afterTab, NameOf(nullptr));
     EXPECT_EQ(window.PageButtonShown(), window.BarBtn_HudBuilder);
+}
+
+namespace {
+
+// The pixels of an image in the interface's highlight colour.
+int HighlightPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - 255) + std::abs(c.green() - 168) + std::abs(c.blue()) < 60;
+        }
+    return count;
+}
+
+} // namespace
+
+// A tab bar with the keyboard focus says so plainly: its current tab is
+// framed in the highlight colour all round, not with a faint dotted line.
+TEST_F(PageFocus, ATabBarShowsItsFocusPlainly)
+{
+    TF_Main& window = StartBuilt();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.BarBtn_Click(window.BarBtn_HudBuilder);
+    QTabBar* bar = nullptr;
+    for (QTabBar* each : window.Page()->findChildren<QTabBar*>())
+        if (each->isVisible() && (each->focusPolicy() & Qt::TabFocus))
+            bar = each;
+    ASSERT_NE(bar, nullptr);
+    window.Page()->setFocus(Qt::OtherFocusReason);
+    QTest::qWait(20);
+    const QRect tab = bar->tabRect(bar->currentIndex());
+    const QImage before = bar->grab(tab).toImage();
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    ASSERT_TRUE(bar->hasFocus());
+    const QImage after = bar->grab(tab).toImage();
+    // A frame round the tab: at least its width and both its sides more.
+    EXPECT_GE(HighlightPixels(after) - HighlightPixels(before), tab.width() + tab.height());
 }
