@@ -434,6 +434,8 @@ void TF_Crosshair::BuildGrid(TGrid grid, QWidget* parent)
     view->horizontalHeader()->setSectionsMovable(false);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->SetRowMenu(Menu(grid), true);
+    // Return or a double click on a row opens it, as its Edit button does.
+    connect(view, &TPaintedGridView::RowChosen, this, [this, grid] { EditFocusedRow(grid); });
     view->viewport()->installEventFilter(this);
     layout->addWidget(view);
     switch (grid) {

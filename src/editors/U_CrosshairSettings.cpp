@@ -34,6 +34,13 @@ constexpr int CaptionWidth = 154;
 // Each column keeps this much from the dialog's edges and from its neighbours.
 constexpr int DialogMargin = 10;
 constexpr int PaletteButtonSide = 40;
+// The picker and preview columns' widths, and the least they give up to on a
+// small screen (the settings column keeps its width: its rows are its texts').
+constexpr int SettingsColumnWidth = 480;
+constexpr int PickerColumnWidth = 311;
+constexpr int PickerColumnLeast = 250;
+constexpr int PreviewColumnWidth = 339;
+constexpr int PreviewColumnLeast = 310;
 
 // A column's layout: the dialog's margin at its sides and bottom; the dialog
 // gives the top.
@@ -89,7 +96,7 @@ TF_CrosshairSettings::TF_CrosshairSettings(QWidget* owner, const TCrosshairPrevi
     layout->addWidget(Pnl_Settings);
     layout->addWidget(Pnl_ColorPicker);
     layout->addWidget(Pnl_Preview);
-    resize(1130, 421);
+    resize(SettingsColumnWidth + PickerColumnWidth + PreviewColumnWidth, 421);
 
     QFont symbolFont(ResolveFontFamily(CrosshairsFontResource));
     symbolFont.setPixelSize(SymbolFontHeight);
@@ -105,7 +112,7 @@ void TF_CrosshairSettings::BuildSettingsColumn()
 {
     Pnl_Settings = new QWidget(this);
     Pnl_Settings->setObjectName("Pnl_Settings");
-    Pnl_Settings->setFixedWidth(480);
+    Pnl_Settings->setFixedWidth(SettingsColumnWidth);
     auto* column = MakeColumnLayout(Pnl_Settings);
 
     Lbl_Crosshair = MakeNamedLabel(Pnl_Settings, "Lbl_Crosshair", QStringLiteral("Crosshair:"));
@@ -206,7 +213,8 @@ void TF_CrosshairSettings::BuildPickerColumn()
 {
     Pnl_ColorPicker = new QWidget(this);
     Pnl_ColorPicker->setObjectName("Pnl_ColorPicker");
-    Pnl_ColorPicker->setFixedWidth(311);
+    Pnl_ColorPicker->setMinimumWidth(PickerColumnLeast);
+    Pnl_ColorPicker->setMaximumWidth(PickerColumnWidth);
     auto* column = MakeColumnLayout(Pnl_ColorPicker);
     ColorPicker = new ::ColorPicker(Pnl_ColorPicker);
     ColorPicker->setObjectName("ColorPicker");
@@ -228,7 +236,8 @@ void TF_CrosshairSettings::BuildPreviewColumn()
 {
     Pnl_Preview = new QWidget(this);
     Pnl_Preview->setObjectName("Pnl_Preview");
-    Pnl_Preview->setFixedWidth(339);
+    Pnl_Preview->setMinimumWidth(PreviewColumnLeast);
+    Pnl_Preview->setMaximumWidth(PreviewColumnWidth);
     auto* column = MakeColumnLayout(Pnl_Preview);
     auto* bar = new QHBoxLayout();
     Lbl_PreviewBg = MakeNamedLabel(Pnl_Preview, "Lbl_PreviewBg", QStringLiteral("Preview:"));
@@ -251,10 +260,10 @@ void TF_CrosshairSettings::BuildPreviewColumn()
     Btn_Cancel->setObjectName("Btn_Cancel");
     Btn_Ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Apply"), Pnl_Preview);
     Btn_Ok->setObjectName("Btn_Ok");
-    for (QPushButton* button : {Btn_Cancel, Btn_Ok}) {
+    for (QPushButton* button : {Btn_Cancel, Btn_Ok})
         button->setFixedSize(140, 40);
-        button->setAutoDefault(false);
-    }
+    // Return applies, wherever the focus is but on Cancel; Escape cancels.
+    Btn_Ok->setDefault(true);
     buttons->addWidget(Btn_Cancel);
     buttons->addStretch(1);
     buttons->addWidget(Btn_Ok);

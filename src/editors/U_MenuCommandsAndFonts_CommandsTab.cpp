@@ -367,7 +367,7 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
     PBtn_OnlyInGame = PM_CmdBuilder->addAction(QStringLiteral("Visible only &in game"));
     PBtn_OnlyInGame->setObjectName("PBtn_OnlyInGame");
     PBtn_OnlyInGame->setCheckable(true);
-    PBtn_DeleteCommand = PM_CmdBuilder->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("&Delete\tDel"));
+    PBtn_DeleteCommand = PM_CmdBuilder->addAction(QStringLiteral("&Delete\tDel"));
     PBtn_DeleteCommand->setObjectName("PBtn_DeleteCommand");
     grid->SetRowMenu(PM_CmdBuilder, false);
 

@@ -205,7 +205,7 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
     connect(Run, &TInstallRun::StageChanged, this, &TF_InstallToGame::ShowStage);
     connect(Run, &TInstallRun::ProgressChanged, PB_Install, &QProgressBar::setValue);
     connect(Run, &TInstallRun::GameCheckUnfinished, this,
-            [this](TReadBound bound) { Lbl_MainTip1->setText(GameCheckEndedText(bound)); });
+            [this](TReadBound bound) { ShowMessageLine(GameCheckEndedText(bound)); });
     connect(Run, &TInstallRun::FolderFound, this, &TF_InstallToGame::ShowFolderFound);
 
     HotGlyph = ShellServices().LoadImage(HotGlyphImage);
@@ -398,6 +398,26 @@ void TF_InstallToGame::FormShow()
                home = HomeFolder()] { return FolderToShow(saved, game, home); });
     TE_Path->setPlaceholderText(Run->IsOpening() ? LookingForFolderText : QString());
     UpdateInstallButton();
+    FocusInstallOrPath();
+}
+
+// What the player must read takes the first tip's row in the page's own
+// text colour, not a tip's grey.
+void TF_InstallToGame::ShowMessageLine(const QString& text)
+{
+    Lbl_MainTip1->setText(text);
+    Lbl_MainTip1->setEnabled(true);
+}
+
+// The page opens ready for Return: on the install button once a folder is
+// shown, else on the path field, until the player moves the focus.
+void TF_InstallToGame::FocusInstallOrPath()
+{
+    const QWidget* focused = window()->focusWidget();
+    if (focused && focused != TE_Path && isAncestorOf(focused))
+        return;
+    const bool ready = Btn_InstallToGame->isEnabled() && !TE_Path->text().isEmpty();
+    (ready ? static_cast<QWidget*>(Btn_InstallToGame) : TE_Path)->setFocus(Qt::TabFocusReason);
 }
 
 void TF_InstallToGame::ShowFolderFound(const QString& folder, bool moved)
@@ -405,8 +425,9 @@ void TF_InstallToGame::ShowFolderFound(const QString& folder, bool moved)
     TE_Path->setPlaceholderText(QString());
     TE_Path->setText(folder);
     if (moved)
-        Lbl_MainTip1->setText(GameFolderMovedText(folder));
+        ShowMessageLine(GameFolderMovedText(folder));
     UpdateInstallButton();
+    FocusInstallOrPath();
 }
 
 // Enabled once the folder to show is known: a click without a folder says what to do.
@@ -434,10 +455,8 @@ void TF_InstallToGame::Btn_ChoosePathClick()
             TE_Path->setText(chosen);
             ShowGameTexts();
             // Not a tip but what happens to this choice: in the page's own text.
-            if (gameFolder) {
-                Lbl_MainTip1->setText(GameFolderChosenText());
-                Lbl_MainTip1->setEnabled(true);
-            }
+            if (gameFolder)
+                ShowMessageLine(GameFolderChosenText());
         } else {
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, PathErrorText);
         }

@@ -86,4 +86,6 @@ private:
     void ShowStage(TInstallRun::TStage stage);
     // The folder the run found on opening; a moved game is said on the page.
     void ShowFolderFound(const QString& folder, bool moved);
+    void FocusInstallOrPath();
+    void ShowMessageLine(const QString& text);
 };

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
 #include <QScreen>
@@ -17,6 +18,8 @@
 #include <QRegularExpression>
 #include <QMessageBox>
 #include <QStandardPaths>
+
+#include "platform/WindowFit.h"
 
 namespace Dialogs {
 namespace {
@@ -80,9 +83,11 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, Q
 namespace {
 
 // Qt opens its dialog narrower than the columns of its detail view (name,
-// size, type, date), and its date column narrower than a date: once shown,
-// when its parts have their places, the date column takes a date's width and
-// the dialog widens to the columns, within its screen and centred where it was.
+// size, type, date), its date column narrower than a date and its type
+// column narrower than a type's name ("plain text document"): once shown,
+// and again once the folder is listed, the date and type columns take their
+// texts' widths and the dialog widens to the columns, within its screen and
+// centred where it was.
 class TWidenForColumns final : public QObject {
 public:
     explicit TWidenForColumns(QFileDialog& dialog) : QObject(&dialog), Dialog(dialog)
@@ -93,48 +98,73 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &Dialog && event->type() == QEvent::Show)
+        if (watched == &Dialog && event->type() == QEvent::Show) {
+            ListenForListings();
             Widen();
+        }
         return false;
     }
 
 private:
+    QTreeView* Details() const { return Dialog.findChild<QTreeView*>(QStringLiteral("treeView")); }
+
+    void ListenForListings()
+    {
+        QTreeView* details = Details();
+        auto* files = details ? qobject_cast<QFileSystemModel*>(details->model()) : nullptr;
+        if (!files || Listening)
+            return;
+        Listening = true;
+        connect(files, &QFileSystemModel::directoryLoaded, this, [this] {
+            if (Dialog.isVisible())
+                Widen();
+        });
+    }
+
     void Widen()
     {
-        auto* details = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QTreeView* details = Details();
         auto* views = Dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
         const QScreen* screen = Dialog.screen();
         if (!details || !views || !screen)
             return;
-        ShowWholeDates(*details);
+        ShowWholeTexts(*details);
         // The list and the detail view share one place: what lies round it stays.
         const int around = Dialog.width() - views->width();
         const int bar = details->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, details);
         const QRect room = screen->availableGeometry();
-        const QRect frame = Dialog.frameGeometry();
         const int wider = std::min(around + details->header()->length() + 2 * details->frameWidth() + bar,
                                    room.width() * 9 / 10) - Dialog.width();
         if (wider <= 0)
             return;
-        Dialog.resize(Dialog.width() + wider, Dialog.height());
-        const int left = std::min(frame.left() - wider / 2, room.right() + 1 - frame.width() - wider);
-        Dialog.move(std::max(room.left(), left), frame.top());
+        const QRect widened = Dialog.geometry().adjusted(-wider / 2, 0, wider - wider / 2, 0);
+        Dialog.setGeometry(FittedInside(widened, Dialog.minimumSizeHint(), room,
+                                        FrameOrAssumed(Dialog.frameGeometry(), Dialog.geometry())));
     }
 
     // The file system model's columns: name, size, type, date modified.
+    static constexpr int TypeColumn = 2;
     static constexpr int DateColumn = 3;
     static constexpr int CellPadding = 12;
 
-    static void ShowWholeDates(QTreeView& details)
+    static void WidenColumn(QHeaderView& header, int column, int wanted)
     {
-        QHeaderView* header = details.header();
+        if (header.count() > column && header.sectionSize(column) < wanted)
+            header.resizeSection(column, wanted);
+    }
+
+    static void ShowWholeTexts(QTreeView& details)
+    {
+        QHeaderView& header = *details.header();
         const QString date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-        const int wanted = details.fontMetrics().horizontalAdvance(date) + 2 * CellPadding;
-        if (header->count() > DateColumn && header->sectionSize(DateColumn) < wanted)
-            header->resizeSection(DateColumn, wanted);
+        WidenColumn(header, DateColumn, details.fontMetrics().horizontalAdvance(date) + 2 * CellPadding);
+        // The widest type shown (the tree view keeps this reading protected).
+        const QAbstractItemView& rows = details;
+        WidenColumn(header, TypeColumn, rows.sizeHintForColumn(TypeColumn) + CellPadding);
     }
 
     QFileDialog& Dialog;
+    bool Listening = false;
 };
 
 } // namespace

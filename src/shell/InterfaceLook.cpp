@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/PrivateFonts.h"
+#include "shell/DialogScreenFit.h"
 #include "shell/EnterPressFilter.h"
 #include "shell/WheelFocusFilter.h"
 
@@ -26,6 +27,7 @@ void PrepareApplication(QApplication& app, const std::filesystem::path& dataFold
     ApplyInterfaceFont(dataFolder);
     InstallWheelFocusFilter(app);
     InstallEnterPressFilter(app);
+    InstallDialogScreenFit(app);
 }
 
 TSkinLoad ApplySkinFile(const std::filesystem::path& dataFolder)

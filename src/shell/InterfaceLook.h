@@ -17,7 +17,8 @@ void ApplyInterfaceFont(const std::filesystem::path& dataFolder);
 
 // What the start-up sets on the application before any window exists: the
 // interface font, the rule that the mouse wheel changes only a focused
-// control, and the rule that Enter presses the focused button.
+// control, the rule that Enter presses the focused button, and the rule
+// that every dialog opens inside its screen.
 void PrepareApplication(QApplication& app, const std::filesystem::path& dataFolder);
 
 enum class TSkinLoad { Applied, NotFound, Unreadable };

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "platform/WindowFit.h"
+
 // The least client size: the designed size, or what the free area leaves
 // inside the frame, whichever is smaller in each direction.
 QSize FittedMinimumSize(const QSize& designed, const QRect& available, const QMargins& frame);

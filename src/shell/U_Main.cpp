@@ -38,6 +38,7 @@
 #include "platform/Dialogs.h"
 #include "platform/QtText.h"
 #include "shell/GameGroups.h"
+#include "shell/HeldKeys.h"
 #include "shell/InterfaceLook.h"
 #include "shell/ScreenFit.h"
 #include "shell/ShellTexts.h"
@@ -63,9 +64,6 @@ constexpr int MenuGlyphSize = 48;
 constexpr int TabSwitchDelayMs = 1000;
 // The client size the pages were laid out for.
 constexpr QSize DesignedClientSize{1268, 682};
-// The frame assumed until the window manager has drawn one: a title bar
-// and thin borders.
-constexpr QMargins AssumedFrame{6, 32, 6, 6};
 
 using TPageFactory = std::unique_ptr<QWidget> (*)(TF_Main&);
 
@@ -376,6 +374,7 @@ TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
     layout->addWidget(Scr_Page);
     setCentralWidget(Pnl_Main);
 
+    HeldKeys = new THeldKeys(*this);
     Timer_TabSwitcher.setSingleShot(true);
     Timer_TabSwitcher.setInterval(TabSwitchDelayMs);
     connect(&Timer_TabSwitcher, &QTimer::timeout, this, &TF_Main::Timer_TabSwitcherTimer);
@@ -545,16 +544,10 @@ void TF_Main::SwitchToNeighbourPage(int step)
     }
 }
 
-// The frame is known only once the window manager has drawn it; until
-// then the assumed one stands in, and a smaller real one counts as it.
+// The frame is known only once the window manager has drawn it.
 QMargins TF_Main::FrameMargins() const
 {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins real(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                        frame.bottom() - client.bottom());
-    return {std::max(real.left(), AssumedFrame.left()), std::max(real.top(), AssumedFrame.top()),
-            std::max(real.right(), AssumedFrame.right()), std::max(real.bottom(), AssumedFrame.bottom())};
+    return FrameOrAssumed(frameGeometry(), geometry());
 }
 
 void TF_Main::SetLeastSizeFor(const QRect& available)
@@ -625,6 +618,7 @@ void TF_Main::FormShow()
     }
     PressTabButton(BarBtn_Game);
     SetBusyMode(false);
+    FocusShownPage();
     // The first page is painted before the fonts load; a click meanwhile is
     // queued behind them.
     QMetaObject::invokeMethod(this, &TF_Main::FinishStartUp, Qt::QueuedConnection);
@@ -762,6 +756,19 @@ void TF_Main::ShowPage(std::unique_ptr<QWidget> page, QAction* button)
     PageButton = button;
     old.reset();
     PageForm->show();
+    FocusShownPage();
+}
+
+// A page opens ready for the keyboard: on the control it chose as it showed,
+// else on its first control.
+void TF_Main::FocusShownPage()
+{
+    if (!PageForm || !PageForm->isEnabled())
+        return;
+    const QWidget* focused = focusWidget();
+    if (focused && PageForm->isAncestorOf(focused) && focused->isVisible() && focused->isEnabled())
+        return;
+    FocusFirstControl(PageForm.get());
 }
 
 void TF_Main::BarBtn_Click(QAction* button)
@@ -802,6 +809,7 @@ void TF_Main::RequestPageSwitch(TPageSwitchRequest page)
 {
     PendingPageRequest = page;
     setEnabled(false);
+    HeldKeys->Hold();
     Timer_TabSwitcher.start();
 }
 
@@ -815,6 +823,9 @@ void TF_Main::Timer_TabSwitcherTimer()
     PendingPageRequest = PageSwitchRequests::None;
     Timer_TabSwitcher.stop();
     setEnabled(true);
+    // The page was shown into the disabled window, which no control could take the focus in.
+    FocusShownPage();
+    HeldKeys->Release();
 }
 
 void TF_Main::closeEvent(QCloseEvent* event)

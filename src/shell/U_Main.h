@@ -23,6 +23,7 @@ class QMenu;
 class QScrollArea;
 class QToolBar;
 class QToolButton;
+class THeldKeys;
 
 class TF_Main : public QMainWindow {
     Q_OBJECT
@@ -70,7 +71,8 @@ public:
     // Enables the feature buttons that the selected game allows.
     void EnableTabsForGame();
     // Disables the window and switches to page a second later; a request
-    // for a page that cannot be asked for switches nothing.
+    // for a page that cannot be asked for switches nothing. Keys typed
+    // meanwhile reach the new page.
     void RequestPageSwitch(NS_KVX::TPageSwitchRequest page);
 
     // The click of every page button; also used by the page request timer.
@@ -103,6 +105,8 @@ private:
     void UpdateCaption(QAction* button);
     std::unique_ptr<QWidget> CreatePageForm(QAction* button);
     void ShowPage(std::unique_ptr<QWidget> page, QAction* button);
+    // Focuses the shown page's own choice or its first control.
+    void FocusShownPage();
     // The window's frame as drawn, or as assumed before it is.
     QMargins FrameMargins() const;
     // The designed size, or what a screen's free area leaves inside the frame.
@@ -119,6 +123,8 @@ private:
 
     std::unique_ptr<QWidget> PageForm;
     QAction* PageButton = nullptr;
+    // The keys typed while a page switch waits.
+    THeldKeys* HeldKeys = nullptr;
     // Set when the start-up failed: the close then asks nothing.
     bool ForceClose = false;
     // Set only when the whole start-up succeeded: only then are the settings

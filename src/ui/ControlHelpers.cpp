@@ -1,5 +1,6 @@
 #include "ui/ControlHelpers.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -329,4 +330,45 @@ TPreviewBackgroundBar AddPreviewBackgroundBar(QTabWidget* tabs, int last)
     // tab row at most and sets it on the page's frame, never over it.
     tabs->setCornerWidget(panel, Qt::TopRightCorner);
     return {panel, label, slider};
+}
+
+namespace {
+
+bool Usable(const QWidget* control)
+{
+    return control->isVisible() && control->isEnabled();
+}
+
+bool IsTabStop(const QWidget* control)
+{
+    return (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() && Usable(control);
+}
+
+} // namespace
+
+QWidget* FirstControlOf(QWidget* page)
+{
+    // The Tab order, from the page round to it again.
+    QWidget* firstStop = nullptr;
+    for (QWidget* each = page->nextInFocusChain(); each && each != page; each = each->nextInFocusChain()) {
+        if (!page->isAncestorOf(each) || !IsTabStop(each))
+            continue;
+        if (qobject_cast<QAbstractItemView*>(each))
+            return each;
+        if (!firstStop)
+            firstStop = each;
+    }
+    return firstStop;
+}
+
+bool FocusFirstControl(QWidget* page)
+{
+    QWidget* control = FirstControlOf(page);
+    if (!control)
+        return false;
+    if (auto* grid = qobject_cast<QAbstractItemView*>(control);
+        grid && grid->model() && !grid->currentIndex().isValid() && grid->model()->rowCount() > 0)
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+    control->setFocus(Qt::TabFocusReason);
+    return control->window()->focusWidget() == control;
 }

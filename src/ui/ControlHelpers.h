@@ -91,6 +91,14 @@ TPreviewBackgroundBar AddPreviewBackgroundBar(QTabWidget* tabs, int last);
 // less its left and right padding, centred in the parent.
 void FitPreviewToControl(QWidget* parent, QWidget* preview, NS_KVX::TAspectRatio ratio);
 
+// Where a page opens for the keyboard: its first grid that shows, else its
+// first Tab stop (visible and enabled); null when it has neither.
+QWidget* FirstControlOf(QWidget* page);
+// Gives that control the focus, drawn as the keyboard's; a grid lands on its
+// current row (the first when it has none). False when there is none or it
+// cannot take the focus now (the window disabled).
+bool FocusFirstControl(QWidget* page);
+
 // The icon of a GUI colour theme drawn from its SVG text, crisp at every list
 // size; a null icon when the text is not a picture.
 QIcon ThemeIconFromSvg(std::string_view svg);

@@ -121,15 +121,15 @@ QTabWidget* TF_SelectionPage::BuildSelectionGrids(const char* tabsName, std::spa
 
 void TF_SelectionPage::BuildRecordMenus(const TRecordPageShape& shape, const TRecordMenuItems& items)
 {
-    const auto add = [this, icons = shape.Icons](QMenu* menu, const QString& name, const char* caption,
-                                                 const QIcon& icon, std::function<void()> handler) {
-        QAction* action = icons ? menu->addAction(icon, QString::fromUtf8(caption))
-                                : menu->addAction(QString::fromUtf8(caption));
+    // The row menus of every grid look alike: Edit wears the program's own
+    // edit picture, the other items none (no stock picture means them).
+    const auto add = [this](QMenu* menu, const QString& name, const char* caption, const QIcon& icon,
+                            std::function<void()> handler) {
+        QAction* action = menu->addAction(icon, QString::fromUtf8(caption));
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, std::move(handler));
         return action;
     };
-    const auto standard = [this](QStyle::StandardPixmap icon) { return style()->standardIcon(icon); };
     const auto named = [record = shape.Record](const char* pattern) {
         return QString::fromLatin1(pattern).arg(QLatin1String(record));
     };
@@ -139,23 +139,22 @@ void TF_SelectionPage::BuildRecordMenus(const TRecordPageShape& shape, const TRe
     PBtn_Presets_EditAsTemplate =
         add(PM_Presets, QStringLiteral("PBtn_Presets_EditAsTemplate"), "&Edit as a template", EditIcon(),
             [this] { GTV_Presets_Col_EditPropertiesButtonClick(FocusedRow(PresetsGrid)); });
-    PBtn_Presets_ShowBigPreview = add(PM_Presets, QStringLiteral("PBtn_Presets_ShowBigPreview"), preview,
-                                      standard(QStyle::SP_DesktopIcon), [this] { ShowFocusedBigPreview(PresetsGrid); });
-    items.CopyPreset = add(PM_Presets, named("PBtn_Presets_Copy%1"), copy, standard(QStyle::SP_FileIcon),
-                           [this] { CopyFocusedRow(PresetsGrid); });
+    PBtn_Presets_ShowBigPreview = add(PM_Presets, QStringLiteral("PBtn_Presets_ShowBigPreview"), preview, QIcon(),
+                                      [this] { ShowFocusedBigPreview(PresetsGrid); });
+    items.CopyPreset =
+        add(PM_Presets, named("PBtn_Presets_Copy%1"), copy, QIcon(), [this] { CopyFocusedRow(PresetsGrid); });
     PBtn_UserBuilds_Edit = add(PM_UserBuilds, QStringLiteral("PBtn_UserBuilds_Edit"), "&Edit", EditIcon(),
                                [this] { GTV_UserBuilds_Col_EditPropertiesButtonClick(FocusedRow(UserBuildsGrid)); });
-    PBtn_UserBuilds_ShowBigPreview =
-        add(PM_UserBuilds, QStringLiteral("PBtn_UserBuilds_ShowBigPreview"), preview, standard(QStyle::SP_DesktopIcon),
-            [this] { ShowFocusedBigPreview(UserBuildsGrid); });
-    items.ExportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Export%1"), "Save as &file",
-                           standard(QStyle::SP_DialogSaveButton), [this] { ExportFocusedSlot(); });
-    items.ImportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Import%1"), "&Load from file",
-                           standard(QStyle::SP_DialogOpenButton), [this] { ImportIntoFocusedSlot(); });
-    items.CopySlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Copy%1"), copy, standard(QStyle::SP_FileIcon),
-                         [this] { CopyFocusedRow(UserBuildsGrid); });
-    items.PasteSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Paste%1"), "&Paste from memory",
-                          standard(QStyle::SP_ArrowDown), [this] { PasteIntoFocusedSlot(); });
+    PBtn_UserBuilds_ShowBigPreview = add(PM_UserBuilds, QStringLiteral("PBtn_UserBuilds_ShowBigPreview"), preview,
+                                         QIcon(), [this] { ShowFocusedBigPreview(UserBuildsGrid); });
+    items.ExportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Export%1"), "Save as &file", QIcon(),
+                           [this] { ExportFocusedSlot(); });
+    items.ImportSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Import%1"), "&Load from file", QIcon(),
+                           [this] { ImportIntoFocusedSlot(); });
+    items.CopySlot =
+        add(PM_UserBuilds, named("PBtn_UserBuilds_Copy%1"), copy, QIcon(), [this] { CopyFocusedRow(UserBuildsGrid); });
+    items.PasteSlot = add(PM_UserBuilds, named("PBtn_UserBuilds_Paste%1"), "&Paste from memory", QIcon(),
+                          [this] { PasteIntoFocusedSlot(); });
     items.PasteSlot->setEnabled(false);
     PasteItem = items.PasteSlot;
 }

@@ -66,7 +66,7 @@ struct TRecordPageShape {
     int PresetCount;
     int SlotCount;
     int RowHeight;
-    // On the tabs and the menu items.
+    // On the tabs.
     bool Icons;
     // Whether a right click outside every row still opens the menu.
     bool MenuOutsideRows;

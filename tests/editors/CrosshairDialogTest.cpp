@@ -183,6 +183,50 @@ TEST_F(CrosshairDialog, CancelKeepsTheElementAndApplyWritesTheCopy)
     }
 }
 
+// As on the desktop: Return applies wherever the focus is but on Cancel,
+// where it cancels; Escape cancels.
+TEST_F(CrosshairDialog, ReturnAppliesAndEscapeCancels)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(TF_CrosshairSettings&)> control;
+        Qt::Key key;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"Return on the symbol", [](TF_CrosshairSettings& d) -> QWidget* { return d.CB_Crosshair; },
+         Qt::Key_Return, true},
+        {"Enter on the height", [](TF_CrosshairSettings& d) -> QWidget* { return d.SE_Tall; },
+         Qt::Key_Enter, true},
+        {"Return on the colour picker",
+         [](TF_CrosshairSettings& d) -> QWidget* { return d.ColorPicker; }, Qt::Key_Return, true},
+        {"Return on a switch", [](TF_CrosshairSettings& d) -> QWidget* { return d.TS_Outline; },
+         Qt::Key_Return, true},
+        {"Return on Apply", [](TF_CrosshairSettings& d) -> QWidget* { return d.Btn_Ok; },
+         Qt::Key_Return, true},
+        {"Return on Cancel", [](TF_CrosshairSettings& d) -> QWidget* { return d.Btn_Cancel; },
+         Qt::Key_Return, false},
+        {"Escape on the picker",
+         [](TF_CrosshairSettings& d) -> QWidget* { return d.ColorPicker; }, Qt::Key_Escape, false},
+    };
+    const TCrosshairElement original = Element;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Element = original;
+        TF_CrosshairSettings& dialog = Open(TKind::Single);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.TB_Tall->setValue(60);
+        QWidget* control = c.control(dialog);
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), c.applied ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(Element.Tall, c.applied ? 60 : original.Tall);
+    }
+}
+
 TEST_F(CrosshairDialog, TypedHeightsStayInRange)
 {
     TF_CrosshairSettings& dialog = Open(TKind::Single);

@@ -443,7 +443,8 @@ bool OpensElementDialog(const std::function<void()>& press)
 
 // The page opens on its grid, which Tab and Shift+Tab leave at once; the
 // arrows reach a layer's Enabled switch, which Space flips, and its Edit
-// button, which Return and Space press; the row menu does both.
+// button, which Return and Space press; Return elsewhere on the row opens
+// it too; the row menu does both.
 TEST_F(CrosshairPage, TheKeyboardTogglesALayerAndOpensItsDialog)
 {
     TF_Crosshair& page = Open();
@@ -465,7 +466,10 @@ TEST_F(CrosshairPage, TheKeyboardTogglesALayerAndOpensItsDialog)
     QTest::keyClick(grid, Qt::Key_Space);
     EXPECT_EQ(Crosshair().SingleEnabled[1], !enabled[1]);
     EXPECT_EQ(page.EnabledSwitch(1)->isChecked(), !enabled[1]);
-    QTest::keyClick(grid, Qt::Key_Return);
+    // Return there opens the row, as anywhere on it but a button.
+    EXPECT_TRUE(OpensElementDialog([&] { QTest::keyClick(grid, Qt::Key_Return); }));
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     EXPECT_EQ(Crosshair().SingleEnabled[1], !enabled[1]) << "Return flips no switch";
     EXPECT_EQ(Crosshair().SingleEnabled[0], enabled[0]);
 
@@ -496,6 +500,48 @@ TEST_F(CrosshairPage, TheKeyboardTogglesALayerAndOpensItsDialog)
     ASSERT_TRUE(Crosshair().DifferentCrosshairs);
     grid->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(OpensElementDialog([&] { QTest::keyClick(grid, Qt::Key_Return); }));
+}
+
+// A double click on a row opens it, as its Edit button does; and a layer's
+// colour chosen by keys alone, from the grid to Return in the dialog, is the
+// one saved.
+TEST_F(CrosshairPage, ALayersColourIsChosenAndAppliedByKeysAlone)
+{
+    TF_Crosshair& page = Open();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QTableView* grid = page.GTV_SingleCrosshair;
+    const QModelIndex summaryCell = grid->model()->index(2, 3);
+    grid->scrollTo(summaryCell);
+    const QRect summary = grid->visualRect(summaryCell);
+    ASSERT_TRUE(grid->viewport()->rect().contains(summary.center()));
+    EXPECT_TRUE(OpensElementDialog([&] {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, summary.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, summary.center());
+    }));
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+
+    Crosshair().Single[1].Color = TRgbColor{255, 0, 0};
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentIndex(grid->model()->index(1, 3));
+    bool tabStop = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TF_CrosshairSettings*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        // The picker is a Tab stop; its keys pick, and Return goes on to the dialog.
+        tabStop = (dialog->ColorPicker->focusPolicy() & Qt::TabFocus) != 0;
+        dialog->ColorPicker->setFocus(Qt::TabFocusReason);
+        for (int page = 0; page < 4; ++page)
+            QTest::keyClick(dialog->ColorPicker, Qt::Key_PageDown);
+        QTest::keyClick(dialog->ColorPicker, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(tabStop);
+    EXPECT_EQ(Crosshair().Single[1].Color, (TRgbColor{0, 255, 0}));
 }
 
 TEST_F(CrosshairPage, ChoicesSurviveARestart)

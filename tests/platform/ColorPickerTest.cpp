@@ -1,6 +1,9 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/widgets/ColorPicker.h"
 
@@ -115,4 +118,86 @@ TEST_F(ColorPickerTest, TheGamutShowsTheHueInItsTopRightCorner)
     ExpectNear(image.pixelColor(TopRight(gamut) + QPoint(-1, 1)), QColor(0, 0, 255));
     ExpectNear(image.pixelColor(BottomLeft(gamut) + QPoint(1, -1)), QColor(0, 0, 0));
     ExpectNear(image.pixelColor(gamut.topLeft() + QPoint(1, 1)), QColor(255, 255, 255));
+}
+
+namespace {
+
+// A key pressed a number of times.
+struct TKeyPresses {
+    Qt::Key Key;
+    int Times = 1;
+    Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+};
+
+} // namespace
+
+// Every colour can be reached without a mouse: the arrows move the gamut's
+// point, Shift with Up or Down and the page keys the slider, Home and End
+// put the slider at its ends; each step is reported as a pick is.
+TEST_F(ColorPickerTest, TheKeysReachEveryColourStepByStep)
+{
+    using TStyle = ColorPicker::Style;
+    struct Case {
+        const char* name;
+        TStyle style;
+        std::vector<TKeyPresses> keys;
+        QColor expected;
+    };
+    const Case cases[] = {
+        {"four pages down the hue: green", TStyle::GamutAndHueSlider, {{Qt::Key_PageDown, 4}}, QColor(0, 255, 0, 200)},
+        {"eight pages, then half way down: dark blue",
+         TStyle::GamutAndHueSlider,
+         {{Qt::Key_PageDown, 8}, {Qt::Key_Down, 50}},
+         QColor(0, 0, 128, 200)},
+        {"left to white and back keeps the hue",
+         TStyle::GamutAndHueSlider,
+         {{Qt::Key_PageDown, 2}, {Qt::Key_Left, 100}, {Qt::Key_Right, 100}},
+         QColor(255, 255, 0, 200)},
+        {"half way left: pink", TStyle::GamutAndHueSlider, {{Qt::Key_Left, 50}}, QColor(255, 128, 128, 200)},
+        {"the ends of the hue", TStyle::GamutAndHueSlider, {{Qt::Key_End}}, QColor(255, 0, 4, 200)},
+        {"back to the top", TStyle::GamutAndHueSlider, {{Qt::Key_PageDown, 3}, {Qt::Key_Home}},
+         QColor(255, 0, 0, 200)},
+        {"Shift+Down: the hue by hundredths", TStyle::GamutAndHueSlider,
+         {{Qt::Key_Down, 20, Qt::ShiftModifier}}, QColor(204, 255, 0, 200)},
+        {"lightness down a quarter", TStyle::GamutAndLightnessSlider,
+         {{Qt::Key_Down, 25, Qt::ShiftModifier}}, QColor(128, 0, 0, 200)},
+        {"lightness to the top: white", TStyle::GamutAndLightnessSlider, {{Qt::Key_Home}},
+         QColor(255, 255, 255, 200)},
+        {"hue across the lightness gamut", TStyle::GamutAndLightnessSlider, {{Qt::Key_Right, 50}},
+         QColor(0, 255, 255, 200)},
+        {"down to grey in the lightness gamut", TStyle::GamutAndLightnessSlider, {{Qt::Key_Down, 100}},
+         QColor(128, 128, 128, 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picker.setStyle(c.style);
+        picker.setColor(QColor(255, 0, 0, 200));
+        changes.clear();
+        int presses = 0;
+        for (const TKeyPresses& press : c.keys)
+            for (int i = 0; i < press.Times; ++i, ++presses)
+                QTest::keyClick(&picker, press.Key, press.Modifiers);
+        ExpectNear(picker.color(), c.expected);
+        EXPECT_GT(changes.count(), 0);
+        EXPECT_LE(changes.count(), presses);
+        ASSERT_GT(changes.count(), 0);
+        EXPECT_EQ(changes.last()[0].value<QColor>(), picker.color());
+    }
+}
+
+// Keys that are not the picker's go on to its window: Return still presses
+// a dialog's default button.
+TEST_F(ColorPickerTest, OtherKeysChangeNothingAndGoOn)
+{
+    for (const TKeyPresses& press : std::vector<TKeyPresses>{{Qt::Key_Return},
+                                                             {Qt::Key_Escape},
+                                                             {Qt::Key_Left, 1, Qt::ControlModifier},
+                                                             {Qt::Key_Up, 1, Qt::AltModifier},
+                                                             {Qt::Key_A}}) {
+        QKeyEvent key(QEvent::KeyPress, press.Key, press.Modifiers);
+        QApplication::sendEvent(&picker, &key);
+        EXPECT_FALSE(key.isAccepted()) << press.Key;
+    }
+    EXPECT_EQ(picker.color(), QColor(255, 0, 0, 200));
+    EXPECT_EQ(changes.count(), 0);
 }

@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -240,6 +242,12 @@ TEST_F(RealDialogs, FileAndFolderDialogsOpenWideEnoughForTheirColumns)
     const TShippedSkinScope skin;
     ASSERT_TRUE(skin.Loaded);
     QTemporaryDir home;
+    // What the player's folder holds: a saved set, a text file by type, and a folder.
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("steamapps")));
+    QFile saved(home.filePath(QStringLiteral("My crosshairs.ini")));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write("[SingleCrosshair]\r\nLayer1Symbol=12\r\n");
+    saved.close();
     const TFileDialogOptions options{home.path(), QStringLiteral("KVX Crosshairs Config (*.ini)"),
                                      QStringLiteral("ini")};
     const std::pair<const char*, std::function<std::unique_ptr<QFileDialog>()>> dialogs[] = {
@@ -263,6 +271,15 @@ TEST_F(RealDialogs, FileAndFolderDialogsOpenWideEnoughForTheirColumns)
             EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption))
                 << caption.toStdString();
         }
+        // Each type the folder list names fits its column, once the folder is listed.
+        const QModelIndex listed = details->rootIndex();
+        QTRY_VERIFY(details->model()->rowCount(listed) > 0);
+        QTest::qWait(50);
+        for (int row = 0; row < details->model()->rowCount(listed); ++row) {
+            const QString type = details->model()->index(row, 2, listed).data().toString();
+            EXPECT_LE(details->fontMetrics().horizontalAdvance(type), header->sectionSize(2)) << type.toStdString();
+        }
+        EXPECT_LE(header->length(), details->viewport()->width());
         // A date as the folder list writes it fits its column.
         const QString date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
         EXPECT_GE(header->sectionSize(3), details->fontMetrics().horizontalAdvance(date));

@@ -16,9 +16,11 @@
 #include "common/ShippedLook.h"
 #include "model/AppSettings.h"
 #include "common/FakeDialogs.h"
+#include "model/Games.h"
 #include "shell/U_Main.h"
 #include "ui/AppData.h"
 #include "ui/ShellServices.h"
+#include "ui/StartUp.h"
 
 // Readable failure messages for texts and lists of texts.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -75,6 +77,26 @@ public:
             QTest::qWait(5);
         EXPECT_TRUE(Window->StartUpDone());
         return *Window;
+    }
+
+    // The program as it ships: the real start-up in the built data folder,
+    // on a clean settings record for a game that offers every page.
+    TF_Main& StartBuilt()
+    {
+        services->InitApplicationResources = [](QWidget* owner) {
+            const std::filesystem::path previous = std::filesystem::current_path();
+            std::filesystem::current_path(KVX_DATA_DIR);
+            const bool ready = NS_KVX::InitApplicationResources(
+                owner, [](NS_KVX::TAppSettings& settings, const std::filesystem::path&) {
+                    settings = NS_KVX::TAppSettings();
+                    settings.Installation.Game = NS_KVX::Games::Hl2Deathmatch;
+                    return true;
+                });
+            std::filesystem::current_path(previous);
+            return ready;
+        };
+        WriteSkin(KvxTest::ShippedSkin());
+        return Start();
     }
 
     QTemporaryDir Folder;

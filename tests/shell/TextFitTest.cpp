@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QMap>
@@ -37,6 +38,7 @@
 
 #include "ShellTestSupport.h"
 #include "editors/U_CrosshairSettings.h"
+#include "platform/Dialogs.h"
 #include "platform/widgets/ColorPicker.h"
 #include "ui/StartUp.h"
 #include "ui/U_Tip.h"
@@ -369,27 +371,7 @@ std::unique_ptr<TF_CrosshairSettings> OpenCrosshairDialog(bool single, bool mult
     return dialog;
 }
 
-class TextFit : public ShellFixture {
-public:
-    // The program as it ships: the real start-up in the built data folder,
-    // on a clean settings record for a game that offers every page.
-    TF_Main& StartBuilt()
-    {
-        services->InitApplicationResources = [](QWidget* owner) {
-            const std::filesystem::path previous = std::filesystem::current_path();
-            std::filesystem::current_path(KVX_DATA_DIR);
-            const bool ready = InitApplicationResources(owner, [](TAppSettings& settings, const std::filesystem::path&) {
-                settings = TAppSettings();
-                settings.Installation.Game = Games::Hl2Deathmatch;
-                return true;
-            });
-            std::filesystem::current_path(previous);
-            return ready;
-        };
-        WriteSkin(KvxTest::ShippedSkin());
-        return Start();
-    }
-};
+using TextFit = ShellFixture;
 
 TEST_F(TextFit, EveryPageAndTabShowsItsWholeTextAtTheDefaultSize)
 {
@@ -851,3 +833,56 @@ TEST_F(TextFit, MessageBoxTextStartsBesideItsIcon)
 }
 
 } // namespace
+
+// Every dialog opens wholly inside the screen's free area, with a frame round
+// it, and shows every button whole: on a laptop screen the crosshair dialog
+// gives up width in its layout rather than running off the screen.
+TEST_F(ScreenFit, EveryDialogOpensInsideTheScreenWithItsButtons)
+{
+    StartBuilt();
+    QTemporaryDir home;
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> open;
+    };
+    auto crosshairDialog = [](bool single, bool multi) {
+        return [single, multi]() -> std::unique_ptr<QWidget> { return OpenCrosshairDialog(single, multi); };
+    };
+    const Dialogs::TFileDialogOptions options{home.path(), QStringLiteral("KVX Crosshairs Config (*.ini)"),
+                                              QStringLiteral("ini")};
+    const Case cases[] = {
+        {"crosshair layer", crosshairDialog(true, false)},
+        {"weapon crosshair", crosshairDialog(false, true)},
+        {"hit marker", crosshairDialog(false, false)},
+        {"question",
+         [] {
+             return Dialogs::MakeMessageBox(nullptr, Dialogs::TDialogKind::YesNo, u"Confirmation",
+                                            u"Do you want to continue unpacking?");
+         }},
+        {"folder", [&] { return Dialogs::MakeFolderDialog(nullptr, u"Choose path", home.path()); }},
+        {"open file",
+         [&] { return Dialogs::MakeFileDialog(nullptr, Dialogs::TDialogKind::OpenFile, u"Load from file", options); }},
+    };
+    QStringList faults;
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> dialog = c.open();
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::qWait(20);
+        const QRect available = dialog->screen()->availableGeometry();
+        const QRect framed = dialog->geometry().marginsAdded(CommonFrame);
+        if (!available.contains(framed))
+            faults << QStringLiteral("%1: %2 at %3,%4 with its frame, outside %5")
+                          .arg(QString::fromLatin1(c.name), Describe(framed.size()))
+                          .arg(framed.left())
+                          .arg(framed.top())
+                          .arg(Describe(available.size()));
+        for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+            const QRect at(button->mapTo(dialog.get(), QPoint(0, 0)), button->size());
+            if (button->isVisible() && !dialog->rect().contains(at))
+                faults << QStringLiteral("%1: %2 is cut").arg(QString::fromLatin1(c.name), NameOf(button));
+        }
+        faults << CutControlsOfDialog(dialog.get(), QString::fromLatin1(c.name));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(*Window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}

@@ -43,4 +43,30 @@ TEST(WindowPlacement, TheWindowOpensCentredInsideTheFreeAreaAndNeverAboveOrLeftO
     EXPECT_EQ(PlacedInside(QSize(1600, 900), available), available.topLeft());
 }
 
+// A dialog asked for larger than the free area, or partly outside it: as
+// large as the area leaves inside its frame (never below its least size),
+// moved inside; one that fits stays as asked.
+TEST(WindowPlacement, ADialogFitsTheFreeAreaWithItsFrame)
+{
+    struct Case {
+        const char* name;
+        QRect asked;
+        QSize least;
+        QRect fitted;
+    };
+    const QRect laptop{0, 0, 1093, 589};
+    const Case cases[] = {
+        {"fits: stays", {100, 100, 400, 200}, {100, 100}, {100, 100, 400, 200}},
+        {"too wide: narrowed and moved in", {-18, 84, 1130, 421}, {1040, 400}, {4, 84, 1085, 421}},
+        {"below the bottom: moved up", {300, 400, 500, 300}, {100, 100}, {300, 285, 500, 300}},
+        {"least wider than the area: at its left", {-18, 84, 1200, 421}, {1150, 400}, {4, 84, 1150, 421}},
+    };
+    for (const Case& c : cases) {
+        const QRect fitted = FittedInside(c.asked, c.least, laptop, Kde);
+        EXPECT_EQ(fitted, c.fitted) << c.name;
+        if (c.least.width() <= laptop.width())
+            EXPECT_TRUE(laptop.contains(fitted.marginsAdded(Kde))) << c.name;
+    }
+}
+
 } // namespace

@@ -25,6 +25,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
 #include <functional>
 #include <utility>
 
@@ -330,6 +334,22 @@ void SaveDialogs(TF_Main& window)
     QCoreApplication::sendEvent(editors->menu(), &down);
 }
 
+// The screen the pictures are taken on: a full-HD one, as most players
+// have. The offscreen platform's own is 800 x 600, on which the dialogs
+// would open smaller than the player sees them.
+std::filesystem::path WriteScreenConfig()
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::temp_directory_path(error) /
+                                       ("kvx_screenshots_screen_" + std::to_string(QCoreApplication::applicationPid()) +
+                                        ".json");
+    std::ofstream out(path);
+    out << R"({"screens": [{"name": "fullhd", "x": 0, "y": 0, "width": 1920, "height": 1080, )"
+        << R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})" << '\n';
+    out.close();
+    return !error && out ? path : std::filesystem::path();
+}
+
 bool WaitForStartUp(TF_Main& window)
 {
     QElapsedTimer clock;
@@ -343,9 +363,15 @@ bool WaitForStartUp(TF_Main& window)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::filesystem::path screen;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        screen = WriteScreenConfig();
+        const std::string platform = screen.empty() ? "offscreen" : "offscreen:configfile=" + screen.string();
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    }
     QApplication app(argc, argv);
+    if (!screen.empty())
+        std::filesystem::remove(screen);
     const QStringList args = app.arguments();
     if (args.size() < 2 || args.size() > 3) {
         std::fprintf(stderr, "usage: kvx_screenshots <output folder> [data folder]\n");

@@ -1,6 +1,7 @@
 #include "platform/widgets/ColorPicker.h"
 
 #include <QLinearGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -13,6 +14,12 @@ constexpr int AlphaHeight = 18;
 constexpr int Gap = 8;
 constexpr int MarkerRadius = 5;
 constexpr int Margin = MarkerRadius; // room for the markers at the edges
+// Key steps as fractions of a part's length: an arrow moves a hundredth, a
+// page a twelfth (30 degrees of hue: the primary and secondary colours).
+constexpr float KeyStep = 0.01f;
+constexpr float KeyPageStep = 1.0f / 12.0f;
+// The hue's last position: 360 degrees would be red again.
+constexpr float LastHue = 359.0f / 360.0f;
 
 float Fraction(int offset, int length)
 {
@@ -42,7 +49,7 @@ void PaintChecks(QPainter& painter, const QRect& rect)
 ColorPicker::ColorPicker(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    updateCoordinates(false);
+    updateCoordinates(Kept::Nothing);
 }
 
 QSize ColorPicker::sizeHint() const
@@ -76,7 +83,7 @@ QRect ColorPicker::alphaRect() const
 
 void ColorPicker::setColor(const QColor& color)
 {
-    takeColor(EightBit(color), false);
+    takeColor(EightBit(color), Kept::Nothing);
 }
 
 void ColorPicker::setStyle(Style style)
@@ -95,16 +102,22 @@ void ColorPicker::setAlphaVisible(bool visible)
     update();
 }
 
-void ColorPicker::updateCoordinates(bool keepHue)
+void ColorPicker::updateCoordinates(Kept kept)
 {
-    if (!keepHue && Current.hsvHueF() >= 0)
+    const bool keepShown = kept == Kept::ShownStyle;
+    const bool hueStyle = DisplayStyle == Style::GamutAndHueSlider;
+    if (kept == Kept::Nothing && Current.hsvHueF() >= 0)
         Hue = float(Current.hsvHueF());
-    Value = float(Current.valueF());
-    if (Value > 0)
-        SatValue = float(Current.hsvSaturationF());
-    Lightness = float(Current.lightnessF());
-    if (Lightness > 0 && Lightness < 1)
-        SatLight = float(Current.hslSaturationF());
+    if (!(keepShown && hueStyle)) {
+        Value = float(Current.valueF());
+        if (Value > 0)
+            SatValue = float(Current.hsvSaturationF());
+    }
+    if (!(keepShown && !hueStyle)) {
+        Lightness = float(Current.lightnessF());
+        if (Lightness > 0 && Lightness < 1)
+            SatLight = float(Current.hslSaturationF());
+    }
 }
 
 QColor ColorPicker::colorFromCoordinates() const
@@ -117,12 +130,12 @@ QColor ColorPicker::colorFromCoordinates() const
 
 // The user's picks keep the hue they chose: an 8-bit colour cannot always
 // carry it back.
-void ColorPicker::takeColor(const QColor& color, bool fromCoordinates)
+void ColorPicker::takeColor(const QColor& color, Kept kept)
 {
     const QColor next = EightBit(color);
     const bool changed = next.rgba() != Current.rgba();
     Current = next;
-    updateCoordinates(fromCoordinates);
+    updateCoordinates(kept);
     update();
     if (changed)
         emit colorChanged(Current);
@@ -151,7 +164,7 @@ void ColorPicker::pickAt(Part part, const QPoint& pos)
             SatValue = across;
             Value = down;
         } else {
-            Hue = std::min(across, 359.0f / 360.0f);
+            Hue = std::min(across, LastHue);
             SatLight = down;
         }
         break;
@@ -160,7 +173,7 @@ void ColorPicker::pickAt(Part part, const QPoint& pos)
         const QRect slider = sliderRect();
         const float down = Fraction(pos.y() - slider.top(), slider.height());
         if (hueStyle)
-            Hue = std::min(down, 359.0f / 360.0f);
+            Hue = std::min(down, LastHue);
         else
             Lightness = 1.0f - down;
         break;
@@ -169,13 +182,13 @@ void ColorPicker::pickAt(Part part, const QPoint& pos)
         const QRect alpha = alphaRect();
         QColor color = colorFromCoordinates();
         color.setAlpha(Offset(Fraction(pos.x() - alpha.left(), alpha.width()), 256));
-        takeColor(color, true);
+        takeColor(color, Kept::Hue);
         return;
     }
     case Part::None:
         return;
     }
-    takeColor(colorFromCoordinates(), true);
+    takeColor(colorFromCoordinates(), Kept::Hue);
 }
 
 void ColorPicker::mousePressEvent(QMouseEvent* event)
@@ -197,6 +210,71 @@ void ColorPicker::mouseReleaseEvent(QMouseEvent*)
     Dragging = Part::None;
 }
 
+void ColorPicker::keyPressEvent(QKeyEvent* event)
+{
+    if (moveByKey(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool ColorPicker::moveByKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    if (modifiers != Qt::NoModifier && !shift)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (shift)
+            return false;
+        moveGamutPoint(key.key() == Qt::Key_Left ? -KeyStep : KeyStep, 0);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const float step = key.key() == Qt::Key_Up ? -KeyStep : KeyStep;
+        if (shift)
+            setSliderPosition(sliderPosition() + step);
+        else
+            moveGamutPoint(0, -step);
+        return true;
+    }
+    case Qt::Key_PageUp: setSliderPosition(sliderPosition() - KeyPageStep); return true;
+    case Qt::Key_PageDown: setSliderPosition(sliderPosition() + KeyPageStep); return true;
+    case Qt::Key_Home: setSliderPosition(0); return true;
+    case Qt::Key_End: setSliderPosition(1); return true;
+    default: return false;
+    }
+}
+
+void ColorPicker::moveGamutPoint(float across, float up)
+{
+    if (DisplayStyle == Style::GamutAndHueSlider) {
+        SatValue = std::clamp(SatValue + across, 0.0f, 1.0f);
+        Value = std::clamp(Value + up, 0.0f, 1.0f);
+    } else {
+        Hue = std::clamp(Hue + across, 0.0f, LastHue);
+        SatLight = std::clamp(SatLight + up, 0.0f, 1.0f);
+    }
+    takeColor(colorFromCoordinates(), Kept::ShownStyle);
+}
+
+float ColorPicker::sliderPosition() const
+{
+    return DisplayStyle == Style::GamutAndHueSlider ? Hue : 1.0f - Lightness;
+}
+
+void ColorPicker::setSliderPosition(float down)
+{
+    down = std::clamp(down, 0.0f, 1.0f);
+    if (DisplayStyle == Style::GamutAndHueSlider)
+        Hue = std::min(down, LastHue);
+    else
+        Lightness = 1.0f - down;
+    takeColor(colorFromCoordinates(), Kept::ShownStyle);
+}
+
 const QImage& ColorPicker::gamutImage() const
 {
     const QRect gamut = gamutRect();
@@ -216,7 +294,7 @@ const QImage& ColorPicker::gamutImage() const
         for (int x = 0; x < gamut.width(); ++x) {
             const float across = Fraction(x, gamut.width());
             line[x] = hueStyle ? QColor::fromHsvF(Hue, across, down).rgb()
-                               : QColor::fromHslF(std::min(across, 359.0f / 360.0f), down, Lightness).rgb();
+                               : QColor::fromHslF(std::min(across, LastHue), down, Lightness).rgb();
         }
     }
     return GamutCache;
@@ -228,7 +306,7 @@ void ColorPicker::paintSlider(QPainter& painter) const
     QLinearGradient gradient(slider.topLeft(), slider.bottomLeft());
     if (DisplayStyle == Style::GamutAndHueSlider) {
         for (int step = 0; step <= 6; ++step)
-            gradient.setColorAt(step / 6.0, QColor::fromHsvF(std::min(step / 6.0f, 359.0f / 360.0f), 1, 1));
+            gradient.setColorAt(step / 6.0, QColor::fromHsvF(std::min(step / 6.0f, LastHue), 1, 1));
     } else {
         gradient.setColorAt(0, QColor::fromHslF(Hue, SatLight, 1));
         gradient.setColorAt(0.5, QColor::fromHslF(Hue, SatLight, 0.5));

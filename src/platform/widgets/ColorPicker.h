@@ -7,6 +7,11 @@
 // colour. colorChanged() comes for every change of the colour, by the user
 // or by setColor(), and only when the colour really changes (8 bits per
 // channel, alpha included).
+//
+// From the keyboard: the arrows move the gamut's point, Shift with Up or Down
+// and Page Up or Page Down move the slider (in small and large steps), Home
+// and End put it at its top and bottom ends. Each step is a pick like a
+// click.
 
 #include <QColor>
 #include <QImage>
@@ -44,16 +49,27 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     enum class Part { None, Gamut, Slider, Alpha };
+    // Which coordinates a new colour leaves as they are: a pick keeps the
+    // hue; a key step keeps the shown style's own, so steps add up exactly.
+    enum class Kept { Nothing, Hue, ShownStyle };
 
     Part partAt(const QPoint& pos) const;
     void pickAt(Part part, const QPoint& pos);
+    // What a key moves: false when the key is none of the picker's.
+    bool moveByKey(const QKeyEvent& key);
+    // Moves the gamut's point by fractions of its width and height (up positive).
+    void moveGamutPoint(float across, float up);
+    // Puts the slider's marker at a fraction of its length from the top.
+    void setSliderPosition(float down);
+    float sliderPosition() const;
     // The colour of the style's coordinates below, with the current alpha.
     QColor colorFromCoordinates() const;
-    void takeColor(const QColor& color, bool fromCoordinates);
-    void updateCoordinates(bool keepHue);
+    void takeColor(const QColor& color, Kept kept);
+    void updateCoordinates(Kept kept);
     const QImage& gamutImage() const;
     void paintSlider(QPainter& painter) const;
     void paintAlpha(QPainter& painter) const;
