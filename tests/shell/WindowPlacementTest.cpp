@@ -64,8 +64,9 @@ TEST(WindowPlacement, ADialogFitsTheFreeAreaWithItsFrame)
     for (const Case& c : cases) {
         const QRect fitted = FittedInside(c.asked, c.least, laptop, Kde);
         EXPECT_EQ(fitted, c.fitted) << c.name;
-        if (c.least.width() <= laptop.width())
+        if (c.least.width() <= laptop.width()) {
             EXPECT_TRUE(laptop.contains(fitted.marginsAdded(Kde))) << c.name;
+        }
     }
 }
 
