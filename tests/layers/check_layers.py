@@ -3,22 +3,24 @@
 
 The rule is the tree's map, docs/source-map.md: each folder includes only
 itself and the folders its row names. The compiler says what each file
-includes, so that every spelling it accepts is judged: clang preprocesses
-each object of the build, with the build's own defines and system folders
-(compile_commands.json), and each other C++ file of src alone, and names for
-every include directive of every file it reads the file it found. Each file
-is judged by its own includes, so a header reached through another header is
-legal when each step is. clang and not the build's g++: g++ does not show a
-header it had read already, so an include of it would go unseen.
+includes, so that every spelling it accepts is judged: clang reads every C++
+file of src, with the defines and system folders of the build's command for
+it (compile_commands.json) and src as the folder of our headers, and names
+for each include directive of each file it reads the file it found, even a
+header it had read already, which g++ -H leaves out. Each file is judged by
+its own includes: a header reached through another header is legal when
+each step is. Every file of src that the build's own compiler read for an
+object, as ninja recorded it, must be reached by those includes, so that an
+include the build takes and clang does not is judged too.
 
-A file of the tree out of src and a file the compiler cannot read are broken
-includes too: the check would be blind to where they lead. One rule stays on
-the text, for the reader: a directive whose path cannot be read from it (a
-macro, a comment inside it). Prints each include that breaks the map and
-exits 1, so that a new sideways include fails the tests.
+An include of a file of the tree out of src and a file the compiler cannot
+read are broken too: the check would be blind to where they lead. One rule
+stays on the text, for the reader: a directive whose path cannot be read
+from it (a macro, a comment inside it). Prints each include that breaks the
+map and exits 1, so that a new sideways include fails the tests.
 
-Usage: check_layers.py SRC [BUILD]; without BUILD, the files of SRC are read
-alone, with SRC as their only folder of headers.
+Usage: check_layers.py SRC [BUILD]. Without BUILD, the files of SRC are read
+with no flags of a build and no record of one.
 """
 import concurrent.futures
 import functools
@@ -128,10 +130,11 @@ def build_flags(build):
     if build is None:
         return {}
     entries = json.loads((build.folder / "compile_commands.json").read_text(encoding="utf-8"))
-    own_folders = (build.src.parent.resolve(), build.folder.resolve())
-    files = [os.path.normpath(os.path.join(entry["directory"], entry["file"])) for entry in entries]
-    return {os.path.relpath(file, build.src): preprocessor_flags(entry, own_folders)
-            for file, entry in zip(files, entries) if within(file, build.src)}
+    built_src = build.src.resolve()
+    own_folders = (built_src.parent, build.folder.resolve())
+    files = [os.path.realpath(os.path.join(entry["directory"], entry["file"])) for entry in entries]
+    return {os.path.relpath(file, built_src): preprocessor_flags(entry, own_folders)
+            for file, entry in zip(files, entries) if within(file, built_src)}
 
 
 def flags_for(name: str, flags_by_name):
@@ -182,9 +185,9 @@ def cxx_files(src: pathlib.Path):
 def read_includes(src: pathlib.Path, build):
     """(includes, errors): each include of every C++ file of src, as
     (including, included) real paths, and each error of the compiler. The
-    files that share flags are read in one run, the build's objects first so
-    that a header is read as they read it: one object at a time, the
-    compiler would read the system's headers again for each."""
+    files that share flags are read in one run, which reads the system's
+    headers once (one run per object takes minutes), the build's objects
+    first, so that a header is read as they read it."""
     flags_by_name = build_flags(build)
     runs = {}
     objects_first = sorted(cxx_files(src), key=lambda path: (os.path.relpath(path, src) not in flags_by_name, path))
