@@ -2,7 +2,9 @@
 """The layer check on trees made to break it: it must name each bad include
 and nothing else, so a check that finds nothing fails here.
 
-Usage: test_check_layers.py BUILD, the build folder of this tree."""
+Usage: test_check_layers.py --build BUILD [unittest's arguments]; the tests
+that need a build of this tree are skipped without one."""
+import argparse
 import contextlib
 import io
 import json
@@ -19,7 +21,10 @@ import check_layers
 HERE = pathlib.Path(__file__).resolve().parent
 KNOWN_BAD = HERE / "known-bad" / "src"
 SRC = HERE.parents[1] / "src"
-BUILD = pathlib.Path(sys.argv.pop(1)).resolve() if len(sys.argv) > 1 else None
+OPTIONS = argparse.ArgumentParser(add_help=False)
+OPTIONS.add_argument("--build", type=lambda name: pathlib.Path(name).resolve())
+OWN_ARGUMENTS, sys.argv[1:] = OPTIONS.parse_known_args()
+BUILD = OWN_ARGUMENTS.build
 
 
 def preview_may_not(folder):
