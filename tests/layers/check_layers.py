@@ -255,6 +255,8 @@ def include_fault(src: pathlib.Path, table, including: str, included: str):
 
 
 def layer_faults(src: pathlib.Path, table, includes, errors):
+    """Each include by a file of a mapped folder that breaks the map, and
+    each file the compiler could not read."""
     tree = src.parent
     faults = []
     for including, included in sorted(includes):
