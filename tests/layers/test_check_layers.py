@@ -104,7 +104,8 @@ FORMS = [
     ('#include <../tests/install/SystemFaults.h>', [OUT_OF_SRC]),
     ('#include "{tree}/tests/install/SystemFaults.h"', [OUT_OF_SRC]),
     ('#include "/usr/include/zlib.h"', []),
-    # a header the compiler cannot find leads nowhere it can judge
+    # a header the compiler cannot find leads nowhere it can judge; last, as
+    # the compiler reports nothing after it
     ('#include "../../../elsewhere/Missing.h"',
      ["cannot be read by the compiler: '../../../elsewhere/Missing.h' file not found"]),
 ]
