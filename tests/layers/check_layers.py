@@ -215,11 +215,11 @@ def files_each_object_read(build, src: pathlib.Path):
                          capture_output=True, text=True, errors="replace")
     if run.returncode != 0:
         sys.exit(f"ninja cannot list what the build in {build.folder} read: {run.stderr.strip()}")
-    built_src = str(build.src.resolve())
+    built_src, folder = str(build.src.resolve()), build.folder.resolve()
 
     @functools.lru_cache(maxsize=None)
     def in_src(path):
-        path = os.path.realpath(path.strip())
+        path = os.path.realpath(folder / path.strip())
         return str(src / os.path.relpath(path, built_src)) if within(path, built_src) else None
 
     reads = {}
