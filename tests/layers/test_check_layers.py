@@ -132,7 +132,7 @@ class IncludeForms(unittest.TestCase):
             # One file for each form, all checked at once: the compiler's
             # start is most of the time a check takes.
             for number, (text, _) in enumerate(FORMS):
-                (root / f"src/preview/Case{number:02}.cpp").write_text(text.format(tree=root) + "\n", newline="")
+                (root / f"src/preview/Case{number:02}.cpp").write_text(text.replace("{tree}", str(root)) + "\n", newline="")
             faults = check_layers.broken_includes(root / "src")
             for number, (text, expected) in enumerate(FORMS):
                 with self.subTest(text):
@@ -142,12 +142,12 @@ class IncludeForms(unittest.TestCase):
 
 # The spellings of an include the compiler takes and a reading of the text
 # did not: each is added to a file of preview/ in a copy of the tree.
-SPELLINGS = {
-    "digraph": '%:include "install/InstallPlan.h"\n',
-    "byte-order mark": '\ufeff#include "install/InstallPlan.h"\n',
-    "form feed before #": '\f#include "install/InstallPlan.h"\n',
-    "vertical tab after #": '#\vinclude "install/InstallPlan.h"\n',
-}
+SPELLINGS = [
+    '%:include "install/InstallPlan.h"\n',  # the digraph of "#"
+    '\ufeff#include "install/InstallPlan.h"\n',  # a byte-order mark before the first line
+    '\f#include "install/InstallPlan.h"\n',  # a form feed before "#"
+    '#\vinclude "install/InstallPlan.h"\n',  # a vertical tab after "#"
+]
 
 
 @unittest.skipIf(BUILD is None, "give the build folder")
@@ -157,7 +157,7 @@ class CopyOfTheTree(unittest.TestCase):
             src = pathlib.Path(root) / "src"
             shutil.copytree(SRC, src)
             painters = sorted((src / "preview").glob("*.cpp"))[:len(SPELLINGS)]
-            for painter, spelling in zip(painters, SPELLINGS.values()):
+            for painter, spelling in zip(painters, SPELLINGS):
                 text = painter.read_text(encoding="utf-8")
                 self.assertFalse(text.startswith("\ufeff"))
                 painter.write_text(spelling + text, encoding="utf-8")
