@@ -70,7 +70,7 @@ def map_faults(src: pathlib.Path, table):
 # ---- what the compiler includes ----
 
 COMPILERS = ("clang++-14", "clang++")
-# The files the compiler reads on their own when no object of the build does.
+# The files of src the compiler is given, each object's and every header's.
 CXX_SUFFIXES = {".c", ".cc", ".cpp", ".cxx", ".c++", ".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".tcc"}
 # The options of a build command that change what the preprocessor reads;
 # each takes a value, joined to it or as the next argument.
@@ -384,6 +384,8 @@ def style_faults(src: pathlib.Path, table):
 
 
 def broken_includes(src: pathlib.Path, build=None):
+    """Every fault of src against the map, sorted. Without a build, the files
+    are read with no build's flags and no record of what it read."""
     src = src.resolve()
     table = may_include(MAP.read_text(encoding="utf-8"))
     with concurrent.futures.ThreadPoolExecutor(2) as pool:
