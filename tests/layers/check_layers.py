@@ -129,7 +129,10 @@ def build_flags(build):
     """The src-relative name of each object's file of the build -> its flags."""
     if build is None:
         return {}
-    entries = json.loads((build.folder / "compile_commands.json").read_text(encoding="utf-8"))
+    commands = build.folder / "compile_commands.json"
+    if not commands.is_file():
+        sys.exit(f"The layer check reads the build's commands from {commands}, which is not there")
+    entries = json.loads(commands.read_text(encoding="utf-8"))
     built_src = build.src.resolve()
     own_folders = (built_src.parent, build.folder.resolve())
     files = [os.path.realpath(os.path.join(entry["directory"], entry["file"])) for entry in entries]
