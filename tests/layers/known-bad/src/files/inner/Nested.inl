@@ -1,1 +1,1 @@
-  #  include "../../install/Missing.h"
+  #  include "../../install/InstallPlan.h"

@@ -1,2 +1,1 @@
-#include "widgets/Knob.h"
 #include "Knob.h"

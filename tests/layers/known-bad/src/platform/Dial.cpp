@@ -1,0 +1,2 @@
+// Beside the file first: the widgets folder of platform/, not a folder of src.
+#include "widgets/Knob.h"

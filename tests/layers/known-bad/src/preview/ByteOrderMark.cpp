@@ -1,0 +1,2 @@
+﻿#include "install/InstallPlan.h"
+// A byte-order mark before the first line.

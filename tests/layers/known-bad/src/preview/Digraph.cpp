@@ -1,0 +1,2 @@
+%:include "install/InstallPlan.h"
+// "%:" is the digraph of "#".

@@ -1,0 +1,2 @@
+#include "install/InstallPlan.h"
+// A vertical tab after the "#".
