@@ -649,14 +649,26 @@ QString LeftOutPartsOf(const std::vector<const TGameFileChange*>& changes)
     return words.isEmpty() ? ChangedText(changes) : WordsText(words);
 }
 
+// The parts' words, apart by whether the install goes without them (lost)
+// or writes its own icon lists alone for them.
+struct TPartsApart {
+    QStringList Lost;
+    QStringList Alone;
+};
+
+TPartsApart PartsApart(const std::vector<TMergedPart>& parts)
+{
+    TPartsApart apart;
+    for (const TMergedPart part : parts)
+        (OursServesAlone(part) ? apart.Alone : apart.Lost) << PartWords[int(part)].LeftOut.toString();
+    return apart;
+}
+
 // What installing while the game's files of these parts are gone does: the
 // parts ours serves alone lose the game's share, the others are left out.
 QString WhatInstallingNowDoes(const std::vector<TMergedPart>& parts)
 {
-    QStringList lost;
-    QStringList alone;
-    for (const TMergedPart part : parts)
-        (OursServesAlone(part) ? alone : lost) << PartWords[int(part)].LeftOut.toString();
+    const auto [lost, alone] = PartsApart(parts);
     QStringList does;
     if (!lost.isEmpty() || alone.isEmpty())
         does << QStringLiteral("leave %1 out and remove the KVX-HUD's copies of them")
@@ -696,10 +708,7 @@ QString CopiedChangeParagraph(const TCause& cause, const QString& addon, const Q
 // its own icon lists alone, without the game's other icons.
 QString WithoutThemText(const std::vector<TMergedPart>& parts)
 {
-    QStringList lost;
-    QStringList alone;
-    for (const TMergedPart part : parts)
-        (OursServesAlone(part) ? alone : lost) << PartWords[int(part)].LeftOut.toString();
+    const auto [lost, alone] = PartsApart(parts);
     QStringList did;
     if (!lost.isEmpty() || alone.isEmpty())
         did << (lost.isEmpty() ? QStringLiteral("left its own out there")

@@ -57,6 +57,12 @@ fs::path MakeSteamGame(const fs::path& library, const fs::path& folder, const st
     return game;
 }
 
+// Where a link of the test leads.
+struct TLinkCase {
+    const char* What;
+    fs::path To;
+};
+
 class FoundGameFolder : public ShellInstallTest {
 protected:
     void SetUp() override
@@ -194,10 +200,6 @@ TEST_F(FoundGameFolder, OnlyTheFolderSteamRecordsIsOffered)
     const fs::path outside = Scratch / "elsewhere/hl2mp";
     fs::create_directories(outside);
     WriteFile(outside / "gameinfo.txt", "\"GameInfo\" { }\n");
-    struct TLinkCase {
-        const char* What;
-        fs::path To;
-    };
     const TLinkCase links[] = {
         {"the home folder", Home},
         {"the root folder", "/"},
@@ -215,10 +217,6 @@ TEST_F(FoundGameFolder, OnlyTheFolderSteamRecordsIsOffered)
     }
 }
 
-} // namespace
-
-namespace {
-
 // A game folder of Steam's record whose "custom" is a link out of it is not
 // filled in: the install would write where the link leads.
 TEST_F(FoundGameFolder, ACustomFolderLeadingOutOfTheGameIsNotOffered)
@@ -228,10 +226,6 @@ TEST_F(FoundGameFolder, ACustomFolderLeadingOutOfTheGameIsNotOffered)
     const fs::path otherCustom = MakeSteamGame(Default, "common/Half-Life 2 Update/hl2", "290930") / "custom";
     fs::create_directories(otherCustom);
     fs::create_directories(game / "maps");
-    struct TLinkCase {
-        const char* What;
-        fs::path To;
-    };
     const TLinkCase links[] = {
         {"the home folder", Home},
         {"the root folder", "/"},

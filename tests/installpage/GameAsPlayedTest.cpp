@@ -44,7 +44,8 @@ protected:
         for (int i = 0; i < answers; ++i)
             Dialogs->QueueYes();
         OpenPageAndLetItCheck();
-        QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(LastMessage().startsWith(Success), 120000);
+        ASSERT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
         QTRY_VERIFY(!Page->Run->IsRunning());
     }
 

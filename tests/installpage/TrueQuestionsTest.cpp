@@ -179,7 +179,7 @@ TEST_F(TrueQuestions, AnAddonEditedOrRemovedIsToldAsSuchAndAskedOnce)
          "icons and crosshairs"},
         {"removed",
          [](const fs::path& custom) { fs::remove_all(custom / "zzz_addon"); },
-         QStringLiteral("The addon \"zzz_addon\" no longer gives "),
+         QStringLiteral("The addon \"zzz_addon\", which gave "),
          "changed"},
     };
     for (const TCase& c : cases) {
@@ -189,10 +189,16 @@ TEST_F(TrueQuestions, AnAddonEditedOrRemovedIsToldAsSuchAndAskedOnce)
         c.Change(Custom);
         AnswerEveryQuestionYes();
         OpenPage();
-        QTRY_COMPARE_WITH_TIMEOUT(LastMessage(), Success, 120000);
+        // The result goes on to name the addon the game loads before ours.
+        QTRY_VERIFY_WITH_TIMEOUT(LastMessage().startsWith(Success), 120000);
         QTRY_VERIFY(!Page->Run->IsRunning());
         const std::vector<Dialogs::TDialogCall> calls = Dialogs->Calls();
-        ASSERT_EQ(calls.size(), 2u) << calls.front().Text.toStdString();
+        ASSERT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
+        // The change, then the entries beside ours, which name the addon the
+        // game loads before ours (never taken as answered), then the result.
+        ASSERT_EQ(calls.size(), 3u) << calls.front().Text.toStdString();
+        EXPECT_TRUE(calls[1].Text.contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD")))
+            << calls[1].Text.toStdString();
         const QString asked = calls.front().Text;
         EXPECT_TRUE(asked.startsWith(c.Starts)) << asked.toStdString();
         EXPECT_FALSE(asked.contains(QString::fromLatin1(c.Untrue))) << asked.toStdString();
