@@ -126,6 +126,15 @@ fs::path RealPath(const fs::path& path)
     return error ? fs::path() : real;
 }
 
+// Where the folder really is when that lies outside the game's folder;
+// empty when it lies inside, or either is not there.
+fs::path RealPathOutside(const fs::path& folder, const fs::path& gameFolder)
+{
+    const fs::path real = RealPath(folder);
+    const fs::path realGame = gameFolder.empty() ? fs::path() : RealPath(gameFolder);
+    return !real.empty() && !realGame.empty() && !LiesIn(real, realGame) ? real : fs::path();
+}
+
 } // namespace
 
 std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view chosen, TGame game)
@@ -149,19 +158,14 @@ TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game)
         folder.FitsGame = true;
         folder.GameFolder = GameFolderOf(real.u16string(), game);
     }
-    const fs::path realGame = folder.GameFolder.empty() ? fs::path() : RealPath(folder.GameFolder);
-    if (folder.FitsGame && !real.empty() && !realGame.empty() && !LiesIn(real, realGame))
-        folder.LeadsOutTo = real;
+    if (folder.FitsGame)
+        folder.LeadsOutTo = RealPathOutside(fs::path(folder.Chosen), folder.GameFolder);
     return folder;
 }
 
 fs::path CustomLeadsOutTo(const fs::path& gameFolder, TGame game)
 {
-    if (InstallsIntoOwnFolder(game))
-        return {};
-    const fs::path real = RealPath(CustomFolderIn(gameFolder, game));
-    const fs::path realGame = RealPath(gameFolder);
-    return !real.empty() && !realGame.empty() && !LiesIn(real, realGame) ? real : fs::path();
+    return InstallsIntoOwnFolder(game) ? fs::path() : RealPathOutside(CustomFolderIn(gameFolder, game), gameFolder);
 }
 
 std::u16string_view ExpectedFolderPart(TGame game)
