@@ -222,6 +222,10 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     if (recorded.GameReads.empty() && recorded.GameMisses.empty())
         return {};
     TGameSearchFiles files = GameFilesIn(folder.GameFolder, game, home, &budget);
+    // A list too long to read whole is known from gameinfo.txt alone, however
+    // long the walk of what was read took.
+    if (files.SearchPathsCut())
+        return Unfinished(TReadBound::Entries);
     if (!budget.Holds())
         return Unfinished(budget.Passed());
     files.KeepArchiveEntriesOf(PathsLookedUp(recorded));
