@@ -42,13 +42,6 @@ protected:
         Page.reset();
         Dialogs->Clear();
     }
-
-    // Opens the page anew, as the tab does, and lets its check of the game's files end.
-    void OpenPageAndLetItCheck()
-    {
-        OpenPage();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
-    }
 };
 
 struct TRemovedCase {

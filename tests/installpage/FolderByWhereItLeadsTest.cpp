@@ -22,12 +22,6 @@ protected:
         Settings().Installation.Game = game;
         Settings().Installation.UnpackPath = folder.u16string();
     }
-
-    void OpenPageAndLetItCheck()
-    {
-        OpenPage();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
-    }
 };
 
 struct TChoiceCase {

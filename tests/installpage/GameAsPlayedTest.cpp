@@ -29,13 +29,6 @@ protected:
         return folder;
     }
 
-    // Opens the page anew, as the tab does, and lets its check of the game's files end.
-    void OpenPageAndLetItCheck()
-    {
-        OpenPage();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
-    }
-
     // Opens the page with that many Yes answers queued, and lets the install
     // that its question starts run to its end.
     void OpenPageAndAnswerYes(int answers)

@@ -100,6 +100,13 @@ protected:
         WaitForTheFolderShown(*Page);
     }
 
+    // Opens the page anew, as the tab does, and lets its check of the game's files end.
+    void OpenPageAndLetItCheck()
+    {
+        OpenPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+    }
+
     // Opens the page as the tab does, with the check's bounds given.
     void OpenWith(const NS_KVX::TGameCheckBounds& bounds)
     {

@@ -42,11 +42,6 @@ protected:
         Dialogs->Clear();
     }
 
-    void OpenPageAndLetItCheck()
-    {
-        OpenPage();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
-    }
 
     std::size_t QuestionsNaming(const QString& text)
     {
