@@ -16,12 +16,28 @@ using namespace NS_KVX;
 
 // The transaction beside the context it notes in, which outlives it.
 struct TInstallRun::TInstall {
-    explicit TInstall(TInstallHooks hooks) : Context(std::move(hooks)) {}
+    explicit TInstall(TInstallHooks hooks) : Context(ReportingProgress(std::move(hooks))) {}
+
+    // The promise of the work that installs, set by it on its thread: the
+    // install's progress reaches the page through it as it is written.
+    QPromise<TInstalled>* Installing = nullptr;
     TInstallContext Context;
     TInstallTransaction Transaction{Context};
+
+private:
+    TInstallHooks ReportingProgress(TInstallHooks hooks)
+    {
+        hooks.ProgressWritten = [tests = std::move(hooks.ProgressWritten), this](float value) {
+            if (tests)
+                tests(value);
+            if (Installing)
+                Installing->setProgressValue(int(value));
+        };
+        return hooks;
+    }
 };
 
-TInstallRun::TInstallRun(QWidget* page) : QObject(page), Page(page), Work(this) {}
+TInstallRun::TInstallRun(QWidget* page) : QObject(page), Page(page) {}
 
 void TInstallRun::SetStage(TStage stage)
 {
@@ -60,22 +76,10 @@ void TInstallRun::ShowUnknownFailure(std::exception_ptr failure)
                                       failure));
 }
 
-TWorkLane& TInstallRun::GameCheckLane()
+QThreadPool& TInstallRun::GameCheckLane()
 {
-    static TWorkLane& lane = TWorkLane::Make();
+    static QThreadPool& lane = MakeWorkPool(1);
     return lane;
-}
-
-// The install's progress reaches the page as it is written, never polled.
-TInstallHooks TInstallRun::HooksReportingProgress()
-{
-    TInstallHooks hooks = InstallHooks;
-    hooks.ProgressWritten = [tests = InstallHooks.ProgressWritten, report = Work.Reporter(), this](float value) {
-        if (tests)
-            tests(value);
-        report([this, value] { emit ProgressChanged(int(value)); });
-    };
-    return hooks;
 }
 
 void TInstallRun::Start()
@@ -101,9 +105,10 @@ void TInstallRun::Begin(TAnswered answered)
     ++InstallsStarted;
     // The folder is read away from the window: a large one takes a while.
     try {
-        auto install = std::make_shared<TInstall>(HooksReportingProgress());
-        Work.RunThenCallback(
-            [game, folder, home = HomeFolder(), install] {
+        auto install = std::make_shared<TInstall>(Testing.InstallHooks);
+        Work.RunThenCallback<TPlannedInstall>(
+            OwnThreadWorks(),
+            [game, folder, home = HomeFolder(), install](QPromise<TPlannedInstall>&) {
                 return PlanInstall(game, folder, home, install->Transaction);
             },
             [this, install](std::optional<TPlannedInstall> planned, std::exception_ptr failure) {
@@ -215,17 +220,24 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
     InstallingPlan = planned.Plan;
     // The settings as they are now: the install never reads the shell's state.
     // The packs it reads are loaded once by the start-up and never changed.
-    Work.RunThenCallback(
-        [install = std::move(install), settings = AppData.Settings, packs = AppData.Packs()] {
+    const QFutureWatcher<TInstalled>& installing = Work.RunThenCallback<TInstalled>(
+        OwnThreadWorks(),
+        [install = std::move(install), settings = AppData.Settings,
+         packs = AppData.Packs()](QPromise<TInstalled>& promise) {
+            // Up to 100 the bar shows every value Qt lets through, and 100 always.
+            promise.setProgressRange(0, 100);
+            install->Installing = &promise;
             const TInstallTransaction& transaction = install->Transaction;
             TInstalled result;
             result.Installed = RunInstall(install->Transaction, packs, settings);
+            install->Installing = nullptr;
             result.Kept = transaction.KeptEntries();
             result.Failure = transaction.Failure();
             result.Unreadable = transaction.UnreadableGameFiles();
             return result;
         },
         [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); });
+    connect(&installing, &QFutureWatcherBase::progressValueChanged, this, &TInstallRun::ProgressChanged);
     SetStage(TStage::Installing);
     emit ProgressChanged(0);
 }
@@ -261,14 +273,17 @@ void TInstallRun::CheckGame(const std::u16string& folder)
     if (CheckRunning || folder.empty())
         return;
     const TCheckRequest request{folder, AppData.Settings.Installation.Game, InstallsStarted};
-    TGameCheckBounds bounds = CheckBounds;
-    bounds.Abandoned = Work.Abandoned();
     try {
-        Work.RunThenCallback(
-            GameCheckLane(), [request, bounds, home = HomeFolder()] {
+        Work.RunThenCallback<TGameCheck>(
+            GameCheckLane(),
+            [request, bounds = Testing.CheckBounds, home = HomeFolder()](QPromise<TGameCheck>& promise) mutable {
+                // The page cancels its works when it goes.
+                bounds.Abandoned = [&promise] { return promise.isCanceled(); };
                 return CheckGameFiles(request.Folder, request.Game, home, bounds);
             },
-            [this, request](const std::optional<TGameCheck>& check) { GameChecked(request, check); });
+            [this, request](const std::optional<TGameCheck>& check, std::exception_ptr) {
+                GameChecked(request, check);
+            });
     } catch (...) {
         // A check that cannot start has nothing to tell.
         return;
@@ -282,18 +297,20 @@ void TInstallRun::Open(std::function<TFolderShown()> find)
         return;
     const int choicesBefore = FolderChoices;
     try {
-        Work.RunThenCallback(std::move(find), [this, choicesBefore](std::optional<TFolderShown> shown) {
-            Opening = false;
-            // The player chose a folder meanwhile: it stays.
-            if (choicesBefore != FolderChoices) {
-                emit FolderFound(QString::fromStdU16String(ChosenFolder), false);
-                return;
-            }
-            // Nothing found to show: the player chooses the folder.
-            emit FolderFound(shown ? QString::fromStdU16String(shown->Folder) : QString(), shown && shown->Moved);
-            if (shown)
-                CheckGame(shown->Folder);
-        });
+        Work.RunThenCallback<TFolderShown>(
+            OwnThreadWorks(), [find = std::move(find)](QPromise<TFolderShown>&) { return find(); },
+            [this, choicesBefore](std::optional<TFolderShown> shown, std::exception_ptr) {
+                Opening = false;
+                // The player chose a folder meanwhile: it stays.
+                if (choicesBefore != FolderChoices) {
+                    emit FolderFound(QString::fromStdU16String(ChosenFolder), false);
+                    return;
+                }
+                // Nothing found to show: the player chooses the folder.
+                emit FolderFound(shown ? QString::fromStdU16String(shown->Folder) : QString(), shown && shown->Moved);
+                if (shown)
+                    CheckGame(shown->Folder);
+            });
     } catch (...) {
         // The page stays as it is: the player may still choose a folder.
         return;
