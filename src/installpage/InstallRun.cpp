@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 #include <algorithm>
 
@@ -18,13 +19,28 @@ using namespace NS_KVX;
 struct TInstallRun::TInstall {
     explicit TInstall(TInstallHooks hooks) : Context(ReportingProgress(std::move(hooks))) {}
 
-    // The promise of the work that installs, set by it on its thread: the
-    // install's progress reaches the page through it as it is written.
-    QPromise<TInstalled>* Installing = nullptr;
     TInstallContext Context;
     TInstallTransaction Transaction{Context};
 
+    // On the work's thread: installs, its progress going to the work's
+    // promise, and so to the page, as it is written.
+    TInstalled Run(QPromise<TInstalled>& promise, const TPackSource& packs, const TAppSettings& settings)
+    {
+        // Qt passes on fewer values than are written, but always the last, 100.
+        promise.setProgressRange(0, 100);
+        Installing = &promise;
+        const auto installed = qScopeGuard([this] { Installing = nullptr; });
+        TInstalled result;
+        result.Installed = RunInstall(Transaction, packs, settings);
+        result.Kept = Transaction.KeptEntries();
+        result.Failure = Transaction.Failure();
+        result.Unreadable = Transaction.UnreadableGameFiles();
+        return result;
+    }
+
 private:
+    QPromise<TInstalled>* Installing = nullptr;
+
     TInstallHooks ReportingProgress(TInstallHooks hooks)
     {
         hooks.ProgressWritten = [tests = std::move(hooks.ProgressWritten), this](float value) {
@@ -223,19 +239,7 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
     const QFutureWatcher<TInstalled>& installing = Work.RunThenCallback<TInstalled>(
         OwnThreadWorks(),
         [install = std::move(install), settings = AppData.Settings,
-         packs = AppData.Packs()](QPromise<TInstalled>& promise) {
-            // Up to 100 the bar shows every value Qt lets through, and 100 always.
-            promise.setProgressRange(0, 100);
-            install->Installing = &promise;
-            const TInstallTransaction& transaction = install->Transaction;
-            TInstalled result;
-            result.Installed = RunInstall(install->Transaction, packs, settings);
-            install->Installing = nullptr;
-            result.Kept = transaction.KeptEntries();
-            result.Failure = transaction.Failure();
-            result.Unreadable = transaction.UnreadableGameFiles();
-            return result;
-        },
+         packs = AppData.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, packs, settings); },
         [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); });
     connect(&installing, &QFutureWatcherBase::progressValueChanged, this, &TInstallRun::ProgressChanged);
     SetStage(TStage::Installing);

@@ -19,7 +19,6 @@
 #include "install/InstallPlan.h"
 #include "ui/AsyncWork.h"
 
-class QThreadPool;
 class QWidget;
 
 class TInstallRun final : public QObject {
