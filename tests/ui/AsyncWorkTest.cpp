@@ -142,6 +142,7 @@ TEST(AsyncWork, AWorkWhoseOwnerWentStopsAndNoReportArrives)
         work->RunThenCallback<int>(OwnThreadWorks(), held.Work(c.LooksAtItsPromise),
                                    [&called](std::optional<int>, std::exception_ptr) { called = true; });
         QTRY_VERIFY_WITH_TIMEOUT(held.Started->load(), 10000);
+        ASSERT_TRUE(held.Started->load());
         work.reset();
         if (!c.LooksAtItsPromise)
             *held.Release = true;
@@ -161,6 +162,7 @@ TEST(AsyncWork, AWorkWaitingInALaneWhoseOwnerWentNeverBegins)
     const THeldWork running;
     first.RunThenCallback<int>(TestLane(), running.Work(), [](std::optional<int>, std::exception_ptr) {});
     QTRY_VERIFY_WITH_TIMEOUT(running.Started->load(), 10000);
+    ASSERT_TRUE(running.Started->load());
 
     auto left = std::make_unique<TAsyncWork>();
     const THeldWork waiting;
@@ -176,6 +178,7 @@ TEST(AsyncWork, AWorkWaitingInALaneWhoseOwnerWentNeverBegins)
     ASSERT_EQ(next, 3);
     EXPECT_FALSE(waiting.Started->load());
     QTRY_VERIFY_WITH_TIMEOUT(LaneIsIdle(), 10000);
+    EXPECT_TRUE(LaneIsIdle());
 }
 
 // The owner goes while its work's result and progress are on their way, or
