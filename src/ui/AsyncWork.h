@@ -57,7 +57,8 @@ public:
     // exception it ended with, to `callback`, void(std::optional<T>,
     // std::exception_ptr), on this thread while this lives. The work may look
     // at its promise's isCanceled() and report progress to it, which reaches
-    // the watcher returned. Throws when the work cannot be handed to the pool;
+    // the watcher returned; connect to it at once, it goes after the callback.
+    // Throws when the work cannot be handed to the pool;
     // a thread the system refuses the pool, Qt only warns of, and the work
     // handed to it never runs.
     template <typename T, typename TWork, typename TCallback>
