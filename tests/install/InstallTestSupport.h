@@ -164,7 +164,7 @@ protected:
     {
         Target = Scratch / "target";
         fs::create_directories(Target);
-        Hooks.Pauses = false;
+        Hooks.Testing.Pauses = false;
         Hooks.ProgressWritten = [this](float value) {
             Progress = value;
             std::lock_guard lock(ProgressMutex);

@@ -120,7 +120,7 @@ int main(int argc, char* argv[])
     TAppSettings settings;
     TurnEveryOptionOn(settings);
     TInstallHooks noPauses;
-    noPauses.Pauses = false;
+    noPauses.Testing.Pauses = false;
 
     const fs::path work = fs::temp_directory_path() / ("kvx_installbench_" + std::to_string(::getpid()));
     fs::remove_all(work);
