@@ -191,6 +191,9 @@ std::error_code PlanEntriesInGameFolder(TInstallPlan& plan)
 fs::path GameFolderAbove(std::u16string_view folder, TGame game)
 {
     fs::path candidate = fs::path(std::u16string(folder)).lexically_normal();
+    // Normal form ends in "/" where the text ended in "..".
+    if (!candidate.has_filename())
+        candidate = candidate.parent_path();
     for (;;) {
         std::error_code error;
         if (fs::is_regular_file(candidate / "gameinfo.txt", error))

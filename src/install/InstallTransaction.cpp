@@ -118,7 +118,8 @@ bool TInstallTransaction::StaysInsideGameFolder()
     if (Mode != TMode::InPlace)
         return true;
     const TNoGameFiles noGame;
-    const fs::path link = LinkOutOf(Plan.Folder.Target, FoldersMadeFor(TInstallFolders(Plan.Folder.Target, noGame), Plan.Game));
+    const fs::path link =
+        LinkOutOf(Plan.Folder.Target, FoldersMadeFor(TInstallFolders(Plan.Folder.Target, noGame), Plan.Game));
     if (link.empty())
         return true;
     Notes.NoteFailure(TFileAction::LinkOutOfGameFolder, link, 0);
@@ -254,8 +255,8 @@ bool TInstallTransaction::CommitStaged()
     const bool hadOld = Exists(Plan.Folder.Target);
     // As planned, and only while it still holds exactly what its marker lists.
     const bool oldIsRemovable = hadOld &&
-                                std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(), Plan.Folder.Target) !=
-                                    Plan.ReplacedInstalls.end() &&
+                                std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(),
+                                          Plan.Folder.Target) != Plan.ReplacedInstalls.end() &&
                                 IsRemovableInstall(Plan.Folder.Target);
     fs::path old;
     if (!hadOld) {
@@ -340,7 +341,8 @@ std::optional<TInstallFailure> TInstallTransaction::Failure() const
     const std::optional<TInstallFailure>& first = Notes.FirstFailure();
     if (!first || !IsInside(first->Path, Plan.Folder.Workspace))
         return first;
-    const fs::path relative = first->Path.lexically_normal().lexically_relative(Plan.Folder.Workspace.lexically_normal());
+    const fs::path relative =
+        first->Path.lexically_normal().lexically_relative(Plan.Folder.Workspace.lexically_normal());
     const fs::path own = *relative.begin();
     if (HasOwnPrefix(own, TodaysNames.Probe))
         return TInstallFailure{TFileAction::ChangeEntriesIn, Plan.Folder.Workspace, first->Error};
@@ -348,7 +350,8 @@ std::optional<TInstallFailure> TInstallTransaction::Failure() const
         return first;
     // The staged tree and its marker by the place they were to take.
     TInstallFailure shown = *first;
-    shown.Path = own.native().ends_with(StagingMarkerSuffix) ? Plan.Folder.Target / InstallMarkerFileName : Plan.Folder.Target;
+    shown.Path =
+        own.native().ends_with(StagingMarkerSuffix) ? Plan.Folder.Target / InstallMarkerFileName : Plan.Folder.Target;
     for (auto part = std::next(relative.begin()); part != relative.end(); ++part)
         shown.Path /= *part;
     return shown;
