@@ -245,7 +245,7 @@ fs::path MissingCustomFolder(const TInstallFolder& folder, TGame game)
         return {};
     const fs::path custom = CustomFolderIn(folder.GameFolder, game);
     std::error_code error;
-    if (fs::symlink_status(custom, error).type() != fs::file_type::not_found ||
+    if (custom != folder.Workspace || fs::symlink_status(custom, error).type() != fs::file_type::not_found ||
         !fs::is_directory(folder.GameFolder, error))
         return {};
     return custom;

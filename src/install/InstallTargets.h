@@ -98,7 +98,7 @@ struct TInstallFolder {
 };
 TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game);
 
-// The folder's workspace when it is the game's "custom" folder, nothing is
+// The folder's workspace when that is its game's "custom" folder, nothing is
 // at its place and the game's folder above it is there (most games ship
 // without one); else empty. Only that one folder is ever made, never a
 // missing game folder.
