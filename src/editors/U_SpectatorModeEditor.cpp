@@ -33,9 +33,9 @@ namespace {
 constexpr int FontTallMin = 8;
 constexpr int FontTallMax = 72;
 
-TSpectatorSettings& Spectator()
+TSpectatorSettings& Spectator(TAppSettings& settings)
 {
-    return AppData.Settings.SpectatorMode;
+    return settings.SpectatorMode;
 }
 
 QVBoxLayout* Column(QWidget* column, int left, int right)
@@ -57,12 +57,12 @@ const char16_t* TF_SpectatorModeEditor::SpecLabelName(TSpecLabel label)
     }
 }
 
-TF_SpectatorModeEditor::TF_SpectatorModeEditor(QWidget* owner) : QWidget(owner)
+TF_SpectatorModeEditor::TF_SpectatorModeEditor(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
 {
     setObjectName("F_SpectatorModeEditor");
     BuildControls();
-    Spectator().PlayerName.LoadFontFamily(true);
-    Spectator().MapName.LoadFontFamily(true);
+    Spectator(Data.Settings).PlayerName.LoadFontFamily(true);
+    Spectator(Data.Settings).MapName.LoadFontFamily(true);
     FillImageComboBox(*CB_TextLabel, SpecLabelCount, &SpecLabelName);
     FillImageComboBox(*CB_HorzAlignment, FontHorzAlignmentCount, FontHorzAlignmentName);
     FillImageComboBox(*CB_OutlineType, FontOutlineTypeCount, FontOutlineTypeName);
@@ -153,7 +153,7 @@ void TF_SpectatorModeEditor::BuildControls()
     Lbl_AboutPreview->setEnabled(false);
     previewColumn->addWidget(Lbl_AboutPreview);
     Btn_Preview = MakePreviewButton(preview, "Btn_Preview", [this](QPainter& painter, const QRect& bounds) {
-        DrawSpectatorPreview(painter, bounds, float(devicePixelRatioF()), Spectator(), AppData.PreviewOptions,
+        DrawSpectatorPreview(painter, bounds, float(devicePixelRatioF()), Spectator(Data.Settings), Data.PreviewOptions,
                              MapNamePreviewText, PlayerNamePreviewText);
     });
     previewColumn->addWidget(Btn_Preview, 1);
@@ -207,17 +207,17 @@ bool TF_SpectatorModeEditor::IsPlayerNameEdited() const
 
 THl2FontExt& TF_SpectatorModeEditor::LabelFont() const
 {
-    return IsPlayerNameEdited() ? Spectator().PlayerName : Spectator().MapName;
+    return IsPlayerNameEdited() ? Spectator(Data.Settings).PlayerName : Spectator(Data.Settings).MapName;
 }
 
 bool& TF_SpectatorModeEditor::LabelHidden() const
 {
-    return IsPlayerNameEdited() ? Spectator().PlayerName_Hide : Spectator().MapName_Hide;
+    return IsPlayerNameEdited() ? Spectator(Data.Settings).PlayerName_Hide : Spectator(Data.Settings).MapName_Hide;
 }
 
 std::uint16_t& TF_SpectatorModeEditor::LabelOffset() const
 {
-    return IsPlayerNameEdited() ? Spectator().PlayerName_Offset : Spectator().MapName_Offset;
+    return IsPlayerNameEdited() ? Spectator(Data.Settings).PlayerName_Offset : Spectator(Data.Settings).MapName_Offset;
 }
 
 void TF_SpectatorModeEditor::LoadSpectatorLabelControls()
@@ -242,7 +242,7 @@ void TF_SpectatorModeEditor::LoadSpectatorLabelControls()
     SetTrackBarAndSpinEditValue(TB_FontTall, SE_FontTall, font.Tall, true);
     SetTrackBarAndSpinEditValue(TB_TextOffset, SE_TextOffset, LabelOffset(), true);
     SetComboSilently(CB_Weight, ClampedIndex(font.Weight, FontWeightCount), true);
-    PBtn_ShowRenderInfo->setChecked(AppData.PreviewOptions.ShowRenderInfo);
+    PBtn_ShowRenderInfo->setChecked(Data.PreviewOptions.ShowRenderInfo);
     Repaint();
 }
 
@@ -260,9 +260,9 @@ void TF_SpectatorModeEditor::CB_TextLabelPropertiesChange()
 void TF_SpectatorModeEditor::Btn_SetDefaultsClick()
 {
     if (IsPlayerNameEdited())
-        Spectator().ResetPlayerName();
+        Spectator(Data.Settings).ResetPlayerName();
     else
-        Spectator().ResetMapName();
+        Spectator(Data.Settings).ResetMapName();
     LoadSpectatorLabelControls();
 }
 
@@ -369,7 +369,7 @@ void TF_SpectatorModeEditor::SE_TextOffsetPropertiesChange()
 
 void TF_SpectatorModeEditor::PBtn_ShowRenderInfoClick()
 {
-    AppData.PreviewOptions.ShowRenderInfo = !AppData.PreviewOptions.ShowRenderInfo;
-    PBtn_ShowRenderInfo->setChecked(AppData.PreviewOptions.ShowRenderInfo);
+    Data.PreviewOptions.ShowRenderInfo = !Data.PreviewOptions.ShowRenderInfo;
+    PBtn_ShowRenderInfo->setChecked(Data.PreviewOptions.ShowRenderInfo);
     Repaint();
 }

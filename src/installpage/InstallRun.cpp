@@ -21,15 +21,15 @@ struct TInstallRun::TInstall {
     TInstallTransaction Transaction{Context};
 };
 
-TInstallRun::TInstallRun(QWidget* page) : QObject(page), Page(page), Work(this) {}
+TInstallRun::TInstallRun(QWidget* page, TAppData& data) : QObject(page), Data(data), Page(page), Work(this) {}
 
 void TInstallRun::SetStage(TStage stage)
 {
     CurrentStage = stage;
     // Only the install's writing holds the window open; a plan writes nothing.
-    AppData.Busy.Set(stage == TStage::Installing ? TBusyWith::Writing
-                     : stage == TStage::Planning ? TBusyWith::Work
-                                                 : TBusyWith::Nothing);
+    Data.Busy.Set(stage == TStage::Installing ? TBusyWith::Writing
+                  : stage == TStage::Planning ? TBusyWith::Work
+                                              : TBusyWith::Nothing);
     emit StageChanged(stage);
 }
 
@@ -49,15 +49,15 @@ bool TInstallRun::Ask(const QString& text, bool dangerous)
 std::filesystem::path TInstallRun::ChosenTarget() const
 {
     // Before a plan, the folder as chosen: the texts never wait on the disk.
-    return PlannedFolder.Target.empty() ? InstallTargetFolder(ChosenFolder, AppData.Settings.Installation.Game)
+    return PlannedFolder.Target.empty() ? InstallTargetFolder(ChosenFolder, Data.Settings.Installation.Game)
                                         : PlannedFolder.Target;
 }
 
 void TInstallRun::ShowUnknownFailure(std::exception_ptr failure)
 {
-    Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
-                         WithReasonOf(FailureText(AppData.Settings.Installation.Game, ChosenTarget(), std::nullopt),
-                                      failure));
+    Dialogs::ShowWarning(
+        Page, Dialogs::ErrorCaption,
+        WithReasonOf(FailureText(Data.Settings.Installation.Game, ChosenTarget(), std::nullopt), failure));
 }
 
 TWorkLane& TInstallRun::GameCheckLane()
@@ -88,7 +88,7 @@ void TInstallRun::Begin(TAnswered answered)
     if (CurrentStage != TStage::Idle)
         return;
     AnsweredBefore = std::move(answered);
-    const TGame game = AppData.Settings.Installation.Game;
+    const TGame game = Data.Settings.Installation.Game;
     const std::u16string folder = ChosenFolder;
     if (folder.empty()) {
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, NoFolderText(game));
@@ -96,7 +96,7 @@ void TInstallRun::Begin(TAnswered answered)
     }
     // The player installs there: the next start shows it again, spelled as
     // written to once the plan has found it.
-    AppData.Settings.Installation.UnpackPath = folder;
+    Data.Settings.Installation.UnpackPath = folder;
     PlannedFolder = {};
     ++InstallsStarted;
     // The folder is read away from the window: a large one takes a while.
@@ -126,7 +126,7 @@ void TInstallRun::Planned(std::optional<TPlannedInstall> planned, std::shared_pt
         return;
     }
     PlannedFolder = planned->Plan.Folder;
-    AppData.Settings.Installation.UnpackPath = PlannedFolder.Chosen;
+    Data.Settings.Installation.UnpackPath = PlannedFolder.Chosen;
     const QPointer<TInstallRun> alive(this);
     try {
         AskAndInstall(std::move(*planned), std::move(install));
@@ -216,7 +216,7 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
     // The settings as they are now: the install never reads the shell's state.
     // The packs it reads are loaded once by the start-up and never changed.
     Work.RunThenCallback(
-        [install = std::move(install), settings = AppData.Settings, packs = AppData.Packs()] {
+        [install = std::move(install), settings = Data.Settings, packs = Data.Packs()] {
             const TInstallTransaction& transaction = install->Transaction;
             TInstalled result;
             result.Installed = RunInstall(install->Transaction, packs, settings);
@@ -239,7 +239,7 @@ void TInstallRun::Installed(const std::optional<TInstalled>& result, std::except
     }
     if (!result->Installed) {
         // Also after a failure: what killed installs left may have held a folder of the player's.
-        QString text = FailureText(AppData.Settings.Installation.Game, ChosenTarget(), result->Failure);
+        QString text = FailureText(Data.Settings.Installation.Game, ChosenTarget(), result->Failure);
         if (!result->Kept.empty())
             text += QStringLiteral("\n\n") + KeptEntriesText(result->Kept);
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, text);
@@ -260,7 +260,7 @@ void TInstallRun::CheckGame(const std::u16string& folder)
     ChosenFolder = folder;
     if (CheckRunning || folder.empty())
         return;
-    const TCheckRequest request{folder, AppData.Settings.Installation.Game, InstallsStarted};
+    const TCheckRequest request{folder, Data.Settings.Installation.Game, InstallsStarted};
     TGameCheckBounds bounds = CheckBounds;
     bounds.Abandoned = Work.Abandoned();
     try {
@@ -308,7 +308,7 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     CheckRunning = false;
     const bool current = CurrentStage == TStage::Idle && !QuestionOpen &&
                          QApplication::activeModalWidget() == nullptr && request.InstallsBefore == InstallsStarted &&
-                         request.Folder == ChosenFolder && request.Game == AppData.Settings.Installation.Game;
+                         request.Folder == ChosenFolder && request.Game == Data.Settings.Installation.Game;
     if (!check || !current)
         return;
     if (!check->Finished) {
