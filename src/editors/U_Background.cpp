@@ -8,13 +8,13 @@
 
 #include "editors/EditorPageParts.h"
 #include "editors/MenuBackgroundTiles.h"
+#include "model/AppSettings.h"
 #include "model/Games.h"
 #include "model/MenuSettings.h"
 #include "model/TableLookup.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/TileStrip.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 
 using namespace NS_KVX;
 

@@ -20,7 +20,6 @@
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/HudPageControls.h"
 #include "ui/ShellServices.h"

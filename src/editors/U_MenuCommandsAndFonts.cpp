@@ -14,9 +14,9 @@
 
 #include "editors/EditorPageParts.h"
 #include "editors/U_MenuCommandsAndFonts_Parts.h"
+#include "model/AppSettings.h"
 #include "model/MenuCommandLibrary.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;

@@ -8,11 +8,11 @@
 
 #include "editors/EditorPageParts.h"
 #include "editors/TooltipsComparisonPicture.h"
+#include "model/AppSettings.h"
 #include "model/HudEnums.h"
 #include "model/TableLookup.h"
 #include "platform/ComboFiller.h"
 #include "preview/DrawingPrimitives.h"
-#include "ui/AppData.h"
 
 using namespace NS_KVX;
 

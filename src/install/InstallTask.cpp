@@ -200,14 +200,12 @@ TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGam
 {
 }
 
-bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& target,
-                   TFileWriter& out, TInstallContext& context, TGameFilesUsed* used)
+bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const TInstallFolder& folder,
+                   const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context, TGameFilesUsed* used)
 {
     context.SetProgress(0);
-    const std::filesystem::path gameFolder =
-        InstallFolderOf(settings.Installation.UnpackPath, settings.Installation.Game).GameFolder;
-    const TGameSearchFiles game = GameFilesIn(gameFolder, settings.Installation.Game, HomeFolder());
-    const TInstallFolders folders(target, game, &packs);
+    const TGameSearchFiles game = GameFilesIn(folder.GameFolder, settings.Installation.Game, HomeFolder());
+    const TInstallFolders folders(tree, game, &packs);
     if (!MakeInstallFolders(folders, settings.Installation.Game, context))
         return false;
 
