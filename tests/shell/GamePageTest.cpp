@@ -107,6 +107,22 @@ TEST_F(GamePage, ClickingATileSelectsItsGameEveryTime)
     EXPECT_EQ(Calls, 2);
 }
 
+// A page chooses in the state it is handed and in no other: two states, as
+// two tests or a test beside the program have them, never meet.
+TEST_F(GamePage, ChoosesOnlyInTheStateItIsHanded)
+{
+    TAppData other;
+    other.Settings.Installation.Game = Games::Hl2Update;
+    TF_Game otherPage(nullptr, other);
+    TF_Game& page = Show();
+    page.TC_Games->setCurrentIndex(Games::Portal);
+    ClickTile(Games::Portal);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Portal);
+    EXPECT_EQ(other.Settings.Installation.Game, Games::Hl2Update);
+    otherPage.show();
+    EXPECT_EQ(otherPage.TC_Games->checkedIndex(), int(Games::Hl2Update));
+}
+
 TEST_F(GamePage, OtherPressesReselectTheFocusedTile)
 {
     Data.Settings.Installation.Game = Games::Hl2Classic;
