@@ -24,14 +24,9 @@ namespace {
 constexpr std::array<QSize, AspectRatioCount> TileSizes = {{{240, 180}, {320, 180}, {288, 180}, {315, 135}}};
 const QString TickPrefix = QStringLiteral("\u2714 ");
 
-TMenuSettings& Menu(TAppSettings& settings)
-{
-    return settings.MainMenu;
-}
-
 int StoredBackground(TAppSettings& settings)
 {
-    return ClampedIndex(Menu(settings).Background, MenuThemePresetCount);
+    return ClampedIndex(settings.MainMenu.Background, MenuThemePresetCount);
 }
 
 } // namespace
@@ -123,10 +118,10 @@ void TF_Background::FormShow()
     ScaleForCurrentDPI(false);
     SetComboSilently(CB_AspectRatio, ClampedIndex(Settings.Installation.AspectRatio, AspectRatioCount), true);
     SetTileSizeFromAspectRatio();
-    SetSwitchSilently(TS_DarkerImages, Menu(Settings).DarkerImages != 0, false);
+    SetSwitchSilently(TS_DarkerImages, Settings.MainMenu.DarkerImages != 0, false);
     UpdateDarkerImagesEnabled();
     FillBackgroundTiles(StoredBackground(Settings));
-    SetSwitchSilently(TS_BackgroundAnimation, Menu(Settings).Animation != 0, true);
+    SetSwitchSilently(TS_BackgroundAnimation, Settings.MainMenu.Animation != 0, true);
 }
 
 void TF_Background::FillBackgroundTiles(int focused)
@@ -159,7 +154,7 @@ void TF_Background::SetTileSizeFromAspectRatio()
 
 void TF_Background::UpdateDarkerImagesEnabled()
 {
-    const bool enabled = Menu(Settings).Background != 0;
+    const bool enabled = Settings.MainMenu.Background != 0;
     TS_DarkerImages->setEnabled(enabled);
     Lbl_Background_DarkerImages->setEnabled(enabled);
     Lbl_DarkerImages->setEnabled(enabled);
@@ -170,7 +165,7 @@ void TF_Background::SelectBackgroundTile()
     const int focused = TC_Backgrounds->currentIndex();
     if (focused < 0 || focused >= MenuThemePresetCount)
         return;
-    Menu(Settings).Background = TMenuThemePreset(focused);
+    Settings.MainMenu.Background = TMenuThemePreset(focused);
     UpdateBackgroundTileCaptions();
     UpdateDarkerImagesEnabled();
 }
@@ -187,7 +182,7 @@ void TF_Background::TS_DarkerImagesPropertiesChange()
 {
     if (!TS_DarkerImages->isEnabled())
         return;
-    Menu(Settings).DarkerImages = TS_DarkerImages->isChecked() ? 1 : 0;
+    Settings.MainMenu.DarkerImages = TS_DarkerImages->isChecked() ? 1 : 0;
     FillBackgroundTiles(TC_Backgrounds->currentIndex());
 }
 
@@ -195,5 +190,5 @@ void TF_Background::TS_BackgroundAnimationPropertiesChange()
 {
     if (!TS_BackgroundAnimation->isEnabled())
         return;
-    Menu(Settings).Animation = TS_BackgroundAnimation->isChecked() ? 1 : 0;
+    Settings.MainMenu.Animation = TS_BackgroundAnimation->isChecked() ? 1 : 0;
 }

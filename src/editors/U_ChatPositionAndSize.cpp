@@ -33,11 +33,6 @@ constexpr int WidthMax = VirtualScreenWidth;
 constexpr int HeightMin = 100;
 constexpr int HeightMax = VirtualScreenHeight;
 
-TChatSettings& Chat(TAppSettings& settings)
-{
-    return settings.Chat;
-}
-
 TAspectRatio& StoredAspectRatio(TAppSettings& settings)
 {
     return settings.Installation.AspectRatio;
@@ -205,9 +200,8 @@ void TF_ChatPositionAndSize::FormShow()
     ScaleForCurrentDPI(false);
     SetComboSilently(CB_AspectRatio, ClampedIndex(StoredAspectRatio(Data.Settings), AspectRatioCount), true);
     SetSwitchSilently(TS_Scoreboard, Data.PreviewOptions.ChatShowScoreboard, true);
-    SetComboSilently(CB_PositionPreset, ClampedIndex(Chat(Data.Settings).PositionPreset, ChatPositionPresetCount),
-                     true);
-    SetSwitchSilently(TS_UseCustomPosition, Chat(Data.Settings).UseCustomPosition, true);
+    SetComboSilently(CB_PositionPreset, ClampedIndex(Data.Settings.Chat.PositionPreset, ChatPositionPresetCount), true);
+    SetSwitchSilently(TS_UseCustomPosition, Data.Settings.Chat.UseCustomPosition, true);
     LoadChatPositionControls();
     FormResize();
 }
@@ -219,14 +213,14 @@ void TF_ChatPositionAndSize::FormResize()
 
 void TF_ChatPositionAndSize::LoadChatPositionControls()
 {
-    const TChatPositionRect& rect = ChatPositionRect(Chat(Data.Settings));
+    const TChatPositionRect& rect = ChatPositionRect(Data.Settings.Chat);
     SetComboSilently(CB_HorzAnchor, ClampedIndex(rect.X.Anchor, 3), false);
     SetComboSilently(CB_VertAnchor, ClampedIndex(rect.Y.Anchor, 3), false);
     SetTrackBarAndSpinEditValue(TB_HorzPosition, SE_HorzPosition, rect.X.Value, false);
     SetTrackBarAndSpinEditValue(TB_VertPosition, SE_VertPosition, rect.Y.Value, false);
     SetTrackBarAndSpinEditValue(TB_Width, SE_Width, rect.Wide, false);
     SetTrackBarAndSpinEditValue(TB_Height, SE_Height, rect.Tall, false);
-    SetCustomControlsEnabled(Chat(Data.Settings).UseCustomPosition);
+    SetCustomControlsEnabled(Data.Settings.Chat.UseCustomPosition);
     Repaint();
 }
 
@@ -264,7 +258,7 @@ void TF_ChatPositionAndSize::TS_ScoreboardPropertiesChange()
 void TF_ChatPositionAndSize::CB_PositionPresetPropertiesChange()
 {
     if (const auto preset = ChosenItem(*CB_PositionPreset, ChatPositionPresetCount)) {
-        Chat(Data.Settings).PositionPreset = *preset;
+        Data.Settings.Chat.PositionPreset = *preset;
         LoadChatPositionControls();
     }
 }
@@ -273,21 +267,21 @@ void TF_ChatPositionAndSize::TS_UseCustomPositionPropertiesChange()
 {
     if (!TS_UseCustomPosition->isEnabled())
         return;
-    Chat(Data.Settings).UseCustomPosition = TS_UseCustomPosition->isChecked();
+    Data.Settings.Chat.UseCustomPosition = TS_UseCustomPosition->isChecked();
     LoadChatPositionControls();
 }
 
 void TF_ChatPositionAndSize::Btn_CopyValuesFromPresetClick()
 {
-    Chat(Data.Settings).CustomPosition =
-        ChatPositionPresets[ClampedIndex(Chat(Data.Settings).PositionPreset, ChatPositionPresetCount)];
+    Data.Settings.Chat.CustomPosition =
+        ChatPositionPresets[ClampedIndex(Data.Settings.Chat.PositionPreset, ChatPositionPresetCount)];
     LoadChatPositionControls();
 }
 
 void TF_ChatPositionAndSize::CB_HorzAnchorPropertiesChange()
 {
     if (const auto anchor = ChosenItem(*CB_HorzAnchor, 3)) {
-        Chat(Data.Settings).CustomPosition.X.Anchor = *anchor;
+        Data.Settings.Chat.CustomPosition.X.Anchor = *anchor;
         Repaint();
     }
 }
@@ -295,7 +289,7 @@ void TF_ChatPositionAndSize::CB_HorzAnchorPropertiesChange()
 void TF_ChatPositionAndSize::CB_VertAnchorPropertiesChange()
 {
     if (const auto anchor = ChosenItem(*CB_VertAnchor, 3)) {
-        Chat(Data.Settings).CustomPosition.Y.Anchor = *anchor;
+        Data.Settings.Chat.CustomPosition.Y.Anchor = *anchor;
         Repaint();
     }
 }
@@ -311,44 +305,44 @@ void TF_ChatPositionAndSize::TrackBarChanged(QSlider* trackBar, QSpinBox* spinEd
 
 void TF_ChatPositionAndSize::TB_HorzPositionPropertiesChange()
 {
-    TrackBarChanged(TB_HorzPosition, SE_HorzPosition, Chat(Data.Settings).CustomPosition.X.Value);
+    TrackBarChanged(TB_HorzPosition, SE_HorzPosition, Data.Settings.Chat.CustomPosition.X.Value);
 }
 
 void TF_ChatPositionAndSize::TB_VertPositionPropertiesChange()
 {
-    TrackBarChanged(TB_VertPosition, SE_VertPosition, Chat(Data.Settings).CustomPosition.Y.Value);
+    TrackBarChanged(TB_VertPosition, SE_VertPosition, Data.Settings.Chat.CustomPosition.Y.Value);
 }
 
 void TF_ChatPositionAndSize::TB_WidthPropertiesChange()
 {
-    TrackBarChanged(TB_Width, SE_Width, Chat(Data.Settings).CustomPosition.Wide);
+    TrackBarChanged(TB_Width, SE_Width, Data.Settings.Chat.CustomPosition.Wide);
 }
 
 void TF_ChatPositionAndSize::TB_HeightPropertiesChange()
 {
-    TrackBarChanged(TB_Height, SE_Height, Chat(Data.Settings).CustomPosition.Tall);
+    TrackBarChanged(TB_Height, SE_Height, Data.Settings.Chat.CustomPosition.Tall);
 }
 
 void TF_ChatPositionAndSize::SE_HorzPositionPropertiesChange()
 {
-    ApplyPositionSpinEdit(TB_HorzPosition, SE_HorzPosition, Chat(Data.Settings).CustomPosition.X.Value);
+    ApplyPositionSpinEdit(TB_HorzPosition, SE_HorzPosition, Data.Settings.Chat.CustomPosition.X.Value);
     Repaint();
 }
 
 void TF_ChatPositionAndSize::SE_VertPositionPropertiesChange()
 {
-    ApplyPositionSpinEdit(TB_VertPosition, SE_VertPosition, Chat(Data.Settings).CustomPosition.Y.Value);
+    ApplyPositionSpinEdit(TB_VertPosition, SE_VertPosition, Data.Settings.Chat.CustomPosition.Y.Value);
     Repaint();
 }
 
 void TF_ChatPositionAndSize::SE_WidthPropertiesChange()
 {
-    ApplyPositionSpinEdit(TB_Width, SE_Width, Chat(Data.Settings).CustomPosition.Wide);
+    ApplyPositionSpinEdit(TB_Width, SE_Width, Data.Settings.Chat.CustomPosition.Wide);
     Repaint();
 }
 
 void TF_ChatPositionAndSize::SE_HeightPropertiesChange()
 {
-    ApplyPositionSpinEdit(TB_Height, SE_Height, Chat(Data.Settings).CustomPosition.Tall);
+    ApplyPositionSpinEdit(TB_Height, SE_Height, Data.Settings.Chat.CustomPosition.Tall);
     Repaint();
 }

@@ -181,11 +181,6 @@ int EditColumn(TGrid grid)
 constexpr int EnabledColumn = 0;
 constexpr int IconColumn = 0;
 
-TCrosshairSettings& Crosshair(TAppSettings& settings)
-{
-    return settings.Crosshair;
-}
-
 bool IsMmod(const TAppSettings& settings)
 {
     return settings.Installation.Game == Games::Hl2Mmod;
@@ -209,7 +204,7 @@ bool RowInGrid(TAppSettings& settings, TGrid grid, int row)
 // Only the grid whose feature is in use offers its Edit buttons.
 bool EditAllowed(TAppSettings& settings, TGrid grid)
 {
-    const TCrosshairSettings& crosshair = Crosshair(settings);
+    const TCrosshairSettings& crosshair = settings.Crosshair;
     switch (grid) {
     case TGrid::Single: return !crosshair.DifferentCrosshairs;
     case TGrid::Multi: return crosshair.DifferentCrosshairs;
@@ -522,7 +517,7 @@ void TF_Crosshair::BuildMenus()
         QAction* action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, [this, load, grid] {
-            load(Crosshair(Data.Settings));
+            load(Data.Settings.Crosshair);
             // The single grid's switches show the layers the preset turned on.
             if (grid == TGrid::Single)
                 FillGrid(grid);
@@ -693,7 +688,7 @@ void TF_Crosshair::FillGrid(TGrid grid)
     if (grid == TGrid::Single) {
         for (int layer = 0; layer < int(EnabledSwitches.size()); ++layer) {
             ToggleSwitch* toggle =
-                MakeNamedSwitch(view, "TS_Enabled", Crosshair(Data.Settings).SingleEnabled[std::size_t(layer)]);
+                MakeNamedSwitch(view, "TS_Enabled", Data.Settings.Crosshair.SingleEnabled[std::size_t(layer)]);
             toggle->setObjectName(QStringLiteral("TS_Enabled_%1").arg(layer));
             connect(toggle, &ToggleSwitch::toggled, this,
                     [this, layer] { GTV_SingleCrosshair_Col_EnabledPropertiesChange(layer); });
@@ -728,7 +723,7 @@ bool TF_Crosshair::PaintCell(TGrid grid, int column, int row, QPainter& painter,
     cell.RecordIndex = row;
     cell.Palette = palette;
     painter.setBrush(cell.RowColor());
-    const TCrosshairSettings& crosshair = Crosshair(Data.Settings);
+    const TCrosshairSettings& crosshair = Data.Settings.Crosshair;
     const QPixmap* background = CrosshairPreviewBackground(&Backgrounds, Data.PreviewOptions.CrosshairPreviewBg);
     const auto r = std::size_t(row);
     const bool edit = column == EditColumn(grid);
@@ -778,7 +773,7 @@ void TF_Crosshair::FormShow()
 {
     ScaleForCurrentDPI(false);
     RefreshCrosshairPage();
-    if (Crosshair(Data.Settings).DifferentCrosshairs)
+    if (Data.Settings.Crosshair.DifferentCrosshairs)
         PC_Settings->setCurrentWidget(Tab_MultiCrosshair);
     PC_SettingsChange();
     FocusShownGrid();
@@ -803,7 +798,7 @@ void TF_Crosshair::RefreshCrosshairPage()
         FillGrid(grid);
         InvalidateGridRows(grid);
     }
-    const TCrosshairSettings& crosshair = Crosshair(Data.Settings);
+    const TCrosshairSettings& crosshair = Data.Settings.Crosshair;
     SetSilently(TB_PreviewBg, isEnabled(), [this](QSlider& s) {
         s.setValue(std::clamp<int>(Data.PreviewOptions.CrosshairPreviewBg, s.minimum(), s.maximum()));
     });
@@ -816,7 +811,7 @@ void TF_Crosshair::RefreshCrosshairPage()
 // The two use switches always show opposite states, and only the grid in use offers its Edit buttons.
 void TF_Crosshair::ShowUseSwitches()
 {
-    const bool different = Crosshair(Data.Settings).DifferentCrosshairs;
+    const bool different = Data.Settings.Crosshair.DifferentCrosshairs;
     SetSilently(TS_SingleCrosshair_Use, true, [&](ToggleSwitch& t) { t.setChecked(!different); });
     SetSilently(TS_MultiCrosshair_Use, true, [&](ToggleSwitch& t) { t.setChecked(different); });
     SetEditButtonsEnabled(TGrid::Single, EditAllowed(Data.Settings, TGrid::Single));
@@ -851,7 +846,7 @@ void TF_Crosshair::TS_SingleCrosshair_UsePropertiesChange()
 {
     if (!TS_SingleCrosshair_Use->isEnabled())
         return;
-    Crosshair(Data.Settings).DifferentCrosshairs = !TS_SingleCrosshair_Use->isChecked();
+    Data.Settings.Crosshair.DifferentCrosshairs = !TS_SingleCrosshair_Use->isChecked();
     ShowUseSwitches();
     InvalidateGridRows(TGrid::Single);
 }
@@ -860,7 +855,7 @@ void TF_Crosshair::TS_MultiCrosshair_UsePropertiesChange()
 {
     if (!TS_MultiCrosshair_Use->isEnabled())
         return;
-    Crosshair(Data.Settings).DifferentCrosshairs = TS_MultiCrosshair_Use->isChecked();
+    Data.Settings.Crosshair.DifferentCrosshairs = TS_MultiCrosshair_Use->isChecked();
     ShowUseSwitches();
     InvalidateGridRows(TGrid::Multi);
 }
@@ -869,7 +864,7 @@ void TF_Crosshair::TS_HitMarkers_EnabledPropertiesChange()
 {
     if (!TS_HitMarkers_Enabled->isEnabled())
         return;
-    Crosshair(Data.Settings).MMOD_HitMarkersEnabled = TS_HitMarkers_Enabled->isChecked();
+    Data.Settings.Crosshair.MMOD_HitMarkersEnabled = TS_HitMarkers_Enabled->isChecked();
     SetEditButtonsEnabled(TGrid::HitMarkers, EditAllowed(Data.Settings, TGrid::HitMarkers));
     InvalidateGridRows(TGrid::HitMarkers);
 }
@@ -877,7 +872,7 @@ void TF_Crosshair::TS_HitMarkers_EnabledPropertiesChange()
 void TF_Crosshair::TS_AmmoIconsDisablerPropertiesChange()
 {
     if (TS_AmmoIconsDisabler->isEnabled())
-        Crosshair(Data.Settings).AmmoIconsDisabledOrHiRes = TS_AmmoIconsDisabler->isChecked();
+        Data.Settings.Crosshair.AmmoIconsDisabledOrHiRes = TS_AmmoIconsDisabler->isChecked();
 }
 
 void TF_Crosshair::GTV_SingleCrosshair_Col_EnabledPropertiesChange(int layer)
@@ -885,7 +880,7 @@ void TF_Crosshair::GTV_SingleCrosshair_Col_EnabledPropertiesChange(int layer)
     const ToggleSwitch* toggle = EnabledSwitch(layer);
     if (!toggle)
         return;
-    Crosshair(Data.Settings).SingleEnabled[std::size_t(layer)] = toggle->isChecked();
+    Data.Settings.Crosshair.SingleEnabled[std::size_t(layer)] = toggle->isChecked();
     InvalidateGridRows(TGrid::Single);
 }
 
@@ -908,7 +903,7 @@ void TF_Crosshair::OpenElementDialog(TGrid grid, int row)
 {
     if (!RowInGrid(Data.Settings, grid, row))
         return;
-    TCrosshairSettings& crosshair = Crosshair(Data.Settings);
+    TCrosshairSettings& crosshair = Data.Settings.Crosshair;
     const auto r = std::size_t(row);
     TCrosshairElement& element = grid == TGrid::Single  ? crosshair.Single[r]
                                  : grid == TGrid::Multi ? crosshair.MultiCrosshairs[r]
@@ -931,7 +926,7 @@ void TF_Crosshair::PBtn_ExportClick()
 {
     const QString path =
         WithIniSuffix(Dialogs::GetSaveFileName(window(), ExportCaption, CrosshairFileOptions(QStringLiteral("KVX Crosshairs"))));
-    if (!path.isEmpty() && !ExportCrosshairToFile(Crosshair(Data.Settings), ToFilePath(path)))
+    if (!path.isEmpty() && !ExportCrosshairToFile(Data.Settings.Crosshair, ToFilePath(path)))
         Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ExportFailedText);
     FocusShownGrid();
 }
@@ -940,7 +935,7 @@ void TF_Crosshair::PBtn_ImportClick()
 {
     const QString path = WithIniSuffix(Dialogs::GetOpenFileName(window(), ImportCaption, CrosshairFileOptions({})));
     if (!path.isEmpty()) {
-        if (!ImportCrosshairFromFile(Crosshair(Data.Settings), ToFilePath(path)))
+        if (!ImportCrosshairFromFile(Data.Settings.Crosshair, ToFilePath(path)))
             Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ImportFailedText);
         RefreshCrosshairPage();
     }

@@ -60,11 +60,6 @@ constexpr std::array<const char16_t*, GuiThemeColorCount> ColorCaptions{
     u"Main menu selected text",
 };
 
-TGuiSettings& Gui(TAppSettings& settings)
-{
-    return settings.GUI;
-}
-
 // The <X> of a row's control names: the field's key without "Color_".
 QString RowName(std::size_t index)
 {
@@ -324,7 +319,7 @@ void TF_GuiThemeEditor::FillCombos()
     CB_GuiThemeCustom->setEnabled(false);
     CB_GuiThemeCustom->clear();
     for (int slot = 0; slot < CustomGuiThemeCount; ++slot)
-        CB_GuiThemeCustom->addItem(GuiThemeIcon(Gui(Settings).CustomGuiThemes[std::size_t(slot)]),
+        CB_GuiThemeCustom->addItem(GuiThemeIcon(Settings.GUI.CustomGuiThemes[std::size_t(slot)]),
                                    CustomGuiThemeName(slot), slot);
     CB_GuiThemeCustom->setCurrentIndex(0);
 }
@@ -345,7 +340,7 @@ void TF_GuiThemeEditor::showEvent(QShowEvent* event)
 void TF_GuiThemeEditor::FormShow()
 {
     ScaleForCurrentDPI(false);
-    const TGuiSettings& gui = Gui(Settings);
+    const TGuiSettings& gui = Settings.GUI;
     SetComboSilently(CB_GuiThemePreset, gui.PredefinedGuiThemeIndex, true);
     SetSwitchSilently(TS_GuiThemeCornersStyle, gui.RoundCorners, true);
     SetSwitchSilently(TS_UseCustomGuiTheme, gui.UseCustomGuiTheme, true);
@@ -367,14 +362,14 @@ void TF_GuiThemeEditor::closeEvent(QCloseEvent* event)
 TRgbaColor& TF_GuiThemeEditor::ColorOfItem(TGuiThemeColors& theme, std::uint16_t item)
 {
     if (item == 0 || item > ColorItemCount)
-        return Gui(Settings).Color_PreviewBg;
+        return Settings.GUI.Color_PreviewBg;
     return theme.*GuiThemeColorFields[item - 1].Member;
 }
 
 void TF_GuiThemeEditor::RefreshGuiThemeEditor()
 {
     const TGuiThemeColors* theme = GetActiveGuiTheme(Settings);
-    Img_Color_PreviewBg->SetColor(Gui(Settings).Color_PreviewBg);
+    Img_Color_PreviewBg->SetColor(Settings.GUI.Color_PreviewBg);
     ColorEditEventsOn = false;
     for (std::size_t i = 0; i < ColorRows.size(); ++i) {
         const TColorGroupControls& row = ColorRows[i];
@@ -388,7 +383,7 @@ void TF_GuiThemeEditor::RefreshGuiThemeEditor()
 
 void TF_GuiThemeEditor::ApplyGuiThemeToEditor()
 {
-    const bool on = Gui(Settings).UseCustomGuiTheme;
+    const bool on = Settings.GUI.UseCustomGuiTheme;
     for (QWidget* control : {static_cast<QWidget*>(CB_GuiThemeCustom),
                              static_cast<QWidget*>(Btn_GuiTheme_CopyColorsFromPreset),
                              static_cast<QWidget*>(Btn_GuiTheme_Save), static_cast<QWidget*>(Btn_GuiTheme_Load)})
@@ -412,13 +407,13 @@ void TF_GuiThemeEditor::ApplyGuiThemeToEditor()
 void TF_GuiThemeEditor::ShowSelectedColorInPicker()
 {
     ColorPicker->setEnabled(false);
-    ColorPicker->setColor(ToPickerColor(ColorOfItem(*Gui(Settings).GetEditableCustomTheme(), SelectedColorItem)));
+    ColorPicker->setColor(ToPickerColor(ColorOfItem(*Settings.GUI.GetEditableCustomTheme(), SelectedColorItem)));
     ColorPicker->setEnabled(true);
 }
 
 void TF_GuiThemeEditor::UpdateCustomSlotIcon()
 {
-    const TGuiSettings& gui = Gui(Settings);
+    const TGuiSettings& gui = Settings.GUI;
     if (gui.CustomGuiThemeIndex < CB_GuiThemeCustom->count())
         CB_GuiThemeCustom->setItemIcon(gui.CustomGuiThemeIndex, GuiThemeIcon(*gui.GetCustomTheme()));
 }
@@ -450,7 +445,7 @@ std::uint16_t TF_GuiThemeEditor::GuiThemeColorItemOfSpinEdit(const QWidget* cont
 
 void TF_GuiThemeEditor::ColorComponentClick(QWidget* sender)
 {
-    if (!Gui(Settings).UseCustomGuiTheme || !sender)
+    if (!Settings.GUI.UseCustomGuiTheme || !sender)
         return;
     std::uint16_t item = SelectedColorItem;
     if (IsControlOneOf4(sender, Pnl_Color_PreviewBg, Lbl_Color_PreviewBg, Img_Color_PreviewBg, nullptr)) {
@@ -476,17 +471,17 @@ void TF_GuiThemeEditor::ColorPickerColorChanged()
     const QColor picked = ColorPicker->color();
     const TColorGroupControls controls = GetSelectedColorControls();
     if (SelectedColorItem == 0) {
-        Gui(Settings).Color_PreviewBg = {std::uint8_t(picked.red()), std::uint8_t(picked.green()),
-                                         std::uint8_t(picked.blue()), 255};
+        Settings.GUI.Color_PreviewBg = {std::uint8_t(picked.red()), std::uint8_t(picked.green()),
+                                        std::uint8_t(picked.blue()), 255};
     } else {
         const TRgbaColor color{std::uint8_t(picked.red()), std::uint8_t(picked.green()), std::uint8_t(picked.blue()),
                                std::uint8_t(picked.alpha())};
         ColorEditEventsOn = false;
         SetColorSpinEdits(color, controls.SE_ColorR, controls.SE_ColorG, controls.SE_ColorB, controls.SE_ColorA);
         ColorEditEventsOn = true;
-        ColorOfItem(*Gui(Settings).GetEditableCustomTheme(), SelectedColorItem) = color;
+        ColorOfItem(*Settings.GUI.GetEditableCustomTheme(), SelectedColorItem) = color;
     }
-    controls.Img_Color->SetColor(ColorOfItem(*Gui(Settings).GetEditableCustomTheme(), SelectedColorItem));
+    controls.Img_Color->SetColor(ColorOfItem(*Settings.GUI.GetEditableCustomTheme(), SelectedColorItem));
     RepaintPreviews();
 }
 
@@ -519,7 +514,7 @@ void TF_GuiThemeEditor::Btn_ChangePaletteClick()
 void TF_GuiThemeEditor::CB_GuiThemePresetPropertiesChange()
 {
     if (const auto preset = ChosenItem(*CB_GuiThemePreset, GuiThemePresetCount)) {
-        Gui(Settings).PredefinedGuiThemeIndex = *preset;
+        Settings.GUI.PredefinedGuiThemeIndex = *preset;
         RefreshGuiThemeEditor();
     }
 }
@@ -528,7 +523,7 @@ void TF_GuiThemeEditor::TS_GuiThemeCornersStylePropertiesChange()
 {
     if (!TS_GuiThemeCornersStyle->isEnabled())
         return;
-    Gui(Settings).RoundCorners = TS_GuiThemeCornersStyle->isChecked();
+    Settings.GUI.RoundCorners = TS_GuiThemeCornersStyle->isChecked();
     RepaintPreviews();
 }
 
@@ -536,8 +531,8 @@ void TF_GuiThemeEditor::TS_UseCustomGuiThemePropertiesChange()
 {
     if (!TS_UseCustomGuiTheme->isEnabled())
         return;
-    Gui(Settings).UseCustomGuiTheme = TS_UseCustomGuiTheme->isChecked();
-    if (Gui(Settings).UseCustomGuiTheme)
+    Settings.GUI.UseCustomGuiTheme = TS_UseCustomGuiTheme->isChecked();
+    if (Settings.GUI.UseCustomGuiTheme)
         UpdateCustomSlotIcon();
     else
         SelectedColorItem = 0;
@@ -548,7 +543,7 @@ void TF_GuiThemeEditor::TS_UseCustomGuiThemePropertiesChange()
 void TF_GuiThemeEditor::CB_GuiThemeCustomPropertiesChange()
 {
     if (const auto slot = ChosenItem(*CB_GuiThemeCustom, CustomGuiThemeCount)) {
-        Gui(Settings).CustomGuiThemeIndex = *slot;
+        Settings.GUI.CustomGuiThemeIndex = *slot;
         UpdateCustomSlotIcon();
         RefreshGuiThemeEditor();
         ShowSelectedColorInPicker();
@@ -557,7 +552,7 @@ void TF_GuiThemeEditor::CB_GuiThemeCustomPropertiesChange()
 
 void TF_GuiThemeEditor::Btn_GuiTheme_CopyColorsFromPresetClick()
 {
-    TGuiSettings& gui = Gui(Settings);
+    TGuiSettings& gui = Settings.GUI;
     *gui.GetEditableCustomTheme() = GuiThemePresets[std::min<std::size_t>(gui.PredefinedGuiThemeIndex,
                                                                           GuiThemePresetCount - 1)];
     UpdateCustomSlotIcon();
@@ -567,12 +562,12 @@ void TF_GuiThemeEditor::Btn_GuiTheme_CopyColorsFromPresetClick()
 
 void TF_GuiThemeEditor::Btn_GuiTheme_SaveClick()
 {
-    ExportGuiTheme(this, *Gui(Settings).GetEditableCustomTheme());
+    ExportGuiTheme(this, *Settings.GUI.GetEditableCustomTheme());
 }
 
 void TF_GuiThemeEditor::Btn_GuiTheme_LoadClick()
 {
-    if (ImportGuiTheme(this, *Gui(Settings).GetEditableCustomTheme())) {
+    if (ImportGuiTheme(this, *Settings.GUI.GetEditableCustomTheme())) {
         RefreshGuiThemeEditor();
         ShowSelectedColorInPicker();
     }

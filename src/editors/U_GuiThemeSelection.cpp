@@ -23,14 +23,9 @@ constexpr TRecordPageShape PageShape{.Record = "GuiTheme",
                                      .Icons = true,
                                      .MenuOutsideRows = false};
 
-TGuiSettings& Gui(TAppSettings& settings)
-{
-    return settings.GUI;
-}
-
 TChosenRow ChosenRow(TAppSettings& settings)
 {
-    const TGuiSettings& gui = Gui(settings);
+    const TGuiSettings& gui = settings.GUI;
     if (gui.UseCustomGuiTheme)
         return {int(TGrid::UserBuilds), gui.CustomGuiThemeIndex};
     return {int(TGrid::Presets), gui.PredefinedGuiThemeIndex};
@@ -79,7 +74,7 @@ void TF_GuiThemeSelection::PrepareShow()
 
 void TF_GuiThemeSelection::ChooseRow(int grid, int row)
 {
-    TGuiSettings& gui = Gui(Data.Settings);
+    TGuiSettings& gui = Data.Settings.GUI;
     gui.UseCustomGuiTheme = TGrid(grid) == TGrid::UserBuilds;
     if (TGrid(grid) == TGrid::Presets)
         gui.PredefinedGuiThemeIndex = TGuiThemePreset(row);
@@ -90,12 +85,12 @@ void TF_GuiThemeSelection::ChooseRow(int grid, int row)
 const TGuiThemeColors& TF_GuiThemeSelection::Record(TGrid grid, int row) const
 {
     return grid == TGrid::Presets ? GuiThemePresets[std::size_t(row)]
-                                  : Gui(Data.Settings).CustomGuiThemes[std::size_t(row)];
+                                  : Data.Settings.GUI.CustomGuiThemes[std::size_t(row)];
 }
 
 TGuiThemeColors& TF_GuiThemeSelection::Slot(int slot)
 {
-    return Gui(Data.Settings).CustomGuiThemes[std::size_t(slot)];
+    return Data.Settings.GUI.CustomGuiThemes[std::size_t(slot)];
 }
 
 TF_BigPreview* TF_GuiThemeSelection::MakeBigPreview(int grid, int row)
@@ -122,5 +117,5 @@ void TF_GuiThemeSelection::PaintPreviewCell(int grid, int row, QPainter& painter
 {
     constexpr float Zoom = 1.0F; // Qt scales the widgets itself
     const std::u16string name = ToU16String(NameOfRow(TGrid(grid), row));
-    DrawGuiThemeCell(painter, bounds, Zoom, name, &Record(TGrid(grid), row), Gui(Data.Settings).RoundCorners);
+    DrawGuiThemeCell(painter, bounds, Zoom, name, &Record(TGrid(grid), row), Data.Settings.GUI.RoundCorners);
 }

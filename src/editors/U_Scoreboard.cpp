@@ -58,11 +58,6 @@ constexpr std::uint16_t OutlineItem = 1;
 constexpr std::uint16_t FirstBackgroundItem = 2;
 constexpr std::uint16_t FirstColumnNameItem = 4;
 
-TScoreboardSettings& Scoreboard(TAppSettings& settings)
-{
-    return settings.Scoreboard;
-}
-
 std::uint16_t HudStyle(const TAppSettings& settings)
 {
     return settings.HudBuilder.HudStyle;
@@ -173,7 +168,7 @@ void TF_Scoreboard::BuildStyleTab()
     Btn_StylePreview = MakePreviewButton(
         Pnl_Style_Preview_Internal, "Btn_StylePreview", [this](QPainter& painter, const QRect& bounds) {
             const std::uint16_t picture =
-                ScoreboardStylePicture(EffectiveScoreboardStyle(Scoreboard(Data.Settings), HudStyle(Data.Settings)),
+                ScoreboardStylePicture(EffectiveScoreboardStyle(Data.Settings.Scoreboard, HudStyle(Data.Settings)),
                                        Data.Settings.Installation.Language);
             const QPixmap& image = StyleImages[picture];
             DrawScoreboardBackground(painter, bounds, image.isNull() ? nullptr : &image);
@@ -390,8 +385,8 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     Btn_StyleCustom =
         MakePreviewButton(Pnl_StyleCstmPreview, "Btn_StyleCustom", [this](QPainter& painter, const QRect& bounds) {
             const bool picture = Data.PreviewOptions.ScoreboardPreviewType && !PreviewBgImage.isNull();
-            DrawScoreboardPreview(painter, bounds, Scoreboard(Data.Settings), HudStyle(Data.Settings),
-                                  &Scoreboard(Data.Settings).Color_PreviewBg, picture ? &PreviewBgImage : nullptr);
+            DrawScoreboardPreview(painter, bounds, Data.Settings.Scoreboard, HudStyle(Data.Settings),
+                                  &Data.Settings.Scoreboard.Color_PreviewBg, picture ? &PreviewBgImage : nullptr);
         });
     Btn_StyleCustom->setToolTip("Click to show big preview");
     PM_StyleCustomPreview = new QMenu(Btn_StyleCustom);
@@ -492,7 +487,7 @@ bool TF_Scoreboard::eventFilter(QObject* watched, QEvent* event)
 void TF_Scoreboard::FormShow()
 {
     ScaleForCurrentDPI(false);
-    const TScoreboardSettings& scoreboard = Scoreboard(Data.Settings);
+    const TScoreboardSettings& scoreboard = Data.Settings.Scoreboard;
     Lbl_StyleFromHud_Name->setText(QString::fromUtf16(ScoreboardStyleShortName(HudStyle(Data.Settings))));
     SetSwitchSilently(TS_StyleOverride, scoreboard.OverrideStyleFromHud, true);
     SetComboSilently(CB_ScoreboardStyle, ClampedIndex(scoreboard.CustomStyle, ScoreboardStyleCount), true);
@@ -539,18 +534,18 @@ void TF_Scoreboard::FormResize()
 
 void TF_Scoreboard::LoadScoreboardPositionControls()
 {
-    const TScoreboardSize& size = ScoreboardSizeRecord(Scoreboard(Data.Settings));
+    const TScoreboardSize& size = ScoreboardSizeRecord(Data.Settings.Scoreboard);
     SetSwitchSilently(TS_Centered, size.Centered, false);
     SetTrackBarAndSpinEditValue(TB_Height, SE_Height, size.Tall, false);
-    UpdateScoreboardCustomPositionControls(Scoreboard(Data.Settings).UseCustomPosition);
+    UpdateScoreboardCustomPositionControls(Data.Settings.Scoreboard.UseCustomPosition);
     RepaintCustomPreview();
 }
 
 void TF_Scoreboard::UpdateScoreboardStyleControls()
 {
     UpdateScoreboardOutlineControls();
-    const bool classic = Scoreboard(Data.Settings).OverrideStyleFromHud &&
-                         Scoreboard(Data.Settings).CustomStyle == ScoreboardStyles::Classic;
+    const bool classic = Data.Settings.Scoreboard.OverrideStyleFromHud &&
+                         Data.Settings.Scoreboard.CustomStyle == ScoreboardStyles::Classic;
     Lbl_ColNames->setEnabled(classic);
     Btn_SetDefaultColNameColors->setEnabled(classic);
     for (std::uint16_t item = FirstColumnNameItem; item < ColorItemCount; ++item) {
@@ -563,7 +558,7 @@ void TF_Scoreboard::UpdateScoreboardStyleControls()
 
 void TF_Scoreboard::UpdateScoreboardOutlineControls()
 {
-    const TScoreboardSettings& scoreboard = Scoreboard(Data.Settings);
+    const TScoreboardSettings& scoreboard = Data.Settings.Scoreboard;
     const bool outline = scoreboard.OverrideStyleFromHud && scoreboard.CustomStyle == ScoreboardStyles::Classic &&
                          TScoreboardSize_IsCenteredOrMaxed(ScoreboardSizeRecord(scoreboard));
     const TColorGroup& group = ColorGroupOfItem(OutlineItem);
@@ -576,7 +571,7 @@ void TF_Scoreboard::UpdateScoreboardOutlineControls()
 
 void TF_Scoreboard::UpdateScoreboardCustomPositionControls(bool useCustom)
 {
-    const bool enabled = Scoreboard(Data.Settings).OverrideStyleFromHud && useCustom;
+    const bool enabled = Data.Settings.Scoreboard.OverrideStyleFromHud && useCustom;
     for (QWidget* control :
          std::initializer_list<QWidget*>{Lbl_PosAndSize_CopyValuesFromPreset, Btn_PosAndSize_CopyValuesFromPreset,
                                          Lbl_Centered, TS_Centered, Lbl_Height, TB_Height, SE_Height})
@@ -593,7 +588,7 @@ void TF_Scoreboard::TS_StyleOverridePropertiesChange()
     if (!TS_StyleOverride->isEnabled())
         return;
     const bool override = TS_StyleOverride->isChecked();
-    Scoreboard(Data.Settings).OverrideStyleFromHud = override;
+    Data.Settings.Scoreboard.OverrideStyleFromHud = override;
     for (QWidget* control : {static_cast<QWidget*>(Lbl_ScoreboardStyle), static_cast<QWidget*>(CB_ScoreboardStyle),
                              Tab_StyleCustomization})
         control->setEnabled(override);
@@ -601,14 +596,14 @@ void TF_Scoreboard::TS_StyleOverridePropertiesChange()
     UpdateScoreboardStyleControls();
     // The custom-position rule depends on the override too; without this the
     // copy button and the height stayed greyed until another control reloaded them.
-    UpdateScoreboardCustomPositionControls(Scoreboard(Data.Settings).UseCustomPosition);
+    UpdateScoreboardCustomPositionControls(Data.Settings.Scoreboard.UseCustomPosition);
     RepaintCustomPreview();
 }
 
 void TF_Scoreboard::CB_ScoreboardStylePropertiesChange()
 {
     if (const auto style = ChosenItem(*CB_ScoreboardStyle, ScoreboardStyleCount)) {
-        Scoreboard(Data.Settings).CustomStyle = *style;
+        Data.Settings.Scoreboard.CustomStyle = *style;
         UpdateScoreboardStyleControls();
         Btn_StylePreview->update();
         RepaintCustomPreview();
@@ -626,7 +621,7 @@ void TF_Scoreboard::CB_KvxLanguagePropertiesChange()
 void TF_Scoreboard::CB_FontSizePropertiesChange()
 {
     if (const auto size = ChosenItem(*CB_FontSize, ScoreboardFontSizeCount)) {
-        Scoreboard(Data.Settings).FontSize = *size;
+        Data.Settings.Scoreboard.FontSize = *size;
         RepaintCustomPreview();
     }
 }
@@ -635,14 +630,14 @@ void TF_Scoreboard::TS_FontBoldPropertiesChange()
 {
     if (!TS_FontBold->isEnabled())
         return;
-    Scoreboard(Data.Settings).FontBold = TS_FontBold->isChecked();
+    Data.Settings.Scoreboard.FontBold = TS_FontBold->isChecked();
     RepaintCustomPreview();
 }
 
 void TF_Scoreboard::CB_LineHeightPropertiesChange()
 {
     if (const auto height = ChosenItem(*CB_LineHeight, ScoreboardLineHeightCount)) {
-        Scoreboard(Data.Settings).LineHeight = *height;
+        Data.Settings.Scoreboard.LineHeight = *height;
         RepaintCustomPreview();
     }
 }
@@ -650,7 +645,7 @@ void TF_Scoreboard::CB_LineHeightPropertiesChange()
 void TF_Scoreboard::CB_PosAndSizePresetPropertiesChange()
 {
     if (const auto preset = ChosenItem(*CB_PosAndSizePreset, ScoreboardPositionPresetCount)) {
-        Scoreboard(Data.Settings).PositionPreset = *preset;
+        Data.Settings.Scoreboard.PositionPreset = *preset;
         UpdateScoreboardOutlineControls();
         LoadScoreboardPositionControls();
     }
@@ -660,15 +655,15 @@ void TF_Scoreboard::TS_UseCustomPosAndSizePropertiesChange()
 {
     if (!TS_UseCustomPosAndSize->isEnabled())
         return;
-    Scoreboard(Data.Settings).UseCustomPosition = TS_UseCustomPosAndSize->isChecked();
+    Data.Settings.Scoreboard.UseCustomPosition = TS_UseCustomPosAndSize->isChecked();
     UpdateScoreboardOutlineControls();
     LoadScoreboardPositionControls();
 }
 
 void TF_Scoreboard::Btn_PosAndSize_CopyValuesFromPresetClick()
 {
-    Scoreboard(Data.Settings).CustomPosition =
-        ScoreboardSizePresets[ClampedIndex(Scoreboard(Data.Settings).PositionPreset, ScoreboardPositionPresetCount)];
+    Data.Settings.Scoreboard.CustomPosition =
+        ScoreboardSizePresets[ClampedIndex(Data.Settings.Scoreboard.PositionPreset, ScoreboardPositionPresetCount)];
     UpdateScoreboardOutlineControls();
     LoadScoreboardPositionControls();
 }
@@ -677,7 +672,7 @@ void TF_Scoreboard::TS_CenteredPropertiesChange()
 {
     if (!TS_Centered->isEnabled())
         return;
-    Scoreboard(Data.Settings).CustomPosition.Centered = TS_Centered->isChecked();
+    Data.Settings.Scoreboard.CustomPosition.Centered = TS_Centered->isChecked();
     UpdateScoreboardOutlineControls();
     RepaintCustomPreview();
 }
@@ -685,7 +680,7 @@ void TF_Scoreboard::TS_CenteredPropertiesChange()
 void TF_Scoreboard::TB_HeightPropertiesChange()
 {
     if (const auto value = TrackBarValue(*TB_Height, ScoreboardCustomTallMin, ScoreboardCustomTallMax)) {
-        Scoreboard(Data.Settings).CustomPosition.Tall = *value;
+        Data.Settings.Scoreboard.CustomPosition.Tall = *value;
         MirrorIntoSpinEdit(SE_Height, *value);
         UpdateScoreboardOutlineControls();
         RepaintCustomPreview();
@@ -696,7 +691,7 @@ void TF_Scoreboard::SE_HeightPropertiesChange()
 {
     if (!SE_Height->isEnabled())
         return;
-    ApplyPositionSpinEdit(TB_Height, SE_Height, Scoreboard(Data.Settings).CustomPosition.Tall);
+    ApplyPositionSpinEdit(TB_Height, SE_Height, Data.Settings.Scoreboard.CustomPosition.Tall);
     UpdateScoreboardOutlineControls();
     RepaintCustomPreview();
 }
@@ -705,7 +700,7 @@ void TF_Scoreboard::TS_UseOutlinePropertiesChange()
 {
     if (!TS_UseOutline->isEnabled())
         return;
-    Scoreboard(Data.Settings).UseOutline = TS_UseOutline->isChecked();
+    Data.Settings.Scoreboard.UseOutline = TS_UseOutline->isChecked();
     RepaintCustomPreview();
 }
 
@@ -722,8 +717,8 @@ void TF_Scoreboard::TS_PreviewTypePropertiesChange()
 TRgbaColor& TF_Scoreboard::ColorOfItem(std::uint16_t item)
 {
     if (item == 0 || item >= ColorItemCount)
-        return Scoreboard(Data.Settings).Color_PreviewBg;
-    return Scoreboard(Data.Settings).Colors.*(ScoreboardColorRows[item - 1].Field);
+        return Data.Settings.Scoreboard.Color_PreviewBg;
+    return Data.Settings.Scoreboard.Colors.*(ScoreboardColorRows[item - 1].Field);
 }
 
 QLabel* TF_Scoreboard::CaptionOfItem(std::uint16_t item) const
@@ -844,19 +839,19 @@ void TF_Scoreboard::AfterColorsReplaced()
 
 void TF_Scoreboard::Btn_SetAllColorsToDefaultClick()
 {
-    Scoreboard(Data.Settings).Colors.ResetToDefaults();
+    Data.Settings.Scoreboard.Colors.ResetToDefaults();
     AfterColorsReplaced();
 }
 
 void TF_Scoreboard::Btn_SetDefaultBgColorsClick()
 {
-    Scoreboard(Data.Settings).Colors.ResetBackgrounds();
+    Data.Settings.Scoreboard.Colors.ResetBackgrounds();
     AfterColorsReplaced();
 }
 
 void TF_Scoreboard::Btn_SetDefaultColNameColorsClick()
 {
-    Scoreboard(Data.Settings).Colors.ResetTexts();
+    Data.Settings.Scoreboard.Colors.ResetTexts();
     AfterColorsReplaced();
 }
 
@@ -865,7 +860,7 @@ void TF_Scoreboard::CB_GuiThemePresetPropertiesChange()
     if (!Data.PreviewOptions.ImportColorsFromGuiThemeType)
         return;
     if (const auto preset = ChosenItem(*CB_GuiThemePreset, GuiThemePresetCount)) {
-        TScoreboardColors_FromGuiTheme(Scoreboard(Data.Settings).Colors, GuiThemePresets[*preset]);
+        TScoreboardColors_FromGuiTheme(Data.Settings.Scoreboard.Colors, GuiThemePresets[*preset]);
         AfterColorsReplaced();
     }
 }
@@ -884,14 +879,14 @@ void TF_Scoreboard::Btn_ImportColorsFromGuiThemeClick()
     const int preset = CB_GuiThemePreset->currentIndex();
     if (preset < 0 || preset >= GuiThemePresetCount)
         return;
-    TScoreboardColors_FromGuiTheme(Scoreboard(Data.Settings).Colors, GuiThemePresets[preset]);
+    TScoreboardColors_FromGuiTheme(Data.Settings.Scoreboard.Colors, GuiThemePresets[preset]);
     AfterColorsReplaced();
 }
 
 void TF_Scoreboard::Btn_ImportColorsFromCurrentGuiThemeClick()
 {
     if (const TGuiThemeColors* theme = GetActiveGuiTheme(Data.Settings)) {
-        TScoreboardColors_FromGuiTheme(Scoreboard(Data.Settings).Colors, *theme);
+        TScoreboardColors_FromGuiTheme(Data.Settings.Scoreboard.Colors, *theme);
         AfterColorsReplaced();
     }
 }

@@ -33,11 +33,6 @@ namespace {
 constexpr int FontTallMin = 8;
 constexpr int FontTallMax = 72;
 
-TSpectatorSettings& Spectator(TAppSettings& settings)
-{
-    return settings.SpectatorMode;
-}
-
 QVBoxLayout* Column(QWidget* column, int left, int right)
 {
     auto* layout = new QVBoxLayout(column);
@@ -61,8 +56,8 @@ TF_SpectatorModeEditor::TF_SpectatorModeEditor(QWidget* owner, TAppData& data) :
 {
     setObjectName("F_SpectatorModeEditor");
     BuildControls();
-    Spectator(Data.Settings).PlayerName.LoadFontFamily(true);
-    Spectator(Data.Settings).MapName.LoadFontFamily(true);
+    Data.Settings.SpectatorMode.PlayerName.LoadFontFamily(true);
+    Data.Settings.SpectatorMode.MapName.LoadFontFamily(true);
     FillImageComboBox(*CB_TextLabel, SpecLabelCount, &SpecLabelName);
     FillImageComboBox(*CB_HorzAlignment, FontHorzAlignmentCount, FontHorzAlignmentName);
     FillImageComboBox(*CB_OutlineType, FontOutlineTypeCount, FontOutlineTypeName);
@@ -153,8 +148,8 @@ void TF_SpectatorModeEditor::BuildControls()
     Lbl_AboutPreview->setEnabled(false);
     previewColumn->addWidget(Lbl_AboutPreview);
     Btn_Preview = MakePreviewButton(preview, "Btn_Preview", [this](QPainter& painter, const QRect& bounds) {
-        DrawSpectatorPreview(painter, bounds, float(devicePixelRatioF()), Spectator(Data.Settings), Data.PreviewOptions,
-                             MapNamePreviewText, PlayerNamePreviewText);
+        DrawSpectatorPreview(painter, bounds, float(devicePixelRatioF()), Data.Settings.SpectatorMode,
+                             Data.PreviewOptions, MapNamePreviewText, PlayerNamePreviewText);
     });
     previewColumn->addWidget(Btn_Preview, 1);
     PM_Preview = new QMenu(Btn_Preview);
@@ -207,17 +202,19 @@ bool TF_SpectatorModeEditor::IsPlayerNameEdited() const
 
 THl2FontExt& TF_SpectatorModeEditor::LabelFont() const
 {
-    return IsPlayerNameEdited() ? Spectator(Data.Settings).PlayerName : Spectator(Data.Settings).MapName;
+    return IsPlayerNameEdited() ? Data.Settings.SpectatorMode.PlayerName : Data.Settings.SpectatorMode.MapName;
 }
 
 bool& TF_SpectatorModeEditor::LabelHidden() const
 {
-    return IsPlayerNameEdited() ? Spectator(Data.Settings).PlayerName_Hide : Spectator(Data.Settings).MapName_Hide;
+    return IsPlayerNameEdited() ? Data.Settings.SpectatorMode.PlayerName_Hide
+                                : Data.Settings.SpectatorMode.MapName_Hide;
 }
 
 std::uint16_t& TF_SpectatorModeEditor::LabelOffset() const
 {
-    return IsPlayerNameEdited() ? Spectator(Data.Settings).PlayerName_Offset : Spectator(Data.Settings).MapName_Offset;
+    return IsPlayerNameEdited() ? Data.Settings.SpectatorMode.PlayerName_Offset
+                                : Data.Settings.SpectatorMode.MapName_Offset;
 }
 
 void TF_SpectatorModeEditor::LoadSpectatorLabelControls()
@@ -260,9 +257,9 @@ void TF_SpectatorModeEditor::CB_TextLabelPropertiesChange()
 void TF_SpectatorModeEditor::Btn_SetDefaultsClick()
 {
     if (IsPlayerNameEdited())
-        Spectator(Data.Settings).ResetPlayerName();
+        Data.Settings.SpectatorMode.ResetPlayerName();
     else
-        Spectator(Data.Settings).ResetMapName();
+        Data.Settings.SpectatorMode.ResetMapName();
     LoadSpectatorLabelControls();
 }
 
