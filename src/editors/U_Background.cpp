@@ -8,13 +8,13 @@
 
 #include "editors/EditorPageParts.h"
 #include "editors/MenuBackgroundTiles.h"
+#include "model/AppSettings.h"
 #include "model/Games.h"
 #include "model/MenuSettings.h"
 #include "model/TableLookup.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/TileStrip.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 
 using namespace NS_KVX;
 
@@ -24,19 +24,14 @@ namespace {
 constexpr std::array<QSize, AspectRatioCount> TileSizes = {{{240, 180}, {320, 180}, {288, 180}, {315, 135}}};
 const QString TickPrefix = QStringLiteral("\u2714 ");
 
-TMenuSettings& Menu()
+int StoredBackground(TAppSettings& settings)
 {
-    return AppData.Settings.MainMenu;
-}
-
-int StoredBackground()
-{
-    return ClampedIndex(Menu().Background, MenuThemePresetCount);
+    return ClampedIndex(settings.MainMenu.Background, MenuThemePresetCount);
 }
 
 } // namespace
 
-TF_Background::TF_Background(QWidget* owner) : QWidget(owner)
+TF_Background::TF_Background(QWidget* owner, TAppSettings& settings) : QWidget(owner), Settings(settings)
 {
     setObjectName("F_Background");
     BuildControls();
@@ -121,12 +116,12 @@ void TF_Background::showEvent(QShowEvent* event)
 void TF_Background::FormShow()
 {
     ScaleForCurrentDPI(false);
-    SetComboSilently(CB_AspectRatio, ClampedIndex(AppData.Settings.Installation.AspectRatio, AspectRatioCount), true);
+    SetComboSilently(CB_AspectRatio, ClampedIndex(Settings.Installation.AspectRatio, AspectRatioCount), true);
     SetTileSizeFromAspectRatio();
-    SetSwitchSilently(TS_DarkerImages, Menu().DarkerImages != 0, false);
+    SetSwitchSilently(TS_DarkerImages, Settings.MainMenu.DarkerImages != 0, false);
     UpdateDarkerImagesEnabled();
-    FillBackgroundTiles(StoredBackground());
-    SetSwitchSilently(TS_BackgroundAnimation, Menu().Animation != 0, true);
+    FillBackgroundTiles(StoredBackground(Settings));
+    SetSwitchSilently(TS_BackgroundAnimation, Settings.MainMenu.Animation != 0, true);
 }
 
 void TF_Background::FillBackgroundTiles(int focused)
@@ -139,7 +134,7 @@ void TF_Background::FillBackgroundTiles(int focused)
     for (TMenuThemePreset background = 0; background < MenuThemePresetCount; ++background) {
         const QString caption =
             int(background) == focused
-                ? TickPrefix + QString::fromUtf16(MenuThemePresetName(TMenuThemePreset(StoredBackground())))
+                ? TickPrefix + QString::fromUtf16(MenuThemePresetName(TMenuThemePreset(StoredBackground(Settings))))
                 : QString::fromUtf16(MenuThemePresetName(background));
         TC_Backgrounds->addTile(MenuBackgroundTilePicture(background, darker), caption);
     }
@@ -153,13 +148,13 @@ void TF_Background::UpdateBackgroundTileCaptions()
 
 void TF_Background::SetTileSizeFromAspectRatio()
 {
-    const int ratio = ClampedIndex(AppData.Settings.Installation.AspectRatio, AspectRatioCount);
+    const int ratio = ClampedIndex(Settings.Installation.AspectRatio, AspectRatioCount);
     TC_Backgrounds->setTileSize(TileSizes[std::size_t(ratio)]);
 }
 
 void TF_Background::UpdateDarkerImagesEnabled()
 {
-    const bool enabled = Menu().Background != 0;
+    const bool enabled = Settings.MainMenu.Background != 0;
     TS_DarkerImages->setEnabled(enabled);
     Lbl_Background_DarkerImages->setEnabled(enabled);
     Lbl_DarkerImages->setEnabled(enabled);
@@ -170,7 +165,7 @@ void TF_Background::SelectBackgroundTile()
     const int focused = TC_Backgrounds->currentIndex();
     if (focused < 0 || focused >= MenuThemePresetCount)
         return;
-    Menu().Background = TMenuThemePreset(focused);
+    Settings.MainMenu.Background = TMenuThemePreset(focused);
     UpdateBackgroundTileCaptions();
     UpdateDarkerImagesEnabled();
 }
@@ -178,7 +173,7 @@ void TF_Background::SelectBackgroundTile()
 void TF_Background::CB_AspectRatioPropertiesChange()
 {
     if (const auto ratio = ChosenItem(*CB_AspectRatio, AspectRatioCount)) {
-        AppData.Settings.Installation.AspectRatio = *ratio;
+        Settings.Installation.AspectRatio = *ratio;
         SetTileSizeFromAspectRatio();
     }
 }
@@ -187,7 +182,7 @@ void TF_Background::TS_DarkerImagesPropertiesChange()
 {
     if (!TS_DarkerImages->isEnabled())
         return;
-    Menu().DarkerImages = TS_DarkerImages->isChecked() ? 1 : 0;
+    Settings.MainMenu.DarkerImages = TS_DarkerImages->isChecked() ? 1 : 0;
     FillBackgroundTiles(TC_Backgrounds->currentIndex());
 }
 
@@ -195,5 +190,5 @@ void TF_Background::TS_BackgroundAnimationPropertiesChange()
 {
     if (!TS_BackgroundAnimation->isEnabled())
         return;
-    Menu().Animation = TS_BackgroundAnimation->isChecked() ? 1 : 0;
+    Settings.MainMenu.Animation = TS_BackgroundAnimation->isChecked() ? 1 : 0;
 }

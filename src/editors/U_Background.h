@@ -10,10 +10,14 @@ class QLabel;
 class TileStrip;
 class ToggleSwitch;
 
+namespace NS_KVX {
+struct TAppSettings;
+}
+
 class TF_Background : public QWidget {
     Q_OBJECT
 public:
-    explicit TF_Background(QWidget* owner);
+    TF_Background(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     virtual void ScaleForCurrentDPI(bool force);
 
@@ -38,6 +42,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    NS_KVX::TAppSettings& Settings;
     void BuildControls();
     void FormShow();
     // The eleven tiles with the pictures of the darker-images choice; the

@@ -33,14 +33,9 @@ constexpr int WidthMax = VirtualScreenWidth;
 constexpr int HeightMin = 100;
 constexpr int HeightMax = VirtualScreenHeight;
 
-TChatSettings& Chat()
+TAspectRatio& StoredAspectRatio(TAppSettings& settings)
 {
-    return AppData.Settings.Chat;
-}
-
-TAspectRatio& StoredAspectRatio()
-{
-    return AppData.Settings.Installation.AspectRatio;
+    return settings.Installation.AspectRatio;
 }
 
 } // namespace
@@ -52,7 +47,7 @@ void ApplyPositionSpinEdit(QSlider* trackBar, QSpinBox* spinEdit, std::int32_t& 
         target = *value;
 }
 
-TF_ChatPositionAndSize::TF_ChatPositionAndSize(QWidget* owner) : QWidget(owner)
+TF_ChatPositionAndSize::TF_ChatPositionAndSize(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
 {
     setObjectName("F_ChatPositionAndSize");
     BuildControls();
@@ -152,8 +147,7 @@ void TF_ChatPositionAndSize::BuildControls()
     Pnl_Preview->installEventFilter(this);
     mainLayout->addWidget(Pnl_Preview, 1);
     Btn_Preview = MakePreviewButton(Pnl_Preview, "Btn_Preview", [this](QPainter& painter, const QRect& bounds) {
-        DrawChatAndScoreboardPreview(painter, bounds, float(devicePixelRatioF()), AppData.Settings,
-                                     AppData.PreviewOptions);
+        DrawChatAndScoreboardPreview(painter, bounds, float(devicePixelRatioF()), Data.Settings, Data.PreviewOptions);
     });
     Btn_Preview->setEnabled(false);
 
@@ -204,29 +198,29 @@ bool TF_ChatPositionAndSize::eventFilter(QObject* watched, QEvent* event)
 void TF_ChatPositionAndSize::FormShow()
 {
     ScaleForCurrentDPI(false);
-    SetComboSilently(CB_AspectRatio, ClampedIndex(StoredAspectRatio(), AspectRatioCount), true);
-    SetSwitchSilently(TS_Scoreboard, AppData.PreviewOptions.ChatShowScoreboard, true);
-    SetComboSilently(CB_PositionPreset, ClampedIndex(Chat().PositionPreset, ChatPositionPresetCount), true);
-    SetSwitchSilently(TS_UseCustomPosition, Chat().UseCustomPosition, true);
+    SetComboSilently(CB_AspectRatio, ClampedIndex(StoredAspectRatio(Data.Settings), AspectRatioCount), true);
+    SetSwitchSilently(TS_Scoreboard, Data.PreviewOptions.ChatShowScoreboard, true);
+    SetComboSilently(CB_PositionPreset, ClampedIndex(Data.Settings.Chat.PositionPreset, ChatPositionPresetCount), true);
+    SetSwitchSilently(TS_UseCustomPosition, Data.Settings.Chat.UseCustomPosition, true);
     LoadChatPositionControls();
     FormResize();
 }
 
 void TF_ChatPositionAndSize::FormResize()
 {
-    FitPreviewToControl(Pnl_Preview, Btn_Preview, StoredAspectRatio());
+    FitPreviewToControl(Pnl_Preview, Btn_Preview, StoredAspectRatio(Data.Settings));
 }
 
 void TF_ChatPositionAndSize::LoadChatPositionControls()
 {
-    const TChatPositionRect& rect = ChatPositionRect(Chat());
+    const TChatPositionRect& rect = ChatPositionRect(Data.Settings.Chat);
     SetComboSilently(CB_HorzAnchor, ClampedIndex(rect.X.Anchor, 3), false);
     SetComboSilently(CB_VertAnchor, ClampedIndex(rect.Y.Anchor, 3), false);
     SetTrackBarAndSpinEditValue(TB_HorzPosition, SE_HorzPosition, rect.X.Value, false);
     SetTrackBarAndSpinEditValue(TB_VertPosition, SE_VertPosition, rect.Y.Value, false);
     SetTrackBarAndSpinEditValue(TB_Width, SE_Width, rect.Wide, false);
     SetTrackBarAndSpinEditValue(TB_Height, SE_Height, rect.Tall, false);
-    SetCustomControlsEnabled(Chat().UseCustomPosition);
+    SetCustomControlsEnabled(Data.Settings.Chat.UseCustomPosition);
     Repaint();
 }
 
@@ -247,7 +241,7 @@ void TF_ChatPositionAndSize::Repaint()
 void TF_ChatPositionAndSize::CB_AspectRatioPropertiesChange()
 {
     if (const auto ratio = ChosenItem(*CB_AspectRatio, AspectRatioCount)) {
-        StoredAspectRatio() = *ratio;
+        StoredAspectRatio(Data.Settings) = *ratio;
         FormResize();
         Repaint();
     }
@@ -257,14 +251,14 @@ void TF_ChatPositionAndSize::TS_ScoreboardPropertiesChange()
 {
     if (!TS_Scoreboard->isEnabled())
         return;
-    AppData.PreviewOptions.ChatShowScoreboard = TS_Scoreboard->isChecked();
+    Data.PreviewOptions.ChatShowScoreboard = TS_Scoreboard->isChecked();
     Repaint();
 }
 
 void TF_ChatPositionAndSize::CB_PositionPresetPropertiesChange()
 {
     if (const auto preset = ChosenItem(*CB_PositionPreset, ChatPositionPresetCount)) {
-        Chat().PositionPreset = *preset;
+        Data.Settings.Chat.PositionPreset = *preset;
         LoadChatPositionControls();
     }
 }
@@ -273,20 +267,21 @@ void TF_ChatPositionAndSize::TS_UseCustomPositionPropertiesChange()
 {
     if (!TS_UseCustomPosition->isEnabled())
         return;
-    Chat().UseCustomPosition = TS_UseCustomPosition->isChecked();
+    Data.Settings.Chat.UseCustomPosition = TS_UseCustomPosition->isChecked();
     LoadChatPositionControls();
 }
 
 void TF_ChatPositionAndSize::Btn_CopyValuesFromPresetClick()
 {
-    Chat().CustomPosition = ChatPositionPresets[ClampedIndex(Chat().PositionPreset, ChatPositionPresetCount)];
+    Data.Settings.Chat.CustomPosition =
+        ChatPositionPresets[ClampedIndex(Data.Settings.Chat.PositionPreset, ChatPositionPresetCount)];
     LoadChatPositionControls();
 }
 
 void TF_ChatPositionAndSize::CB_HorzAnchorPropertiesChange()
 {
     if (const auto anchor = ChosenItem(*CB_HorzAnchor, 3)) {
-        Chat().CustomPosition.X.Anchor = *anchor;
+        Data.Settings.Chat.CustomPosition.X.Anchor = *anchor;
         Repaint();
     }
 }
@@ -294,7 +289,7 @@ void TF_ChatPositionAndSize::CB_HorzAnchorPropertiesChange()
 void TF_ChatPositionAndSize::CB_VertAnchorPropertiesChange()
 {
     if (const auto anchor = ChosenItem(*CB_VertAnchor, 3)) {
-        Chat().CustomPosition.Y.Anchor = *anchor;
+        Data.Settings.Chat.CustomPosition.Y.Anchor = *anchor;
         Repaint();
     }
 }
@@ -310,44 +305,44 @@ void TF_ChatPositionAndSize::TrackBarChanged(QSlider* trackBar, QSpinBox* spinEd
 
 void TF_ChatPositionAndSize::TB_HorzPositionPropertiesChange()
 {
-    TrackBarChanged(TB_HorzPosition, SE_HorzPosition, Chat().CustomPosition.X.Value);
+    TrackBarChanged(TB_HorzPosition, SE_HorzPosition, Data.Settings.Chat.CustomPosition.X.Value);
 }
 
 void TF_ChatPositionAndSize::TB_VertPositionPropertiesChange()
 {
-    TrackBarChanged(TB_VertPosition, SE_VertPosition, Chat().CustomPosition.Y.Value);
+    TrackBarChanged(TB_VertPosition, SE_VertPosition, Data.Settings.Chat.CustomPosition.Y.Value);
 }
 
 void TF_ChatPositionAndSize::TB_WidthPropertiesChange()
 {
-    TrackBarChanged(TB_Width, SE_Width, Chat().CustomPosition.Wide);
+    TrackBarChanged(TB_Width, SE_Width, Data.Settings.Chat.CustomPosition.Wide);
 }
 
 void TF_ChatPositionAndSize::TB_HeightPropertiesChange()
 {
-    TrackBarChanged(TB_Height, SE_Height, Chat().CustomPosition.Tall);
+    TrackBarChanged(TB_Height, SE_Height, Data.Settings.Chat.CustomPosition.Tall);
 }
 
 void TF_ChatPositionAndSize::SE_HorzPositionPropertiesChange()
 {
-    ApplyPositionSpinEdit(TB_HorzPosition, SE_HorzPosition, Chat().CustomPosition.X.Value);
+    ApplyPositionSpinEdit(TB_HorzPosition, SE_HorzPosition, Data.Settings.Chat.CustomPosition.X.Value);
     Repaint();
 }
 
 void TF_ChatPositionAndSize::SE_VertPositionPropertiesChange()
 {
-    ApplyPositionSpinEdit(TB_VertPosition, SE_VertPosition, Chat().CustomPosition.Y.Value);
+    ApplyPositionSpinEdit(TB_VertPosition, SE_VertPosition, Data.Settings.Chat.CustomPosition.Y.Value);
     Repaint();
 }
 
 void TF_ChatPositionAndSize::SE_WidthPropertiesChange()
 {
-    ApplyPositionSpinEdit(TB_Width, SE_Width, Chat().CustomPosition.Wide);
+    ApplyPositionSpinEdit(TB_Width, SE_Width, Data.Settings.Chat.CustomPosition.Wide);
     Repaint();
 }
 
 void TF_ChatPositionAndSize::SE_HeightPropertiesChange()
 {
-    ApplyPositionSpinEdit(TB_Height, SE_Height, Chat().CustomPosition.Tall);
+    ApplyPositionSpinEdit(TB_Height, SE_Height, Data.Settings.Chat.CustomPosition.Tall);
     Repaint();
 }

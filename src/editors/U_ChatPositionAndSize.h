@@ -20,10 +20,14 @@ class ToggleSwitch;
 // track bar follows without running its handler; target takes the value.
 void ApplyPositionSpinEdit(QSlider* trackBar, QSpinBox* spinEdit, std::int32_t& target);
 
+namespace NS_KVX {
+class TAppData;
+}
+
 class TF_ChatPositionAndSize : public QWidget {
     Q_OBJECT
 public:
-    explicit TF_ChatPositionAndSize(QWidget* owner);
+    TF_ChatPositionAndSize(QWidget* owner, NS_KVX::TAppData& data);
 
     virtual void ScaleForCurrentDPI(bool force);
 
@@ -85,6 +89,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    NS_KVX::TAppData& Data;
     void BuildControls();
     void FormShow();
     void FormResize();

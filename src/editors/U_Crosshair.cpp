@@ -181,35 +181,30 @@ int EditColumn(TGrid grid)
 constexpr int EnabledColumn = 0;
 constexpr int IconColumn = 0;
 
-TCrosshairSettings& Crosshair()
+bool IsMmod(const TAppSettings& settings)
 {
-    return AppData.Settings.Crosshair;
+    return settings.Installation.Game == Games::Hl2Mmod;
 }
 
-bool IsMmod()
-{
-    return AppData.Settings.Installation.Game == Games::Hl2Mmod;
-}
-
-int RecordCount(TGrid grid)
+int RecordCount(TAppSettings& settings, TGrid grid)
 {
     switch (grid) {
     case TGrid::Single: return SingleCrosshairLayerCount;
-    case TGrid::Multi: return IsMmod() ? CrosshairWeaponCount : WeaponRowsOutsideMmod;
+    case TGrid::Multi: return IsMmod(settings) ? CrosshairWeaponCount : WeaponRowsOutsideMmod;
     case TGrid::HitMarkers: break;
     }
     return HitMarkerCount;
 }
 
-bool RowInGrid(TGrid grid, int row)
+bool RowInGrid(TAppSettings& settings, TGrid grid, int row)
 {
-    return row >= 0 && row < RecordCount(grid);
+    return row >= 0 && row < RecordCount(settings, grid);
 }
 
 // Only the grid whose feature is in use offers its Edit buttons.
-bool EditAllowed(TGrid grid)
+bool EditAllowed(TAppSettings& settings, TGrid grid)
 {
-    const TCrosshairSettings& crosshair = Crosshair();
+    const TCrosshairSettings& crosshair = settings.Crosshair;
     switch (grid) {
     case TGrid::Single: return !crosshair.DifferentCrosshairs;
     case TGrid::Multi: return crosshair.DifferentCrosshairs;
@@ -306,7 +301,7 @@ Dialogs::TFileDialogOptions CrosshairFileOptions(const QString& fileName)
 
 } // namespace
 
-TF_Crosshair::TF_Crosshair(QWidget* owner) : QWidget(owner)
+TF_Crosshair::TF_Crosshair(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
 {
     setObjectName("F_Crosshair");
     auto* layout = new QVBoxLayout(this);
@@ -319,7 +314,7 @@ TF_Crosshair::TF_Crosshair(QWidget* owner) : QWidget(owner)
     BuildPreviewBgBar();
     LoadPreviewBackgrounds();
 
-    const bool mmod = IsMmod();
+    const bool mmod = IsMmod(Data.Settings);
     Pnl_HitMarkers->setEnabled(mmod);
     Pnl_HitMarkers_Top->setVisible(mmod);
     Pnl_HitMarkers_Client->setVisible(mmod);
@@ -522,7 +517,7 @@ void TF_Crosshair::BuildMenus()
         QAction* action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, [this, load, grid] {
-            load(Crosshair());
+            load(Data.Settings.Crosshair);
             // The single grid's switches show the layers the preset turned on.
             if (grid == TGrid::Single)
                 FillGrid(grid);
@@ -553,7 +548,8 @@ void TF_Crosshair::BuildMenus()
         editItem->setObjectName(QLatin1String(menu->objectName().toLatin1() + "_Edit"));
         connect(editItem, &QAction::triggered, this, [this, grid] { EditFocusedRow(grid); });
         connect(menu, &QMenu::aboutToShow, this, [this, grid, editItem] {
-            editItem->setEnabled(EditAllowed(grid) && RowInGrid(grid, Grid(grid)->currentIndex().row()));
+            editItem->setEnabled(EditAllowed(Data.Settings, grid) &&
+                                 RowInGrid(Data.Settings, grid, Grid(grid)->currentIndex().row()));
         });
         menu->addSeparator();
     };
@@ -614,7 +610,7 @@ void TF_Crosshair::LoadPreviewBackgrounds()
     if (!load)
         return;
     for (std::size_t slot = 1; slot < Backgrounds.size(); ++slot)
-        Backgrounds[slot] = load(std::uint16_t(FirstPreviewBackgroundImage + slot - 1));
+        Backgrounds[slot] = load(Data, std::uint16_t(FirstPreviewBackgroundImage + slot - 1));
 }
 
 // --- grids ---------------------------------------------------------------------------------
@@ -669,16 +665,16 @@ void TF_Crosshair::FillGrid(TGrid grid)
     QTableView* view = Grid(grid);
     TCrosshairGridModel* model = ModelOf(view);
     model->SetRecordCount(0);
-    model->SetRecordCount(RecordCount(grid));
+    model->SetRecordCount(RecordCount(Data.Settings, grid));
     std::vector<QToolButton*>& buttons = EditButtons[std::size_t(grid)];
     buttons.clear();
-    for (int row = 0; row < RecordCount(grid); ++row) {
+    for (int row = 0; row < RecordCount(Data.Settings, grid); ++row) {
         auto* button = new QToolButton(view);
         button->setObjectName(QStringLiteral("Btn_Edit_%1").arg(row));
         button->setIcon(ShellIcon(EditIconPath));
         button->setIconSize(QSize(EditGlyphSize, EditGlyphSize) * 2 / 3);
         button->setFixedSize(EditGlyphSize, EditGlyphSize);
-        button->setEnabled(EditAllowed(grid));
+        button->setEnabled(EditAllowed(Data.Settings, grid));
         connect(button, &QToolButton::clicked, this, [this, grid, row] {
             switch (grid) {
             case TGrid::Single: GTV_SingleCrosshair_Col_EditPropertiesButtonClick(row); break;
@@ -691,7 +687,8 @@ void TF_Crosshair::FillGrid(TGrid grid)
     }
     if (grid == TGrid::Single) {
         for (int layer = 0; layer < int(EnabledSwitches.size()); ++layer) {
-            ToggleSwitch* toggle = MakeNamedSwitch(view, "TS_Enabled", Crosshair().SingleEnabled[std::size_t(layer)]);
+            ToggleSwitch* toggle =
+                MakeNamedSwitch(view, "TS_Enabled", Data.Settings.Crosshair.SingleEnabled[std::size_t(layer)]);
             toggle->setObjectName(QStringLiteral("TS_Enabled_%1").arg(layer));
             connect(toggle, &ToggleSwitch::toggled, this,
                     [this, layer] { GTV_SingleCrosshair_Col_EnabledPropertiesChange(layer); });
@@ -718,7 +715,7 @@ void TF_Crosshair::SetEditButtonsEnabled(TGrid grid, bool enabled)
 bool TF_Crosshair::PaintCell(TGrid grid, int column, int row, QPainter& painter, const QRect& bounds,
                              const QPalette& palette) const
 {
-    if (!RowInGrid(grid, row))
+    if (!RowInGrid(Data.Settings, grid, row))
         return false;
     TPreviewCell cell;
     cell.ClientBounds = bounds;
@@ -726,8 +723,8 @@ bool TF_Crosshair::PaintCell(TGrid grid, int column, int row, QPainter& painter,
     cell.RecordIndex = row;
     cell.Palette = palette;
     painter.setBrush(cell.RowColor());
-    const TCrosshairSettings& crosshair = Crosshair();
-    const QPixmap* background = CrosshairPreviewBackground(&Backgrounds, AppData.PreviewOptions.CrosshairPreviewBg);
+    const TCrosshairSettings& crosshair = Data.Settings.Crosshair;
+    const QPixmap* background = CrosshairPreviewBackground(&Backgrounds, Data.PreviewOptions.CrosshairPreviewBg);
     const auto r = std::size_t(row);
     const bool edit = column == EditColumn(grid);
     if (grid == TGrid::Single && column == 1) {
@@ -776,7 +773,7 @@ void TF_Crosshair::FormShow()
 {
     ScaleForCurrentDPI(false);
     RefreshCrosshairPage();
-    if (Crosshair().DifferentCrosshairs)
+    if (Data.Settings.Crosshair.DifferentCrosshairs)
         PC_Settings->setCurrentWidget(Tab_MultiCrosshair);
     PC_SettingsChange();
     FocusShownGrid();
@@ -801,9 +798,9 @@ void TF_Crosshair::RefreshCrosshairPage()
         FillGrid(grid);
         InvalidateGridRows(grid);
     }
-    const TCrosshairSettings& crosshair = Crosshair();
-    SetSilently(TB_PreviewBg, isEnabled(), [](QSlider& s) {
-        s.setValue(std::clamp<int>(AppData.PreviewOptions.CrosshairPreviewBg, s.minimum(), s.maximum()));
+    const TCrosshairSettings& crosshair = Data.Settings.Crosshair;
+    SetSilently(TB_PreviewBg, isEnabled(), [this](QSlider& s) {
+        s.setValue(std::clamp<int>(Data.PreviewOptions.CrosshairPreviewBg, s.minimum(), s.maximum()));
     });
     ShowUseSwitches();
     SetSilently(TS_HitMarkers_Enabled, true, [&](ToggleSwitch& t) { t.setChecked(crosshair.MMOD_HitMarkersEnabled); });
@@ -814,11 +811,11 @@ void TF_Crosshair::RefreshCrosshairPage()
 // The two use switches always show opposite states, and only the grid in use offers its Edit buttons.
 void TF_Crosshair::ShowUseSwitches()
 {
-    const bool different = Crosshair().DifferentCrosshairs;
+    const bool different = Data.Settings.Crosshair.DifferentCrosshairs;
     SetSilently(TS_SingleCrosshair_Use, true, [&](ToggleSwitch& t) { t.setChecked(!different); });
     SetSilently(TS_MultiCrosshair_Use, true, [&](ToggleSwitch& t) { t.setChecked(different); });
-    SetEditButtonsEnabled(TGrid::Single, EditAllowed(TGrid::Single));
-    SetEditButtonsEnabled(TGrid::Multi, EditAllowed(TGrid::Multi));
+    SetEditButtonsEnabled(TGrid::Single, EditAllowed(Data.Settings, TGrid::Single));
+    SetEditButtonsEnabled(TGrid::Multi, EditAllowed(Data.Settings, TGrid::Multi));
 }
 
 // --- handlers ------------------------------------------------------------------------------
@@ -835,7 +832,7 @@ void TF_Crosshair::TB_PreviewBgPropertiesChange()
 {
     if (!TB_PreviewBg->isEnabled())
         return;
-    AppData.PreviewOptions.CrosshairPreviewBg = TB_PreviewBg->value();
+    Data.PreviewOptions.CrosshairPreviewBg = TB_PreviewBg->value();
     QWidget* tab = PC_Settings->currentWidget();
     if (tab == Tab_SingleCrosshair)
         InvalidateGridRows(TGrid::Single);
@@ -849,7 +846,7 @@ void TF_Crosshair::TS_SingleCrosshair_UsePropertiesChange()
 {
     if (!TS_SingleCrosshair_Use->isEnabled())
         return;
-    Crosshair().DifferentCrosshairs = !TS_SingleCrosshair_Use->isChecked();
+    Data.Settings.Crosshair.DifferentCrosshairs = !TS_SingleCrosshair_Use->isChecked();
     ShowUseSwitches();
     InvalidateGridRows(TGrid::Single);
 }
@@ -858,7 +855,7 @@ void TF_Crosshair::TS_MultiCrosshair_UsePropertiesChange()
 {
     if (!TS_MultiCrosshair_Use->isEnabled())
         return;
-    Crosshair().DifferentCrosshairs = TS_MultiCrosshair_Use->isChecked();
+    Data.Settings.Crosshair.DifferentCrosshairs = TS_MultiCrosshair_Use->isChecked();
     ShowUseSwitches();
     InvalidateGridRows(TGrid::Multi);
 }
@@ -867,15 +864,15 @@ void TF_Crosshair::TS_HitMarkers_EnabledPropertiesChange()
 {
     if (!TS_HitMarkers_Enabled->isEnabled())
         return;
-    Crosshair().MMOD_HitMarkersEnabled = TS_HitMarkers_Enabled->isChecked();
-    SetEditButtonsEnabled(TGrid::HitMarkers, EditAllowed(TGrid::HitMarkers));
+    Data.Settings.Crosshair.MMOD_HitMarkersEnabled = TS_HitMarkers_Enabled->isChecked();
+    SetEditButtonsEnabled(TGrid::HitMarkers, EditAllowed(Data.Settings, TGrid::HitMarkers));
     InvalidateGridRows(TGrid::HitMarkers);
 }
 
 void TF_Crosshair::TS_AmmoIconsDisablerPropertiesChange()
 {
     if (TS_AmmoIconsDisabler->isEnabled())
-        Crosshair().AmmoIconsDisabledOrHiRes = TS_AmmoIconsDisabler->isChecked();
+        Data.Settings.Crosshair.AmmoIconsDisabledOrHiRes = TS_AmmoIconsDisabler->isChecked();
 }
 
 void TF_Crosshair::GTV_SingleCrosshair_Col_EnabledPropertiesChange(int layer)
@@ -883,7 +880,7 @@ void TF_Crosshair::GTV_SingleCrosshair_Col_EnabledPropertiesChange(int layer)
     const ToggleSwitch* toggle = EnabledSwitch(layer);
     if (!toggle)
         return;
-    Crosshair().SingleEnabled[std::size_t(layer)] = toggle->isChecked();
+    Data.Settings.Crosshair.SingleEnabled[std::size_t(layer)] = toggle->isChecked();
     InvalidateGridRows(TGrid::Single);
 }
 
@@ -904,16 +901,16 @@ void TF_Crosshair::GTV_HitMarkers_Col_EditPropertiesButtonClick(int row)
 
 void TF_Crosshair::OpenElementDialog(TGrid grid, int row)
 {
-    if (!RowInGrid(grid, row))
+    if (!RowInGrid(Data.Settings, grid, row))
         return;
-    TCrosshairSettings& crosshair = Crosshair();
+    TCrosshairSettings& crosshair = Data.Settings.Crosshair;
     const auto r = std::size_t(row);
     TCrosshairElement& element = grid == TGrid::Single  ? crosshair.Single[r]
                                  : grid == TGrid::Multi ? crosshair.MultiCrosshairs[r]
                                                         : crosshair.HitMarkers[r];
     int result = QDialog::Rejected;
     {
-        TF_CrosshairSettings dialog(this, &Backgrounds, AppData.PreviewOptions.CrosshairPreviewBg, &element,
+        TF_CrosshairSettings dialog(this, &Backgrounds, Data.PreviewOptions.CrosshairPreviewBg, &element,
                                     grid == TGrid::Single, grid == TGrid::Multi);
         result = dialog.exec();
     }
@@ -929,7 +926,7 @@ void TF_Crosshair::PBtn_ExportClick()
 {
     const QString path =
         WithIniSuffix(Dialogs::GetSaveFileName(window(), ExportCaption, CrosshairFileOptions(QStringLiteral("KVX Crosshairs"))));
-    if (!path.isEmpty() && !ExportCrosshairToFile(Crosshair(), ToFilePath(path)))
+    if (!path.isEmpty() && !ExportCrosshairToFile(Data.Settings.Crosshair, ToFilePath(path)))
         Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ExportFailedText);
     FocusShownGrid();
 }
@@ -938,7 +935,7 @@ void TF_Crosshair::PBtn_ImportClick()
 {
     const QString path = WithIniSuffix(Dialogs::GetOpenFileName(window(), ImportCaption, CrosshairFileOptions({})));
     if (!path.isEmpty()) {
-        if (!ImportCrosshairFromFile(Crosshair(), ToFilePath(path)))
+        if (!ImportCrosshairFromFile(Data.Settings.Crosshair, ToFilePath(path)))
             Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ImportFailedText);
         RefreshCrosshairPage();
     }

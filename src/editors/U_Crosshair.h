@@ -6,7 +6,7 @@
 // - the ammo icons, which the game draws through the per-weapon crosshairs.
 // Each element is edited in the element dialog from its row's Edit button;
 // every preview is painted from the settings on a background chosen here.
-// Every change goes straight into the settings in AppData.
+// Every change goes straight into the settings record it is handed.
 
 #include <QWidget>
 #include <array>
@@ -23,12 +23,16 @@ class QTableView;
 class QToolButton;
 class ToggleSwitch;
 
+namespace NS_KVX {
+class TAppData;
+}
+
 class TF_Crosshair : public QWidget {
     Q_OBJECT
 public:
     enum class TGrid { Single = 0, Multi = 1, HitMarkers = 2 };
 
-    explicit TF_Crosshair(QWidget* owner);
+    TF_Crosshair(QWidget* owner, NS_KVX::TAppData& data);
     ~TF_Crosshair() override;
 
     QWidget* Pnl_Main = nullptr;
@@ -115,6 +119,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    NS_KVX::TAppData& Data;
     void BuildTabs();
     void BuildPreviewBgBar();
     void BuildGridTab(TGrid grid, QWidget* tab);

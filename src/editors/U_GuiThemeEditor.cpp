@@ -20,7 +20,6 @@
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ColorPicker.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/HudPageControls.h"
 #include "ui/ShellServices.h"
@@ -61,11 +60,6 @@ constexpr std::array<const char16_t*, GuiThemeColorCount> ColorCaptions{
     u"Main menu selected text",
 };
 
-TGuiSettings& Gui()
-{
-    return AppData.Settings.GUI;
-}
-
 // The <X> of a row's control names: the field's key without "Color_".
 QString RowName(std::size_t index)
 {
@@ -87,7 +81,7 @@ QToolButton* MakeGlyphButton(QWidget* parent, const char* name, QStyle::Standard
 // The live preview: a button that paints the theme in use and never takes the focus.
 class TGuiPreviewButton final : public QAbstractButton {
 public:
-    explicit TGuiPreviewButton(QWidget* parent) : QAbstractButton(parent)
+    TGuiPreviewButton(QWidget* parent, const TAppSettings& settings) : QAbstractButton(parent), Settings(settings)
     {
         setObjectName("Btn_GuiPreview");
         setFocusPolicy(Qt::NoFocus);
@@ -100,8 +94,11 @@ protected:
     {
         QPainter painter(this);
         if (const auto& draw = ShellServices().DrawGuiThemePreview)
-            draw(painter, rect(), &Gui().Color_PreviewBg, GetActiveGuiTheme(AppData.Settings));
+            draw(painter, rect(), &Settings.GUI.Color_PreviewBg, GetActiveGuiTheme(Settings), Settings);
     }
+
+private:
+    const TAppSettings& Settings;
 };
 
 QColor ToPickerColor(const TRgbaColor& color)
@@ -111,7 +108,7 @@ QColor ToPickerColor(const TRgbaColor& color)
 
 } // namespace
 
-TF_GuiThemeEditor::TF_GuiThemeEditor(QWidget* owner) : QWidget(owner)
+TF_GuiThemeEditor::TF_GuiThemeEditor(QWidget* owner, TAppSettings& settings) : QWidget(owner), Settings(settings)
 {
     setObjectName("F_GuiThemeEditor");
     auto* layout = new QVBoxLayout(this);
@@ -300,7 +297,7 @@ void TF_GuiThemeEditor::BuildClient(QWidget* parent)
     Pnl_GuiThemePreview->setObjectName("Pnl_GuiThemePreview");
     Pnl_GuiThemePreview->setContentsMargins(10, 0, 10, 0);
     Pnl_GuiThemePreview->installEventFilter(this);
-    Btn_GuiPreview = new TGuiPreviewButton(Pnl_GuiThemePreview);
+    Btn_GuiPreview = new TGuiPreviewButton(Pnl_GuiThemePreview, Settings);
     client->addWidget(Pnl_GuiThemePreview, 1);
 
     connect(ColorPicker, &ColorPicker::colorChanged, this, &TF_GuiThemeEditor::ColorPickerColorChanged);
@@ -322,8 +319,8 @@ void TF_GuiThemeEditor::FillCombos()
     CB_GuiThemeCustom->setEnabled(false);
     CB_GuiThemeCustom->clear();
     for (int slot = 0; slot < CustomGuiThemeCount; ++slot)
-        CB_GuiThemeCustom->addItem(GuiThemeIcon(Gui().CustomGuiThemes[std::size_t(slot)]), CustomGuiThemeName(slot),
-                                   slot);
+        CB_GuiThemeCustom->addItem(GuiThemeIcon(Settings.GUI.CustomGuiThemes[std::size_t(slot)]),
+                                   CustomGuiThemeName(slot), slot);
     CB_GuiThemeCustom->setCurrentIndex(0);
 }
 
@@ -343,7 +340,7 @@ void TF_GuiThemeEditor::showEvent(QShowEvent* event)
 void TF_GuiThemeEditor::FormShow()
 {
     ScaleForCurrentDPI(false);
-    const TGuiSettings& gui = Gui();
+    const TGuiSettings& gui = Settings.GUI;
     SetComboSilently(CB_GuiThemePreset, gui.PredefinedGuiThemeIndex, true);
     SetSwitchSilently(TS_GuiThemeCornersStyle, gui.RoundCorners, true);
     SetSwitchSilently(TS_UseCustomGuiTheme, gui.UseCustomGuiTheme, true);
@@ -365,14 +362,14 @@ void TF_GuiThemeEditor::closeEvent(QCloseEvent* event)
 TRgbaColor& TF_GuiThemeEditor::ColorOfItem(TGuiThemeColors& theme, std::uint16_t item)
 {
     if (item == 0 || item > ColorItemCount)
-        return Gui().Color_PreviewBg;
+        return Settings.GUI.Color_PreviewBg;
     return theme.*GuiThemeColorFields[item - 1].Member;
 }
 
 void TF_GuiThemeEditor::RefreshGuiThemeEditor()
 {
-    const TGuiThemeColors* theme = GetActiveGuiTheme(AppData.Settings);
-    Img_Color_PreviewBg->SetColor(Gui().Color_PreviewBg);
+    const TGuiThemeColors* theme = GetActiveGuiTheme(Settings);
+    Img_Color_PreviewBg->SetColor(Settings.GUI.Color_PreviewBg);
     ColorEditEventsOn = false;
     for (std::size_t i = 0; i < ColorRows.size(); ++i) {
         const TColorGroupControls& row = ColorRows[i];
@@ -386,7 +383,7 @@ void TF_GuiThemeEditor::RefreshGuiThemeEditor()
 
 void TF_GuiThemeEditor::ApplyGuiThemeToEditor()
 {
-    const bool on = Gui().UseCustomGuiTheme;
+    const bool on = Settings.GUI.UseCustomGuiTheme;
     for (QWidget* control : {static_cast<QWidget*>(CB_GuiThemeCustom),
                              static_cast<QWidget*>(Btn_GuiTheme_CopyColorsFromPreset),
                              static_cast<QWidget*>(Btn_GuiTheme_Save), static_cast<QWidget*>(Btn_GuiTheme_Load)})
@@ -410,13 +407,13 @@ void TF_GuiThemeEditor::ApplyGuiThemeToEditor()
 void TF_GuiThemeEditor::ShowSelectedColorInPicker()
 {
     ColorPicker->setEnabled(false);
-    ColorPicker->setColor(ToPickerColor(ColorOfItem(*Gui().GetEditableCustomTheme(), SelectedColorItem)));
+    ColorPicker->setColor(ToPickerColor(ColorOfItem(*Settings.GUI.GetEditableCustomTheme(), SelectedColorItem)));
     ColorPicker->setEnabled(true);
 }
 
 void TF_GuiThemeEditor::UpdateCustomSlotIcon()
 {
-    const TGuiSettings& gui = Gui();
+    const TGuiSettings& gui = Settings.GUI;
     if (gui.CustomGuiThemeIndex < CB_GuiThemeCustom->count())
         CB_GuiThemeCustom->setItemIcon(gui.CustomGuiThemeIndex, GuiThemeIcon(*gui.GetCustomTheme()));
 }
@@ -425,7 +422,7 @@ void TF_GuiThemeEditor::RepaintPreviews()
 {
     Btn_GuiPreview->update();
     if (BigPreview)
-        SetBigPreviewGuiTheme(BigPreview.get(), GetActiveGuiTheme(AppData.Settings));
+        SetBigPreviewGuiTheme(BigPreview.get(), GetActiveGuiTheme(Settings));
 }
 
 TColorGroupControls TF_GuiThemeEditor::GetSelectedColorControls() const
@@ -448,7 +445,7 @@ std::uint16_t TF_GuiThemeEditor::GuiThemeColorItemOfSpinEdit(const QWidget* cont
 
 void TF_GuiThemeEditor::ColorComponentClick(QWidget* sender)
 {
-    if (!Gui().UseCustomGuiTheme || !sender)
+    if (!Settings.GUI.UseCustomGuiTheme || !sender)
         return;
     std::uint16_t item = SelectedColorItem;
     if (IsControlOneOf4(sender, Pnl_Color_PreviewBg, Lbl_Color_PreviewBg, Img_Color_PreviewBg, nullptr)) {
@@ -474,17 +471,17 @@ void TF_GuiThemeEditor::ColorPickerColorChanged()
     const QColor picked = ColorPicker->color();
     const TColorGroupControls controls = GetSelectedColorControls();
     if (SelectedColorItem == 0) {
-        Gui().Color_PreviewBg = {std::uint8_t(picked.red()), std::uint8_t(picked.green()),
-                                 std::uint8_t(picked.blue()), 255};
+        Settings.GUI.Color_PreviewBg = {std::uint8_t(picked.red()), std::uint8_t(picked.green()),
+                                        std::uint8_t(picked.blue()), 255};
     } else {
         const TRgbaColor color{std::uint8_t(picked.red()), std::uint8_t(picked.green()), std::uint8_t(picked.blue()),
                                std::uint8_t(picked.alpha())};
         ColorEditEventsOn = false;
         SetColorSpinEdits(color, controls.SE_ColorR, controls.SE_ColorG, controls.SE_ColorB, controls.SE_ColorA);
         ColorEditEventsOn = true;
-        ColorOfItem(*Gui().GetEditableCustomTheme(), SelectedColorItem) = color;
+        ColorOfItem(*Settings.GUI.GetEditableCustomTheme(), SelectedColorItem) = color;
     }
-    controls.Img_Color->SetColor(ColorOfItem(*Gui().GetEditableCustomTheme(), SelectedColorItem));
+    controls.Img_Color->SetColor(ColorOfItem(*Settings.GUI.GetEditableCustomTheme(), SelectedColorItem));
     RepaintPreviews();
 }
 
@@ -517,7 +514,7 @@ void TF_GuiThemeEditor::Btn_ChangePaletteClick()
 void TF_GuiThemeEditor::CB_GuiThemePresetPropertiesChange()
 {
     if (const auto preset = ChosenItem(*CB_GuiThemePreset, GuiThemePresetCount)) {
-        Gui().PredefinedGuiThemeIndex = *preset;
+        Settings.GUI.PredefinedGuiThemeIndex = *preset;
         RefreshGuiThemeEditor();
     }
 }
@@ -526,7 +523,7 @@ void TF_GuiThemeEditor::TS_GuiThemeCornersStylePropertiesChange()
 {
     if (!TS_GuiThemeCornersStyle->isEnabled())
         return;
-    Gui().RoundCorners = TS_GuiThemeCornersStyle->isChecked();
+    Settings.GUI.RoundCorners = TS_GuiThemeCornersStyle->isChecked();
     RepaintPreviews();
 }
 
@@ -534,8 +531,8 @@ void TF_GuiThemeEditor::TS_UseCustomGuiThemePropertiesChange()
 {
     if (!TS_UseCustomGuiTheme->isEnabled())
         return;
-    Gui().UseCustomGuiTheme = TS_UseCustomGuiTheme->isChecked();
-    if (Gui().UseCustomGuiTheme)
+    Settings.GUI.UseCustomGuiTheme = TS_UseCustomGuiTheme->isChecked();
+    if (Settings.GUI.UseCustomGuiTheme)
         UpdateCustomSlotIcon();
     else
         SelectedColorItem = 0;
@@ -546,7 +543,7 @@ void TF_GuiThemeEditor::TS_UseCustomGuiThemePropertiesChange()
 void TF_GuiThemeEditor::CB_GuiThemeCustomPropertiesChange()
 {
     if (const auto slot = ChosenItem(*CB_GuiThemeCustom, CustomGuiThemeCount)) {
-        Gui().CustomGuiThemeIndex = *slot;
+        Settings.GUI.CustomGuiThemeIndex = *slot;
         UpdateCustomSlotIcon();
         RefreshGuiThemeEditor();
         ShowSelectedColorInPicker();
@@ -555,7 +552,7 @@ void TF_GuiThemeEditor::CB_GuiThemeCustomPropertiesChange()
 
 void TF_GuiThemeEditor::Btn_GuiTheme_CopyColorsFromPresetClick()
 {
-    TGuiSettings& gui = Gui();
+    TGuiSettings& gui = Settings.GUI;
     *gui.GetEditableCustomTheme() = GuiThemePresets[std::min<std::size_t>(gui.PredefinedGuiThemeIndex,
                                                                           GuiThemePresetCount - 1)];
     UpdateCustomSlotIcon();
@@ -565,12 +562,12 @@ void TF_GuiThemeEditor::Btn_GuiTheme_CopyColorsFromPresetClick()
 
 void TF_GuiThemeEditor::Btn_GuiTheme_SaveClick()
 {
-    ExportGuiTheme(this, *Gui().GetEditableCustomTheme());
+    ExportGuiTheme(this, *Settings.GUI.GetEditableCustomTheme());
 }
 
 void TF_GuiThemeEditor::Btn_GuiTheme_LoadClick()
 {
-    if (ImportGuiTheme(this, *Gui().GetEditableCustomTheme())) {
+    if (ImportGuiTheme(this, *Settings.GUI.GetEditableCustomTheme())) {
         RefreshGuiThemeEditor();
         ShowSelectedColorInPicker();
     }
@@ -580,7 +577,7 @@ void TF_GuiThemeEditor::Btn_GuiPreviewClick()
 {
     if (BigPreview)
         BigPreview->close();
-    std::unique_ptr<TF_BigPreview> next(ShowGuiThemeBigPreview(this, GetActiveGuiTheme(AppData.Settings)));
+    std::unique_ptr<TF_BigPreview> next(ShowGuiThemeBigPreview(this, Settings, GetActiveGuiTheme(Settings)));
     BigPreview = std::move(next);
     BigPreview->setWindowTitle(QStringLiteral("GUI Theme"));
     BigPreview->show();

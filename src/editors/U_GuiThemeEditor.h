@@ -22,13 +22,17 @@ class QToolButton;
 class TF_BigPreview;
 class ToggleSwitch;
 
+namespace NS_KVX {
+struct TAppSettings;
+}
+
 class TF_GuiThemeEditor : public QWidget {
     Q_OBJECT
 public:
     // Item 0 is the preview background; items 1..20 the theme's colours in record order.
     static constexpr std::uint16_t ColorItemCount = NS_KVX::GuiThemeColorCount;
 
-    explicit TF_GuiThemeEditor(QWidget* owner);
+    TF_GuiThemeEditor(QWidget* owner, NS_KVX::TAppSettings& settings);
     ~TF_GuiThemeEditor() override;
 
     void ScaleForCurrentDPI(bool force);
@@ -86,7 +90,7 @@ public:
     void FormResize();
 
     // The colour item k stands for in the settings (0: the preview background).
-    static NS_KVX::TRgbaColor& ColorOfItem(NS_KVX::TGuiThemeColors& theme, std::uint16_t item);
+    NS_KVX::TRgbaColor& ColorOfItem(NS_KVX::TGuiThemeColors& theme, std::uint16_t item);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -94,6 +98,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    NS_KVX::TAppSettings& Settings;
     void BuildPresetsBand(QWidget* parent);
     void BuildCustomBand(QWidget* parent);
     void BuildColorRows(QWidget* parent);

@@ -23,14 +23,9 @@ constexpr TRecordPageShape PageShape{.Record = "GuiTheme",
                                      .Icons = true,
                                      .MenuOutsideRows = false};
 
-TGuiSettings& Gui()
+TChosenRow ChosenRow(TAppSettings& settings)
 {
-    return AppData.Settings.GUI;
-}
-
-TChosenRow ChosenRow()
-{
-    const TGuiSettings& gui = Gui();
+    const TGuiSettings& gui = settings.GUI;
     if (gui.UseCustomGuiTheme)
         return {int(TGrid::UserBuilds), gui.CustomGuiThemeIndex};
     return {int(TGrid::Presets), gui.PredefinedGuiThemeIndex};
@@ -43,8 +38,9 @@ QString NameOfRow(TGrid grid, int row)
 
 } // namespace
 
-TF_GuiThemeSelection::TF_GuiThemeSelection(QWidget* owner)
-    : TF_RecordSelectionPage(owner, "F_GuiThemeSelection", PageSwitchRequests::GuiThemeEditor, PresetAsTemplateQuestion)
+TF_GuiThemeSelection::TF_GuiThemeSelection(QWidget* owner, TAppData& data)
+    : TF_RecordSelectionPage(owner, data, "F_GuiThemeSelection", PageSwitchRequests::GuiThemeEditor,
+                             PresetAsTemplateQuestion)
 {
     PC_GuiTheme = BuildSelectionGrids("PC_GuiTheme", RecordGrids(PageShape));
     BuildRecordMenus(PageShape,
@@ -54,14 +50,15 @@ TF_GuiThemeSelection::TF_GuiThemeSelection(QWidget* owner)
 
 TF_GuiThemeSelection::~TF_GuiThemeSelection() = default;
 
-bool TF_GuiThemeSelection::IsRowChosen(TGrid grid, int row)
+bool TF_GuiThemeSelection::IsRowChosen(TGrid grid, int row) const
 {
-    return ChosenRow().Is(int(grid), row, grid == TGrid::Presets ? PageShape.PresetCount : PageShape.SlotCount);
+    return ChosenRow(Data.Settings)
+        .Is(int(grid), row, grid == TGrid::Presets ? PageShape.PresetCount : PageShape.SlotCount);
 }
 
 TChosenRow TF_GuiThemeSelection::ChosenRowInSettings() const
 {
-    return ChosenRow();
+    return ChosenRow(Data.Settings);
 }
 
 void TF_GuiThemeSelection::ScaleForCurrentDPI(bool)
@@ -77,7 +74,7 @@ void TF_GuiThemeSelection::PrepareShow()
 
 void TF_GuiThemeSelection::ChooseRow(int grid, int row)
 {
-    TGuiSettings& gui = Gui();
+    TGuiSettings& gui = Data.Settings.GUI;
     gui.UseCustomGuiTheme = TGrid(grid) == TGrid::UserBuilds;
     if (TGrid(grid) == TGrid::Presets)
         gui.PredefinedGuiThemeIndex = TGuiThemePreset(row);
@@ -87,17 +84,18 @@ void TF_GuiThemeSelection::ChooseRow(int grid, int row)
 
 const TGuiThemeColors& TF_GuiThemeSelection::Record(TGrid grid, int row) const
 {
-    return grid == TGrid::Presets ? GuiThemePresets[std::size_t(row)] : Gui().CustomGuiThemes[std::size_t(row)];
+    return grid == TGrid::Presets ? GuiThemePresets[std::size_t(row)]
+                                  : Data.Settings.GUI.CustomGuiThemes[std::size_t(row)];
 }
 
 TGuiThemeColors& TF_GuiThemeSelection::Slot(int slot)
 {
-    return Gui().CustomGuiThemes[std::size_t(slot)];
+    return Data.Settings.GUI.CustomGuiThemes[std::size_t(slot)];
 }
 
 TF_BigPreview* TF_GuiThemeSelection::MakeBigPreview(int grid, int row)
 {
-    return ShowGuiThemeBigPreview(this, &Record(TGrid(grid), row));
+    return ShowGuiThemeBigPreview(this, Data.Settings, &Record(TGrid(grid), row));
 }
 
 QString TF_GuiThemeSelection::BigPreviewTitle(int grid, int row) const
@@ -119,5 +117,5 @@ void TF_GuiThemeSelection::PaintPreviewCell(int grid, int row, QPainter& painter
 {
     constexpr float Zoom = 1.0F; // Qt scales the widgets itself
     const std::u16string name = ToU16String(NameOfRow(TGrid(grid), row));
-    DrawGuiThemeCell(painter, bounds, Zoom, name, &Record(TGrid(grid), row), Gui().RoundCorners);
+    DrawGuiThemeCell(painter, bounds, Zoom, name, &Record(TGrid(grid), row), Data.Settings.GUI.RoundCorners);
 }

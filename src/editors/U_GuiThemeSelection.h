@@ -16,11 +16,15 @@ class QTabWidget;
 
 enum class TGuiThemeSelectionGrid : std::uint16_t { Presets = 0, UserBuilds = 1 };
 
+namespace NS_KVX {
+class TAppData;
+}
+
 class TF_GuiThemeSelection : public TF_RecordSelectionPage<TGuiThemeSelectionGrid, NS_KVX::TGuiThemeColors> {
     Q_OBJECT
 public:
     // Asks for the theme editor (PageRequested) when a theme is chosen to edit.
-    explicit TF_GuiThemeSelection(QWidget* owner);
+    TF_GuiThemeSelection(QWidget* owner, NS_KVX::TAppData& data);
     ~TF_GuiThemeSelection() override;
 
     void ScaleForCurrentDPI(bool force);
@@ -33,7 +37,7 @@ public:
     QAction* PBtn_UserBuilds_PasteGuiTheme = nullptr;
 
     // Whether row r of a grid shows as the chosen theme, from the settings.
-    static bool IsRowChosen(TGrid grid, int row);
+    bool IsRowChosen(TGrid grid, int row) const;
 
     // The popup menu's handlers; each works on the focused row of its grid.
     void CopyGuiThemeClick(TGrid grid) { CopyFocusedRow(int(grid)); }

@@ -14,9 +14,9 @@
 
 #include "editors/EditorPageParts.h"
 #include "editors/U_MenuCommandsAndFonts_Parts.h"
+#include "model/AppSettings.h"
 #include "model/MenuCommandLibrary.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
@@ -33,19 +33,19 @@ constexpr QStringView NotUsedCaption = u"Used only for the HL2DM";
 
 namespace MenuPageParts {
 
-TMenuSettings& Menu()
+TMenuSettings& Menu(TAppSettings& settings)
 {
-    return AppData.Settings.MainMenu;
+    return settings.MainMenu;
 }
 
-TMenuCommandList& Commands()
+TMenuCommandList& Commands(TAppSettings& settings)
 {
-    return Menu().Commands;
+    return Menu(settings).Commands;
 }
 
-bool IsHl2Deathmatch()
+bool IsHl2Deathmatch(const TAppSettings& settings)
 {
-    return AppData.Settings.Installation.Game == Games::Hl2Deathmatch;
+    return settings.Installation.Game == Games::Hl2Deathmatch;
 }
 
 QComboBox* MakeCombo(QWidget* parent, const char* name, int visibleRows)
@@ -71,7 +71,8 @@ QWidget* MakeGamePanel(QWidget* tab, const char* name, const char* captionName, 
 
 } // namespace MenuPageParts
 
-TF_MenuCommandsAndFonts::TF_MenuCommandsAndFonts(QWidget* owner) : QWidget(owner)
+TF_MenuCommandsAndFonts::TF_MenuCommandsAndFonts(QWidget* owner, TAppSettings& settings)
+    : QWidget(owner), Settings(settings)
 {
     setObjectName("F_MenuCommandsAndFonts");
     auto* layout = new QVBoxLayout(this);
@@ -89,13 +90,13 @@ TF_MenuCommandsAndFonts::TF_MenuCommandsAndFonts(QWidget* owner) : QWidget(owner
     TE_CmdBuilder_CustomCmd_Cmd->setMaxLength(int(MenuCommandTextMaxLength));
     FillFontPreviewTypes();
     FillFontCombos();
-    Menu().MenuFont.LoadFontFamily(true);
-    Menu().DefaultFontsGroup.LoadFontFamily(true);
+    Menu(Settings).MenuFont.LoadFontFamily(true);
+    Menu(Settings).DefaultFontsGroup.LoadFontFamily(true);
     LinkTrackBarAndSpinEdit(TB_CmdFontSettings_Tall, SE_CmdFontSettings_Tall, MenuFontTallMin, FontTallMax, false);
     LinkTrackBarAndSpinEdit(TB_ConsoleFontSettings_Tall, SE_ConsoleFontSettings_Tall, ConsoleFontTallMin, FontTallMax,
                             false);
     EnablePanelsForGame();
-    PC_MainMenu->setCurrentWidget(IsHl2Deathmatch() ? Tab_CmdBuilder : Tab_Font);
+    PC_MainMenu->setCurrentWidget(IsHl2Deathmatch(Settings) ? Tab_CmdBuilder : Tab_Font);
 }
 
 TF_MenuCommandsAndFonts::~TF_MenuCommandsAndFonts() = default;
@@ -160,7 +161,7 @@ void TF_MenuCommandsAndFonts::BuildConsoleFiltersTab()
 
 void TF_MenuCommandsAndFonts::EnablePanelsForGame()
 {
-    const bool used = IsHl2Deathmatch();
+    const bool used = IsHl2Deathmatch(Settings);
     const std::array<std::array<QWidget*, 4>, 2> panels{{
         {Pnl_CmdBuilder, Lbl_CmdBuilder_NotUsed, Pnl_CmdBuilder_Settings, Pnl_CmdBuilder_Table},
         {Pnl_ConsoleFilters, Lbl_ConsoleFilters_NotUsed, Pnl_ConsoleFilters_Settings, Pnl_ConsoleFilters_Client},
@@ -186,9 +187,9 @@ void TF_MenuCommandsAndFonts::FormShow()
 {
     ScaleForCurrentDPI(false);
     TE_CustomCmdTextPropertiesChange();
-    SetSilently(TS_UseKvxIcons, true, [](ToggleSwitch& t) { t.setChecked(Menu().UseIcons != 0); });
-    if (Commands().empty())
-        Commands() = DefaultMenuCommands();
+    SetSilently(TS_UseKvxIcons, true, [this](ToggleSwitch& t) { t.setChecked(Menu(Settings).UseIcons != 0); });
+    if (Commands(Settings).empty())
+        Commands(Settings) = DefaultMenuCommands();
     RefreshCommandGrid(0);
     FontsFormShow();
     ConsoleFiltersFormShow();
@@ -196,14 +197,14 @@ void TF_MenuCommandsAndFonts::FormShow()
 
 void TF_MenuCommandsAndFonts::ConsoleFiltersFormShow()
 {
-    const bool enabled = AppData.Settings.ConsoleFilters.EnableConsoleFilter;
+    const bool enabled = Settings.ConsoleFilters.EnableConsoleFilter;
     SetSilently(TS_ConsoleFilter, true, [&](ToggleSwitch& t) { t.setChecked(enabled); });
     ShowConsoleSubFilters();
 }
 
 void TF_MenuCommandsAndFonts::ShowConsoleSubFilters()
 {
-    const TConsoleFilterSettings& filters = AppData.Settings.ConsoleFilters;
+    const TConsoleFilterSettings& filters = Settings.ConsoleFilters;
     const bool enabled = filters.EnableConsoleFilter;
     SetSilently(TS_FilterPlayingSequenceErrors, enabled,
                 [&](ToggleSwitch& t) { t.setChecked(enabled && filters.FilterPlayingSequenceErrors); });
@@ -217,18 +218,18 @@ void TF_MenuCommandsAndFonts::TS_ConsoleFilterPropertiesChange()
 {
     if (!TS_ConsoleFilter->isEnabled())
         return;
-    AppData.Settings.ConsoleFilters.EnableConsoleFilter = TS_ConsoleFilter->isChecked();
+    Settings.ConsoleFilters.EnableConsoleFilter = TS_ConsoleFilter->isChecked();
     ShowConsoleSubFilters();
 }
 
 void TF_MenuCommandsAndFonts::TS_FilterPlayingSequenceErrorsPropertiesChange()
 {
     if (TS_FilterPlayingSequenceErrors->isEnabled())
-        AppData.Settings.ConsoleFilters.FilterPlayingSequenceErrors = TS_FilterPlayingSequenceErrors->isChecked();
+        Settings.ConsoleFilters.FilterPlayingSequenceErrors = TS_FilterPlayingSequenceErrors->isChecked();
 }
 
 void TF_MenuCommandsAndFonts::TS_FilterInputOutputErrorsPropertiesChange()
 {
     if (TS_FilterInputOutputErrors->isEnabled())
-        AppData.Settings.ConsoleFilters.FilterAsyncInputOutputErrors = TS_FilterInputOutputErrors->isChecked();
+        Settings.ConsoleFilters.FilterAsyncInputOutputErrors = TS_FilterInputOutputErrors->isChecked();
 }

@@ -8,7 +8,7 @@
 // - Console Filters: the filters the install adds to the game's console
 //   configuration (Half-Life 2: Deathmatch only).
 //
-// Every control edits its setting in AppData in place; nothing is kept on the
+// Every control edits its setting in the settings record it is handed, in place; nothing is kept on the
 // page. Values set by code are set while the control is disabled, and each
 // handler ignores a disabled sender, so only the user's changes are stored.
 
@@ -36,10 +36,14 @@ class THl2Font;
 class THl2FontExt;
 } // namespace NS_KVX
 
+namespace NS_KVX {
+struct TAppSettings;
+}
+
 class TF_MenuCommandsAndFonts : public QWidget {
     Q_OBJECT
 public:
-    explicit TF_MenuCommandsAndFonts(QWidget* owner);
+    TF_MenuCommandsAndFonts(QWidget* owner, NS_KVX::TAppSettings& settings);
     ~TF_MenuCommandsAndFonts() override;
 
     // Columns of the command grid, left to right.
@@ -208,6 +212,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    NS_KVX::TAppSettings& Settings;
     void BuildCommandsTab();
     void BuildCommandSettings(QWidget* parent);
     void BuildCommandTable(QWidget* parent);

@@ -162,7 +162,10 @@ private:
 // The grid holds no data: every cell reads the command table in the settings.
 class TMenuCommandTableModel final : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    TMenuCommandTableModel(QObject* parent, const TMenuCommandList& commands)
+        : QAbstractTableModel(parent), Commands(commands)
+    {
+    }
 
     void SetRecordCount(int count)
     {
@@ -179,7 +182,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        const TMenuCommandList& commands = Commands();
+        const TMenuCommandList& commands = Commands;
         if (!index.isValid() || std::size_t(index.row()) >= commands.size())
             return {};
         const TMenuCommand& command = commands[std::size_t(index.row())];
@@ -211,6 +214,7 @@ public:
     }
 
 private:
+    const TMenuCommandList& Commands;
     int Count = 0;
 };
 
@@ -340,7 +344,7 @@ void TF_MenuCommandsAndFonts::BuildCommandTable(QWidget* parent)
     auto* grid = new TPaintedGridView(parent);
     GTV_CmdBuilder = grid;
     GTV_CmdBuilder->setObjectName("GTV_CmdBuilder");
-    CommandModel = new TMenuCommandTableModel(GTV_CmdBuilder);
+    CommandModel = new TMenuCommandTableModel(GTV_CmdBuilder, Commands(Settings));
     grid->SetModelAndDelegate(CommandModel, new TCommandCellDelegate(*this, GTV_CmdBuilder));
     GTV_CmdBuilder->setSelectionMode(QAbstractItemView::SingleSelection);
     GTV_CmdBuilder->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -441,7 +445,7 @@ void TF_MenuCommandsAndFonts::ScaleForCurrentDPI(bool)
 
 void TF_MenuCommandsAndFonts::RefreshCommandGrid(int focusRow)
 {
-    const int count = int(Commands().size());
+    const int count = int(Commands(Settings).size());
     CommandModel->SetRecordCount(count);
     RebuildRowWidgets();
     ShowColumnsAndEmptyText();
@@ -485,7 +489,7 @@ QToolButton* TF_MenuCommandsAndFonts::DeleteButton(int row) const
 // own; a model reset drops them, so every rebuild makes them again.
 void TF_MenuCommandsAndFonts::RebuildRowWidgets()
 {
-    const TMenuCommandList& commands = Commands();
+    const TMenuCommandList& commands = Commands(Settings);
     for (int row = 0; row < int(commands.size()); ++row) {
         auto* toggle = new ToggleSwitch();
         toggle->setObjectName("TS_OnlyInGame");
@@ -558,8 +562,8 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilder_UseFullPresetClick()
     if (const auto choice = LibraryChoice(MenuCommandLibrary().FullPresets, CB_CmdBuilder_FullPreset->currentIndex())) {
         if (!AcceptRowCount(choice->Commands->size()))
             return;
-        Commands() = *choice->Commands;
-        SetMenuCommandsLanguage(Commands(), choice->IsRussian);
+        Commands(Settings) = *choice->Commands;
+        SetMenuCommandsLanguage(Commands(Settings), choice->IsRussian);
     }
     RefreshCommandGrid(0);
 }
@@ -567,17 +571,17 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilder_UseFullPresetClick()
 void TF_MenuCommandsAndFonts::Btn_AddCommandsGroupClick()
 {
     if (const auto choice = LibraryChoice(MenuCommandLibrary().Groups, CB_CommandGroup->currentIndex())) {
-        if (!AcceptRowCount(Commands().size() + choice->Commands->size()))
+        if (!AcceptRowCount(Commands(Settings).size() + choice->Commands->size()))
             return;
-        Commands().insert(Commands().end(), choice->Commands->begin(), choice->Commands->end());
-        SetMenuCommandsLanguage(Commands(), choice->IsRussian);
+        Commands(Settings).insert(Commands(Settings).end(), choice->Commands->begin(), choice->Commands->end());
+        SetMenuCommandsLanguage(Commands(Settings), choice->IsRussian);
     }
-    RefreshCommandGrid(int(Commands().size()) - 1);
+    RefreshCommandGrid(int(Commands(Settings).size()) - 1);
 }
 
 void TF_MenuCommandsAndFonts::Btn_AddSingleCommandClick()
 {
-    if (!AcceptRowCount(Commands().size() + 1))
+    if (!AcceptRowCount(Commands(Settings).size() + 1))
         return;
     const TMenuCommandList& singles = MenuCommandLibrary().SingleCommands;
     const int k = CB_SingleCommand->currentIndex();
@@ -589,19 +593,19 @@ void TF_MenuCommandsAndFonts::Btn_AddSingleCommandClick()
         command.LabelEn.clear();
         command.LabelRu.clear();
     }
-    Commands().push_back(std::move(command));
-    RefreshCommandGrid(int(Commands().size()) - 1);
+    Commands(Settings).push_back(std::move(command));
+    RefreshCommandGrid(int(Commands(Settings).size()) - 1);
 }
 
 void TF_MenuCommandsAndFonts::Btn_CmdBuilder_AddCustomCmdClick()
 {
-    if (!AcceptRowCount(Commands().size() + 1))
+    if (!AcceptRowCount(Commands(Settings).size() + 1))
         return;
     const int icon = CB_CmdBuilder_CustomCmd_Icon->currentIndex();
     const std::u16string text = ToU16String(TE_CmdBuilder_CustomCmd_Text->text());
-    Commands().emplace_back(TMainMenuSymbolType(icon >= 0 && icon < MainMenuSymbolTypeCount ? icon : 0), 0, text, text,
-                            0, ToU16String(TE_CmdBuilder_CustomCmd_Cmd->text()));
-    RefreshCommandGrid(int(Commands().size()) - 1);
+    Commands(Settings).emplace_back(TMainMenuSymbolType(icon >= 0 && icon < MainMenuSymbolTypeCount ? icon : 0), 0,
+                                    text, text, 0, ToU16String(TE_CmdBuilder_CustomCmd_Cmd->text()));
+    RefreshCommandGrid(int(Commands(Settings).size()) - 1);
 }
 
 void TF_MenuCommandsAndFonts::TE_CustomCmdTextPropertiesChange()
@@ -613,7 +617,7 @@ void TF_MenuCommandsAndFonts::TE_CustomCmdTextPropertiesChange()
 void TF_MenuCommandsAndFonts::TS_UseKvxIconsPropertiesChange()
 {
     if (TS_UseKvxIcons->isEnabled()) {
-        Menu().UseIcons = TS_UseKvxIcons->isChecked() ? 1 : 0;
+        Menu(Settings).UseIcons = TS_UseKvxIcons->isChecked() ? 1 : 0;
         RepaintPreview();
     }
     ShowColumnsAndEmptyText();
@@ -621,7 +625,7 @@ void TF_MenuCommandsAndFonts::TS_UseKvxIconsPropertiesChange()
 
 void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_UpClick()
 {
-    TMenuCommandList& commands = Commands();
+    TMenuCommandList& commands = Commands(Settings);
     const int f = FocusedRow();
     if (f < 1 || f >= int(commands.size()))
         return;
@@ -631,7 +635,7 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_UpClick()
 
 void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_DownClick()
 {
-    TMenuCommandList& commands = Commands();
+    TMenuCommandList& commands = Commands(Settings);
     const int f = FocusedRow();
     if (f < 0 || f + 1 >= int(commands.size()))
         return;
@@ -641,14 +645,14 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_DownClick()
 
 void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_ClearClick()
 {
-    Commands().clear();
+    Commands(Settings).clear();
     ClearCommandGrid();
     RepaintPreview();
 }
 
 void TF_MenuCommandsAndFonts::GTV_CmdBuilder_Col_OnlyInGamePropertiesChange(int row)
 {
-    TMenuCommandList& commands = Commands();
+    TMenuCommandList& commands = Commands(Settings);
     ToggleSwitch* toggle = OnlyInGameSwitch(row);
     if (row < 0 || row >= int(commands.size()) || !toggle)
         return;
@@ -658,7 +662,7 @@ void TF_MenuCommandsAndFonts::GTV_CmdBuilder_Col_OnlyInGamePropertiesChange(int 
 
 void TF_MenuCommandsAndFonts::GTV_CmdBuilder_Col_DeletePropertiesButtonClick(int row)
 {
-    TMenuCommandList& commands = Commands();
+    TMenuCommandList& commands = Commands(Settings);
     if (row < 0 || row >= int(commands.size()))
         return;
     commands.erase(commands.begin() + row);
@@ -686,7 +690,7 @@ void TF_MenuCommandsAndFonts::PBtn_CopyCommandToClipboardClick()
 
 void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_SaveClick()
 {
-    if (Commands().empty())
+    if (Commands(Settings).empty())
         return;
     const Dialogs::TFileDialogOptions options{
         QDir(Dialogs::DesktopFolder()).filePath(QStringLiteral("KVX_MainMenuConfig")),
@@ -696,7 +700,7 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_SaveClick()
     if (!path.isEmpty()) {
         if (QFileInfo(path).suffix().isEmpty())
             path += u'.' + CommandsFileSuffix.toString();
-        if (!ExportMenuCommands(Menu(), ToFilePath(path)))
+        if (!ExportMenuCommands(Menu(Settings), ToFilePath(path)))
             Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, Dialogs::ExportFailedText);
     }
 }
@@ -713,7 +717,7 @@ void TF_MenuCommandsAndFonts::Btn_CmdBuilderTable_LoadClick()
             Dialogs::ShowInformation(window(), RejectedCaption, TooManyRowsImported);
             [[fallthrough]];
         case TMenuImportResult::Read:
-            Commands() = std::move(imported);
+            Commands(Settings) = std::move(imported);
             RefreshCommandGrid(0);
             break;
         case TMenuImportResult::TooBig: Dialogs::ShowWarning(window(), Dialogs::ErrorCaption, ImportTooBig); break;

@@ -272,7 +272,7 @@ void TF_MenuCommandsAndFonts::FillFontPreviewTypes()
     box.setCurrentIndex(-1);
     box.clear();
     for (const TPreviewTypeRow& row : PreviewTypes) {
-        if (row.Hl2DeathmatchOnly && !IsHl2Deathmatch())
+        if (row.Hl2DeathmatchOnly && !IsHl2Deathmatch(Settings))
             continue;
         box.addItem(ToQString(row.Caption), box.count());
         box.setItemData(box.count() - 1, int(row.Mode), PreviewModeRole);
@@ -296,7 +296,7 @@ void TF_MenuCommandsAndFonts::FillFontCombos()
 
 void TF_MenuCommandsAndFonts::FontsFormShow()
 {
-    const TMenuSettings& menu = Menu();
+    const TMenuSettings& menu = Menu(Settings);
     SetSilently(CB_CmdBuiltInFont, true, [&](QComboBox& c) { c.setCurrentIndex(int(menu.KvxMenuFont)); });
     const auto showCustomFont = [](const THl2FontExt& font, ToggleSwitch* use, QLabel* label, QFontComboBox* combo) {
         const bool used = font.CustomFont_Use != 0;
@@ -393,102 +393,102 @@ void TF_MenuCommandsAndFonts::StoreCustomFontName(const QFontComboBox* combo, TH
 
 void TF_MenuCommandsAndFonts::CB_CmdBuiltInFontPropertiesChange()
 {
-    StoreComboIndex(CB_CmdBuiltInFont, Menu().KvxMenuFont, KvxMenuFontCount);
+    StoreComboIndex(CB_CmdBuiltInFont, Menu(Settings).KvxMenuFont, KvxMenuFontCount);
 }
 
 void TF_MenuCommandsAndFonts::TS_CmdCustomFont_UsePropertiesChange()
 {
-    StoreCustomFontUse(TS_CmdCustomFont_Use, Lbl_CmdCustomFont, CB_CmdCustomFont, Menu().MenuFont);
+    StoreCustomFontUse(TS_CmdCustomFont_Use, Lbl_CmdCustomFont, CB_CmdCustomFont, Menu(Settings).MenuFont);
 }
 
 void TF_MenuCommandsAndFonts::CB_CmdCustomFontPropertiesChange()
 {
-    StoreCustomFontName(CB_CmdCustomFont, Menu().MenuFont);
+    StoreCustomFontName(CB_CmdCustomFont, Menu(Settings).MenuFont);
 }
 
 void TF_MenuCommandsAndFonts::TS_CmdFontSettings_AntialiasPropertiesChange()
 {
-    StoreFlag(TS_CmdFontSettings_Antialias, Menu().MenuFont.Antialias, true);
+    StoreFlag(TS_CmdFontSettings_Antialias, Menu(Settings).MenuFont.Antialias, true);
 }
 
 void TF_MenuCommandsAndFonts::TS_CmdFontSettings_ScanlinesPropertiesChange()
 {
-    StoreFlag(TS_CmdFontSettings_Scanlines, Menu().MenuFont.Scanlines, false);
+    StoreFlag(TS_CmdFontSettings_Scanlines, Menu(Settings).MenuFont.Scanlines, false);
 }
 
 void TF_MenuCommandsAndFonts::CB_CmdFontSettings_OutlineTypePropertiesChange()
 {
-    StoreComboIndex(CB_CmdFontSettings_OutlineType, Menu().MenuFont.OutlineType, FontOutlineTypeCount);
+    StoreComboIndex(CB_CmdFontSettings_OutlineType, Menu(Settings).MenuFont.OutlineType, FontOutlineTypeCount);
 }
 
 void TF_MenuCommandsAndFonts::TB_CmdFontSettings_TallPropertiesChange()
 {
-    StoreTrackBar(TB_CmdFontSettings_Tall, SE_CmdFontSettings_Tall, Menu().MenuFont.Tall);
+    StoreTrackBar(TB_CmdFontSettings_Tall, SE_CmdFontSettings_Tall, Menu(Settings).MenuFont.Tall);
 }
 
 void TF_MenuCommandsAndFonts::SE_CmdFontSettings_TallPropertiesChange()
 {
-    StoreSpinEdit(TB_CmdFontSettings_Tall, SE_CmdFontSettings_Tall, Menu().MenuFont.Tall);
+    StoreSpinEdit(TB_CmdFontSettings_Tall, SE_CmdFontSettings_Tall, Menu(Settings).MenuFont.Tall);
 }
 
 void TF_MenuCommandsAndFonts::CB_CmdFontSettings_WeightPropertiesChange()
 {
-    StoreComboIndex(CB_CmdFontSettings_Weight, Menu().MenuFont.Weight, FontWeightCount);
+    StoreComboIndex(CB_CmdFontSettings_Weight, Menu(Settings).MenuFont.Weight, FontWeightCount);
 }
 
 void TF_MenuCommandsAndFonts::TS_GuiCustomFont_UsePropertiesChange()
 {
-    StoreCustomFontUse(TS_GuiCustomFont_Use, Lbl_GuiCustomFont, CB_GuiCustomFont, Menu().DefaultFontsGroup);
+    StoreCustomFontUse(TS_GuiCustomFont_Use, Lbl_GuiCustomFont, CB_GuiCustomFont, Menu(Settings).DefaultFontsGroup);
 }
 
 void TF_MenuCommandsAndFonts::CB_GuiCustomFontPropertiesChange()
 {
-    StoreCustomFontName(CB_GuiCustomFont, Menu().DefaultFontsGroup);
+    StoreCustomFontName(CB_GuiCustomFont, Menu(Settings).DefaultFontsGroup);
 }
 
 void TF_MenuCommandsAndFonts::TS_GuiFontSettings_AntialiasPropertiesChange()
 {
-    StoreFlag(TS_GuiFontSettings_Antialias, Menu().DefaultFontsGroup.Antialias, true);
+    StoreFlag(TS_GuiFontSettings_Antialias, Menu(Settings).DefaultFontsGroup.Antialias, true);
 }
 
 void TF_MenuCommandsAndFonts::TS_GuiFontSettings_ScanlinesPropertiesChange()
 {
-    StoreFlag(TS_GuiFontSettings_Scanlines, Menu().DefaultFontsGroup.Scanlines, false);
+    StoreFlag(TS_GuiFontSettings_Scanlines, Menu(Settings).DefaultFontsGroup.Scanlines, false);
 }
 
 void TF_MenuCommandsAndFonts::CB_GuiFontSettings_OutlineTypePropertiesChange()
 {
-    StoreComboIndex(CB_GuiFontSettings_OutlineType, Menu().DefaultFontsGroup.OutlineType, FontOutlineTypeCount);
+    StoreComboIndex(CB_GuiFontSettings_OutlineType, Menu(Settings).DefaultFontsGroup.OutlineType, FontOutlineTypeCount);
 }
 
 void TF_MenuCommandsAndFonts::TS_ConsoleFontSettings_AntialiasPropertiesChange()
 {
-    StoreFlag(TS_ConsoleFontSettings_Antialias, Menu().ConsoleFont.Antialias, true);
+    StoreFlag(TS_ConsoleFontSettings_Antialias, Menu(Settings).ConsoleFont.Antialias, true);
 }
 
 void TF_MenuCommandsAndFonts::TS_ConsoleFontSettings_ScanlinesPropertiesChange()
 {
-    StoreFlag(TS_ConsoleFontSettings_Scanlines, Menu().ConsoleFont.Scanlines, false);
+    StoreFlag(TS_ConsoleFontSettings_Scanlines, Menu(Settings).ConsoleFont.Scanlines, false);
 }
 
 void TF_MenuCommandsAndFonts::CB_ConsoleFontSettings_OutlineTypePropertiesChange()
 {
-    StoreComboIndex(CB_ConsoleFontSettings_OutlineType, Menu().ConsoleFont.OutlineType, FontOutlineTypeCount);
+    StoreComboIndex(CB_ConsoleFontSettings_OutlineType, Menu(Settings).ConsoleFont.OutlineType, FontOutlineTypeCount);
 }
 
 void TF_MenuCommandsAndFonts::TB_ConsoleFontSettings_TallPropertiesChange()
 {
-    StoreTrackBar(TB_ConsoleFontSettings_Tall, SE_ConsoleFontSettings_Tall, Menu().ConsoleFont.Tall);
+    StoreTrackBar(TB_ConsoleFontSettings_Tall, SE_ConsoleFontSettings_Tall, Menu(Settings).ConsoleFont.Tall);
 }
 
 void TF_MenuCommandsAndFonts::SE_ConsoleFontSettings_TallPropertiesChange()
 {
-    StoreSpinEdit(TB_ConsoleFontSettings_Tall, SE_ConsoleFontSettings_Tall, Menu().ConsoleFont.Tall);
+    StoreSpinEdit(TB_ConsoleFontSettings_Tall, SE_ConsoleFontSettings_Tall, Menu(Settings).ConsoleFont.Tall);
 }
 
 void TF_MenuCommandsAndFonts::CB_ConsoleFontSettings_WeightPropertiesChange()
 {
-    StoreComboIndex(CB_ConsoleFontSettings_Weight, Menu().ConsoleFont.Weight, FontWeightCount);
+    StoreComboIndex(CB_ConsoleFontSettings_Weight, Menu(Settings).ConsoleFont.Weight, FontWeightCount);
 }
 
 void TF_MenuCommandsAndFonts::CB_FontPreviewTypePropertiesChange()
@@ -500,7 +500,7 @@ void TF_MenuCommandsAndFonts::Btn_FontPreviewCustomDraw(QPainter& painter) const
 {
     const QVariant mode = CB_FontPreviewType->currentData(PreviewModeRole);
     const auto chosen = mode.isValid() ? TFontPreviewMode(mode.toInt()) : TFontPreviewMode::MenuFont;
-    DrawFontAlphabetPreview(painter, Btn_FontPreview->rect(), Menu(), chosen == TFontPreviewMode::GuiText,
+    DrawFontAlphabetPreview(painter, Btn_FontPreview->rect(), Menu(Settings), chosen == TFontPreviewMode::GuiText,
                             chosen == TFontPreviewMode::ConsoleText, chosen == TFontPreviewMode::MenuFont,
                             chosen == TFontPreviewMode::MenuCommands);
 }

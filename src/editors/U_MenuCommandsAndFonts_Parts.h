@@ -10,9 +10,9 @@ class QWidget;
 
 namespace MenuPageParts {
 
-NS_KVX::TMenuSettings& Menu();
-NS_KVX::TMenuCommandList& Commands();
-bool IsHl2Deathmatch();
+NS_KVX::TMenuSettings& Menu(NS_KVX::TAppSettings& settings);
+NS_KVX::TMenuCommandList& Commands(NS_KVX::TAppSettings& settings);
+bool IsHl2Deathmatch(const NS_KVX::TAppSettings& settings);
 
 QComboBox* MakeCombo(QWidget* parent, const char* name, int visibleRows);
 // A panel that shows only its caption while it is disabled: the tabs that

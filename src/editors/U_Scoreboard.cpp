@@ -58,14 +58,9 @@ constexpr std::uint16_t OutlineItem = 1;
 constexpr std::uint16_t FirstBackgroundItem = 2;
 constexpr std::uint16_t FirstColumnNameItem = 4;
 
-TScoreboardSettings& Scoreboard()
+std::uint16_t HudStyle(const TAppSettings& settings)
 {
-    return AppData.Settings.Scoreboard;
-}
-
-std::uint16_t HudStyle()
-{
-    return AppData.Settings.HudBuilder.HudStyle;
+    return settings.HudBuilder.HudStyle;
 }
 
 QVBoxLayout* SectionLayout(QWidget* section)
@@ -87,9 +82,9 @@ TRgbaColor RgbaOf(const QColor& color)
                       std::uint8_t(color.alpha())};
 }
 
-QString CurrentGuiThemeName()
+QString CurrentGuiThemeName(const TAppSettings& settings)
 {
-    const TGuiSettings& gui = AppData.Settings.GUI;
+    const TGuiSettings& gui = settings.GUI;
     if (gui.UseCustomGuiTheme)
         return QStringLiteral("Custom GUI Theme %1")
             .arg(ClampedIndex(gui.CustomGuiThemeIndex, CustomGuiThemeCount) + 1);
@@ -99,7 +94,7 @@ QString CurrentGuiThemeName()
 
 } // namespace
 
-TF_Scoreboard::TF_Scoreboard(QWidget* owner) : QWidget(owner)
+TF_Scoreboard::TF_Scoreboard(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
 {
     setObjectName("F_Scoreboard");
     auto* pageLayout = new QVBoxLayout(this);
@@ -172,8 +167,9 @@ void TF_Scoreboard::BuildStyleTab()
     tabLayout->addWidget(Pnl_Style_Preview_Internal, 1);
     Btn_StylePreview = MakePreviewButton(
         Pnl_Style_Preview_Internal, "Btn_StylePreview", [this](QPainter& painter, const QRect& bounds) {
-            const std::uint16_t picture = ScoreboardStylePicture(EffectiveScoreboardStyle(Scoreboard(), HudStyle()),
-                                                                 AppData.Settings.Installation.Language);
+            const std::uint16_t picture =
+                ScoreboardStylePicture(EffectiveScoreboardStyle(Data.Settings.Scoreboard, HudStyle(Data.Settings)),
+                                       Data.Settings.Installation.Language);
             const QPixmap& image = StyleImages[picture];
             DrawScoreboardBackground(painter, bounds, image.isNull() ? nullptr : &image);
         });
@@ -388,9 +384,9 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     column->addWidget(Pnl_StyleCstmPreview, 1);
     Btn_StyleCustom =
         MakePreviewButton(Pnl_StyleCstmPreview, "Btn_StyleCustom", [this](QPainter& painter, const QRect& bounds) {
-            const bool picture = AppData.PreviewOptions.ScoreboardPreviewType && !PreviewBgImage.isNull();
-            DrawScoreboardPreview(painter, bounds, Scoreboard(), HudStyle(), &Scoreboard().Color_PreviewBg,
-                                  picture ? &PreviewBgImage : nullptr);
+            const bool picture = Data.PreviewOptions.ScoreboardPreviewType && !PreviewBgImage.isNull();
+            DrawScoreboardPreview(painter, bounds, Data.Settings.Scoreboard, HudStyle(Data.Settings),
+                                  &Data.Settings.Scoreboard.Color_PreviewBg, picture ? &PreviewBgImage : nullptr);
         });
     Btn_StyleCustom->setToolTip("Click to show big preview");
     PM_StyleCustomPreview = new QMenu(Btn_StyleCustom);
@@ -404,8 +400,8 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
 void TF_Scoreboard::FillFixedContent()
 {
     for (std::uint16_t i = 0; i < StyleImages.size(); ++i)
-        LoadImage(AppData.Reader, AppData.ImgResources, std::uint16_t(StyleImageFirstEntry + i), StyleImages[i]);
-    LoadImage(AppData.Reader, AppData.ImgResources, PreviewBgImageEntry, PreviewBgImage);
+        LoadImage(Data.Reader, Data.ImgResources, std::uint16_t(StyleImageFirstEntry + i), StyleImages[i]);
+    LoadImage(Data.Reader, Data.ImgResources, PreviewBgImageEntry, PreviewBgImage);
     FillImageComboBox(*CB_ScoreboardStyle, ScoreboardStyleCount, ScoreboardStyleName);
     FillImageComboBox(*CB_KvxLanguage, LanguageCount, LanguageName);
     FillImageComboBox(*CB_FontSize, ScoreboardFontSizeCount, ScoreboardFontSizeName);
@@ -491,11 +487,11 @@ bool TF_Scoreboard::eventFilter(QObject* watched, QEvent* event)
 void TF_Scoreboard::FormShow()
 {
     ScaleForCurrentDPI(false);
-    const TScoreboardSettings& scoreboard = Scoreboard();
-    Lbl_StyleFromHud_Name->setText(QString::fromUtf16(ScoreboardStyleShortName(HudStyle())));
+    const TScoreboardSettings& scoreboard = Data.Settings.Scoreboard;
+    Lbl_StyleFromHud_Name->setText(QString::fromUtf16(ScoreboardStyleShortName(HudStyle(Data.Settings))));
     SetSwitchSilently(TS_StyleOverride, scoreboard.OverrideStyleFromHud, true);
     SetComboSilently(CB_ScoreboardStyle, ClampedIndex(scoreboard.CustomStyle, ScoreboardStyleCount), true);
-    SetComboSilently(CB_KvxLanguage, ClampedIndex(AppData.Settings.Installation.Language, LanguageCount), true);
+    SetComboSilently(CB_KvxLanguage, ClampedIndex(Data.Settings.Installation.Language, LanguageCount), true);
     for (QWidget* control : {static_cast<QWidget*>(Lbl_ScoreboardStyle), static_cast<QWidget*>(CB_ScoreboardStyle),
                              Tab_StyleCustomization})
         control->setEnabled(scoreboard.OverrideStyleFromHud);
@@ -508,15 +504,15 @@ void TF_Scoreboard::FormShow()
     SetSwitchSilently(TS_UseCustomPosAndSize, scoreboard.UseCustomPosition, true);
     LoadScoreboardPositionControls();
 
-    const bool onSelect = AppData.PreviewOptions.ImportColorsFromGuiThemeType;
+    const bool onSelect = Data.PreviewOptions.ImportColorsFromGuiThemeType;
     SetSwitchSilently(TS_ImportColorsFromGuiThemeType, onSelect, true);
     Btn_ImportColorsFromGuiTheme->setEnabled(!onSelect);
-    Lbl_CurrentGuiThemeName->setText(CurrentGuiThemeName());
+    Lbl_CurrentGuiThemeName->setText(CurrentGuiThemeName(Data.Settings));
     SetSwitchSilently(TS_UseOutline, scoreboard.UseOutline, false);
     LoadScoreboardColorControls();
     SelectScoreboardColorItem();
     UpdateScoreboardStyleControls();
-    SetSwitchSilently(TS_PreviewType, AppData.PreviewOptions.ScoreboardPreviewType, true);
+    SetSwitchSilently(TS_PreviewType, Data.PreviewOptions.ScoreboardPreviewType, true);
     FormResize();
 }
 
@@ -538,17 +534,18 @@ void TF_Scoreboard::FormResize()
 
 void TF_Scoreboard::LoadScoreboardPositionControls()
 {
-    const TScoreboardSize& size = ScoreboardSizeRecord(Scoreboard());
+    const TScoreboardSize& size = ScoreboardSizeRecord(Data.Settings.Scoreboard);
     SetSwitchSilently(TS_Centered, size.Centered, false);
     SetTrackBarAndSpinEditValue(TB_Height, SE_Height, size.Tall, false);
-    UpdateScoreboardCustomPositionControls(Scoreboard().UseCustomPosition);
+    UpdateScoreboardCustomPositionControls(Data.Settings.Scoreboard.UseCustomPosition);
     RepaintCustomPreview();
 }
 
 void TF_Scoreboard::UpdateScoreboardStyleControls()
 {
     UpdateScoreboardOutlineControls();
-    const bool classic = Scoreboard().OverrideStyleFromHud && Scoreboard().CustomStyle == ScoreboardStyles::Classic;
+    const bool classic = Data.Settings.Scoreboard.OverrideStyleFromHud &&
+                         Data.Settings.Scoreboard.CustomStyle == ScoreboardStyles::Classic;
     Lbl_ColNames->setEnabled(classic);
     Btn_SetDefaultColNameColors->setEnabled(classic);
     for (std::uint16_t item = FirstColumnNameItem; item < ColorItemCount; ++item) {
@@ -561,7 +558,7 @@ void TF_Scoreboard::UpdateScoreboardStyleControls()
 
 void TF_Scoreboard::UpdateScoreboardOutlineControls()
 {
-    const TScoreboardSettings& scoreboard = Scoreboard();
+    const TScoreboardSettings& scoreboard = Data.Settings.Scoreboard;
     const bool outline = scoreboard.OverrideStyleFromHud && scoreboard.CustomStyle == ScoreboardStyles::Classic &&
                          TScoreboardSize_IsCenteredOrMaxed(ScoreboardSizeRecord(scoreboard));
     const TColorGroup& group = ColorGroupOfItem(OutlineItem);
@@ -574,7 +571,7 @@ void TF_Scoreboard::UpdateScoreboardOutlineControls()
 
 void TF_Scoreboard::UpdateScoreboardCustomPositionControls(bool useCustom)
 {
-    const bool enabled = Scoreboard().OverrideStyleFromHud && useCustom;
+    const bool enabled = Data.Settings.Scoreboard.OverrideStyleFromHud && useCustom;
     for (QWidget* control :
          std::initializer_list<QWidget*>{Lbl_PosAndSize_CopyValuesFromPreset, Btn_PosAndSize_CopyValuesFromPreset,
                                          Lbl_Centered, TS_Centered, Lbl_Height, TB_Height, SE_Height})
@@ -591,7 +588,7 @@ void TF_Scoreboard::TS_StyleOverridePropertiesChange()
     if (!TS_StyleOverride->isEnabled())
         return;
     const bool override = TS_StyleOverride->isChecked();
-    Scoreboard().OverrideStyleFromHud = override;
+    Data.Settings.Scoreboard.OverrideStyleFromHud = override;
     for (QWidget* control : {static_cast<QWidget*>(Lbl_ScoreboardStyle), static_cast<QWidget*>(CB_ScoreboardStyle),
                              Tab_StyleCustomization})
         control->setEnabled(override);
@@ -599,14 +596,14 @@ void TF_Scoreboard::TS_StyleOverridePropertiesChange()
     UpdateScoreboardStyleControls();
     // The custom-position rule depends on the override too; without this the
     // copy button and the height stayed greyed until another control reloaded them.
-    UpdateScoreboardCustomPositionControls(Scoreboard().UseCustomPosition);
+    UpdateScoreboardCustomPositionControls(Data.Settings.Scoreboard.UseCustomPosition);
     RepaintCustomPreview();
 }
 
 void TF_Scoreboard::CB_ScoreboardStylePropertiesChange()
 {
     if (const auto style = ChosenItem(*CB_ScoreboardStyle, ScoreboardStyleCount)) {
-        Scoreboard().CustomStyle = *style;
+        Data.Settings.Scoreboard.CustomStyle = *style;
         UpdateScoreboardStyleControls();
         Btn_StylePreview->update();
         RepaintCustomPreview();
@@ -616,7 +613,7 @@ void TF_Scoreboard::CB_ScoreboardStylePropertiesChange()
 void TF_Scoreboard::CB_KvxLanguagePropertiesChange()
 {
     if (const auto language = ChosenItem(*CB_KvxLanguage, LanguageCount)) {
-        AppData.Settings.Installation.Language = *language;
+        Data.Settings.Installation.Language = *language;
         Btn_StylePreview->update();
     }
 }
@@ -624,7 +621,7 @@ void TF_Scoreboard::CB_KvxLanguagePropertiesChange()
 void TF_Scoreboard::CB_FontSizePropertiesChange()
 {
     if (const auto size = ChosenItem(*CB_FontSize, ScoreboardFontSizeCount)) {
-        Scoreboard().FontSize = *size;
+        Data.Settings.Scoreboard.FontSize = *size;
         RepaintCustomPreview();
     }
 }
@@ -633,14 +630,14 @@ void TF_Scoreboard::TS_FontBoldPropertiesChange()
 {
     if (!TS_FontBold->isEnabled())
         return;
-    Scoreboard().FontBold = TS_FontBold->isChecked();
+    Data.Settings.Scoreboard.FontBold = TS_FontBold->isChecked();
     RepaintCustomPreview();
 }
 
 void TF_Scoreboard::CB_LineHeightPropertiesChange()
 {
     if (const auto height = ChosenItem(*CB_LineHeight, ScoreboardLineHeightCount)) {
-        Scoreboard().LineHeight = *height;
+        Data.Settings.Scoreboard.LineHeight = *height;
         RepaintCustomPreview();
     }
 }
@@ -648,7 +645,7 @@ void TF_Scoreboard::CB_LineHeightPropertiesChange()
 void TF_Scoreboard::CB_PosAndSizePresetPropertiesChange()
 {
     if (const auto preset = ChosenItem(*CB_PosAndSizePreset, ScoreboardPositionPresetCount)) {
-        Scoreboard().PositionPreset = *preset;
+        Data.Settings.Scoreboard.PositionPreset = *preset;
         UpdateScoreboardOutlineControls();
         LoadScoreboardPositionControls();
     }
@@ -658,15 +655,15 @@ void TF_Scoreboard::TS_UseCustomPosAndSizePropertiesChange()
 {
     if (!TS_UseCustomPosAndSize->isEnabled())
         return;
-    Scoreboard().UseCustomPosition = TS_UseCustomPosAndSize->isChecked();
+    Data.Settings.Scoreboard.UseCustomPosition = TS_UseCustomPosAndSize->isChecked();
     UpdateScoreboardOutlineControls();
     LoadScoreboardPositionControls();
 }
 
 void TF_Scoreboard::Btn_PosAndSize_CopyValuesFromPresetClick()
 {
-    Scoreboard().CustomPosition =
-        ScoreboardSizePresets[ClampedIndex(Scoreboard().PositionPreset, ScoreboardPositionPresetCount)];
+    Data.Settings.Scoreboard.CustomPosition =
+        ScoreboardSizePresets[ClampedIndex(Data.Settings.Scoreboard.PositionPreset, ScoreboardPositionPresetCount)];
     UpdateScoreboardOutlineControls();
     LoadScoreboardPositionControls();
 }
@@ -675,7 +672,7 @@ void TF_Scoreboard::TS_CenteredPropertiesChange()
 {
     if (!TS_Centered->isEnabled())
         return;
-    Scoreboard().CustomPosition.Centered = TS_Centered->isChecked();
+    Data.Settings.Scoreboard.CustomPosition.Centered = TS_Centered->isChecked();
     UpdateScoreboardOutlineControls();
     RepaintCustomPreview();
 }
@@ -683,7 +680,7 @@ void TF_Scoreboard::TS_CenteredPropertiesChange()
 void TF_Scoreboard::TB_HeightPropertiesChange()
 {
     if (const auto value = TrackBarValue(*TB_Height, ScoreboardCustomTallMin, ScoreboardCustomTallMax)) {
-        Scoreboard().CustomPosition.Tall = *value;
+        Data.Settings.Scoreboard.CustomPosition.Tall = *value;
         MirrorIntoSpinEdit(SE_Height, *value);
         UpdateScoreboardOutlineControls();
         RepaintCustomPreview();
@@ -694,7 +691,7 @@ void TF_Scoreboard::SE_HeightPropertiesChange()
 {
     if (!SE_Height->isEnabled())
         return;
-    ApplyPositionSpinEdit(TB_Height, SE_Height, Scoreboard().CustomPosition.Tall);
+    ApplyPositionSpinEdit(TB_Height, SE_Height, Data.Settings.Scoreboard.CustomPosition.Tall);
     UpdateScoreboardOutlineControls();
     RepaintCustomPreview();
 }
@@ -703,7 +700,7 @@ void TF_Scoreboard::TS_UseOutlinePropertiesChange()
 {
     if (!TS_UseOutline->isEnabled())
         return;
-    Scoreboard().UseOutline = TS_UseOutline->isChecked();
+    Data.Settings.Scoreboard.UseOutline = TS_UseOutline->isChecked();
     RepaintCustomPreview();
 }
 
@@ -711,7 +708,7 @@ void TF_Scoreboard::TS_PreviewTypePropertiesChange()
 {
     if (!TS_PreviewType->isEnabled())
         return;
-    AppData.PreviewOptions.ScoreboardPreviewType = TS_PreviewType->isChecked();
+    Data.PreviewOptions.ScoreboardPreviewType = TS_PreviewType->isChecked();
     RepaintCustomPreview();
 }
 
@@ -720,8 +717,8 @@ void TF_Scoreboard::TS_PreviewTypePropertiesChange()
 TRgbaColor& TF_Scoreboard::ColorOfItem(std::uint16_t item)
 {
     if (item == 0 || item >= ColorItemCount)
-        return Scoreboard().Color_PreviewBg;
-    return Scoreboard().Colors.*(ScoreboardColorRows[item - 1].Field);
+        return Data.Settings.Scoreboard.Color_PreviewBg;
+    return Data.Settings.Scoreboard.Colors.*(ScoreboardColorRows[item - 1].Field);
 }
 
 QLabel* TF_Scoreboard::CaptionOfItem(std::uint16_t item) const
@@ -842,28 +839,28 @@ void TF_Scoreboard::AfterColorsReplaced()
 
 void TF_Scoreboard::Btn_SetAllColorsToDefaultClick()
 {
-    Scoreboard().Colors.ResetToDefaults();
+    Data.Settings.Scoreboard.Colors.ResetToDefaults();
     AfterColorsReplaced();
 }
 
 void TF_Scoreboard::Btn_SetDefaultBgColorsClick()
 {
-    Scoreboard().Colors.ResetBackgrounds();
+    Data.Settings.Scoreboard.Colors.ResetBackgrounds();
     AfterColorsReplaced();
 }
 
 void TF_Scoreboard::Btn_SetDefaultColNameColorsClick()
 {
-    Scoreboard().Colors.ResetTexts();
+    Data.Settings.Scoreboard.Colors.ResetTexts();
     AfterColorsReplaced();
 }
 
 void TF_Scoreboard::CB_GuiThemePresetPropertiesChange()
 {
-    if (!AppData.PreviewOptions.ImportColorsFromGuiThemeType)
+    if (!Data.PreviewOptions.ImportColorsFromGuiThemeType)
         return;
     if (const auto preset = ChosenItem(*CB_GuiThemePreset, GuiThemePresetCount)) {
-        TScoreboardColors_FromGuiTheme(Scoreboard().Colors, GuiThemePresets[*preset]);
+        TScoreboardColors_FromGuiTheme(Data.Settings.Scoreboard.Colors, GuiThemePresets[*preset]);
         AfterColorsReplaced();
     }
 }
@@ -873,7 +870,7 @@ void TF_Scoreboard::TS_ImportColorsFromGuiThemeTypePropertiesChange()
     if (!TS_ImportColorsFromGuiThemeType->isEnabled())
         return;
     const bool onSelect = TS_ImportColorsFromGuiThemeType->isChecked();
-    AppData.PreviewOptions.ImportColorsFromGuiThemeType = onSelect;
+    Data.PreviewOptions.ImportColorsFromGuiThemeType = onSelect;
     Btn_ImportColorsFromGuiTheme->setEnabled(!onSelect);
 }
 
@@ -882,14 +879,14 @@ void TF_Scoreboard::Btn_ImportColorsFromGuiThemeClick()
     const int preset = CB_GuiThemePreset->currentIndex();
     if (preset < 0 || preset >= GuiThemePresetCount)
         return;
-    TScoreboardColors_FromGuiTheme(Scoreboard().Colors, GuiThemePresets[preset]);
+    TScoreboardColors_FromGuiTheme(Data.Settings.Scoreboard.Colors, GuiThemePresets[preset]);
     AfterColorsReplaced();
 }
 
 void TF_Scoreboard::Btn_ImportColorsFromCurrentGuiThemeClick()
 {
-    if (const TGuiThemeColors* theme = GetActiveGuiTheme(AppData.Settings)) {
-        TScoreboardColors_FromGuiTheme(Scoreboard().Colors, *theme);
+    if (const TGuiThemeColors* theme = GetActiveGuiTheme(Data.Settings)) {
+        TScoreboardColors_FromGuiTheme(Data.Settings.Scoreboard.Colors, *theme);
         AfterColorsReplaced();
     }
 }

@@ -25,10 +25,14 @@ class QTabWidget;
 class TPaintedButton;
 class ToggleSwitch;
 
+namespace NS_KVX {
+class TAppData;
+}
+
 class TF_Scoreboard : public QWidget {
     Q_OBJECT
 public:
-    explicit TF_Scoreboard(QWidget* owner);
+    TF_Scoreboard(QWidget* owner, NS_KVX::TAppData& data);
 
     virtual void ScaleForCurrentDPI(bool force);
 
@@ -141,6 +145,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    NS_KVX::TAppData& Data;
     void BuildStyleTab();
     void BuildCustomizationTab();
     QWidget* BuildColorSection(QWidget* parent);

@@ -33,11 +33,6 @@ namespace {
 constexpr int FontTallMin = 8;
 constexpr int FontTallMax = 72;
 
-TSpectatorSettings& Spectator()
-{
-    return AppData.Settings.SpectatorMode;
-}
-
 QVBoxLayout* Column(QWidget* column, int left, int right)
 {
     auto* layout = new QVBoxLayout(column);
@@ -57,12 +52,12 @@ const char16_t* TF_SpectatorModeEditor::SpecLabelName(TSpecLabel label)
     }
 }
 
-TF_SpectatorModeEditor::TF_SpectatorModeEditor(QWidget* owner) : QWidget(owner)
+TF_SpectatorModeEditor::TF_SpectatorModeEditor(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
 {
     setObjectName("F_SpectatorModeEditor");
     BuildControls();
-    Spectator().PlayerName.LoadFontFamily(true);
-    Spectator().MapName.LoadFontFamily(true);
+    Data.Settings.SpectatorMode.PlayerName.LoadFontFamily(true);
+    Data.Settings.SpectatorMode.MapName.LoadFontFamily(true);
     FillImageComboBox(*CB_TextLabel, SpecLabelCount, &SpecLabelName);
     FillImageComboBox(*CB_HorzAlignment, FontHorzAlignmentCount, FontHorzAlignmentName);
     FillImageComboBox(*CB_OutlineType, FontOutlineTypeCount, FontOutlineTypeName);
@@ -153,8 +148,8 @@ void TF_SpectatorModeEditor::BuildControls()
     Lbl_AboutPreview->setEnabled(false);
     previewColumn->addWidget(Lbl_AboutPreview);
     Btn_Preview = MakePreviewButton(preview, "Btn_Preview", [this](QPainter& painter, const QRect& bounds) {
-        DrawSpectatorPreview(painter, bounds, float(devicePixelRatioF()), Spectator(), AppData.PreviewOptions,
-                             MapNamePreviewText, PlayerNamePreviewText);
+        DrawSpectatorPreview(painter, bounds, float(devicePixelRatioF()), Data.Settings.SpectatorMode,
+                             Data.PreviewOptions, MapNamePreviewText, PlayerNamePreviewText);
     });
     previewColumn->addWidget(Btn_Preview, 1);
     PM_Preview = new QMenu(Btn_Preview);
@@ -207,17 +202,19 @@ bool TF_SpectatorModeEditor::IsPlayerNameEdited() const
 
 THl2FontExt& TF_SpectatorModeEditor::LabelFont() const
 {
-    return IsPlayerNameEdited() ? Spectator().PlayerName : Spectator().MapName;
+    return IsPlayerNameEdited() ? Data.Settings.SpectatorMode.PlayerName : Data.Settings.SpectatorMode.MapName;
 }
 
 bool& TF_SpectatorModeEditor::LabelHidden() const
 {
-    return IsPlayerNameEdited() ? Spectator().PlayerName_Hide : Spectator().MapName_Hide;
+    return IsPlayerNameEdited() ? Data.Settings.SpectatorMode.PlayerName_Hide
+                                : Data.Settings.SpectatorMode.MapName_Hide;
 }
 
 std::uint16_t& TF_SpectatorModeEditor::LabelOffset() const
 {
-    return IsPlayerNameEdited() ? Spectator().PlayerName_Offset : Spectator().MapName_Offset;
+    return IsPlayerNameEdited() ? Data.Settings.SpectatorMode.PlayerName_Offset
+                                : Data.Settings.SpectatorMode.MapName_Offset;
 }
 
 void TF_SpectatorModeEditor::LoadSpectatorLabelControls()
@@ -242,7 +239,7 @@ void TF_SpectatorModeEditor::LoadSpectatorLabelControls()
     SetTrackBarAndSpinEditValue(TB_FontTall, SE_FontTall, font.Tall, true);
     SetTrackBarAndSpinEditValue(TB_TextOffset, SE_TextOffset, LabelOffset(), true);
     SetComboSilently(CB_Weight, ClampedIndex(font.Weight, FontWeightCount), true);
-    PBtn_ShowRenderInfo->setChecked(AppData.PreviewOptions.ShowRenderInfo);
+    PBtn_ShowRenderInfo->setChecked(Data.PreviewOptions.ShowRenderInfo);
     Repaint();
 }
 
@@ -260,9 +257,9 @@ void TF_SpectatorModeEditor::CB_TextLabelPropertiesChange()
 void TF_SpectatorModeEditor::Btn_SetDefaultsClick()
 {
     if (IsPlayerNameEdited())
-        Spectator().ResetPlayerName();
+        Data.Settings.SpectatorMode.ResetPlayerName();
     else
-        Spectator().ResetMapName();
+        Data.Settings.SpectatorMode.ResetMapName();
     LoadSpectatorLabelControls();
 }
 
@@ -369,7 +366,7 @@ void TF_SpectatorModeEditor::SE_TextOffsetPropertiesChange()
 
 void TF_SpectatorModeEditor::PBtn_ShowRenderInfoClick()
 {
-    AppData.PreviewOptions.ShowRenderInfo = !AppData.PreviewOptions.ShowRenderInfo;
-    PBtn_ShowRenderInfo->setChecked(AppData.PreviewOptions.ShowRenderInfo);
+    Data.PreviewOptions.ShowRenderInfo = !Data.PreviewOptions.ShowRenderInfo;
+    PBtn_ShowRenderInfo->setChecked(Data.PreviewOptions.ShowRenderInfo);
     Repaint();
 }

@@ -21,6 +21,10 @@ namespace NS_KVX {
 class THl2FontExt;
 }
 
+namespace NS_KVX {
+class TAppData;
+}
+
 class TF_SpectatorModeEditor : public QWidget {
     Q_OBJECT
 public:
@@ -34,7 +38,7 @@ public:
     static constexpr std::u16string_view PlayerNamePreviewText = u"Nickname1337_-+@#$%^&*ЪЁЙ (100)";
     static constexpr std::u16string_view MapNamePreviewText = u"Map: dm_overwatch_sf";
 
-    explicit TF_SpectatorModeEditor(QWidget* owner);
+    TF_SpectatorModeEditor(QWidget* owner, NS_KVX::TAppData& data);
 
     virtual void ScaleForCurrentDPI(bool force);
 
@@ -88,6 +92,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    NS_KVX::TAppData& Data;
     void BuildControls();
     void ConnectHandlers();
     void LoadSpectatorLabelControls();

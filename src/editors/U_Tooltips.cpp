@@ -8,11 +8,11 @@
 
 #include "editors/EditorPageParts.h"
 #include "editors/TooltipsComparisonPicture.h"
+#include "model/AppSettings.h"
 #include "model/HudEnums.h"
 #include "model/TableLookup.h"
 #include "platform/ComboFiller.h"
 #include "preview/DrawingPrimitives.h"
-#include "ui/AppData.h"
 
 using namespace NS_KVX;
 
@@ -28,7 +28,8 @@ QLabel* InfoLabel(QWidget* parent, const char* name, const char* text)
 
 } // namespace
 
-TF_Tooltips::TF_Tooltips(QWidget* owner) : QWidget(owner), Picture(TooltipsComparisonPicture())
+TF_Tooltips::TF_Tooltips(QWidget* owner, TAppSettings& settings)
+    : QWidget(owner), Settings(settings), Picture(TooltipsComparisonPicture())
 {
     setObjectName("F_Tooltips");
     BuildControls();
@@ -104,11 +105,11 @@ void TF_Tooltips::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     ScaleForCurrentDPI(false);
-    SetComboSilently(CB_Tooltips, ClampedIndex(AppData.Settings.HudBuilder.TooltipsStyle, TooltipsStyleCount), true);
+    SetComboSilently(CB_Tooltips, ClampedIndex(Settings.HudBuilder.TooltipsStyle, TooltipsStyleCount), true);
 }
 
 void TF_Tooltips::CB_TooltipsPropertiesChange()
 {
     if (const auto style = ChosenItem(*CB_Tooltips, TooltipsStyleCount))
-        AppData.Settings.HudBuilder.TooltipsStyle = *style;
+        Settings.HudBuilder.TooltipsStyle = *style;
 }

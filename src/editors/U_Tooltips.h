@@ -9,10 +9,14 @@ class QComboBox;
 class QLabel;
 class TPaintedButton;
 
+namespace NS_KVX {
+struct TAppSettings;
+}
+
 class TF_Tooltips : public QWidget {
     Q_OBJECT
 public:
-    explicit TF_Tooltips(QWidget* owner);
+    TF_Tooltips(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     virtual void ScaleForCurrentDPI(bool force);
 
@@ -30,6 +34,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    NS_KVX::TAppSettings& Settings;
     void BuildControls();
 
     QPixmap Picture;

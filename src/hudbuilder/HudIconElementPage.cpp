@@ -4,7 +4,6 @@
 
 #include "model/AppSettings.h"
 #include "platform/QtText.h"
-#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
@@ -16,15 +15,15 @@ constexpr std::size_t IconGroups = 4;
 constexpr std::uint16_t FirstIconGroup = 9;
 const QString IconsFont = QStringLiteral("KVX_HUD_R_MainIcons");
 
-bool ActiveLayoutShowsIcon()
+bool ActiveLayoutShowsIcon(const TAppSettings& settings)
 {
-    return IsNotFaceViewLayout(GetActiveHud(AppData.Settings)->HudLayoutType);
+    return IsNotFaceViewLayout(GetActiveHud(settings)->HudLayoutType);
 }
 
 } // namespace
 
-THudIconElementPage::THudIconElementPage(QWidget* owner, const TIconElementPageKind& kind)
-    : TF_HudBuilderPageBase(owner), Kind(kind)
+THudIconElementPage::THudIconElementPage(QWidget* owner, TAppSettings& settings, const TIconElementPageKind& kind)
+    : TF_HudBuilderPageBase(owner, settings), Kind(kind)
 {
     setObjectName(QLatin1String(kind.PageName));
     const THudPageColumns columns(this);
@@ -64,7 +63,7 @@ THudIconElementPage::THudIconElementPage(QWidget* owner, const TIconElementPageK
 
 bool THudIconElementPage::IsColorGroupSelectable(std::uint16_t index) const
 {
-    return index < FirstIconGroup || ActiveLayoutShowsIcon();
+    return index < FirstIconGroup || ActiveLayoutShowsIcon(Settings);
 }
 
 void THudIconElementPage::SetControlsEnabled(bool enabled)
@@ -73,7 +72,7 @@ void THudIconElementPage::SetControlsEnabled(bool enabled)
     SetColorGroupsEnabled(enabled, 0, NumberAndPanelGroups);
     PickUpLabel->setEnabled(enabled);
     PickUpCombo->setEnabled(enabled);
-    const bool icon = enabled && ActiveLayoutShowsIcon();
+    const bool icon = enabled && ActiveLayoutShowsIcon(Settings);
     IconColors->setEnabled(icon);
     SetColorGroupsEnabled(icon, NumberAndPanelGroups, IconGroups);
     IconLabel->setEnabled(icon);
@@ -82,7 +81,7 @@ void THudIconElementPage::SetControlsEnabled(bool enabled)
 
 void THudIconElementPage::LoadFromSettings()
 {
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    const THudBuilderSettings* hud = GetActiveHud(Settings);
     SetComboSilently(IconCombo, hud->*Kind.Icon);
     SetComboSilently(PickUpCombo, hud->*Kind.PickUpIcon);
     LoadColorGroups();
@@ -90,7 +89,7 @@ void THudIconElementPage::LoadFromSettings()
 
 void THudIconElementPage::HighlightSelectedColor()
 {
-    if (SelectedColorIndex >= FirstIconGroup && !ActiveLayoutShowsIcon())
+    if (SelectedColorIndex >= FirstIconGroup && !ActiveLayoutShowsIcon(Settings))
         SelectedColorIndex = 0;
     TF_HudBuilderPageBase::HighlightSelectedColor();
 }
@@ -98,7 +97,7 @@ void THudIconElementPage::HighlightSelectedColor()
 void THudIconElementPage::IconPropertiesChange()
 {
     if (const auto icon = ChosenItem(*IconCombo, Kind.IconCount)) {
-        GetEditableHud(AppData.Settings)->*Kind.Icon = *icon;
+        GetEditableHud(Settings)->*Kind.Icon = *icon;
         NotifySettingsChanged();
     }
 }
@@ -107,5 +106,5 @@ void THudIconElementPage::PickUpIconPropertiesChange()
 {
     // The preview does not show the pickup icon: nothing to repaint.
     if (const auto icon = ChosenItem(*PickUpCombo, Kind.IconCount))
-        GetEditableHud(AppData.Settings)->*Kind.PickUpIcon = *icon;
+        GetEditableHud(Settings)->*Kind.PickUpIcon = *icon;
 }

@@ -37,7 +37,7 @@ struct TIconElementPageKind {
 class THudIconElementPage : public TF_HudBuilderPageBase {
     Q_OBJECT
 public:
-    THudIconElementPage(QWidget* owner, const TIconElementPageKind& kind);
+    THudIconElementPage(QWidget* owner, NS_KVX::TAppSettings& settings, const TIconElementPageKind& kind);
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;

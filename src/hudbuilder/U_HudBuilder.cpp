@@ -52,11 +52,6 @@ constexpr QStringView TexturedHudReplaced =
 constexpr int PreviewWidth = 640;
 constexpr int PreviewHeight = 130;
 
-THudSettings& Hud()
-{
-    return AppData.Settings.HudBuilder;
-}
-
 TRgbaColor FromQColor(const QColor& color)
 {
     return {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()),
@@ -68,13 +63,18 @@ struct TTabRow {
     QWidget* TF_HudBuilder::*Tab;
     const char* Name;
     const char16_t* Caption;
-    std::unique_ptr<TF_HudBuilderPageBase> (*Make)(QWidget* owner);
+    std::unique_ptr<TF_HudBuilderPageBase> (*Make)(QWidget* owner, TAppData& data);
 };
 
-template <typename TPage>
-std::unique_ptr<TF_HudBuilderPageBase> MakePageOf(QWidget* owner)
+template <typename TPage> std::unique_ptr<TF_HudBuilderPageBase> MakePageOf(QWidget* owner, TAppData& data)
 {
-    return std::make_unique<TPage>(owner);
+    return std::make_unique<TPage>(owner, data.Settings);
+}
+
+// The zoom page shows a picture of the image pack besides the settings.
+std::unique_ptr<TF_HudBuilderPageBase> MakeZoomPage(QWidget* owner, TAppData& data)
+{
+    return std::make_unique<TF_HudBuilderPage_Zoom>(owner, data);
 }
 
 const std::array<TTabRow, 10> TabRows{{
@@ -85,16 +85,15 @@ const std::array<TTabRow, 10> TabRows{{
     {&TF_HudBuilder::Tab_Face, "Tab_Face", u"Face ", &MakePageOf<TF_HudBuilderPage_Face>},
     {&TF_HudBuilder::Tab_AuxPower, "Tab_AuxPower", u"Aux Power ", &MakePageOf<TF_HudBuilderPage_AuxPower>},
     {&TF_HudBuilder::Tab_Ammo, "Tab_Ammo", u"Ammo ", &MakePageOf<TF_HudBuilderPage_Ammo>},
-    {&TF_HudBuilder::Tab_WeaponSlots, "Tab_WeaponSlots", u"WeaponSlots ",
-     &MakePageOf<TF_HudBuilderPage_WeaponSlots>},
+    {&TF_HudBuilder::Tab_WeaponSlots, "Tab_WeaponSlots", u"WeaponSlots ", &MakePageOf<TF_HudBuilderPage_WeaponSlots>},
     {&TF_HudBuilder::Tab_Damage, "Tab_Damage", u"Damage ", &MakePageOf<TF_HudBuilderPage_Damage>},
-    {&TF_HudBuilder::Tab_Zoom, "Tab_Zoom", u"Zoom ", &MakePageOf<TF_HudBuilderPage_Zoom>},
+    {&TF_HudBuilder::Tab_Zoom, "Tab_Zoom", u"Zoom ", &MakeZoomPage},
 }};
 
 // The live preview: the active build, drawn as the game draws it.
 class THudPreviewButton final : public QAbstractButton {
 public:
-    explicit THudPreviewButton(QWidget* parent) : QAbstractButton(parent)
+    THudPreviewButton(QWidget* parent, const TAppSettings& settings) : QAbstractButton(parent), Settings(settings)
     {
         setObjectName("Btn_HudPreview");
         setToolTip(QStringLiteral("Click to show big preview"));
@@ -106,9 +105,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        PaintHudPreview(painter, rect(), *GetActiveHud(AppData.Settings), nullptr);
+        PaintHudPreview(painter, rect(), *GetActiveHud(Settings), nullptr, Settings);
         PaintFocusFrame(painter, *this);
     }
+
+private:
+    const TAppSettings& Settings;
 };
 
 QToolButton* MakeGlyphButton(QWidget* parent, const char* name, QStyle::StandardPixmap glyph, const QString& hint)
@@ -131,7 +133,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption)
 
 } // namespace
 
-TF_HudBuilder::TF_HudBuilder(QWidget* owner) : QWidget(owner)
+TF_HudBuilder::TF_HudBuilder(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
 {
     setObjectName("F_HudBuilder");
     new QVBoxLayout(this);
@@ -155,9 +157,14 @@ TF_HudBuilder::~TF_HudBuilder()
 {
     // An animation ends with its page, at once; the program is no longer busy with it.
     if (PreviewRunning)
-        AppData.Busy.Set(TBusyWith::Nothing);
+        Data.Busy.Set(TBusyWith::Nothing);
     BigPreviewWindow.reset();
     Page.reset();
+}
+
+THudSettings& TF_HudBuilder::Hud() const
+{
+    return Data.Settings.HudBuilder;
 }
 
 void TF_HudBuilder::BuildTopBar()
@@ -206,7 +213,7 @@ void TF_HudBuilder::BuildPreviewAndPicker()
     Pnl_HudPreview->setObjectName("Pnl_HudPreview");
     Pnl_HudPreview->setMinimumSize(PreviewWidth, PreviewHeight);
     Pnl_HudPreview->installEventFilter(this);
-    Btn_HudPreview = new THudPreviewButton(Pnl_HudPreview);
+    Btn_HudPreview = new THudPreviewButton(Pnl_HudPreview, Data.Settings);
     Btn_HudPreview->setGeometry(0, 0, PreviewWidth, PreviewHeight);
     connect(Btn_HudPreview, &QAbstractButton::clicked, this, &TF_HudBuilder::Btn_HudPreviewClick);
     connect(Btn_HudPreview, &QWidget::customContextMenuRequested, this,
@@ -272,7 +279,7 @@ int TF_HudBuilder::TallestPageHeight()
 {
     int tallest = 0;
     for (const TTabRow& row : TabRows) {
-        const std::unique_ptr<TF_HudBuilderPageBase> page = row.Make(this);
+        const std::unique_ptr<TF_HudBuilderPageBase> page = row.Make(this, Data);
         page->ensurePolished();
         tallest = std::max(tallest, page->minimumSizeHint().height());
     }
@@ -378,8 +385,8 @@ std::unique_ptr<TF_HudBuilderPageBase> TF_HudBuilder::MakePage(QWidget* tab)
         return PageFactory(tab, this);
     for (const TTabRow& row : TabRows)
         if (this->*row.Tab == tab)
-            return row.Make(this);
-    return TabRows.back().Make(this);
+            return row.Make(this, Data);
+    return TabRows.back().Make(this, Data);
 }
 
 void TF_HudBuilder::ShowHudBuilderPage(QWidget* tab)
@@ -415,7 +422,7 @@ void TF_HudBuilder::RepaintHudPreviews()
 {
     Btn_HudPreview->update();
     if (BigPreviewWindow)
-        SetBigPreviewHud(BigPreviewWindow.get(), GetActiveHud(AppData.Settings));
+        SetBigPreviewHud(BigPreviewWindow.get(), GetActiveHud(Data.Settings));
     if (Page)
         Page->RepaintPreviews();
 }
@@ -493,7 +500,7 @@ void TF_HudBuilder::CB_HudCustomPropertiesChange()
 
 void TF_HudBuilder::Btn_CopyHudFromPresetClick()
 {
-    *GetEditableHud(AppData.Settings) = HudPreset(Hud().PredefinedHudIndex);
+    *GetEditableHud(Data.Settings) = HudPreset(Hud().PredefinedHudIndex);
     RefreshHudBuilder();
 }
 
@@ -502,7 +509,7 @@ void TF_HudBuilder::PBtn_ResetHudSettingsClick()
     if (!Hud().UseCustomHud)
         CB_HudPresets->setCurrentIndex(0);
     else
-        *GetEditableHud(AppData.Settings) = HudPreset(0);
+        *GetEditableHud(Data.Settings) = HudPreset(0);
     RefreshHudBuilder();
 }
 
@@ -510,25 +517,25 @@ void TF_HudBuilder::PBtn_CopyAllColorsFromSelectedPresetClick()
 {
     if (!Hud().UseCustomHud)
         return;
-    GetEditableHud(AppData.Settings)->Colors = HudPreset(Hud().PredefinedHudIndex).Colors;
+    GetEditableHud(Data.Settings)->Colors = HudPreset(Hud().PredefinedHudIndex).Colors;
     RefreshHudBuilder();
 }
 
 void TF_HudBuilder::PBtn_CopyColorSchemeHexToClipboardClick()
 {
-    const std::string hex = ExportHudColorsAsHex(GetActiveHud(AppData.Settings)->Colors);
+    const std::string hex = ExportHudColorsAsHex(GetActiveHud(Data.Settings)->Colors);
     QApplication::clipboard()->setText(QString::fromStdString(hex));
 }
 
 void TF_HudBuilder::Btn_SaveHudClick()
 {
-    ExportHudBuild(this, *GetEditableHud(AppData.Settings));
+    ExportHudBuild(this, *GetEditableHud(Data.Settings));
     setFocus();
 }
 
 void TF_HudBuilder::Btn_LoadHudClick()
 {
-    if (ImportHudBuild(this, *GetEditableHud(AppData.Settings)))
+    if (ImportHudBuild(this, *GetEditableHud(Data.Settings)))
         RefreshHudBuilder();
     setFocus();
 }
@@ -549,7 +556,7 @@ void TF_HudBuilder::Btn_HudPreviewClick()
         BigPreviewWindow->activateWindow();
         return;
     }
-    BigPreviewWindow.reset(ShowHudBigPreview(this, GetActiveHud(AppData.Settings), nullptr));
+    BigPreviewWindow.reset(ShowHudBigPreview(this, Data.Settings, GetActiveHud(Data.Settings), nullptr));
     BigPreviewWindow->show();
 }
 
@@ -600,5 +607,5 @@ void TF_HudBuilder::OnPagePreviewRunning(bool running)
     if (Page)
         Page->SetControlDisabled(Page.get(), running);
     setEnabled(!running);
-    AppData.Busy.Set(running ? TBusyWith::Work : TBusyWith::Nothing);
+    Data.Busy.Set(running ? TBusyWith::Work : TBusyWith::Nothing);
 }

@@ -25,10 +25,17 @@ class TF_BigPreview;
 class TF_HudBuilderPageBase;
 class ToggleSwitch;
 
+namespace NS_KVX {
+class TAppData;
+struct THudSettings;
+} // namespace NS_KVX
+
 class TF_HudBuilder : public QWidget {
     Q_OBJECT
 public:
-    explicit TF_HudBuilder(QWidget* owner);
+    // data: the settings it edits, the busy state its animations set and
+    // the image pack its pages show.
+    TF_HudBuilder(QWidget* owner, NS_KVX::TAppData& data);
     ~TF_HudBuilder() override;
 
     QLabel* Lbl_HudPresets = nullptr;
@@ -121,6 +128,9 @@ private:
     void RepaintHudPreviews();
     void ShowPickerColor(const NS_KVX::TRgbaColor& color);
     std::unique_ptr<TF_HudBuilderPageBase> MakePage(QWidget* tab);
+    NS_KVX::THudSettings& Hud() const;
+
+    NS_KVX::TAppData& Data;
 
     std::unique_ptr<TF_HudBuilderPageBase> Page;
     std::unique_ptr<TF_BigPreview> BigPreviewWindow;

@@ -44,7 +44,8 @@ constexpr char16_t AmmoIconsTip[] =
 
 } // namespace
 
-TF_HudBuilderPage_Ammo::TF_HudBuilderPage_Ammo(QWidget* owner) : TF_HudBuilderPageBase(owner)
+TF_HudBuilderPage_Ammo::TF_HudBuilderPage_Ammo(QWidget* owner, TAppSettings& settings)
+    : TF_HudBuilderPageBase(owner, settings)
 {
     setObjectName("F_HudBuilderPage_Ammo");
     const THudPageColumns columns(this);

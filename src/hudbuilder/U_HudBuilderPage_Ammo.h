@@ -10,7 +10,7 @@ class QToolButton;
 class TF_HudBuilderPage_Ammo : public TF_HudBuilderPageBase {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPage_Ammo(QWidget* owner);
+    TF_HudBuilderPage_Ammo(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;

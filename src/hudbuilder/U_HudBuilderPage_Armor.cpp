@@ -46,4 +46,7 @@ const TIconElementPageKind ArmorPage{
 
 } // namespace
 
-TF_HudBuilderPage_Armor::TF_HudBuilderPage_Armor(QWidget* owner) : THudIconElementPage(owner, ArmorPage) {}
+TF_HudBuilderPage_Armor::TF_HudBuilderPage_Armor(QWidget* owner, TAppSettings& settings)
+    : THudIconElementPage(owner, settings, ArmorPage)
+{
+}

@@ -7,7 +7,7 @@
 class TF_HudBuilderPage_Armor : public THudIconElementPage {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPage_Armor(QWidget* owner);
+    TF_HudBuilderPage_Armor(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     QLabel*& Lbl_MainArmorColors = MainColors;
     QComboBox*& CB_ArmorPreviewState = PreviewState;

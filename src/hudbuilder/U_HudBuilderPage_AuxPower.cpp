@@ -10,7 +10,6 @@
 #include "model/AppSettings.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
-#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 #include "ui/U_Tip.h"
 
@@ -36,7 +35,8 @@ constexpr char16_t FlashlightTip[] =
 
 } // namespace
 
-TF_HudBuilderPage_AuxPower::TF_HudBuilderPage_AuxPower(QWidget* owner) : TF_HudBuilderPageBase(owner)
+TF_HudBuilderPage_AuxPower::TF_HudBuilderPage_AuxPower(QWidget* owner, TAppSettings& settings)
+    : TF_HudBuilderPageBase(owner, settings)
 {
     setObjectName("F_HudBuilderPage_AuxPower");
     const THudPageColumns columns(this);
@@ -105,17 +105,17 @@ void TF_HudBuilderPage_AuxPower::SetControlsEnabled(bool enabled)
 
 void TF_HudBuilderPage_AuxPower::LoadFromSettings()
 {
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    const THudBuilderSettings* hud = GetActiveHud(Settings);
     SetComboSilently(CB_SuitPowerBarStyle, hud->AuxPower.SuitPowerBarStyle);
     SetComboSilently(CB_FlashlightPowerBarStyle, hud->AuxPower.FlashlightPowerBarStyle);
-    Img_Color_Flashlight->SetColor(GetFlashlightIconColor(AppData.Settings, *hud));
+    Img_Color_Flashlight->SetColor(GetFlashlightIconColor(Settings, *hud));
     LoadColorGroups();
 }
 
 void TF_HudBuilderPage_AuxPower::CB_SuitPowerBarStylePropertiesChange()
 {
     if (const auto style = ChosenItem(*CB_SuitPowerBarStyle, BarStyleCount)) {
-        GetEditableHud(AppData.Settings)->AuxPower.SuitPowerBarStyle = *style;
+        GetEditableHud(Settings)->AuxPower.SuitPowerBarStyle = *style;
         NotifySettingsChanged();
     }
 }
@@ -123,7 +123,7 @@ void TF_HudBuilderPage_AuxPower::CB_SuitPowerBarStylePropertiesChange()
 void TF_HudBuilderPage_AuxPower::CB_FlashlightPowerBarStylePropertiesChange()
 {
     if (const auto style = ChosenItem(*CB_FlashlightPowerBarStyle, BarStyleCount)) {
-        GetEditableHud(AppData.Settings)->AuxPower.FlashlightPowerBarStyle = *style;
+        GetEditableHud(Settings)->AuxPower.FlashlightPowerBarStyle = *style;
         NotifySettingsChanged();
     }
 }

@@ -11,7 +11,7 @@ class QToolButton;
 class TF_HudBuilderPage_AuxPower : public TF_HudBuilderPageBase {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPage_AuxPower(QWidget* owner);
+    TF_HudBuilderPage_AuxPower(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;

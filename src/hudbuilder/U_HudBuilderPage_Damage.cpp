@@ -11,7 +11,6 @@
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 
 using namespace NS_KVX;
@@ -25,9 +24,9 @@ constexpr std::array<TColorGroupRow, 2> DamageColorRows{{
 
 const QSize PreviewSize(256, 144);
 
-TDamageSettings& EditableDamage()
+TDamageSettings& EditableDamage(TAppSettings& settings)
 {
-    return GetEditableHud(AppData.Settings)->Damage;
+    return GetEditableHud(settings)->Damage;
 }
 
 // A track bar pair and the damage setting it edits, with the setting's range.
@@ -66,7 +65,8 @@ const TDamageSwitchRow DamageSwitchRows[] = {
 
 } // namespace
 
-TF_HudBuilderPage_Damage::TF_HudBuilderPage_Damage(QWidget* owner) : TF_HudBuilderPageBase(owner)
+TF_HudBuilderPage_Damage::TF_HudBuilderPage_Damage(QWidget* owner, TAppSettings& settings)
+    : TF_HudBuilderPageBase(owner, settings)
 {
     setObjectName("F_HudBuilderPage_Damage");
     const THudPageColumns columns(this);
@@ -120,12 +120,12 @@ void TF_HudBuilderPage_Damage::BuildPreviews(QVBoxLayout* column)
     auto* row = new QHBoxLayout;
     Btn_DamageIndicatorsPreview = new TPaintedButton(
         this, "Btn_DamageIndicatorsPreview", PreviewSize, [this](QPainter& painter, const QRect& bounds) {
-            PaintDamageIndicatorsPreview(painter, bounds, AnimatedAlpha, TS_DmgPreview->isChecked(),
+            PaintDamageIndicatorsPreview(painter, bounds, Settings, AnimatedAlpha, TS_DmgPreview->isChecked(),
                                          IndicatorsAnimating);
         });
-    Btn_DamageFillPreview = new TPaintedButton(
-        this, "Btn_DamageFillPreview", PreviewSize, [this](QPainter& painter, const QRect& bounds) {
-            PaintDamageScreenFillPreview(painter, bounds, AnimatedAlpha, TS_DmgPreview->isChecked(),
+    Btn_DamageFillPreview =
+        new TPaintedButton(this, "Btn_DamageFillPreview", PreviewSize, [this](QPainter& painter, const QRect& bounds) {
+            PaintDamageScreenFillPreview(painter, bounds, Settings, AnimatedAlpha, TS_DmgPreview->isChecked(),
                                          ScreenFillAnimating);
         });
     auto* between = new QVBoxLayout;
@@ -157,26 +157,26 @@ void TF_HudBuilderPage_Damage::ConnectHandlers()
     for (const TDamageSwitchRow& row : DamageSwitchRows) {
         ToggleSwitch* toggle = this->*row.Switch;
         TPaintedButton* preview = this->*row.Preview;
-        connect(toggle, &ToggleSwitch::toggled, this, [toggle, preview, field = row.Field](bool on) {
+        connect(toggle, &ToggleSwitch::toggled, this, [this, toggle, preview, field = row.Field](bool on) {
             if (!toggle->isEnabled())
                 return;
-            EditableDamage().*field = on;
+            EditableDamage(Settings).*field = on;
             preview->repaint();
         });
     }
     for (const TDamageTrackRow& row : DamageTrackRows) {
         const TTrackPair pair = this->*row.Pair;
         TPaintedButton* preview = this->*row.Preview;
-        connect(pair.Bar, &QSlider::valueChanged, this, [pair, preview, row] {
+        connect(pair.Bar, &QSlider::valueChanged, this, [this, pair, preview, row] {
             if (const auto value = TrackBarValue(*pair.Bar, row.Low, row.High)) {
-                EditableDamage().*row.Field = std::uint16_t(*value);
+                EditableDamage(Settings).*row.Field = std::uint16_t(*value);
                 MirrorIntoSpinEdit(pair.Edit, *value);
                 preview->repaint();
             }
         });
-        connect(pair.Edit, &QSpinBox::valueChanged, this, [pair, row] {
+        connect(pair.Edit, &QSpinBox::valueChanged, this, [this, pair, row] {
             if (const auto value = TakeSpinEditValue(pair.Bar, pair.Edit, row.Low, row.High))
-                EditableDamage().*row.Field = std::uint16_t(*value);
+                EditableDamage(Settings).*row.Field = std::uint16_t(*value);
         });
     }
     connect(TS_DmgPreview, &ToggleSwitch::toggled, this, &TF_HudBuilderPage_Damage::RepaintPreviews);
@@ -205,7 +205,7 @@ void TF_HudBuilderPage_Damage::SetControlsEnabled(bool enabled)
 void TF_HudBuilderPage_Damage::LoadFromSettings()
 {
     LoadColorGroups();
-    const TDamageSettings& damage = GetActiveHud(AppData.Settings)->Damage;
+    const TDamageSettings& damage = GetActiveHud(Settings)->Damage;
     for (const TDamageSwitchRow& row : DamageSwitchRows)
         SetSwitchSilently(this->*row.Switch, damage.*row.Field);
     for (const TDamageTrackRow& row : DamageTrackRows)
@@ -221,9 +221,9 @@ void TF_HudBuilderPage_Damage::RepaintPreviews()
 
 void TF_HudBuilderPage_Damage::ResetEffect(void (*copy)(THudBuilderSettings& hud, const THudBuilderSettings& preset))
 {
-    if (!AppData.Settings.HudBuilder.UseCustomHud)
+    if (!Settings.HudBuilder.UseCustomHud)
         return;
-    copy(*GetEditableHud(AppData.Settings), HudPreset(0));
+    copy(*GetEditableHud(Settings), HudPreset(0));
     TS_DmgPreview->setChecked(false);
     ReloadAfterPageAction();
 }
@@ -262,14 +262,14 @@ void TF_HudBuilderPage_Damage::Btn_DamageFillPreviewClick()
 
 void TF_HudBuilderPage_Damage::AnimateDamageIndicators()
 {
-    const THudBuilderSettings& hud = *GetEditableHud(AppData.Settings);
+    const THudBuilderSettings& hud = *GetEditableHud(Settings);
     Animate(&TF_HudBuilderPage_Damage::IndicatorsAnimating, hud.Damage.DamageIndicatorsAnimTime,
             hud.Colors.Color_DamageIndicators.A);
 }
 
 void TF_HudBuilderPage_Damage::AnimateScreenFill()
 {
-    const THudBuilderSettings& hud = *GetEditableHud(AppData.Settings);
+    const THudBuilderSettings& hud = *GetEditableHud(Settings);
     Animate(&TF_HudBuilderPage_Damage::ScreenFillAnimating, hud.Damage.ScreenFillAnimTime,
             hud.Colors.Color_DamageScreenFill.A);
 }

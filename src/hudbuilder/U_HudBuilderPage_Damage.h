@@ -17,7 +17,7 @@ class ToggleSwitch;
 class TF_HudBuilderPage_Damage : public TF_HudBuilderPageBase {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPage_Damage(QWidget* owner);
+    TF_HudBuilderPage_Damage(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;

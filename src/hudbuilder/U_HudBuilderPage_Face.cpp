@@ -8,7 +8,6 @@
 #include "model/AppSettings.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
@@ -49,7 +48,8 @@ bool UsesSecondIcon(const THudBuilderSettings& hud)
 
 } // namespace
 
-TF_HudBuilderPage_Face::TF_HudBuilderPage_Face(QWidget* owner) : TF_HudBuilderPageBase(owner)
+TF_HudBuilderPage_Face::TF_HudBuilderPage_Face(QWidget* owner, TAppSettings& settings)
+    : TF_HudBuilderPageBase(owner, settings)
 {
     setObjectName("F_HudBuilderPage_Face");
     auto* page = new QVBoxLayout(this);
@@ -121,7 +121,7 @@ void TF_HudBuilderPage_Face::SetControlsEnabled(bool enabled)
 
 void TF_HudBuilderPage_Face::LoadFromSettings()
 {
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    const THudBuilderSettings* hud = GetActiveHud(Settings);
     SetComboSilently(CB_FaceIcon, hud->FaceIcon);
     LoadColorGroups();
     SetSwitchSilently(TS_UseDoubleFaceIcon, hud->UseDoubleFaceIcon);
@@ -130,7 +130,7 @@ void TF_HudBuilderPage_Face::LoadFromSettings()
 
 void TF_HudBuilderPage_Face::UpdateFaceWidgetVisibility()
 {
-    const bool face = IsFaceViewLayout(GetActiveHud(AppData.Settings)->HudLayoutType);
+    const bool face = IsFaceViewLayout(GetActiveHud(Settings)->HudLayoutType);
     Lbl_NoFaceWidget->setVisible(!face);
     Pnl_First->setVisible(face);
     Pnl_Second->setVisible(face);
@@ -138,7 +138,7 @@ void TF_HudBuilderPage_Face::UpdateFaceWidgetVisibility()
 
 void TF_HudBuilderPage_Face::EnableFaceIcon2Controls(bool editable)
 {
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    const THudBuilderSettings* hud = GetActiveHud(Settings);
     const bool second = editable && HudFaceIconHasSecondGlyph(hud->FaceIcon);
     const bool icon2 = second && hud->UseDoubleFaceIcon;
     Lbl_FaceIcon2Colors->setEnabled(icon2);
@@ -149,19 +149,19 @@ void TF_HudBuilderPage_Face::EnableFaceIcon2Controls(bool editable)
 
 bool TF_HudBuilderPage_Face::IsColorGroupSelectable(std::uint16_t index) const
 {
-    return !IsIcon2Group(index) || UsesSecondIcon(*GetEditableHud(AppData.Settings));
+    return !IsIcon2Group(index) || UsesSecondIcon(*GetEditableHud(Settings));
 }
 
 void TF_HudBuilderPage_Face::HighlightSelectedColor()
 {
-    if (IsIcon2Group(SelectedColorIndex) && !GetActiveHud(AppData.Settings)->UseDoubleFaceIcon)
+    if (IsIcon2Group(SelectedColorIndex) && !GetActiveHud(Settings)->UseDoubleFaceIcon)
         SelectedColorIndex = 0;
     TF_HudBuilderPageBase::HighlightSelectedColor();
 }
 
 void TF_HudBuilderPage_Face::DropUnavailableIcon2Selection()
 {
-    if (IsIcon2Group(SelectedColorIndex) && !UsesSecondIcon(*GetEditableHud(AppData.Settings))) {
+    if (IsIcon2Group(SelectedColorIndex) && !UsesSecondIcon(*GetEditableHud(Settings))) {
         SelectedColorIndex = 0;
         NotifySelectionChanged();
     }
@@ -172,7 +172,7 @@ void TF_HudBuilderPage_Face::CB_FaceIconPropertiesChange()
     const auto icon = ChosenItem(*CB_FaceIcon, HudFaceIconCount);
     if (!icon)
         return;
-    GetEditableHud(AppData.Settings)->FaceIcon = *icon;
+    GetEditableHud(Settings)->FaceIcon = *icon;
     EnableFaceIcon2Controls(true);
     NotifySettingsChanged();
     DropUnavailableIcon2Selection();
@@ -182,7 +182,7 @@ void TF_HudBuilderPage_Face::TS_UseDoubleFaceIconPropertiesChange()
 {
     if (!TS_UseDoubleFaceIcon->isEnabled())
         return;
-    GetEditableHud(AppData.Settings)->UseDoubleFaceIcon = TS_UseDoubleFaceIcon->isChecked();
+    GetEditableHud(Settings)->UseDoubleFaceIcon = TS_UseDoubleFaceIcon->isChecked();
     EnableFaceIcon2Controls(true);
     NotifySettingsChanged();
     DropUnavailableIcon2Selection();

@@ -9,7 +9,6 @@
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/FontNameBox.h"
 
@@ -22,9 +21,9 @@ constexpr int MaxNumbersTall = 42;
 constexpr int MinCorrection = -32;
 constexpr int MaxCorrection = 32;
 
-THudBuilderSettings& Editable()
+THudBuilderSettings& Editable(TAppSettings& settings)
 {
-    return *GetEditableHud(AppData.Settings);
+    return *GetEditableHud(settings);
 }
 
 // The switches of the page and the flag of the build each one edits.
@@ -79,7 +78,8 @@ QLabel* NoPreviewLabel(QWidget* parent)
 
 } // namespace
 
-TF_HudBuilderPage_Fonts::TF_HudBuilderPage_Fonts(QWidget* owner) : TF_HudBuilderPageBase(owner)
+TF_HudBuilderPage_Fonts::TF_HudBuilderPage_Fonts(QWidget* owner, TAppSettings& settings)
+    : TF_HudBuilderPageBase(owner, settings)
 {
     setObjectName("F_HudBuilderPage_Fonts");
     const THudPageColumns columns(this);
@@ -184,7 +184,7 @@ void TF_HudBuilderPage_Fonts::ConnectHandlers()
         connect(toggle, &ToggleSwitch::toggled, this, [this, toggle, flag = row.Flag](bool on) {
             if (!toggle->isEnabled())
                 return;
-            flag(Editable()) = on;
+            flag(Editable(Settings)) = on;
             NotifySettingsChanged();
         });
     }
@@ -192,7 +192,7 @@ void TF_HudBuilderPage_Fonts::ConnectHandlers()
         QComboBox* box = this->*row.Box;
         connect(box, &QComboBox::currentIndexChanged, this, [this, box, row] {
             if (const auto item = ChosenItem(*box, row.Count)) {
-                row.Value(Editable()) = *item;
+                row.Value(Editable(Settings)) = *item;
                 NotifySettingsChanged();
             }
         });
@@ -201,14 +201,14 @@ void TF_HudBuilderPage_Fonts::ConnectHandlers()
         const TTrackPair pair = this->*row.Pair;
         connect(pair.Bar, &QSlider::valueChanged, this, [this, pair, field = row.Field] {
             if (const auto value = TrackBarValue(*pair.Bar, MinNumbersTall, MaxNumbersTall)) {
-                Editable().*field = std::uint16_t(*value);
+                Editable(Settings).*field = std::uint16_t(*value);
                 MirrorIntoSpinEdit(pair.Edit, *value);
                 NotifySettingsChanged();
             }
         });
         connect(pair.Edit, &QSpinBox::valueChanged, this, [this, pair, field = row.Field] {
             if (const auto value = TakeSpinEditValue(pair.Bar, pair.Edit, MinNumbersTall, MaxNumbersTall)) {
-                Editable().*field = std::uint16_t(*value);
+                Editable(Settings).*field = std::uint16_t(*value);
                 NotifySettingsChanged();
             }
         });
@@ -218,7 +218,7 @@ void TF_HudBuilderPage_Fonts::ConnectHandlers()
         const TTrackPair pair = horizontal ? CustomFont_Correction_X : CustomFont_Correction_Y;
         const auto store = [this, horizontal](int value) {
             const TCorrectionPairRef corrections =
-                NumbersCorrectionPair(Editable().NumbersCorrections, SelectedCorrectionType);
+                NumbersCorrectionPair(Editable(Settings).NumbersCorrections, SelectedCorrectionType);
             (horizontal ? corrections.X : corrections.Y) = std::int16_t(value);
             NotifySettingsChanged();
         };
@@ -265,7 +265,7 @@ std::vector<QWidget*> TF_HudBuilderPage_Fonts::CustomFontControls() const
 
 void TF_HudBuilderPage_Fonts::SetControlsEnabled(bool enabled)
 {
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    const THudBuilderSettings* hud = GetActiveHud(Settings);
     // The Face View layouts draw no health or armor icon.
     const bool icons = enabled && IsNotFaceViewLayout(hud->HudLayoutType);
     for (QWidget* control : std::initializer_list<QWidget*>{Lbl_HudIcons_OutlineType, CB_HudIcons_OutlineType,
@@ -284,7 +284,7 @@ void TF_HudBuilderPage_Fonts::SetControlsEnabled(bool enabled)
 void TF_HudBuilderPage_Fonts::LoadFromSettings()
 {
     // A copy, so the rows' accessors never touch a built-in preset.
-    THudBuilderSettings shown = *GetActiveHud(AppData.Settings);
+    THudBuilderSettings shown = *GetActiveHud(Settings);
     const THudBuilderSettings* hud = &shown;
     for (const TFontComboRow& row : FontComboRows)
         SetComboSilently(this->*row.Box, row.Value(shown));
@@ -297,8 +297,8 @@ void TF_HudBuilderPage_Fonts::LoadFromSettings()
         ShowStoredFontName(*CB_CustomFont, ToQString(hud->Numbers.CustomFont_Name));
     }
     // The preview draws the user's font from its family; presets keep theirs.
-    if (AppData.Settings.HudBuilder.UseCustomHud)
-        Editable().Numbers.LoadFontFamily(true);
+    if (Settings.HudBuilder.UseCustomHud)
+        Editable(Settings).Numbers.LoadFontFamily(true);
     for (const TFontHeightRow& row : FontHeightRows)
         SetTrackBarAndSpinEditValue((this->*row.Pair).Bar, (this->*row.Pair).Edit, hud->*row.Field, false);
     ShowSelectedCorrections(false);
@@ -309,8 +309,9 @@ void TF_HudBuilderPage_Fonts::ShowSelectedCorrections(bool enabled)
     std::int16_t x = 0;
     std::int16_t y = 0;
     // A preset shows no corrections.
-    if (AppData.Settings.HudBuilder.UseCustomHud) {
-        const TCorrectionPairRef pair = NumbersCorrectionPair(Editable().NumbersCorrections, SelectedCorrectionType);
+    if (Settings.HudBuilder.UseCustomHud) {
+        const TCorrectionPairRef pair =
+            NumbersCorrectionPair(Editable(Settings).NumbersCorrections, SelectedCorrectionType);
         x = pair.X;
         y = pair.Y;
     }
@@ -322,7 +323,7 @@ void TF_HudBuilderPage_Fonts::TS_CustomFont_UsePropertiesChange()
 {
     if (!TS_CustomFont_Use->isEnabled())
         return;
-    THudBuilderSettings& hud = Editable();
+    THudBuilderSettings& hud = Editable(Settings);
     hud.Numbers.CustomFont_Use = TS_CustomFont_Use->isChecked();
     for (QWidget* control : CustomFontControls())
         control->setEnabled(hud.Numbers.CustomFont_Use);
@@ -334,7 +335,7 @@ void TF_HudBuilderPage_Fonts::CB_CustomFontPropertiesChange()
 {
     if (!CB_CustomFont->isEnabled())
         return;
-    THudBuilderSettings& hud = Editable();
+    THudBuilderSettings& hud = Editable(Settings);
     hud.Numbers.CustomFont_Name = ToU16String(CB_CustomFont->currentFont().family());
     hud.Numbers.LoadFontFamily(false);
     NotifySettingsChanged();
@@ -342,7 +343,7 @@ void TF_HudBuilderPage_Fonts::CB_CustomFontPropertiesChange()
 
 void TF_HudBuilderPage_Fonts::Btn_ResetAllCorrectionsClick()
 {
-    ResetNumbersCorrections(Editable().NumbersCorrections);
+    ResetNumbersCorrections(Editable(Settings).NumbersCorrections);
     ShowSelectedCorrections(true);
     NotifySettingsChanged();
 }

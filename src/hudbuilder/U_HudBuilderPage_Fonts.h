@@ -14,7 +14,7 @@ class ToggleSwitch;
 class TF_HudBuilderPage_Fonts : public TF_HudBuilderPageBase {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPage_Fonts(QWidget* owner);
+    TF_HudBuilderPage_Fonts(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;

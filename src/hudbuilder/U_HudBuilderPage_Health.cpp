@@ -46,4 +46,7 @@ const TIconElementPageKind HealthPage{
 
 } // namespace
 
-TF_HudBuilderPage_Health::TF_HudBuilderPage_Health(QWidget* owner) : THudIconElementPage(owner, HealthPage) {}
+TF_HudBuilderPage_Health::TF_HudBuilderPage_Health(QWidget* owner, TAppSettings& settings)
+    : THudIconElementPage(owner, settings, HealthPage)
+{
+}

@@ -7,7 +7,7 @@
 class TF_HudBuilderPage_Health : public THudIconElementPage {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPage_Health(QWidget* owner);
+    TF_HudBuilderPage_Health(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     QLabel*& Lbl_MainHealthColors = MainColors;
     QComboBox*& CB_HealthPreviewState = PreviewState;

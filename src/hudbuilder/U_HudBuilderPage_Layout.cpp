@@ -6,7 +6,6 @@
 #include "model/HudLayouts.h"
 #include "platform/ComboFiller.h"
 #include "platform/widgets/ToggleSwitch.h"
-#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
@@ -27,14 +26,15 @@ void SetLayoutFontSizes(THudBuilderSettings& hud)
     hud.Numbers.TallSecond = vavudoDuzor ? 10 : 13;
 }
 
-const THudLayout& ActiveLayout()
+const THudLayout& ActiveLayout(const TAppSettings& settings)
 {
-    return HudLayoutFor(GetActiveHud(AppData.Settings)->HudLayoutType);
+    return HudLayoutFor(GetActiveHud(settings)->HudLayoutType);
 }
 
 } // namespace
 
-TF_HudBuilderPage_Layout::TF_HudBuilderPage_Layout(QWidget* owner) : TF_HudBuilderPageBase(owner)
+TF_HudBuilderPage_Layout::TF_HudBuilderPage_Layout(QWidget* owner, TAppSettings& settings)
+    : TF_HudBuilderPageBase(owner, settings)
 {
     setObjectName("F_HudBuilderPage_Layout");
     const THudPageColumns columns(this);
@@ -98,13 +98,13 @@ TF_HudBuilderPage_Layout::TF_HudBuilderPage_Layout(QWidget* owner) : TF_HudBuild
     ConnectSwitch(TS_AmmoIconsOption, &THudBuilderSettings::AmmoIcons);
     connect(TS_SuitPower_Animated, &ToggleSwitch::toggled, this, [this](bool on) {
         if (TS_SuitPower_Animated->isEnabled()) {
-            GetEditableHud(AppData.Settings)->AuxPower.AnimatedSuitPowerBar = on;
+            GetEditableHud(Settings)->AuxPower.AnimatedSuitPowerBar = on;
             NotifySettingsChanged();
         }
     });
     connect(TS_SuitPower_Long, &ToggleSwitch::toggled, this, [this](bool on) {
         if (TS_SuitPower_Long->isEnabled()) {
-            GetEditableHud(AppData.Settings)->AuxPower.LongSuitBar = on;
+            GetEditableHud(Settings)->AuxPower.LongSuitBar = on;
             NotifySettingsChanged();
         }
     });
@@ -115,14 +115,14 @@ void TF_HudBuilderPage_Layout::ConnectSwitch(ToggleSwitch* toggle, std::uint8_t 
     connect(toggle, &ToggleSwitch::toggled, this, [this, toggle, field](bool on) {
         if (!toggle->isEnabled())
             return;
-        GetEditableHud(AppData.Settings)->*field = on;
+        GetEditableHud(Settings)->*field = on;
         NotifySettingsChanged();
     });
 }
 
 void TF_HudBuilderPage_Layout::LoadFromSettings()
 {
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    const THudBuilderSettings* hud = GetActiveHud(Settings);
     SetComboSilently(CB_Layout, hud->HudLayoutType);
     SetSwitchSilently(TS_SwapHealthArmor, hud->SwappedHealthAndArmorPanels);
     SetSwitchSilently(TS_CornersStyle, hud->RoundCorners);
@@ -132,8 +132,8 @@ void TF_HudBuilderPage_Layout::LoadFromSettings()
 
 void TF_HudBuilderPage_Layout::UpdateLayoutOptions(bool editable)
 {
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
-    const THudLayout& layout = ActiveLayout();
+    const THudBuilderSettings* hud = GetActiveHud(Settings);
+    const THudLayout& layout = ActiveLayout(Settings);
     // A layout without an option shows it off and locked; the build keeps the flag.
     SetSwitchSilently(TS_SuitPower_Animated, layout.AnimatedAuxAllowed && hud->AuxPower.AnimatedSuitPowerBar,
                       editable && layout.AnimatedAuxAllowed);
@@ -167,7 +167,7 @@ void TF_HudBuilderPage_Layout::CB_LayoutPropertiesChange()
     const auto layout = ChosenItem(*CB_Layout, HudLayoutTypeCount);
     if (!layout)
         return;
-    THudBuilderSettings& hud = *GetEditableHud(AppData.Settings);
+    THudBuilderSettings& hud = *GetEditableHud(Settings);
     hud.HudLayoutType = *layout;
     SetLayoutFontSizes(hud);
     UpdateLayoutOptions(true);
@@ -177,7 +177,7 @@ void TF_HudBuilderPage_Layout::CB_LayoutPropertiesChange()
 void TF_HudBuilderPage_Layout::CB_ResolutionPropertiesChange()
 {
     if (const auto resolution = ChosenItem(*CB_Resolution, ResolutionCount)) {
-        GetEditableHud(AppData.Settings)->Resolution = *resolution;
+        GetEditableHud(Settings)->Resolution = *resolution;
         NotifySettingsChanged();
     }
 }

@@ -11,7 +11,7 @@ class ToggleSwitch;
 class TF_HudBuilderPage_Layout : public TF_HudBuilderPageBase {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPage_Layout(QWidget* owner);
+    TF_HudBuilderPage_Layout(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;

@@ -8,7 +8,6 @@
 #include "hudbuilder/HudPreviewPainting.h"
 #include "model/AppSettings.h"
 #include "model/HudPresets.h"
-#include "ui/AppData.h"
 #include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
@@ -27,7 +26,8 @@ constexpr std::array<TColorGroupRow, 7> WeaponSlotsColorRows{{
 
 } // namespace
 
-TF_HudBuilderPage_WeaponSlots::TF_HudBuilderPage_WeaponSlots(QWidget* owner) : TF_HudBuilderPageBase(owner)
+TF_HudBuilderPage_WeaponSlots::TF_HudBuilderPage_WeaponSlots(QWidget* owner, TAppSettings& settings)
+    : TF_HudBuilderPageBase(owner, settings)
 {
     setObjectName("F_HudBuilderPage_WeaponSlots");
     auto* page = new QVBoxLayout(this);
@@ -44,10 +44,9 @@ TF_HudBuilderPage_WeaponSlots::TF_HudBuilderPage_WeaponSlots(QWidget* owner) : T
     AddColorGroups(WeaponSlotsColorRows, first);
     first->addStretch(1);
     columns->addLayout(first, 1);
-    Btn_WpnSlotsPreview = new TPaintedButton(this, "Btn_WpnSlotsPreview", QSize(606, 246),
-                                             [](QPainter& painter, const QRect& bounds) {
-                                                 PaintWeaponSlotsPreview(painter, bounds);
-                                             });
+    Btn_WpnSlotsPreview = new TPaintedButton(
+        this, "Btn_WpnSlotsPreview", QSize(606, 246),
+        [this](QPainter& painter, const QRect& bounds) { PaintWeaponSlotsPreview(painter, bounds, Settings); });
     PM_WeaponSlots = new QMenu(this);
     PBtn_CopyWpnSlotsColorsFromSelectedPreset =
         PM_WeaponSlots->addAction(QStringLiteral("&Copy Weapon Slots colors from the selected preset"));
@@ -78,10 +77,10 @@ void TF_HudBuilderPage_WeaponSlots::RepaintPreviews()
 
 void TF_HudBuilderPage_WeaponSlots::PBtn_CopyWpnSlotsColorsFromSelectedPresetClick()
 {
-    if (!AppData.Settings.HudBuilder.UseCustomHud)
+    if (!Settings.HudBuilder.UseCustomHud)
         return;
-    const THudColors& preset = HudPreset(AppData.Settings.HudBuilder.PredefinedHudIndex).Colors;
-    THudColors& build = GetEditableHud(AppData.Settings)->Colors;
+    const THudColors& preset = HudPreset(Settings.HudBuilder.PredefinedHudIndex).Colors;
+    THudColors& build = GetEditableHud(Settings)->Colors;
     for (const TColorGroupRow& row : WeaponSlotsColorRows)
         build.*row.Field = preset.*row.Field;
     ReloadAfterPageAction();

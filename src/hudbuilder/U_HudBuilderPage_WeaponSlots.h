@@ -12,7 +12,7 @@ class TPaintedButton;
 class TF_HudBuilderPage_WeaponSlots : public TF_HudBuilderPageBase {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPage_WeaponSlots(QWidget* owner);
+    TF_HudBuilderPage_WeaponSlots(QWidget* owner, NS_KVX::TAppSettings& settings);
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;

@@ -46,18 +46,19 @@ const TZoomTrackRow ZoomTrackRows[] = {
      &TF_HudBuilderPage_Zoom::Lbl_ZoomLinesGap, "TB_ZoomLinesGap", "SE_ZoomLinesGap", &TZoomSettings::LinesGap, 50},
 };
 
-TZoomSettings& EditableZoom()
+TZoomSettings& EditableZoom(TAppSettings& settings)
 {
-    return GetEditableHud(AppData.Settings)->Zoom;
+    return GetEditableHud(settings)->Zoom;
 }
 
 } // namespace
 
-TF_HudBuilderPage_Zoom::TF_HudBuilderPage_Zoom(QWidget* owner) : TF_HudBuilderPageBase(owner)
+TF_HudBuilderPage_Zoom::TF_HudBuilderPage_Zoom(QWidget* owner, TAppData& data)
+    : TF_HudBuilderPageBase(owner, data.Settings)
 {
     setObjectName("F_HudBuilderPage_Zoom");
     if (ShellServices().LoadImage)
-        ZoomPreviewImage = ShellServices().LoadImage(ZoomVignetteImage);
+        ZoomPreviewImage = ShellServices().LoadImage(data, ZoomVignetteImage);
     const THudPageColumns columns(this);
     Lbl_UseZoomVignette = MakePageLabel(this, "Lbl_UseZoomVignette", QStringLiteral("Use vignette:"));
     TS_UseZoomVignette = MakePageSwitch(this, "TS_UseZoomVignette");
@@ -78,22 +79,20 @@ TF_HudBuilderPage_Zoom::TF_HudBuilderPage_Zoom(QWidget* owner) : TF_HudBuilderPa
         pair.Bar->setPageStep(10);
         connect(pair.Bar, &QSlider::valueChanged, this, [this, pair, row] {
             if (const auto value = TrackBarValue(*pair.Bar, 0, row.High)) {
-                EditableZoom().*row.Field = std::uint16_t(*value);
+                EditableZoom(Settings).*row.Field = std::uint16_t(*value);
                 MirrorIntoSpinEdit(pair.Edit, *value);
                 RepaintPreviews();
             }
         });
-        connect(pair.Edit, &QSpinBox::valueChanged, this, [pair, row] {
+        connect(pair.Edit, &QSpinBox::valueChanged, this, [this, pair, row] {
             if (const auto value = TakeSpinEditValue(pair.Bar, pair.Edit, 0, row.High))
-                EditableZoom().*row.Field = std::uint16_t(*value);
+                EditableZoom(Settings).*row.Field = std::uint16_t(*value);
         });
     }
-    Btn_ZoomPreview = new TPaintedButton(this, "Btn_ZoomPreview", QSize(522, 294),
-                                         [this](QPainter& painter, const QRect& bounds) {
-                                             PaintZoomPreview(painter, bounds, 1.0,
-                                                              ZoomPreviewImage.isNull() ? nullptr
-                                                                                        : &ZoomPreviewImage);
-                                         });
+    Btn_ZoomPreview =
+        new TPaintedButton(this, "Btn_ZoomPreview", QSize(522, 294), [this](QPainter& painter, const QRect& bounds) {
+            PaintZoomPreview(painter, bounds, 1.0, ZoomPreviewImage.isNull() ? nullptr : &ZoomPreviewImage, Settings);
+        });
     PM_Zoom = new QMenu(this);
     PBtn_CopyZoomColorFromSelectedPreset =
         PM_Zoom->addAction(QStringLiteral("&Copy Zoom color from the selected preset"));
@@ -133,7 +132,7 @@ void TF_HudBuilderPage_Zoom::SetControlsEnabled(bool enabled)
 
 void TF_HudBuilderPage_Zoom::LoadFromSettings()
 {
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    const THudBuilderSettings* hud = GetActiveHud(Settings);
     SetSwitchSilently(TS_UseZoomVignette, hud->Zoom.UseZoomVignette);
     Lbl_ZoomVignetteInfo->setVisible(!hud->Zoom.UseZoomVignette);
     LoadColorGroups();
@@ -158,24 +157,24 @@ void TF_HudBuilderPage_Zoom::TS_UseZoomVignettePropertiesChange()
 {
     if (!TS_UseZoomVignette->isEnabled())
         return;
-    EditableZoom().UseZoomVignette = TS_UseZoomVignette->isChecked();
+    EditableZoom(Settings).UseZoomVignette = TS_UseZoomVignette->isChecked();
     Lbl_ZoomVignetteInfo->setVisible(!TS_UseZoomVignette->isChecked());
     RepaintPreviews();
 }
 
 void TF_HudBuilderPage_Zoom::PBtn_CopyZoomColorFromSelectedPresetClick()
 {
-    if (!AppData.Settings.HudBuilder.UseCustomHud)
+    if (!Settings.HudBuilder.UseCustomHud)
         return;
-    GetEditableHud(AppData.Settings)->Colors.Color_ZoomWidgets =
-        HudPreset(AppData.Settings.HudBuilder.PredefinedHudIndex).Colors.Color_ZoomWidgets;
+    GetEditableHud(Settings)->Colors.Color_ZoomWidgets =
+        HudPreset(Settings.HudBuilder.PredefinedHudIndex).Colors.Color_ZoomWidgets;
     ReloadAfterPageAction();
 }
 
 void TF_HudBuilderPage_Zoom::PBtn_ZoomSetDefaultSizesClick()
 {
-    if (!AppData.Settings.HudBuilder.UseCustomHud)
+    if (!Settings.HudBuilder.UseCustomHud)
         return;
-    ResetZoomSizes(EditableZoom());
+    ResetZoomSizes(EditableZoom(Settings));
     ReloadAfterPageAction();
 }

@@ -8,6 +8,10 @@
 #include "ui/HudPageControls.h"
 #include "ui/U_HudBuilderPageBase.h"
 
+namespace NS_KVX {
+class TAppData;
+}
+
 class QAction;
 class QMenu;
 class ToggleSwitch;
@@ -15,7 +19,7 @@ class ToggleSwitch;
 class TF_HudBuilderPage_Zoom : public TF_HudBuilderPageBase {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPage_Zoom(QWidget* owner);
+    TF_HudBuilderPage_Zoom(QWidget* owner, NS_KVX::TAppData& data);
 
     void SetControlsEnabled(bool enabled) override;
     void LoadFromSettings() override;

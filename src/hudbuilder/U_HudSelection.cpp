@@ -35,11 +35,6 @@ constexpr int StandaloneCount = 3;
 constexpr std::uint16_t FirstPreviewBackgroundImage = 4;
 constexpr std::uint16_t FirstTexturedStyleImage = 14;
 
-THudSettings& Hud()
-{
-    return AppData.Settings.HudBuilder;
-}
-
 int RecordCount(TGrid grid)
 {
     switch (grid) {
@@ -51,9 +46,8 @@ int RecordCount(TGrid grid)
 }
 
 // A textured style is row style - 1 of the Standalone grid.
-TChosenRow ChosenRow()
+TChosenRow ChosenRow(const THudSettings& hud)
 {
-    const THudSettings& hud = Hud();
     if (hud.HudStyle != HudStyles::HudBuilder)
         return {int(TGrid::Standalone), hud.HudStyle - 1};
     if (hud.UseCustomHud)
@@ -91,8 +85,8 @@ QString PresetCaption(int row)
 
 } // namespace
 
-TF_HudSelection::TF_HudSelection(QWidget* owner)
-    : TF_RecordSelectionPage(owner, "F_HudSelection", PageSwitchRequests::HudBuilder, PresetAsTemplateQuestion)
+TF_HudSelection::TF_HudSelection(QWidget* owner, TAppData& data)
+    : TF_RecordSelectionPage(owner, data, "F_HudSelection", PageSwitchRequests::HudBuilder, PresetAsTemplateQuestion)
 {
     BuildGrids();
     BuildPreviewBgBar();
@@ -104,6 +98,11 @@ TF_HudSelection::TF_HudSelection(QWidget* owner)
 }
 
 TF_HudSelection::~TF_HudSelection() = default;
+
+THudSettings& TF_HudSelection::Hud() const
+{
+    return Data.Settings.HudBuilder;
+}
 
 void TF_HudSelection::BuildGrids()
 {
@@ -139,26 +138,26 @@ void TF_HudSelection::LoadImages()
     if (!load)
         return;
     for (std::size_t i = 1; i < PreviewBackgroundImages.size(); ++i)
-        PreviewBackgroundImages[i] = load(std::uint16_t(FirstPreviewBackgroundImage + i - 1));
+        PreviewBackgroundImages[i] = load(Data, std::uint16_t(FirstPreviewBackgroundImage + i - 1));
     for (std::size_t i = 0; i < TexturedStyleImages.size(); ++i)
-        TexturedStyleImages[i] = load(std::uint16_t(FirstTexturedStyleImage + i));
+        TexturedStyleImages[i] = load(Data, std::uint16_t(FirstTexturedStyleImage + i));
 }
 
-bool TF_HudSelection::IsRowChosen(TGrid grid, int row)
+bool TF_HudSelection::IsRowChosen(TGrid grid, int row) const
 {
-    return ChosenRow().Is(int(grid), row, RecordCount(grid));
+    return ChosenRow(Hud()).Is(int(grid), row, RecordCount(grid));
 }
 
 TChosenRow TF_HudSelection::ChosenRowInSettings() const
 {
-    return ChosenRow();
+    return ChosenRow(Hud());
 }
 
 void TF_HudSelection::PrepareShow()
 {
     TB_PreviewBg->setEnabled(false);
-    TB_PreviewBg->setValue(std::clamp<int>(AppData.PreviewOptions.HudSelectionPreviewBg, TB_PreviewBg->minimum(),
-                                           TB_PreviewBg->maximum()));
+    TB_PreviewBg->setValue(
+        std::clamp<int>(Data.PreviewOptions.HudSelectionPreviewBg, TB_PreviewBg->minimum(), TB_PreviewBg->maximum()));
     TB_PreviewBg->setEnabled(isEnabled());
 }
 
@@ -174,7 +173,7 @@ void TF_HudSelection::TB_PreviewBgPropertiesChange()
 {
     if (!TB_PreviewBg->isEnabled())
         return;
-    AppData.PreviewOptions.HudSelectionPreviewBg = TB_PreviewBg->value();
+    Data.PreviewOptions.HudSelectionPreviewBg = TB_PreviewBg->value();
     if (PC_Hud->currentWidget() == Tab_Presets)
         RefreshGridRows(int(TGrid::Presets));
     else if (PC_Hud->currentWidget() == Tab_UserBuilds)
@@ -198,9 +197,9 @@ void TF_HudSelection::ChooseRow(int grid, int row)
     case TGrid::Standalone:
         // A textured style brings its own menu background and GUI theme.
         hud.HudStyle = THudStyle(row + 1);
-        AppData.Settings.MainMenu.Background = TMenuThemePreset(row + 2);
-        AppData.Settings.GUI.PredefinedGuiThemeIndex = TGuiThemePreset(12 * row + 2);
-        AppData.Settings.GUI.UseCustomGuiTheme = false;
+        Data.Settings.MainMenu.Background = TMenuThemePreset(row + 2);
+        Data.Settings.GUI.PredefinedGuiThemeIndex = TGuiThemePreset(12 * row + 2);
+        Data.Settings.GUI.UseCustomGuiTheme = false;
         break;
     }
 }
@@ -217,7 +216,7 @@ THudBuilderSettings& TF_HudSelection::Slot(int slot)
 
 TF_BigPreview* TF_HudSelection::MakeBigPreview(int grid, int row)
 {
-    return ShowHudBigPreview(this, &Record(TGrid(grid), row), PreviewBackground());
+    return ShowHudBigPreview(this, Data.Settings, &Record(TGrid(grid), row), PreviewBackground());
 }
 
 QString TF_HudSelection::BigPreviewTitle(int grid, int row) const
@@ -237,7 +236,7 @@ bool TF_HudSelection::ImportSlot(int slot)
 
 const QPixmap* TF_HudSelection::PreviewBackground() const
 {
-    const auto index = std::size_t(std::clamp<std::int32_t>(AppData.PreviewOptions.HudSelectionPreviewBg, 0,
+    const auto index = std::size_t(std::clamp<std::int32_t>(Data.PreviewOptions.HudSelectionPreviewBg, 0,
                                                             std::int32_t(PreviewBackgroundImages.size()) - 1));
     const QPixmap& image = PreviewBackgroundImages[index];
     return image.isNull() ? nullptr : &image;
@@ -248,16 +247,16 @@ void TF_HudSelection::PaintPreviewCell(int grid, int row, QPainter& painter, con
     constexpr double Scale = 1.0; // Qt scales the widgets itself
     switch (TGrid(grid)) {
     case TGrid::Presets:
-        PaintHudPresetCell(painter, bounds, Scale, PresetCaption(row), Record(TGrid::Presets, row),
-                           PreviewBackground());
+        PaintHudPresetCell(painter, bounds, Scale, PresetCaption(row), Record(TGrid::Presets, row), PreviewBackground(),
+                           Data.Settings);
         break;
     case TGrid::UserBuilds:
         if (IsUnsavedHudBuild(Record(TGrid::UserBuilds, row))) {
-            PaintEmptyHudCell(painter, bounds, Scale, UserBuildCaption(row), PreviewBackground());
+            PaintEmptyHudCell(painter, bounds, Scale, UserBuildCaption(row), PreviewBackground(), Data.Settings);
             PaintEmptySlotNote(painter, bounds);
         } else
             PaintHudPresetCell(painter, bounds, Scale, UserBuildCaption(row), Record(TGrid::UserBuilds, row),
-                               PreviewBackground());
+                               PreviewBackground(), Data.Settings);
         break;
     case TGrid::Standalone:
         PaintPresetImageCell(painter, bounds, Scale, ToQString(HudStyleName(THudStyle(row + 1))),

@@ -23,8 +23,9 @@ enum class THudSelectionGrid : std::uint16_t { Presets = 0, UserBuilds = 1, Stan
 class TF_HudSelection : public TF_RecordSelectionPage<THudSelectionGrid, NS_KVX::THudBuilderSettings> {
     Q_OBJECT
 public:
-    // Asks for the HUD builder (PageRequested) when a build is chosen to edit.
-    explicit TF_HudSelection(QWidget* owner);
+    // Asks for the HUD builder (PageRequested) when a build is chosen to
+    // edit; chooses in data's settings and shows its image pack.
+    TF_HudSelection(QWidget* owner, NS_KVX::TAppData& data);
     ~TF_HudSelection() override;
 
     QTabWidget* PC_Hud = nullptr;
@@ -40,7 +41,7 @@ public:
     QAction* PBtn_UserBuilds_PasteHud = nullptr;
 
     // Whether row r of a grid shows as the chosen HUD, from the settings.
-    static bool IsRowChosen(TGrid grid, int row);
+    bool IsRowChosen(TGrid grid, int row) const;
 
     // Handlers, also driven by the tests; the menu's work on the focused row
     // of their grid.
@@ -68,6 +69,7 @@ private:
     void BuildPreviewBgBar();
     void LoadImages();
     const QPixmap* PreviewBackground() const;
+    NS_KVX::THudSettings& Hud() const;
 
     std::array<QPixmap, 11> PreviewBackgroundImages;
     std::array<QPixmap, 3> TexturedStyleImages;

@@ -53,15 +53,15 @@ private:
     }
 };
 
-TInstallRun::TInstallRun(QWidget* page) : QObject(page), Page(page) {}
+TInstallRun::TInstallRun(QWidget* page, TAppData& data) : QObject(page), Data(data), Page(page) {}
 
 void TInstallRun::SetStage(TStage stage)
 {
     CurrentStage = stage;
     // Only the install's writing holds the window open; a plan writes nothing.
-    AppData.Busy.Set(stage == TStage::Installing ? TBusyWith::Writing
-                     : stage == TStage::Planning ? TBusyWith::Work
-                                                 : TBusyWith::Nothing);
+    Data.Busy.Set(stage == TStage::Installing ? TBusyWith::Writing
+                  : stage == TStage::Planning ? TBusyWith::Work
+                                              : TBusyWith::Nothing);
     emit StageChanged(stage);
 }
 
@@ -81,15 +81,15 @@ bool TInstallRun::Ask(const QString& text, bool dangerous)
 std::filesystem::path TInstallRun::ChosenTarget() const
 {
     // Before a plan, the folder as chosen: the texts never wait on the disk.
-    return PlannedFolder.Target.empty() ? InstallTargetFolder(ChosenFolder, AppData.Settings.Installation.Game)
+    return PlannedFolder.Target.empty() ? InstallTargetFolder(ChosenFolder, Data.Settings.Installation.Game)
                                         : PlannedFolder.Target;
 }
 
 void TInstallRun::ShowUnknownFailure(std::exception_ptr failure)
 {
-    Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
-                         WithReasonOf(FailureText(AppData.Settings.Installation.Game, ChosenTarget(), std::nullopt),
-                                      failure));
+    Dialogs::ShowWarning(
+        Page, Dialogs::ErrorCaption,
+        WithReasonOf(FailureText(Data.Settings.Installation.Game, ChosenTarget(), std::nullopt), failure));
 }
 
 QThreadPool& TInstallRun::GameCheckLane()
@@ -108,7 +108,7 @@ void TInstallRun::Begin(TAnswered answered)
     if (CurrentStage != TStage::Idle)
         return;
     AnsweredBefore = std::move(answered);
-    const TGame game = AppData.Settings.Installation.Game;
+    const TGame game = Data.Settings.Installation.Game;
     const std::u16string folder = ChosenFolder;
     if (folder.empty()) {
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, NoFolderText(game));
@@ -116,7 +116,7 @@ void TInstallRun::Begin(TAnswered answered)
     }
     // The player installs there: the next start shows it again, spelled as
     // written to once the plan has found it.
-    AppData.Settings.Installation.UnpackPath = folder;
+    Data.Settings.Installation.UnpackPath = folder;
     PlannedFolder = {};
     ++InstallsStarted;
     // The folder is read away from the window: a large one takes a while.
@@ -147,7 +147,7 @@ void TInstallRun::Planned(std::optional<TPlannedInstall> planned, std::shared_pt
         return;
     }
     PlannedFolder = planned->Plan.Folder;
-    AppData.Settings.Installation.UnpackPath = PlannedFolder.Chosen;
+    Data.Settings.Installation.UnpackPath = PlannedFolder.Chosen;
     const QPointer<TInstallRun> alive(this);
     try {
         AskAndInstall(std::move(*planned), std::move(install));
@@ -238,8 +238,8 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
     // The packs it reads are loaded once by the start-up and never changed.
     const QFutureWatcher<TInstalled>& installing = Work.RunThenCallback<TInstalled>(
         OwnThreadWorks(),
-        [install = std::move(install), settings = AppData.Settings,
-         packs = AppData.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, packs, settings); },
+        [install = std::move(install), settings = Data.Settings,
+         packs = Data.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, packs, settings); },
         [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); });
     connect(&installing, &QFutureWatcherBase::progressValueChanged, this, &TInstallRun::ProgressChanged);
     SetStage(TStage::Installing);
@@ -255,7 +255,7 @@ void TInstallRun::Installed(const std::optional<TInstalled>& result, std::except
     }
     if (!result->Installed) {
         // Also after a failure: what killed installs left may have held a folder of the player's.
-        QString text = FailureText(AppData.Settings.Installation.Game, ChosenTarget(), result->Failure);
+        QString text = FailureText(Data.Settings.Installation.Game, ChosenTarget(), result->Failure);
         if (!result->Kept.empty())
             text += QStringLiteral("\n\n") + KeptEntriesText(result->Kept);
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, text);
@@ -276,7 +276,7 @@ void TInstallRun::CheckGame(const std::u16string& folder)
     ChosenFolder = folder;
     if (CheckRunning || folder.empty())
         return;
-    const TCheckRequest request{folder, AppData.Settings.Installation.Game, InstallsStarted};
+    const TCheckRequest request{folder, Data.Settings.Installation.Game, InstallsStarted};
     try {
         Work.RunThenCallback<TGameCheck>(
             GameCheckLane(),
@@ -329,7 +329,7 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     CheckRunning = false;
     const bool current = CurrentStage == TStage::Idle && !QuestionOpen &&
                          QApplication::activeModalWidget() == nullptr && request.InstallsBefore == InstallsStarted &&
-                         request.Folder == ChosenFolder && request.Game == AppData.Settings.Installation.Game;
+                         request.Folder == ChosenFolder && request.Game == Data.Settings.Installation.Game;
     if (!check || !current)
         return;
     if (!check->Finished) {

@@ -21,6 +21,10 @@
 
 class QWidget;
 
+namespace NS_KVX {
+class TAppData;
+}
+
 class TInstallRun final : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +32,10 @@ public:
     enum class TStage { Idle, Planning, Asking, Installing };
     Q_ENUM(TStage)
 
-    // Its questions and messages are owned by `page`.
-    explicit TInstallRun(QWidget* page);
+    // Its questions and messages are owned by `page`. It reads and keeps the
+    // chosen folder in data's settings, installs from a copy of them and of
+    // data's packs, and sets data's busy state while it plans or writes.
+    TInstallRun(QWidget* page, NS_KVX::TAppData& data);
 
     TStage Stage() const { return CurrentStage; }
     bool IsRunning() const { return CurrentStage != TStage::Idle; }
@@ -84,6 +90,8 @@ signals:
     void GameCheckUnfinished(NS_KVX::TReadBound bound);
 
 private:
+    NS_KVX::TAppData& Data;
+
     // One install from its plan to its commit.
     struct TInstall;
     struct TInstalled {

@@ -189,7 +189,7 @@ void TInstallButton::paintEvent(QPaintEvent*)
     painter.drawText(QRect(0, top + 256 + 8, width(), captionHeight), Qt::AlignCenter, text());
 }
 
-TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
+TF_InstallToGame::TF_InstallToGame(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
 {
     setObjectName("F_InstallToGame");
     QFont pageFont = font();
@@ -201,15 +201,15 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner) : QWidget(owner)
     main->addWidget(BuildTopPanel());
     main->addWidget(BuildClientPanel(), 1);
 
-    Run = new TInstallRun(this);
+    Run = new TInstallRun(this, Data);
     connect(Run, &TInstallRun::StageChanged, this, &TF_InstallToGame::ShowStage);
     connect(Run, &TInstallRun::ProgressChanged, PB_Install, &QProgressBar::setValue);
     connect(Run, &TInstallRun::GameCheckUnfinished, this,
             [this](TReadBound bound) { ShowMessageLine(GameCheckEndedText(bound)); });
     connect(Run, &TInstallRun::FolderFound, this, &TF_InstallToGame::ShowFolderFound);
 
-    HotGlyph = ShellServices().LoadImage(HotGlyphImage);
-    NormalGlyph = ShellServices().LoadImage(NormalGlyphImage);
+    HotGlyph = ShellServices().LoadImage(Data, HotGlyphImage);
+    NormalGlyph = ShellServices().LoadImage(Data, NormalGlyphImage);
     ShowGameTexts();
     PB_Install->hide();
     // Folder and game names may hold anything, markup too: shown as written.
@@ -366,7 +366,7 @@ QWidget* TF_InstallToGame::BuildClientPanel()
 
 void TF_InstallToGame::ShowGameTexts()
 {
-    const TGame game = AppData.Settings.Installation.Game;
+    const TGame game = Data.Settings.Installation.Game;
     SetHighlighted(Lbl_SelectedGame);
     Lbl_SelectedGame->setText(QString::fromUtf16(GameName(game)));
     SetHighlighted(Lbl_PathExamplePart2);
@@ -394,7 +394,7 @@ void TF_InstallToGame::FormShow()
     Btn_InstallToGame->Glyph = NormalGlyph;
     Btn_InstallToGame->update();
     TE_Path->clear();
-    Run->Open([saved = AppData.Settings.Installation.UnpackPath, game = AppData.Settings.Installation.Game,
+    Run->Open([saved = Data.Settings.Installation.UnpackPath, game = Data.Settings.Installation.Game,
                home = HomeFolder()] { return FolderToShow(saved, game, home); });
     TE_Path->setPlaceholderText(Run->IsOpening() ? LookingForFolderText : QString());
     UpdateInstallButton();
@@ -438,7 +438,7 @@ void TF_InstallToGame::UpdateInstallButton()
 
 void TF_InstallToGame::Btn_ChoosePathClick()
 {
-    const TInstallationSettings& installation = AppData.Settings.Installation;
+    const TInstallationSettings& installation = Data.Settings.Installation;
     QString chosen = Dialogs::GetExistingFolder(
         this, QStringLiteral("Choose path"),
         FolderDialogStart(QString::fromStdU16String(Run->Folder()), installation.Game));
@@ -449,7 +449,7 @@ void TF_InstallToGame::Btn_ChoosePathClick()
             const bool gameFolder = !custom.empty();
             if (gameFolder)
                 chosen = QString::fromStdU16String(custom);
-            AppData.Settings.Installation.UnpackPath = chosen.toStdU16String();
+            Data.Settings.Installation.UnpackPath = chosen.toStdU16String();
             Run->SetFolder(chosen.toStdU16String());
             TE_Path->setPlaceholderText(QString());
             TE_Path->setText(chosen);

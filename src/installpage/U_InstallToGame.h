@@ -33,10 +33,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+namespace NS_KVX {
+class TAppData;
+}
+
 class TF_InstallToGame : public QWidget {
     Q_OBJECT
 public:
-    explicit TF_InstallToGame(QWidget* owner);
+    TF_InstallToGame(QWidget* owner, NS_KVX::TAppData& data);
 
     QLabel* Lbl_SelectedGameHdr = nullptr;
     QLabel* Lbl_SelectedGame = nullptr;
@@ -74,6 +78,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    NS_KVX::TAppData& Data;
     QWidget* BuildTopPanel();
     QWidget* BuildGameAndPathPanel();
     QWidget* BuildTipsPanel();

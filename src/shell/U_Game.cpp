@@ -102,8 +102,7 @@ bool TF_Game::FeatureAvailable(TGame game, int feature)
     return FeatureRows[std::size_t(feature)].Groups.OfferedFor(game);
 }
 
-TF_Game::TF_Game(QWidget* owner, std::function<void()> gameChanged)
-    : QWidget(owner), GameChanged(std::move(gameChanged))
+TF_Game::TF_Game(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
 {
     setObjectName("F_Game");
     auto* main = new QVBoxLayout(this);
@@ -122,8 +121,8 @@ TF_Game::TF_Game(QWidget* owner, std::function<void()> gameChanged)
     main->addLayout(settings, 1);
 
     FillGameTiles();
-    YesGlyph = ShellServices().LoadImage(YesGlyphImage);
-    NoGlyph = ShellServices().LoadImage(NoGlyphImage);
+    YesGlyph = ShellServices().LoadImage(Data, YesGlyphImage);
+    NoGlyph = ShellServices().LoadImage(Data, NoGlyphImage);
     if (!YesGlyph.isNull())
         YesGlyph = YesGlyph.scaled(GlyphSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!NoGlyph.isNull())
@@ -274,18 +273,18 @@ void TF_Game::showEvent(QShowEvent* event)
 // Shows the stored choices; tells nobody, since nothing was chosen.
 void TF_Game::FormShow()
 {
-    const TGame game = AppData.Settings.Installation.Game;
+    const TGame game = Data.Settings.Installation.Game;
     if (game < TC_Games->count())
         TC_Games->setCurrentIndex(game);
     ShowSelectedGame();
     CB_KvxLanguage->setEnabled(false);
-    CB_KvxLanguage->setCurrentIndex(AppData.Settings.Installation.Language);
+    CB_KvxLanguage->setCurrentIndex(Data.Settings.Installation.Language);
     CB_KvxLanguage->setEnabled(true);
 }
 
 void TF_Game::ShowSelectedGame()
 {
-    const TGame game = AppData.Settings.Installation.Game;
+    const TGame game = Data.Settings.Installation.Game;
     TC_Games->setCheckedIndex(game < TC_Games->count() ? int(game) : -1);
     Lbl_SelectedGame->setText(ToQString(GameName(game)));
     UpdateFeatureAvailabilityGlyphs();
@@ -293,7 +292,7 @@ void TF_Game::ShowSelectedGame()
 
 void TF_Game::UpdateFeatureAvailabilityGlyphs()
 {
-    const TGame game = AppData.Settings.Installation.Game;
+    const TGame game = Data.Settings.Installation.Game;
     for (int i = 0; i < FeatureCount; ++i)
         FeatureButtons[std::size_t(i)]->setPixmap(FeatureAvailable(game, i) ? YesGlyph : NoGlyph);
 }
@@ -308,15 +307,14 @@ void TF_Game::SelectGame()
     const int tile = TC_Games->currentIndex();
     if (tile < 0)
         return;
-    AppData.Settings.Installation.Game = TGame(tile);
+    Data.Settings.Installation.Game = TGame(tile);
     ShowSelectedGame();
-    if (GameChanged)
-        GameChanged();
+    emit GameChanged();
 }
 
 void TF_Game::CB_KvxLanguagePropertiesChange(int index)
 {
     if (!CB_KvxLanguage->isEnabled() || index < 0 || index >= LanguageCount)
         return;
-    AppData.Settings.Installation.Language = TLanguage(index);
+    Data.Settings.Installation.Language = TLanguage(index);
 }

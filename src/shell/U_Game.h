@@ -2,8 +2,9 @@
 // The Game page: which of the seven games the program works for, what that
 // game supports, a quick start, and the language of the program's game texts.
 //
-// Choosing a game writes Settings.Game and calls the callback the main
-// window hands over; the page never touches the page bar itself.
+// Choosing a game writes it into the settings the page is handed and signals
+// GameChanged, which the main window follows; the page never touches the
+// page bar itself.
 
 #include <QPixmap>
 #include <QWidget>
@@ -19,6 +20,10 @@ class QLabel;
 class QPlainTextEdit;
 class TileStrip;
 
+namespace NS_KVX {
+class TAppData;
+}
+
 // Fills a language box with "English" and "Russian (Русский)" (item data 0
 // and 1) while it is disabled; ends enabled with the first item selected.
 void FillLanguageComboBox(QComboBox& box, const std::function<const char16_t*(NS_KVX::TLanguage)>& name);
@@ -29,8 +34,8 @@ extern const QString HowToUseText;
 class TF_Game : public QWidget {
     Q_OBJECT
 public:
-    // gameChanged: called after every game selection, also of the same game.
-    TF_Game(QWidget* owner, std::function<void()> gameChanged);
+    // Chooses the game and the language in data's settings and shows its image pack.
+    TF_Game(QWidget* owner, NS_KVX::TAppData& data);
 
     // The feature rows, top to bottom.
     static constexpr int FeatureCount = 6;
@@ -50,6 +55,10 @@ public:
     // Whether the game offers the feature of a row; false for a game past the table.
     static bool FeatureAvailable(NS_KVX::TGame game, int feature);
 
+signals:
+    // After every game selection, also of the same game.
+    void GameChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -67,7 +76,7 @@ private:
     void UpdateFeatureAvailabilityGlyphs();
     void SelectGame();
 
-    std::function<void()> GameChanged;
+    NS_KVX::TAppData& Data;
     QPixmap YesGlyph;
     QPixmap NoGlyph;
     bool Shown = false;

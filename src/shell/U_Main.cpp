@@ -51,8 +51,6 @@
 
 using namespace NS_KVX;
 
-TF_Main* F_Main = nullptr;
-
 namespace {
 
 constexpr int BarGlyphSize = 32;
@@ -65,17 +63,26 @@ constexpr int TabSwitchDelayMs = 1000;
 // The client size the pages were laid out for.
 constexpr QSize DesignedClientSize{1268, 682};
 
-using TPageFactory = std::unique_ptr<QWidget> (*)(TF_Main&);
+using TPageFactory = std::unique_ptr<QWidget> (*)(TF_Main&, TAppData&);
 
-template <typename TPage> std::unique_ptr<QWidget> MakePage(TF_Main& main)
+template <typename TPage> std::unique_ptr<QWidget> MakePage(TF_Main& main, TAppData& data)
 {
-    return std::make_unique<TPage>(main.PageParent());
+    return MakePageOn<TPage>(main.PageParent(), data);
 }
 
 // A selection page whose page requests the main window serves.
-std::unique_ptr<QWidget> WithPageRequests(TF_Main& main, std::unique_ptr<TF_SelectionPage> page)
+template <typename TPage> std::unique_ptr<QWidget> MakeSelectionPage(TF_Main& main, TAppData& data)
 {
+    std::unique_ptr<TPage> page = MakePageOn<TPage>(main.PageParent(), data);
     QObject::connect(page.get(), &TF_SelectionPage::PageRequested, &main, &TF_Main::RequestPageSwitch);
+    return page;
+}
+
+// The Game page, whose game changes the main window follows.
+std::unique_ptr<QWidget> MakeGamePage(TF_Main& main, TAppData& data)
+{
+    std::unique_ptr<TF_Game> page = MakePageOn<TF_Game>(main.PageParent(), data);
+    QObject::connect(page.get(), &TF_Game::GameChanged, &main, &TF_Main::EnableTabsForGame);
     return page;
 }
 
@@ -101,19 +108,13 @@ struct TPageRow {
 // In the order every operation tests the buttons. The last row (About)
 // also stands for any item that is not in the table.
 const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
-    {&TF_Main::BarBtn_Game, "BarBtn_Game", u"Game ", "game", &TF_Game::staticMetaObject,
-     [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return std::make_unique<TF_Game>(main.PageParent(), [&main] { main.EnableTabsForGame(); });
-     },
-     AlwaysOffered},
+    {&TF_Main::BarBtn_Game, "BarBtn_Game", u"Game ", "game", &TF_Game::staticMetaObject, &MakeGamePage, AlwaysOffered},
     {&TF_Main::BarBtn_HudSelection,
      "BarBtn_HudSelection",
      u"HUD ",
      "hud",
      &TF_HudSelection::staticMetaObject,
-     [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return WithPageRequests(main, std::make_unique<TF_HudSelection>(main.PageParent()));
-     },
+     &MakeSelectionPage<TF_HudSelection>,
      {false, {true, true, false}}},
     {&TF_Main::BarBtn_Crosshair,
      "BarBtn_Crosshair",
@@ -134,9 +135,7 @@ const std::array<TPageRow, TF_Main::PageButtonCount> PageRows{{
      u"GUI Theme ",
      "guitheme",
      &TF_GuiThemeSelection::staticMetaObject,
-     [](TF_Main& main) -> std::unique_ptr<QWidget> {
-         return WithPageRequests(main, std::make_unique<TF_GuiThemeSelection>(main.PageParent()));
-     },
+     &MakeSelectionPage<TF_GuiThemeSelection>,
      {false, {true, true, true}}},
     {&TF_Main::BarBtn_HudBuilder,
      "BarBtn_HudBuilder",
@@ -347,11 +346,10 @@ private:
 
 } // namespace
 
-TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
+TF_Main::TF_Main(TAppData& data, QWidget* owner) : QMainWindow(owner), Data(data)
 {
     EnsureShellResources();
     setObjectName("F_Main");
-    F_Main = this;
     setWindowTitle(ToQString(ProgramCaption));
     BuildPageBar();
 
@@ -378,7 +376,7 @@ TF_Main::TF_Main(QWidget* owner) : QMainWindow(owner)
     Timer_TabSwitcher.setSingleShot(true);
     Timer_TabSwitcher.setInterval(TabSwitchDelayMs);
     connect(&Timer_TabSwitcher, &QTimer::timeout, this, &TF_Main::Timer_TabSwitcherTimer);
-    connect(&AppData.Busy, &TBusyState::busyChanged, this, &TF_Main::ShowBusy);
+    connect(&Data.Busy, &TBusyState::busyChanged, this, &TF_Main::ShowBusy);
 
     resize(DesignedClientSize);
     FitToScreen(true);
@@ -388,8 +386,6 @@ TF_Main::~TF_Main()
 {
     Timer_TabSwitcher.stop();
     PageForm.reset();
-    if (F_Main == this)
-        F_Main = nullptr;
 }
 
 // Made where it will show: moving a built page there would style all of it anew.
@@ -531,7 +527,7 @@ void TF_Main::SwitchToNeighbourPage(int step)
 {
     const std::vector<QAction*> order = PagesInBarOrder();
     const auto shown = std::find(order.begin(), order.end(), PageButton);
-    if (shown == order.end() || AppData.Busy.IsBusy())
+    if (shown == order.end() || Data.Busy.IsBusy())
         return;
     const auto count = std::ptrdiff_t(order.size());
     std::ptrdiff_t at = shown - order.begin();
@@ -629,7 +625,7 @@ void TF_Main::FinishStartUp()
     bool loaded = false;
     try {
         const auto& loadFonts = ShellServices().InitPrivateFonts;
-        loaded = !loadFonts || loadFonts(this);
+        loaded = !loadFonts || loadFonts(this, Data);
     } catch (...) {
         loaded = false;
     }
@@ -648,7 +644,7 @@ bool TF_Main::RunStartUp()
 {
     try {
         const auto& init = ShellServices().InitApplicationResources;
-        if (!init || !init(this))
+        if (!init || !init(this, Data))
             return false;
         if (!ApplySkin())
             return false;
@@ -668,7 +664,7 @@ bool TF_Main::RunStartUp()
 // unreadable file would leave the program unskinned without a word.
 bool TF_Main::ApplySkin()
 {
-    switch (ApplySkinFile(AppData.DataFolder)) {
+    switch (ApplySkinFile(Data.DataFolder)) {
     case TSkinLoad::Applied:
         return true;
     case TSkinLoad::NotFound:
@@ -685,8 +681,8 @@ void TF_Main::FailStartUp()
 {
     Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::NotReadyForWork);
     // The window closes locked: the bar no longer follows the busy state.
-    disconnect(&AppData.Busy, nullptr, this, nullptr);
-    AppData.Busy.Set(TBusyWith::Nothing);
+    disconnect(&Data.Busy, nullptr, this, nullptr);
+    Data.Busy.Set(TBusyWith::Nothing);
     ForceClose = true;
     StartUpFinished = true;
     close();
@@ -695,7 +691,7 @@ void TF_Main::FailStartUp()
 void TF_Main::SetBusyMode(bool busy)
 {
     Pnl_Main->setEnabled(!busy);
-    AppData.Busy.Set(busy ? TBusyWith::Work : TBusyWith::Nothing);
+    Data.Busy.Set(busy ? TBusyWith::Work : TBusyWith::Nothing);
     ShowBusy(busy);
 }
 
@@ -714,7 +710,7 @@ void TF_Main::ShowBusy(bool busy)
 
 void TF_Main::EnableTabsForGame()
 {
-    const TGame game = AppData.Settings.Installation.Game;
+    const TGame game = Data.Settings.Installation.Game;
     for (const TPageRow& row : PageRows)
         if (!row.Offer.Always)
             (this->*row.Button)->setEnabled(row.Offer.Groups.OfferedFor(game));
@@ -735,8 +731,8 @@ std::unique_ptr<QWidget> TF_Main::CreatePageForm(QAction* button)
 {
     for (const TPageRow& row : PageRows)
         if (this->*row.Button == button)
-            return row.Create(*this);
-    return PageRows.back().Create(*this);
+            return row.Create(*this, Data);
+    return PageRows.back().Create(*this, Data);
 }
 
 // The new page exists before the old one goes: a page that cannot be built
@@ -775,7 +771,7 @@ void TF_Main::BarBtn_Click(QAction* button)
 {
     if (!button)
         return;
-    if (AppData.Busy.IsBusy()) {
+    if (Data.Busy.IsBusy()) {
         button->setChecked(button == PageButton);
         return;
     }
@@ -832,7 +828,7 @@ void TF_Main::closeEvent(QCloseEvent* event)
 {
     // Only the install's writing holds the window: a plan or a check that
     // waits on a disk is abandoned with the page.
-    if (AppData.Busy.IsWriting()) {
+    if (Data.Busy.IsWriting()) {
         event->ignore();
         Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::ClosedAfterWriting);
         return;
@@ -858,7 +854,7 @@ void TF_Main::SaveSettingsOnClose()
         return;
     bool saved = false;
     try {
-        saved = save(AppData.Settings, AppData.DataFolder);
+        saved = save(Data.Settings, Data.DataFolder);
     } catch (...) {
         saved = false;
     }
@@ -876,10 +872,4 @@ QString ExceptionText(const std::exception_ptr& error)
     } catch (...) {
     }
     return ShellTexts::UnknownError.toString();
-}
-
-void EnableTabsForGame()
-{
-    if (F_Main)
-        F_Main->EnableTabsForGame();
 }

@@ -2,9 +2,12 @@
 // The main window: the page bar, one page at a time below it, the start-up
 // on its first show, busy mode, and the close that saves the settings.
 //
-// Pages never switch pages themselves. The Game page calls
-// EnableTabsForGame after a game change; the two selection pages signal a
-// page request (PageRequested) to RequestPageSwitch, and the main window's
+// It works on the program's state it is handed: the start-up fills it, each
+// page is handed what of it the page uses, and the close saves its settings.
+//
+// Pages never switch pages themselves. The Game page signals a game change
+// (GameChanged) to EnableTabsForGame; the two selection pages signal a page
+// request (PageRequested) to RequestPageSwitch, and the main window's
 // one-shot timer performs the switch through the page bar's own click path.
 
 #include <QAction>
@@ -25,10 +28,15 @@ class QToolBar;
 class QToolButton;
 class THeldKeys;
 
+namespace NS_KVX {
+class TAppData;
+}
+
 class TF_Main : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TF_Main(QWidget* owner = nullptr);
+    // data outlives the window; the start-up fills it.
+    explicit TF_Main(NS_KVX::TAppData& data, QWidget* owner = nullptr);
     ~TF_Main() override;
 
     // The bar's page buttons, in the order every operation tests them.
@@ -64,7 +72,7 @@ public:
     QAction* PageButtonShown() const { return PageButton; }
     std::array<QAction*, PageButtonCount> PageButtons() const;
 
-    // Locks (true) or unlocks the page bar and the page, and sets AppData.Busy.
+    // Locks (true) or unlocks the page bar and the page, and sets the busy state.
     void SetBusyMode(bool busy);
     // Greys the page bar while the program is busy, whoever made it so.
     void ShowBusy(bool busy);
@@ -121,6 +129,7 @@ private:
     void FailStartUp();
     void SaveSettingsOnClose();
 
+    NS_KVX::TAppData& Data;
     std::unique_ptr<QWidget> PageForm;
     QAction* PageButton = nullptr;
     // The keys typed while a page switch waits.
@@ -137,12 +146,6 @@ private:
     int RoomyBarWidth = 0;
 };
 
-// The one main window; null while none exists.
-extern TF_Main* F_Main;
-
 // The text that tells the user of an error that escaped: its message, or
 // "Unknown error." when it has none.
 QString ExceptionText(const std::exception_ptr& error);
-
-// The callback the Game page receives; it acts on F_Main.
-void EnableTabsForGame();

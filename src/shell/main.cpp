@@ -1,5 +1,6 @@
-// The program: builds the built-in tables, creates the one main window and
-// runs until it closes. Every error that escapes is shown before the end.
+// The program: builds the built-in tables, creates the program's state and
+// the one main window that works on it, and runs until it closes. Every
+// error that escapes is shown before the end.
 
 #include <QApplication>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "shell/BenchmarkExit.h"
 #include "shell/InterfaceLook.h"
 #include "shell/U_Main.h"
+#include "ui/AppData.h"
 
 namespace {
 
@@ -50,7 +52,9 @@ int main(int argc, char* argv[])
     try {
         if (error)
             std::rethrow_exception(error);
-        TF_Main window;
+        // After the application: its busy state is a QObject. It outlives the window.
+        NS_KVX::TAppData data;
+        TF_Main window(data);
         window.show();
         BenchmarkExit::Install(window, [&window] { return window.FirstPageShown(); },
                                [&window] { VisitEveryPage(window); });

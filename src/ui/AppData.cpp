@@ -4,11 +4,6 @@
 
 namespace NS_KVX {
 
-// Its construction needs nothing but the zlib binding, which is created on
-// first use, and a QObject, which needs no application; so the order of
-// static initialisation does not matter.
-TAppData AppData;
-
 void TBusyState::Set(TBusyWith with)
 {
     const bool was = IsBusy();

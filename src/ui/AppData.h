@@ -1,18 +1,26 @@
 #pragma once
-// The state the window's side of the program shares: one object, `AppData`,
-// reached directly by the forms. The core never sees it: an install is handed
-// a copy of the settings and the pack source it reads.
+// The state the window's side of the program shares: one `TAppData`, which
+// `main` makes once the application exists and hands to the main window. The
+// window hands each page what of it the page uses (all of it, the settings
+// record, or a part), so nothing reaches for it; a test makes its own. A change
+// that another part must see at once is signalled: the busy state here, the
+// Game page's game choice by the page. The core never sees it: an install is
+// handed a copy of the settings and the pack source it reads.
 
 #include <QObject>
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "model/AppSettings.h"
 #include "model/PreviewOptions.h"
 #include "packdata/HudConfigParts.h"
 #include "packdata/PackSource.h"
 #include "packdata/PackedFileReader.h"
+
+class QWidget;
 
 namespace NS_KVX {
 
@@ -67,6 +75,17 @@ public:
 
 inline constexpr std::string_view ImgResourcesPackName = "ImgResources.kelmsdata";
 
-extern TAppData AppData;
+// A page made under parent and handed what of data its constructor asks for:
+// all of it, the settings record alone, or nothing. The main window and the
+// tests make pages this one way.
+template <typename TPage> std::unique_ptr<TPage> MakePageOn(QWidget* parent, TAppData& data)
+{
+    if constexpr (std::is_constructible_v<TPage, QWidget*, TAppData&>)
+        return std::make_unique<TPage>(parent, data);
+    else if constexpr (std::is_constructible_v<TPage, QWidget*, TAppSettings&>)
+        return std::make_unique<TPage>(parent, data.Settings);
+    else
+        return std::make_unique<TPage>(parent);
+}
 
 } // namespace NS_KVX

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/Dialogs.h"
+#include "ui/AppData.h"
 #include "ui/ShellResources.h"
 #include "ui/ShellServices.h"
 #include "ui/U_BigPreview.h"
@@ -44,9 +45,9 @@ const std::array<TRecordGridRow, 2> RecordGridRows{{
 
 } // namespace
 
-TF_SelectionPage::TF_SelectionPage(QWidget* owner, const char* name, TPageSwitchRequest request,
+TF_SelectionPage::TF_SelectionPage(QWidget* owner, TAppData& data, const char* name, TPageSwitchRequest request,
                                    QStringView templateQuestion)
-    : QWidget(owner), PageRequest(request), TemplateQuestion(templateQuestion)
+    : QWidget(owner), Data(data), PageRequest(request), TemplateQuestion(templateQuestion)
 {
     setObjectName(QLatin1String(name));
     auto* layout = new QVBoxLayout(this);
@@ -164,7 +165,7 @@ void TF_SelectionPage::LoadSelectionGlyph()
     const auto& load = ShellServices().LoadImage;
     if (!load)
         return;
-    SelectionGlyph = load(SelectionGlyphImage);
+    SelectionGlyph = load(Data, SelectionGlyphImage);
     if (!SelectionGlyph.isNull())
         SelectionGlyph = SelectionGlyph.scaled(SelectionGlyphSize, SelectionGlyphSize, Qt::IgnoreAspectRatio,
                                                Qt::SmoothTransformation);

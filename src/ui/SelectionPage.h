@@ -24,6 +24,8 @@ class TF_BigPreview;
 
 namespace NS_KVX {
 
+class TAppData;
+
 // The page a selection page asks the main window to open next.
 using TPageSwitchRequest = std::uint16_t;
 namespace PageSwitchRequests {
@@ -115,10 +117,13 @@ signals:
     void PageRequested(NS_KVX::TPageSwitchRequest page);
 
 protected:
-    // request: the page PageRequested asks for; templateQuestion:
-    // what Edit on a preset asks first.
-    TF_SelectionPage(QWidget* owner, const char* name, NS_KVX::TPageSwitchRequest request,
+    // data: the program's state, whose settings the page chooses in and
+    // whose image pack it shows; request: the page PageRequested asks for;
+    // templateQuestion: what Edit on a preset asks first.
+    TF_SelectionPage(QWidget* owner, NS_KVX::TAppData& data, const char* name, NS_KVX::TPageSwitchRequest request,
                      QStringView templateQuestion);
+
+    NS_KVX::TAppData& Data;
 
     // The presets and the user builds grids, as every page has them.
     std::vector<TSelectionGrid> RecordGrids(const TRecordPageShape& shape) const;

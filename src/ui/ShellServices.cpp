@@ -13,23 +13,25 @@
 TShellServices TShellServices::Defaults()
 {
     TShellServices services;
-    services.InitApplicationResources = [](QWidget* owner) { return NS_KVX::InitResourcesBeforeFonts(owner); };
+    services.InitApplicationResources = [](QWidget* owner, NS_KVX::TAppData& data) {
+        return NS_KVX::InitResourcesBeforeFonts(owner, data);
+    };
     services.InitPrivateFonts = &NS_KVX::InitPrivateFonts;
     services.SaveSettings = [](const NS_KVX::TAppSettings& settings, const std::filesystem::path& dataFolder) {
         return NS_KVX::SaveSettings(settings, dataFolder);
     };
-    services.LoadImage = [](std::uint16_t index) {
+    services.LoadImage = [](const NS_KVX::TAppData& data, std::uint16_t index) {
         QPixmap image;
-        NS_KVX::LoadImage(NS_KVX::AppData.Reader, NS_KVX::AppData.ImgResources, index, image);
+        NS_KVX::LoadImage(data.Reader, data.ImgResources, index, image);
         return image;
     };
     services.DrawHudPreview = [](QPainter& painter, const QRect& bounds, const NS_KVX::THudBuilderSettings* hud,
-                                 const QPixmap* background) {
-        NS_KVX::DrawHudPreview(painter, bounds, hud, background, NS_KVX::AppData.Settings);
+                                 const QPixmap* background, const NS_KVX::TAppSettings& settings) {
+        NS_KVX::DrawHudPreview(painter, bounds, hud, background, settings);
     };
     services.DrawGuiThemePreview = [](QPainter& painter, const QRect& bounds, const NS_KVX::TRgbaColor* background,
-                                      const NS_KVX::TGuiThemeColors* theme) {
-        NS_KVX::DrawGuiThemePreview(painter, bounds, background, theme, NS_KVX::AppData.Settings.GUI.RoundCorners);
+                                      const NS_KVX::TGuiThemeColors* theme, const NS_KVX::TAppSettings& settings) {
+        NS_KVX::DrawGuiThemePreview(painter, bounds, background, theme, settings.GUI.RoundCorners);
     };
     return services;
 }

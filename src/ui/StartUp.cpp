@@ -38,7 +38,7 @@ std::filesystem::path WithTrailingSlash(const std::filesystem::path& folder)
 }
 
 // The data folder is the current directory, whatever folder the program lives in.
-bool SetDataFolder(QWidget* ownerWindow)
+bool SetDataFolder(QWidget* ownerWindow, TAppData& data)
 {
     std::error_code error;
     const std::filesystem::path current = std::filesystem::current_path(error);
@@ -49,15 +49,15 @@ bool SetDataFolder(QWidget* ownerWindow)
                              InitializationErrorPrefix.toString() + QString::fromLocal8Bit(error.message()));
         return false;
     }
-    AppData.DataFolder = WithTrailingSlash(current);
+    data.DataFolder = WithTrailingSlash(current);
     return true;
 }
 
-bool LoadPrivateFonts()
+bool LoadPrivateFonts(TAppData& data)
 {
     const TFontResourceNames names = MakeFontResourceNames();
-    for (TStartUpFont& font : StartUpFonts(AppData.Settings))
-        if (!LoadPrivateFont(AppData.Packs(), names, font.Name, font.Family) && font.Required)
+    for (TStartUpFont& font : StartUpFonts(data.Settings))
+        if (!LoadPrivateFont(data.Packs(), names, font.Name, font.Family) && font.Required)
             return false;
     return true;
 }
@@ -70,21 +70,21 @@ bool ReadOrNameTheFile(QWidget* ownerWindow, bool read, std::string_view fileNam
     return read;
 }
 
-bool LoadStoredSettings(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
+bool LoadStoredSettings(QWidget* ownerWindow, TAppData& data, const TSettingsLoader& loadSettings)
 {
-    if (loadSettings(AppData.Settings, AppData.DataFolder))
+    if (loadSettings(data.Settings, data.DataFolder))
         return true;
-    return ReadOrNameTheFile(ownerWindow, false, UnreadableSettingsFile(AppData.DataFolder));
+    return ReadOrNameTheFile(ownerWindow, false, UnreadableSettingsFile(data.DataFolder));
 }
 
-bool RunStartUp(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
+bool RunStartUp(QWidget* ownerWindow, TAppData& data, const TSettingsLoader& loadSettings)
 {
     SetProcessLocale();
-    return SetDataFolder(ownerWindow) && AppData.Reader.LoadZlib() &&
-           ReadOrNameTheFile(ownerWindow, AppData.LoadImageResources(), ImgResourcesPackName) &&
-           ReadOrNameTheFile(ownerWindow, LoadHudConfigParts(AppData.Reader, AppData.DataFolder, AppData.Parts),
+    return SetDataFolder(ownerWindow, data) && data.Reader.LoadZlib() &&
+           ReadOrNameTheFile(ownerWindow, data.LoadImageResources(), ImgResourcesPackName) &&
+           ReadOrNameTheFile(ownerWindow, LoadHudConfigParts(data.Reader, data.DataFolder, data.Parts),
                              HudConfigPartsPackName) &&
-           LoadStoredSettings(ownerWindow, loadSettings);
+           LoadStoredSettings(ownerWindow, data, loadSettings);
 }
 
 // An exception is a failed start-up like any other: the caller reports it
@@ -131,19 +131,20 @@ std::vector<TStartUpFont> StartUpFonts(TAppSettings& settings)
     return fonts;
 }
 
-bool InitResourcesBeforeFonts(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
+bool InitResourcesBeforeFonts(QWidget* ownerWindow, TAppData& data, const TSettingsLoader& loadSettings)
 {
-    return FailedOnException([&] { return RunStartUp(ownerWindow, loadSettings); });
+    return FailedOnException([&] { return RunStartUp(ownerWindow, data, loadSettings); });
 }
 
-bool InitPrivateFonts(QWidget* ownerWindow)
+bool InitPrivateFonts(QWidget* ownerWindow, TAppData& data)
 {
-    return FailedOnException([&] { return ReadOrNameTheFile(ownerWindow, LoadPrivateFonts(), FontResourcesPackName); });
+    return FailedOnException(
+        [&] { return ReadOrNameTheFile(ownerWindow, LoadPrivateFonts(data), FontResourcesPackName); });
 }
 
-bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings)
+bool InitApplicationResources(QWidget* ownerWindow, TAppData& data, const TSettingsLoader& loadSettings)
 {
-    return InitResourcesBeforeFonts(ownerWindow, loadSettings) && InitPrivateFonts(ownerWindow);
+    return InitResourcesBeforeFonts(ownerWindow, data, loadSettings) && InitPrivateFonts(ownerWindow, data);
 }
 
 } // namespace NS_KVX

@@ -20,6 +20,8 @@ class QWidget;
 
 namespace NS_KVX {
 
+class TAppData;
+
 inline constexpr QStringView InitializationErrorPrefix = u"Initialization error.\n\n";
 
 // "Initialization error.\n\n\"<file>\" could not be read.": a data file of the
@@ -32,7 +34,8 @@ using TSettingsLoader = std::function<bool(TAppSettings& settings, const std::fi
 inline const TSettingsLoader StoredSettingsLoader =
     [](TAppSettings& settings, const std::filesystem::path& dataFolder) { return LoadSettings(settings, dataFolder); };
 
-// Runs once, on the user-interface thread, before any page exists. In order:
+// Fills `data`, which the caller owns. Runs once, on the user-interface
+// thread, before any page exists. In order:
 // the process locale (LC_NUMERIC always "C"), the data folder (the current
 // directory with "/"), the zlib binding, the image pack, the template parts,
 // the settings and the private fonts; it stops at the first step that fails.
@@ -41,13 +44,15 @@ inline const TSettingsLoader StoredSettingsLoader =
 // (owned by `ownerWindow`; the file is named, so the user knows what to move
 // away); for every other failure, an exception included, it just answers
 // false and the caller reports it. Nothing done before a failure is undone.
-bool InitApplicationResources(QWidget* ownerWindow, const TSettingsLoader& loadSettings = StoredSettingsLoader);
+bool InitApplicationResources(QWidget* ownerWindow, TAppData& data,
+                              const TSettingsLoader& loadSettings = StoredSettingsLoader);
 
 // The same start-up in two halves, so that the first page can be painted
 // before the private fonts (which no first page needs) are installed:
 // everything up to the settings, then the fonts.
-bool InitResourcesBeforeFonts(QWidget* ownerWindow, const TSettingsLoader& loadSettings = StoredSettingsLoader);
-bool InitPrivateFonts(QWidget* ownerWindow);
+bool InitResourcesBeforeFonts(QWidget* ownerWindow, TAppData& data,
+                              const TSettingsLoader& loadSettings = StoredSettingsLoader);
+bool InitPrivateFonts(QWidget* ownerWindow, TAppData& data);
 
 // One private font the start-up installs, and the settings field that
 // receives its family, if any.

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "ui/AppData.h"
+#include "model/AppSettings.h"
 #include "ui/ShellServices.h"
 
 namespace {
@@ -52,9 +52,9 @@ private:
 
 } // namespace
 
-TF_BigPreview::TF_BigPreview(QWidget* owner, TMode mode)
+TF_BigPreview::TF_BigPreview(QWidget* owner, TMode mode, const NS_KVX::TAppSettings& settings)
     : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
-      Mode(mode)
+      Mode(mode), Settings(settings)
 {
     setObjectName("F_BigPreview");
     setWindowTitle(QStringLiteral("Big Preview"));
@@ -152,22 +152,24 @@ void TF_BigPreview::PaintPreview(QPainter& painter, const QRect& bounds) const
 {
     const TShellServices& services = ShellServices();
     if (Mode == TMode::GuiTheme && services.DrawGuiThemePreview)
-        services.DrawGuiThemePreview(painter, bounds, &NS_KVX::AppData.Settings.GUI.Color_PreviewBg, Theme);
+        services.DrawGuiThemePreview(painter, bounds, &Settings.GUI.Color_PreviewBg, Theme, Settings);
     else if (Mode == TMode::Hud && services.DrawHudPreview)
-        services.DrawHudPreview(painter, bounds, Hud, HudBackground);
+        services.DrawHudPreview(painter, bounds, Hud, HudBackground, Settings);
 }
 
-TF_BigPreview* ShowHudBigPreview(QWidget* owner, const NS_KVX::THudBuilderSettings* hud, const QPixmap* background)
+TF_BigPreview* ShowHudBigPreview(QWidget* owner, const NS_KVX::TAppSettings& settings,
+                                 const NS_KVX::THudBuilderSettings* hud, const QPixmap* background)
 {
-    auto* window = new TF_BigPreview(owner, TF_BigPreview::TMode::Hud);
+    auto* window = new TF_BigPreview(owner, TF_BigPreview::TMode::Hud, settings);
     window->Hud = hud;
     window->HudBackground = background;
     return window;
 }
 
-TF_BigPreview* ShowGuiThemeBigPreview(QWidget* owner, const NS_KVX::TGuiThemeColors* theme)
+TF_BigPreview* ShowGuiThemeBigPreview(QWidget* owner, const NS_KVX::TAppSettings& settings,
+                                      const NS_KVX::TGuiThemeColors* theme)
 {
-    auto* window = new TF_BigPreview(owner, TF_BigPreview::TMode::GuiTheme);
+    auto* window = new TF_BigPreview(owner, TF_BigPreview::TMode::GuiTheme, settings);
     window->Theme = theme;
     return window;
 }

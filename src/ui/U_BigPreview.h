@@ -3,7 +3,8 @@
 // a HUD build (aspect 640:130, anchored bottom-left) or a GUI colour theme
 // (16:9, centred). It owns nothing: it points at a build or theme that lives
 // in the settings record or the built-in tables, and at an optional picture,
-// all of which must outlive it or be replaced through the setters first.
+// all of which must outlive it or be replaced through the setters first; the
+// rest of the look comes from the settings record it is handed.
 
 #include <QDialog>
 #include <QRect>
@@ -13,6 +14,7 @@ class QLabel;
 class QPixmap;
 
 namespace NS_KVX {
+struct TAppSettings;
 struct TGuiThemeColors;
 struct THudBuilderSettings;
 } // namespace NS_KVX
@@ -23,13 +25,14 @@ public:
     enum class TMode : std::uint16_t { Hud = 0, GuiTheme = 1 };
 
     // Use ShowHudBigPreview or ShowGuiThemeBigPreview.
-    TF_BigPreview(QWidget* owner, TMode mode);
+    TF_BigPreview(QWidget* owner, TMode mode, const NS_KVX::TAppSettings& settings);
 
     QWidget* Pnl_Main = nullptr;
     QWidget* Btn_Preview = nullptr;
     QLabel* Lbl_AboutGameRender = nullptr;
 
     TMode Mode;
+    const NS_KVX::TAppSettings& Settings;
     const NS_KVX::THudBuilderSettings* Hud = nullptr;
     const QPixmap* HudBackground = nullptr;
     const NS_KVX::TGuiThemeColors* Theme = nullptr;
@@ -54,9 +57,11 @@ private:
 
 // A new, hidden window for a HUD build over background (null: the plain
 // preview colour); the caller owns it.
-TF_BigPreview* ShowHudBigPreview(QWidget* owner, const NS_KVX::THudBuilderSettings* hud, const QPixmap* background);
+TF_BigPreview* ShowHudBigPreview(QWidget* owner, const NS_KVX::TAppSettings& settings,
+                                 const NS_KVX::THudBuilderSettings* hud, const QPixmap* background);
 // A new, hidden window for a GUI theme; the caller owns it.
-TF_BigPreview* ShowGuiThemeBigPreview(QWidget* owner, const NS_KVX::TGuiThemeColors* theme);
+TF_BigPreview* ShowGuiThemeBigPreview(QWidget* owner, const NS_KVX::TAppSettings& settings,
+                                      const NS_KVX::TGuiThemeColors* theme);
 
 // Point the window at another build or theme and repaint it at once.
 void SetBigPreviewHud(TF_BigPreview* window, const NS_KVX::THudBuilderSettings* hud);

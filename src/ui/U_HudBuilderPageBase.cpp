@@ -12,7 +12,6 @@
 #include "model/AppSettings.h"
 #include "platform/ComboFiller.h"
 #include "platform/QtText.h"
-#include "ui/AppData.h"
 #include "ui/ControlHelpers.h"
 #include "ui/HudPageControls.h"
 
@@ -20,7 +19,10 @@ using namespace NS_KVX;
 
 bool PageEventsEnabled = false;
 
-TF_HudBuilderPageBase::TF_HudBuilderPageBase(QWidget* owner) : QWidget(owner) {}
+TF_HudBuilderPageBase::TF_HudBuilderPageBase(QWidget* owner, TAppSettings& settings)
+    : QWidget(owner), Settings(settings)
+{
+}
 
 TF_HudBuilderPageBase::~TF_HudBuilderPageBase() = default;
 
@@ -32,8 +34,8 @@ void TF_HudBuilderPageBase::ClearColorSelection()
 TRgbaColor* TF_HudBuilderPageBase::GetSelectedColor()
 {
     if (SelectedColorIndex == 0 || SelectedColorIndex > Groups.size())
-        return &AppData.Settings.HudBuilder.PreviewBackgroundColor;
-    return &(GetEditableHud(AppData.Settings)->Colors.*(Groups[SelectedColorIndex - 1].Row->Field));
+        return &Settings.HudBuilder.PreviewBackgroundColor;
+    return &(GetEditableHud(Settings)->Colors.*(Groups[SelectedColorIndex - 1].Row->Field));
 }
 
 TColorControls TF_HudBuilderPageBase::GetSelectedColorControls()
@@ -173,7 +175,7 @@ void TF_HudBuilderPageBase::FormShow()
 {
     ScaleForCurrentDPI(false);
     for (const TPreviewStateCombo& combo : PreviewStateCombos)
-        SetComboSilently(combo.Box, AppData.Settings.HudBuilder.*combo.Field, true);
+        SetComboSilently(combo.Box, Settings.HudBuilder.*combo.Field, true);
 }
 
 void TF_HudBuilderPageBase::showEvent(QShowEvent* event)
@@ -191,7 +193,7 @@ QComboBox* TF_HudBuilderPageBase::MakePreviewStateCombo(QWidget* parent, const c
     FillImageComboBox(*box, PreviewStateCount, names);
     connect(box, &QComboBox::currentIndexChanged, this, [this, box, field] {
         if (const auto state = ChosenItem(*box, PreviewStateCount)) {
-            AppData.Settings.HudBuilder.*field = *state;
+            Settings.HudBuilder.*field = *state;
             NotifySettingsChanged();
         }
     });
@@ -221,7 +223,7 @@ void TF_HudBuilderPageBase::AddColorGroups(std::span<const TColorGroupRow> rows,
 
 void TF_HudBuilderPageBase::LoadColorGroups()
 {
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    const THudBuilderSettings* hud = GetActiveHud(Settings);
     for (const TColorGroup& group : Groups) {
         const TRgbaColor& color = hud->Colors.*(group.Row->Field);
         SetColorSpinEdits(color, group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA);
@@ -246,7 +248,7 @@ bool TF_HudBuilderPageBase::IsColorGroupSelectable(std::uint16_t) const
 
 void TF_HudBuilderPageBase::ColorComponent_Click(QWidget* sender)
 {
-    if (!AppData.Settings.HudBuilder.UseCustomHud)
+    if (!Settings.HudBuilder.UseCustomHud)
         return;
     for (std::size_t i = 0; i < Groups.size(); ++i) {
         const auto index = std::uint16_t(i + 1);

@@ -24,6 +24,10 @@ class QSpinBox;
 class QVBoxLayout;
 class TF_HudBuilder;
 
+namespace NS_KVX {
+struct TAppSettings;
+}
+
 struct THudBuilderPageCallbacks {
     std::function<void(TF_HudBuilder*, const NS_KVX::TRgbaColor& color)> OnColorChanged;
     std::function<void(TF_HudBuilder*)> OnSelectionChanged;
@@ -64,7 +68,8 @@ extern bool PageEventsEnabled;
 class TF_HudBuilderPageBase : public QWidget {
     Q_OBJECT
 public:
-    explicit TF_HudBuilderPageBase(QWidget* owner);
+    // settings: the record the page shows and edits, the builder's own.
+    TF_HudBuilderPageBase(QWidget* owner, NS_KVX::TAppSettings& settings);
     ~TF_HudBuilderPageBase() override;
 
     // The nine operations the builder calls.
@@ -107,6 +112,8 @@ public:
     std::uint16_t SelectedColorIndex = 0;
 
 protected:
+    NS_KVX::TAppSettings& Settings;
+
     // A combo box of the four preview states of one HUD element, filled and
     // wired: the user's choice goes into field and repaints the preview.
     QComboBox* MakePreviewStateCombo(QWidget* parent, const char* name,

@@ -19,9 +19,9 @@ namespace {
 using namespace NS_KVX;
 using BackgroundPage = EditorPageFixture<TF_Background>;
 
-TMenuSettings& Menu()
+TMenuSettings& Menu(TAppSettings& settings)
 {
-    return AppData.Settings.MainMenu;
+    return settings.MainMenu;
 }
 
 QColor TileCentre(TF_Background& page, int tile)
@@ -46,47 +46,47 @@ TEST_F(BackgroundPage, OpensOnTheStoredBackgroundWithItsTick)
     EXPECT_TRUE(page.TS_BackgroundAnimation->isChecked());
     EXPECT_FALSE(page.TS_DarkerImages->isChecked());
     EXPECT_TRUE(page.TS_DarkerImages->isEnabled());
-    EXPECT_EQ(Menu().Background, 8);
+    EXPECT_EQ(Menu(Settings()).Background, 8);
 }
 
 TEST_F(BackgroundPage, TilesAreChosenByPressSpaceOrEnter)
 {
     TF_Background& page = Open();
     PressTile(page, 2);
-    EXPECT_EQ(Menu().Background, 2);
+    EXPECT_EQ(Menu(Settings()).Background, 2);
     EXPECT_EQ(page.TC_Backgrounds->caption(2), QString::fromUtf16(u"\u2714 RezedIdo"));
     EXPECT_EQ(page.TC_Backgrounds->caption(8), "PadLambda");
 
     page.TC_Backgrounds->setFocus();
     QTest::keyClick(page.TC_Backgrounds, Qt::Key_Right);
-    EXPECT_EQ(Menu().Background, 2) << "moving the focus chooses nothing";
+    EXPECT_EQ(Menu(Settings()).Background, 2) << "moving the focus chooses nothing";
     QTest::keyClick(page.TC_Backgrounds, Qt::Key_A);
-    EXPECT_EQ(Menu().Background, 2);
+    EXPECT_EQ(Menu(Settings()).Background, 2);
     QTest::keyClick(page.TC_Backgrounds, Qt::Key_Space);
-    EXPECT_EQ(Menu().Background, 3);
+    EXPECT_EQ(Menu(Settings()).Background, 3);
     QTest::keyClick(page.TC_Backgrounds, Qt::Key_Left);
     QTest::keyClick(page.TC_Backgrounds, Qt::Key_Return);
-    EXPECT_EQ(Menu().Background, 2);
+    EXPECT_EQ(Menu(Settings()).Background, 2);
 }
 
 TEST_F(BackgroundPage, TheGamesOwnBackgroundHasNoDarkerPictures)
 {
-    Menu().Background = 1; // tiles 0 and 1 in view
+    Menu(Settings()).Background = 1; // tiles 0 and 1 in view
     TF_Background& page = Open();
     const QColor normalTile0 = TileCentre(page, 0);
     const QColor normalTile1 = TileCentre(page, 1);
     Click(page.TS_DarkerImages);
-    EXPECT_EQ(Menu().DarkerImages, 1);
+    EXPECT_EQ(Menu(Settings()).DarkerImages, 1);
     EXPECT_EQ(TileCentre(page, 0), normalTile0);
     EXPECT_LT(TileCentre(page, 1).lightness(), normalTile1.lightness());
 
     PressTile(page, 0);
-    EXPECT_EQ(Menu().Background, 0);
+    EXPECT_EQ(Menu(Settings()).Background, 0);
     EXPECT_FALSE(page.TS_DarkerImages->isEnabled());
     EXPECT_FALSE(page.Lbl_DarkerImages->isEnabled());
     EXPECT_FALSE(page.Lbl_Background_DarkerImages->isEnabled());
     EXPECT_TRUE(page.TS_DarkerImages->isChecked());
-    EXPECT_EQ(Menu().DarkerImages, 1);
+    EXPECT_EQ(Menu(Settings()).DarkerImages, 1);
 
     TF_Background& again = Open();
     EXPECT_TRUE(again.TS_DarkerImages->isChecked());
@@ -125,7 +125,7 @@ TEST_F(BackgroundPage, TheChoicesSurviveARestart)
 
 TEST_F(BackgroundPage, StoredValuesPastTheirTablesAreClamped)
 {
-    Menu().Background = 99;
+    Menu(Settings()).Background = 99;
     Settings().Installation.AspectRatio = 12;
     TF_Background& page = Open();
     EXPECT_EQ(page.TC_Backgrounds->currentIndex(), 10);

@@ -166,7 +166,7 @@ TEST_F(ChatPage, TheScoreboardSwitchShowsTheScoreboardForTheRunOnly)
     TF_ChatPositionAndSize& page = Open();
     const QImage without = Grab(page.Btn_Preview);
     Click(page.TS_Scoreboard);
-    EXPECT_TRUE(AppData.PreviewOptions.ChatShowScoreboard);
+    EXPECT_TRUE(Data.PreviewOptions.ChatShowScoreboard);
     EXPECT_NE(Grab(page.Btn_Preview), without);
     EXPECT_TRUE(Open().TS_Scoreboard->isChecked());
     EXPECT_FALSE(Restart().TS_Scoreboard->isChecked());

@@ -52,7 +52,7 @@ TEST_F(CrosshairPage, GridsFollowTheGame)
     for (const TCase& c : {TCase{Games::Hl2Deathmatch, 13, false}, TCase{Games::Hl2Classic, 13, false},
                            TCase{Games::Hl2Mmod, 16, true}}) {
         SCOPED_TRACE(c.Game);
-        AppData.Settings.Installation.Game = c.Game;
+        Data.Settings.Installation.Game = c.Game;
         TF_Crosshair& page = Open();
         EXPECT_EQ(page.PC_Settings->tabText(0), "One crosshair for all weapons ");
         EXPECT_EQ(page.PC_Settings->tabText(3), "Ammo Icons simulation ");
@@ -79,7 +79,7 @@ TEST_F(CrosshairPage, GridsFollowTheGame)
 // each names its weapons in its tool tip (the SLAM's icon is no camera).
 TEST_F(CrosshairPage, WeaponIconsAreLightAndNamed)
 {
-    AppData.Settings.Installation.Game = Games::Hl2Mmod;
+    Data.Settings.Installation.Game = Games::Hl2Mmod;
     Crosshair().DifferentCrosshairs = false;
     TF_Crosshair& page = Open();
     const auto tip = [](const QTableView* grid, int row) {
@@ -140,7 +140,7 @@ TEST_F(CrosshairPage, TheTwoUseSwitchesAlwaysShowOppositeStates)
 
 TEST_F(CrosshairPage, HitMarkersAndAmmoIconsSwitchesStoreTheirFlags)
 {
-    AppData.Settings.Installation.Game = Games::Hl2Mmod;
+    Data.Settings.Installation.Game = Games::Hl2Mmod;
     TF_Crosshair& page = Open();
     page.PC_Settings->setCurrentWidget(page.Tab_MmodHitMarkers);
     EXPECT_TRUE(page.TS_HitMarkers_Enabled->isChecked());
@@ -181,7 +181,7 @@ TEST_F(CrosshairPage, EachPresetChangesItsGroupAndItsPreviews)
         {&TF_Crosshair::PBtn_HitMarkers_LoadMmodPreset, &LoadMmodHitMarkersPreset, TGrid::HitMarkers,
          ElementPreviewColumn},
     };
-    AppData.Settings.Installation.Game = Games::Hl2Mmod;
+    Data.Settings.Installation.Game = Games::Hl2Mmod;
     for (const TCase& c : cases) {
         MakeEveryElementPlain(Crosshair());
         TF_Crosshair& page = Open();
@@ -247,7 +247,7 @@ TEST_F(CrosshairPage, AppliedDialogEditsTheElementOnce)
 
 TEST_F(CrosshairPage, CancelledDialogChangesNothing)
 {
-    AppData.Settings.Installation.Game = Games::Hl2Mmod;
+    Data.Settings.Installation.Game = Games::Hl2Mmod;
     // Colours that disagree, as an old file may leave them: Cancel must not unify them.
     Crosshair().MultiCrosshairs[2].Color = TRgbColor{1, 2, 3};
     for (TGrid grid : {TGrid::Single, TGrid::Multi, TGrid::HitMarkers}) {
@@ -288,7 +288,7 @@ TEST_F(CrosshairPage, AWeaponColourAppliesToEveryWeaponButNoHitMarker)
 
 TEST_F(CrosshairPage, ExportedSetImportsBackEqual)
 {
-    AppData.Settings.Installation.Game = Games::Hl2Mmod;
+    Data.Settings.Installation.Game = Games::Hl2Mmod;
     LoadLegendarySingleCrosshairPreset(Crosshair());
     LoadMmodMultiCrosshairsPreset(Crosshair());
     LoadMmodHitMarkersPreset(Crosshair());
@@ -393,7 +393,7 @@ TEST_F(CrosshairPage, ThePreviewBackgroundIsSharedByThePageAndKeptForTheRun)
     EXPECT_TRUE(KvxTest::Near(PaintedCell(TGrid::Single, SinglePreviewColumn, 0).pixelColor(corner),
                               BackgroundColor(1), 8));
     page.TB_PreviewBg->setValue(9);
-    EXPECT_EQ(AppData.PreviewOptions.CrosshairPreviewBg, 9);
+    EXPECT_EQ(Data.PreviewOptions.CrosshairPreviewBg, 9);
     EXPECT_TRUE(KvxTest::Near(PaintedCell(TGrid::Single, SinglePreviewColumn, 0).pixelColor(corner),
                               BackgroundColor(9), 8));
     page.TB_PreviewBg->setValue(0);
@@ -408,7 +408,7 @@ TEST_F(CrosshairPage, ThePreviewBackgroundIsSharedByThePageAndKeptForTheRun)
         EXPECT_EQ(dialog.PreviewBgIndex(), 11);
         dialog.Btn_Ok->click();
     }));
-    EXPECT_EQ(AppData.PreviewOptions.CrosshairPreviewBg, 4);
+    EXPECT_EQ(Data.PreviewOptions.CrosshairPreviewBg, 4);
     EXPECT_EQ(Open().TB_PreviewBg->value(), 4);
 }
 
@@ -548,7 +548,7 @@ TEST_F(CrosshairPage, ChoicesSurviveARestart)
 {
     const std::filesystem::path dataFolder = (PathOf("data") + "/").toStdU16String();
     std::filesystem::create_directories(dataFolder);
-    AppData.Settings.Installation.Game = Games::Hl2Mmod;
+    Data.Settings.Installation.Game = Games::Hl2Mmod;
     TF_Crosshair& page = Open();
     page.TS_MultiCrosshair_Use->click();
     page.TS_HitMarkers_Enabled->click();
@@ -560,10 +560,10 @@ TEST_F(CrosshairPage, ChoicesSurviveARestart)
     }));
     const TCrosshairSettings chosen = Crosshair();
     Page.reset();
-    ASSERT_TRUE(SaveSettings(AppData.Settings, dataFolder));
+    ASSERT_TRUE(SaveSettings(Data.Settings, dataFolder));
 
     ResetAppData();
-    ASSERT_TRUE(LoadSettings(AppData.Settings, dataFolder));
+    ASSERT_TRUE(LoadSettings(Data.Settings, dataFolder));
     EXPECT_EQ(Crosshair().MultiCrosshairs, chosen.MultiCrosshairs);
     EXPECT_EQ(Crosshair().HitMarkers, chosen.HitMarkers);
     EXPECT_EQ(Crosshair().SingleEnabled, chosen.SingleEnabled);

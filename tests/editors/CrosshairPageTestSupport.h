@@ -30,14 +30,14 @@ public:
         PageFixture::SetUp();
         if (HasFatalFailure())
             return;
-        services->LoadImage = [](std::uint16_t index) {
+        services->LoadImage = [](const NS_KVX::TAppData&, std::uint16_t index) {
             QPixmap picture(480, 320);
             picture.fill(BackgroundColor(index - 16));
             return picture;
         };
     }
 
-    static NS_KVX::TCrosshairSettings& Crosshair() { return NS_KVX::AppData.Settings.Crosshair; }
+    NS_KVX::TCrosshairSettings& Crosshair() { return this->Data.Settings.Crosshair; }
 
     // Paints one cell as the grid does, on a canvas of the cell's size.
     QImage PaintedCell(TF_Crosshair::TGrid grid, int column, int row, QSize size = QSize(326, 218)) const

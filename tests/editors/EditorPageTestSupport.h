@@ -1,6 +1,6 @@
 #pragma once
 // One editor page on a clean settings record, shown as the main window shows
-// it, with a scratch data folder for a restart through the real save and load.
+// it, with a scratch folder for a restart through the real save and load.
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,7 @@ template <typename TPage> class EditorPageFixture : public PageFixture<TPage> {
 public:
     using Base::ResetAppData;
 
-    // The image pack of the built data folder, for pages that show its pictures.
-    static void LoadShippedImages()
-    {
-        NS_KVX::AppData.DataFolder = KVX_DATA_DIR;
-        ASSERT_TRUE(NS_KVX::AppData.LoadImageResources());
-    }
-
-    static NS_KVX::TAppSettings& Settings() { return NS_KVX::AppData.Settings; }
+    NS_KVX::TAppSettings& Settings() { return this->Data.Settings; }
 
     // A fresh page, created and shown as the main window does, with its
     // pending events handled.
@@ -44,7 +37,7 @@ public:
         this->Page.reset();
         const std::filesystem::path folder = this->Folder.path().toStdString() + "/";
         EXPECT_TRUE(NS_KVX::SaveSettings(Settings(), folder));
-        ResetAppData();
+        this->ResetAppData();
         EXPECT_TRUE(NS_KVX::LoadSettings(Settings(), folder));
         return Open();
     }

@@ -31,7 +31,7 @@ public:
 
     TF_GuiThemeEditor& Open()
     {
-        Page = std::make_unique<TF_GuiThemeEditor>(nullptr);
+        Page = MakePageOn<TF_GuiThemeEditor>(nullptr, Data);
         Page->resize(1280, 720);
         Page->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Page.get()));
@@ -51,7 +51,7 @@ public:
     }
 
     const TColorGroupControls& Row(std::uint16_t item) const { return Page->ColorRows[item - 1]; }
-    static TRgbaColor& Slot(std::uint16_t item) { return TF_GuiThemeEditor::ColorOfItem(*Gui().GetEditableCustomTheme(), item); }
+    TRgbaColor& Slot(std::uint16_t item) { return Page->ColorOfItem(*Gui().GetEditableCustomTheme(), item); }
     TRgbaColor PickerColor() const
     {
         const QColor c = Page->ColorPicker->color();
@@ -292,7 +292,7 @@ TEST_F(GuiThemeEditorTest, CornersSwitchAndBigPreviewFollowTheSettings)
     page.Btn_GuiPreviewClick();
     QPointer<TF_BigPreview> first = page.BigPreviewWindow();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->Theme, GetActiveGuiTheme(AppData.Settings));
+    EXPECT_EQ(first->Theme, GetActiveGuiTheme(Data.Settings));
     page.Btn_GuiPreviewClick();
     EXPECT_TRUE(first.isNull()) << "the second click replaces the window";
     QPointer<TF_BigPreview> second = page.BigPreviewWindow();

@@ -70,7 +70,7 @@ TEST_F(GuiThemeSelectionTest, TheChosenRowShowsTheSelectionGlyphAndNothingWithou
     EXPECT_EQ(plain.pixelColor(90, 138), QColor(Qt::white)) << "no picture: an empty cell";
     EXPECT_NE(SelectionCell(TGrid::Presets, 5), plain) << "other rows show the hint text";
 
-    services->LoadImage = [](std::uint16_t index) {
+    services->LoadImage = [](const NS_KVX::TAppData&, std::uint16_t index) {
         QPixmap glyph(16, 16);
         glyph.fill(index == 0 ? Qt::red : Qt::blue);
         return glyph;

@@ -6,7 +6,7 @@
 
 class GuiThemeFixture : public HudSettingsFixture {
 public:
-    static NS_KVX::TGuiSettings& Gui() { return NS_KVX::AppData.Settings.GUI; }
+    NS_KVX::TGuiSettings& Gui() { return Data.Settings.GUI; }
 
     std::filesystem::path DataFolder() const { return Folder.path().toStdU16String() + u"/"; }
 

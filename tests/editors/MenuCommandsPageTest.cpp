@@ -74,7 +74,7 @@ TEST_F(MenuCommandsPage, OpensOnTheCommandsWithThePopularMenuInEnglish)
 
 TEST_F(MenuCommandsPage, OtherGamesOpenOnTheFontsAndShowOnlyTheNote)
 {
-    AppData.Settings.Installation.Game = Games::Portal;
+    Data.Settings.Installation.Game = Games::Portal;
     TF_MenuCommandsAndFonts& page = Open();
     EXPECT_EQ(page.PC_MainMenu->currentWidget(), page.Tab_Font);
     page.PC_MainMenu->setCurrentWidget(page.Tab_CmdBuilder);

@@ -38,11 +38,11 @@ public:
         return page.Btn_FontPreview->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
-    static QImage Expected(const TF_MenuCommandsAndFonts& page, TPreviewFlags flags)
+    QImage Expected(const TF_MenuCommandsAndFonts& page, TPreviewFlags flags)
     {
         QImage image = KvxTest::Canvas(page.Btn_FontPreview->width(), page.Btn_FontPreview->height());
         KvxTest::PaintOn(image, [&](QPainter& painter) {
-            DrawFontAlphabetPreview(painter, image.rect(), AppData.Settings.MainMenu, flags.Gui, flags.Console,
+            DrawFontAlphabetPreview(painter, image.rect(), Data.Settings.MainMenu, flags.Gui, flags.Console,
                                     flags.Symbols, flags.Commands);
         });
         return image;
@@ -85,7 +85,7 @@ TEST_F(MenuFontsPage, ThePreviewTypesFollowTheGame)
          {{false, false, true, false}, {true, false, false, false}, {false, true, false, false}}},
     };
     for (const TCase& test : cases) {
-        AppData.Settings.Installation.Game = test.Game;
+        Data.Settings.Installation.Game = test.Game;
         TF_MenuCommandsAndFonts& page = Open();
         page.PC_MainMenu->setCurrentWidget(page.Tab_Font);
         QStringList items;
@@ -245,9 +245,9 @@ TEST_F(MenuFontsPage, ShowingThePageWritesNoSetting)
     menu.DefaultFontsGroup.CustomFont_Name = u"No Such Face On Any Machine";
     menu.UseIcons = 0;
     menu.Commands = DefaultMenuCommands();
-    AppData.Settings.ConsoleFilters = {true, false, true};
+    Data.Settings.ConsoleFilters = {true, false, true};
     ASSERT_TRUE(QDir(Folder.path()).mkdir("before") && QDir(Folder.path()).mkdir("after"));
-    ASSERT_TRUE(SaveSettings(AppData.Settings, PathOf("before").toStdString() + "/"));
+    ASSERT_TRUE(SaveSettings(Data.Settings, PathOf("before").toStdString() + "/"));
 
     TF_MenuCommandsAndFonts& page = Open();
     EXPECT_EQ(page.CB_CmdBuiltInFont->currentIndex(), 3);
@@ -258,7 +258,7 @@ TEST_F(MenuFontsPage, ShowingThePageWritesNoSetting)
     EXPECT_TRUE(page.TS_ConsoleFontSettings_Scanlines->isChecked());
     EXPECT_TRUE(page.CB_GuiCustomFont->isEnabled());
     EXPECT_FALSE(page.TS_FilterPlayingSequenceErrors->isChecked());
-    ASSERT_TRUE(SaveSettings(AppData.Settings, PathOf("after").toStdString() + "/"));
+    ASSERT_TRUE(SaveSettings(Data.Settings, PathOf("after").toStdString() + "/"));
     for (const char* file : {"Config.ini", "Config_MainMenuCommands.bin"})
         EXPECT_EQ(ReadBytes(PathOf(QStringLiteral("after/") + file)),
                   ReadBytes(PathOf(QStringLiteral("before/") + file)))
@@ -267,7 +267,7 @@ TEST_F(MenuFontsPage, ShowingThePageWritesNoSetting)
 
 TEST_F(MenuFontsPage, TheSubFiltersCountOnlyWhileTheFilterIsOn)
 {
-    AppData.Settings.ConsoleFilters = {true, false, true};
+    Data.Settings.ConsoleFilters = {true, false, true};
     TF_MenuCommandsAndFonts& page = Open();
     page.PC_MainMenu->setCurrentWidget(page.Tab_ConsoleFilters);
     EXPECT_TRUE(page.Pnl_ConsoleFilters_Settings->isVisible());
@@ -276,7 +276,7 @@ TEST_F(MenuFontsPage, TheSubFiltersCountOnlyWhileTheFilterIsOn)
     EXPECT_TRUE(page.TS_FilterInputOutputErrors->isChecked());
 
     QTest::mouseClick(page.TS_ConsoleFilter, Qt::LeftButton);
-    const TConsoleFilterSettings& filters = AppData.Settings.ConsoleFilters;
+    const TConsoleFilterSettings& filters = Data.Settings.ConsoleFilters;
     EXPECT_FALSE(filters.EnableConsoleFilter);
     for (ToggleSwitch* sub : {page.TS_FilterPlayingSequenceErrors, page.TS_FilterInputOutputErrors}) {
         EXPECT_FALSE(sub->isChecked());
@@ -294,7 +294,7 @@ TEST_F(MenuFontsPage, TheSubFiltersCountOnlyWhileTheFilterIsOn)
     EXPECT_TRUE(filters.FilterPlayingSequenceErrors);
     EXPECT_FALSE(filters.FilterAsyncInputOutputErrors);
 
-    AppData.Settings.Installation.Game = Games::Hl2Classic;
+    Data.Settings.Installation.Game = Games::Hl2Classic;
     TF_MenuCommandsAndFonts& other = Open();
     other.PC_MainMenu->setCurrentWidget(other.Tab_ConsoleFilters);
     EXPECT_FALSE(other.Pnl_ConsoleFilters->isEnabled());
@@ -331,9 +331,9 @@ TEST_F(MenuFontsPage, EverythingSurvivesARestart)
     const TMenuCommandList commands = Commands();
     ASSERT_EQ(commands.size(), MenuCommandLibrary().FullPresets[3].Commands.size() + 1);
     const std::filesystem::path folder = Folder.path().toStdString() + "/";
-    ASSERT_TRUE(SaveSettings(AppData.Settings, folder));
-    AppData.Settings = TAppSettings();
-    ASSERT_TRUE(LoadSettings(AppData.Settings, folder));
+    ASSERT_TRUE(SaveSettings(Data.Settings, folder));
+    Data.Settings = TAppSettings();
+    ASSERT_TRUE(LoadSettings(Data.Settings, folder));
 
     EXPECT_EQ(Commands(), commands);
     TF_MenuCommandsAndFonts& again = Open();
@@ -356,7 +356,7 @@ TEST_F(MenuFontsPage, EverythingSurvivesARestart)
     EXPECT_TRUE(again.TS_ConsoleFilter->isChecked());
     EXPECT_TRUE(again.TS_FilterPlayingSequenceErrors->isChecked());
     EXPECT_FALSE(again.TS_FilterInputOutputErrors->isChecked());
-    EXPECT_FALSE(AppData.Settings.ConsoleFilters.FilterAsyncInputOutputErrors);
+    EXPECT_FALSE(Data.Settings.ConsoleFilters.FilterAsyncInputOutputErrors);
 }
 
 } // namespace

@@ -117,23 +117,20 @@ public:
     {
         KvxTest::LoadBuiltPrivateFonts();
         MenuPageFixture::SetUp();
-        // The install reads the fonts it writes from the data folder the build made.
-        AppData.DataFolder = KVX_DATA_DIR;
-        AppData.Reader.Zlib = TZlibDll::Instance();
     }
 
     // The menu face the install writes for each built-in menu font, by file name.
     std::map<std::string, QByteArray> InstalledMenuFaces()
     {
         std::map<std::string, QByteArray> faces;
-        AppData.Settings.MainMenu.MenuFont.CustomFont_Use = 0;
+        Data.Settings.MainMenu.MenuFont.CustomFont_Use = 0;
         for (TKvxMenuFont font = 0; font < KvxMenuFontCount; ++font) {
-            AppData.Settings.MainMenu.KvxMenuFont = font;
+            Data.Settings.MainMenu.KvxMenuFont = font;
             const fs::path target = fs::path(PathOf(QStringLiteral("fonts%1").arg(font)).toStdString());
             fs::create_directories(target);
             TInstallContext context;
             TDirectFileWriter out(context);
-            EXPECT_TRUE(WriteHudFonts(KvxTest::ShippedPacks(), AppData.Settings, target, out)) << "menu font " << font;
+            EXPECT_TRUE(WriteHudFonts(KvxTest::ShippedPacks(), Data.Settings, target, out)) << "menu font " << font;
             for (const fs::directory_entry& entry : fs::directory_iterator(target)) {
                 const std::string name = entry.path().filename().string();
                 if (name.starts_with("kvx_menu_") && name != "kvx_menu_titles.ttf")

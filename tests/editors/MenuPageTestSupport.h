@@ -9,8 +9,8 @@
 
 class MenuPageFixture : public PageFixture<TF_MenuCommandsAndFonts> {
 public:
-    static NS_KVX::TMenuSettings& Menu() { return NS_KVX::AppData.Settings.MainMenu; }
-    static NS_KVX::TMenuCommandList& Commands() { return Menu().Commands; }
+    NS_KVX::TMenuSettings& Menu() { return Data.Settings.MainMenu; }
+    NS_KVX::TMenuCommandList& Commands() { return Menu().Commands; }
 
     static QByteArray ReadBytes(const QString& path)
     {

@@ -1,6 +1,7 @@
 #pragma once
-// One page on a clean settings record, with fake dialogs and a scratch folder
-// for the files it writes and reads; the editor page fixtures build on it.
+// One page on a state of the test's own, as the start-up makes it, with a
+// clean settings record, fake dialogs and a scratch folder for the files it
+// writes and reads; the editor page fixtures build on it.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,9 @@
 #include <QTest>
 #include <memory>
 
-#include "model/AppSettings.h"
+#include "common/AppState.h"
 #include "common/FakeDialogs.h"
-#include "ui/AppData.h"
+#include "model/AppSettings.h"
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -34,18 +35,17 @@ public:
         ResetAppData();
     }
 
-    static void ResetAppData()
+    void ResetAppData()
     {
-        NS_KVX::AppData.Settings = NS_KVX::TAppSettings();
-        NS_KVX::AppData.PreviewOptions = NS_KVX::TPreviewOptions();
-        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
+        Data.ResetSettings();
+        Data.Busy.Set(NS_KVX::TBusyWith::Nothing);
     }
 
     // Creates and shows the page for the stored game, as the main window does.
     TPage& Open(QSize size = QSize(1280, 720))
     {
         Page.reset();
-        Page = std::make_unique<TPage>(nullptr);
+        Page = NS_KVX::MakePageOn<TPage>(nullptr, Data);
         Page->resize(size);
         Page->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Page.get()));
@@ -54,6 +54,7 @@ public:
 
     QString PathOf(const QString& name) const { return Folder.filePath(name); }
 
+    KvxTest::TStartedAppData Data;
     QTemporaryDir Folder;
     Dialogs::TFakeDialogsScope dialogs;
     std::unique_ptr<TPage> Page;

@@ -117,7 +117,7 @@ TEST_F(ScoreboardColors, GuiThemePresetsImportOnSelectOrByButton)
     EXPECT_EQ(page.Picker->color(), QColor(128, 128, 128)) << "the preview background is never imported";
 
     Click(page.TS_ImportColorsFromGuiThemeType);
-    EXPECT_FALSE(AppData.PreviewOptions.ImportColorsFromGuiThemeType);
+    EXPECT_FALSE(Data.PreviewOptions.ImportColorsFromGuiThemeType);
     EXPECT_TRUE(page.Btn_ImportColorsFromGuiTheme->isEnabled());
     Choose(page.CB_GuiThemePreset, 12);
     EXPECT_EQ(Colors().Color_Frags, theme.Color_TextFocused) << "by button: choosing imports nothing";

@@ -147,7 +147,7 @@ TEST_F(ScoreboardPage, EveryCustomisationReachesTheSettingsAndThePreview)
 {
     TF_Scoreboard& page = OpenOverridden();
     Click(page.TS_PreviewType); // a plain colour shows the scoreboard's own changes best
-    EXPECT_FALSE(AppData.PreviewOptions.ScoreboardPreviewType);
+    EXPECT_FALSE(Data.PreviewOptions.ScoreboardPreviewType);
     struct TCase {
         const char* Name;
         std::function<void()> Act;
@@ -155,18 +155,18 @@ TEST_F(ScoreboardPage, EveryCustomisationReachesTheSettingsAndThePreview)
     };
     const TCase cases[] = {
         {"font size", [&] { Choose(page.CB_FontSize, ScoreboardSizes::Large); },
-         [] { return Board().FontSize == ScoreboardSizes::Large; }},
+         [this] { return Board().FontSize == ScoreboardSizes::Large; }},
         {"line height", [&] { Choose(page.CB_LineHeight, ScoreboardSizes::Small); },
-         [] { return Board().LineHeight == ScoreboardSizes::Small; }},
-        {"bold", [&] { Click(page.TS_FontBold); }, [] { return !Board().FontBold; }},
+         [this] { return Board().LineHeight == ScoreboardSizes::Small; }},
+        {"bold", [&] { Click(page.TS_FontBold); }, [this] { return !Board().FontBold; }},
         {"preset", [&] { Choose(page.CB_PosAndSizePreset, ScoreboardPositions::TopSmall); },
-         [] { return Board().PositionPreset == ScoreboardPositions::TopSmall; }},
-        {"custom size", [&] { Click(page.TS_UseCustomPosAndSize); }, [] { return Board().UseCustomPosition; }},
-        {"height", [&] { page.TB_Height->setValue(300); }, [] { return Board().CustomPosition.Tall == 300; }},
-        {"outline", [&] { Click(page.TS_UseOutline); }, [] { return !Board().UseOutline; }},
+         [this] { return Board().PositionPreset == ScoreboardPositions::TopSmall; }},
+        {"custom size", [&] { Click(page.TS_UseCustomPosAndSize); }, [this] { return Board().UseCustomPosition; }},
+        {"height", [&] { page.TB_Height->setValue(300); }, [this] { return Board().CustomPosition.Tall == 300; }},
+        {"outline", [&] { Click(page.TS_UseOutline); }, [this] { return !Board().UseOutline; }},
         {"style", [&] { Choose(page.CB_ScoreboardStyle, ScoreboardStyles::Energy); },
-         [] { return Board().CustomStyle == ScoreboardStyles::Energy; }},
-        {"picture", [&] { Click(page.TS_PreviewType); }, [] { return AppData.PreviewOptions.ScoreboardPreviewType; }},
+         [this] { return Board().CustomStyle == ScoreboardStyles::Energy; }},
+        {"picture", [&] { Click(page.TS_PreviewType); }, [this] { return Data.PreviewOptions.ScoreboardPreviewType; }},
     };
     for (const TCase& c : cases) {
         const QImage before = Grab(page.Btn_StyleCustom);

@@ -11,14 +11,8 @@
 
 class ScoreboardFixture : public EditorPageFixture<TF_Scoreboard> {
 public:
-    void SetUp() override
-    {
-        EditorPageFixture::SetUp();
-        LoadShippedImages();
-    }
-
-    static NS_KVX::TScoreboardSettings& Board() { return Settings().Scoreboard; }
-    static NS_KVX::TScoreboardColors& Colors() { return Board().Colors; }
+    NS_KVX::TScoreboardSettings& Board() { return Settings().Scoreboard; }
+    NS_KVX::TScoreboardColors& Colors() { return Board().Colors; }
 
     // The page opened with the style overridden, on the customisation tab.
     TF_Scoreboard& OpenOverridden()

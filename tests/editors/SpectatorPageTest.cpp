@@ -22,9 +22,9 @@ namespace {
 using namespace NS_KVX;
 using SpectatorPage = EditorPageFixture<TF_SpectatorModeEditor>;
 
-TSpectatorSettings& Spectator()
+TSpectatorSettings& Spectator(TAppSettings& settings)
 {
-    return AppData.Settings.SpectatorMode;
+    return settings.SpectatorMode;
 }
 
 // The right column's controls end on one line: the weight box as the rows above it.
@@ -53,7 +53,7 @@ TEST_F(SpectatorPage, OpensOnThePlayerNameWithItsDefaults)
     EXPECT_FALSE(page.CB_CustomFonts->isEnabled());
     EXPECT_FALSE(page.Lbl_CustomFont->isEnabled());
     EXPECT_EQ(page.TB_TextOffset->maximum(), 80);
-    EXPECT_EQ(Spectator().PlayerName.Tall, 18);
+    EXPECT_EQ(Spectator(Settings()).PlayerName.Tall, 18);
 }
 
 TEST_F(SpectatorPage, EachControlChangesTheEditedLabelAndThePreview)
@@ -62,27 +62,31 @@ TEST_F(SpectatorPage, EachControlChangesTheEditedLabelAndThePreview)
     Choose(page.CB_TextLabel, TF_SpectatorModeEditor::MapNameLabel);
     EXPECT_EQ(page.SE_FontTall->value(), 8);
     EXPECT_EQ(page.CB_OutlineType->currentText(), "Dropshadow");
-    const TSpectatorSettings before = Spectator();
+    const TSpectatorSettings before = Spectator(Settings());
     struct TCase {
         const char* Name;
         std::function<void()> Act;
         std::function<bool()> Stored;
     };
     const TCase cases[] = {
-        {"height", [&] { page.TB_FontTall->setValue(40); }, [] { return Spectator().MapName.Tall == 40; }},
+        {"height", [&] { page.TB_FontTall->setValue(40); },
+         [this] { return Spectator(Settings()).MapName.Tall == 40; }},
         {"offset",
          [&] {
              page.SE_TextOffset->selectAll();
              QTest::keyClicks(page.SE_TextOffset, "30");
          },
-         [] { return Spectator().MapName_Offset == 30; }},
-        {"alignment", [&] { Choose(page.CB_HorzAlignment, 2); }, [] { return Spectator().MapName.HorzAlignment == 2; }},
-        {"weight", [&] { Choose(page.CB_Weight, 1); }, [] { return Spectator().MapName.Weight == 1; }},
-        {"outline", [&] { Choose(page.CB_OutlineType, 1); }, [] { return Spectator().MapName.OutlineType == 1; }},
-        {"antialias", [&] { Click(page.TS_Antialias); }, [] { return Spectator().MapName.Antialias == 0; }},
+         [this] { return Spectator(Settings()).MapName_Offset == 30; }},
+        {"alignment", [&] { Choose(page.CB_HorzAlignment, 2); },
+         [this] { return Spectator(Settings()).MapName.HorzAlignment == 2; }},
+        {"weight", [&] { Choose(page.CB_Weight, 1); }, [this] { return Spectator(Settings()).MapName.Weight == 1; }},
+        {"outline", [&] { Choose(page.CB_OutlineType, 1); },
+         [this] { return Spectator(Settings()).MapName.OutlineType == 1; }},
+        {"antialias", [&] { Click(page.TS_Antialias); },
+         [this] { return Spectator(Settings()).MapName.Antialias == 0; }},
         {"render info", [&] { page.PBtn_ShowRenderInfo->trigger(); },
-         [] { return AppData.PreviewOptions.ShowRenderInfo; }},
-        {"hide", [&] { Click(page.TS_Hide); }, [] { return Spectator().MapName_Hide; }},
+         [this] { return Data.PreviewOptions.ShowRenderInfo; }},
+        {"hide", [&] { Click(page.TS_Hide); }, [this] { return Spectator(Settings()).MapName_Hide; }},
     };
     for (const TCase& c : cases) {
         const QImage shown = Grab(page.Btn_Preview);
@@ -93,7 +97,7 @@ TEST_F(SpectatorPage, EachControlChangesTheEditedLabelAndThePreview)
     EXPECT_EQ(page.TB_TextOffset->value(), 30);
     EXPECT_EQ(page.SE_FontTall->value(), 40);
     EXPECT_TRUE(page.PBtn_ShowRenderInfo->isChecked());
-    EXPECT_EQ(Spectator().PlayerName.Tall, before.PlayerName.Tall) << "the other label stays";
+    EXPECT_EQ(Spectator(Settings()).PlayerName.Tall, before.PlayerName.Tall) << "the other label stays";
 
     Choose(page.CB_TextLabel, TF_SpectatorModeEditor::PlayerNameLabel);
     EXPECT_EQ(page.SE_FontTall->value(), 18);
@@ -102,20 +106,20 @@ TEST_F(SpectatorPage, EachControlChangesTheEditedLabelAndThePreview)
 
 TEST_F(SpectatorPage, TheDefaultsButtonResetsOnlyTheEditedLabelAndKeepsItsFont)
 {
-    Spectator().MapName.CustomFont_Use = 1;
-    Spectator().MapName.CustomFont_Name = u"DejaVu Sans";
-    Spectator().MapName.Tall = 50;
-    Spectator().MapName_Offset = 70;
-    Spectator().PlayerName.Tall = 33;
+    Spectator(Settings()).MapName.CustomFont_Use = 1;
+    Spectator(Settings()).MapName.CustomFont_Name = u"DejaVu Sans";
+    Spectator(Settings()).MapName.Tall = 50;
+    Spectator(Settings()).MapName_Offset = 70;
+    Spectator(Settings()).PlayerName.Tall = 33;
     TF_SpectatorModeEditor& page = Open();
     Choose(page.CB_TextLabel, TF_SpectatorModeEditor::MapNameLabel);
     EXPECT_TRUE(page.CB_CustomFonts->isEnabled());
     page.Btn_SetDefaults->click();
-    EXPECT_EQ(Spectator().MapName.Tall, 8);
-    EXPECT_EQ(Spectator().MapName_Offset, 0);
-    EXPECT_EQ(Spectator().MapName.CustomFont_Use, 1);
-    EXPECT_EQ(Spectator().MapName.CustomFont_Name, u"DejaVu Sans");
-    EXPECT_EQ(Spectator().PlayerName.Tall, 33);
+    EXPECT_EQ(Spectator(Settings()).MapName.Tall, 8);
+    EXPECT_EQ(Spectator(Settings()).MapName_Offset, 0);
+    EXPECT_EQ(Spectator(Settings()).MapName.CustomFont_Use, 1);
+    EXPECT_EQ(Spectator(Settings()).MapName.CustomFont_Name, u"DejaVu Sans");
+    EXPECT_EQ(Spectator(Settings()).PlayerName.Tall, 33);
     EXPECT_EQ(page.SE_TextOffset->value(), 0);
 }
 
@@ -125,16 +129,16 @@ TEST_F(SpectatorPage, ACustomFontIsChosenFromTheInstalledFonts)
     ASSERT_FALSE(families.isEmpty());
     TF_SpectatorModeEditor& page = Open();
     Click(page.TS_UseCustomFont);
-    EXPECT_EQ(Spectator().PlayerName.CustomFont_Use, 1);
+    EXPECT_EQ(Spectator(Settings()).PlayerName.CustomFont_Use, 1);
     EXPECT_TRUE(page.CB_CustomFonts->isEnabled());
     EXPECT_TRUE(page.Lbl_CustomFont->isEnabled());
     page.CB_CustomFonts->setCurrentIndex(page.CB_CustomFonts->count() - 1);
-    EXPECT_EQ(QString::fromStdU16String(Spectator().PlayerName.CustomFont_Name),
+    EXPECT_EQ(QString::fromStdU16String(Spectator(Settings()).PlayerName.CustomFont_Name),
               page.CB_CustomFonts->currentFont().family());
-    EXPECT_FALSE(Spectator().PlayerName.CustomFont_Name.empty());
+    EXPECT_FALSE(Spectator(Settings()).PlayerName.CustomFont_Name.empty());
     Click(page.TS_UseCustomFont);
     EXPECT_FALSE(page.CB_CustomFonts->isEnabled());
-    EXPECT_FALSE(Spectator().PlayerName.CustomFont_Name.empty()) << "the name is kept";
+    EXPECT_FALSE(Spectator(Settings()).PlayerName.CustomFont_Name.empty()) << "the name is kept";
 }
 
 TEST_F(SpectatorPage, TheFontTipOpensOverThePage)
@@ -166,7 +170,7 @@ TEST_F(SpectatorPage, TheLabelsSurviveARestartAndTheRenderInfoDoesNot)
     EXPECT_EQ(again.SE_FontTall->value(), 26);
     EXPECT_TRUE(again.TS_Hide->isChecked());
     EXPECT_FALSE(again.PBtn_ShowRenderInfo->isChecked());
-    EXPECT_EQ(Spectator().MapName_Offset, 44);
+    EXPECT_EQ(Spectator(Settings()).MapName_Offset, 44);
 }
 
 } // namespace

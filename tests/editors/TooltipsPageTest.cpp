@@ -12,9 +12,9 @@ namespace {
 using namespace NS_KVX;
 using TooltipsPage = EditorPageFixture<TF_Tooltips>;
 
-std::uint16_t StoredStyle()
+std::uint16_t StoredStyle(const TAppSettings& settings)
 {
-    return AppData.Settings.HudBuilder.TooltipsStyle;
+    return settings.HudBuilder.TooltipsStyle;
 }
 
 TEST_F(TooltipsPage, ShowsTheStoredStyleAndStoresTheUsersChoice)
@@ -23,9 +23,9 @@ TEST_F(TooltipsPage, ShowsTheStoredStyleAndStoresTheUsersChoice)
     ASSERT_EQ(page.CB_Tooltips->count(), 3);
     EXPECT_EQ(page.CB_Tooltips->itemText(0), "Fully visible");
     EXPECT_EQ(page.CB_Tooltips->currentText(), "Without background");
-    EXPECT_EQ(StoredStyle(), TooltipsStyles::WithoutBackground);
+    EXPECT_EQ(StoredStyle(Settings()), TooltipsStyles::WithoutBackground);
     Choose(page.CB_Tooltips, TooltipsStyles::FullyInvisible);
-    EXPECT_EQ(StoredStyle(), TooltipsStyles::FullyInvisible);
+    EXPECT_EQ(StoredStyle(Settings()), TooltipsStyles::FullyInvisible);
     EXPECT_EQ(Open().CB_Tooltips->currentText(), "Fully invisible");
     EXPECT_EQ(Restart().CB_Tooltips->currentIndex(), int(TooltipsStyles::FullyInvisible));
 }
@@ -45,10 +45,10 @@ TEST_F(TooltipsPage, ThePictureIsTheSameForEveryStyleAndFramed)
 
 TEST_F(TooltipsPage, AStoredStylePastTheTableShowsTheLast)
 {
-    AppData.Settings.HudBuilder.TooltipsStyle = 9;
+    Data.Settings.HudBuilder.TooltipsStyle = 9;
     TF_Tooltips& page = Open();
     EXPECT_EQ(page.CB_Tooltips->currentIndex(), 2);
-    EXPECT_EQ(StoredStyle(), 9) << "opening stores nothing";
+    EXPECT_EQ(StoredStyle(Settings()), 9) << "opening stores nothing";
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(ElementPageTest, AuxPowerStylesAndColoursReachTheBuild)
     EXPECT_EQ(Hud().SuitPowerPreviewState, 2);
 
     // The flashlight's colour is shown, never edited, here.
-    const TRgbaColor flashlight = GetFlashlightIconColor(AppData.Settings, Slot());
+    const TRgbaColor flashlight = GetFlashlightIconColor(Data.Settings, Slot());
     EXPECT_EQ(page.Img_Color_Flashlight->Color(), QColor(flashlight.R, flashlight.G, flashlight.B));
     QTest::mouseClick(page.Img_Color_Flashlight, Qt::LeftButton);
     EXPECT_EQ(page.SelectedColorIndex, 5) << "the last selected group stays";

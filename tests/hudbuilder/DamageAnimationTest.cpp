@@ -67,7 +67,7 @@ public:
         EXPECT_FALSE(page.ScreenFillAnimating);
         EXPECT_TRUE(Builder->isEnabled());
         EXPECT_TRUE(page.isEnabled());
-        EXPECT_FALSE(NS_KVX::AppData.Busy.IsBusy());
+        EXPECT_FALSE(Data.Busy.IsBusy());
     }
 };
 
@@ -82,8 +82,8 @@ TEST_F(DamageAnimationPage, TheAlphaFollowsTheEffectsTime)
         TF_HudBuilderPage_Damage& page = AnimatedPage(effect, Time, {0, 0, 255, 255});
         QTest::mouseClick(page.*effect.Preview, Qt::LeftButton);
         ASSERT_TRUE(page.*effect.Animating);
-        EXPECT_TRUE(NS_KVX::AppData.Busy.IsBusy());
-        EXPECT_FALSE(NS_KVX::AppData.Busy.IsWriting());
+        EXPECT_TRUE(Data.Busy.IsBusy());
+        EXPECT_FALSE(Data.Busy.IsWriting());
         EXPECT_FALSE(Builder->isEnabled());
 
         struct Point {
@@ -119,7 +119,7 @@ TEST_F(DamageAnimationPage, PlaysForItsTimeAndUnlocksTheBuilder)
     clock.start();
     QTest::mouseClick(page.*effect.Preview, Qt::LeftButton);
     EXPECT_EQ(page.Animation.duration(), 300);
-    EXPECT_TRUE(WaitFor([] { return !NS_KVX::AppData.Busy.IsBusy(); }, 20000));
+    EXPECT_TRUE(WaitFor([this] { return !Data.Busy.IsBusy(); }, 20000));
     EXPECT_GE(clock.elapsed(), 300);
     EXPECT_GT(peak, 0);
     EXPECT_LE(peak, 200);
@@ -138,7 +138,7 @@ TEST_F(DamageAnimationPage, ClosingTheBuilderMidAnimationIsImmediate)
     clock.start();
     Builder.reset();
     EXPECT_LT(clock.elapsed(), 200);
-    EXPECT_FALSE(NS_KVX::AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
 }
 
 } // namespace

@@ -31,7 +31,7 @@ public:
     TPage& Show(QWidget* TF_HudBuilder::*tab)
     {
         if (!Builder) {
-            Builder = std::make_unique<TF_HudBuilder>(nullptr);
+            Builder = std::make_unique<TF_HudBuilder>(nullptr, Data);
             Builder->resize(1280, 860);
             Builder->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(Builder.get()));
@@ -42,7 +42,7 @@ public:
         return *page;
     }
 
-    static NS_KVX::THudBuilderSettings& Slot() { return Hud().CustomVeze[0]; }
+    NS_KVX::THudBuilderSettings& Slot() { return Hud().CustomVeze[0]; }
 
     static const TColorGroup& Group(const TF_HudBuilderPageBase& page, const char* name)
     {

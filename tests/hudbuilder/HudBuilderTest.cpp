@@ -32,7 +32,7 @@ public:
 
     TF_HudBuilder& Open(TF_HudBuilder::TPageFactory factory = {})
     {
-        Builder = std::make_unique<TF_HudBuilder>(nullptr);
+        Builder = std::make_unique<TF_HudBuilder>(nullptr, Data);
         Builder->PageFactory = std::move(factory);
         Builder->resize(1280, 720);
         Builder->show();
@@ -42,7 +42,8 @@ public:
 
     TF_HudBuilder& OpenWithColorPage()
     {
-        return Open([](QWidget*, TF_HudBuilder* owner) { return std::make_unique<TTestColorPage>(owner); });
+        return Open(
+            [this](QWidget*, TF_HudBuilder* owner) { return std::make_unique<TTestColorPage>(owner, Data.Settings); });
     }
 
     TTestColorPage& ColorPage() { return *static_cast<TTestColorPage*>(Builder->DockedPage()); }
@@ -93,7 +94,7 @@ TEST_F(HudBuilderTest, OpensOnTheChosenPresetWithEditingLocked)
     EXPECT_EQ(builder.PC_HudBuilder->tabText(7), "WeaponSlots ");
     EXPECT_TRUE(dialogs->Calls().empty());
     // The preview shows the preset's build, the picker the preview colour.
-    EXPECT_EQ(GetActiveHud(AppData.Settings), &HudPreset(12));
+    EXPECT_EQ(GetActiveHud(Data.Settings), &HudPreset(12));
     EXPECT_EQ(builder.ColorPicker->color(), QColor(128, 128, 128));
     EXPECT_TRUE(builder.Lbl_Color_PreviewBg->styleSheet().contains(HighlightQColor().name()));
 }
@@ -122,7 +123,7 @@ TEST_F(HudBuilderTest, PresetsSlotsAndTheBigPreviewFollowTheChoice)
     TF_HudBuilder& builder = Open();
     builder.CB_HudPresets->setCurrentIndex(5);
     EXPECT_EQ(Hud().PredefinedHudIndex, 5);
-    EXPECT_EQ(GetActiveHud(AppData.Settings), &HudPreset(5));
+    EXPECT_EQ(GetActiveHud(Data.Settings), &HudPreset(5));
 
     QTest::mouseClick(builder.Btn_HudPreview, Qt::LeftButton);
     ASSERT_NE(builder.BigPreview(), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
-// A clean settings record, fake dialogs and a scratch folder for the HUD
-// builder's and the HUD selection page's tests.
+// The program's state of the test's own on a clean settings record, fake
+// dialogs and a scratch folder for the HUD builder's and the HUD selection
+// page's tests.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,10 @@
 #include <QTest>
 #include <functional>
 
-#include "model/AppSettings.h"
+#include "common/AppState.h"
 #include "common/FakeDialogs.h"
+#include "model/AppSettings.h"
 #include "settings/ExportFiles.h"
-#include "ui/AppData.h"
 #include "ui/ShellServices.h"
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -34,14 +35,14 @@ public:
         ResetAppData();
     }
 
-    static void ResetAppData()
+    void ResetAppData()
     {
-        NS_KVX::AppData.Settings = NS_KVX::TAppSettings();
-        NS_KVX::AppData.PreviewOptions = NS_KVX::TPreviewOptions();
-        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
+        Data.ResetSettings();
+        Data.Busy.Set(NS_KVX::TBusyWith::Nothing);
     }
 
-    static NS_KVX::THudSettings& Hud() { return NS_KVX::AppData.Settings.HudBuilder; }
+    NS_KVX::TAppSettings& Settings() { return Data.Settings; }
+    NS_KVX::THudSettings& Hud() { return Data.Settings.HudBuilder; }
 
     QString PathOf(const QString& name) const { return Folder.filePath(name); }
 
@@ -71,6 +72,7 @@ public:
         return done();
     }
 
+    KvxTest::TStartedAppData Data;
     QTemporaryDir Folder;
     Dialogs::TFakeDialogsScope dialogs;
     TShellServicesScope services;

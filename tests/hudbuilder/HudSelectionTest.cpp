@@ -34,9 +34,9 @@ TEST_F(HudSelectionTest, FirstStartShowsTheDefaultPresetChosen)
     EXPECT_EQ(page.GTV_Standalone->model()->rowCount(), 3);
     EXPECT_EQ(page.GTV_Presets->model()->headerData(2, Qt::Horizontal).toString(), "Edit as a template");
     EXPECT_EQ(page.PC_Hud->tabText(2), "Textured styles: HUD + Menu BG && GUI Theme ");
-    EXPECT_TRUE(TF_HudSelection::IsRowChosen(TGrid::Presets, 9));
-    EXPECT_FALSE(TF_HudSelection::IsRowChosen(TGrid::Presets, 8));
-    EXPECT_FALSE(TF_HudSelection::IsRowChosen(TGrid::UserBuilds, 0));
+    EXPECT_TRUE(page.IsRowChosen(TGrid::Presets, 9));
+    EXPECT_FALSE(page.IsRowChosen(TGrid::Presets, 8));
+    EXPECT_FALSE(page.IsRowChosen(TGrid::UserBuilds, 0));
     EXPECT_TRUE(page.Pnl_PreviewBg->isVisible());
     EXPECT_EQ(page.TB_PreviewBg->value(), 1);
     EXPECT_FALSE(page.PBtn_UserBuilds_PasteHud->isEnabled());
@@ -49,14 +49,14 @@ TEST_F(HudSelectionTest, ATexturedStyleOpensItsTabWithoutTheBackgroundBar)
     EXPECT_EQ(page.PC_Hud->currentWidget(), page.Tab_Standalone);
     EXPECT_EQ(page.GTV_Standalone->currentIndex().row(), 2);
     EXPECT_FALSE(page.Pnl_PreviewBg->isVisible());
-    EXPECT_FALSE(TF_HudSelection::IsRowChosen(TGrid::Presets, Hud().PredefinedHudIndex));
+    EXPECT_FALSE(page.IsRowChosen(TGrid::Presets, Hud().PredefinedHudIndex));
     page.PC_Hud->setCurrentWidget(page.Tab_UserBuilds);
     EXPECT_TRUE(page.Pnl_PreviewBg->isVisible());
 }
 
 TEST_F(HudSelectionTest, DoubleClicksChooseEachKindOfHud)
 {
-    Open();
+    TF_HudSelection& page = Open();
     DoubleClick(TGrid::Presets, 4);
     EXPECT_EQ(Hud().PredefinedHudIndex, 4);
     EXPECT_EQ(Hud().UseCustomHud, 0);
@@ -64,17 +64,17 @@ TEST_F(HudSelectionTest, DoubleClicksChooseEachKindOfHud)
     DoubleClick(TGrid::UserBuilds, 6);
     EXPECT_EQ(Hud().UseCustomHud, 1);
     EXPECT_EQ(Hud().CustomHudIndex, 6);
-    EXPECT_TRUE(TF_HudSelection::IsRowChosen(TGrid::UserBuilds, 6));
-    EXPECT_FALSE(TF_HudSelection::IsRowChosen(TGrid::Presets, 4));
+    EXPECT_TRUE(page.IsRowChosen(TGrid::UserBuilds, 6));
+    EXPECT_FALSE(page.IsRowChosen(TGrid::Presets, 4));
 
     DoubleClick(TGrid::Standalone, 1);
     EXPECT_EQ(Hud().HudStyle, 2);
-    EXPECT_EQ(AppData.Settings.MainMenu.Background, 3);
-    EXPECT_EQ(AppData.Settings.GUI.PredefinedGuiThemeIndex, 14);
-    EXPECT_FALSE(AppData.Settings.GUI.UseCustomGuiTheme);
+    EXPECT_EQ(Data.Settings.MainMenu.Background, 3);
+    EXPECT_EQ(Data.Settings.GUI.PredefinedGuiThemeIndex, 14);
+    EXPECT_FALSE(Data.Settings.GUI.UseCustomGuiTheme);
     EXPECT_EQ(Hud().CustomHudIndex, 6);
     EXPECT_EQ(Hud().PredefinedHudIndex, 4);
-    EXPECT_FALSE(TF_HudSelection::IsRowChosen(TGrid::UserBuilds, 6));
+    EXPECT_FALSE(page.IsRowChosen(TGrid::UserBuilds, 6));
     EXPECT_TRUE(dialogs->Calls().empty());
 }
 
@@ -105,13 +105,13 @@ TEST_F(HudSelectionTest, ATexturedStyleChoiceSurvivesARestart)
             DoubleClick(c.grid, c.row);
         }
         Page.reset();
-        ASSERT_TRUE(SaveSettings(AppData.Settings, folder));
-        AppData.Settings = TAppSettings();
-        ASSERT_TRUE(LoadSettings(AppData.Settings, folder));
+        ASSERT_TRUE(SaveSettings(Data.Settings, folder));
+        Data.Settings = TAppSettings();
+        ASSERT_TRUE(LoadSettings(Data.Settings, folder));
         TF_HudSelection& page = Open();
         EXPECT_EQ(page.PC_Hud->currentWidget(), page.*c.tab) << c.row;
         EXPECT_EQ(page.Grid(c.grid)->currentIndex().row(), c.row);
-        EXPECT_TRUE(TF_HudSelection::IsRowChosen(c.grid, c.row)) << c.row;
+        EXPECT_TRUE(page.IsRowChosen(c.grid, c.row)) << c.row;
     }
 }
 
@@ -157,19 +157,19 @@ TEST_F(HudSelectionTest, ExportAndImportAUserBuild)
 
 TEST_F(HudSelectionTest, TheBackgroundBarIsStoredAndOutOfRangeValuesAreClamped)
 {
-    AppData.PreviewOptions.HudSelectionPreviewBg = 99;
+    Data.PreviewOptions.HudSelectionPreviewBg = 99;
     TF_HudSelection& page = Open();
     EXPECT_EQ(page.TB_PreviewBg->value(), 10);
-    EXPECT_EQ(AppData.PreviewOptions.HudSelectionPreviewBg, 99); // showing writes nothing back
+    EXPECT_EQ(Data.PreviewOptions.HudSelectionPreviewBg, 99);    // showing writes nothing back
     page.GTV_Presets->grab();                                    // paints with the clamped entry
     page.TB_PreviewBg->setValue(0);
-    EXPECT_EQ(AppData.PreviewOptions.HudSelectionPreviewBg, 0);
+    EXPECT_EQ(Data.PreviewOptions.HudSelectionPreviewBg, 0);
 }
 
 TEST_F(HudSelectionTest, PreviewCellsDrawOverTheChosenBackground)
 {
     // Every picture of the image pack is a plain red one here.
-    services->LoadImage = [](std::uint16_t) {
+    services->LoadImage = [](const TAppData&, std::uint16_t) {
         QPixmap image(64, 16);
         image.fill(QColor(200, 0, 0));
         return image;
@@ -239,7 +239,7 @@ TEST_F(HudSelectionTest, ChoosingAnEmptySlotSaysSoAndKeepsTheHudInUse)
 {
     const TIniFile empty("unused.ini", std::string());
     ASSERT_TRUE(ReadHudBuilderSettings(empty, u"HudBuilder_CustomHud5", Hud().CustomVeze[4]));
-    KvxTest::HudPage::Use(false, 7);
+    KvxTest::HudPage::Use(Settings(), false, 7);
     TF_HudSelection& page = Open();
     ASSERT_TRUE(TabIntoGrid(TGrid::UserBuilds));
     Focus(TGrid::UserBuilds, 4);
@@ -248,16 +248,16 @@ TEST_F(HudSelectionTest, ChoosingAnEmptySlotSaysSoAndKeepsTheHudInUse)
     EXPECT_EQ(dialogs->LastCall().Caption, "Empty slot");
     EXPECT_EQ(dialogs->LastCall().Text, "\"Custom HUD 5\" is empty: nothing has been built in it yet.\n\nPress its "
                                         "Edit button to build a HUD in it, or choose another HUD.");
-    EXPECT_FALSE(KvxTest::HudPage::UsesSlot());
-    EXPECT_EQ(KvxTest::HudPage::PresetInUse(), 7);
+    EXPECT_FALSE(KvxTest::HudPage::UsesSlot(Settings()));
+    EXPECT_EQ(KvxTest::HudPage::PresetInUse(Settings()), 7);
     EXPECT_TRUE(page.Grid(TGrid::UserBuilds)->hasFocus());
 
     DoubleClick(TGrid::UserBuilds, 5);
     EXPECT_EQ(dialogs->Calls().size(), 1u) << "a slot with a build is chosen as ever";
-    EXPECT_EQ(KvxTest::HudPage::SlotInUse(), 5);
+    EXPECT_EQ(KvxTest::HudPage::SlotInUse(Settings()), 5);
 
     page.GTV_UserBuilds_Col_EditPropertiesButtonClick(4);
-    EXPECT_EQ(KvxTest::HudPage::SlotInUse(), 4);
+    EXPECT_EQ(KvxTest::HudPage::SlotInUse(Settings()), 4);
     EXPECT_EQ(Requests, std::vector<TPageSwitchRequest>{PageSwitchRequests::HudBuilder});
 }
 

@@ -30,7 +30,7 @@ public:
 
     TRgbaColor& SlotColor(TRgbaColor THudColors::*field) { return Hud().CustomVeze[2].Colors.*field; }
 
-    TTestColorPage Page{nullptr};
+    TTestColorPage Page{nullptr, Data.Settings};
     std::vector<TRgbaColor> ColorsSent;
     int SelectionChanges = 0;
     int SettingsChanges = 0;
@@ -114,7 +114,7 @@ TEST_F(PageBaseTest, ClickingAGroupSelectsItOnlyForACustomBuild)
 
 TEST_F(PageBaseTest, PagesWithoutColoursEditThePreviewBackground)
 {
-    TF_HudBuilderPage_Layout layout(nullptr);
+    TF_HudBuilderPage_Layout layout(nullptr, Data.Settings);
     EXPECT_EQ(layout.GetSelectedColor(), &Hud().PreviewBackgroundColor);
     EXPECT_EQ(layout.GetSelectedColorControls().EditR, nullptr);
     layout.SelectColorByComponent(Page.Group(0).SE_ColorR);

@@ -210,14 +210,14 @@ TEST_F(ElementPageTest, DamageSettingsPaintTheirOwnPreviews)
 
     // A click in the static mode starts nothing; a reset puts preset 0 back.
     QTest::mouseClick(page.Btn_DamageFillPreview, Qt::LeftButton);
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
     QTest::mouseClick(page.TS_DmgPreview, Qt::LeftButton);
     // In the animated mode a click runs one animation, the builder locked meanwhile.
     Slot().Damage.DamageIndicatorsAnimTime = 100;
     QTest::mouseClick(page.Btn_DamageIndicatorsPreview, Qt::LeftButton);
-    EXPECT_TRUE(AppData.Busy.IsBusy());
+    EXPECT_TRUE(Data.Busy.IsBusy());
     EXPECT_FALSE(Builder->isEnabled());
-    EXPECT_TRUE(WaitFor([] { return !AppData.Busy.IsBusy(); }));
+    EXPECT_TRUE(WaitFor([this] { return !Data.Busy.IsBusy(); }));
     EXPECT_TRUE(page.isEnabled());
     page.PBtn_ResetDmgScreenFillStg->trigger();
     EXPECT_FALSE(page.TS_DmgPreview->isChecked());
@@ -352,9 +352,9 @@ TEST_F(WholeBuildTest, ABuildEditedOnEveryPageSurvivesExportImportAndARestart)
 
     Builder.reset();
     const std::filesystem::path folder = Folder.path().toStdU16String();
-    ASSERT_TRUE(SaveSettings(AppData.Settings, folder));
+    ASSERT_TRUE(SaveSettings(Data.Settings, folder));
     ResetAppData();
-    ASSERT_TRUE(LoadSettings(AppData.Settings, folder));
+    ASSERT_TRUE(LoadSettings(Data.Settings, folder));
     EXPECT_EQ(BuildText(Hud().CustomVeze[0]), text);
     EXPECT_EQ(BuildText(Hud().CustomVeze[5]), text);
 }

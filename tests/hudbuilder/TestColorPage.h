@@ -15,7 +15,7 @@ inline constexpr std::array<TColorGroupRow, 2> TestColorRows{{
 
 class TTestColorPage final : public TF_HudBuilderPageBase {
 public:
-    explicit TTestColorPage(QWidget* owner) : TF_HudBuilderPageBase(owner)
+    TTestColorPage(QWidget* owner, NS_KVX::TAppSettings& settings) : TF_HudBuilderPageBase(owner, settings)
     {
         auto* layout = new QVBoxLayout(this);
         AddColorGroups(TestColorRows, layout);

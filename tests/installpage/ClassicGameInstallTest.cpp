@@ -61,7 +61,7 @@ TEST_F(InstallPage, ClassicFailureLeavesTheGameFilesAsTheyWere)
     EXPECT_EQ(TemporaryFilesBelow(folder), std::vector<std::string>());
     EXPECT_TRUE(Page->isEnabled());
     EXPECT_FALSE(Page->PB_Install->isVisible());
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
 }
 
 // A full disk meets the file written beside the game's own: the text names the
@@ -166,7 +166,7 @@ TEST_F(InstallPage, ClassicGameNeverWritesThroughAFolderLinkedOutOfIt)
                                     QStringLiteral(" (with a copy of the files it leads to), or remove the link.")));
         EXPECT_EQ(TreeBelow(folder), game);
         EXPECT_EQ(TreeBelow(outside), elsewhere);
-        EXPECT_FALSE(AppData.Busy.IsBusy());
+        EXPECT_FALSE(Data.Busy.IsBusy());
         fs::remove(folder / link);
     }
 

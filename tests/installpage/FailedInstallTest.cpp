@@ -130,7 +130,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
     EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
     EXPECT_TRUE(Page->isEnabled());
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
 
     // Once the cause is gone, the next install puts the new look in place.
     if (how == TBreak::ReadOnlyFileSystem) {
@@ -226,7 +226,7 @@ TEST_F(ReInstall, ARollbackWhoseListingBreaksOffStillEndsTheInstall)
     EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const std::string& name) {
         return name.starts_with(".kvx-staging-");
     })) << "the listing did not break off";
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
 
     Hooks.Testing.FailWrite = nullptr;
     Dialogs->Clear();
@@ -255,7 +255,7 @@ TEST_F(ReInstall, AnInstallEndedByAnExceptionSaysWhatWentWrong)
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
     EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
     EXPECT_TRUE(Page->isEnabled());
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
 }
 
 // Where the file system refuses the renames' flags (ntfs-3g, exFAT through

@@ -22,20 +22,20 @@ fs::path RealPath(const fs::path& path)
 }
 
 // Opens the install page with no folder stored and gives the path it shows.
-std::string PathTheInstallPageFinds(const fs::path& home, TGame game)
+std::string PathTheInstallPageFinds(TAppData& data, const fs::path& home, TGame game)
 {
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", QByteArray::fromStdString(home.string()));
     Dialogs::TFakeDialogsScope dialogs;
-    AppData.Settings.Installation.Game = game;
-    AppData.Settings.Installation.UnpackPath.clear();
-    auto page = std::make_unique<TF_InstallToGame>(nullptr);
+    data.Settings.Installation.Game = game;
+    data.Settings.Installation.UnpackPath.clear();
+    auto page = std::make_unique<TF_InstallToGame>(nullptr, data);
     page->show();
     WaitForTheFolderShown(*page);
     const std::string shown = page->TE_Path->text().toStdString();
     // Showing the page saves nothing: the folder becomes the player's
     // setting when they choose it or install there.
-    EXPECT_TRUE(AppData.Settings.Installation.UnpackPath.empty());
+    EXPECT_TRUE(data.Settings.Installation.UnpackPath.empty());
     EXPECT_TRUE(dialogs->Calls().empty());
     page.reset();
     qputenv("HOME", savedHome);
@@ -124,7 +124,8 @@ TEST_F(FoundGameFolder, TheInstallPageFindsTheGameWhereverSteamLives)
         const TSteamInPlace steam = MakeSteamInPlace(Scratch.Path, place);
         const fs::path game = MakeSteamGame(steam.OtherLibrary, "common/Half-Life 2 Deathmatch/hl2mp", "320");
         // Most games come without "custom": the path names it all the same.
-        EXPECT_EQ(PathTheInstallPageFinds(steam.Home, Games::Hl2Deathmatch), (RealPath(game) / "custom").string());
+        EXPECT_EQ(PathTheInstallPageFinds(Data, steam.Home, Games::Hl2Deathmatch),
+                  (RealPath(game) / "custom").string());
     }
 }
 
@@ -132,10 +133,10 @@ TEST_F(FoundGameFolder, InstallPageStartsWithTheFolderFoundWhenNoneIsStored)
 {
     const fs::path hl2 = MakeSteamGame(Second, "common/Half-Life 2 Update/hl2", "290930");
     WriteFile(Default / "steamapps/libraryfolders.vdf", LibraryFoldersVdf({Default, Second}));
-    EXPECT_EQ(PathTheInstallPageFinds(Home, Games::Hl2Update), (RealPath(hl2) / "custom").string());
+    EXPECT_EQ(PathTheInstallPageFinds(Data, Home, Games::Hl2Update), (RealPath(hl2) / "custom").string());
     EXPECT_FALSE(fs::exists(hl2 / "custom"));
     // A game that is in no library leaves the path empty.
-    EXPECT_EQ(PathTheInstallPageFinds(Home, Games::Portal), "");
+    EXPECT_EQ(PathTheInstallPageFinds(Data, Home, Games::Portal), "");
 
     // A stored folder that is there is the player's choice and stays.
     const QByteArray savedHome = qgetenv("HOME");
@@ -144,7 +145,7 @@ TEST_F(FoundGameFolder, InstallPageStartsWithTheFolderFoundWhenNoneIsStored)
     fs::create_directories(own);
     Settings().Installation.Game = Games::Hl2Update;
     Settings().Installation.UnpackPath = own.u16string();
-    auto page = std::make_unique<TF_InstallToGame>(nullptr);
+    auto page = std::make_unique<TF_InstallToGame>(nullptr, Data);
     page->show();
     WaitForTheFolderShown(*page);
     EXPECT_EQ(page->TE_Path->text().toStdString(), own.string());
@@ -163,7 +164,7 @@ TEST_F(FoundGameFolder, AnotherGamesFolderGivesWayToTheGamePicked)
     qputenv("HOME", QByteArray::fromStdString(Home.string()));
     const auto pathShownFor = [this](TGame game) {
         Settings().Installation.Game = game;
-        auto page = std::make_unique<TF_InstallToGame>(nullptr);
+        auto page = std::make_unique<TF_InstallToGame>(nullptr, Data);
         page->show();
         WaitForTheFolderShown(*page);
         EXPECT_EQ(page->Run->Folder(), page->TE_Path->text().toStdU16String());
@@ -212,7 +213,7 @@ TEST_F(FoundGameFolder, OnlyTheFolderSteamRecordsIsOffered)
         fs::remove_all(game);
         fs::create_directory_symlink(link.To, game);
         EXPECT_EQ(FindGameInstallFolder(Games::Hl2Deathmatch, SteamLibraries(Home)), std::nullopt);
-        EXPECT_EQ(PathTheInstallPageFinds(Home, Games::Hl2Deathmatch), "");
+        EXPECT_EQ(PathTheInstallPageFinds(Data, Home, Games::Hl2Deathmatch), "");
         fs::remove(game);
     }
 }

@@ -236,7 +236,7 @@ TEST_F(GameChange, LeavingThePageDuringASlowCheckWaitsForNothing)
     left.start();
     Page.reset();
     EXPECT_LT(left.elapsed(), 1000);
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
 }
 
 // The program's end during a slow check: the process ends at once. Run in a

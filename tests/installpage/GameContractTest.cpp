@@ -162,7 +162,7 @@ protected:
         const bool gameReadable = c.State == TGameState::Intact;
         if (!gameReadable)
             Dialogs->QueueYes();
-        TF_InstallToGame page(nullptr);
+        TF_InstallToGame page(nullptr, Data);
         page.Run->Testing.InstallHooks = Hooks;
         page.show();
         WaitForTheFolderShown(page);

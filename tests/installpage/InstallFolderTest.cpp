@@ -52,7 +52,7 @@ TEST_F(InstallPage, ChoosingAFolderStoresItOrReportsIt)
                                             "to the right of \"Selected path:\". Its path must end "
                                             "with:\n\n\"/common/Portal/portal/custom\""));
     EXPECT_FALSE(Page->Run->IsRunning());
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
 
     const fs::path folder = ChooseGame(Games::Portal);
     Settings().Installation.UnpackPath.clear();

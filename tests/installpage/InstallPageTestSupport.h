@@ -11,8 +11,8 @@
 
 #include "install/InstallTestSupport.h"
 #include "installpage/U_InstallToGame.h"
+#include "common/AppState.h"
 #include "common/FakeDialogs.h"
-#include "ui/AppData.h"
 
 // Failures show the texts of boxes as the player reads them.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -22,36 +22,18 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 namespace KvxTest {
 
-// The install tests whose installs go through the page: the page reads the
-// shell's packs and settings, which each test changes and the fixture puts back.
+// The install tests whose installs go through the page: the page works on
+// the program's state of the test's own, made as the start-up makes it, whose
+// settings each test sets.
 class ShellInstallTest : public InstallTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(NS_KVX::AppData.Reader.LoadZlib());
-        ASSERT_TRUE(NS_KVX::LoadHudConfigParts(NS_KVX::AppData.Reader, KVX_DATA_DIR, NS_KVX::AppData.Parts));
-    }
-
     void SetUp() override
     {
         InstallTest::SetUp();
-        SavedSettings = NS_KVX::AppData.Settings;
-        SavedDataFolder = NS_KVX::AppData.DataFolder;
-        NS_KVX::AppData.DataFolder = KVX_DATA_DIR;
-        SettingsInUse = &NS_KVX::AppData.Settings;
+        SettingsInUse = &Data.Settings;
     }
 
-    void TearDown() override
-    {
-        NS_KVX::AppData.Settings = SavedSettings;
-        NS_KVX::AppData.DataFolder = SavedDataFolder;
-        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
-        InstallTest::TearDown();
-    }
-
-private:
-    NS_KVX::TAppSettings SavedSettings;
-    fs::path SavedDataFolder;
+    TStartedAppData Data;
 };
 
 // Lets the page find the folder it shows, away from the window's thread, and
@@ -94,7 +76,7 @@ protected:
 
     void OpenPage()
     {
-        Page = std::make_unique<TF_InstallToGame>(nullptr);
+        Page = std::make_unique<TF_InstallToGame>(nullptr, Data);
         Page->Run->Testing.InstallHooks = Hooks;
         Page->show();
         WaitForTheFolderShown(*Page);
@@ -110,7 +92,7 @@ protected:
     // Opens the page as the tab does, with the check's bounds given.
     void OpenWith(const NS_KVX::TGameCheckBounds& bounds)
     {
-        Page = std::make_unique<TF_InstallToGame>(nullptr);
+        Page = std::make_unique<TF_InstallToGame>(nullptr, Data);
         Page->Run->Testing.InstallHooks = Hooks;
         Page->Run->Testing.CheckBounds = bounds;
         Page->show();

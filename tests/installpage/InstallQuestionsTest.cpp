@@ -286,7 +286,7 @@ TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)
     EXPECT_EQ(ReadFile(folder / ".kvx-old-1"), "the player's file");
     EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
     EXPECT_TRUE(Page->isEnabled());
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST_F(InstallPage, EveryGameGetsExactlyItsFiles)
             ExpectOursUnderAnEarlierMarker(root);
         EXPECT_TRUE(Page->isEnabled());
         EXPECT_FALSE(Page->PB_Install->isVisible());
-        EXPECT_FALSE(AppData.Busy.IsBusy());
+        EXPECT_FALSE(Data.Busy.IsBusy());
         Page.reset();
     }
 }

@@ -22,7 +22,7 @@ class PageKeyboard : public InstallPageTest {
 protected:
     void OpenActive()
     {
-        Page = std::make_unique<TF_InstallToGame>(nullptr);
+        Page = std::make_unique<TF_InstallToGame>(nullptr, Data);
         Page->Run->Testing.InstallHooks = Hooks;
         Page->show();
         Page->activateWindow();

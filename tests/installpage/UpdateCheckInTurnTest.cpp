@@ -86,7 +86,7 @@ TEST_F(UpdateCheckInTurn, OpeningThePageNeverWaitsOnTheDisk)
         TDiskHangs hangs(dead);
         QElapsedTimer opening;
         opening.start();
-        Page = std::make_unique<TF_InstallToGame>(nullptr);
+        Page = std::make_unique<TF_InstallToGame>(nullptr, Data);
         Page->show();
         QTRY_VERIFY_WITH_TIMEOUT(hangs.CallsHeld() > 0, 10000);
         ASSERT_TRUE(hangs.CallsHeld() > 0);

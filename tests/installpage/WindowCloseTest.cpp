@@ -41,7 +41,7 @@ protected:
         Settings().Installation.Game = Games::Hl2Deathmatch;
         Settings().Installation.UnpackPath = Custom.u16string();
         // The fixture has loaded the packs; the settings are counted, never saved.
-        Services->InitApplicationResources = [](QWidget*) { return true; };
+        Services->InitApplicationResources = [](QWidget*, TAppData&) { return true; };
         Services->InitPrivateFonts = {};
         Services->SaveSettings = [this](const TAppSettings&, const std::filesystem::path&) {
             ++Saves;
@@ -59,7 +59,7 @@ protected:
     // The main window started, on the install page, its check of the game done.
     TF_InstallToGame* OpenInstallPage()
     {
-        Window = std::make_unique<TF_Main>();
+        Window = std::make_unique<TF_Main>(Data);
         Window->show();
         for (int i = 0; i < 400 && !Window->StartUpDone(); ++i)
             QTest::qWait(5);

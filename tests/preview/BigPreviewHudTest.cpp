@@ -20,15 +20,16 @@ TEST(BigPreviewHudTest, ShowsTheActiveHudOfTheSettings)
     LoadBuiltPrivateFonts();
     TShellServicesScope services;
     ShellServices() = TShellServices::Defaults();
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
-    std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, hud, nullptr));
+    const TAppSettings settings;
+    const THudBuilderSettings* hud = GetActiveHud(settings);
+    std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, settings, hud, nullptr));
     window->resize(1300, 400);
     const QImage image = window->Btn_Preview->grab().toImage();
     ASSERT_EQ(image.size(), window->Btn_Preview->size());
 
     const QRect bounds(QPoint(0, 0), image.size());
-    const THudPreviewScene scene = LayOutHudPreview(bounds, *hud, AppData.Settings);
-    const TRgbaColor& back = AppData.Settings.HudBuilder.PreviewBackgroundColor;
+    const THudPreviewScene scene = LayOutHudPreview(bounds, *hud, settings);
+    const TRgbaColor& back = settings.HudBuilder.PreviewBackgroundColor;
     const auto isBackground = IsColor(QColor(back.R, back.G, back.B), 0);
     const auto isHud = [&](QColor c) { return !isBackground(c); };
     // Panels and numbers where the layout puts them, plain background above them.

@@ -12,9 +12,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "packdata/ZlibDll.h"
+#include "common/PackFolder.h"
 #include "platform/PrivateFonts.h"
-#include "ui/AppData.h"
 
 namespace KvxTest {
 
@@ -23,12 +22,11 @@ inline void LoadBuiltPrivateFonts()
 {
     static const bool loaded = [] {
         using namespace NS_KVX;
-        AppData.DataFolder = KVX_DATA_DIR;
-        AppData.Reader.Zlib = TZlibDll::Instance();
+        const TPackFolder packs(KVX_DATA_DIR);
         bool all = true;
         const TFontResourceNames names = MakeFontResourceNames();
         for (const std::u16string& name : names)
-            all = LoadPrivateFont(AppData.Packs(), names, name) && all;
+            all = LoadPrivateFont(packs.Packs(), names, name) && all;
         return all;
     }();
     ASSERT_TRUE(loaded);

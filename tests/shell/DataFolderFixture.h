@@ -1,7 +1,7 @@
 #pragma once
 // A scratch data folder for start-up, font and image tests, made the current
-// directory, with AppData, the parts dictionary, the locale and the current
-// directory put back afterwards.
+// directory, with a program state of the test's own to load into, and the
+// locale and the current directory put back afterwards.
 
 #include <gtest/gtest.h>
 
@@ -61,23 +61,24 @@ protected:
     std::filesystem::path SavedDirectory = std::filesystem::current_path();
     std::string SavedLocale = std::setlocale(LC_ALL, nullptr);
 
-    DataFolderTest() { ResetAppData(); }
+    NS_KVX::TAppData Data;
+
     ~DataFolderTest() override
     {
         std::filesystem::current_path(SavedDirectory);
         std::setlocale(LC_ALL, SavedLocale.c_str());
-        ResetAppData();
     }
 
-    static void ResetAppData()
+    // The state back to what it is before a start-up, for the next run of one.
+    void ResetAppData()
     {
         using namespace NS_KVX;
-        AppData.DataFolder.clear();
-        AppData.Reader.Zlib = TZlibDll::Instance();
-        AppData.ImgResources.clear();
-        AppData.Settings = TAppSettings();
-        AppData.Busy.Set(TBusyWith::Nothing);
-        AppData.Parts.Clear();
+        Data.DataFolder.clear();
+        Data.Reader.Zlib = TZlibDll::Instance();
+        Data.ImgResources.clear();
+        Data.Settings = TAppSettings();
+        Data.Busy.Set(TBusyWith::Nothing);
+        Data.Parts.Clear();
     }
 
     // The folder as the start-up names it.

@@ -19,9 +19,9 @@ class GamePage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AppData.Settings.Installation.Game = Games::Hl2Deathmatch;
-        AppData.Settings.Installation.Language = Languages::English;
-        services->LoadImage = [](std::uint16_t index) {
+        Data.Settings.Installation.Game = Games::Hl2Deathmatch;
+        Data.Settings.Installation.Language = Languages::English;
+        services->LoadImage = [](const NS_KVX::TAppData&, std::uint16_t index) {
             QPixmap mark(48, 48);
             mark.fill(index == 0 ? Qt::green : index == 1 ? Qt::red : Qt::blue);
             return index <= 1 ? mark : QPixmap();
@@ -30,7 +30,8 @@ protected:
 
     TF_Game& Show()
     {
-        Page = std::make_unique<TF_Game>(nullptr, [this] { ++Calls; });
+        Page = std::make_unique<TF_Game>(nullptr, Data);
+        QObject::connect(Page.get(), &TF_Game::GameChanged, [this] { ++Calls; });
         Page->resize(1268, 640);
         Page->show();
         return *Page;
@@ -56,6 +57,7 @@ protected:
     }
 
     TShellServicesScope services;
+    TAppData Data;
     std::unique_ptr<TF_Game> Page;
     int Calls = 0;
 };
@@ -64,7 +66,7 @@ using TMarks = std::vector<std::string>;
 
 TEST_F(GamePage, ShowsTheStoredGameWithoutCallingBack)
 {
-    AppData.Settings.Installation.Game = Games::Hl2Update;
+    Data.Settings.Installation.Game = Games::Hl2Update;
     TF_Game& page = Show();
     EXPECT_EQ(page.TC_Games->currentIndex(), 3);
     EXPECT_EQ(page.TC_Games->checkedIndex(), 3);
@@ -83,7 +85,7 @@ TEST_F(GamePage, FeatureMarksForEveryGame)
     for (TGame game = 0; game < GameCount; ++game) {
         page.TC_Games->setCurrentIndex(game);
         QTest::keyClick(page.TC_Games, Qt::Key_Return);
-        EXPECT_EQ(AppData.Settings.Installation.Game, game);
+        EXPECT_EQ(Data.Settings.Installation.Game, game);
         EXPECT_EQ(Marks(), expected[game]) << "game " << game;
     }
     EXPECT_EQ(Calls, int(GameCount));
@@ -94,23 +96,39 @@ TEST_F(GamePage, ClickingATileSelectsItsGameEveryTime)
     TF_Game& page = Show();
     page.TC_Games->setCurrentIndex(Games::Portal); // scrolls the tile into view
     ClickTile(Games::Portal);
-    EXPECT_EQ(AppData.Settings.Installation.Game, Games::Portal);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Portal);
     EXPECT_EQ(page.TC_Games->checkedIndex(), int(Games::Portal));
     EXPECT_EQ(page.Lbl_SelectedGame->text(), QStringLiteral("Portal"));
     EXPECT_EQ(Marks(), (TMarks{"no", "no", "no", "no", "yes", "no"}));
     EXPECT_EQ(Calls, 1);
 
     ClickTile(Games::Portal);
-    EXPECT_EQ(AppData.Settings.Installation.Game, Games::Portal);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Portal);
     EXPECT_EQ(Calls, 2);
+}
+
+// A page chooses in the state it is handed and in no other: two states, as
+// two tests or a test beside the program have them, never meet.
+TEST_F(GamePage, ChoosesOnlyInTheStateItIsHanded)
+{
+    TAppData other;
+    other.Settings.Installation.Game = Games::Hl2Update;
+    TF_Game otherPage(nullptr, other);
+    TF_Game& page = Show();
+    page.TC_Games->setCurrentIndex(Games::Portal);
+    ClickTile(Games::Portal);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Portal);
+    EXPECT_EQ(other.Settings.Installation.Game, Games::Hl2Update);
+    otherPage.show();
+    EXPECT_EQ(otherPage.TC_Games->checkedIndex(), int(Games::Hl2Update));
 }
 
 TEST_F(GamePage, OtherPressesReselectTheFocusedTile)
 {
-    AppData.Settings.Installation.Game = Games::Hl2Classic;
+    Data.Settings.Installation.Game = Games::Hl2Classic;
     TF_Game& page = Show();
     ClickTile(Games::Hl2Rtx, Qt::RightButton);
-    EXPECT_EQ(AppData.Settings.Installation.Game, Games::Hl2Classic);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Hl2Classic);
     EXPECT_EQ(page.TC_Games->checkedIndex(), int(Games::Hl2Classic));
     EXPECT_EQ(Calls, 1);
 }
@@ -122,17 +140,17 @@ TEST_F(GamePage, ArrowKeysMoveTheFocusButNotTheChoice)
     QTest::keyClick(page.TC_Games, Qt::Key_Right);
     EXPECT_EQ(page.TC_Games->currentIndex(), 2);
     EXPECT_EQ(page.TC_Games->checkedIndex(), 0);
-    EXPECT_EQ(AppData.Settings.Installation.Game, Games::Hl2Deathmatch);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Hl2Deathmatch);
     EXPECT_EQ(Calls, 0);
     QTest::keyClick(page.TC_Games, Qt::Key_Space);
-    EXPECT_EQ(AppData.Settings.Installation.Game, Games::Hl2Rtx);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Hl2Rtx);
     EXPECT_EQ(page.TC_Games->checkedIndex(), 2);
     EXPECT_EQ(Calls, 1);
 }
 
 TEST_F(GamePage, LanguageBoxShowsAndStoresTheLanguage)
 {
-    AppData.Settings.Installation.Language = Languages::Russian;
+    Data.Settings.Installation.Language = Languages::Russian;
     TF_Game& page = Show();
     ASSERT_EQ(page.CB_KvxLanguage->count(), 2);
     EXPECT_EQ(page.CB_KvxLanguage->itemText(0), QStringLiteral("English"));
@@ -140,20 +158,20 @@ TEST_F(GamePage, LanguageBoxShowsAndStoresTheLanguage)
     EXPECT_TRUE(page.CB_KvxLanguage->isEnabled());
 
     page.CB_KvxLanguage->setCurrentIndex(0);
-    EXPECT_EQ(AppData.Settings.Installation.Language, Languages::English);
+    EXPECT_EQ(Data.Settings.Installation.Language, Languages::English);
     page.CB_KvxLanguage->setCurrentIndex(1);
     page.CB_KvxLanguage->setCurrentIndex(-1);
-    EXPECT_EQ(AppData.Settings.Installation.Language, Languages::Russian);
+    EXPECT_EQ(Data.Settings.Installation.Language, Languages::Russian);
 }
 
 TEST_F(GamePage, WorksWithoutTheMarkImages)
 {
-    services->LoadImage = [](std::uint16_t) { return QPixmap(); };
+    services->LoadImage = [](const NS_KVX::TAppData&, std::uint16_t) { return QPixmap(); };
     TF_Game& page = Show();
     EXPECT_EQ(Marks(), TMarks(6, "none"));
     page.TC_Games->setCurrentIndex(Games::Hl2Mmod);
     QTest::keyClick(page.TC_Games, Qt::Key_Space);
-    EXPECT_EQ(AppData.Settings.Installation.Game, Games::Hl2Mmod);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Hl2Mmod);
     EXPECT_EQ(Calls, 1);
 }
 

@@ -22,7 +22,7 @@ TEST_F(HudPagesFromTheBar, TheBuilderOpensAndShowsItsPreview)
     EXPECT_TRUE(builder->Btn_HudPreview->isVisible());
     EXPECT_GT(builder->Btn_HudPreview->width(), 0);
     const QImage preview = builder->Btn_HudPreview->grab().toImage();
-    const TRgbaColor bg = AppData.Settings.HudBuilder.PreviewBackgroundColor;
+    const TRgbaColor bg = Data.Settings.HudBuilder.PreviewBackgroundColor;
     EXPECT_EQ(preview.pixelColor(preview.width() / 2, 10), QColor(bg.R, bg.G, bg.B));
 }
 
@@ -40,9 +40,9 @@ TEST_F(HudPagesFromTheBar, TheSelectionPagesEditButtonHandsOverToTheBuilder)
     ASSERT_NE(builder, nullptr);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(window.Timer_TabSwitcher.isActive());
-    EXPECT_EQ(AppData.Settings.HudBuilder.CustomHudIndex, 7);
+    EXPECT_EQ(Data.Settings.HudBuilder.CustomHudIndex, 7);
     EXPECT_EQ(builder->CB_HudCustom->currentIndex(), 7);
-    EXPECT_EQ(GetActiveHud(AppData.Settings), &AppData.Settings.HudBuilder.CustomVeze[7]);
+    EXPECT_EQ(GetActiveHud(Data.Settings), &Data.Settings.HudBuilder.CustomVeze[7]);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(MainWindow, StartsOnTheGamePageWithTheSkinApplied)
     EXPECT_TRUE(window.Page()->isVisible());
     EXPECT_FALSE(window.Lbl_Loading->isVisible());
     EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    EXPECT_FALSE(Data.Busy.IsBusy());
     EXPECT_TRUE(window.Pnl_Main->isEnabled());
     EXPECT_EQ(qApp->styleSheet(), QString::fromUtf8(KvxTest::ShippedSkin()));
     EXPECT_TRUE(dialogs->Calls().empty());
@@ -86,7 +86,7 @@ TEST_F(MainWindow, PageButtonsFollowTheStoredGame)
         {0xFFFF, {}},
     };
     for (const Case& c : cases) {
-        AppData.Settings.Installation.Game = c.game;
+        Data.Settings.Installation.Game = c.game;
         TF_Main& window = Start();
         const std::array<QAction*, 11> features{window.BarBtn_HudSelection,
                                                 window.BarBtn_Crosshair,
@@ -114,7 +114,7 @@ TEST_F(MainWindow, ChoosingAGameOnTheGamePageUpdatesTheBar)
     ASSERT_NE(page, nullptr);
     page->TC_Games->setCurrentIndex(Games::Portal);
     QTest::keyClick(page->TC_Games, Qt::Key_Space);
-    EXPECT_EQ(AppData.Settings.Installation.Game, Games::Portal);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Portal);
     EXPECT_FALSE(window.BarBtn_HudSelection->isEnabled());
     EXPECT_TRUE(window.BarBtn_GuiThemeSelection->isEnabled());
     EXPECT_TRUE(window.BarBtn_MainCommandsAndFonts->isEnabled());
@@ -151,7 +151,7 @@ TEST_F(MainWindow, ClicksWhileBusySpringBack)
 {
     TF_Main& window = Start();
     QWidget* page = window.Page();
-    AppData.Busy.Set(TBusyWith::Work);
+    Data.Busy.Set(TBusyWith::Work);
     window.BarBtn_About->trigger();
     window.BarBtn_Game->trigger();
     EXPECT_EQ(window.Page(), page);
@@ -165,7 +165,9 @@ TEST_F(MainWindow, APageThatCannotBeBuiltLeavesTheShownOne)
     window.BarBtn_About->trigger();
     QWidget* about = window.Page();
     // The Game page loads its marks while it is built.
-    services->LoadImage = [](std::uint16_t) -> QPixmap { throw std::runtime_error("image pack damaged"); };
+    services->LoadImage = [](const NS_KVX::TAppData&, std::uint16_t) -> QPixmap {
+        throw std::runtime_error("image pack damaged");
+    };
     window.BarBtn_Game->trigger();
     EXPECT_EQ(window.Page(), about);
     EXPECT_TRUE(about->isVisible());
@@ -195,7 +197,7 @@ TEST_F(MainWindow, OnlyWritingIntoTheGameKeepsTheWindowOpen)
         TF_Main& window = Start();
         dialogs->Clear();
         SavedGames.clear();
-        AppData.Busy.Set(c.busy);
+        Data.Busy.Set(c.busy);
         if (c.closes)
             dialogs->QueueYes();
         EXPECT_EQ(window.close(), c.closes);
@@ -211,14 +213,14 @@ TEST_F(MainWindow, OnlyWritingIntoTheGameKeepsTheWindowOpen)
                                      "The program can be closed when the install has finished."));
             EXPECT_TRUE(SavedGames.empty());
         }
-        AppData.Busy.Set(TBusyWith::Nothing);
+        Data.Busy.Set(TBusyWith::Nothing);
     }
 }
 
 // Whoever makes the program busy, the bar greys and comes back as the game offers it.
 TEST_F(MainWindow, TheBarIsGreyedWhileBusy)
 {
-    AppData.Settings.Installation.Game = Games::Portal;
+    Data.Settings.Installation.Game = Games::Portal;
     TF_Main& window = Start();
     const auto enabled = [&window] {
         QStringList names;
@@ -231,9 +233,9 @@ TEST_F(MainWindow, TheBarIsGreyedWhileBusy)
     ASSERT_TRUE(offered.contains("BarBtn_InstallToGame"));
     ASSERT_FALSE(offered.contains("BarBtn_HudBuilder"));
     for (TBusyWith busy : {TBusyWith::Work, TBusyWith::Writing}) {
-        AppData.Busy.Set(busy);
+        Data.Busy.Set(busy);
         EXPECT_EQ(enabled(), QStringList());
-        AppData.Busy.Set(TBusyWith::Nothing);
+        Data.Busy.Set(TBusyWith::Nothing);
         EXPECT_EQ(enabled(), offered);
     }
     EXPECT_TRUE(window.Pnl_Main->isEnabled());
@@ -253,7 +255,7 @@ TEST_F(MainWindow, CloseAsksAndOnlyYesSavesAndQuits)
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(SavedGames.empty());
 
-    AppData.Settings.Installation.Game = Games::Hl2Update;
+    Data.Settings.Installation.Game = Games::Hl2Update;
     dialogs->QueueYes();
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
@@ -296,17 +298,19 @@ TEST_F(MainWindow, EachStartUpFailureIsToldAndNothingIsSaved)
     const QString skinNotFound = QStringLiteral("Initialization error.\n\n\"KVX_GuiSkin.bin\" not found.");
     const Case cases[] = {
         {"start-up initialisation fails",
-         [](ShellFixture& f) { f.services->InitApplicationResources = [](QWidget*) { return false; }; },
+         [](ShellFixture& f) {
+             f.services->InitApplicationResources = [](QWidget*, NS_KVX::TAppData&) { return false; };
+         },
          {NotReady}},
         {"start-up initialisation throws",
          [](ShellFixture& f) {
-             f.services->InitApplicationResources = [](QWidget*) -> bool {
+             f.services->InitApplicationResources = [](QWidget*, NS_KVX::TAppData&) -> bool {
                  throw std::runtime_error("operation not permitted");
              };
          },
          {QStringLiteral("Initialization error.\n\noperation not permitted"), NotReady}},
         {"private fonts cannot be loaded",
-         [](ShellFixture& f) { f.services->InitPrivateFonts = [](QWidget*) { return false; }; },
+         [](ShellFixture& f) { f.services->InitPrivateFonts = [](QWidget*, NS_KVX::TAppData&) { return false; }; },
          {NotReady}},
         {"skin missing",
          [](ShellFixture& f) { QFile::remove(f.Folder.filePath("KVX_GuiSkin.bin")); },
@@ -319,7 +323,9 @@ TEST_F(MainWindow, EachStartUpFailureIsToldAndNothingIsSaved)
          {skinNotFound, NotReady}},
         {"Game page cannot be built",
          [](ShellFixture& f) {
-             f.services->LoadImage = [](std::uint16_t) -> QPixmap { throw std::runtime_error("no images"); };
+             f.services->LoadImage = [](const NS_KVX::TAppData&, std::uint16_t) -> QPixmap {
+                 throw std::runtime_error("no images");
+             };
          },
          {QStringLiteral("Initialization error.\n\nno images"), NotReady}},
     };
@@ -337,7 +343,7 @@ TEST_F(MainWindow, EachStartUpFailureIsToldAndNothingIsSaved)
         }
         EXPECT_EQ(shown, c.messages) << c.name;
         EXPECT_FALSE(window.isVisible()) << c.name;
-        EXPECT_FALSE(AppData.Busy.IsBusy()) << c.name;
+        EXPECT_FALSE(Data.Busy.IsBusy()) << c.name;
         EXPECT_TRUE(SavedGames.empty()) << c.name;
         EXPECT_FALSE(window.BarBtn_Game->isEnabled()) << c.name;
         EXPECT_FALSE(window.Pnl_Main->isEnabled()) << c.name;
@@ -381,7 +387,7 @@ TEST_F(MainWindow, PageRequestWhileBusyIsDropped)
 {
     TF_Main& window = Start();
     window.RequestPageSwitch(PageSwitchRequests::HudBuilder);
-    AppData.Busy.Set(TBusyWith::Work);
+    Data.Busy.Set(TBusyWith::Work);
     QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 3000);
     EXPECT_EQ(window.Page()->metaObject(), &TF_Game::staticMetaObject);
     EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
@@ -426,8 +432,8 @@ TEST_F(MainWindow, StartsInTheBuiltDataFolder)
     std::filesystem::current_path(previous);
     EXPECT_TRUE(dialogs->Calls().empty());
     EXPECT_EQ(window.windowTitle(), Title(QStringLiteral("Game ")));
-    EXPECT_EQ(std::filesystem::equivalent(AppData.DataFolder, dataFolder), true);
-    EXPECT_EQ(AppData.DataFolder.filename(), std::filesystem::path());
+    EXPECT_EQ(std::filesystem::equivalent(Data.DataFolder, dataFolder), true);
+    EXPECT_EQ(Data.DataFolder.filename(), std::filesystem::path());
     EXPECT_FALSE(qApp->styleSheet().isEmpty());
 }
 

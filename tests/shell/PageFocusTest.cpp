@@ -90,7 +90,7 @@ TEST_F(PageFocus, TheInstallPageOpensOnItsButtonWhenAFolderIsShown)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     for (const bool folder : {true, false}) {
         SCOPED_TRACE(folder ? "a folder" : "no folder");
-        AppData.Settings.Installation.UnpackPath = folder ? custom.path().toStdU16String() : std::u16string();
+        Data.Settings.Installation.UnpackPath = folder ? custom.path().toStdU16String() : std::u16string();
         window.BarBtn_Click(window.BarBtn_Game);
         QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
         QTRY_VERIFY(qobject_cast<TF_InstallToGame*>(window.Page()) != nullptr);

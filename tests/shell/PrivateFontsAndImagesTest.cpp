@@ -24,7 +24,7 @@ class PrivateFontTest : public DataFolderTest {
 protected:
     TFontResourceNames Names = MakeFontResourceNames();
 
-    PrivateFontTest() { AppData.DataFolder = FolderText(); }
+    PrivateFontTest() { Data.DataFolder = FolderText(); }
 };
 
 TEST_F(PrivateFontTest, NamesAreTheEntriesOfTheFontPack)
@@ -50,13 +50,13 @@ TEST_F(PrivateFontTest, LoadsAFontAndHandsItsFamilyOver)
 {
     CopyBuiltPack("FontResources.kelmsdata");
     TFontFamilyHandle family;
-    ASSERT_TRUE(LoadPrivateFont(AppData.Packs(), Names, u"KVX_HUD_R_Crosshairs", &family));
+    ASSERT_TRUE(LoadPrivateFont(Data.Packs(), Names, u"KVX_HUD_R_Crosshairs", &family));
     ASSERT_TRUE(family);
     EXPECT_EQ(family->Name, u"KVX_HUD_R_Crosshairs");
     EXPECT_EQ(ResolveFontFamily(u"KVX_HUD_R_Crosshairs"), "KVX_HUD_R_Crosshairs");
 
     // The start-up never needs it, but it loads like any other.
-    EXPECT_TRUE(LoadPrivateFont(AppData.Packs(), Names, u"KVX_Gui_R_GorDIN-SemiBold"));
+    EXPECT_TRUE(LoadPrivateFont(Data.Packs(), Names, u"KVX_Gui_R_GorDIN-SemiBold"));
     EXPECT_EQ(ResolveFontFamily(u"KVX_Gui_R_GorDIN-SemiBold"), "KVX_Gui_R_GorDIN-SemiBold");
     // A face that is no private font is used as it stands.
     EXPECT_EQ(ResolveFontFamily(u"Tahoma"), "Tahoma");
@@ -69,7 +69,7 @@ TEST_F(PrivateFontTest, RefusesNamesNotInTheListExactly)
     for (const char16_t* name : {u"kvx_hud_r_crosshairs", u"KVX_HUD_R_CROSSHAIRS", u"KVX_HUD_R_Crosshairs ",
                                  u" KVX_HUD_R_Crosshairs", u"KVX_HUD_R_Crosshair", u"", u"Tahoma"}) {
         TFontFamilyHandle family = kept;
-        EXPECT_FALSE(LoadPrivateFont(AppData.Packs(), Names, name, &family)) << ToQString(name).toStdString();
+        EXPECT_FALSE(LoadPrivateFont(Data.Packs(), Names, name, &family)) << ToQString(name).toStdString();
         EXPECT_EQ(family, kept);
         EXPECT_EQ(ResolveFontFamily(name), ToQString(name));
     }
@@ -83,23 +83,23 @@ TEST_F(PrivateFontTest, FailsWithoutAUsableEntry)
     const auto kept = std::make_shared<const TFontFamily>(TFontFamily{u"kept"});
 
     TFontFamilyHandle family = kept;
-    EXPECT_FALSE(LoadPrivateFont(AppData.Packs(), Names, u"KVX_HUD_R_Crosshairs", &family));
+    EXPECT_FALSE(LoadPrivateFont(Data.Packs(), Names, u"KVX_HUD_R_Crosshairs", &family));
     EXPECT_EQ(family, kept);
-    EXPECT_FALSE(LoadPrivateFont(AppData.Packs(), longer, u"KVX_Past_The_Pack", &family));
+    EXPECT_FALSE(LoadPrivateFont(Data.Packs(), longer, u"KVX_Past_The_Pack", &family));
     EXPECT_EQ(family, kept);
-    EXPECT_TRUE(LoadPrivateFont(AppData.Packs(), Names, u"KVX_HUD_R_EP2"));
+    EXPECT_TRUE(LoadPrivateFont(Data.Packs(), Names, u"KVX_HUD_R_EP2"));
 
     fs::remove(Folder / "FontResources.kelmsdata");
-    EXPECT_FALSE(LoadPrivateFont(AppData.Packs(), Names, u"KVX_HUD_R_EP2"));
+    EXPECT_FALSE(LoadPrivateFont(Data.Packs(), Names, u"KVX_HUD_R_EP2"));
 }
 
 class ImageTest : public DataFolderTest {
 protected:
     ImageTest()
     {
-        AppData.DataFolder = FolderText();
+        Data.DataFolder = FolderText();
         WriteImagePack();
-        EXPECT_TRUE(AppData.LoadImageResources());
+        EXPECT_TRUE(Data.LoadImageResources());
     }
 };
 
@@ -115,7 +115,7 @@ TEST_F(ImageTest, DecodesAnImageAtItsOwnOrTheAskedSize)
     for (const TCase& row : cases) {
         SCOPED_TRACE(testing::Message() << row.Index << " " << row.Width << "x" << row.Height);
         QPixmap glyph;
-        ASSERT_TRUE(LoadImage(AppData.Reader, AppData.ImgResources, row.Index, glyph, row.Width, row.Height));
+        ASSERT_TRUE(LoadImage(Data.Reader, Data.ImgResources, row.Index, glyph, row.Width, row.Height));
         EXPECT_EQ(glyph.size(), row.Expected);
         const QColor colour = glyph.toImage().pixelColor(1, 1);
         EXPECT_EQ(colour, row.Index == 0 ? QColor(Qt::red) : QColor(Qt::blue));
@@ -127,7 +127,7 @@ TEST_F(ImageTest, LeavesTheGlyphWhenThereIsNoImage)
     for (std::uint16_t index : {1, 3, 40}) { // bytes that are no image, past the last entry
         QPixmap glyph(5, 5);
         glyph.fill(Qt::green);
-        EXPECT_FALSE(LoadImage(AppData.Reader, AppData.ImgResources, index, glyph, 24, 24)) << index;
+        EXPECT_FALSE(LoadImage(Data.Reader, Data.ImgResources, index, glyph, 24, 24)) << index;
         EXPECT_EQ(glyph.size(), QSize(5, 5));
         EXPECT_EQ(glyph.toImage().pixelColor(0, 0), QColor(Qt::green));
     }
@@ -136,8 +136,8 @@ TEST_F(ImageTest, LeavesTheGlyphWhenThereIsNoImage)
 TEST_F(ImageTest, ReplacesTheGlyphItHeld)
 {
     QPixmap glyph;
-    ASSERT_TRUE(LoadImage(AppData.Reader, AppData.ImgResources, 0, glyph));
-    ASSERT_TRUE(LoadImage(AppData.Reader, AppData.ImgResources, 2, glyph));
+    ASSERT_TRUE(LoadImage(Data.Reader, Data.ImgResources, 0, glyph));
+    ASSERT_TRUE(LoadImage(Data.Reader, Data.ImgResources, 2, glyph));
     EXPECT_EQ(glyph.size(), QSize(8, 8));
 }
 
@@ -145,16 +145,16 @@ TEST_F(ImageTest, ReplacesTheGlyphItHeld)
 TEST_F(DataFolderTest, EveryShippedImageDecodes)
 {
     CopyBuiltPack("ImgResources.kelmsdata");
-    AppData.DataFolder = FolderText();
-    ASSERT_TRUE(AppData.LoadImageResources());
+    Data.DataFolder = FolderText();
+    ASSERT_TRUE(Data.LoadImageResources());
     constexpr std::uint16_t ShippedImageCount = 41;
     for (std::uint16_t index = 0; index < ShippedImageCount; ++index) {
         QPixmap glyph;
-        EXPECT_TRUE(LoadImage(AppData.Reader, AppData.ImgResources, index, glyph)) << index;
+        EXPECT_TRUE(LoadImage(Data.Reader, Data.ImgResources, index, glyph)) << index;
         EXPECT_FALSE(glyph.isNull()) << index;
     }
     QPixmap past;
-    EXPECT_FALSE(LoadImage(AppData.Reader, AppData.ImgResources, ShippedImageCount, past));
+    EXPECT_FALSE(LoadImage(Data.Reader, Data.ImgResources, ShippedImageCount, past));
 }
 
 } // namespace

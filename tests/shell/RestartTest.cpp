@@ -12,9 +12,9 @@ using Restart = ShellFixture;
 
 TEST_F(Restart, TheGameChoiceSurvivesARestart)
 {
-    services->InitApplicationResources = [this](QWidget*) {
-        AppData.DataFolder = DataFolder();
-        return LoadSettings(AppData.Settings, AppData.DataFolder);
+    services->InitApplicationResources = [this](QWidget*, TAppData& data) {
+        data.DataFolder = DataFolder();
+        return LoadSettings(data.Settings, data.DataFolder);
     };
     services->SaveSettings = TShellServices::Defaults().SaveSettings;
 
@@ -27,9 +27,9 @@ TEST_F(Restart, TheGameChoiceSurvivesARestart)
     ASSERT_TRUE(first.close());
     EXPECT_EQ(dialogs->Calls().size(), 1u) << "no save error";
 
-    AppData.Settings.Installation.Game = Games::Hl2Deathmatch;
+    Data.Settings.Installation.Game = Games::Hl2Deathmatch;
     TF_Main& second = Start();
-    EXPECT_EQ(AppData.Settings.Installation.Game, Games::Portal);
+    EXPECT_EQ(Data.Settings.Installation.Game, Games::Portal);
     page = qobject_cast<TF_Game*>(second.Page());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->TC_Games->checkedIndex(), int(Games::Portal));

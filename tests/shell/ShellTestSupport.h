@@ -1,6 +1,7 @@
 #pragma once
-// A main window started on a data folder of the test's own, with fake
-// dialogs and shell services that record what the window asks of them.
+// A main window started on a data folder and a program state of the test's
+// own, with fake dialogs and shell services that record what the window asks
+// of them.
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,11 @@ public:
     {
         ASSERT_TRUE(Folder.isValid());
         QApplication::setQuitOnLastWindowClosed(false);
-        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
-        NS_KVX::AppData.Settings.Installation.Game = NS_KVX::Games::Hl2Deathmatch;
-        NS_KVX::AppData.Settings.Installation.Language = NS_KVX::Languages::English;
+        Data.Settings.Installation.Game = NS_KVX::Games::Hl2Deathmatch;
+        Data.Settings.Installation.Language = NS_KVX::Languages::English;
         WriteSkin(KvxTest::ShippedSkin());
-        services->InitApplicationResources = [this](QWidget*) {
-            NS_KVX::AppData.DataFolder = DataFolder();
+        services->InitApplicationResources = [this](QWidget*, NS_KVX::TAppData& data) {
+            data.DataFolder = DataFolder();
             return true;
         };
         services->InitPrivateFonts = {};
@@ -55,7 +55,6 @@ public:
         Window.reset();
         EXPECT_EQ(dialogs->Unexpected(), "") << "dialogs the test did not expect";
         KvxTest::ApplyShippedLook();
-        NS_KVX::AppData.Busy.Set(NS_KVX::TBusyWith::Nothing);
     }
 
     std::filesystem::path DataFolder() const { return std::filesystem::path(Folder.path().toStdString()) / ""; }
@@ -71,7 +70,7 @@ public:
     // Shows a new main window and waits until its start-up has run.
     TF_Main& Start()
     {
-        Window = std::make_unique<TF_Main>();
+        Window = std::make_unique<TF_Main>(Data);
         Window->show();
         for (int i = 0; i < 100 && !Window->StartUpDone(); ++i)
             QTest::qWait(5);
@@ -83,11 +82,11 @@ public:
     // on a clean settings record for a game that offers every page.
     TF_Main& StartBuilt()
     {
-        services->InitApplicationResources = [](QWidget* owner) {
+        services->InitApplicationResources = [](QWidget* owner, NS_KVX::TAppData& data) {
             const std::filesystem::path previous = std::filesystem::current_path();
             std::filesystem::current_path(KVX_DATA_DIR);
             const bool ready = NS_KVX::InitApplicationResources(
-                owner, [](NS_KVX::TAppSettings& settings, const std::filesystem::path&) {
+                owner, data, [](NS_KVX::TAppSettings& settings, const std::filesystem::path&) {
                     settings = NS_KVX::TAppSettings();
                     settings.Installation.Game = NS_KVX::Games::Hl2Deathmatch;
                     return true;
@@ -102,6 +101,8 @@ public:
     QTemporaryDir Folder;
     Dialogs::TFakeDialogsScope dialogs;
     TShellServicesScope services;
+    // The program's state, which the window is handed and outlives it.
+    NS_KVX::TAppData Data;
     std::unique_ptr<TF_Main> Window;
     std::vector<NS_KVX::TGame> SavedGames;
     std::vector<std::filesystem::path> SavedFolders;

@@ -41,16 +41,16 @@ protected:
 
     bool RunStartUp()
     {
-        return InitApplicationResources(nullptr, [this](TAppSettings& settings, const fs::path& dataFolder) {
-            SettingsCall = TSettingsCall{dataFolder, &settings == &AppData.Settings, !AppData.ImgResources.empty(),
-                                         AppData.Parts.Size() > 0, AnyFamilyFilled()};
+        return InitApplicationResources(nullptr, Data, [this](TAppSettings& settings, const fs::path& dataFolder) {
+            SettingsCall = TSettingsCall{dataFolder, &settings == &Data.Settings, !Data.ImgResources.empty(),
+                                         Data.Parts.Size() > 0, AnyFamilyFilled()};
             return SettingsResult;
         });
     }
 
-    static bool AnyFamilyFilled()
+    bool AnyFamilyFilled() const
     {
-        const TAppSettings& settings = AppData.Settings;
+        const TAppSettings& settings = Data.Settings;
         return settings.HudBuilder.WeaponIconsFontFamily || settings.MainMenu.MenuIconsFontFamily ||
                settings.Crosshair.CrosshairFontFamily;
     }
@@ -64,7 +64,7 @@ TEST_F(StartUpTest, ReadsEverythingFromTheCurrentDirectoryInOrder)
     fs::current_path(Folder.Path);
 
     ASSERT_TRUE(RunStartUp());
-    EXPECT_EQ(AppData.DataFolder.string(), FolderText());
+    EXPECT_EQ(Data.DataFolder.string(), FolderText());
     EXPECT_TRUE(Dialogs->Calls().empty());
 
     // Images and parts come before the settings, the fonts after them.
@@ -75,9 +75,9 @@ TEST_F(StartUpTest, ReadsEverythingFromTheCurrentDirectoryInOrder)
     EXPECT_TRUE(SettingsCall->PartsLoaded);
     EXPECT_FALSE(SettingsCall->AnyFontFamily);
 
-    EXPECT_EQ(FamilyName(AppData.Settings.HudBuilder.WeaponIconsFontFamily), u"KVX_HUD_R_WeaponIcons");
-    EXPECT_EQ(FamilyName(AppData.Settings.MainMenu.MenuIconsFontFamily), u"KVX_Menu_R_Icons");
-    EXPECT_EQ(FamilyName(AppData.Settings.Crosshair.CrosshairFontFamily), u"KVX_HUD_R_Crosshairs");
+    EXPECT_EQ(FamilyName(Data.Settings.HudBuilder.WeaponIconsFontFamily), u"KVX_HUD_R_WeaponIcons");
+    EXPECT_EQ(FamilyName(Data.Settings.MainMenu.MenuIconsFontFamily), u"KVX_Menu_R_Icons");
+    EXPECT_EQ(FamilyName(Data.Settings.Crosshair.CrosshairFontFamily), u"KVX_HUD_R_Crosshairs");
 
     // Every private font, the interface face included, is what Qt draws with under its name.
     for (const std::u16string& name : MakeFontResourceNames()) {
@@ -119,9 +119,9 @@ TEST_F(StartUpTest, StopsAtTheStepWhoseDataIsMissing)
         fs::current_path(Folder.Path);
 
         EXPECT_FALSE(RunStartUp());
-        EXPECT_EQ(AppData.DataFolder.string(), FolderText());
-        EXPECT_EQ(!AppData.ImgResources.empty(), row.ImagesLoaded);
-        EXPECT_EQ(AppData.Parts.Size() > 0, row.PartsLoaded);
+        EXPECT_EQ(Data.DataFolder.string(), FolderText());
+        EXPECT_EQ(!Data.ImgResources.empty(), row.ImagesLoaded);
+        EXPECT_EQ(Data.Parts.Size() > 0, row.PartsLoaded);
         EXPECT_EQ(SettingsCall.has_value(), row.SettingsAsked);
         EXPECT_FALSE(AnyFamilyFilled());
         if (row.FileNamed) {
@@ -150,7 +150,7 @@ TEST_F(StartUpTest, NamesTheSettingsFileItCouldNotRead)
         ASSERT_EQ(::mkfifo((Folder / name).c_str(), 0600), 0);
         fs::current_path(Folder.Path);
 
-        EXPECT_FALSE(InitApplicationResources(nullptr));
+        EXPECT_FALSE(InitApplicationResources(nullptr, Data));
         ASSERT_EQ(Dialogs->Calls().size(), 1u);
         EXPECT_EQ(Dialogs->LastCall().Text, QString("Initialization error.\n\n\"%1\" could not be read.").arg(name));
         EXPECT_FALSE(AnyFamilyFilled());
@@ -164,11 +164,11 @@ TEST_F(StartUpTest, StopsWhenZlibCannotBeBound)
     fs::current_path(Folder.Path);
     TZlibDll missing;
     ASSERT_FALSE(missing.Load("libkvx-no-such-zlib.so.1"));
-    AppData.Reader.Zlib = &missing;
+    Data.Reader.Zlib = &missing;
 
     EXPECT_FALSE(RunStartUp());
-    EXPECT_EQ(AppData.DataFolder.string(), FolderText());
-    EXPECT_TRUE(AppData.ImgResources.empty());
+    EXPECT_EQ(Data.DataFolder.string(), FolderText());
+    EXPECT_TRUE(Data.ImgResources.empty());
     EXPECT_FALSE(SettingsCall.has_value());
     EXPECT_TRUE(Dialogs->Calls().empty());
 }
@@ -188,8 +188,8 @@ TEST_F(StartUpTest, AnUnreadableCurrentDirectoryIsReportedAndNothingIsRead)
     EXPECT_EQ(box.Caption, "Error!");
     EXPECT_TRUE(box.Text.startsWith("Initialization error.\n\n")) << box.Text.toStdString();
     EXPECT_GT(box.Text.size(), InitializationErrorPrefix.size());
-    EXPECT_TRUE(AppData.DataFolder.empty());
-    EXPECT_TRUE(AppData.ImgResources.empty());
+    EXPECT_TRUE(Data.DataFolder.empty());
+    EXPECT_TRUE(Data.ImgResources.empty());
     EXPECT_FALSE(SettingsCall.has_value());
 }
 
@@ -197,7 +197,7 @@ TEST_F(StartUpTest, TheRootFolderGetsOneSlash)
 {
     fs::current_path("/");
     RunStartUp();
-    EXPECT_EQ(AppData.DataFolder.string(), "/");
+    EXPECT_EQ(Data.DataFolder.string(), "/");
     EXPECT_EQ(Dialogs->LastCall().Text, "Initialization error.\n\n\"ImgResources.kelmsdata\" could not be read.");
 }
 
@@ -221,7 +221,7 @@ TEST_F(StartUpTest, AnExceptionIsAFailedStartUp)
     fs::current_path(Folder.Path);
     bool result = true;
     EXPECT_NO_THROW(result = InitApplicationResources(
-                        nullptr, [](TAppSettings&, const fs::path&) -> bool { throw std::bad_alloc(); }));
+                        nullptr, Data, [](TAppSettings&, const fs::path&) -> bool { throw std::bad_alloc(); }));
     EXPECT_FALSE(result);
     EXPECT_FALSE(AnyFamilyFilled());
     EXPECT_TRUE(Dialogs->Calls().empty());
@@ -318,9 +318,9 @@ TEST_F(StartUpTest, ABrokenFontStopsTheFontsAfterIt)
         if (!row.Result) {
             EXPECT_EQ(shown[0].Text, "Initialization error.\n\n\"FontResources.kelmsdata\" could not be read.");
         }
-        EXPECT_EQ(bool(AppData.Settings.HudBuilder.WeaponIconsFontFamily), row.WeaponIcons);
-        EXPECT_EQ(bool(AppData.Settings.MainMenu.MenuIconsFontFamily), row.MenuIcons);
-        EXPECT_EQ(bool(AppData.Settings.Crosshair.CrosshairFontFamily), row.Crosshairs);
+        EXPECT_EQ(bool(Data.Settings.HudBuilder.WeaponIconsFontFamily), row.WeaponIcons);
+        EXPECT_EQ(bool(Data.Settings.MainMenu.MenuIconsFontFamily), row.MenuIcons);
+        EXPECT_EQ(bool(Data.Settings.Crosshair.CrosshairFontFamily), row.Crosshairs);
         fs::current_path(SavedDirectory);
     }
 }

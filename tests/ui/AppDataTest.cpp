@@ -9,16 +9,17 @@ using namespace NS_KVX;
 
 TEST(AppData, BeforeTheStartUpHoldsOnlyDefaults)
 {
-    EXPECT_TRUE(AppData.DataFolder.empty());
-    EXPECT_EQ(AppData.Reader.Zlib, TZlibDll::Instance());
-    EXPECT_TRUE(AppData.ImgResources.empty());
-    EXPECT_EQ(AppData.PreviewOptions.HudSelectionPreviewBg, 1);
-    EXPECT_EQ(AppData.PreviewOptions.CrosshairPreviewBg, 1);
-    EXPECT_FALSE(AppData.PreviewOptions.ChatShowScoreboard);
-    EXPECT_TRUE(AppData.PreviewOptions.ImportColorsFromGuiThemeType);
-    EXPECT_TRUE(AppData.PreviewOptions.ScoreboardPreviewType);
-    EXPECT_FALSE(AppData.PreviewOptions.ShowRenderInfo);
-    EXPECT_FALSE(AppData.Busy.IsBusy());
+    const TAppData data;
+    EXPECT_TRUE(data.DataFolder.empty());
+    EXPECT_EQ(data.Reader.Zlib, TZlibDll::Instance());
+    EXPECT_TRUE(data.ImgResources.empty());
+    EXPECT_EQ(data.PreviewOptions.HudSelectionPreviewBg, 1);
+    EXPECT_EQ(data.PreviewOptions.CrosshairPreviewBg, 1);
+    EXPECT_FALSE(data.PreviewOptions.ChatShowScoreboard);
+    EXPECT_TRUE(data.PreviewOptions.ImportColorsFromGuiThemeType);
+    EXPECT_TRUE(data.PreviewOptions.ScoreboardPreviewType);
+    EXPECT_FALSE(data.PreviewOptions.ShowRenderInfo);
+    EXPECT_FALSE(data.Busy.IsBusy());
 }
 
 TEST(AppData, LoadImageResourcesTakesAReadablePackOrNothing)

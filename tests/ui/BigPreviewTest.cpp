@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "model/AppSettings.h"
-#include "ui/AppData.h"
 #include "ui/ShellServices.h"
 #include "ui/U_BigPreview.h"
 
@@ -76,8 +75,9 @@ TEST(BigPreview, WindowsOpenLargeButInsideTheScreen)
 // of it, 1431x806, round a 16:9 preview.
 TEST(BigPreview, WindowsOpenAtTheSizeTheirScreenGivesAndShrinkToTheirMinimumSize)
 {
+    const TAppSettings Settings;
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1920, 1080));
-    std::unique_ptr<TF_BigPreview> hud(ShowHudBigPreview(nullptr, GetActiveHud(AppData.Settings), nullptr));
+    std::unique_ptr<TF_BigPreview> hud(ShowHudBigPreview(nullptr, Settings, GetActiveHud(Settings), nullptr));
     EXPECT_EQ(hud->windowTitle(), QStringLiteral("Big Preview"));
     EXPECT_FALSE(hud->isVisible());
     EXPECT_EQ(hud->width(), 1526);
@@ -91,7 +91,7 @@ TEST(BigPreview, WindowsOpenAtTheSizeTheirScreenGivesAndShrinkToTheirMinimumSize
     EXPECT_LT(hud->Lbl_AboutGameRender->geometry().bottom(), preview.top());
     EXPECT_GE(hud->Lbl_AboutGameRender->height(), hud->Lbl_AboutGameRender->sizeHint().height());
 
-    std::unique_ptr<TF_BigPreview> theme(ShowGuiThemeBigPreview(nullptr, GetActiveGuiTheme(AppData.Settings)));
+    std::unique_ptr<TF_BigPreview> theme(ShowGuiThemeBigPreview(nullptr, Settings, GetActiveGuiTheme(Settings)));
     EXPECT_EQ(theme->size(), QSize(1431, 806));
     theme->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(theme.get()));
@@ -102,7 +102,8 @@ TEST(BigPreview, WindowsOpenAtTheSizeTheirScreenGivesAndShrinkToTheirMinimumSize
 
 TEST(BigPreview, HelpTextShowsOnlyWhereItFits)
 {
-    std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, GetActiveHud(AppData.Settings), nullptr));
+    const TAppSettings Settings;
+    std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, Settings, GetActiveHud(Settings), nullptr));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_TRUE(window->Lbl_AboutGameRender->isVisible());
@@ -122,20 +123,25 @@ protected:
     void SetUp() override
     {
         services->DrawHudPreview = [this](QPainter& painter, const QRect& bounds, const THudBuilderSettings* hud,
-                                          const QPixmap* background) {
+                                          const QPixmap* background, const TAppSettings& settings) {
             PaintedHud = hud;
+            PaintedSettings = &settings;
             PaintedBackground = background;
             painter.fillRect(bounds, Qt::red);
         };
         services->DrawGuiThemePreview = [this](QPainter& painter, const QRect& bounds, const TRgbaColor* background,
-                                               const TGuiThemeColors* theme) {
+                                               const TGuiThemeColors* theme, const TAppSettings& settings) {
             PaintedTheme = theme;
+            PaintedSettings = &settings;
             ThemeBackground = background;
             painter.fillRect(bounds, Qt::blue);
         };
     }
 
     TShellServicesScope services;
+    // The record the windows are handed; the painters get it with each build or theme.
+    TAppSettings Settings;
+    const TAppSettings* PaintedSettings = nullptr;
     const THudBuilderSettings* PaintedHud = nullptr;
     const QPixmap* PaintedBackground = nullptr;
     const TGuiThemeColors* PaintedTheme = nullptr;
@@ -145,45 +151,48 @@ protected:
 TEST_F(BigPreviewPainting, HudWindowPaintsItsBuildAndFollowsTheSetter)
 {
     const QPixmap picture(8, 8);
-    const THudBuilderSettings& first = AppData.Settings.HudBuilder.CustomVeze[0];
-    const THudBuilderSettings& second = AppData.Settings.HudBuilder.CustomVeze[1];
-    std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, &first, &picture));
+    const THudBuilderSettings& first = Settings.HudBuilder.CustomVeze[0];
+    const THudBuilderSettings& second = Settings.HudBuilder.CustomVeze[1];
+    std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, Settings, &first, &picture));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QImage shot = window->Btn_Preview->grab().toImage();
     EXPECT_EQ(shot.pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(PaintedHud, &first);
     EXPECT_EQ(PaintedBackground, &picture);
+    EXPECT_EQ(PaintedSettings, &Settings);
 
     SetBigPreviewHud(window.get(), &second);
     EXPECT_EQ(PaintedHud, &second) << "the setter repaints at once";
     PaintedTheme = nullptr;
-    SetBigPreviewGuiTheme(window.get(), GetActiveGuiTheme(AppData.Settings));
+    SetBigPreviewGuiTheme(window.get(), GetActiveGuiTheme(Settings));
     EXPECT_EQ(PaintedTheme, nullptr) << "a HUD window never paints a theme";
 }
 
 TEST_F(BigPreviewPainting, ThemeWindowPaintsOnThePreviewBackgroundColour)
 {
-    const TGuiThemeColors* theme = GetActiveGuiTheme(AppData.Settings);
-    std::unique_ptr<TF_BigPreview> window(ShowGuiThemeBigPreview(nullptr, theme));
+    const TGuiThemeColors* theme = GetActiveGuiTheme(Settings);
+    std::unique_ptr<TF_BigPreview> window(ShowGuiThemeBigPreview(nullptr, Settings, theme));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->Btn_Preview->grab();
     EXPECT_EQ(PaintedTheme, theme);
-    EXPECT_EQ(ThemeBackground, &AppData.Settings.GUI.Color_PreviewBg);
+    EXPECT_EQ(ThemeBackground, &Settings.GUI.Color_PreviewBg);
+    EXPECT_EQ(PaintedSettings, &Settings);
     PaintedHud = nullptr;
-    SetBigPreviewHud(window.get(), &AppData.Settings.HudBuilder.CustomVeze[0]);
+    SetBigPreviewHud(window.get(), &Settings.HudBuilder.CustomVeze[0]);
     EXPECT_EQ(PaintedHud, nullptr);
 }
 
 TEST(BigPreviewDefaults, PaintTheBackgroundUntilThePaintersArrive)
 {
-    std::unique_ptr<TF_BigPreview> plain(ShowHudBigPreview(nullptr, GetActiveHud(AppData.Settings), nullptr));
+    const TAppSettings Settings;
+    std::unique_ptr<TF_BigPreview> plain(ShowHudBigPreview(nullptr, Settings, GetActiveHud(Settings), nullptr));
     EXPECT_EQ(plain->Btn_Preview->grab().toImage().pixelColor(3, 3), QColor(128, 128, 128));
 
     QPixmap picture(4, 4);
     picture.fill(Qt::yellow);
-    std::unique_ptr<TF_BigPreview> pictured(ShowHudBigPreview(nullptr, GetActiveHud(AppData.Settings), &picture));
+    std::unique_ptr<TF_BigPreview> pictured(ShowHudBigPreview(nullptr, Settings, GetActiveHud(Settings), &picture));
     EXPECT_EQ(pictured->Btn_Preview->grab().toImage().pixelColor(3, 3), QColor(Qt::yellow));
 }
 

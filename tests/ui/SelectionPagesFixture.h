@@ -40,29 +40,32 @@ struct HudPage {
     static QAction* CopySlot(TPage& page) { return page.PBtn_UserBuilds_CopyHud; }
     static QAction* PasteSlot(TPage& page) { return page.PBtn_UserBuilds_PasteHud; }
 
-    static THudSettings& Settings() { return AppData.Settings.HudBuilder; }
-    static bool UsesSlot() { return Settings().UseCustomHud != 0; }
-    static void Use(bool slot, int row)
+    static THudSettings& Settings(TAppSettings& settings) { return settings.HudBuilder; }
+    static bool UsesSlot(TAppSettings& settings) { return Settings(settings).UseCustomHud != 0; }
+    static void Use(TAppSettings& settings, bool slot, int row)
     {
-        Settings().UseCustomHud = slot ? 1 : 0;
-        (slot ? Settings().CustomHudIndex : Settings().PredefinedHudIndex) = std::uint16_t(row);
+        Settings(settings).UseCustomHud = slot ? 1 : 0;
+        (slot ? Settings(settings).CustomHudIndex : Settings(settings).PredefinedHudIndex) = std::uint16_t(row);
     }
-    static int PresetInUse() { return Settings().PredefinedHudIndex; }
-    static int SlotInUse() { return Settings().CustomHudIndex; }
+    static int PresetInUse(TAppSettings& settings) { return Settings(settings).PredefinedHudIndex; }
+    static int SlotInUse(TAppSettings& settings) { return Settings(settings).CustomHudIndex; }
 
     // A build unlike every preset and every other seed's.
-    static void FillSlot(int row, std::uint8_t seed)
+    static void FillSlot(TAppSettings& settings, int row, std::uint8_t seed)
     {
-        THudBuilderSettings& slot = Settings().CustomVeze[std::size_t(row)];
+        THudBuilderSettings& slot = Settings(settings).CustomVeze[std::size_t(row)];
         slot = HudPreset(seed % HudBuilderPresetCount);
         slot.Colors.Color_Ammo = {seed, std::uint8_t(seed + 1), std::uint8_t(seed + 2), 77};
     }
     static QByteArray SlotText(TFixture& fixture, int row)
     {
-        return fixture.BuildText(Settings().CustomVeze[std::size_t(row)]);
+        return fixture.BuildText(fixture.Hud().CustomVeze[std::size_t(row)]);
     }
     static QByteArray PresetText(TFixture& fixture, int row) { return fixture.BuildText(HudPreset(row)); }
-    static const void* SlotRecord(int row) { return &Settings().CustomVeze[std::size_t(row)]; }
+    static const void* SlotRecord(TAppSettings& settings, int row)
+    {
+        return &Settings(settings).CustomVeze[std::size_t(row)];
+    }
     static const void* Shown(const TF_BigPreview& window) { return window.Hud; }
 };
 
@@ -81,27 +84,34 @@ struct GuiThemePage {
     static QAction* CopySlot(TPage& page) { return page.PBtn_UserBuilds_CopyGuiTheme; }
     static QAction* PasteSlot(TPage& page) { return page.PBtn_UserBuilds_PasteGuiTheme; }
 
-    static TGuiSettings& Settings() { return AppData.Settings.GUI; }
-    static bool UsesSlot() { return Settings().UseCustomGuiTheme; }
-    static void Use(bool slot, int row)
+    static TGuiSettings& Settings(TAppSettings& settings) { return settings.GUI; }
+    static bool UsesSlot(TAppSettings& settings) { return Settings(settings).UseCustomGuiTheme; }
+    static void Use(TAppSettings& settings, bool slot, int row)
     {
-        Settings().UseCustomGuiTheme = slot;
-        (slot ? Settings().CustomGuiThemeIndex : Settings().PredefinedGuiThemeIndex) = std::uint16_t(row);
+        Settings(settings).UseCustomGuiTheme = slot;
+        (slot ? Settings(settings).CustomGuiThemeIndex : Settings(settings).PredefinedGuiThemeIndex) =
+            std::uint16_t(row);
     }
-    static int PresetInUse() { return Settings().PredefinedGuiThemeIndex; }
-    static int SlotInUse() { return Settings().CustomGuiThemeIndex; }
+    static int PresetInUse(TAppSettings& settings) { return Settings(settings).PredefinedGuiThemeIndex; }
+    static int SlotInUse(TAppSettings& settings) { return Settings(settings).CustomGuiThemeIndex; }
 
-    static void FillSlot(int row, std::uint8_t seed)
+    static void FillSlot(TAppSettings& settings, int row, std::uint8_t seed)
     {
-        Settings().CustomGuiThemes[std::size_t(row)] = GuiThemeFixture::OddTheme(seed);
+        Settings(settings).CustomGuiThemes[std::size_t(row)] = GuiThemeFixture::OddTheme(seed);
     }
     static QByteArray Text(const TGuiThemeColors& theme)
     {
         return QByteArray::fromStdString(WriteClientSchemeColors(theme, SchemeColorsKinds::SourceScheme));
     }
-    static QByteArray SlotText(TFixture&, int row) { return Text(Settings().CustomGuiThemes[std::size_t(row)]); }
+    static QByteArray SlotText(TFixture& fixture, int row)
+    {
+        return Text(fixture.Gui().CustomGuiThemes[std::size_t(row)]);
+    }
     static QByteArray PresetText(TFixture&, int row) { return Text(GuiThemePresets[std::size_t(row)]); }
-    static const void* SlotRecord(int row) { return &Settings().CustomGuiThemes[std::size_t(row)]; }
+    static const void* SlotRecord(TAppSettings& settings, int row)
+    {
+        return &Settings(settings).CustomGuiThemes[std::size_t(row)];
+    }
     static const void* Shown(const TF_BigPreview& window) { return window.Theme; }
 };
 
@@ -120,7 +130,7 @@ protected:
 
     TPage& Open()
     {
-        Page = std::make_unique<TPage>(nullptr);
+        Page = MakePageOn<TPage>(nullptr, this->Data);
         QObject::connect(Page.get(), &TF_SelectionPage::PageRequested,
                          [this](TPageSwitchRequest page) { Requests.push_back(page); });
         Page->resize(1280, 720);

@@ -28,7 +28,7 @@ TYPED_TEST(SelectionPages, OpensOnTheTabAndRowInUse)
         int row;
     };
     for (const Case& c : {Case{false, TypeParam::PresetCount - 1}, Case{false, 5}, Case{true, 6}}) {
-        TypeParam::Use(c.slot, c.row);
+        TypeParam::Use(this->Settings(), c.slot, c.row);
         auto& page = this->Open();
         const auto grid = c.slot ? this->Slots : this->Presets;
         const auto other = c.slot ? this->Presets : this->Slots;
@@ -47,17 +47,17 @@ TYPED_TEST(SelectionPages, OpensOnTheTabAndRowInUse)
 
 TYPED_TEST(SelectionPages, ADoubleClickChoosesAPresetOrAUserSlot)
 {
-    TypeParam::Use(true, 2);
+    TypeParam::Use(this->Settings(), true, 2);
     auto& page = this->Open();
     this->DoubleClick(this->Slots, 5);
-    EXPECT_TRUE(TypeParam::UsesSlot());
-    EXPECT_EQ(TypeParam::SlotInUse(), 5);
+    EXPECT_TRUE(TypeParam::UsesSlot(this->Settings()));
+    EXPECT_EQ(TypeParam::SlotInUse(this->Settings()), 5);
     EXPECT_TRUE(page.IsRowChosen(this->Slots, 5));
 
     this->DoubleClick(this->Presets, 3);
-    EXPECT_FALSE(TypeParam::UsesSlot());
-    EXPECT_EQ(TypeParam::PresetInUse(), 3);
-    EXPECT_EQ(TypeParam::SlotInUse(), 5) << "the slot is kept for a later return";
+    EXPECT_FALSE(TypeParam::UsesSlot(this->Settings()));
+    EXPECT_EQ(TypeParam::PresetInUse(this->Settings()), 3);
+    EXPECT_EQ(TypeParam::SlotInUse(this->Settings()), 5) << "the slot is kept for a later return";
     EXPECT_TRUE(page.IsRowChosen(this->Presets, 3));
     EXPECT_FALSE(page.IsRowChosen(this->Slots, 5));
     EXPECT_TRUE(this->Requests.empty());
@@ -76,7 +76,7 @@ TYPED_TEST(SelectionPages, TheKeyboardAloneChoosesAPresetOrAUserSlotAndTheChoice
     };
     for (const Case& c : {Case{false, Qt::Key_Return, 3}, Case{true, Qt::Key_Space, 2}, Case{false, Qt::Key_Enter, 1}}) {
         this->ResetAppData();
-        TypeParam::Use(false, 5);
+        TypeParam::Use(this->Settings(), false, 5);
         this->Open();
         const auto grid = c.slot ? this->Slots : this->Presets;
         ASSERT_TRUE(this->TabIntoGrid(grid)) << c.key;
@@ -85,15 +85,17 @@ TYPED_TEST(SelectionPages, TheKeyboardAloneChoosesAPresetOrAUserSlotAndTheChoice
             QTest::keyClick(this->Page->Grid(grid), Qt::Key_Down);
         QTest::keyClick(this->Page->Grid(grid), c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         const int row = from + c.downs;
-        EXPECT_EQ(TypeParam::UsesSlot(), c.slot) << c.key;
-        EXPECT_EQ(c.slot ? TypeParam::SlotInUse() : TypeParam::PresetInUse(), row) << c.key;
+        EXPECT_EQ(TypeParam::UsesSlot(this->Settings()), c.slot) << c.key;
+        EXPECT_EQ(c.slot ? TypeParam::SlotInUse(this->Settings()) : TypeParam::PresetInUse(this->Settings()), row)
+            << c.key;
         EXPECT_TRUE(this->Page->IsRowChosen(grid, row)) << c.key;
         this->Page.reset();
-        ASSERT_TRUE(SaveSettings(AppData.Settings, this->SettingsFolder()));
-        AppData.Settings = TAppSettings();
-        ASSERT_TRUE(LoadSettings(AppData.Settings, this->SettingsFolder()));
-        EXPECT_EQ(TypeParam::UsesSlot(), c.slot) << c.key;
-        EXPECT_EQ(c.slot ? TypeParam::SlotInUse() : TypeParam::PresetInUse(), row) << c.key;
+        ASSERT_TRUE(SaveSettings(this->Settings(), this->SettingsFolder()));
+        this->Settings() = TAppSettings();
+        ASSERT_TRUE(LoadSettings(this->Settings(), this->SettingsFolder()));
+        EXPECT_EQ(TypeParam::UsesSlot(this->Settings()), c.slot) << c.key;
+        EXPECT_EQ(c.slot ? TypeParam::SlotInUse(this->Settings()) : TypeParam::PresetInUse(this->Settings()), row)
+            << c.key;
     }
     EXPECT_TRUE(this->Requests.empty());
 }
@@ -101,7 +103,7 @@ TYPED_TEST(SelectionPages, TheKeyboardAloneChoosesAPresetOrAUserSlotAndTheChoice
 // With the focus the current row wears the focus frame; without it, no row does.
 TYPED_TEST(SelectionPages, TheFocusedGridFramesItsCurrentRow)
 {
-    TypeParam::Use(false, 5);
+    TypeParam::Use(this->Settings(), false, 5);
     auto& page = this->Open();
     auto* view = qobject_cast<TPaintedGridView*>(page.Grid(this->Presets));
     ASSERT_NE(view, nullptr);
@@ -127,7 +129,7 @@ TYPED_TEST(SelectionPages, TheFocusedGridFramesItsCurrentRow)
 // pick the items.
 TYPED_TEST(SelectionPages, TheMenuKeyOpensTheMenuOnTheCurrentRow)
 {
-    TypeParam::FillSlot(3, 9);
+    TypeParam::FillSlot(this->Settings(), 3, 9);
     auto& page = this->Open();
     ASSERT_TRUE(this->TabIntoGrid(this->Slots));
     QTableView* view = page.Grid(this->Slots);
@@ -155,7 +157,7 @@ TYPED_TEST(SelectionPages, TheMenuKeyOpensTheMenuOnTheCurrentRow)
 // one stop of the Tab order: Tab and Shift+Tab leave it at once.
 TYPED_TEST(SelectionPages, OpensOnTheFocusedGridThatTabAndShiftTabLeaveInOnePress)
 {
-    TypeParam::Use(true, 6);
+    TypeParam::Use(this->Settings(), true, 6);
     auto& page = this->Open();
     page.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
@@ -198,8 +200,8 @@ TYPED_TEST(SelectionPages, TheKeyboardPressesTheEditButtonOfARow)
         this->ResetAppData();
         this->dialogs->Clear();
         this->Requests.clear();
-        TypeParam::Use(false, 0);
-        TypeParam::FillSlot(0, 5);
+        TypeParam::Use(this->Settings(), false, 0);
+        TypeParam::FillSlot(this->Settings(), 0, 5);
         const QByteArray slotOne = this->SlotText(0);
         auto& page = this->Open();
         const auto grid = c.slot ? this->Slots : this->Presets;
@@ -222,13 +224,14 @@ TYPED_TEST(SelectionPages, TheKeyboardPressesTheEditButtonOfARow)
         }
         if (c.slot) {
             EXPECT_TRUE(this->dialogs->Calls().empty());
-            EXPECT_TRUE(TypeParam::UsesSlot());
-            EXPECT_EQ(TypeParam::SlotInUse(), c.row);
+            EXPECT_TRUE(TypeParam::UsesSlot(this->Settings()));
+            EXPECT_EQ(TypeParam::SlotInUse(this->Settings()), c.row);
         } else {
             ASSERT_EQ(this->dialogs->Calls().size(), 1u);
             EXPECT_EQ(this->dialogs->LastCall().Text, TypeParam::SlotOneQuestion);
             EXPECT_EQ(this->SlotText(0), c.yes ? this->PresetText(c.row) : slotOne);
-            EXPECT_EQ(TypeParam::PresetInUse(), c.yes ? c.row : 0) << "the Edit column chooses nothing itself";
+            EXPECT_EQ(TypeParam::PresetInUse(this->Settings()), c.yes ? c.row : 0)
+                << "the Edit column chooses nothing itself";
         }
         const bool edits = c.slot || c.yes;
         EXPECT_EQ(this->Requests, edits ? std::vector<TPageSwitchRequest>{TypeParam::Editor}
@@ -263,14 +266,14 @@ TYPED_TEST(SelectionPages, TheChoiceAndTheSlotsSurviveARestart)
         const auto grid = slot ? this->Slots : this->Presets;
         const int row = slot ? 6 : 17;
         this->ResetAppData();
-        TypeParam::FillSlot(6, 1);
+        TypeParam::FillSlot(this->Settings(), 6, 1);
         const QByteArray filled = this->SlotText(6);
         this->Open();
         this->DoubleClick(grid, row);
         this->Page.reset();
-        ASSERT_TRUE(SaveSettings(AppData.Settings, this->SettingsFolder()));
-        AppData.Settings = TAppSettings();
-        ASSERT_TRUE(LoadSettings(AppData.Settings, this->SettingsFolder()));
+        ASSERT_TRUE(SaveSettings(this->Settings(), this->SettingsFolder()));
+        this->Settings() = TAppSettings();
+        ASSERT_TRUE(LoadSettings(this->Settings(), this->SettingsFolder()));
         auto& page = this->Open();
         EXPECT_EQ(TypeParam::Tabs(page)->currentIndex(), int(grid)) << row;
         EXPECT_EQ(page.Grid(grid)->currentIndex().row(), row);
@@ -281,7 +284,7 @@ TYPED_TEST(SelectionPages, TheChoiceAndTheSlotsSurviveARestart)
 
 TYPED_TEST(SelectionPages, EditAsATemplateAsksThenFillsSlotOneAndRequestsTheEditor)
 {
-    TypeParam::FillSlot(0, 3);
+    TypeParam::FillSlot(this->Settings(), 0, 3);
     const QByteArray before = this->SlotText(0);
     auto& page = this->Open();
     this->dialogs->QueueNo();
@@ -291,7 +294,7 @@ TYPED_TEST(SelectionPages, EditAsATemplateAsksThenFillsSlotOneAndRequestsTheEdit
     EXPECT_EQ(this->SlotText(0), before);
     EXPECT_TRUE(this->Requests.empty());
 
-    TypeParam::Use(true, 9);
+    TypeParam::Use(this->Settings(), true, 9);
     this->dialogs->QueueYes();
     // The row's own Edit button.
     page.Grid(this->Presets)->scrollTo(page.Grid(this->Presets)->model()->index(11, 2));
@@ -299,9 +302,9 @@ TYPED_TEST(SelectionPages, EditAsATemplateAsksThenFillsSlotOneAndRequestsTheEdit
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(this->SlotText(0), this->PresetText(11));
-    EXPECT_TRUE(TypeParam::UsesSlot());
-    EXPECT_EQ(TypeParam::SlotInUse(), 0);
-    EXPECT_EQ(TypeParam::PresetInUse(), 11);
+    EXPECT_TRUE(TypeParam::UsesSlot(this->Settings()));
+    EXPECT_EQ(TypeParam::SlotInUse(this->Settings()), 0);
+    EXPECT_EQ(TypeParam::PresetInUse(this->Settings()), 11);
     EXPECT_EQ(this->Requests, std::vector<TPageSwitchRequest>{TypeParam::Editor});
     EXPECT_FALSE(page.isVisible());
 }
@@ -309,18 +312,18 @@ TYPED_TEST(SelectionPages, EditAsATemplateAsksThenFillsSlotOneAndRequestsTheEdit
 TYPED_TEST(SelectionPages, EditOnAUserSlotRequestsTheEditorOnThatSlotWithoutAQuestion)
 {
     auto& page = this->Open();
-    const int preset = TypeParam::PresetInUse();
+    const int preset = TypeParam::PresetInUse(this->Settings());
     page.GTV_UserBuilds_Col_EditPropertiesButtonClick(4);
     EXPECT_TRUE(this->dialogs->Calls().empty());
-    EXPECT_TRUE(TypeParam::UsesSlot());
-    EXPECT_EQ(TypeParam::SlotInUse(), 4);
-    EXPECT_EQ(TypeParam::PresetInUse(), preset);
+    EXPECT_TRUE(TypeParam::UsesSlot(this->Settings()));
+    EXPECT_EQ(TypeParam::SlotInUse(this->Settings()), 4);
+    EXPECT_EQ(TypeParam::PresetInUse(this->Settings()), preset);
     EXPECT_EQ(this->Requests, std::vector<TPageSwitchRequest>{TypeParam::Editor});
 }
 
 TYPED_TEST(SelectionPages, CopyAndPasteCarryWholeRecordsIntoUserSlots)
 {
-    TypeParam::FillSlot(2, 7);
+    TypeParam::FillSlot(this->Settings(), 2, 7);
     auto& page = this->Open();
     const QByteArray empty = this->SlotText(3);
     this->Focus(this->Slots, 3);
@@ -339,7 +342,7 @@ TYPED_TEST(SelectionPages, CopyAndPasteCarryWholeRecordsIntoUserSlots)
     const QByteArray copied = this->SlotText(2);
     this->Focus(this->Slots, 2);
     TypeParam::CopySlot(page)->trigger();
-    TypeParam::FillSlot(2, 40); // the copy is the page's own
+    TypeParam::FillSlot(this->Settings(), 2, 40); // the copy is the page's own
     this->Focus(this->Slots, 7);
     TypeParam::PasteSlot(page)->trigger();
     EXPECT_EQ(this->SlotText(7), copied);
@@ -367,7 +370,7 @@ TYPED_TEST(SelectionPages, TheWheelMovesTheFocusByOneRowUntilTheEnds)
 
 TYPED_TEST(SelectionPages, TheChosenRowsSelectionCellDiffersFromTheOthers)
 {
-    TypeParam::Use(false, 9);
+    TypeParam::Use(this->Settings(), false, 9);
     auto& page = this->Open();
     const auto selectionCell = [&](int row) {
         QImage image(180, 184, QImage::Format_ARGB32);
@@ -389,7 +392,7 @@ TYPED_TEST(SelectionPages, TheBigPreviewShowsTheFocusedSlotUnderItsName)
     auto* window = page.template findChild<TF_BigPreview*>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), TypeParam::SlotCaption(2));
-    EXPECT_EQ(TypeParam::Shown(*window), TypeParam::SlotRecord(2));
+    EXPECT_EQ(TypeParam::Shown(*window), TypeParam::SlotRecord(this->Settings(), 2));
     EXPECT_TRUE(window->isModal());
     window->close();
     QTest::qWait(20);

@@ -75,17 +75,18 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     InitGlobalDefaults();
     QApplication app(argc, argv);
-    AppData.DataFolder = fs::absolute(argv[1]) / "";
-    if (!AppData.Reader.LoadZlib() || !LoadHudConfigParts(AppData.Reader, AppData.DataFolder, AppData.Parts)) {
+    TAppData data;
+    data.DataFolder = fs::absolute(argv[1]) / "";
+    if (!data.Reader.LoadZlib() || !LoadHudConfigParts(data.Reader, data.DataFolder, data.Parts)) {
         std::fprintf(stderr, "cannot read the packs of %s\n", argv[1]);
         return 1;
     }
-    UseLook(AppData.Settings, std::atoi(argv[3]));
-    AppData.Settings.Installation.UnpackPath = fs::absolute(argv[2]).u16string();
+    UseLook(data.Settings, std::atoi(argv[3]));
+    data.Settings.Installation.UnpackPath = fs::absolute(argv[2]).u16string();
 
     TYesDialogs dialogs;
     Dialogs::SetBackend(&dialogs);
-    TF_InstallToGame page(nullptr);
+    TF_InstallToGame page(nullptr, data);
     page.Run->Testing.InstallHooks.Testing.Pauses = argc != 5;
     page.show();
 

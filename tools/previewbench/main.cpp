@@ -30,13 +30,13 @@ using namespace NS_KVX;
 
 constexpr int Frames = 1000;
 
-bool LoadFonts(const char* dataFolder)
+bool LoadFonts(TAppData& data, const char* dataFolder)
 {
-    AppData.DataFolder = dataFolder;
-    AppData.Reader.Zlib = TZlibDll::Instance();
+    data.DataFolder = dataFolder;
+    data.Reader.Zlib = TZlibDll::Instance();
     const TFontResourceNames names = MakeFontResourceNames();
     for (const std::u16string& name : names)
-        if (!LoadPrivateFont(AppData.Packs(), names, name))
+        if (!LoadPrivateFont(data.Packs(), names, name))
             return false;
     return true;
 }
@@ -66,36 +66,37 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const char* dataFolder = argc > 1 ? argv[1] : KVX_DATA_DIR;
-    if (!LoadFonts(dataFolder)) {
+    TAppData data;
+    if (!LoadFonts(data, dataFolder)) {
         std::fprintf(stderr, "The private fonts could not be loaded from %s\n", dataFolder);
         return 1;
     }
-    const THudBuilderSettings* hud = GetActiveHud(AppData.Settings);
+    const THudBuilderSettings* hud = GetActiveHud(data.Settings);
 
     QImage strip(1280, 260, QImage::Format_ARGB32_Premultiplied);
     Report("HUD preview 1280 x 260:", MillisecondsPerFrame([&] {
                QPainter painter(&strip);
-               DrawHudPreview(painter, strip.rect(), hud, nullptr, AppData.Settings);
+               DrawHudPreview(painter, strip.rect(), hud, nullptr, data.Settings);
            }));
 
-    std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, hud, nullptr));
+    std::unique_ptr<TF_BigPreview> window(ShowHudBigPreview(nullptr, data.Settings, hud, nullptr));
     window->resize(1920, 1080);
     QImage screen(window->size(), QImage::Format_ARGB32_Premultiplied);
     Report("Big preview window 1920 x 1080:", MillisecondsPerFrame([&] { window->render(&screen); }));
 
     // The theme editor and the scoreboard page fit their previews at 16:9 into a 1280 x 720 page.
     QImage page(1248, 702, QImage::Format_ARGB32_Premultiplied);
-    const TRgbaColor themeBackground = AppData.Settings.GUI.Color_PreviewBg;
+    const TRgbaColor themeBackground = data.Settings.GUI.Color_PreviewBg;
     Report("GUI theme preview 1248 x 702:", MillisecondsPerFrame([&] {
                QPainter painter(&page);
-               DrawGuiThemePreview(painter, page.rect(), &themeBackground, GetActiveGuiTheme(AppData.Settings),
-                                   AppData.Settings.GUI.RoundCorners);
+               DrawGuiThemePreview(painter, page.rect(), &themeBackground, GetActiveGuiTheme(data.Settings),
+                                   data.Settings.GUI.RoundCorners);
            }));
-    const TRgbaColor scoreboardBackground = AppData.Settings.Scoreboard.Color_PreviewBg;
+    const TRgbaColor scoreboardBackground = data.Settings.Scoreboard.Color_PreviewBg;
     Report("Scoreboard preview 1248 x 702:", MillisecondsPerFrame([&] {
                QPainter painter(&page);
-               DrawScoreboardPreview(painter, page.rect(), AppData.Settings.Scoreboard,
-                                     AppData.Settings.HudBuilder.HudStyle, &scoreboardBackground, nullptr);
+               DrawScoreboardPreview(painter, page.rect(), data.Settings.Scoreboard, data.Settings.HudBuilder.HudStyle,
+                                     &scoreboardBackground, nullptr);
            }));
     return 0;
 }

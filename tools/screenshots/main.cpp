@@ -267,7 +267,7 @@ void SaveSelectionByKeyboard(TF_Main& window, QAction* button, const QString& na
     }
 }
 
-void SaveDialogs(TF_Main& window)
+void SaveDialogs(TF_Main& window, TAppSettings& settings)
 {
     PicturedDialogs.NextName = QStringLiteral("quit_question");
     window.close();
@@ -276,7 +276,7 @@ void SaveDialogs(TF_Main& window)
         // The page finds the folder it shows away from the window.
         while (install->Run->IsOpening())
             Settle(50);
-        const std::u16string stored = AppData.Settings.Installation.UnpackPath;
+        const std::u16string stored = settings.Installation.UnpackPath;
         const std::u16string shown = install->Run->Folder();
         install->Run->SetFolder(u"");
         PicturedDialogs.NextName = QStringLiteral("install_without_folder");
@@ -293,7 +293,7 @@ void SaveDialogs(TF_Main& window)
         SaveInstallPageStates(window, *install);
         // The install and the choice above set the folder; the pictures after these
         // start from the one stored.
-        AppData.Settings.Installation.UnpackPath = stored;
+        settings.Installation.UnpackPath = stored;
     }
     SaveSelectionByKeyboard(window, window.BarBtn_HudSelection, QStringLiteral("hud"));
     SaveSelectionByKeyboard(window, window.BarBtn_GuiThemeSelection, QStringLiteral("gui_theme"));
@@ -385,14 +385,15 @@ int main(int argc, char* argv[])
     PrepareApplication(app, std::filesystem::current_path());
     Dialogs::SetBackend(&PicturedDialogs);
 
-    auto window = std::make_unique<TF_Main>();
+    TAppData data;
+    auto window = std::make_unique<TF_Main>(data);
     window->show();
     if (!WaitForStartUp(*window)) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
     // Every page: the game that offers them all.
-    AppData.Settings.Installation.Game = Games::Hl2Deathmatch;
+    data.Settings.Installation.Game = Games::Hl2Deathmatch;
     window->EnableTabsForGame();
     for (const QSize& size : WindowSizes) {
         Output = QDir(outputRoot + QStringLiteral("/%1x%2").arg(size.width()).arg(size.height()));
@@ -404,7 +405,7 @@ int main(int argc, char* argv[])
         window->resize(size);
         Settle(300);
         SavePages(*window);
-        SaveDialogs(*window);
+        SaveDialogs(*window, data.Settings);
         if (QMenu* menu = window->BSI_Editors->menu(); menu && menu->isVisible()) {
             Save(*menu, QStringLiteral("menu_editors"));
             menu->close();
