@@ -206,7 +206,9 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
     context.SetProgress(0);
     const std::filesystem::path gameFolder =
         InstallFolderOf(settings.Installation.UnpackPath, settings.Installation.Game).GameFolder;
-    const TGameSearchFiles game = GameFilesIn(gameFolder, settings.Installation.Game, HomeFolder());
+    const TGameSearchPaths paths = GameSearchPathsIn(gameFolder, settings.Installation.Game, HomeFolder());
+    const TGameFileReader reader(paths);
+    const TGameFileRecorder game(reader);
     const TInstallFolders folders(target, game, &packs);
     if (!MakeInstallFolders(folders, settings.Installation.Game, context))
         return false;
