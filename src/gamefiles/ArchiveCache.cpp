@@ -46,9 +46,9 @@ const TVpkOpenResult& TArchiveCache::Open(std::size_t place, const std::filesyst
     if (const auto known = Opened.find(place); known != Opened.end())
         return known->second;
     static const TVpkOpenResult BudgetEnded(TVpkOpenError::BudgetPassed);
-    TVpkOpenResult archive =
-        PastBound ? TVpkOpenResult(TVpkOpenError::TooLarge)
-                  : TVpkArchive::Open(directoryFile, [this](std::string_view entry) { return Keeps(entry); }, budget);
+    TVpkOpenResult archive(TVpkOpenError::TooLarge);
+    if (!PastBound)
+        archive = TVpkArchive::Open(directoryFile, [this](std::string_view entry) { return Keeps(entry); }, budget);
     if (archive.Error() == TVpkOpenError::BudgetPassed)
         return BudgetEnded;
     if (archive)

@@ -57,8 +57,8 @@ std::optional<TGameFileFound> TGameFileReader::FindInArchive(std::size_t place, 
     return std::nullopt;
 }
 
-std::optional<TGameFileFound> TGameFileReader::FindLoose(std::size_t place, const std::string& name,
-                                                         bool& unreadable, TReadBudget* budget) const
+std::optional<TGameFileFound> TGameFileReader::FindLoose(std::size_t place, const std::string& name, bool& unreadable,
+                                                         TReadBudget* budget) const
 {
     const fs::path file = Names.Existing(Paths.Places()[place].Location / name);
     if (file.empty())
@@ -74,8 +74,7 @@ std::optional<TGameFileFound> TGameFileReader::FindLoose(std::size_t place, cons
     return TGameFileFound{std::move(*bytes), file, place};
 }
 
-TGameFileLookup TGameFileReader::Find(std::string_view path, TSearchPathId id, TReach reach,
-                                      TReadBudget* budget) const
+TGameFileLookup TGameFileReader::Find(std::string_view path, TSearchPathId id, TReach reach, TReadBudget* budget) const
 {
     std::string name(path);
     std::replace(name.begin(), name.end(), '\\', '/');
@@ -115,8 +114,7 @@ TGameFileRead TGameFileReader::ReadOf(std::string_view path, TSearchPathId id, c
             place.IsAddon ? place.Location.filename().string() : std::string()};
 }
 
-std::optional<TGameFileRead> TGameFileReader::Locate(std::string_view path, TSearchPathId id,
-                                                     TReadBudget* budget) const
+std::optional<TGameFileRead> TGameFileReader::Locate(std::string_view path, TSearchPathId id, TReadBudget* budget) const
 {
     const TGameFileLookup lookup = Look(path, id, budget);
     if (!lookup.Found || Passed(budget))

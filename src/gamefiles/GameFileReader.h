@@ -72,8 +72,7 @@ public:
     TGameFileRead ReadOf(std::string_view path, TSearchPathId id, const TGameFileFound& found) const;
     // Where the game's version of the file is found now below our install;
     // nothing when the game has none, or `budget` was passed on the way.
-    std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id,
-                                        TReadBudget* budget = nullptr) const;
+    std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id, TReadBudget* budget = nullptr) const;
 
     using TGameFiles::ReadFile;
     TGameFileBytes ReadFile(std::string_view path, TSearchPathId id) const override;

@@ -92,7 +92,6 @@ private:
         return Budget.Holds() ? &found : nullptr;
     }
 
-
     // The whole addon gone, or only the file it gave.
     TGameChange RemovalKind(const std::string& addon) const
     {
@@ -118,8 +117,9 @@ private:
         if (!now) {
             if (!recorded.Addon.empty())
                 return CopiedChange(RemovalKind(recorded.Addon), recorded.Path, recorded.Addon);
-            return CopiedChange(IsLanguageText(recorded.Path) ? TGameChange::LanguageChanged : TGameChange::FilesGone,
-                          recorded.Path, {});
+            return CopiedChange(IsLanguageText(recorded.Path) ? TGameChange::LanguageChanged
+                                                              : TGameChange::FilesGone,
+                                recorded.Path, {});
         }
         // The same bytes from the game's own places, wherever they lie now, show the same.
         if (now->Sha256 == recorded.Sha256 && now->Addon == recorded.Addon)
