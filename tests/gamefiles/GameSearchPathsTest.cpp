@@ -518,14 +518,8 @@ TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
         }
     };
     const auto treeTooLarge = [](const fs::path& game) {
-        std::string header;
-        PutNumber(header, VpkSignature, 4);
-        PutNumber(header, 1, 4);
-        PutNumber(header, MaxVpkTreeSize + 1, 4);
-        for (const char* stem : {"first_dir.vpk", "second_dir.vpk"}) {
-            WriteBytes(game / stem, header);
-            fs::resize_file(game / stem, header.size() + MaxVpkTreeSize + 1);
-        }
+        WriteTooLargeVpk(game / "first_dir.vpk");
+        WriteTooLargeVpk(game / "second_dir.vpk");
     };
     const auto damaged = [](const fs::path& game) {
         WriteBytes(game / "first_dir.vpk", "not an archive");

@@ -139,14 +139,8 @@ TEST_F(VpkArchiveTest, Crc32IsTheOneZlibAndTheArchivesUse)
 // that are not known.
 TEST_F(VpkArchiveTest, ArchivesPastTheBoundsOrTheBudgetAreToldApartFromDamage)
 {
-    // A tree past MaxVpkTreeSize that the file holds whole (sparse, so cheap).
     const fs::path large = Scratch / "large_dir.vpk";
-    std::string header;
-    PutNumber(header, VpkSignature, 4);
-    PutNumber(header, 1, 4);
-    PutNumber(header, MaxVpkTreeSize + 1, 4);
-    WriteBytes(large, header);
-    fs::resize_file(large, header.size() + MaxVpkTreeSize + 1);
+    WriteTooLargeVpk(large);
     EXPECT_EQ(TVpkArchive::Open(large).Error(), TVpkOpenError::TooLarge);
 
     std::vector<TVpkFile> many(MaxVpkEntries + 1);
