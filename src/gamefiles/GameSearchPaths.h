@@ -111,8 +111,6 @@ std::string SteamAppIdOf(const TKeyValuesList& gameInfo);
 // is given, as the engine mounts them: made once, then only asked.
 class TGameSearchPaths {
 public:
-    // No game: no search paths.
-    TGameSearchPaths() = default;
     // Every folder listed and file read while the places are found counts
     // toward `budget`, which is looked at in every walk; once it is passed
     // the places are not all there (see budget->Passed()).

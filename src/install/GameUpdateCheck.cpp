@@ -223,14 +223,14 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     }
     if (recorded.GameReads.empty() && recorded.GameMisses.empty())
         return {};
-    const TGameSearchPaths files = GameSearchPathsIn(folder.GameFolder, game, home, &budget);
+    const TGameSearchPaths paths = GameSearchPathsIn(folder.GameFolder, game, home, &budget);
     // A list too long to read whole is known from gameinfo.txt alone, however
     // long the walk of what was read took.
-    if (files.SearchPathsCut())
+    if (paths.SearchPathsCut())
         return Unfinished(TReadBound::Entries);
     if (!budget.Holds())
         return Unfinished(budget.Passed());
-    TGameCheck check = CheckRecorded(recorded, files, bounds, budget);
+    TGameCheck check = CheckRecorded(recorded, paths, bounds, budget);
     check.GameFolder = folder.GameFolder;
     return check;
 }

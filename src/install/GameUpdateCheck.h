@@ -39,7 +39,8 @@ struct TGameFileChange {
     // The addon's name for the addon changes.
     std::string Addon{};
     // Whether the install wrote a copy of ours from it; not when the game
-    // lacked the file then. Claimed only where a change is made from a record of one.
+    // lacked the file then. Never claimed unless the change is made from a
+    // record of such a copy.
     bool Copied = false;
     // The game an install made for another game was made for.
     TGame MadeFor = 0;
