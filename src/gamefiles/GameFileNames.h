@@ -10,8 +10,9 @@ namespace NS_KVX {
 
 // The Linux build opens the exact lower-case name, so a mixed-case copy is
 // not its file. A Windows build run through Proton opens files through Wine,
-// which takes a name in any case and "\\" as "/": a Windows depot's
-// "Scripts/Weapon_Pistol.txt" is its file.
+// which takes "\\" as "/" and opens the exact name when it is there, else an
+// entry whose name matches in any case (see EntryInAnyCase): a Windows
+// depot's "Scripts/Weapon_Pistol.txt" is its file.
 enum class TFileNames { LowerCase, AnyCase };
 
 // Paths found as the game finds them. An any-case lookup lists each folder
