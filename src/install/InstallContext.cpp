@@ -43,12 +43,12 @@ void TInstallContext::NoteFailure(TFileAction action, const fs::path& path, int 
 
 bool TInstallContext::FailsWrite(const fs::path& path) const
 {
-    return Hooks.FailWrite && Hooks.FailWrite(path);
+    return Hooks.Testing.FailWrite && Hooks.Testing.FailWrite(path);
 }
 
 bool TInstallContext::RenameRefused(TRenameFlag flag) const
 {
-    return Hooks.RefuseRenameFlags || Refused[static_cast<int>(flag)];
+    return Hooks.Testing.RefuseRenameFlags || Refused[static_cast<int>(flag)];
 }
 
 void TInstallContext::NoteRenameRefused(TRenameFlag flag)
@@ -64,7 +64,7 @@ void TInstallContext::SetProgress(float value)
 
 void TInstallContext::Pause() const
 {
-    if (Hooks.Pauses)
+    if (Hooks.Testing.Pauses)
         std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What an install's steps and its transaction share while they change the
-// disk: the hooks its progress goes out through and tests set, the first
-// failure with the entry and the system's reason, and the renames the file
-// system refused. It changes nothing on the disk itself.
+// disk: the hook its progress goes out through and the seams tests set, the
+// first failure with the entry and the system's reason, and the renames the
+// file system refused. It changes nothing on the disk itself.
 
 #include <filesystem>
 #include <functional>
@@ -12,20 +12,26 @@
 
 namespace NS_KVX {
 
-// How an install behaves apart from the settings; tests change it.
-struct TInstallHooks {
+// Seams for tests: the program never sets them, so an install runs with
+// the defaults.
+struct TInstallTestSeams {
     // The one-second pauses (after 100, and after the old install was
     // removed) give the player time to see the bar full and the disk settle.
     bool Pauses = true;
-    // Called with every progress value written (a percentage, 0 to 100), on
-    // the install's thread: the one way the progress leaves the install.
-    std::function<void(float)> ProgressWritten;
     // Asked before each file is written; true makes that write fail halfway,
     // as on a disk that fills up.
-    std::function<bool(const std::filesystem::path&)> FailWrite;
+    std::function<bool(const std::filesystem::path&)> FailWrite{};
     // True refuses every rename that asks the system not to replace, or to
     // swap, as NTFS and exFAT through FUSE refuse them.
     bool RefuseRenameFlags = false;
+};
+
+// How an install reports, apart from the settings.
+struct TInstallHooks {
+    // Called with every progress value written (a percentage, 0 to 100), on
+    // the install's thread: the one way the progress leaves the install.
+    std::function<void(float)> ProgressWritten{};
+    TInstallTestSeams Testing{};
 };
 
 // The renames an install asks of the system beyond a plain one.
@@ -42,14 +48,14 @@ public:
     void NoteFailure(TFileAction action, const std::filesystem::path& path, int error);
     const std::optional<TInstallFailure>& FirstFailure() const { return First; }
 
-    // Whether the hooks make this write fail halfway.
+    // Whether a test makes this write fail halfway.
     bool FailsWrite(const std::filesystem::path& path) const;
-    // Whether the file system refused the rename, or the hooks make it do so;
+    // Whether the file system refused the rename, or a test makes it do so;
     // once refused, the install asks no more.
     bool RenameRefused(TRenameFlag flag) const;
     void NoteRenameRefused(TRenameFlag flag);
     void SetProgress(float value);
-    // Sleeps one second unless the hooks turned the pauses off.
+    // Sleeps one second unless a test turned the pauses off.
     void Pause() const;
 
 private:

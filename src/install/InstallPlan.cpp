@@ -67,7 +67,7 @@ bool IsGameFolderName(const fs::path& entry)
 void Keep(TInstallPlan& plan, TKeptEntry kept, int& number)
 {
     // The number only grows within a plan: no name is handed out twice.
-    kept.To = FreeKeptName(plan.Workspace, number);
+    kept.To = FreeKeptName(plan.Folder.Workspace, number);
     kept.MadeByUs = HasInstallMarker(kept.From);
     plan.KeptAside.push_back(std::move(kept));
 }
@@ -75,7 +75,7 @@ void Keep(TInstallPlan& plan, TKeptEntry kept, int& number)
 // The folders the install replaces: the target and an old "KVX".
 void PlanReplacedFolders(TInstallPlan& plan, int& number)
 {
-    for (const fs::path& folder : {plan.Target, OldUpperCaseFolder(plan.Workspace, plan.Target)}) {
+    for (const fs::path& folder : {plan.Folder.Target, OldUpperCaseFolder(plan.Folder.Workspace, plan.Folder.Target)}) {
         if (folder.empty() || !Exists(folder))
             continue;
         if (IsRemovableInstall(folder))
@@ -89,17 +89,17 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
 // as it will be.
 void PlanMountedBeside(TInstallPlan& plan)
 {
-    const std::string ours = plan.Target.filename().native();
-    std::vector<TFolderEntry> listed = MountableEntries(plan.Workspace);
+    const std::string ours = plan.Folder.Target.filename().native();
+    std::vector<TFolderEntry> listed = MountableEntries(plan.Folder.Workspace);
     if (std::none_of(listed.begin(), listed.end(), [&](const TFolderEntry& entry) { return entry.Name == ours; }))
         listed.push_back({ours, false, {}});
-    const fs::path upper = OldUpperCaseFolder(plan.Workspace, plan.Target);
+    const fs::path upper = OldUpperCaseFolder(plan.Folder.Workspace, plan.Folder.Target);
     bool beforeOurs = true;
     for (const TFolderEntry& entry : EngineMountOrder(std::move(listed))) {
-        const fs::path path = plan.Workspace / entry.Name;
+        const fs::path path = plan.Folder.Workspace / entry.Name;
         if (entry.Name == ours) {
             if (!entry.Mounted())
-                plan.DropsOurs = plan.Workspace / entry.DroppedBy;
+                plan.DropsOurs = plan.Folder.Workspace / entry.DroppedBy;
             beforeOurs = false;
             continue;
         }
@@ -139,7 +139,7 @@ void PlanUnopenableArchives(TInstallPlan& plan)
 std::error_code PlanEntriesBeside(TInstallPlan& plan)
 {
     std::error_code error;
-    std::vector<fs::directory_entry> entries = FolderEntries(plan.Workspace, error);
+    std::vector<fs::directory_entry> entries = FolderEntries(plan.Folder.Workspace, error);
     if (error)
         return error;
     std::sort(entries.begin(), entries.end(),
@@ -163,7 +163,7 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
     // A game's own folder chosen, or one the game does not mount as custom:
     // its folders are not mounted beside ours.
     const TGameMount& mount = plan.Mount;
-    if (!mount.GameFolder.empty() && (SameEntry(mount.GameFolder, plan.Workspace) || !mount.Mounted))
+    if (!mount.GameInfoFolder.empty() && (SameEntry(mount.GameInfoFolder, plan.Folder.Workspace) || !mount.Mounted))
         return {};
     PlanMountedBeside(plan);
     PlanUnopenableArchives(plan);
@@ -178,11 +178,11 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
 std::error_code PlanEntriesInGameFolder(TInstallPlan& plan)
 {
     std::error_code error;
-    fs::directory_iterator listing(plan.Workspace, error);
+    fs::directory_iterator listing(plan.Folder.Workspace, error);
     if (error)
         return error;
-    for (const TFolderEntry& entry : EngineMountOrder(MountableEntries(plan.Workspace)))
-        plan.LoadedBeside.push_back(plan.Workspace / entry.Name);
+    for (const TFolderEntry& entry : EngineMountOrder(MountableEntries(plan.Folder.Workspace)))
+        plan.LoadedBeside.push_back(plan.Folder.Workspace / entry.Name);
     return {};
 }
 
@@ -192,6 +192,7 @@ std::error_code PlanEntriesInGameFolder(TInstallPlan& plan)
 fs::path GameFolderAbove(std::u16string_view folder, TGame game)
 {
     fs::path candidate = fs::path(std::u16string(folder)).lexically_normal();
+    // Normal form ends in "/" where the text ended in "..".
     if (!candidate.has_filename())
         candidate = candidate.parent_path();
     for (;;) {
@@ -220,13 +221,12 @@ bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
 // without them: Steam may be updating, verifying or moving the game. A
 // folder that is no game's "custom" has no game to read: the install leaves
 // out all it would merge, and the player has been asked about the folder.
-void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& gameFolder, const fs::path& home)
+void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home)
 {
-    plan.GameFilesFolder = gameFolder;
-    const TGameSearchPaths paths = GameSearchPathsIn(plan.GameFilesFolder, plan.Game, home);
+    const TGameSearchPaths paths = GameSearchPathsIn(plan.Folder.GameFolder, plan.Game, home);
     const TGameFileReader files(paths);
     std::vector<std::string> recorded;
-    for (const TGameFileRead& read : RecordedContents(plan.Target).GameReads)
+    for (const TGameFileRead& read : RecordedContents(plan.Folder.Target).GameReads)
         recorded.push_back(read.Path);
     const std::set<std::string> copied = WeaponScriptNames(recorded);
     plan.GameInfoFound = paths.HasGameInfo();
@@ -269,7 +269,7 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
     if (!files.HasGameInfo())
         return {};
     TGameMount mount;
-    mount.GameFolder = gameFolder;
+    mount.GameInfoFolder = gameFolder;
     // Past a list cut short the game may load it: it is not said not to.
     mount.Mounted = files.LoadsFolder(target) || files.SearchPathsCut();
     mount.LoadedCustomFolder = files.FirstSubfolderMount();
@@ -285,17 +285,16 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
 
 // What the game makes of the chosen folder: the game it leads to, else the
 // game above it, else the selected game in the same Steam library.
-TGameMount MountOf(const TInstallFolder& chosen, TGame game, const fs::path& home)
+TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& home)
 {
-    const std::u16string_view folder = chosen.Chosen;
-    const fs::path& target = chosen.Target;
-    if (!chosen.GameFolder.empty())
-        if (TGameMount mount = MountIn(chosen.GameFolder, game, target, home); !mount.GameFolder.empty())
+    const fs::path& target = folder.Target;
+    if (!folder.GameFolder.empty())
+        if (TGameMount mount = MountIn(folder.GameFolder, game, target, home); !mount.GameInfoFolder.empty())
             return mount;
-    if (const fs::path above = GameFolderAbove(folder, game); !above.empty())
-        if (TGameMount mount = MountIn(above, game, target, home); !mount.GameFolder.empty())
+    if (const fs::path above = GameFolderAbove(folder.Chosen, game); !above.empty())
+        if (TGameMount mount = MountIn(above, game, target, home); !mount.GameInfoFolder.empty())
             return mount;
-    if (const fs::path inLibrary = GameFolderInLibraryOf(folder, game); !inLibrary.empty())
+    if (const fs::path inLibrary = GameFolderInLibraryOf(folder.Chosen, game); !inLibrary.empty())
         return MountIn(inLibrary, game, target, home);
     return {};
 }
@@ -311,16 +310,11 @@ TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)
     return TPlanOutcome::Failed;
 }
 
-TInstallTransaction::TMode ModeOf(const TInstallPlan& plan)
-{
-    return plan.InstallsIntoGameFolder() ? TInstallTransaction::TMode::InPlace : TInstallTransaction::TMode::Staged;
-}
-
 // Takes the lock, then reads the folder as the install will find it.
 void LockAndPlanEntries(TPlannedInstall& planned, TInstallTransaction& install)
 {
     TInstallPlan& plan = planned.Plan;
-    planned.Outcome = OutcomeOf(install.Prepare(plan.Target, ModeOf(plan)));
+    planned.Outcome = OutcomeOf(install.Prepare(plan));
     if (planned.Outcome != TPlanOutcome::Ready) {
         planned.Failure = install.Failure();
         return;
@@ -328,7 +322,7 @@ void LockAndPlanEntries(TPlannedInstall& planned, TInstallTransaction& install)
     if (const std::error_code error =
             plan.InstallsIntoGameFolder() ? PlanEntriesInGameFolder(plan) : PlanEntriesBeside(plan)) {
         planned.Outcome = TPlanOutcome::CannotList;
-        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
+        planned.Failure = TInstallFailure{TFileAction::List, plan.Folder.Workspace, error.value()};
         return;
     }
     if (!install.Follow(plan)) {
@@ -363,7 +357,7 @@ std::vector<fs::path> TInstallPlan::EarlierCopiesLeftBeforeOurs() const
 
 bool TInstallPlan::GameShowsOtherThanOurs() const
 {
-    return (!Mount.GameFolder.empty() && !Mount.Mounted) || !DropsOurs.empty() ||
+    return (!Mount.GameInfoFolder.empty() && !Mount.Mounted) || !DropsOurs.empty() ||
            !Mount.AddonsUsedInsteadOfOurs.empty() || !EarlierCopiesLeftBeforeOurs().empty();
 }
 
@@ -375,14 +369,14 @@ void LeaveEarlierCopiesLoaded(TInstallPlan& plan)
 std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
 {
     std::vector<TAskedQuestion> questions;
-    if (!plan.CustomLeadsTo.empty())
+    if (!plan.Folder.LeadsOutTo.empty())
         questions.push_back({TInstallQuestion::CustomLeadsOut, true});
-    if (plan.WrongPath)
+    if (!plan.Folder.FitsGame)
         questions.push_back({TInstallQuestion::WrongPath, true});
-    if (!plan.Mount.GameFolder.empty() && !plan.Mount.Mounted)
+    if (!plan.Mount.GameInfoFolder.empty() && !plan.Mount.Mounted)
         questions.push_back({TInstallQuestion::UnloadedFolder, true, true});
     // A folder that is no game's has been asked about as such.
-    if (!plan.PartsLeftOut.empty() && !plan.GameFilesFolder.empty())
+    if (!plan.PartsLeftOut.empty() && !plan.Folder.GameFolder.empty())
         questions.push_back({TInstallQuestion::PartsLeftOut, true});
     if (!plan.EarlierCopiesBeforeOurs.empty())
         questions.push_back({TInstallQuestion::EarlierCopiesBeforeOurs, false, true});
@@ -417,32 +411,27 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
-    const TInstallFolder chosen = plan.Folder = InstallFolderOf(chosenFolder, game);
-    const std::u16string_view folder = chosen.Chosen;
-    plan.WrongPath = !chosen.FitsGame;
-    plan.CustomLeadsTo = chosen.LeadsOutTo;
-    plan.Target = chosen.Target;
-    plan.Workspace = plan.InstallsIntoGameFolder() ? plan.Target : plan.Target.parent_path();
+    plan.Folder = InstallFolderOf(chosenFolder, game);
     std::error_code error;
-    if (!fs::is_directory(plan.Workspace, error)) {
-        plan.MakesCustomFolder = !MissingCustomFolder(folder, game).empty();
+    if (!fs::is_directory(plan.Folder.Workspace, error)) {
+        plan.MakesCustomFolder = !MissingCustomFolder(plan.Folder, game).empty();
         if (!plan.MakesCustomFolder) {
             planned.Outcome = TPlanOutcome::FolderNotFound;
-            plan.AbsentLibrary = AbsentLibraryOf(plan.Workspace);
+            plan.AbsentLibrary = AbsentLibraryOf(plan.Folder.Workspace);
             return planned;
         }
     }
-    plan.Mount = MountOf(chosen, game, home);
-    PlanPartsLeftOut(plan, chosen.GameFolder, home);
+    plan.Mount = MountOf(plan.Folder, game, home);
+    PlanPartsLeftOut(plan, home);
     if (plan.MakesCustomFolder) {
         planned.Outcome = TPlanOutcome::Ready;
         return planned;
     }
     // Reported as what it is, not as a lock that failed.
-    fs::directory_iterator listing(plan.Workspace, error);
+    fs::directory_iterator listing(plan.Folder.Workspace, error);
     if (error) {
         planned.Outcome = TPlanOutcome::CannotList;
-        planned.Failure = TInstallFailure{TFileAction::List, plan.Workspace, error.value()};
+        planned.Failure = TInstallFailure{TFileAction::List, plan.Folder.Workspace, error.value()};
         return planned;
     }
     LockAndPlanEntries(planned, install);
@@ -453,7 +442,7 @@ TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, TInstallTransac
 {
     if (!planned.Plan.MakesCustomFolder)
         return planned;
-    const fs::path& custom = planned.Plan.Workspace;
+    const fs::path& custom = planned.Plan.Folder.Workspace;
     std::error_code error;
     if (!fs::create_directory(custom, error) && !error && !fs::is_directory(custom, error))
         error = std::make_error_code(std::errc::not_a_directory);

@@ -47,11 +47,15 @@ struct TKeptEntry {
 
 // What the game's gameinfo.txt makes of the folder the install goes into.
 struct TGameMount {
-    // The game folder found for the chosen folder; empty when none holds a
-    // readable gameinfo.txt, and then there is nothing to tell.
-    std::filesystem::path GameFolder;
+    // The folder whose gameinfo.txt was read: the install folder's game
+    // folder when it holds a readable one, else a game's folder found around
+    // a chosen folder that is no game's (the one above it, or the selected
+    // game's in its Steam library); empty when none, and then there is
+    // nothing to tell.
+    std::filesystem::path GameInfoFolder;
     bool Mounted = true;
-    // The folder whose subfolders the game loads first; empty when none.
+    // The custom folder the game loads: the folder whose subfolders it loads
+    // first; empty when none.
     std::filesystem::path LoadedCustomFolder;
     // Steam apps its gameinfo.txt loads files from that Steam has no record of.
     std::vector<std::string> UnresolvedApps;
@@ -65,18 +69,10 @@ struct TGameMount {
 
 struct TInstallPlan {
     TGame Game = 0;
-    // The player's choice as the plan found it on the disk, for the page,
-    // which never looks at the disk itself.
+    // The install's folders as the plan found them on the disk, the one
+    // place it reads them from; the page keeps them, as it never looks at
+    // the disk itself.
     TInstallFolder Folder;
-    // The folder whose entries the install changes: "custom", or the classic
-    // game's own folder.
-    std::filesystem::path Workspace;
-    std::filesystem::path Target;
-    // The chosen folder does not fit the game.
-    bool WrongPath = false;
-    // Where the chosen custom folder really is, when that lies outside the
-    // game's folder (a link to the home folder, to "/", to another game).
-    std::filesystem::path CustomLeadsTo;
     // The game's "custom" folder is not there yet: it is made after the last answer.
     bool MakesCustomFolder = false;
     // The Steam library a chosen folder that is not there lies in, when the
@@ -105,12 +101,12 @@ struct TInstallPlan {
     // damaged): it loads nothing from them.
     std::vector<std::filesystem::path> UnopenableArchives;
     // The parts of ours left out because the game's files they merge with
-    // are found nowhere, the folder they were looked for in, whether it holds
-    // a gameinfo.txt at all, and whether the install replaced has those parts.
+    // are found nowhere in the game's folder (Folder.GameFolder), whether it
+    // holds a gameinfo.txt at all, and whether the install replaced has those
+    // parts.
     std::vector<TMergedPart> PartsLeftOut;
     // Of the weapons' part, the scripts left out ("weapon_pistol.txt").
     std::vector<std::string> WeaponsLeftOut;
-    std::filesystem::path GameFilesFolder;
     bool GameInfoFound = false;
     // Its gameinfo.txt names more search paths than are read: the files may
     // lie past them.

@@ -29,13 +29,6 @@ constexpr std::array<TGameFolder, GameCount> GameFolders{{
 
 namespace fs = std::filesystem;
 
-std::u16string_view WithoutTrailingSlashes(std::u16string_view folder)
-{
-    while (folder.size() > 1 && folder.ends_with(u'/'))
-        folder.remove_suffix(1);
-    return folder;
-}
-
 bool EndsWithCustomInAnyCase(std::u16string_view folder)
 {
     if (folder.size() < CustomFolderTail.size())
@@ -46,20 +39,32 @@ bool EndsWithCustomInAnyCase(std::u16string_view folder)
     });
 }
 
-// The chosen folder with its custom folder spelled as the checks compare it:
-// Wine opens "Custom" (or "CUSTOM") as "custom", so under Proton it is the
-// custom folder.
-std::u16string AsChecked(std::u16string_view folder, TGame game)
+// The chosen folder in its text form, with its custom folder spelled as the
+// checks compare it: under Proton the game opens "custom" through Wine, which
+// finds "Custom" (or "CUSTOM") as well.
+std::u16string AsChecked(std::u16string_view chosen, TGame game)
 {
-    if (folder.ends_with(u'/'))
-        folder.remove_suffix(1);
-    std::u16string checked(folder);
-    if (!InstallsIntoOwnFolder(game) && !folder.ends_with(CustomFolderTail) && EndsWithCustomInAnyCase(folder)) {
-        const std::u16string_view gameFolder = folder.substr(0, folder.size() - CustomFolderTail.size());
-        if (RunsThroughProton(game, fs::path(std::u16string(gameFolder))))
-            checked.replace(gameFolder.size(), CustomFolderTail.size(), CustomFolderTail);
+    std::u16string checked = FolderTextForm(chosen);
+    if (!InstallsIntoOwnFolder(game) && !checked.ends_with(CustomFolderTail) && EndsWithCustomInAnyCase(checked)) {
+        const std::size_t gameFolderLength = checked.size() - CustomFolderTail.size();
+        if (RunsThroughProton(game, fs::path(checked.substr(0, gameFolderLength))))
+            checked.replace(gameFolderLength, CustomFolderTail.size(), CustomFolderTail);
     }
     return checked;
+}
+
+// The game folder (the one with "gameinfo.txt") of a chosen folder: the
+// folder itself for the classic games, the folder above "custom" for the
+// others; empty when there is none.
+fs::path GameFolderOf(std::u16string_view chosen, TGame game)
+{
+    std::u16string folder = AsChecked(chosen, game);
+    if (!InstallsIntoOwnFolder(game)) {
+        if (!folder.ends_with(CustomFolderTail))
+            return {};
+        folder.resize(folder.size() - CustomFolderTail.size());
+    }
+    return fs::path(folder);
 }
 
 } // namespace
@@ -81,32 +86,39 @@ std::u16string FolderTextForm(std::u16string_view folder)
     for (const char16_t c : folder)
         if (c != u'/' || !text.ends_with(u'/'))
             text += c;
-    return std::u16string(WithoutTrailingSlashes(text));
+    if (text.size() > 1 && text.ends_with(u'/'))
+        text.pop_back();
+    return text;
+}
+
+std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game)
+{
+    const fs::path folder(FolderTextForm(chosen));
+    std::error_code error;
+    if (InstallsIntoOwnFolder(game) || folder.empty() ||
+        !fs::is_regular_file(fs::symlink_status(folder / "gameinfo.txt", error)))
+        return {};
+    return CustomFolderIn(folder, game).u16string();
 }
 
 namespace {
 
-bool HoldsGameInfo(const fs::path& folder)
-{
-    std::error_code error;
-    return fs::is_regular_file(fs::symlink_status(folder / "gameinfo.txt", error));
-}
-
-// The custom folder meant by a choice spelled otherwise: the game's own
-// folder, "custom/kvx" itself, or, under Proton, any case of "custom".
+// The custom folder meant by a choice (in its text form) spelled otherwise:
+// the game's own folder, "custom/kvx" itself, or, under Proton, any case of
+// "custom".
 std::u16string CustomFolderMeant(std::u16string folder, TGame game)
 {
     const std::u16string ownTail = u"/" + std::u16string(InstalledFolderName);
     if (folder.ends_with(ownTail) && AsChecked(folder.substr(0, folder.size() - ownTail.size()), game)
                                          .ends_with(CustomFolderTail))
         folder.resize(folder.size() - ownTail.size());
-    if (HoldsGameInfo(fs::path(folder)))
-        return CustomFolderIn(fs::path(folder), game).u16string();
+    if (std::u16string custom = CustomFolderInGameFolder(folder, game); !custom.empty())
+        return custom;
     const std::u16string checked = AsChecked(folder, game);
     if (!checked.ends_with(CustomFolderTail))
         return folder;
     const fs::path gameFolder(checked.substr(0, checked.size() - CustomFolderTail.size()));
-    // Natively the name is exact; Wine opens the exact name first, else any case.
+    // Natively the name is exact; under Proton it is the entry Wine opens.
     if (!RunsThroughProton(game, gameFolder))
         return folder;
     return CustomFolderIn(gameFolder, game).u16string();
@@ -137,17 +149,13 @@ fs::path RealPathOutside(const fs::path& folder, const fs::path& gameFolder)
 
 } // namespace
 
-std::u16string ChosenFolderAsTheGameFindsIt(std::u16string_view chosen, TGame game)
-{
-    const std::u16string folder = FolderTextForm(chosen);
-    return InstallsIntoOwnFolder(game) ? folder : CustomFolderMeant(folder, game);
-}
-
 TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game)
 {
     TInstallFolder folder;
-    folder.Chosen = ChosenFolderAsTheGameFindsIt(chosen, game);
+    const std::u16string text = FolderTextForm(chosen);
+    folder.Chosen = InstallsIntoOwnFolder(game) ? text : CustomFolderMeant(text, game);
     folder.Target = InstallTargetFolder(folder.Chosen, game);
+    folder.Workspace = InstallsIntoOwnFolder(game) ? folder.Target : folder.Target.parent_path();
     folder.FitsGame = !IsFolderMismatch(folder.Chosen, game);
     folder.GameFolder = GameFolderOf(folder.Chosen, game);
     if (InstallsIntoOwnFolder(game))
@@ -225,48 +233,22 @@ bool IsAnotherGamesFolder(std::u16string_view folder, TGame game)
 
 std::filesystem::path InstallTargetFolder(std::u16string_view folder, TGame game)
 {
-    std::filesystem::path target{std::u16string(folder)};
+    std::filesystem::path target{FolderTextForm(folder)};
     if (InstallsIntoOwnFolder(game))
         return target;
     return target / std::u16string(InstalledFolderName);
 }
 
-std::filesystem::path MissingCustomFolder(std::u16string_view folder, TGame game)
+fs::path MissingCustomFolder(const TInstallFolder& folder, TGame game)
 {
-    const std::filesystem::path gameFolder = GameFolderOf(folder, game);
-    if (InstallsIntoOwnFolder(game) || gameFolder.empty())
+    if (InstallsIntoOwnFolder(game) || folder.GameFolder.empty())
         return {};
-    const std::filesystem::path custom = CustomFolderIn(gameFolder, game);
+    const fs::path custom = CustomFolderIn(folder.GameFolder, game);
     std::error_code error;
-    if (std::filesystem::symlink_status(custom, error).type() != std::filesystem::file_type::not_found ||
-        !std::filesystem::is_directory(gameFolder, error))
+    if (custom != folder.Workspace || fs::symlink_status(custom, error).type() != fs::file_type::not_found ||
+        !fs::is_directory(folder.GameFolder, error))
         return {};
     return custom;
-}
-
-std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game)
-{
-    while (chosen.size() > 1 && chosen.ends_with(u'/'))
-        chosen.remove_suffix(1);
-    const std::filesystem::path gameInfo = std::filesystem::path(std::u16string(chosen)) / "gameinfo.txt";
-    std::error_code error;
-    if (InstallsIntoOwnFolder(game) || !std::filesystem::is_regular_file(std::filesystem::symlink_status(gameInfo, error)))
-        return {};
-    return CustomFolderIn(std::filesystem::path(std::u16string(chosen)), game).u16string();
-}
-
-std::filesystem::path GameFolderOf(std::u16string_view chosen, TGame game)
-{
-    const std::u16string checked = AsChecked(chosen, game);
-    std::u16string_view folder = checked;
-    while (folder.ends_with(u'/'))
-        folder.remove_suffix(1);
-    if (!InstallsIntoOwnFolder(game)) {
-        if (!folder.ends_with(CustomFolderTail))
-            return {};
-        folder.remove_suffix(CustomFolderTail.size());
-    }
-    return std::filesystem::path(std::u16string(folder));
 }
 
 } // namespace NS_KVX

@@ -200,16 +200,14 @@ TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGam
 {
 }
 
-bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& target,
-                   TFileWriter& out, TInstallContext& context, TGameFilesUsed* used)
+bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const TInstallFolder& folder,
+                   const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context, TGameFilesUsed* used)
 {
     context.SetProgress(0);
-    const std::filesystem::path gameFolder =
-        InstallFolderOf(settings.Installation.UnpackPath, settings.Installation.Game).GameFolder;
-    const TGameSearchPaths paths = GameSearchPathsIn(gameFolder, settings.Installation.Game, HomeFolder());
+    const TGameSearchPaths paths = GameSearchPathsIn(folder.GameFolder, settings.Installation.Game, HomeFolder());
     const TGameFileReader reader(paths);
     const TGameFileRecorder game(reader);
-    const TInstallFolders folders(target, game, &packs);
+    const TInstallFolders folders(tree, game, &packs);
     if (!MakeInstallFolders(folders, settings.Installation.Game, context))
         return false;
 

@@ -11,6 +11,7 @@
 #include "files/FileWriter.h"
 #include "gamefiles/GameFileRecorder.h"
 #include "install/InstallContext.h"
+#include "install/InstallTargets.h"
 #include "model/AppSettings.h"
 #include "packdata/PackSource.h"
 
@@ -56,12 +57,15 @@ struct TGameFilesUsed {
 };
 
 // Runs every step the selected game allows, in order, and returns true when
-// none failed. The steps read the shipped packs from `packs` and write their files to `out`; folders are made, the
-// progress set and the first failure noted through `context`. The game's own
-// files are read from the game folder of the chosen folder of the settings.
-// Files written before a failure stay. An exception of a step leaves the
-// task. `used`, when given, gets what the steps asked of the game's files.
-bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const std::filesystem::path& target,
-                   TFileWriter& out, TInstallContext& context, TGameFilesUsed* used = nullptr);
+// none failed. The steps build the tree below `tree` (the target, or where it
+// is staged), read the shipped packs from `packs` and write their files to
+// `out`; folders are made, the progress set and the first failure noted
+// through `context`. The game's own files are read from the game's folder of
+// `folder`, the one the plan read. Files written before a failure stay. An
+// exception of a step leaves the task. `used`, when given, gets what the
+// steps asked of the game's files.
+bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const TInstallFolder& folder,
+                   const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context,
+                   TGameFilesUsed* used = nullptr);
 
 } // namespace NS_KVX

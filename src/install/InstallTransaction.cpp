@@ -66,12 +66,11 @@ TInstallTransaction::~TInstallTransaction()
     }
 }
 
-TInstallTransaction::TPreparation TInstallTransaction::Prepare(fs::path target, TMode mode)
+TInstallTransaction::TPreparation TInstallTransaction::Prepare(const TInstallPlan& begun)
 {
-    TargetFolder = std::move(target);
-    Mode = mode;
-    WorkFolder = Mode == TMode::Staged ? TargetFolder.parent_path() : TargetFolder;
-    switch (Lock.Take(WorkFolder, Notes)) {
+    Plan = begun;
+    Mode = Plan.InstallsIntoGameFolder() ? TMode::InPlace : TMode::Staged;
+    switch (Lock.Take(Plan.Folder.Workspace, Notes)) {
     case TInstallLock::TResult::HeldElsewhere: return TPreparation::InstallRunning;
     case TInstallLock::TResult::OddOldLockEntry: return TPreparation::OddOldLockEntry;
     case TInstallLock::TResult::Failed: return TPreparation::Failed;
@@ -99,9 +98,9 @@ bool TInstallTransaction::Follow(TInstallPlan plan)
 bool TInstallTransaction::CanChangeEntriesBeside()
 {
     const std::string probeName = OwnName(TodaysNames.Probe);
-    const fs::path probe = WorkFolder / probeName;
-    const fs::path renamed = WorkFolder / (probeName + "-renamed");
-    const fs::path aside = WorkFolder / (probeName + "-aside");
+    const fs::path probe = Plan.Folder.Workspace / probeName;
+    const fs::path renamed = Plan.Folder.Workspace / (probeName + "-renamed");
+    const fs::path aside = Plan.Folder.Workspace / (probeName + "-aside");
     const auto removeProbes = [&] {
         for (const fs::path& folder : {probe, renamed, aside})
             ::rmdir(folder.c_str());
@@ -119,7 +118,8 @@ bool TInstallTransaction::StaysInsideGameFolder()
     if (Mode != TMode::InPlace)
         return true;
     const TNoGameFiles noGame;
-    const fs::path link = LinkOutOf(TargetFolder, FoldersMadeFor(TInstallFolders(TargetFolder, noGame), Plan.Game));
+    const fs::path link =
+        LinkOutOf(Plan.Folder.Target, FoldersMadeFor(TInstallFolders(Plan.Folder.Target, noGame), Plan.Game));
     if (link.empty())
         return true;
     Notes.NoteFailure(TFileAction::LinkOutOfGameFolder, link, 0);
@@ -141,11 +141,11 @@ bool TInstallTransaction::Begin()
         return false;
     CleanLeftovers();
     if (Mode == TMode::InPlace) {
-        Root = TargetFolder;
+        Root = Plan.Folder.Target;
         return true;
     }
     static std::atomic<unsigned> runs{0};
-    const fs::path staging = WorkFolder / (OwnName(TodaysNames.Staging) + "-" + std::to_string(runs++));
+    const fs::path staging = Plan.Folder.Workspace / (OwnName(TodaysNames.Staging) + "-" + std::to_string(runs++));
     // The marker goes in whole with one rename, before any other file, so
     // that whatever a kill leaves in the folder is known to be ours. A power
     // cut may empty it: the folder is then kept aside, never removed.
@@ -173,12 +173,12 @@ void TInstallTransaction::CleanLeftovers()
     std::error_code error;
     if (Mode == TMode::InPlace) {
         const TNoGameFiles noGame;
-        const TInstallFolders folders(TargetFolder, noGame);
+        const TInstallFolders folders(Plan.Folder.Target, noGame);
         for (const fs::path& folder :
-             {TargetFolder, folders.MaterialsConsole, folders.MaterialsVgui, folders.Thumbnails, folders.GfxVgui,
+             {Plan.Folder.Target, folders.MaterialsConsole, folders.MaterialsVgui, folders.Thumbnails, folders.GfxVgui,
               folders.VguiResource, folders.Media, folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
               folders.ResourceUi, folders.Scripts})
-            if (LinkOutOf(TargetFolder, {folder}).empty())
+            if (LinkOutOf(Plan.Folder.Target, {folder}).empty())
                 for (const fs::directory_entry& entry : FolderEntries(folder, error))
                     if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
                         entry.is_regular_file(error))
@@ -189,9 +189,9 @@ void TInstallTransaction::CleanLeftovers()
         if (!RemoveLeftover(leftover) && Exists(leftover))
             KeepAside(leftover, {.From = leftover});
     // The target and an old "KVX" go aside only when the new tree is in place.
-    const fs::path upper = OldUpperCaseFolder(WorkFolder, TargetFolder);
+    const fs::path upper = OldUpperCaseFolder(Plan.Folder.Workspace, Plan.Folder.Target);
     for (const TKeptEntry& kept : Plan.KeptAside)
-        if (kept.From != TargetFolder && kept.From != upper)
+        if (kept.From != Plan.Folder.Target && kept.From != upper)
             KeepAside(kept.From, kept);
 }
 
@@ -252,30 +252,30 @@ bool TInstallTransaction::CommitStaged()
     // disk before the renames, as a sync of each would.
     if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging, Notes))
         return false;
-    const bool hadOld = Exists(TargetFolder);
+    const bool hadOld = Exists(Plan.Folder.Target);
     // As planned, and only while it still holds exactly what its marker lists.
     const bool oldIsRemovable = hadOld &&
-                                std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(), TargetFolder) !=
-                                    Plan.ReplacedInstalls.end() &&
-                                IsRemovableInstall(TargetFolder);
+                                std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(),
+                                          Plan.Folder.Target) != Plan.ReplacedInstalls.end() &&
+                                IsRemovableInstall(Plan.Folder.Target);
     fs::path old;
     if (!hadOld) {
-        if (!RenameWithoutReplacing(Staging, TargetFolder, Notes))
+        if (!RenameWithoutReplacing(Staging, Plan.Folder.Target, Notes))
             return false;
     } else {
-        old = ReplaceEntry(Staging, TargetFolder, WorkFolder / OwnName(TodaysNames.Replaced), Notes);
+        old = ReplaceEntry(Staging, Plan.Folder.Target, Plan.Folder.Workspace / OwnName(TodaysNames.Replaced), Notes);
         if (old.empty())
             return false;
     }
     Staging.clear();
-    SyncFolderEntries(WorkFolder);
+    SyncFolderEntries(Plan.Folder.Workspace);
 
     std::vector<fs::path> removable;
     if (hadOld && oldIsRemovable)
         removable.push_back(old);
     else if (hadOld)
-        KeepAside(old, PlannedKeeping(TargetFolder));
-    if (const fs::path upper = OldUpperCaseFolder(WorkFolder, TargetFolder); !upper.empty()) {
+        KeepAside(old, PlannedKeeping(Plan.Folder.Target));
+    if (const fs::path upper = OldUpperCaseFolder(Plan.Folder.Workspace, Plan.Folder.Target); !upper.empty()) {
         const bool planned =
             std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(), upper) != Plan.ReplacedInstalls.end();
         if (planned && IsRemovableInstall(upper))
@@ -284,14 +284,14 @@ bool TInstallTransaction::CommitStaged()
             KeepAside(upper, PlannedKeeping(upper));
     }
     RemoveOldInstalls(removable);
-    return HasInstallMarker(TargetFolder);
+    return HasInstallMarker(Plan.Folder.Target);
 }
 
 // The marker in the game's folder lists the game's files this install
 // replaced, so that the next one reads the game's own versions instead.
 bool TInstallTransaction::CommitInPlace()
 {
-    if (!WriteFile(TargetFolder / InstallMarkerFileName, MarkerText(MarkerHead, MarkerContents())))
+    if (!WriteFile(Plan.Folder.Target / InstallMarkerFileName, MarkerText(MarkerHead, MarkerContents())))
         return false;
     for (auto& [path, file] : Pending)
         if (!CommitReplacement(file, path, Notes))
@@ -312,8 +312,8 @@ void TInstallTransaction::KeepAside(const fs::path& entry, TKeptEntry planned)
 {
     planned.MadeByUs = HasInstallMarker(entry);
     int number = 0;
-    fs::path kept = planned.To.empty() ? FreeKeptName(WorkFolder, number, Plan.KeptAside) : planned.To;
-    for (; !kept.empty(); kept = FreeKeptName(WorkFolder, number, Plan.KeptAside)) {
+    fs::path kept = planned.To.empty() ? FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside) : planned.To;
+    for (; !kept.empty(); kept = FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside)) {
         const int error = TryRenameWithoutReplacing(entry, kept, Notes);
         if (error == 0) {
             planned.To = kept;
@@ -339,17 +339,19 @@ void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders
 std::optional<TInstallFailure> TInstallTransaction::Failure() const
 {
     const std::optional<TInstallFailure>& first = Notes.FirstFailure();
-    if (!first || !IsInside(first->Path, WorkFolder))
+    if (!first || !IsInside(first->Path, Plan.Folder.Workspace))
         return first;
-    const fs::path relative = first->Path.lexically_normal().lexically_relative(WorkFolder.lexically_normal());
+    const fs::path relative =
+        first->Path.lexically_normal().lexically_relative(Plan.Folder.Workspace.lexically_normal());
     const fs::path own = *relative.begin();
     if (HasOwnPrefix(own, TodaysNames.Probe))
-        return TInstallFailure{TFileAction::ChangeEntriesIn, WorkFolder, first->Error};
+        return TInstallFailure{TFileAction::ChangeEntriesIn, Plan.Folder.Workspace, first->Error};
     if (!HasOwnPrefix(own, TodaysNames.Staging))
         return first;
     // The staged tree and its marker by the place they were to take.
     TInstallFailure shown = *first;
-    shown.Path = own.native().ends_with(StagingMarkerSuffix) ? TargetFolder / InstallMarkerFileName : TargetFolder;
+    shown.Path =
+        own.native().ends_with(StagingMarkerSuffix) ? Plan.Folder.Target / InstallMarkerFileName : Plan.Folder.Target;
     for (auto part = std::next(relative.begin()); part != relative.end(); ++part)
         shown.Path /= *part;
     return shown;
@@ -361,7 +363,7 @@ void TInstallTransaction::Rollback()
     // folder it is in, the staging folder's name meaning nothing to the player.
     if (!Staging.empty())
         if (const int error = RemoveOurTree(Staging); error != 0)
-            Notes.NoteFailure(TFileAction::Remove, WorkFolder, error);
+            Notes.NoteFailure(TFileAction::Remove, Plan.Folder.Workspace, error);
     Staging.clear();
     Pending.clear(); // each removes its file unless it was committed
 }
@@ -375,7 +377,7 @@ bool RunInstall(TInstallTransaction& install, const TPackSource& packs, const TA
     }
     TGameFilesUsed used;
     try {
-        if (!InstallToGame(packs, settings, install.TreeRoot(), install, context, &used)) {
+        if (!InstallToGame(packs, settings, install.Folder(), install.TreeRoot(), install, context, &used)) {
             install.Rollback();
             return false;
         }

@@ -47,11 +47,11 @@ public:
     TInstallTransaction(const TInstallTransaction&) = delete;
     TInstallTransaction& operator=(const TInstallTransaction&) = delete;
 
-    // Before anything is written, for the install into target: takes the
-    // install lock (on the folder whose entries the install changes) and
-    // checks that entries can be made and renamed there. Changes nothing but
-    // an earlier version's lock file, which it removes.
-    TPreparation Prepare(std::filesystem::path target, TMode mode);
+    // Before anything is written, for the install a plan has begun (its
+    // folders known, its entries not yet): takes the install lock on the
+    // workspace and checks that entries can be made and renamed there.
+    // Changes nothing but an earlier version's lock file, which it removes.
+    TPreparation Prepare(const TInstallPlan& begun);
     // The plan made under this lock: what the install moves aside and
     // removes. False, the lock released, when an install it replaces cannot
     // be removed.
@@ -73,9 +73,8 @@ public:
     // Removes every file and folder of this install that is not in place.
     void Rollback();
 
-    // The folder whose entries the install changes: the target's parent, or
-    // the game's folder itself.
-    const std::filesystem::path& Workspace() const { return WorkFolder; }
+    // The install's folders, as the plan found them.
+    const TInstallFolder& Folder() const { return Plan.Folder; }
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
     // The game's files that are there but could not be read: ours of them is left out.
     const std::vector<std::string>& UnreadableGameFiles() const { return GameFiles.Unreadable; }
@@ -106,9 +105,7 @@ private:
     bool WriteListingMarker();
     TMarkerContents MarkerContents() const;
 
-    std::filesystem::path TargetFolder;
     TMode Mode = TMode::Staged;
-    std::filesystem::path WorkFolder;
     std::filesystem::path Root;
     std::filesystem::path Staging;
     TInstallLock Lock;

@@ -263,15 +263,13 @@ bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesy
 
 QString CustomLeadsOutQuestion(const TInstallPlan& plan)
 {
-    const std::filesystem::path& chosen = plan.Workspace;
+    const TInstallFolder& folder = plan.Folder;
     return QStringLiteral("The folder %1 leads to %2, which is not inside the game's folder %3: it is a link, or lies "
                           "behind one. The install would make its folder \"kvx\" there and move aside or remove "
                           "what stands in its way.\n\nBy pressing \"Yes\" the program installs into %4 all the "
                           "same.\n\nDo you want to continue unpacking?")
-        .arg(Quoted(chosen), Quoted(plan.CustomLeadsTo), Quoted(plan.Mount.GameFolder.empty()
-                                                                    ? plan.GameFilesFolder
-                                                                    : plan.Mount.GameFolder),
-             Quoted(plan.CustomLeadsTo / InstalledFolderNarrowName));
+        .arg(Quoted(folder.Workspace), Quoted(folder.LeadsOutTo), Quoted(folder.GameFolder),
+             Quoted(folder.LeadsOutTo / InstalledFolderNarrowName));
 }
 
 QString MismatchQuestion(TGame game)
@@ -363,7 +361,7 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     std::erase_if(kept, [](const TKeptEntry& entry) { return entry.EarlierCopyBeforeOurs; });
     if (!kept.empty())
         text += AtMostTen(kept, TKeptTense::Promised) + QStringLiteral("\n\n");
-    else if (Contains(plan.ReplacedInstalls, plan.Target))
+    else if (Contains(plan.ReplacedInstalls, plan.Folder.Target))
         text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
                                "deleted.\n\n");
     // A game that does not start has no addons to tell of.
@@ -397,7 +395,7 @@ QString WrittenAloneSentence(const TLeftOut& alone)
 
 QString PartsLeftOutQuestion(const TInstallPlan& plan)
 {
-    const QString folder = Quoted(plan.GameFilesFolder);
+    const QString folder = Quoted(plan.Folder.GameFolder);
     const TLeftOut leftOut = LeftOutOf(plan);
     const QString parts = PartsText(leftOut);
     QString text = plan.GameInfoFound
@@ -506,7 +504,7 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
     switch (question) {
     case TInstallQuestion::CustomLeadsOut: return CustomLeadsOutQuestion(plan);
     case TInstallQuestion::WrongPath: return MismatchQuestion(plan.Game);
-    case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Target, plan.Mount);
+    case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Folder.Target, plan.Mount);
     case TInstallQuestion::PartsLeftOut: return PartsLeftOutQuestion(plan);
     case TInstallQuestion::EarlierCopiesBeforeOurs: return EarlierCopiesBeforeOursQuestion(plan);
     case TInstallQuestion::EntriesBeside: return EntriesBesideQuestion(plan);
@@ -526,10 +524,10 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
 {
     QStringList sentences;
     const TGameMount& mount = plan.Mount;
-    if (!mount.GameFolder.empty() && !mount.Mounted)
+    if (!mount.GameInfoFolder.empty() && !mount.Mounted)
         sentences << QStringLiteral("The game does not load files from %1, so it does not show the KVX-HUD: install "
                                     "into the game's \"custom\" folder to see it.")
-                         .arg(Quoted(plan.Target.parent_path()));
+                         .arg(Quoted(plan.Folder.Workspace));
     if (!plan.DropsOurs.empty())
         sentences << QStringLiteral("The game does not load the KVX-HUD while %1 is in \"custom\": rename or remove "
                                     "it to see the KVX-HUD.")
@@ -796,7 +794,7 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
 
 TLeftOut LeftOutOf(const TInstallPlan& plan)
 {
-    return {plan.PartsLeftOut, plan.WeaponsLeftOut, WeaponScriptsOf(plan.Game), plan.GameFilesFolder.empty()};
+    return {plan.PartsLeftOut, plan.WeaponsLeftOut, WeaponScriptsOf(plan.Game), plan.Folder.GameFolder.empty()};
 }
 
 QString PartsText(const TLeftOut& leftOut)

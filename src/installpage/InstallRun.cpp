@@ -150,13 +150,13 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, InstallRunningText());
         return false;
     case TPlanOutcome::OddOldLockEntry:
-        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, OddOldLockText(planned.Plan.Workspace));
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, OddOldLockText(planned.Plan.Folder.Workspace));
         return false;
     case TPlanOutcome::CannotList:
     case TPlanOutcome::Failed: break;
     }
     Dialogs::ShowWarning(Page, Dialogs::ErrorCaption,
-                         FailureText(planned.Plan.Game, planned.Plan.Target, planned.Failure));
+                         FailureText(planned.Plan.Game, planned.Plan.Folder.Target, planned.Failure));
     return false;
 }
 

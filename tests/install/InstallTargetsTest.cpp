@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "install/InstallTargets.h"
 #include "packdata/PackTestSupport.h"
 
@@ -17,9 +21,11 @@ TEST(InstallTargets, FolderMatchesItsGameOnlyWithTheExpectedPartAndTail)
     const std::u16string steam = u"/home/p/.local/share/Steam/steamapps/";
     const Case cases[] = {
         {0, steam + u"common/Half-Life 2 Deathmatch/hl2mp/custom", false},
-        // One trailing "/" is ignored, two are not.
+        // Read in its text form: extra "/" are no other folder.
         {0, steam + u"common/Half-Life 2 Deathmatch/hl2mp/custom/", false},
-        {0, steam + u"common/Half-Life 2 Deathmatch/hl2mp/custom//", true},
+        {0, steam + u"common/Half-Life 2 Deathmatch/hl2mp/custom//", false},
+        {0, steam + u"common/Half-Life 2 Deathmatch//hl2mp/custom", false},
+        {0, steam + u"common/Half-Life 2 Deathmatch/hl2mp/custom/x", true},
         {0, steam + u"common/half-life 2 deathmatch/hl2mp/custom", true},
         {0, steam + u"common/Half-Life 2 Deathmatch/hl2mp", true},
         {1, steam + u"common/Half-Life 2/hl2_complete", false},
@@ -85,8 +91,72 @@ TEST(InstallTargets, TheGameFolderHoldsTheChosenCustomFolderOrIsTheChosenFolder)
                           Case{u"/s/sourcemods/HL2MMod_x/custom", 4, "/s/sourcemods/HL2MMod_x"},
                           Case{u"/s/common/Portal/portal/custom", 5, "/s/common/Portal/portal"},
                           Case{u"/s/common/Portal/portal", 5, ""}, Case{u"", 0, ""}})
-        EXPECT_EQ(GameFolderOf(c.Chosen, c.Game), std::filesystem::path(c.GameFolder))
+        EXPECT_EQ(InstallFolderOf(c.Chosen, c.Game).GameFolder, std::filesystem::path(c.GameFolder))
             << std::filesystem::path(std::u16string(c.Chosen));
+}
+
+// Extra "/" anywhere, and at the end: the same folder to every reader of a
+// chosen folder, as the page saves one spelling and the checks see another.
+std::vector<std::u16string> SpellingsOf(const std::u16string& folder)
+{
+    std::u16string doubled;
+    for (const char16_t c : folder)
+        doubled += c == u'/' ? std::u16string(u"//") : std::u16string(1, c);
+    return {folder + u"/", folder + u"//", doubled, doubled + u"///"};
+}
+
+TEST(InstallTargets, EverySpellingOfAChosenFolderGivesTheSameFolders)
+{
+    namespace fs = std::filesystem;
+    const KvxTest::TScratchFolder scratch;
+    const fs::path common = scratch / "steamapps/common";
+    const fs::path deathmatch = common / "Half-Life 2 Deathmatch/hl2mp";
+    const fs::path rtx = common / "Half-Life 2 RTX/hl2rtx";
+    const fs::path classic = common / "Half-Life 2/hl2_complete";
+    const fs::path portal = common / "Portal/portal";
+    for (const fs::path& game : {deathmatch, rtx, classic, portal}) {
+        fs::create_directories(game);
+        KvxTest::WriteFile(game / "gameinfo.txt", "\"GameInfo\" { }");
+    }
+    fs::create_directories(deathmatch / "custom");
+    fs::create_directories(rtx / "Custom");
+    struct Case {
+        const char* What;
+        TGame Game;
+        fs::path Plain;
+        // The chosen folder as the install takes it.
+        fs::path Chosen;
+    };
+    const Case cases[] = {
+        {"the custom folder", Games::Hl2Deathmatch, deathmatch / "custom", deathmatch / "custom"},
+        {"the game's folder", Games::Hl2Deathmatch, deathmatch, deathmatch / "custom"},
+        {"custom/kvx", Games::Hl2Deathmatch, deathmatch / "custom/kvx", deathmatch / "custom"},
+        {"Custom under Proton", Games::Hl2Rtx, rtx / "Custom", rtx / "Custom"},
+        {"the classic game's folder", Games::Hl2Classic, classic, classic},
+        {"a custom folder not made yet", Games::Portal, portal / "custom", portal / "custom"},
+        {"another game's custom folder", Games::Portal, deathmatch / "custom", deathmatch / "custom"},
+    };
+    for (const Case& c : cases) {
+        const std::u16string plain = c.Plain.u16string();
+        const TInstallFolder expected = InstallFolderOf(plain, c.Game);
+        ASSERT_EQ(expected.Chosen, c.Chosen.u16string()) << c.What;
+        for (const std::u16string& spelled : SpellingsOf(plain)) {
+            SCOPED_TRACE(std::string(c.What) + ": " + fs::path(spelled).string());
+            const TInstallFolder folder = InstallFolderOf(spelled, c.Game);
+            EXPECT_EQ(folder.Chosen, expected.Chosen);
+            EXPECT_EQ(folder.Target.native(), expected.Target.native());
+            EXPECT_EQ(folder.Workspace.native(), expected.Workspace.native());
+            EXPECT_EQ(folder.GameFolder.native(), expected.GameFolder.native());
+            EXPECT_EQ(folder.FitsGame, expected.FitsGame);
+            EXPECT_EQ(folder.LeadsOutTo, expected.LeadsOutTo);
+            EXPECT_EQ(MissingCustomFolder(folder, c.Game), MissingCustomFolder(expected, c.Game));
+            EXPECT_EQ(IsFolderMismatch(spelled, c.Game), IsFolderMismatch(plain, c.Game));
+            for (TGame other = 0; other < GameCount; ++other)
+                EXPECT_EQ(IsAnotherGamesFolder(spelled, other), IsAnotherGamesFolder(plain, other)) << int(other);
+            EXPECT_EQ(InstallTargetFolder(spelled, c.Game).native(), InstallTargetFolder(plain, c.Game).native());
+            EXPECT_EQ(CustomFolderInGameFolder(spelled, c.Game), CustomFolderInGameFolder(plain, c.Game));
+        }
+    }
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(InstallTask, FullDiskFailsTheStepAndKeepsWhatWasWritten)
 {
     UseFakePicturePacks();
     Settings().Installation.Game = Games::Portal;
-    Hooks.FailWrite = [](const fs::path& path) { return path.filename() == "sourcescheme.res"; };
+    Hooks.Testing.FailWrite = [](const fs::path& path) { return path.filename() == "sourcescheme.res"; };
     EXPECT_FALSE(InstallInto(Target));
     EXPECT_EQ(ProgressWritten().back(), 60);
     EXPECT_TRUE(fs::exists(Target / "resource/fonts/kvx_gordin_fixed/kvx_gordin-black.ttf"));

@@ -164,7 +164,7 @@ protected:
     {
         Target = Scratch / "target";
         fs::create_directories(Target);
-        Hooks.Pauses = false;
+        Hooks.Testing.Pauses = false;
         Hooks.ProgressWritten = [this](float value) {
             Progress = value;
             std::lock_guard lock(ProgressMutex);
@@ -245,12 +245,15 @@ protected:
         return *StepFiles;
     }
 
-    // The install task of the settings into target, straight onto the disk.
+    // The install task of the settings into target, straight onto the disk,
+    // reading the game's files of the settings' folder as a plan finds it.
     bool InstallInto(const fs::path& target)
     {
         NS_KVX::TInstallContext context(Hooks);
         NS_KVX::TDirectFileWriter out(context);
-        const bool installed = NS_KVX::InstallToGame(Packs(), Settings(), target, out, context);
+        const NS_KVX::TInstallFolder folder =
+            NS_KVX::InstallFolderOf(Settings().Installation.UnpackPath, Settings().Installation.Game);
+        const bool installed = NS_KVX::InstallToGame(Packs(), Settings(), folder, target, out, context);
         Failure = context.FirstFailure();
         return installed;
     }

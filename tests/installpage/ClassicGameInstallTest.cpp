@@ -70,7 +70,7 @@ TEST_F(InstallPage, ClassicFullDiskNamesTheGameFile)
 {
     const fs::path folder = ChooseGame(Games::Hl2Classic);
     int writes = 0;
-    Hooks.FailWrite = [&writes](const fs::path&) { return ++writes > 3; };
+    Hooks.Testing.FailWrite = [&writes](const fs::path&) { return ++writes > 3; };
     Dialogs->QueueYes();
     Install();
     const QRegularExpression full(

@@ -104,7 +104,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
         std::cout << "[ NOTE     ] no tmpfs can be mounted here: the disk fills up through the write hook\n";
         [[fallthrough]];
     case TBreak::FailureAfterHalfTheFiles:
-        Hooks.FailWrite = [&writes, half](const fs::path&) { return ++writes > half; };
+        Hooks.Testing.FailWrite = [&writes, half](const fs::path&) { return ++writes > half; };
         break;
     }
     const auto start = std::chrono::steady_clock::now();
@@ -137,7 +137,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     }
     fs::permissions(Custom, fs::perms::owner_write, fs::perm_options::add);
     fs::permissions(fonts, fs::perms::owner_write, fs::perm_options::add);
-    Hooks.FailWrite = nullptr;
+    Hooks.Testing.FailWrite = nullptr;
     if (disk && disk->Mounted) {
         ASSERT_TRUE(disk->LeaveRoom(NewLookSize() * 2));
     }
@@ -213,7 +213,7 @@ TEST_F(ReInstall, ARollbackWhoseListingBreaksOffStillEndsTheInstall)
 {
     InstallPrevious();
     int writes = 0;
-    Hooks.FailWrite = [&writes](const fs::path&) { return ++writes > 20; };
+    Hooks.Testing.FailWrite = [&writes](const fs::path&) { return ++writes > 20; };
     {
         const TListingBreaksOff broken(Custom, ".kvx-staging-");
         Install();
@@ -227,7 +227,7 @@ TEST_F(ReInstall, ARollbackWhoseListingBreaksOffStillEndsTheInstall)
     })) << "the listing did not break off";
     EXPECT_FALSE(AppData.Busy.IsBusy());
 
-    Hooks.FailWrite = nullptr;
+    Hooks.Testing.FailWrite = nullptr;
     Dialogs->Clear();
     Install();
     EXPECT_EQ(LastMessage(), Success);
@@ -246,7 +246,7 @@ class FlagsRefused : public ReInstall, public ::testing::WithParamInterface<TRef
 TEST_P(FlagsRefused, EveryInstallGoesThroughAndKeepsAsPromised)
 {
     const bool bySystem = GetParam() == TRefusal::ByTheSystem;
-    Hooks.RefuseRenameFlags = !bySystem;
+    Hooks.Testing.RefuseRenameFlags = !bySystem;
     const TRenameFlagsRefused system;
     int asked = 0;
     const auto expectAskedOnceEach = [&] {

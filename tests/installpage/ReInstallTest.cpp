@@ -83,7 +83,7 @@ TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
         int writes = 0;
         // A copy: clang 14 captures no structured binding.
         const bool failing = fails;
-        Hooks.FailWrite = [&writes, failing](const fs::path&) { return failing && ++writes > 3; };
+        Hooks.Testing.FailWrite = [&writes, failing](const fs::path&) { return failing && ++writes > 3; };
         Dialogs->Clear();
         Install();
         // The result and what was kept aside, in one box.
@@ -100,7 +100,7 @@ TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
             }
         EXPECT_EQ(kept, count);
     }
-    Hooks.FailWrite = nullptr;
+    Hooks.Testing.FailWrite = nullptr;
 }
 
 // Proc's count of resident pages of this process, in bytes.

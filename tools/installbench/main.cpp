@@ -120,7 +120,7 @@ int main(int argc, char* argv[])
     TAppSettings settings;
     TurnEveryOptionOn(settings);
     TInstallHooks noPauses;
-    noPauses.Pauses = false;
+    noPauses.Testing.Pauses = false;
 
     const fs::path work = fs::temp_directory_path() / ("kvx_installbench_" + std::to_string(::getpid()));
     fs::remove_all(work);
@@ -178,8 +178,9 @@ int main(int argc, char* argv[])
     const TClock::time_point hostileStart = TClock::now();
     TInstallContext hostileContext(noPauses);
     TDirectFileWriter hostileFiles(hostileContext);
+    const TInstallFolder hostileFolder = InstallFolderOf(hostileCustom.u16string(), settings.Installation.Game);
     const bool hostileInstalled =
-        InstallToGame(packs, settings, hostileCustom / "kvx", hostileFiles, hostileContext);
+        InstallToGame(packs, settings, hostileFolder, hostileFolder.Target, hostileFiles, hostileContext);
     const double hostile = Seconds(TClock::now() - hostileStart);
     fs::remove_all(work);
     std::printf("hostile game folder (%d search paths, %d files): %.3f s (limit %.0f s)\n", HostileSearchPaths,
