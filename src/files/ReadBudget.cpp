@@ -5,7 +5,7 @@
 namespace NS_KVX {
 
 TReadBudget::TReadBudget(std::uint64_t maxBytes, std::chrono::milliseconds maxTime,
-                         std::shared_ptr<const std::atomic<bool>> abandoned)
+                         std::function<bool()> abandoned)
     : MaxBytes(maxBytes), Deadline(std::chrono::steady_clock::now() + maxTime), Abandoned(std::move(abandoned))
 {
 }
@@ -21,7 +21,7 @@ bool TReadBudget::Holds()
 {
     if (Bound != TReadBound::None)
         return false;
-    if (Abandoned && Abandoned->load())
+    if (Abandoned && Abandoned())
         return Stop(TReadBound::Abandoned);
     if (std::chrono::steady_clock::now() > Deadline)
         return Stop(TReadBound::Time);

@@ -4,10 +4,9 @@
 // every walk that may grow with what a game holds, so that no game, however
 // large, holds the work past its bounds.
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <memory>
+#include <functional>
 
 namespace NS_KVX {
 
@@ -17,8 +16,9 @@ enum class TReadBound : std::uint8_t { None, Bytes, Time, Abandoned, Entries };
 
 class TReadBudget {
 public:
-    TReadBudget(std::uint64_t maxBytes, std::chrono::milliseconds maxTime,
-                std::shared_ptr<const std::atomic<bool>> abandoned = {});
+    // `abandoned`, when given, says whether nobody waits for the reading any
+    // more; it is asked from the reading's thread at each look.
+    TReadBudget(std::uint64_t maxBytes, std::chrono::milliseconds maxTime, std::function<bool()> abandoned = {});
 
     // Counts bytes about to be read or parsed; false, and nothing counted,
     // when they would pass the bound.
@@ -35,7 +35,7 @@ private:
 
     std::uint64_t MaxBytes;
     std::chrono::steady_clock::time_point Deadline;
-    std::shared_ptr<const std::atomic<bool>> Abandoned;
+    std::function<bool()> Abandoned;
     std::uint64_t Bytes = 0;
     TReadBound Bound = TReadBound::None;
 };

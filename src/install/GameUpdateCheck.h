@@ -4,12 +4,10 @@
 // addon before or after ours changed or removed, or the game's files gone
 // (Steam updating or verifying the game). Each cause asks something else of the player.
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,8 +53,9 @@ struct TGameFileChange {
 struct TGameCheckBounds {
     std::uint64_t MaxBytes = 64u << 20;
     std::chrono::milliseconds MaxTime{5000};
-    // Set when nobody waits for the result any more: the check ends soon.
-    std::shared_ptr<const std::atomic<bool>> Abandoned;
+    // True once nobody waits for the result any more: the check ends soon.
+    // Asked from the check's thread.
+    std::function<bool()> Abandoned;
     // Called before each recorded file is looked up; tests make the disk slow.
     std::function<void()> BeforeEachFile;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 #include <algorithm>
 
@@ -16,12 +17,43 @@ using namespace NS_KVX;
 
 // The transaction beside the context it notes in, which outlives it.
 struct TInstallRun::TInstall {
-    explicit TInstall(TInstallHooks hooks) : Context(std::move(hooks)) {}
+    explicit TInstall(TInstallHooks hooks) : Context(ReportingProgress(std::move(hooks))) {}
+
     TInstallContext Context;
     TInstallTransaction Transaction{Context};
+
+    // On the work's thread: installs, its progress going to the work's
+    // promise, and so to the page, as it is written.
+    TInstalled Run(QPromise<TInstalled>& promise, const TPackSource& packs, const TAppSettings& settings)
+    {
+        // Qt passes on fewer values than are written, but always the last, 100.
+        promise.setProgressRange(0, 100);
+        Installing = &promise;
+        const auto installed = qScopeGuard([this] { Installing = nullptr; });
+        TInstalled result;
+        result.Installed = RunInstall(Transaction, packs, settings);
+        result.Kept = Transaction.KeptEntries();
+        result.Failure = Transaction.Failure();
+        result.Unreadable = Transaction.UnreadableGameFiles();
+        return result;
+    }
+
+private:
+    QPromise<TInstalled>* Installing = nullptr;
+
+    TInstallHooks ReportingProgress(TInstallHooks hooks)
+    {
+        hooks.ProgressWritten = [tests = std::move(hooks.ProgressWritten), this](float value) {
+            if (tests)
+                tests(value);
+            if (Installing)
+                Installing->setProgressValue(int(value));
+        };
+        return hooks;
+    }
 };
 
-TInstallRun::TInstallRun(QWidget* page) : QObject(page), Page(page), Work(this) {}
+TInstallRun::TInstallRun(QWidget* page) : QObject(page), Page(page) {}
 
 void TInstallRun::SetStage(TStage stage)
 {
@@ -60,22 +92,10 @@ void TInstallRun::ShowUnknownFailure(std::exception_ptr failure)
                                       failure));
 }
 
-TWorkLane& TInstallRun::GameCheckLane()
+QThreadPool& TInstallRun::GameCheckLane()
 {
-    static TWorkLane& lane = TWorkLane::Make();
+    static QThreadPool& lane = MakeWorkPool(1);
     return lane;
-}
-
-// The install's progress reaches the page as it is written, never polled.
-TInstallHooks TInstallRun::HooksReportingProgress()
-{
-    TInstallHooks hooks = InstallHooks;
-    hooks.ProgressWritten = [tests = InstallHooks.ProgressWritten, report = Work.Reporter(), this](float value) {
-        if (tests)
-            tests(value);
-        report([this, value] { emit ProgressChanged(int(value)); });
-    };
-    return hooks;
 }
 
 void TInstallRun::Start()
@@ -101,9 +121,10 @@ void TInstallRun::Begin(TAnswered answered)
     ++InstallsStarted;
     // The folder is read away from the window: a large one takes a while.
     try {
-        auto install = std::make_shared<TInstall>(HooksReportingProgress());
-        Work.RunThenCallback(
-            [game, folder, home = HomeFolder(), install] {
+        auto install = std::make_shared<TInstall>(Testing.InstallHooks);
+        Work.RunThenCallback<TPlannedInstall>(
+            OwnThreadWorks(),
+            [game, folder, home = HomeFolder(), install](QPromise<TPlannedInstall>&) {
                 return PlanInstall(game, folder, home, install->Transaction);
             },
             [this, install](std::optional<TPlannedInstall> planned, std::exception_ptr failure) {
@@ -215,17 +236,12 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
     InstallingPlan = planned.Plan;
     // The settings as they are now: the install never reads the shell's state.
     // The packs it reads are loaded once by the start-up and never changed.
-    Work.RunThenCallback(
-        [install = std::move(install), settings = AppData.Settings, packs = AppData.Packs()] {
-            const TInstallTransaction& transaction = install->Transaction;
-            TInstalled result;
-            result.Installed = RunInstall(install->Transaction, packs, settings);
-            result.Kept = transaction.KeptEntries();
-            result.Failure = transaction.Failure();
-            result.Unreadable = transaction.UnreadableGameFiles();
-            return result;
-        },
+    const QFutureWatcher<TInstalled>& installing = Work.RunThenCallback<TInstalled>(
+        OwnThreadWorks(),
+        [install = std::move(install), settings = AppData.Settings,
+         packs = AppData.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, packs, settings); },
         [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); });
+    connect(&installing, &QFutureWatcherBase::progressValueChanged, this, &TInstallRun::ProgressChanged);
     SetStage(TStage::Installing);
     emit ProgressChanged(0);
 }
@@ -261,14 +277,17 @@ void TInstallRun::CheckGame(const std::u16string& folder)
     if (CheckRunning || folder.empty())
         return;
     const TCheckRequest request{folder, AppData.Settings.Installation.Game, InstallsStarted};
-    TGameCheckBounds bounds = CheckBounds;
-    bounds.Abandoned = Work.Abandoned();
     try {
-        Work.RunThenCallback(
-            GameCheckLane(), [request, bounds, home = HomeFolder()] {
+        Work.RunThenCallback<TGameCheck>(
+            GameCheckLane(),
+            [request, bounds = Testing.CheckBounds, home = HomeFolder()](QPromise<TGameCheck>& promise) mutable {
+                // The page cancels its works when it goes.
+                bounds.Abandoned = [&promise] { return promise.isCanceled(); };
                 return CheckGameFiles(request.Folder, request.Game, home, bounds);
             },
-            [this, request](const std::optional<TGameCheck>& check) { GameChecked(request, check); });
+            [this, request](const std::optional<TGameCheck>& check, std::exception_ptr) {
+                GameChecked(request, check);
+            });
     } catch (...) {
         // A check that cannot start has nothing to tell.
         return;
@@ -282,18 +301,20 @@ void TInstallRun::Open(std::function<TFolderShown()> find)
         return;
     const int choicesBefore = FolderChoices;
     try {
-        Work.RunThenCallback(std::move(find), [this, choicesBefore](std::optional<TFolderShown> shown) {
-            Opening = false;
-            // The player chose a folder meanwhile: it stays.
-            if (choicesBefore != FolderChoices) {
-                emit FolderFound(QString::fromStdU16String(ChosenFolder), false);
-                return;
-            }
-            // Nothing found to show: the player chooses the folder.
-            emit FolderFound(shown ? QString::fromStdU16String(shown->Folder) : QString(), shown && shown->Moved);
-            if (shown)
-                CheckGame(shown->Folder);
-        });
+        Work.RunThenCallback<TFolderShown>(
+            OwnThreadWorks(), [find = std::move(find)](QPromise<TFolderShown>&) { return find(); },
+            [this, choicesBefore](std::optional<TFolderShown> shown, std::exception_ptr) {
+                Opening = false;
+                // The player chose a folder meanwhile: it stays.
+                if (choicesBefore != FolderChoices) {
+                    emit FolderFound(QString::fromStdU16String(ChosenFolder), false);
+                    return;
+                }
+                // Nothing found to show: the player chooses the folder.
+                emit FolderFound(shown ? QString::fromStdU16String(shown->Folder) : QString(), shown && shown->Moved);
+                if (shown)
+                    CheckGame(shown->Folder);
+            });
     } catch (...) {
         // The page stays as it is: the player may still choose a folder.
         return;

@@ -38,7 +38,7 @@ public:
     bool IsOpening() const { return Opening; }
     // The checks of the game's files of every page run here, one at a time:
     // a check left behind ends soon, and the next one waits for it.
-    static TWorkLane& GameCheckLane();
+    static QThreadPool& GameCheckLane();
 
     // What the page shows on opening: a folder, and whether Steam's records
     // show the game moved there from the saved folder.
@@ -47,9 +47,13 @@ public:
         bool Moved = false;
     };
 
-    // Handed to every install and check this run starts; tests set them.
-    NS_KVX::TInstallHooks InstallHooks;
-    NS_KVX::TGameCheckBounds CheckBounds;
+    // Handed to every install and check this run starts. Only tests set
+    // them; the program never does.
+    struct TTestSeams {
+        NS_KVX::TInstallHooks InstallHooks;
+        NS_KVX::TGameCheckBounds CheckBounds;
+    };
+    TTestSeams Testing;
 
     // Checks the chosen folder, asks, installs and tells the result; nothing
     // while a run is on.
@@ -108,7 +112,6 @@ private:
     void SetStage(TStage stage);
     // A question of the run: no result of a check is asked about while it is open.
     bool Ask(const QString& text, bool dangerous);
-    NS_KVX::TInstallHooks HooksReportingProgress();
     void Planned(std::optional<NS_KVX::TPlannedInstall> planned, std::shared_ptr<TInstall> install,
                  std::exception_ptr failure);
     // Says why the plan cannot go on; true when it can.
@@ -139,6 +142,6 @@ private:
     NS_KVX::TInstallFolder PlannedFolder;
     // What the install under way leaves out, for its result.
     NS_KVX::TInstallPlan InstallingPlan;
-    // Last: its end abandons the work before anything it reports to goes.
+    // Last: its end cancels the works and drops their reports before anything they report to goes.
     TAsyncWork Work;
 };

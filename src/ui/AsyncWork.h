@@ -1,111 +1,90 @@
 #pragma once
-// Work off the window's thread that reports back to an object of the window,
-// in the shape of KeePassXC's AsyncTask::runThenCallback: the work runs on a
-// thread of its own, its result reaches a callback on the window's thread.
-// Nothing ever waits for the work: once its owner is gone (a page left, the
-// program quitting) the work runs out on its own and its reports are dropped.
-//
-// What a work touches after its owner is gone outlives the application: the
-// work owns its inputs, and the mailbox its reports go through and the lanes
-// it may run in are made once and never destroyed. Once the owner's
-// destructor has returned no report of its works touches Qt any more.
+// Work off the window's thread, on Qt's pools and futures, whose result comes
+// back to the window. Nothing ever waits for a work: an owner that goes (a
+// page left, the program quitting) cancels its works, each of which ends at
+// its next look at its promise, and drops what they would report.
 
+#include <QFutureWatcher>
 #include <QObject>
-#include <QPointer>
-#include <atomic>
-#include <deque>
+#include <QPromise>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <exception>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
-#include <type_traits>
 #include <utility>
 
-// Works of one kind that run one at a time across the program: a work given
-// while another runs starts once every work given before it has ended. Make
-// one with Make(); it is never destroyed.
-class TWorkLane {
-public:
-    static TWorkLane& Make();
-    TWorkLane(const TWorkLane&) = delete;
-    TWorkLane& operator=(const TWorkLane&) = delete;
+// A pool made once and never destroyed, unlike Qt's global one, which waits
+// for its threads when the program quits: a work stuck on a dead disk never
+// holds the program up. With one thread it is a lane, whose works run one at
+// a time in the order given.
+QThreadPool& MakeWorkPool(int threads);
+// For works that wait for none other: each starts at once.
+QThreadPool& OwnThreadWorks();
 
-    // Runs `work` after those given before; throws (std::system_error) when
-    // no thread can be started, and then `work` never runs.
-    void Post(std::function<void()> work);
-    // Whether a work runs or waits.
-    bool IsBusy();
+// What an ended work left: its result, or the exception it ended with; one
+// cancelled before it began left neither.
+template <typename T> std::pair<std::optional<T>, std::exception_ptr> OutcomeOf(QFuture<T> future)
+{
+    if (future.resultCount() > 0)
+        return {future.result(), nullptr};
+    try {
+        // The work has ended: this returns at once, or throws what it threw.
+        future.waitForFinished();
+    } catch (...) {
+        return {std::nullopt, std::current_exception()};
+    }
+    return {};
+}
 
-private:
-    TWorkLane() = default;
-    void RunAll();
-
-    std::mutex Lock;
-    std::deque<std::function<void()>> Waiting;
-    bool Running = false;
-};
-
+// The works of one owner on the window's thread.
+//
+// A result reaches the owner through a QFutureWatcher this holds. Qt 6.4's
+// QFuture::then(context, ...) posts to the context from the work's thread
+// through a QPointer, which is not safe while the context is being destroyed
+// on the window's thread; a watcher takes itself off its future under the
+// future's own lock when it is destroyed, so a report is either posted before
+// that, and dropped with the watcher, or never.
 class TAsyncWork {
 public:
-    // Reports go to `context`'s thread, the window's, and only while it lives.
-    explicit TAsyncWork(QObject* context);
-    // Abandons every work started: none of its reports arrives after this.
+    TAsyncWork() = default;
+    // Cancels the works under way; none reports after this.
     ~TAsyncWork();
     TAsyncWork(const TAsyncWork&) = delete;
     TAsyncWork& operator=(const TAsyncWork&) = delete;
 
-    // Set once the owner is gone; work may look at it to end early.
-    std::shared_ptr<const std::atomic<bool>> Abandoned() const { return Shared; }
-
-    // From any thread: calls `report` on the window's thread while the owner lives.
-    std::function<void(std::function<void()>)> Reporter() const;
-
-    // Runs `work` on a thread of its own and hands its result to `callback`
-    // on the window's thread: nothing when the work ended with an exception.
-    // A callback that also takes a std::exception_ptr is given the exception
-    // the work ended with (null when it returned). Throws (std::system_error)
-    // when no thread can be started.
-    template <typename TWork, typename TCallback> void RunThenCallback(TWork work, TCallback callback)
+    // Runs `work`, T(QPromise<T>&), in `pool`, and hands its result, or the
+    // exception it ended with, to `callback`, void(std::optional<T>,
+    // std::exception_ptr), on this thread while this lives. The work may look
+    // at its promise's isCanceled() and report progress to it, which reaches
+    // the watcher returned; connect to it at once, it goes after the callback.
+    // Throws when the work cannot be handed to the pool;
+    // a thread the system refuses the pool, Qt only warns of, and the work
+    // handed to it never runs.
+    template <typename T, typename TWork, typename TCallback>
+    QFutureWatcher<T>& RunThenCallback(QThreadPool& pool, TWork work, TCallback callback)
     {
-        std::thread(Job(std::move(work), std::move(callback))).detach();
-    }
-
-    // The same, in `lane`: after every work given to it before.
-    template <typename TWork, typename TCallback>
-    void RunThenCallback(TWorkLane& lane, TWork work, TCallback callback)
-    {
-        lane.Post(Job(std::move(work), std::move(callback)));
+        auto watcher = std::make_unique<QFutureWatcher<T>>(&Watchers);
+        QFutureWatcher<T>* const watching = watcher.get();
+        QObject::connect(watching, &QFutureWatcherBase::finished, watching,
+                         [watching, callback = std::move(callback)]() mutable {
+                             // Out of this owner's hands: the callback may end the owner.
+                             watching->setParent(nullptr);
+                             watching->deleteLater();
+                             auto [result, failure] = OutcomeOf(watching->future());
+                             callback(std::move(result), failure);
+                         });
+        watching->setFuture(QtConcurrent::run(&pool, [work = std::move(work)](QPromise<T>& promise) mutable {
+            try {
+                promise.addResult(work(promise));
+            } catch (...) {
+                promise.setException(std::current_exception());
+            }
+        }));
+        return *watcher.release();
     }
 
 private:
-    template <typename TWork, typename TCallback> std::function<void()> Job(TWork work, TCallback callback) const
-    {
-        using TResult = std::invoke_result_t<TWork&>;
-        auto job = [report = Reporter(), work = std::move(work), callback = std::move(callback)]() mutable {
-            auto result = std::make_shared<std::optional<TResult>>();
-            std::exception_ptr failure;
-            try {
-                result->emplace(work());
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            report([callback = std::move(callback), result, failure]() mutable {
-                if constexpr (std::is_invocable_v<TCallback&, std::optional<TResult>, std::exception_ptr>)
-                    callback(std::move(*result), failure);
-                else
-                    callback(std::move(*result));
-            });
-        };
-        // std::function copies what it holds; the work need not be copyable.
-        return [job = std::make_shared<decltype(job)>(std::move(job))] { (*job)(); };
-    }
-
-    struct TShared : std::atomic<bool> {
-        QPointer<QObject> Context;
-        // Held while a report is posted and while the owner abandons its works.
-        std::mutex Posting;
-    };
-    std::shared_ptr<TShared> Shared;
+    // The parent of the watchers of the works under way.
+    QObject Watchers;
 };

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <memory>
 
 #include "gamefiles/GameFilesTestSupport.h"
 #include "gamefiles/VpkArchive.h"
@@ -151,7 +149,7 @@ TEST_F(VpkArchiveTest, ArchivesPastTheBoundsOrTheBudgetAreToldApartFromDamage)
     const fs::path good = WriteVpk(Scratch / "good", "pak01", Files, 2);
     TReadBudget fewBytes(16, std::chrono::hours(1));
     EXPECT_EQ(TVpkArchive::Open(good, {}, &fewBytes).Error(), TVpkOpenError::BudgetPassed);
-    TReadBudget leftBehind(UINT64_MAX, std::chrono::hours(1), std::make_shared<std::atomic<bool>>(true));
+    TReadBudget leftBehind(UINT64_MAX, std::chrono::hours(1), [] { return true; });
     EXPECT_EQ(TVpkArchive::Open(good, {}, &leftBehind).Error(), TVpkOpenError::BudgetPassed);
     TReadBudget roomy(UINT64_MAX, std::chrono::hours(1));
     EXPECT_TRUE(TVpkArchive::Open(good, {}, &roomy));

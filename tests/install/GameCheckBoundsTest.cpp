@@ -131,7 +131,7 @@ TEST_F(GameCheckBounds, TheCheckSaysWhichBoundEndedIt)
     EXPECT_EQ(Check(late).EndedBy, TReadBound::Time);
 
     TGameCheckBounds abandoned;
-    abandoned.Abandoned = std::make_shared<std::atomic<bool>>(true);
+    abandoned.Abandoned = [] { return true; };
     const TGameCheck check = Check(abandoned);
     EXPECT_FALSE(check.Finished);
     EXPECT_EQ(check.EndedBy, TReadBound::Abandoned);
@@ -159,7 +159,7 @@ TEST_F(GameCheckBounds, TheWalkOverArchivesStopsAtTheFirstLookAfterABound)
         TGameCheckBounds bounds;
         bounds.MaxBytes = UINT64_MAX;
         bounds.MaxTime = c.MaxTime;
-        bounds.Abandoned = abandoned;
+        bounds.Abandoned = [abandoned] { return abandoned->load(); };
         TStreamOpensWatched opens(Game, [&c, abandoned](const char* path) {
             if (std::string_view(path).ends_with("large00_dir.vpk"))
                 c.OnFirstOpen(*abandoned);

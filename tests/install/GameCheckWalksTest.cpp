@@ -136,7 +136,7 @@ TEST_F(GameCheckWalks, ABoundPassedWhileTheAddonsAreListedEndsTheCheck)
     const auto abandoned = std::make_shared<std::atomic<bool>>(false);
     TGameCheckBounds left;
     left.MaxTime = std::chrono::hours(1);
-    left.Abandoned = abandoned;
+    left.Abandoned = [abandoned] { return abandoned->load(); };
     int callsAtAbandon = 0;
     int calls = 0;
     {

@@ -10,6 +10,7 @@
 
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageFixtures.h"
+#include "installpage/InstallPageTexts.h"
 #include "install/SystemFaults.h"
 #include "common/TimeLimits.h"
 
@@ -232,6 +233,29 @@ TEST_F(ReInstall, ARollbackWhoseListingBreaksOffStillEndsTheInstall)
     Install();
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+}
+
+// An install that ends with an exception halfway, on its own thread: the
+// previous install stays, the page is free again, and the player reads why,
+// with the path.
+TEST_F(ReInstall, AnInstallEndedByAnExceptionSaysWhatWentWrong)
+{
+    InstallPrevious();
+    const fs::path refused = Custom / "kvx/resource/fonts";
+    Hooks.ProgressWritten = [refused](float percent) {
+        if (percent >= 30)
+            throw fs::filesystem_error("cannot open", refused, std::make_error_code(std::errc::permission_denied));
+    };
+    Install();
+    EXPECT_EQ(LastMessage(), FailureText(Games::Hl2Deathmatch, Custom / "kvx", std::nullopt) +
+                                 QStringLiteral("\n\nWhat went wrong: ") +
+                                 QString::fromStdString(SystemReasonText(EACCES)) + QStringLiteral(" (") +
+                                 Quoted(refused) + QStringLiteral(")."));
+    EXPECT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
+    EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
+    EXPECT_TRUE(Page->isEnabled());
+    EXPECT_FALSE(AppData.Busy.IsBusy());
 }
 
 // Where the file system refuses the renames' flags (ntfs-3g, exFAT through

@@ -163,7 +163,7 @@ protected:
         if (!gameReadable)
             Dialogs->QueueYes();
         TF_InstallToGame page(nullptr);
-        page.Run->InstallHooks = Hooks;
+        page.Run->Testing.InstallHooks = Hooks;
         page.show();
         WaitForTheFolderShown(page);
         page.Btn_InstallToGame->click();

@@ -95,7 +95,7 @@ protected:
     void OpenPage()
     {
         Page = std::make_unique<TF_InstallToGame>(nullptr);
-        Page->Run->InstallHooks = Hooks;
+        Page->Run->Testing.InstallHooks = Hooks;
         Page->show();
         WaitForTheFolderShown(*Page);
     }
@@ -111,8 +111,8 @@ protected:
     void OpenWith(const NS_KVX::TGameCheckBounds& bounds)
     {
         Page = std::make_unique<TF_InstallToGame>(nullptr);
-        Page->Run->InstallHooks = Hooks;
-        Page->Run->CheckBounds = bounds;
+        Page->Run->Testing.InstallHooks = Hooks;
+        Page->Run->Testing.CheckBounds = bounds;
         Page->show();
         WaitForTheFolderShown(*Page);
     }
@@ -122,7 +122,7 @@ protected:
     {
         if (!Page)
             OpenPage();
-        Page->Run->InstallHooks = Hooks;
+        Page->Run->Testing.InstallHooks = Hooks;
         Page->Btn_InstallToGame->click();
         QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
     }

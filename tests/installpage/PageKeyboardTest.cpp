@@ -23,7 +23,7 @@ protected:
     void OpenActive()
     {
         Page = std::make_unique<TF_InstallToGame>(nullptr);
-        Page->Run->InstallHooks = Hooks;
+        Page->Run->Testing.InstallHooks = Hooks;
         Page->show();
         Page->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Page.get()));

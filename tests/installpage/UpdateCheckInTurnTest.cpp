@@ -24,6 +24,12 @@ using namespace std::chrono_literals;
 
 const QString Success = QStringLiteral("All files successfully unpacked.");
 
+// Whether a check of the game's files, of any page, runs or waits.
+bool GameCheckLaneBusy()
+{
+    return TInstallRun::GameCheckLane().activeThreadCount() > 0;
+}
+
 // A flag a test's check waits on, as on a disk that answers when it is set.
 struct THold {
     std::shared_ptr<std::atomic<bool>> Started = std::make_shared<std::atomic<bool>>(false);
@@ -49,7 +55,8 @@ protected:
     {
         Page.reset();
         // No check of this test holds the next one up.
-        QTRY_VERIFY_WITH_TIMEOUT(!TInstallRun::GameCheckLane().IsBusy(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!GameCheckLaneBusy(), 20000);
+        EXPECT_FALSE(GameCheckLaneBusy());
         InstallPageTest::TearDown();
     }
 
@@ -82,6 +89,7 @@ TEST_F(UpdateCheckInTurn, OpeningThePageNeverWaitsOnTheDisk)
         Page = std::make_unique<TF_InstallToGame>(nullptr);
         Page->show();
         QTRY_VERIFY_WITH_TIMEOUT(hangs.CallsHeld() > 0, 10000);
+        ASSERT_TRUE(hangs.CallsHeld() > 0);
         QTest::qWait(100);
         EXPECT_LT(opening.elapsed(), 5000);
         EXPECT_EQ(Page->TE_Path->placeholderText(), QStringLiteral("Checking…"));
@@ -109,15 +117,18 @@ TEST_F(UpdateCheckInTurn, PressingInstallNeverWaitsOnTheDisk)
     Settings().Installation.UnpackPath = custom.u16string();
     OpenPage();
     QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+    ASSERT_FALSE(Page->Run->IsCheckingGame());
     {
         TDiskHangs hangs(Steam);
         Page->Btn_InstallToGame->click();
         QTRY_VERIFY_WITH_TIMEOUT(hangs.CallsHeld() > 0, 10000);
+        ASSERT_TRUE(hangs.CallsHeld() > 0);
         QTest::qWait(100);
         EXPECT_EQ(Page->Run->Stage(), TInstallRun::TStage::Planning);
         EXPECT_EQ(hangs.CallsOfOwnThread(), 0);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
+    ASSERT_FALSE(Page->Run->IsRunning());
     EXPECT_EQ(LastMessage(), Success) << LastMessage().toStdString();
 }
 
@@ -140,11 +151,13 @@ TEST_F(UpdateCheckInTurn, LeavingThePageDuringALargeCheckEndsIt)
     };
     OpenWith(large);
     QTRY_VERIFY_WITH_TIMEOUT(started->load(), 10000);
-    ASSERT_TRUE(TInstallRun::GameCheckLane().IsBusy());
+    ASSERT_TRUE(started->load());
+    ASSERT_TRUE(GameCheckLaneBusy());
     QElapsedTimer left;
     left.start();
     Page.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(!TInstallRun::GameCheckLane().IsBusy(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!GameCheckLaneBusy(), 5000);
+    ASSERT_FALSE(GameCheckLaneBusy());
     EXPECT_LT(left.elapsed(), 1000);
 }
 
@@ -157,6 +170,7 @@ TEST_F(UpdateCheckInTurn, TheNextChecksWaitForTheOneLeftBehind)
     THold first;
     OpenWith(first.Bounds());
     QTRY_VERIFY_WITH_TIMEOUT(first.Started->load(), 10000);
+    ASSERT_TRUE(first.Started->load());
     Page.reset();
 
     THold second;
@@ -169,6 +183,7 @@ TEST_F(UpdateCheckInTurn, TheNextChecksWaitForTheOneLeftBehind)
     *first.Released = true;
     Dialogs->QueueNo();
     QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+    ASSERT_FALSE(Page->Run->IsCheckingGame());
     EXPECT_TRUE(second.Started->load());
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("Steam may be updating or verifying the game")))
@@ -184,6 +199,7 @@ TEST_F(UpdateCheckInTurn, AResultAfterAnInstallStartedIsDropped)
     THold held;
     OpenWith(held.Bounds());
     QTRY_VERIFY_WITH_TIMEOUT(held.Started->load(), 10000);
+    ASSERT_TRUE(held.Started->load());
     // Without the game's pack the install asks before it leaves its parts out.
     Dialogs->QueueYes();
     Install();
@@ -193,6 +209,7 @@ TEST_F(UpdateCheckInTurn, AResultAfterAnInstallStartedIsDropped)
 
     *held.Released = true;
     QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+    ASSERT_FALSE(Page->Run->IsCheckingGame());
     QTest::qWait(100);
     EXPECT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
 }

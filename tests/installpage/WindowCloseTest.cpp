@@ -67,7 +67,7 @@ protected:
         auto* page = qobject_cast<TF_InstallToGame*>(Window->Page());
         if (page == nullptr)
             return nullptr;
-        page->Run->InstallHooks = Hooks;
+        page->Run->Testing.InstallHooks = Hooks;
         for (int i = 0; i < 2000 && page->Run->IsCheckingGame(); ++i)
             QTest::qWait(5);
         return page;

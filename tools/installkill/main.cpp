@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     TYesDialogs dialogs;
     Dialogs::SetBackend(&dialogs);
     TF_InstallToGame page(nullptr);
-    page.Run->InstallHooks.Testing.Pauses = argc != 5;
+    page.Run->Testing.InstallHooks.Testing.Pauses = argc != 5;
     page.show();
 
     // The page finds its folder and checks the game away from the window's
