@@ -47,9 +47,13 @@ bool MountsBefore(const std::string& a, const std::string& b);
 // MaxMountListedEntries of them; none when it cannot be listed.
 std::vector<std::string> SortedEntryNames(const std::filesystem::path& folder);
 
-// The entry Wine opens for `name` among those names: the exact name first,
-// else the first in their order that matches with ASCII letters in any case;
-// empty when none does.
+// The entry taken for `name` among those names, as Wine opens a name: the
+// exact name first, else one that matches with ASCII letters in any case;
+// empty when none does. Wine takes the first match in the order the file
+// system lists the folder, which it does not fix and which can change as
+// entries come and go; here it is the first in the names' sorted order, so
+// that one folder always gives one answer. With a single match, the usual
+// case, that is Wine's own.
 std::string EntryInAnyCase(const std::vector<std::string>& sortedNames, std::string_view name);
 
 } // namespace NS_KVX

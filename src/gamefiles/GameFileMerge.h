@@ -10,9 +10,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/FileWriter.h"
-#include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/GameFiles.h"
+#include "gamefiles/KeyValuesText.h"
 
 namespace NS_KVX {
 

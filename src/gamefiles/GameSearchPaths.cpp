@@ -9,7 +9,6 @@
 
 #include "files/RegularFile.h"
 #include "gamefiles/CustomFolderMounts.h"
-#include "model/Sha256.h"
 #include "model/TextConversions.h"
 
 namespace NS_KVX {
@@ -353,14 +352,15 @@ fs::path EngineRootOf(const TKeyValuesList& gameInfo, const fs::path& gameFolder
     return appId.empty() || !steam.AppFolder ? fs::path() : steam.AppFolder(appId);
 }
 
-TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsInfo& steam, TGameFilesOptions options,
+TGameSearchPaths::TGameSearchPaths(const fs::path& gameFolder, const TSteamAppsInfo& steam, TGameFilesOptions options,
                                    TReadBudget* budget)
     : Options(std::move(options))
 {
     const auto holds = [budget] { return !budget || budget->Holds(); };
     if (gameFolder.empty() || !holds())
         return;
-    const fs::path gameInfoFile = Existing(gameFolder / "gameinfo.txt");
+    TGameFileNames names(Options.Names);
+    const fs::path gameInfoFile = names.Existing(gameFolder / "gameinfo.txt");
     const std::optional<std::string> text =
         gameInfoFile.empty() ? std::nullopt : ReadWholeRegularFile(gameInfoFile, MaxGameInfoSize);
     if (text && budget && !budget->Count(text->size()))
@@ -376,8 +376,8 @@ TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsI
     GameRoot = Resolved(gameFolder);
     EngineRoot = engineRoot.empty() ? fs::path() : Resolved(engineRoot);
     Paths = GameSearchPaths(*gameInfo, gameFolder, engineRoot, steam, language,
-                            [this, holds, budget](const fs::path& folder) {
-                                const fs::path existing = holds() ? Existing(folder) : fs::path();
+                            [this, &names, holds, budget](const fs::path& folder) {
+                                const fs::path existing = holds() ? names.Existing(folder) : fs::path();
                                 return existing.empty() ? std::vector<TSearchPath>()
                                                         : MountedEntries(existing, Options, budget);
                             });
@@ -387,13 +387,19 @@ TGameSearchFiles::TGameSearchFiles(const fs::path& gameFolder, const TSteamAppsI
         return;
     }
     MarkThoseBeforeOurs();
-    KeepThoseThatExist(budget);
-    Archives.resize(Paths.size());
+    KeepThoseThatExist(names, budget);
     RememberLooseMounts(*gameInfo, gameFolder, engineRoot, steam, budget);
+    const auto first =
+        std::find_if(Mounts.begin(), Mounts.end(), [](const TLooseMount& mount) { return mount.Subfolders; });
+    if (first != Mounts.end()) {
+        // Named as it is on disk ("Custom" of a Windows depot under Proton).
+        const fs::path existing = names.Existing(first->Folder);
+        FirstSubfolders = existing.empty() ? first->Folder : existing;
+    }
 }
 
 // Every loose folder an entry mounts, custom folders and wildcards included.
-void TGameSearchFiles::RememberLooseMounts(const TKeyValuesList& gameInfo, const fs::path& gameFolder,
+void TGameSearchPaths::RememberLooseMounts(const TKeyValuesList& gameInfo, const fs::path& gameFolder,
                                            const fs::path& engineRoot, const TSteamAppsInfo& steam,
                                            TReadBudget* budget)
 {
@@ -414,45 +420,16 @@ void TGameSearchFiles::RememberLooseMounts(const TKeyValuesList& gameInfo, const
     }
 }
 
-fs::path TGameSearchFiles::Existing(const fs::path& path) const
-{
-    struct stat status {};
-    if (Options.Names == TFileNames::LowerCase || ::stat(path.c_str(), &status) == 0)
-        return path;
-    fs::path found = path.root_path();
-    for (const fs::path& part : path.relative_path()) {
-        struct stat partStatus {};
-        if (::stat((found / part).c_str(), &partStatus) == 0) {
-            found /= part;
-            continue;
-        }
-        const std::string name = EntryInAnyCase(found, part.string());
-        if (name.empty())
-            return {};
-        found /= name;
-    }
-    return found;
-}
-
-// The entry of that name as Wine finds it, the folder listed once.
-std::string TGameSearchFiles::EntryInAnyCase(const fs::path& folder, const std::string& name) const
-{
-    auto [listing, added] = Listings.try_emplace(folder);
-    if (added)
-        listing->second = SortedEntryNames(folder);
-    return NS_KVX::EntryInAnyCase(listing->second, name);
-}
-
 // Places that are not there are dropped, and one file or folder reached by
 // several names (links, spellings) is searched once, where first named.
-void TGameSearchFiles::KeepThoseThatExist(TReadBudget* budget)
+void TGameSearchPaths::KeepThoseThatExist(TGameFileNames& names, TReadBudget* budget)
 {
     std::map<std::pair<dev_t, ino_t>, std::size_t> seen;
     std::vector<TSearchPath> kept;
     for (TSearchPath& path : Paths) {
         if (budget && !budget->Holds())
             break;
-        path.Location = Existing(path.Location);
+        path.Location = names.Existing(path.Location);
         struct stat status {};
         if (path.Location.empty() || ::stat(path.Location.c_str(), &status) != 0 ||
             (path.IsArchive ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)))
@@ -466,7 +443,7 @@ void TGameSearchFiles::KeepThoseThatExist(TReadBudget* budget)
     Paths = std::move(kept);
 }
 
-bool TGameSearchFiles::LoadsFolder(const fs::path& folder) const
+bool TGameSearchPaths::LoadsFolder(const fs::path& folder) const
 {
     const fs::path resolved = Resolved(folder);
     const bool anyCase = Options.Names == TFileNames::AnyCase;
@@ -478,27 +455,15 @@ bool TGameSearchFiles::LoadsFolder(const fs::path& folder) const
     });
 }
 
-fs::path TGameSearchFiles::FirstSubfolderMount() const
-{
-    const auto first =
-        std::find_if(Mounts.begin(), Mounts.end(), [](const TLooseMount& mount) { return mount.Subfolders; });
-    if (first == Mounts.end())
-        return {};
-    // Named as it is on disk ("Custom" of a Windows depot under Proton).
-    const fs::path existing = Existing(first->Folder);
-    return existing.empty() ? first->Folder : existing;
-}
-
 // Our install is searched where the engine first mounts it (a link to it
 // mounted earlier brings it there): as an entry of "custom", never read, or,
 // installed into the game's own folder, that folder, whose other files stay
 // the game's.
-void TGameSearchFiles::MarkThoseBeforeOurs()
+void TGameSearchPaths::MarkThoseBeforeOurs()
 {
     if (Options.OwnInstall.empty())
         return;
     auto first = std::find_if(Paths.begin(), Paths.end(), [](const TSearchPath& path) { return path.IsOwn; });
-    OursAmongAddons = first != Paths.end();
     if (first == Paths.end())
         first = std::find_if(Paths.begin(), Paths.end(), [this](const TSearchPath& path) {
             return !path.IsArchive && IsOwnInstall(path.Location);
@@ -512,34 +477,33 @@ void TGameSearchFiles::MarkThoseBeforeOurs()
     std::erase_if(Paths, [](const TSearchPath& path) { return path.IsOwn; });
 }
 
-bool TGameSearchFiles::IsOwnInstall(const fs::path& folder) const
+bool TGameSearchPaths::IsOwnInstall(const fs::path& folder) const
 {
     std::error_code error;
     return folder.lexically_normal() == Options.OwnInstall.lexically_normal() ||
            fs::equivalent(folder, Options.OwnInstall, error);
 }
 
-bool TGameSearchFiles::FoundBeforeOurs(std::string_view path) const
-{
-    if (!Options.OwnInstall.empty() && !OursMounted)
-        return true;
-    const std::optional<TFound> found = Find(path, TSearchPathId::Game, nullptr, TReach::Everywhere);
-    return found && Paths[found->Place].BeforeOurs;
-}
-
-bool TGameSearchFiles::AddonMountedBeforeOurs(std::string_view name) const
+const TSearchPath* TGameSearchPaths::FirstAddonNamed(std::string_view name) const
 {
     const auto addon = std::find_if(Paths.begin(), Paths.end(), [name](const TSearchPath& path) {
         return path.IsAddon && path.Location.filename().native() == name;
     });
-    if (addon != Paths.end())
-        return addon->BeforeOurs;
-    // Gone since: it stood where its name sorts beside ours, or, beside an
-    // install in the game's own folder, among the addons mounted before it.
-    return !OursAmongAddons || MountsBefore(std::string(name), Options.OwnInstall.filename().string());
+    return addon == Paths.end() ? nullptr : &*addon;
 }
 
-std::vector<fs::path> TGameSearchFiles::EarlierCopiesBeforeOurs() const
+bool TGameSearchPaths::AddonMountedBeforeOurs(const TSearchPath& addon) const
+{
+    return addon.IsAddon && addon.BeforeOurs;
+}
+
+bool TGameSearchPaths::AddonMountedBeforeOurs(std::string_view name) const
+{
+    const TSearchPath* addon = FirstAddonNamed(name);
+    return addon != nullptr && AddonMountedBeforeOurs(*addon);
+}
+
+std::vector<fs::path> TGameSearchPaths::EarlierCopiesBeforeOurs() const
 {
     std::vector<fs::path> copies;
     for (const TSearchPath& path : Paths)
@@ -548,7 +512,7 @@ std::vector<fs::path> TGameSearchFiles::EarlierCopiesBeforeOurs() const
     return copies;
 }
 
-std::vector<TSearchPath> TGameSearchFiles::MountedAddons() const
+std::vector<TSearchPath> TGameSearchPaths::MountedAddons() const
 {
     std::vector<TSearchPath> addons;
     for (const TSearchPath& path : Paths)
@@ -557,153 +521,12 @@ std::vector<TSearchPath> TGameSearchFiles::MountedAddons() const
     return addons;
 }
 
-void TGameSearchFiles::KeepArchiveEntriesOf(const std::vector<std::string>& paths)
+bool TGameSearchPaths::IsOwnFile(const fs::path& file, std::string_view bytes) const
 {
-    for (std::string path : paths) {
-        std::replace(path.begin(), path.end(), '\\', '/');
-        ArchiveEntriesWanted.insert(ToLowerString(std::move(path)));
-    }
+    return Options.IsOwnFile && Options.IsOwnFile(file, bytes);
 }
 
-namespace {
-
-// "scripts" of "scripts/hud_textures.txt"; empty for a file at the top.
-std::string_view FolderOfEntry(std::string_view path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
-}
-
-} // namespace
-
-void TGameSearchFiles::KeepEntriesOfFolderOf(std::string_view path) const
-{
-    if (!ArchiveEntriesWanted.empty())
-        return;
-    std::string folder = ToLowerString(std::string(FolderOfEntry(path)));
-    if (!ArchiveFoldersWanted.insert(std::move(folder)).second)
-        return;
-    // Those opened keep too little now: each is read again when it is next searched.
-    for (auto& archive : Archives)
-        archive.reset();
-    ArchiveEntriesKept = 0;
-    ArchivesPastBound = false;
-}
-
-// An open the budget ended is not remembered: the archive is not known to be damaged.
-const TVpkArchive* TGameSearchFiles::Archive(std::size_t index, TReadBudget* budget, TArchiveState* state) const
-{
-    if (!Archives[index]) {
-        TVpkEntryFilter keep;
-        if (!ArchiveEntriesWanted.empty())
-            keep = [this](std::string_view path) { return ArchiveEntriesWanted.contains(path); };
-        else
-            keep = [this](std::string_view path) { return ArchiveFoldersWanted.contains(FolderOfEntry(path)); };
-        std::optional<TVpkArchive> archive =
-            ArchivesPastBound ? std::nullopt : TVpkArchive::Open(Paths[index].Location, keep, budget);
-        if (budget && !budget->Holds())
-            return nullptr;
-        if (archive)
-            ArchiveEntriesKept += archive->EntryCount();
-        // Past the bound this archive and every one opened after it are
-        // unreadable, not missing: the game has files there that are not known.
-        ArchivesPastBound = ArchivesPastBound || ArchiveEntriesKept > MaxKeptArchiveEntries;
-        if (ArchivesPastBound) {
-            if (state)
-                *state = TArchiveState::PastBound;
-            return nullptr;
-        }
-        Archives[index] = std::move(archive);
-    }
-    if (state)
-        *state = Archives[index]->has_value() ? TArchiveState::Open : TArchiveState::Unopenable;
-    return Archives[index]->has_value() ? &**Archives[index] : nullptr;
-}
-
-// Its size counts toward the budget before it is read.
-std::optional<std::string> TGameSearchFiles::ReadLoose(const fs::path& file, TReadBudget* budget) const
-{
-    if (!budget)
-        return ReadWholeRegularFile(file, MaxVpkEntrySize);
-    const TRegularFile open(file);
-    std::string bytes;
-    if (!open.IsOpen() || open.Size() > MaxVpkEntrySize || !budget->Spend(open.Size()) ||
-        !open.ReadAll(bytes, MaxVpkEntrySize) || bytes.size() > MaxVpkEntrySize)
-        return std::nullopt;
-    if (bytes.size() > open.Size())
-        budget->Count(bytes.size() - open.Size());
-    return bytes;
-}
-
-std::optional<TGameSearchFiles::TFound> TGameSearchFiles::Find(std::string_view path, TSearchPathId id,
-                                                               bool* unreadable, TReach reach,
-                                                               TReadBudget* budget) const
-{
-    const auto noteUnreadable = [unreadable] {
-        if (unreadable)
-            *unreadable = true;
-    };
-    std::string name(path);
-    std::replace(name.begin(), name.end(), '\\', '/');
-    // The Linux build opens the lower-case name only; Wine finds it in any case.
-    if (Options.Names == TFileNames::LowerCase)
-        name = ToLowerString(std::move(name));
-    KeepEntriesOfFolderOf(name);
-    for (std::size_t i = 0; i < Paths.size(); ++i) {
-        if (budget && !budget->Holds())
-            return std::nullopt;
-        if (!(id == TSearchPathId::Mod ? Paths[i].IsMod : Paths[i].IsGame))
-            continue;
-        if (reach == TReach::BelowOurs && (Paths[i].BeforeOurs || Paths[i].IsEarlierCopy))
-            continue;
-        if (Paths[i].IsArchive) {
-            // An archive whose directory cannot be read is not mounted by the
-            // engine either: nothing of it is the game's.
-            TArchiveState state = TArchiveState::Open;
-            const TVpkArchive* archive = Archive(i, budget, &state);
-            if (state == TArchiveState::PastBound)
-                noteUnreadable();
-            if (!archive)
-                continue;
-            if (std::optional<std::string> bytes = archive->Read(name, budget))
-                return TFound{std::move(*bytes), Paths[i].Location, i};
-            if (archive->Lists(name))
-                noteUnreadable();
-            continue;
-        }
-        const fs::path file = Existing(Paths[i].Location / name);
-        if (file.empty())
-            continue;
-        std::optional<std::string> bytes = ReadLoose(file, budget);
-        if (budget && !budget->Holds())
-            return std::nullopt;
-        if (!bytes) {
-            std::error_code error;
-            if (fs::exists(file, error))
-                noteUnreadable();
-        } else if (!(Options.IsOwnFile && Options.IsOwnFile(file, *bytes))) {
-            return TFound{std::move(*bytes), file, i};
-        }
-    }
-    return std::nullopt;
-}
-
-TGameFileBytes TGameSearchFiles::ReadFile(std::string_view path, TSearchPathId id) const
-{
-    bool unreadable = false;
-    std::optional<TFound> found = Find(path, id, &unreadable);
-    if (!found) {
-        if (unreadable && std::find(Unreadables.begin(), Unreadables.end(), path) == Unreadables.end())
-            Unreadables.emplace_back(path);
-        if (!unreadable)
-            Misses.insert({std::string(path), id});
-        return {std::nullopt, unreadable};
-    }
-    Reads.try_emplace({std::string(path), id}, ReadOf(path, id, *found));
-    return {std::move(found->Bytes), false};
-}
-
-std::string TGameSearchFiles::RelativeSource(const fs::path& source) const
+std::string TGameSearchPaths::RelativeSource(const fs::path& source) const
 {
     const fs::path resolved = Resolved(source);
     const std::pair<const fs::path*, std::string_view> bases[] = {{&GameRoot, GameInfoPath},
@@ -716,30 +539,6 @@ std::string TGameSearchFiles::RelativeSource(const fs::path& source) const
             return std::string(name) + relative.generic_string();
     }
     return source.string();
-}
-
-TGameFileRead TGameSearchFiles::ReadOf(std::string_view path, TSearchPathId id, const TFound& found) const
-{
-    const TSearchPath& place = Paths[found.Place];
-    return {std::string(path), id, RelativeSource(found.Source), Sha256Hex(found.Bytes),
-            place.IsAddon ? place.Location.filename().string() : std::string()};
-}
-
-std::optional<TGameFileRead> TGameSearchFiles::Locate(std::string_view path, TSearchPathId id,
-                                                      TReadBudget* budget) const
-{
-    const std::optional<TFound> found = Find(path, id, nullptr, TReach::BelowOurs, budget);
-    if (!found || (budget && !budget->Holds()))
-        return std::nullopt;
-    return ReadOf(path, id, *found);
-}
-
-std::vector<TGameFileRead> TGameSearchFiles::ReadsMade() const
-{
-    std::vector<TGameFileRead> reads;
-    for (const auto& [key, read] : Reads)
-        reads.push_back(read);
-    return reads;
 }
 
 } // namespace NS_KVX

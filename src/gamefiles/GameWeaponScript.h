@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/GameFiles.h"
 #include "gamefiles/IceCipher.h"
 
 namespace NS_KVX {

@@ -113,31 +113,45 @@ std::uint32_t Crc32(std::string_view bytes)
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::optional<TVpkArchive> TVpkArchive::Open(const std::filesystem::path& directoryFile, const TVpkEntryFilter& keep,
-                                             TReadBudget* budget)
+bool GameLoadsNothingFrom(TVpkOpenError error)
 {
+    return error == TVpkOpenError::Missing || error == TVpkOpenError::NotVpk || error == TVpkOpenError::Damaged;
+}
+
+TVpkOpenResult TVpkArchive::Open(const std::filesystem::path& directoryFile, const TVpkEntryFilter& keep,
+                                 TReadBudget* budget)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(directoryFile, error))
+        return TVpkOpenError::Missing;
     const std::optional<std::string> header = ReadFileRange(directoryFile, 0, Version1HeaderSize);
     if (!header || LittleEndian32(*header, 0) != VpkSignature)
-        return std::nullopt;
+        return TVpkOpenError::NotVpk;
     const std::uint32_t version = LittleEndian32(*header, 4);
+    if (version != 1 && version != 2)
+        return TVpkOpenError::NotVpk;
     const std::uint32_t treeSize = LittleEndian32(*header, 8);
-    if ((version != 1 && version != 2) || treeSize > MaxVpkTreeSize)
-        return std::nullopt;
     const std::size_t headerSize = version == 1 ? Version1HeaderSize : Version2HeaderSize;
+    // A tree that claims more than the file holds is cut short, however large it claims to be.
+    const std::uintmax_t fileSize = std::filesystem::file_size(directoryFile, error);
+    if (error || fileSize < headerSize + std::uint64_t(treeSize))
+        return TVpkOpenError::Damaged;
+    if (treeSize > MaxVpkTreeSize)
+        return TVpkOpenError::TooLarge;
     if (budget && !budget->Spend(headerSize + std::uint64_t(treeSize)))
-        return std::nullopt;
+        return TVpkOpenError::BudgetPassed;
     const std::optional<std::string> tree = ReadFileRange(directoryFile, headerSize, treeSize);
     if (!tree)
-        return std::nullopt;
+        return TVpkOpenError::Damaged;
     TVpkArchive archive;
     archive.DirectoryFile = directoryFile;
     archive.InlineDataStart = headerSize + std::uint64_t(treeSize);
-    if (!archive.ReadTree(*tree, keep, budget))
-        return std::nullopt;
+    if (const TVpkOpenError treeError = archive.ReadTree(*tree, keep, budget); treeError != TVpkOpenError::None)
+        return treeError;
     return archive;
 }
 
-bool TVpkArchive::ReadTree(std::string_view tree, const TVpkEntryFilter& keep, TReadBudget* budget)
+TVpkOpenError TVpkArchive::ReadTree(std::string_view tree, const TVpkEntryFilter& keep, TReadBudget* budget)
 {
     TTreeCursor cursor(tree);
     std::string extension, folder, name;
@@ -150,23 +164,23 @@ bool TVpkArchive::ReadTree(std::string_view tree, const TVpkEntryFilter& keep, T
                 if (!cursor.Number(entry.Crc) || !cursor.Number(preloadSize) || !cursor.Number(entry.ArchiveIndex) ||
                     !cursor.Number(entry.Offset) || !cursor.Number(entry.Length) || !cursor.Number(terminator) ||
                     terminator != EntryTerminator || !cursor.Take(preloadSize, entry.Preload))
-                    return false;
+                    return TVpkOpenError::Damaged;
                 if (parsed >= MaxVpkEntries)
-                    return false;
+                    return TVpkOpenError::TooLarge;
                 if (++parsed % EntriesBetweenLooks == 0 && budget && !budget->Holds())
-                    return false;
+                    return TVpkOpenError::BudgetPassed;
                 std::string path = EntryPath(folder, name, extension);
                 if (!keep || keep(path))
                     Entries.try_emplace(std::move(path), std::move(entry));
             }
             if (!name.empty())
-                return false;
+                return TVpkOpenError::Damaged;
         }
         if (!folder.empty())
-            return false;
+            return TVpkOpenError::Damaged;
     }
     // A tree ends with an empty extension; one cut short is damaged.
-    return extension.empty();
+    return extension.empty() ? TVpkOpenError::None : TVpkOpenError::Damaged;
 }
 
 std::filesystem::path TVpkArchive::ArchivePath(std::uint16_t index) const

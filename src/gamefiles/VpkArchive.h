@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "files/ReadBudget.h"
 
@@ -28,15 +29,31 @@ inline constexpr std::uint32_t MaxVpkTreeSize = 16u * 1024 * 1024;
 inline constexpr std::size_t MaxVpkEntries = 400000;
 inline constexpr std::uint32_t MaxVpkEntrySize = 32u * 1024 * 1024;
 
+// Why a directory file did not open.
+enum class TVpkOpenError : std::uint8_t {
+    None,
+    Missing,      // no regular file by that name
+    NotVpk,       // no VPK of version 1 or 2
+    Damaged,      // its directory is cut short or does not parse
+    TooLarge,     // its directory passes MaxVpkTreeSize or MaxVpkEntries
+    BudgetPassed, // the read budget ended the open
+};
+
+// Whether the game too loads nothing from an archive that failed so: one
+// missing, no VPK or damaged is not mounted, but one past our bounds or our
+// budget may well be, and the game has files there that are not known.
+bool GameLoadsNothingFrom(TVpkOpenError error);
+
+class TVpkOpenResult;
+
 class TVpkArchive {
 public:
-    // Reads the directory of "<name>_dir.vpk"; nothing when it is missing,
-    // not a VPK of version 1 or 2, or its directory is damaged. Only the
-    // entries `keep` passes are kept: a lookup of a few files in a large
-    // archive holds little. The directory's bytes count toward `budget`,
-    // which is looked at while they are parsed; nothing once it is passed.
-    static std::optional<TVpkArchive> Open(const std::filesystem::path& directoryFile,
-                                           const TVpkEntryFilter& keep = {}, TReadBudget* budget = nullptr);
+    // Reads the directory of "<name>_dir.vpk"; the archive, or why it did not
+    // open. Only the entries `keep` passes are kept: a lookup of a few files
+    // in a large archive holds little. The directory's bytes count toward
+    // `budget`, which is looked at while they are parsed.
+    static TVpkOpenResult Open(const std::filesystem::path& directoryFile, const TVpkEntryFilter& keep = {},
+                               TReadBudget* budget = nullptr);
 
     // The entry's bytes by its path ("scripts/hud_textures.txt"), looked up
     // without regard to case; nothing when it is not there, its bytes lie
@@ -58,12 +75,28 @@ private:
         std::uint32_t Length = 0;
     };
 
-    bool ReadTree(std::string_view tree, const TVpkEntryFilter& keep, TReadBudget* budget);
+    TVpkOpenError ReadTree(std::string_view tree, const TVpkEntryFilter& keep, TReadBudget* budget);
     std::filesystem::path ArchivePath(std::uint16_t index) const;
 
     std::filesystem::path DirectoryFile;
     std::uint64_t InlineDataStart = 0;
     std::map<std::string, TEntry, std::less<>> Entries;
+};
+
+// An archive opened, or the reason it did not.
+class TVpkOpenResult {
+public:
+    TVpkOpenResult(TVpkArchive archive) : Result(std::move(archive)) {}
+    TVpkOpenResult(TVpkOpenError error) : Result(error) {}
+
+    explicit operator bool() const { return std::holds_alternative<TVpkArchive>(Result); }
+    const TVpkArchive& operator*() const { return std::get<TVpkArchive>(Result); }
+    const TVpkArchive* operator->() const { return &std::get<TVpkArchive>(Result); }
+    // None when it opened.
+    TVpkOpenError Error() const { return *this ? TVpkOpenError::None : std::get<TVpkOpenError>(Result); }
+
+private:
+    std::variant<TVpkArchive, TVpkOpenError> Result;
 };
 
 // The CRC-32 (IEEE, as zlib and the VPK entries use it) of the bytes.

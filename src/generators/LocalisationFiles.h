@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/GameFiles.h"
 #include "model/HudEnums.h"
 #include "model/Language.h"
 #include "packdata/PackedTemplates.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "files/FileWriter.h"
-#include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/GameFiles.h"
 #include "gamefiles/IceCipher.h"
 #include "model/AppSettings.h"
 #include "packdata/PackSource.h"

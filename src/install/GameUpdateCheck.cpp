@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "gamefiles/GameFileReader.h"
 #include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
@@ -44,8 +45,8 @@ std::string_view StemOf(std::string_view path)
 
 class TChecker {
 public:
-    TChecker(const TGameSearchFiles& game, const TGameCheckBounds& bounds, TReadBudget& budget)
-        : Game(game), Bounds(bounds), Budget(budget)
+    TChecker(const TGameFileReader& game, const TGameCheckBounds& bounds, TReadBudget& budget)
+        : Game(game), Paths(game.SearchPaths()), Bounds(bounds), Budget(budget)
     {
     }
 
@@ -91,19 +92,10 @@ private:
         return Budget.Holds() ? &found : nullptr;
     }
 
-
-    bool IsMountedBeforeOurs(const std::string& addon) const
-    {
-        const std::vector<TSearchPath>& paths = Game.SearchPaths();
-        return std::any_of(paths.begin(), paths.end(), [&addon](const TSearchPath& path) {
-            return path.IsAddon && path.BeforeOurs && path.Location.filename() == addon;
-        });
-    }
-
     // The whole addon gone, or only the file it gave.
     TGameChange RemovalKind(const std::string& addon) const
     {
-        const std::vector<TSearchPath> addons = Game.MountedAddons();
+        const std::vector<TSearchPath> addons = Paths.MountedAddons();
         const bool there = std::any_of(addons.begin(), addons.end(), [&addon](const TSearchPath& path) {
             return path.Location.filename() == addon;
         });
@@ -112,7 +104,7 @@ private:
 
     TGameChange AddonKind(const std::string& addon) const
     {
-        return Game.AddonMountedBeforeOurs(addon) ? TGameChange::AddonBeforeOurs : TGameChange::AddonAfterOurs;
+        return Paths.AddonMountedBeforeOurs(addon) ? TGameChange::AddonBeforeOurs : TGameChange::AddonAfterOurs;
     }
 
     std::optional<TGameFileChange> ChangeOfRead(const TGameFileRead& recorded,
@@ -120,24 +112,30 @@ private:
     {
         // An earlier version merged our copies with an addon mounted before
         // ours: whatever it gives now, ours should take what is below ours.
-        if (!recorded.Addon.empty() && IsMountedBeforeOurs(recorded.Addon))
-            return TGameFileChange{TGameChange::AddonBeforeOurs, recorded.Path, recorded.Addon};
+        if (!recorded.Addon.empty() && Paths.AddonMountedBeforeOurs(recorded.Addon))
+            return CopiedChange(TGameChange::AddonBeforeOurs, recorded.Path, recorded.Addon);
         if (!now) {
             if (!recorded.Addon.empty())
-                return TGameFileChange{RemovalKind(recorded.Addon), recorded.Path, recorded.Addon};
-            return TGameFileChange{IsLanguageText(recorded.Path) ? TGameChange::LanguageChanged
-                                                                 : TGameChange::FilesGone,
-                                   recorded.Path, {}};
+                return CopiedChange(RemovalKind(recorded.Addon), recorded.Path, recorded.Addon);
+            return CopiedChange(IsLanguageText(recorded.Path) ? TGameChange::LanguageChanged
+                                                              : TGameChange::FilesGone,
+                                recorded.Path, {});
         }
         // The same bytes from the game's own places, wherever they lie now, show the same.
         if (now->Sha256 == recorded.Sha256 && now->Addon == recorded.Addon)
             return std::nullopt;
         if (!now->Addon.empty())
-            return TGameFileChange{AddonKind(now->Addon), recorded.Path, now->Addon};
+            return CopiedChange(AddonKind(now->Addon), recorded.Path, now->Addon);
         // The game's own again where an addon's was.
         if (!recorded.Addon.empty())
-            return TGameFileChange{RemovalKind(recorded.Addon), recorded.Path, recorded.Addon};
-        return TGameFileChange{TGameChange::GameUpdated, recorded.Path, {}};
+            return CopiedChange(RemovalKind(recorded.Addon), recorded.Path, recorded.Addon);
+        return CopiedChange(TGameChange::GameUpdated, recorded.Path, {});
+    }
+
+    // A change to a file the install read: it wrote a copy of ours from it.
+    static TGameFileChange CopiedChange(TGameChange kind, const std::string& path, const std::string& addon)
+    {
+        return {.Kind = kind, .Path = path, .Addon = addon, .Copied = true};
     }
 
     // A file looked for in vain may still have had a copy of ours from
@@ -146,12 +144,14 @@ private:
     {
         const bool copied = copiedStems.contains(StemOf(now.Path));
         if (!now.Addon.empty())
-            return {AddonKind(now.Addon), now.Path, now.Addon, copied};
-        return {IsLanguageText(now.Path) ? TGameChange::LanguageChanged : TGameChange::GameUpdated, now.Path, {},
-                copied};
+            return {.Kind = AddonKind(now.Addon), .Path = now.Path, .Addon = now.Addon, .Copied = copied};
+        return {.Kind = IsLanguageText(now.Path) ? TGameChange::LanguageChanged : TGameChange::GameUpdated,
+                .Path = now.Path,
+                .Copied = copied};
     }
 
-    const TGameSearchFiles& Game;
+    const TGameFileReader& Game;
+    const TGameSearchPaths& Paths;
     const TGameCheckBounds& Bounds;
     TReadBudget& Budget;
     std::map<std::pair<std::string, TSearchPathId>, std::optional<TGameFileRead>> Seen;
@@ -160,27 +160,6 @@ private:
 TGameCheck Unfinished(TReadBound bound)
 {
     return {false, {}, bound};
-}
-
-TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchFiles& game,
-                         const TGameCheckBounds& bounds, TReadBudget& budget)
-{
-    // The game reads files from places past those known: none of them is gone.
-    if (game.SearchPathsCut())
-        return Unfinished(TReadBound::Entries);
-    TGameCheck check;
-    // Told first, once each: while one is there the game shows it, not ours.
-    for (const fs::path& copy : game.EarlierCopiesBeforeOurs())
-        check.Changes.push_back({TGameChange::EarlierCopyBeforeOurs, {}, copy.filename().string(), false});
-    TChecker checker(game, bounds, budget);
-    if (!checker.Check(recorded, check.Changes))
-        return Unfinished(budget.Passed());
-    return check;
-}
-
-TReadBudget BudgetOf(const TGameCheckBounds& bounds)
-{
-    return {bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned};
 }
 
 // The paths the check looks up, so that archives keep only their entries.
@@ -194,9 +173,32 @@ std::vector<std::string> PathsLookedUp(const TMarkerContents& recorded)
     return paths;
 }
 
+TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths& game,
+                         const TGameCheckBounds& bounds, TReadBudget& budget)
+{
+    // The game reads files from places past those known: none of them is gone.
+    if (game.SearchPathsCut())
+        return Unfinished(TReadBound::Entries);
+    TGameCheck check;
+    // Told first, once each: while one is there the game shows it, not ours.
+    for (const fs::path& copy : game.EarlierCopiesBeforeOurs())
+        check.Changes.push_back(
+            {.Kind = TGameChange::EarlierCopyBeforeOurs, .Addon = copy.filename().string(), .Copied = false});
+    const TGameFileReader reader(game, PathsLookedUp(recorded));
+    TChecker checker(reader, bounds, budget);
+    if (!checker.Check(recorded, check.Changes))
+        return Unfinished(budget.Passed());
+    return check;
+}
+
+TReadBudget BudgetOf(const TGameCheckBounds& bounds)
+{
+    return {bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned};
+}
+
 } // namespace
 
-TGameCheck CheckGameFiles(const fs::path& installed, const TGameSearchFiles& game, const TGameCheckBounds& bounds)
+TGameCheck CheckGameFiles(const fs::path& installed, const TGameSearchPaths& game, const TGameCheckBounds& bounds)
 {
     TReadBudget budget = BudgetOf(bounds);
     return CheckRecorded(RecordedContents(installed), game, bounds, budget);
@@ -221,15 +223,14 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     }
     if (recorded.GameReads.empty() && recorded.GameMisses.empty())
         return {};
-    TGameSearchFiles files = GameFilesIn(folder.GameFolder, game, home, &budget);
+    const TGameSearchPaths paths = GameSearchPathsIn(folder.GameFolder, game, home, &budget);
     // A list too long to read whole is known from gameinfo.txt alone, however
     // long the walk of what was read took.
-    if (files.SearchPathsCut())
+    if (paths.SearchPathsCut())
         return Unfinished(TReadBound::Entries);
     if (!budget.Holds())
         return Unfinished(budget.Passed());
-    files.KeepArchiveEntriesOf(PathsLookedUp(recorded));
-    TGameCheck check = CheckRecorded(recorded, files, bounds, budget);
+    TGameCheck check = CheckRecorded(recorded, paths, bounds, budget);
     check.GameFolder = folder.GameFolder;
     return check;
 }

@@ -37,8 +37,9 @@ struct TGameFileChange {
     // The addon's name for the addon changes.
     std::string Addon{};
     // Whether the install wrote a copy of ours from it; not when the game
-    // lacked the file then.
-    bool Copied = true;
+    // lacked the file then. Never claimed unless the change is made from a
+    // record of such a copy.
+    bool Copied = false;
     // The game an install made for another game was made for.
     TGame MadeFor = 0;
 
@@ -74,7 +75,7 @@ struct TGameCheck {
 // now. A file found at the same place (relative to the game) with the same
 // bytes, or with the same bytes elsewhere among the game's own, has not
 // changed. A recorded path outside the game (absolute, or with "..") is never read.
-TGameCheck CheckGameFiles(const std::filesystem::path& installed, const TGameSearchFiles& game,
+TGameCheck CheckGameFiles(const std::filesystem::path& installed, const TGameSearchPaths& game,
                           const TGameCheckBounds& bounds = {});
 
 // The same for the install into the chosen folder of that game, with the

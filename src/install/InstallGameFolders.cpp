@@ -104,7 +104,7 @@ std::optional<fs::path> FindGameInstallFolder(TGame game, const std::vector<fs::
     return std::nullopt;
 }
 
-TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::path& home, TReadBudget* budget)
+TGameSearchPaths GameSearchPathsIn(const fs::path& gameFolder, TGame game, const fs::path& home, TReadBudget* budget)
 {
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
@@ -121,7 +121,7 @@ TGameSearchFiles GameFilesIn(const fs::path& gameFolder, TGame game, const fs::p
             const auto found = listed.find(file.lexically_relative(gameFolder).generic_string());
             return found != listed.end() && found->second.Sha256 == Sha256Hex(bytes);
         };
-    return TGameSearchFiles(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home, budget), budget),
+    return TGameSearchPaths(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home, budget), budget),
                             std::move(options), budget);
 }
 

@@ -23,12 +23,12 @@ namespace NS_KVX {
 std::optional<std::filesystem::path> FindGameInstallFolder(TGame game,
                                                            const std::vector<std::filesystem::path>& libraries);
 
-// The game's own files in that game folder as the install reads them: opened
-// by name as the game opens them (see TFileNames), with the player's addons
-// but without our own install, and with what Steam records for the user of
-// this home folder. Every step of finding them counts toward `budget` and
-// looks at it (see TGameSearchFiles).
-TGameSearchFiles GameFilesIn(const std::filesystem::path& gameFolder, TGame game, const std::filesystem::path& home,
-                             TReadBudget* budget = nullptr);
+// The search paths of the game in that game folder, as the install reads
+// the game's files through them: opened by name as the game opens them (see
+// TFileNames), with the player's addons but without our own install, and
+// with what Steam records for the user of this home folder. Every step of
+// finding them counts toward `budget` and looks at it (see TGameSearchPaths).
+TGameSearchPaths GameSearchPathsIn(const std::filesystem::path& gameFolder, TGame game,
+                                   const std::filesystem::path& home, TReadBudget* budget = nullptr);
 
 } // namespace NS_KVX

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/GameFileRecorder.h"
 #include "model/Games.h"
 
 namespace NS_KVX {

@@ -8,6 +8,7 @@
 
 #include "files/FolderEntries.h"
 #include "gamefiles/CustomFolderMounts.h"
+#include "gamefiles/GameFileReader.h"
 #include "gamefiles/VpkArchive.h"
 #include "install/InstallFiles.h"
 #include "install/InstallGameFolders.h"
@@ -128,7 +129,7 @@ void PlanUnopenableArchives(TInstallPlan& plan)
 {
     for (const fs::path& entry : plan.LoadedBeside) {
         const std::string name = entry.filename().native();
-        if (IsRegularFile(entry) && !IsArchiveDataFile(name) && !TVpkArchive::Open(entry))
+        if (IsRegularFile(entry) && !IsArchiveDataFile(name) && GameLoadsNothingFrom(TVpkArchive::Open(entry).Error()))
             plan.UnopenableArchives.push_back(entry);
     }
 }
@@ -222,13 +223,14 @@ bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
 // out all it would merge, and the player has been asked about the folder.
 void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home)
 {
-    const TGameSearchFiles files = GameFilesIn(plan.Folder.GameFolder, plan.Game, home);
+    const TGameSearchPaths paths = GameSearchPathsIn(plan.Folder.GameFolder, plan.Game, home);
+    const TGameFileReader files(paths);
     std::vector<std::string> recorded;
     for (const TGameFileRead& read : RecordedContents(plan.Folder.Target).GameReads)
         recorded.push_back(read.Path);
     const std::set<std::string> copied = WeaponScriptNames(recorded);
-    plan.GameInfoFound = files.HasGameInfo();
-    plan.GameSearchPathsCut = files.SearchPathsCut();
+    plan.GameInfoFound = paths.HasGameInfo();
+    plan.GameSearchPathsCut = paths.SearchPathsCut();
     plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, copied);
     plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);
     for (const std::string& path : recorded)
@@ -263,7 +265,7 @@ fs::path GameFolderInLibraryOf(std::u16string_view folder, TGame game)
 
 TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& target, const fs::path& home)
 {
-    const TGameSearchFiles files = GameFilesIn(gameFolder, game, home);
+    const TGameSearchPaths files = GameSearchPathsIn(gameFolder, game, home);
     if (!files.HasGameInfo())
         return {};
     TGameMount mount;
@@ -275,7 +277,8 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
     const std::vector<TSearchPath> addons = files.MountedAddons();
     mount.HasPlayersAddons = !addons.empty();
     mount.HasAddonsAfterOurs =
-        std::any_of(addons.begin(), addons.end(), [](const TSearchPath& addon) { return !addon.BeforeOurs; });
+        std::any_of(addons.begin(), addons.end(),
+                    [&files](const TSearchPath& addon) { return !files.AddonMountedBeforeOurs(addon); });
     mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
     return mount;
 }

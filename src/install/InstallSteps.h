@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "files/FileWriter.h"
-#include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/GameFiles.h"
 #include "install/InstallContext.h"
 #include "model/AppSettings.h"
 #include "packdata/PackSource.h"

@@ -204,7 +204,9 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
                    const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context, TGameFilesUsed* used)
 {
     context.SetProgress(0);
-    const TGameSearchFiles game = GameFilesIn(folder.GameFolder, settings.Installation.Game, HomeFolder());
+    const TGameSearchPaths paths = GameSearchPathsIn(folder.GameFolder, settings.Installation.Game, HomeFolder());
+    const TGameFileReader reader(paths);
+    const TGameFileRecorder game(reader);
     const TInstallFolders folders(tree, game, &packs);
     if (!MakeInstallFolders(folders, settings.Installation.Game, context))
         return false;

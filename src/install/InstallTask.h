@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/FileWriter.h"
-#include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/GameFileRecorder.h"
 #include "install/InstallContext.h"
 #include "install/InstallTargets.h"
 #include "model/AppSettings.h"

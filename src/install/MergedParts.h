@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamefiles/GameSearchPaths.h"
+#include "gamefiles/GameFiles.h"
 #include "model/Games.h"
 
 namespace NS_KVX {

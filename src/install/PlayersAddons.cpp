@@ -5,6 +5,7 @@
 
 #include "gamefiles/CustomFolderMounts.h"
 #include "gamefiles/KeyValuesText.h"
+#include "gamefiles/VpkArchive.h"
 #include "install/InstallMarker.h"
 #include "model/TextConversions.h"
 
@@ -51,18 +52,18 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
         return FolderHoldsWrittenFile(addon, writes, anyCase) ||
                HoldsWrittenFile(addon / "pak01_dir.vpk", writes, anyCase);
     // Only the entries asked about are kept: an addon's archive may list many.
-    const std::optional<TVpkArchive> archive = TVpkArchive::Open(addon, writes);
+    const TVpkOpenResult archive = TVpkArchive::Open(addon, writes);
     return archive && archive->EntryCount() > 0;
 }
 
 } // namespace
 
-std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchFiles& game, const fs::path& target)
+std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, const fs::path& target)
 {
     const TWrites writes = FilesInstallWrites(target);
     std::vector<fs::path> addons;
     for (const TSearchPath& addon : game.MountedAddons())
-        if (addon.BeforeOurs && HoldsWrittenFile(addon.Location, writes, game.NamesInAnyCase()))
+        if (game.AddonMountedBeforeOurs(addon) && HoldsWrittenFile(addon.Location, writes, game.NamesInAnyCase()))
             addons.push_back(addon.Location);
     return addons;
 }

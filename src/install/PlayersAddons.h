@@ -13,7 +13,7 @@ namespace NS_KVX {
 // it in its folder) that hold a file the install writes: the game uses
 // theirs instead of ours. The others come after ours, and the install lays
 // its files over theirs.
-std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs(const TGameSearchFiles& game,
+std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game,
                                                            const std::filesystem::path& target);
 
 } // namespace NS_KVX

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KvxFuzz::WriteFile(folder / "pak01_dir.vpk", bytes);
     // The same bytes serve as the numbered archive, so offsets into it are tried too.
     KvxFuzz::WriteFile(folder / "pak01_000.vpk", bytes);
-    const std::optional<TVpkArchive> archive = TVpkArchive::Open(folder / "pak01_dir.vpk");
+    const TVpkOpenResult archive = TVpkArchive::Open(folder / "pak01_dir.vpk");
     if (!archive)
         return 0;
     KvxFuzz::Require(archive->EntryCount() <= MaxVpkEntries, "no more entries than the limit");

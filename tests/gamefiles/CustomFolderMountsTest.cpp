@@ -60,8 +60,9 @@ TEST(EngineMountOrder, EachDroppedEntryNamesTheArchiveThatDropsIt)
     EXPECT_TRUE(order[0].Mounted());
 }
 
-// Wine opens the exact name first, else the first name in order that is the
-// same in any case.
+// The exact name first, as Wine opens it, else the first name in sorted
+// order that is the same in any case (Wine's own pick among several is the
+// file system's listing order).
 TEST(EntryInAnyCase, TheExactNameFirstElseTheFirstInOrder)
 {
     struct TCase {

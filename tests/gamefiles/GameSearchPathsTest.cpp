@@ -6,6 +6,8 @@
 
 #include "gamefiles/FakeGame.h"
 #include "gamefiles/GameFilesTestSupport.h"
+#include "gamefiles/GameFileReader.h"
+#include "gamefiles/GameFileRecorder.h"
 #include "gamefiles/GameSearchPaths.h"
 
 using namespace NS_KVX;
@@ -212,10 +214,11 @@ TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCase
     WriteBytes(root / "platform/resource/valve_english.txt", "platform");
     WriteVpk(game, "pak01", {{"scripts/mod_textures.txt", "implicit pak01", TVpkPlace::Inline}});
 
-    const TGameSearchFiles files(game, {}, OptionsWithoutKvx());
-    ASSERT_TRUE(files.HasGameInfo());
+    const TGameSearchPaths paths(game, {}, OptionsWithoutKvx());
+    const TGameFileReader files(paths);
+    ASSERT_TRUE(paths.HasGameInfo());
     // The one archive is searched once, under the name that exists.
-    EXPECT_EQ(std::count_if(files.SearchPaths().begin(), files.SearchPaths().end(),
+    EXPECT_EQ(std::count_if(paths.Places().begin(), paths.Places().end(),
                             [](const TSearchPath& path) { return path.Location.filename().string().ends_with("misc_dir.vpk"); }),
               1);
     EXPECT_EQ(files.Read("scripts/weapon_ar2.txt"), "from the archive");
@@ -227,14 +230,14 @@ TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCase
 
     // No game folder, or one without a readable gameinfo.txt: nothing reads.
     for (const fs::path& folder : {fs::path(), Scratch / "missing", root / "platform"}) {
-        const TGameSearchFiles none(folder);
+        const TGameSearchPaths none(folder);
         EXPECT_FALSE(none.HasGameInfo()) << folder;
-        EXPECT_FALSE(none.Read("scripts/hud_textures.txt").has_value()) << folder;
+        EXPECT_FALSE(TGameFileReader(none).Read("scripts/hud_textures.txt").has_value()) << folder;
     }
     WriteBytes(Scratch / "damaged/gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|.");
-    EXPECT_FALSE(TGameSearchFiles(Scratch / "damaged").HasGameInfo());
+    EXPECT_FALSE(TGameSearchPaths(Scratch / "damaged").HasGameInfo());
     WriteBytes(Scratch / "mixed/GameInfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
-    EXPECT_FALSE(TGameSearchFiles(Scratch / "mixed").HasGameInfo());
+    EXPECT_FALSE(TGameSearchPaths(Scratch / "mixed").HasGameInfo());
 }
 
 // A file the game has but that cannot be read is told apart from one it lacks;
@@ -268,7 +271,9 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
         const fs::path game = Scratch / c.What / "hl2mp";
         WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
         c.Make(game);
-        const TGameSearchFiles files(game);
+        const TGameSearchPaths paths(game);
+        const TGameFileReader reader(paths);
+        const TGameFileRecorder files(reader);
         const TGameFileBytes read = files.ReadFile(name);
         EXPECT_FALSE(read.Bytes.has_value()) << c.What;
         EXPECT_TRUE(read.Unreadable) << c.What;
@@ -277,7 +282,8 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
         WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. game "
                                           "|all_source_engine_paths|hl2 } } }");
         WriteBytes(game.parent_path() / "hl2" / name, "further on");
-        const TGameFileBytes further = TGameSearchFiles(game).ReadFile(name);
+        const TGameSearchPaths furtherPaths(game);
+        const TGameFileBytes further = TGameFileReader(furtherPaths).ReadFile(name);
         EXPECT_EQ(further.Bytes, "further on") << c.What;
         EXPECT_FALSE(further.Unreadable) << c.What;
     }
@@ -287,7 +293,8 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
     WriteBytes(plain / "broken_dir.vpk", "not an archive");
     WriteBytes(plain / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|broken.vpk game "
                                        "|gameinfo_path|. } } }");
-    const TGameFileBytes missing = TGameSearchFiles(plain).ReadFile(name);
+    const TGameSearchPaths plainPaths(plain);
+    const TGameFileBytes missing = TGameFileReader(plainPaths).ReadFile(name);
     EXPECT_FALSE(missing.Bytes.has_value());
     EXPECT_FALSE(missing.Unreadable) << "the game has no such file, nor mounts a damaged archive";
 }
@@ -308,7 +315,7 @@ TEST_F(GameSearchPathsTest, TheFoldersTheGameLoads)
     fs::create_directories(base / "hl2/custom");
     fs::create_symlink(Scratch / "library", Scratch / "link");
     const TSteamAppsInfo steam{[&base](std::string_view) { return base; }, {}};
-    const TGameSearchFiles files(Scratch / "link/steamapps/sourcemods/mod", steam);
+    const TGameSearchPaths files(Scratch / "link/steamapps/sourcemods/mod", steam);
     ASSERT_TRUE(files.HasGameInfo());
     EXPECT_EQ(files.FirstSubfolderMount(), base / "hl2/custom");
     EXPECT_TRUE(files.LoadsFolder(base / "hl2/custom/kvx"));
@@ -337,24 +344,26 @@ TEST_F(GameSearchPathsTest, AWindowsBuildFindsItsFilesInAnyCaseTheLinuxBuildOnly
     WriteVpk(root / "hl2", "hl2_misc", {{"scripts/hud_textures.txt", "from the misc pack", TVpkPlace::Archive}});
     WriteBytes(root / "hl2/resource/Valve_English.txt", "engine strings");
 
-    const TGameSearchFiles proton(game, {}, OptionsWithoutKvx(TFileNames::AnyCase));
-    ASSERT_TRUE(proton.HasGameInfo());
+    const TGameSearchPaths protonPaths(game, {}, OptionsWithoutKvx(TFileNames::AnyCase));
+    const TGameFileReader proton(protonPaths);
+    ASSERT_TRUE(protonPaths.HasGameInfo());
     EXPECT_EQ(proton.Read("scripts/weapon_pistol.txt"), "pistol in Windows capitals");
     EXPECT_EQ(proton.Read("media\\startupvids.txt"), "lower case");
     EXPECT_EQ(proton.Read("scripts/hud_textures.txt"), "from the misc pack");
     EXPECT_EQ(proton.Read("resource/valve_english.txt"), "engine strings");
-    EXPECT_TRUE(proton.LoadsFolder(game / "custom/kvx"));
+    EXPECT_TRUE(protonPaths.LoadsFolder(game / "custom/kvx"));
 
     // The Linux build finds neither the mixed-case gameinfo.txt nor anything through it.
-    EXPECT_FALSE(TGameSearchFiles(game).HasGameInfo());
+    EXPECT_FALSE(TGameSearchPaths(game).HasGameInfo());
     fs::rename(game / "GameInfo.txt", game / "gameinfo.txt");
-    const TGameSearchFiles native(game);
-    ASSERT_TRUE(native.HasGameInfo());
+    const TGameSearchPaths nativePaths(game);
+    const TGameFileReader native(nativePaths);
+    ASSERT_TRUE(nativePaths.HasGameInfo());
     EXPECT_FALSE(native.Read("scripts/weapon_pistol.txt").has_value());
     EXPECT_EQ(native.Read("media/startupvids.txt"), "lower case");
     EXPECT_FALSE(native.Read("scripts/hud_textures.txt").has_value());
     EXPECT_FALSE(native.Read("resource/valve_english.txt").has_value());
-    EXPECT_FALSE(native.LoadsFolder(game / "custom/kvx"));
+    EXPECT_FALSE(nativePaths.LoadsFolder(game / "custom/kvx"));
 }
 
 // The engine mounts every entry of "custom/*" but those starting with "." in
@@ -374,11 +383,13 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
     WriteBytes(game / "custom/notes.txt", "neither a folder nor a pack");
 
     const TGameFilesOptions options = OptionsWithoutKvx();
-    const TGameSearchFiles files(game, {}, options);
+    const TGameSearchPaths paths(game, {}, options);
+    const TGameFileReader reader(paths);
+    const TGameFileRecorder files(reader);
     const std::vector<fs::path> expected = {game / "custom/alpha_dir.vpk", game / "custom/beta",
                                             game / "custom/Zeta"};
     std::vector<fs::path> mounted;
-    for (const TSearchPath& addon : files.MountedAddons())
+    for (const TSearchPath& addon : paths.MountedAddons())
         mounted.push_back(addon.Location);
     EXPECT_EQ(mounted, expected);
     EXPECT_EQ(files.Read("scripts/weapon_pistol.txt"), "beta");
@@ -391,9 +402,10 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
     EXPECT_EQ(reads[0].Source, "|gameinfo_path|custom/beta/scripts/weapon_pistol.txt");
     EXPECT_EQ(reads[0].Addon, "beta");
     EXPECT_EQ(reads[1].Source, "|gameinfo_path|custom/alpha_dir.vpk");
-    EXPECT_EQ(files.Locate("scripts/weapon_pistol.txt", TSearchPathId::Game), reads[0]);
+    EXPECT_EQ(reader.Locate("scripts/weapon_pistol.txt", TSearchPathId::Game), reads[0]);
     fs::remove_all(game / "custom/beta");
-    EXPECT_EQ(TGameSearchFiles(game, {}, options).Locate("scripts/weapon_pistol.txt", TSearchPathId::Game)->Source,
+    const TGameSearchPaths withoutBeta(game, {}, options);
+    EXPECT_EQ(TGameFileReader(withoutBeta).Locate("scripts/weapon_pistol.txt", TSearchPathId::Game)->Source,
               "|gameinfo_path|custom/Zeta/scripts/weapon_pistol.txt");
 }
 
@@ -410,38 +422,45 @@ TEST_F(GameSearchPathsTest, OurInstallsPlaceTellsWhatHidesOursAndALinkToItIsNeve
     TGameFilesOptions options = OptionsWithoutKvx();
     options.OwnInstall = game / "custom/kvx";
     {
-        const TGameSearchFiles files(game, {}, options);
-        EXPECT_TRUE(files.MountsOurs());
+        const TGameSearchPaths paths(game, {}, options);
+        const TGameFileReader files(paths);
+        EXPECT_TRUE(paths.MountsOurs());
         EXPECT_TRUE(files.FoundBeforeOurs("resource/valve_english.txt"));
         EXPECT_FALSE(files.FoundBeforeOurs("scripts/weapon_pistol.txt"));
         // Ours holds what lies below it: the game reads ours once "aaa" is gone.
         EXPECT_EQ(files.Read("resource/valve_english.txt"), "the game's");
-        EXPECT_TRUE(files.AddonMountedBeforeOurs("aaa"));
-        EXPECT_FALSE(files.AddonMountedBeforeOurs("zzz"));
-        EXPECT_TRUE(files.AddonMountedBeforeOurs("aaa_gone"));
-        EXPECT_FALSE(files.AddonMountedBeforeOurs("zzz_gone"));
+        EXPECT_TRUE(paths.AddonMountedBeforeOurs("aaa"));
+        EXPECT_FALSE(paths.AddonMountedBeforeOurs("zzz"));
+        // One no longer there is mounted nowhere, wherever its name sorts.
+        EXPECT_FALSE(paths.AddonMountedBeforeOurs("aaa_gone"));
+        EXPECT_FALSE(paths.AddonMountedBeforeOurs("zzz_gone"));
+        const std::vector<TSearchPath> addons = paths.MountedAddons();
+        ASSERT_EQ(addons.size(), 2u);
+        EXPECT_TRUE(paths.AddonMountedBeforeOurs(addons[0]));
+        EXPECT_FALSE(paths.AddonMountedBeforeOurs(addons[1]));
     }
     {
         // Installed into the game's own folder, the addons of "custom" come before ours.
         TGameFilesOptions inPlace = OptionsWithoutKvx();
         inPlace.OwnInstall = game;
-        const TGameSearchFiles files(game, {}, inPlace);
-        EXPECT_TRUE(files.MountsOurs());
+        const TGameSearchPaths paths(game, {}, inPlace);
+        const TGameFileReader files(paths);
+        EXPECT_TRUE(paths.MountsOurs());
         EXPECT_EQ(files.Read("resource/valve_english.txt"), "the game's");
         EXPECT_TRUE(files.FoundBeforeOurs("scripts/weapon_pistol.txt"));
-        EXPECT_TRUE(files.AddonMountedBeforeOurs("zzz"));
+        EXPECT_TRUE(paths.AddonMountedBeforeOurs("zzz"));
     }
     WriteBytes(game / "custom/kvx/scripts/weapon_pistol.txt", "ours");
     fs::create_directory_symlink("kvx", game / "custom/link_to_ours");
-    const TGameSearchFiles files(game, {}, options);
-    EXPECT_EQ(files.Read("scripts/weapon_pistol.txt"), "after ours");
-    EXPECT_EQ(files.MountedAddons().size(), 2u);
+    const TGameSearchPaths linked(game, {}, options);
+    EXPECT_EQ(TGameFileReader(linked).Read("scripts/weapon_pistol.txt"), "after ours");
+    EXPECT_EQ(linked.MountedAddons().size(), 2u);
     // An archive named for "kvx" leaves ours unmounted: every file hides it.
     fs::remove(game / "custom/link_to_ours");
     WriteVpk(game / "custom", "kvx", {{"materials/x.txt", "x", TVpkPlace::Archive}});
-    const TGameSearchFiles dropped(game, {}, options);
+    const TGameSearchPaths dropped(game, {}, options);
     EXPECT_FALSE(dropped.MountsOurs());
-    EXPECT_TRUE(dropped.FoundBeforeOurs("scripts/weapon_pistol.txt"));
+    EXPECT_TRUE(TGameFileReader(dropped).FoundBeforeOurs("scripts/weapon_pistol.txt"));
 }
 
 // An entry of a Steam app whose folder Steam has no record of is named.
@@ -453,8 +472,82 @@ TEST_F(GameSearchPathsTest, AppsWithoutAFolderAreNamed)
         game      |appid_243730|hl2
         game+mod  |gameinfo_path|.
     } } })");
-    const TGameSearchFiles files(game);
+    const TGameSearchPaths files(game);
     ASSERT_TRUE(files.HasGameInfo());
     EXPECT_EQ(files.UnresolvedApps(), std::vector<std::string>{"243730"});
     EXPECT_TRUE(files.FirstSubfolderMount().empty());
+}
+
+// Readers made over one search-path list keep their own archives: one made
+// for a few paths finds those alone in archives, one made without finds what
+// any lookup asks, and neither changes what the other finds.
+TEST_F(GameSearchPathsTest, ReadersOverOneListKeepTheArchiveEntriesTheyWereMadeFor)
+{
+    const fs::path game = Scratch / "common/Game/hl2mp";
+    WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
+    WriteVpk(game, "pak01",
+             {{"scripts/hud_textures.txt", "icons", TVpkPlace::Archive},
+              {"resource/valve_english.txt", "texts", TVpkPlace::Inline}});
+    WriteBytes(game / "scripts/weapon_smg1.txt", "loose");
+
+    const TGameSearchPaths paths(game);
+    const TGameFileReader everything(paths);
+    const TGameFileReader iconsOnly(paths, {"Scripts\\HUD_Textures.txt"});
+    EXPECT_EQ(iconsOnly.Read("scripts/hud_textures.txt"), "icons");
+    EXPECT_FALSE(iconsOnly.Read("resource/valve_english.txt").has_value());
+    EXPECT_EQ(iconsOnly.Read("scripts/weapon_smg1.txt"), "loose") << "loose files are not filtered";
+    EXPECT_EQ(everything.Read("resource/valve_english.txt"), "texts");
+    EXPECT_EQ(everything.Read("scripts/hud_textures.txt"), "icons");
+    EXPECT_EQ(iconsOnly.Read("scripts/hud_textures.txt"), "icons");
+    EXPECT_FALSE(iconsOnly.Read("resource/valve_english.txt").has_value());
+}
+
+// An archive past what a reader keeps, or past the bounds of the archive
+// reader, is unreadable, not empty: the game mounts it and may have the file
+// there. One the engine cannot open either is nothing of the game's.
+TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
+{
+    const std::string name = "scripts/hud_textures.txt";
+    // Many entries in the folder looked up, in two archives that each open.
+    const auto manyEntries = [](const fs::path& game) {
+        std::vector<TVpkFile> entries(MaxKeptArchiveEntries / 2 + 1);
+        for (const char* stem : {"first", "second"}) {
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                entries[i].Path = "scripts/" + std::string(stem) + std::to_string(i) + ".txt";
+            WriteVpk(game, stem, entries, 1);
+        }
+    };
+    const auto treeTooLarge = [](const fs::path& game) {
+        WriteTooLargeVpk(game / "first_dir.vpk");
+        WriteTooLargeVpk(game / "second_dir.vpk");
+    };
+    const auto damaged = [](const fs::path& game) {
+        WriteBytes(game / "first_dir.vpk", "not an archive");
+        WriteBytes(game / "second_dir.vpk", "");
+    };
+    struct TCase {
+        const char* What;
+        std::function<void(const fs::path& game)> Make;
+        bool Unreadable;
+        bool UnreadableToAFewPaths;
+    };
+    const TCase cases[] = {
+        {"more entries than a reader keeps", manyEntries, true, false},
+        {"directories past the archive reader's bound", treeTooLarge, true, true},
+        {"damaged directories", damaged, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const fs::path game = Scratch / c.What / "hl2mp";
+        WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|first.vpk "
+                                          "game |gameinfo_path|second.vpk game |gameinfo_path|. } } }");
+        c.Make(game);
+        const TGameSearchPaths paths(game);
+        const TGameFileBytes read = TGameFileReader(paths).ReadFile(name);
+        EXPECT_FALSE(read.Bytes.has_value());
+        EXPECT_EQ(read.Unreadable, c.Unreadable);
+        const TGameFileBytes few = TGameFileReader(paths, {name}).ReadFile(name);
+        EXPECT_FALSE(few.Bytes.has_value());
+        EXPECT_EQ(few.Unreadable, c.UnreadableToAFewPaths);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "gamefiles/FakeGame.h"
 #include "gamefiles/GameFilesTestSupport.h"
+#include "gamefiles/GameFileReader.h"
 #include "gamefiles/GameWeaponScript.h"
 #include "gamefiles/IceCipher.h"
 
@@ -72,7 +73,8 @@ TEST_F(GameWeaponScriptTest, ReadAsTheGamesWeaponLoaderReadsIt)
     WriteBytes(game / "scripts/weapon_pistol.txt", "loose on the mod path");
     WriteBytes(root / "hl2/scripts/weapon_smg1.txt", "on a game path only");
 
-    const TGameSearchFiles files(game);
+    const TGameSearchPaths paths(game);
+    const TGameFileReader files(paths);
     const std::optional<TIceKey> key = DeathmatchScriptKey;
     EXPECT_EQ(ReadGameWeaponScript(files, "scripts/weapon_ar2", key), StockWeaponScript("ar2"));
     EXPECT_EQ(ReadGameWeaponScript(files, "scripts/weapon_pistol", key), "loose on the mod path");

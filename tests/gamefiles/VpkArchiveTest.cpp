@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "gamefiles/GameFilesTestSupport.h"
 #include "gamefiles/VpkArchive.h"
 #include "gamefiles/VpkWriter.h"
@@ -28,8 +30,9 @@ TEST_F(VpkArchiveTest, EveryEntryReadsBackInBothVersionsWhereverItsBytesLie)
     for (const int version : {1, 2}) {
         SCOPED_TRACE(version);
         const fs::path folder = Scratch / std::to_string(version);
-        const std::optional<TVpkArchive> archive = TVpkArchive::Open(WriteVpk(folder, "pak01", Files, version));
-        ASSERT_TRUE(archive.has_value());
+        const TVpkOpenResult archive = TVpkArchive::Open(WriteVpk(folder, "pak01", Files, version));
+        ASSERT_TRUE(archive);
+        EXPECT_EQ(archive.Error(), TVpkOpenError::None);
         EXPECT_EQ(archive->EntryCount(), Files.size());
         for (const TVpkFile& file : Files)
             EXPECT_EQ(archive->Read(file.Path), file.Bytes) << file.Path;
@@ -40,7 +43,10 @@ TEST_F(VpkArchiveTest, EveryEntryReadsBackInBothVersionsWhereverItsBytesLie)
     }
 }
 
-TEST_F(VpkArchiveTest, DamagedArchivesReadAsUnreadable)
+// Each refused directory says why: the reader of the game's files takes one
+// the engine cannot open either as holding nothing of the game's, but one
+// past our bounds as holding files that are not known.
+TEST_F(VpkArchiveTest, DamagedArchivesAreRefusedWithTheirReason)
 {
     std::string archiveData;
     const std::string good = VpkDirectoryBytes(Files, 2, archiveData);
@@ -50,39 +56,44 @@ TEST_F(VpkArchiveTest, DamagedArchivesReadAsUnreadable)
     struct TCase {
         const char* Name;
         std::string Directory;
+        TVpkOpenError Error;
     };
     std::vector<TCase> cases = {
-        {"empty", ""},
-        {"header cut", good.substr(0, 10)},
-        {"wrong signature", "\x35" + good.substr(1)},
-        {"version 3", good.substr(0, 4) + '\x03' + good.substr(5)},
-        {"tree past the file", good.substr(0, 8) + "\xff\xff\x00\x00"s + good.substr(12)},
-        {"tree size past the limit", good.substr(0, 8) + "\x00\x00\x00\x7f"s + good.substr(12)},
+        {"empty", "", TVpkOpenError::NotVpk},
+        {"header cut", good.substr(0, 10), TVpkOpenError::NotVpk},
+        {"wrong signature", "\x35" + good.substr(1), TVpkOpenError::NotVpk},
+        {"version 3", good.substr(0, 4) + '\x03' + good.substr(5), TVpkOpenError::NotVpk},
+        {"tree past the file", good.substr(0, 8) + "\xff\xff\x00\x00"s + good.substr(12), TVpkOpenError::Damaged},
+        {"tree size past the limit and the file", good.substr(0, 8) + "\x00\x00\x00\x7f"s + good.substr(12),
+         TVpkOpenError::Damaged},
     };
     std::string cutTree = good.substr(0, 8);
     PutNumber(cutTree, firstEntry - treeStart + 6, 4);
-    cases.push_back({"tree cut in an entry", cutTree + good.substr(12)});
+    cases.push_back({"tree cut in an entry", cutTree + good.substr(12), TVpkOpenError::Damaged});
     std::string badTerminator = good;
     badTerminator[firstEntry + 16] = 0;
-    cases.push_back({"entry without its terminator", badTerminator});
+    cases.push_back({"entry without its terminator", badTerminator, TVpkOpenError::Damaged});
     std::string longPreload = good;
     longPreload[firstEntry + 4] = '\xff';
     longPreload[firstEntry + 5] = '\xff';
-    cases.push_back({"preload past the tree", longPreload});
+    cases.push_back({"preload past the tree", longPreload, TVpkOpenError::Damaged});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const fs::path file = Scratch / "pak01_dir.vpk";
         WriteBytes(file, c.Directory);
-        EXPECT_FALSE(TVpkArchive::Open(file).has_value());
+        const TVpkOpenResult archive = TVpkArchive::Open(file);
+        EXPECT_FALSE(archive);
+        EXPECT_EQ(archive.Error(), c.Error);
+        EXPECT_TRUE(GameLoadsNothingFrom(archive.Error()));
     }
-    EXPECT_FALSE(TVpkArchive::Open(Scratch / "missing_dir.vpk").has_value());
+    EXPECT_EQ(TVpkArchive::Open(Scratch / "missing_dir.vpk").Error(), TVpkOpenError::Missing);
     fs::create_directory(Scratch / "folder_dir.vpk");
-    EXPECT_FALSE(TVpkArchive::Open(Scratch / "folder_dir.vpk").has_value());
+    EXPECT_EQ(TVpkArchive::Open(Scratch / "folder_dir.vpk").Error(), TVpkOpenError::Missing);
 
     // Every cut of a good directory file is refused or reads, never crashes.
     for (std::size_t size = 0; size < good.size(); ++size) {
         WriteBytes(Scratch / "cut_dir.vpk", good.substr(0, size));
-        const std::optional<TVpkArchive> archive = TVpkArchive::Open(Scratch / "cut_dir.vpk");
+        const TVpkOpenResult archive = TVpkArchive::Open(Scratch / "cut_dir.vpk");
         for (const TVpkFile& entry : Files) {
             const std::optional<std::string> bytes = archive ? archive->Read(entry.Path) : std::nullopt;
             EXPECT_TRUE(!bytes || *bytes == entry.Bytes) << size;
@@ -103,7 +114,7 @@ TEST_F(VpkArchiveTest, DamagedEntriesReadAsMissing)
     WriteBytes(numbered, "X" + data.substr(1));
     EXPECT_FALSE(TVpkArchive::Open(directory)->Read("scripts/weapon_ar2.txt").has_value());
     fs::remove(numbered);
-    const std::optional<TVpkArchive> archive = TVpkArchive::Open(directory);
+    const TVpkOpenResult archive = TVpkArchive::Open(directory);
     EXPECT_FALSE(archive->Read("scripts/weapon_ar2.txt").has_value());
     // The other entries still read.
     EXPECT_EQ(archive->Read("scripts/hud_textures.txt"), Files[0].Bytes);
@@ -119,4 +130,30 @@ TEST_F(VpkArchiveTest, Crc32IsTheOneZlibAndTheArchivesUse)
 {
     EXPECT_EQ(Crc32(""), 0u);
     EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+}
+
+// Past our own bounds, or the budget of a read, an archive is refused as
+// such, never as damage: the game may well mount it, and have files there
+// that are not known.
+TEST_F(VpkArchiveTest, ArchivesPastTheBoundsOrTheBudgetAreToldApartFromDamage)
+{
+    const fs::path large = Scratch / "large_dir.vpk";
+    WriteTooLargeVpk(large);
+    EXPECT_EQ(TVpkArchive::Open(large).Error(), TVpkOpenError::TooLarge);
+
+    std::vector<TVpkFile> many(MaxVpkEntries + 1);
+    for (std::size_t i = 0; i < many.size(); ++i)
+        many[i].Path = "materials/f" + std::to_string(i) + ".vtf";
+    EXPECT_EQ(TVpkArchive::Open(WriteVpk(Scratch, "many", many, 1)).Error(), TVpkOpenError::TooLarge);
+
+    const fs::path good = WriteVpk(Scratch / "good", "pak01", Files, 2);
+    TReadBudget fewBytes(16, std::chrono::hours(1));
+    EXPECT_EQ(TVpkArchive::Open(good, {}, &fewBytes).Error(), TVpkOpenError::BudgetPassed);
+    TReadBudget leftBehind(UINT64_MAX, std::chrono::hours(1), [] { return true; });
+    EXPECT_EQ(TVpkArchive::Open(good, {}, &leftBehind).Error(), TVpkOpenError::BudgetPassed);
+    TReadBudget roomy(UINT64_MAX, std::chrono::hours(1));
+    EXPECT_TRUE(TVpkArchive::Open(good, {}, &roomy));
+
+    for (const TVpkOpenError error : {TVpkOpenError::TooLarge, TVpkOpenError::BudgetPassed})
+        EXPECT_FALSE(GameLoadsNothingFrom(error));
 }

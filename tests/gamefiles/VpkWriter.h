@@ -108,4 +108,16 @@ inline std::filesystem::path WriteVpk(const std::filesystem::path& folder, const
     return directory;
 }
 
+// A directory file whose tree, held whole, passes MaxVpkTreeSize: too large
+// for our reader, not damaged. The file is sparse, so it costs no disk.
+inline void WriteTooLargeVpk(const std::filesystem::path& directory)
+{
+    std::string header;
+    PutNumber(header, NS_KVX::VpkSignature, 4);
+    PutNumber(header, 1, 4);
+    PutNumber(header, NS_KVX::MaxVpkTreeSize + 1, 4);
+    WriteBytes(directory, header);
+    std::filesystem::resize_file(directory, header.size() + NS_KVX::MaxVpkTreeSize + 1);
+}
+
 } // namespace KvxTest

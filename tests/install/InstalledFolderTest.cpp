@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "gamefiles/VpkWriter.h"
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTestSupport.h"
@@ -185,6 +186,23 @@ TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
     TInstallTransaction install(context);
     EXPECT_EQ(PlanInstall(Games::Hl2Deathmatch, u"/nonexistent/custom", {}, install).Outcome,
               TPlanOutcome::FolderNotFound);
+}
+
+// Of the archives beside ours, only those the game cannot open either are
+// named as loading nothing: one merely too large for our reader may well be
+// loaded by the game.
+TEST(InstalledFolder, OnlyArchivesTheGameCannotOpenAreNamedAsLoadingNothing)
+{
+    KvxTest::TScratchFolder custom;
+    WriteFile(custom / "broken.vpk", "x");
+    KvxTest::WriteTooLargeVpk(custom / "large_dir.vpk");
+    KvxTest::WriteVpk(custom.Path, "good", {{"scripts/hud_textures.txt", "icons"}});
+    TInstallContext context;
+    TInstallTransaction install(context);
+    const TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.Path.u16string(), custom.Path, install);
+    ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
+    EXPECT_EQ(planned.Plan.LoadedBeside.size(), 3u);
+    EXPECT_EQ(planned.Plan.UnopenableArchives, std::vector<fs::path>{custom / "broken.vpk"});
 }
 
 // The lock leaves nothing in the folder; an earlier version's lock file goes, anything else there stays and is named.

@@ -2,6 +2,7 @@
 #include "install/InstallTestSupport.h"
 #include "gamefiles/FakeGame.h"
 #include "gamefiles/GameFileMerge.h"
+#include "gamefiles/GameFileRecorder.h"
 #include "generators/KeyValuesProbe.h"
 #include "generators/LocalisationFiles.h"
 #include "install/MergedParts.h"
@@ -151,14 +152,18 @@ TEST_F(ScriptFiles, AGameFileThereButUnreadableLeavesItsKindOut)
         WriteBytes(game / "pak01_000.vpk", "\"y\" { }");
         const fs::path target = Scratch.Path / c.Written / "out";
         fs::create_directories(target);
-        const TGameSearchFiles files(game);
+        const TGameSearchPaths paths(game);
+        const TGameFileReader reader(paths);
+        const TGameFileRecorder files(reader);
         ASSERT_TRUE(c.Write(target, files)) << c.GamePath;
         EXPECT_FALSE(fs::exists(target / c.Written)) << c.GamePath;
         ASSERT_EQ(files.UnreadableReads(), std::vector<std::string>{c.GamePath});
         EXPECT_EQ(MergedPartOf(c.GamePath), c.Part) << c.GamePath;
 
         fs::remove(game / "pak01_dir.vpk");
-        const TGameSearchFiles missing(game);
+        const TGameSearchPaths missingPaths(game);
+        const TGameFileReader missingReader(missingPaths);
+        const TGameFileRecorder missing(missingReader);
         ASSERT_TRUE(c.Write(target, missing)) << c.GamePath;
         EXPECT_EQ(fs::exists(target / c.Written), c.OursWhenMissing) << c.GamePath;
         EXPECT_TRUE(missing.UnreadableReads().empty()) << c.GamePath;

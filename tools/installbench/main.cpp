@@ -171,9 +171,9 @@ int main(int argc, char* argv[])
 
     fs::create_directories(work);
     const fs::path hostileCustom = MakeHostileGame(work / "steamapps");
-    const TGameSearchFiles searched(hostileCustom.parent_path());
+    const TGameSearchPaths searched(hostileCustom.parent_path());
     std::printf("hostile gameinfo.txt: %zu bytes, %zu places searched\n",
-                fs::file_size(hostileCustom.parent_path() / "gameinfo.txt"), searched.SearchPaths().size());
+                fs::file_size(hostileCustom.parent_path() / "gameinfo.txt"), searched.Places().size());
     settings.Installation.UnpackPath = hostileCustom.u16string();
     const TClock::time_point hostileStart = TClock::now();
     TInstallContext hostileContext(noPauses);

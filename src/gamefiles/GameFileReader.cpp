@@ -1,0 +1,141 @@
+#include "gamefiles/GameFileReader.h"
+
+#include <algorithm>
+
+#include "files/RegularFile.h"
+#include "model/Sha256.h"
+#include "model/TextConversions.h"
+
+namespace NS_KVX {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Its size counts toward the budget before it is read.
+std::optional<std::string> ReadLoose(const fs::path& file, TReadBudget* budget)
+{
+    if (!budget)
+        return ReadWholeRegularFile(file, MaxVpkEntrySize);
+    const TRegularFile open(file);
+    std::string bytes;
+    if (!open.IsOpen() || open.Size() > MaxVpkEntrySize || !budget->Spend(open.Size()) ||
+        !open.ReadAll(bytes, MaxVpkEntrySize) || bytes.size() > MaxVpkEntrySize)
+        return std::nullopt;
+    if (bytes.size() > open.Size())
+        budget->Count(bytes.size() - open.Size());
+    return bytes;
+}
+
+bool Passed(TReadBudget* budget)
+{
+    return budget && !budget->Holds();
+}
+
+} // namespace
+
+TGameFileReader::TGameFileReader(const TGameSearchPaths& paths) : Paths(paths), Names(paths.Names()) {}
+
+TGameFileReader::TGameFileReader(const TGameSearchPaths& paths, const std::vector<std::string>& onlyArchiveEntriesOf)
+    : Paths(paths), Names(paths.Names()), Archives(onlyArchiveEntriesOf)
+{
+}
+
+std::optional<TGameFileFound> TGameFileReader::FindInArchive(std::size_t place, const std::string& name,
+                                                             bool& unreadable, TReadBudget* budget) const
+{
+    const TVpkOpenResult& archive = Archives.Open(place, Paths.Places()[place].Location, budget);
+    if (!archive) {
+        // One the engine cannot open either holds nothing of the game's;
+        // one past our bounds may hold the file.
+        unreadable = unreadable || !GameLoadsNothingFrom(archive.Error());
+        return std::nullopt;
+    }
+    if (std::optional<std::string> bytes = archive->Read(name, budget))
+        return TGameFileFound{std::move(*bytes), Paths.Places()[place].Location, place};
+    unreadable = unreadable || archive->Lists(name);
+    return std::nullopt;
+}
+
+std::optional<TGameFileFound> TGameFileReader::FindLoose(std::size_t place, const std::string& name, bool& unreadable,
+                                                         TReadBudget* budget) const
+{
+    const fs::path file = Names.Existing(Paths.Places()[place].Location / name);
+    if (file.empty())
+        return std::nullopt;
+    std::optional<std::string> bytes = ReadLoose(file, budget);
+    if (!bytes) {
+        std::error_code error;
+        unreadable = unreadable || fs::exists(file, error);
+        return std::nullopt;
+    }
+    if (Paths.IsOwnFile(file, *bytes))
+        return std::nullopt;
+    return TGameFileFound{std::move(*bytes), file, place};
+}
+
+TGameFileLookup TGameFileReader::Find(std::string_view path, TSearchPathId id, TReach reach, TReadBudget* budget) const
+{
+    std::string name(path);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    // The Linux build opens the lower-case name only; Wine finds it in any case.
+    if (!Names.AnyCase())
+        name = ToLowerString(std::move(name));
+    Archives.WillLookUp(name);
+    TGameFileLookup lookup;
+    const std::vector<TSearchPath>& places = Paths.Places();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (Passed(budget))
+            return {};
+        const TSearchPath& place = places[i];
+        if (!(id == TSearchPathId::Mod ? place.IsMod : place.IsGame))
+            continue;
+        if (reach == TReach::BelowOurs && (place.BeforeOurs || place.IsEarlierCopy))
+            continue;
+        lookup.Found = place.IsArchive ? FindInArchive(i, name, lookup.Unreadable, budget)
+                                       : FindLoose(i, name, lookup.Unreadable, budget);
+        if (Passed(budget))
+            return {};
+        if (lookup.Found)
+            return {std::move(lookup.Found), false};
+    }
+    return lookup;
+}
+
+TGameFileLookup TGameFileReader::Look(std::string_view path, TSearchPathId id, TReadBudget* budget) const
+{
+    return Find(path, id, TReach::BelowOurs, budget);
+}
+
+TGameFileRead TGameFileReader::ReadOf(std::string_view path, TSearchPathId id, const TGameFileFound& found) const
+{
+    const TSearchPath& place = Paths.Places()[found.Place];
+    return {std::string(path), id, Paths.RelativeSource(found.Source), Sha256Hex(found.Bytes),
+            place.IsAddon ? place.Location.filename().string() : std::string()};
+}
+
+std::optional<TGameFileRead> TGameFileReader::Locate(std::string_view path, TSearchPathId id, TReadBudget* budget) const
+{
+    const TGameFileLookup lookup = Look(path, id, budget);
+    if (!lookup.Found || Passed(budget))
+        return std::nullopt;
+    return ReadOf(path, id, *lookup.Found);
+}
+
+TGameFileBytes TGameFileReader::ReadFile(std::string_view path, TSearchPathId id) const
+{
+    TGameFileLookup lookup = Look(path, id);
+    if (!lookup.Found)
+        return {std::nullopt, lookup.Unreadable};
+    return {std::move(lookup.Found->Bytes), false};
+}
+
+bool TGameFileReader::FoundBeforeOurs(std::string_view path) const
+{
+    if (Paths.OursUnmounted())
+        return true;
+    const TGameFileLookup lookup = Find(path, TSearchPathId::Game, TReach::Everywhere, nullptr);
+    return lookup.Found && Paths.Places()[lookup.Found->Place].BeforeOurs;
+}
+
+} // namespace NS_KVX

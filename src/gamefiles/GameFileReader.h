@@ -1,0 +1,99 @@
+#pragma once
+// The game's own files read as the game reads them: through its search
+// paths in order, below our install only, the archives opened on first use
+// and kept by the reader.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/ReadBudget.h"
+#include "gamefiles/ArchiveCache.h"
+#include "gamefiles/GameFileNames.h"
+#include "gamefiles/GameFiles.h"
+#include "gamefiles/GameSearchPaths.h"
+
+namespace NS_KVX {
+
+// One file the game gave: the path asked ("scripts/weapon_pistol.txt"), the
+// reads it was asked for, where it was found (see
+// TGameSearchPaths::RelativeSource) and the SHA-256 of its bytes.
+struct TGameFileRead {
+    std::string Path;
+    TSearchPathId Id = TSearchPathId::Game;
+    std::string Source;
+    std::string Sha256;
+    // The name of the player's addon it came from ("zzz_addon"); empty for the game's own.
+    std::string Addon;
+
+    bool operator==(const TGameFileRead&) const = default;
+};
+
+// A file one lookup found: its bytes, the loose file or archive directory
+// file it came from, and the place's number in the search paths.
+struct TGameFileFound {
+    std::string Bytes;
+    std::filesystem::path Source;
+    std::size_t Place = 0;
+};
+
+// What one lookup gave: the file, or none, and then whether a place has it
+// but it cannot be read.
+struct TGameFileLookup {
+    std::optional<TGameFileFound> Found;
+    bool Unreadable = false;
+};
+
+class TGameFileReader final : public TGameFiles {
+public:
+    // Archives keep the entries of the folders looked up so far, at most
+    // MaxKeptArchiveEntries in all (see TArchiveCache).
+    explicit TGameFileReader(const TGameSearchPaths& paths);
+    // Archives keep only the entries of these paths: a few lookups in a game
+    // of large archives hold little; a path not among them is found in no archive.
+    TGameFileReader(const TGameSearchPaths& paths, const std::vector<std::string>& onlyArchiveEntriesOf);
+    // The reader reads through the list it is given, which must outlive it.
+    explicit TGameFileReader(const TGameSearchPaths&&) = delete;
+    TGameFileReader(const TGameSearchPaths&&, const std::vector<std::string>&) = delete;
+
+    const TGameSearchPaths& SearchPaths() const { return Paths; }
+
+    // The game's version of the file below our install. A file there but
+    // unreadable in one search path gives way to a readable one further on,
+    // as the engine goes on when it cannot open a file. Every byte read or
+    // parsed on the way, archive directories included, counts toward
+    // `budget`, which is looked at at every search path; once it is passed
+    // nothing is found (see budget->Passed()).
+    TGameFileLookup Look(std::string_view path, TSearchPathId id, TReadBudget* budget = nullptr) const;
+    // Where a file a lookup found lies, and the SHA-256 of its bytes.
+    TGameFileRead ReadOf(std::string_view path, TSearchPathId id, const TGameFileFound& found) const;
+    // Where the game's version of the file is found now below our install;
+    // nothing when the game has none, or `budget` was passed on the way.
+    std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id, TReadBudget* budget = nullptr) const;
+
+    using TGameFiles::ReadFile;
+    TGameFileBytes ReadFile(std::string_view path, TSearchPathId id) const override;
+    // Found in a place searched before our install; every file is when the
+    // engine never mounts ours.
+    bool FoundBeforeOurs(std::string_view path) const override;
+
+private:
+    // Which search paths a lookup goes through.
+    enum class TReach { BelowOurs, Everywhere };
+    TGameFileLookup Find(std::string_view path, TSearchPathId id, TReach reach, TReadBudget* budget) const;
+    // Nothing when the place has none; `unreadable` set when it has one that cannot be read.
+    std::optional<TGameFileFound> FindInArchive(std::size_t place, const std::string& name, bool& unreadable,
+                                                TReadBudget* budget) const;
+    std::optional<TGameFileFound> FindLoose(std::size_t place, const std::string& name, bool& unreadable,
+                                            TReadBudget* budget) const;
+
+    const TGameSearchPaths& Paths;
+    // Caches: what a lookup finds does not depend on them, only how much it reads.
+    mutable TGameFileNames Names;
+    mutable TArchiveCache Archives;
+};
+
+} // namespace NS_KVX
