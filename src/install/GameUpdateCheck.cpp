@@ -84,8 +84,8 @@ private:
         const auto key = std::pair(path, id);
         if (const auto seen = Seen.find(key); seen != Seen.end())
             return &seen->second;
-        if (Bounds.BeforeEachFile)
-            Bounds.BeforeEachFile();
+        if (Bounds.Testing.BeforeEachFile)
+            Bounds.Testing.BeforeEachFile();
         if (!Budget.Holds())
             return nullptr;
         auto& found = Seen[key] = Game.Locate(path, id, &Budget);

@@ -46,6 +46,12 @@ struct TGameFileChange {
     bool operator==(const TGameFileChange&) const = default;
 };
 
+// Seams for tests: the program never sets them.
+struct TGameCheckTestSeams {
+    // Called before each recorded file is looked up; tests make the disk slow.
+    std::function<void()> BeforeEachFile{};
+};
+
 // How much one check may do. A marker is ours only by its first line: one
 // copied or damaged may name many large files, and a game may name many
 // large archives. Every byte read or parsed counts, archive directories
@@ -56,8 +62,7 @@ struct TGameCheckBounds {
     // True once nobody waits for the result any more: the check ends soon.
     // Asked from the check's thread.
     std::function<bool()> Abandoned;
-    // Called before each recorded file is looked up; tests make the disk slow.
-    std::function<void()> BeforeEachFile;
+    TGameCheckTestSeams Testing{};
 };
 
 struct TGameCheck {

@@ -127,7 +127,7 @@ TEST_F(GameCheckBounds, TheCheckSaysWhichBoundEndedIt)
     MakeGame(2, 1000);
     TGameCheckBounds late;
     late.MaxTime = 50ms;
-    late.BeforeEachFile = [] { std::this_thread::sleep_for(60ms); };
+    late.Testing.BeforeEachFile = [] { std::this_thread::sleep_for(60ms); };
     EXPECT_EQ(Check(late).EndedBy, TReadBound::Time);
 
     TGameCheckBounds abandoned;
@@ -186,7 +186,7 @@ TEST_F(GameCheckBounds, LargeArchivesKeepLittleInMemoryAndEndByTheByteBound)
     TGameCheckBounds roomy;
     roomy.MaxBytes = 1u << 30;
     roomy.MaxTime = std::chrono::minutes(1);
-    roomy.BeforeEachFile = [&] { most = std::max(most, heapInUse()); };
+    roomy.Testing.BeforeEachFile = [&] { most = std::max(most, heapInUse()); };
     const TGameCheck whole = Check(roomy);
     EXPECT_TRUE(whole.Finished);
     EXPECT_TRUE(whole.Changes.empty());

@@ -57,7 +57,7 @@ protected:
         InstallOnce();
         const auto started = std::make_shared<std::atomic<bool>>(false);
         TGameCheckBounds slow;
-        slow.BeforeEachFile = [started, slowness] {
+        slow.Testing.BeforeEachFile = [started, slowness] {
             *started = true;
             std::this_thread::sleep_for(slowness);
         };
@@ -222,7 +222,7 @@ TEST_F(GameChange, AForgedRecordIsNeverReadAndALongCheckEndsWithANote)
 
     TGameCheckBounds slow;
     slow.MaxTime = std::chrono::milliseconds(200);
-    slow.BeforeEachFile = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    slow.Testing.BeforeEachFile = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
     OpenAndLetItCheck(slow);
     EXPECT_EQ(Page->Lbl_MainTip1->text(), GameCheckEndedText(TReadBound::Time));
     EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
@@ -276,7 +276,7 @@ TEST_F(GameChange, TheUpdateQuestionNeverComesDuringAnInstallOrAPlanQuestion)
     fs::remove(Game() / "hl2mp_pak_dir.vpk");
     const auto release = std::make_shared<std::atomic<bool>>(false);
     TGameCheckBounds held;
-    held.BeforeEachFile = [release] {
+    held.Testing.BeforeEachFile = [release] {
         while (!*release)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };

@@ -38,7 +38,7 @@ struct THold {
     TGameCheckBounds Bounds() const
     {
         TGameCheckBounds bounds;
-        bounds.BeforeEachFile = [started = Started, released = Released] {
+        bounds.Testing.BeforeEachFile = [started = Started, released = Released] {
             *started = true;
             while (!*released)
                 std::this_thread::sleep_for(5ms);
@@ -145,7 +145,7 @@ TEST_F(UpdateCheckInTurn, LeavingThePageDuringALargeCheckEndsIt)
     TGameCheckBounds large;
     large.MaxBytes = UINT64_MAX;
     large.MaxTime = std::chrono::hours(1);
-    large.BeforeEachFile = [started] {
+    large.Testing.BeforeEachFile = [started] {
         *started = true;
         std::this_thread::sleep_for(2ms);
     };
