@@ -216,7 +216,7 @@ TEST(InstalledFolder, LockNeverWaitsAndLeavesNothing)
         const auto start = std::chrono::steady_clock::now();
         TInstallLock lock;
         EXPECT_EQ(lock.Take(custom.Path, context), TInstallLock::TResult::OddOldLockEntry);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce());
         EXPECT_FALSE(lock.Held());
         EXPECT_TRUE(fs::exists(fs::symlink_status(old)));
         fs::remove(old);

@@ -124,7 +124,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
     } else {
         EXPECT_EQ(LastMessage(), expected);
         // The checks before the install answer at once.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce());
     }
     EXPECT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);
@@ -189,7 +189,7 @@ TEST_F(ReInstall, OddEntryAtTheOldLockPlaceIsNamedAndNothingWritten)
         Dialogs->Clear();
         const auto start = std::chrono::steady_clock::now();
         Install();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce());
         ASSERT_EQ(Dialogs->Calls().size(), 1u);
         EXPECT_EQ(LastMessage(), QStringLiteral("The install could not start: ") + Quoted(old) +
                                      QStringLiteral(" is in the way. Earlier versions of KVX kept a lock file there, "

@@ -166,7 +166,7 @@ TEST_F(SteamLibrariesOnDisk, AFileThatIsNoSteamFileIsPassedOverAtOnce)
             ::close(writer);
         }
         EXPECT_EQ(libraries.get(), std::vector<fs::path>{RealPath(Default)});
-        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce());
     }
     EXPECT_EQ(ReadSteamFile("/dev/zero"), std::nullopt);
 }
