@@ -9,6 +9,7 @@
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
 #include "model/TextConversions.h"
+#include "platform/Dialogs.h"
 #include "platform/QtText.h"
 
 namespace NS_KVX {
@@ -126,28 +127,39 @@ QString LeavesItSentence(const std::filesystem::path& found)
         .arg(NameOf(found));
 }
 
-// What the game makes of an entry it mounts beside the install.
-QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt)
+// What the game makes of an entry it mounts beside the install; `named`
+// when it is one of several the question names, `loadedBeside` how many the
+// game mounts beside the install.
+QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt, bool named,
+                             std::size_t loadedBeside)
 {
     if (gameRefusesIt)
-        return QStringLiteral(" The game does not start while it is there: it takes a folder of that name in "
+        return QStringLiteral(" The game does not start while %1 is there: it takes a folder of that name in "
                               "\"custom\" for files put there by mistake. Move its files into a folder of their own "
-                              "inside \"custom\".\n\n") +
+                              "inside \"custom\".\n\n")
+                   .arg(named ? NameOf(found) : QStringLiteral("it")) +
                LeavesItSentence(found);
-    return QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
-                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\n") +
+    if (loadedBeside > 1)
+        return QStringLiteral(" The game loads them beside the KVX-HUD: make sure they don't contain any other "
+                              "non-KVX VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing "
+                              "\"Yes\" the program installs into the folder \"kvx\" and leaves them as they "
+                              "are.\n\n");
+    return QStringLiteral(" The game loads %1 beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
+                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\n")
+               .arg(named ? NameOf(found) : QStringLiteral("it")) +
            LeavesItSentence(found);
 }
 
-// A renamed earlier install ("kvx_backup") that the game loads after the new one.
-QString EarlierCopySentence(const std::filesystem::path& copy)
+// A renamed earlier install ("kvx_backup") that the game loads after the new
+// one; by its name when it is one of several the question names.
+QString EarlierCopySentence(const std::filesystem::path& copy, bool named)
 {
-    return QStringLiteral(" It is an earlier KVX-HUD install kept under another name, and the game still loads it, "
+    return QStringLiteral(" %2 an earlier KVX-HUD install kept under another name, and the game still loads it, "
                           "after the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
                           "earlier one's, with the game's values as they were when it was installed. The install "
                           "does not merge the new KVX-HUD's files with it.\n\nTo remove it, delete the folder %1 "
                           "from \"custom\" (or move it out of \"custom\"). ")
-               .arg(NameOf(copy)) +
+               .arg(NameOf(copy), named ? NameOf(copy) + QStringLiteral(" is") : QStringLiteral("It is")) +
            LeavesItSentence(copy);
 }
 
@@ -168,7 +180,7 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
     QStringList kept;
     for (const std::filesystem::path& copy : copies)
         kept << QStringLiteral("%1 as %2").arg(NameOf(copy), Quoted(plan.KeptNameOf(copy)));
-    return QStringLiteral("The program has detected %1 inside selected folder: %2 KVX-HUD %3 kept under another "
+    return QStringLiteral("The program has detected %1 inside the folder %9: %2 KVX-HUD %3 kept under another "
                           "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
                           "%5 a file, the game reads it instead of the new KVX-HUD's: its weapon values, icons, "
                           "layouts and schemes as they were when it was installed.\n\nBy pressing \"Yes\" the "
@@ -179,14 +191,16 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
         .arg(NamesText(copies), one ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
              one ? QStringLiteral("install") : QStringLiteral("installs"),
              one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
-             one ? QStringLiteral("it has") : QStringLiteral("they have"), one ? QStringLiteral("it") : QStringLiteral("them"),
-             ListText(kept, 5), one ? QStringLiteral("its old name") : QStringLiteral("their old names"));
+             one ? QStringLiteral("it has") : QStringLiteral("they have"),
+             one ? QStringLiteral("it") : QStringLiteral("them"), ListText(kept, 5),
+             one ? QStringLiteral("its old name") : QStringLiteral("their old names"), Quoted(plan.Folder.Workspace));
 }
 
-QString UnopenableArchiveSentence(const std::filesystem::path& found)
+QString UnopenableArchiveSentence(const std::filesystem::path& found, bool named)
 {
-    return QStringLiteral(" It is no archive the game can open (it is empty or damaged), so the game loads nothing "
-                          "from it; remove it if you do not need it.\n\n") +
+    return QStringLiteral(" %1 no archive the game can open (it is empty or damaged), so the game loads nothing "
+                          "from it; remove it if you do not need it.\n\n")
+               .arg(named ? NameOf(found) + QStringLiteral(" is") : QStringLiteral("It is")) +
            LeavesItSentence(found);
 }
 
@@ -211,13 +225,16 @@ constexpr TKeptTexts KeptTexts[] = {
      u"the game does not load it.",
      u"%1 was made by KVX, but files in it were added, changed or removed since: by pressing \"Yes\" the program "
      u"will keep it, with everything in it, as %2, where the game does not load it."},
-    {u"%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as %2, where the game does "
-     u"not load it.",
-     u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2, where the game "
-     u"does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
-     u"%1 was not made by KVX, so nothing in it was deleted: it is kept as %2, where the game does not load it.",
+    // Done: the folder kept by its name, beside where it was (a path per
+    // folder would make the result taller than a laptop's screen).
+    {u"%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as %2 beside it, where the "
+     u"game does not load it.",
+     u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2 beside it, where "
+     u"the game does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
+     u"%1 was not made by KVX, so nothing in it was deleted: it is kept as %2 beside it, where the game does not "
+     u"load it.",
      u"%1 was made by KVX, but files in it were added, changed or removed since, so nothing in it was deleted: it "
-     u"is kept as %2, where the game does not load it."},
+     u"is kept as %2 beside it, where the game does not load it."},
 };
 
 QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
@@ -229,31 +246,45 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
     return kept.MadeByUs ? texts.Changed : texts.NotOurs;
 }
 
+// The entry by its name; where it will be kept by its path, where it is
+// kept by its name beside it.
 QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
 {
-    return KeptText(KeptTexts[int(tense)], kept).toString().arg(NameOf(kept.From), Quoted(kept.To));
+    return KeptText(KeptTexts[int(tense)], kept)
+        .toString()
+        .arg(NameOf(kept.From), tense == TKeptTense::Done ? NameOf(kept.To) : Quoted(kept.To));
 }
 
-// At most ten sentences, one paragraph each, then how many more there are.
-QString AtMostTen(const std::vector<TKeptEntry>& entries, TKeptTense tense)
+// The first few sentences, one paragraph each, then how many more there are
+// and the first few of their names: a box with all of them would be taller
+// than a laptop's screen.
+QString FirstFewKept(const std::vector<TKeptEntry>& entries, TKeptTense tense)
 {
-    constexpr std::size_t Shown = 10;
+    constexpr std::size_t Shown = 3;
     QStringList paragraphs;
     for (std::size_t i = 0; i < entries.size() && i < Shown; ++i)
         paragraphs << KeptSentence(entries[i], tense);
-    if (entries.size() > Shown)
-        paragraphs << QStringLiteral("And %1 more, kept the same way beside them.").arg(entries.size() - Shown);
+    if (entries.size() > Shown) {
+        QStringList names;
+        for (std::size_t i = Shown; i < entries.size(); ++i)
+            names << NameOf(entries[i].From);
+        paragraphs << (tense == TKeptTense::Done ? QStringLiteral("And %1 more, kept the same way beside them: %2.")
+                                                 : QStringLiteral("And %1 more, to be kept the same way beside them: "
+                                                                  "%2."))
+                          .arg(entries.size() - Shown)
+                          .arg(ListText(names, 3));
+    }
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-QString ClassicEntriesQuestion(const std::filesystem::path& named)
+QString ClassicEntriesQuestion(const QString& detected)
 {
-    return QStringLiteral("The program has detected %1 inside selected folder. Make sure this folder(s) doesn't "
+    return QStringLiteral("The program has detected %1. Make sure this folder(s) doesn't "
                           "contain any other non-KVX VEZe otherwise the new KVX-HUD won't work correctly.\n\nBackup "
                           "old folders manually if needed. By pressing \"Yes\" the program will overwrite the game's "
                           "files that the KVX-HUD replaces; Steam's \"Verify integrity of game files\" restores "
                           "them.\n\nDo you want to continue unpacking?")
-        .arg(NameOf(named));
+        .arg(detected);
 }
 
 bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesystem::path& path)
@@ -329,38 +360,60 @@ QString AddonSentences(const TInstallPlan& plan)
 
 // The engine leaves out the entries sorted just before a "<p>_dir.vpk" whose
 // names start with "<p>": our "kvx" among them beside a "kvx_dir.vpk".
-QString DroppedOursSentence(const std::filesystem::path& dropper)
+QString DroppedOursSentence(const std::filesystem::path& dropper, bool named)
 {
     const std::string name = dropper.filename().native();
     const QString prefix = NameText(name.substr(0, ToLowerString(name).find("_dir.vpk")));
-    return QStringLiteral(" The game does not load the KVX-HUD while it is there: beside an archive named \"%1"
+    return QStringLiteral(" The game does not load the KVX-HUD while %3 is there: beside an archive named \"%1"
                           "_dir.vpk\" it leaves out the entries sorted just before it whose names start with \"%1\", "
                           "and \"kvx\" is one. Rename or remove %2 so that the KVX-HUD is loaded.\n\nBy pressing "
                           "\"Yes\" the program installs into the folder \"kvx\" and leaves %2 as it is.\n\n")
-        .arg(prefix, NameOf(dropper));
+        .arg(prefix, NameOf(dropper), named ? NameOf(dropper) : QStringLiteral("it"));
+}
+
+// The entries the question is about: every one the game loads beside the
+// install, and the player's own folder it keeps aside.
+std::vector<std::filesystem::path> DetectedEntries(const TInstallPlan& plan)
+{
+    std::vector<std::filesystem::path> entries = plan.LoadedBeside;
+    for (const TKeptEntry& kept : plan.KeptAside)
+        if (kept.PlayersLoadedFolder && !Contains(entries, kept.From))
+            entries.push_back(kept.From);
+    if (const std::filesystem::path named = NamedEntry(plan); !named.empty() && !Contains(entries, named))
+        entries.insert(entries.begin(), named);
+    return entries;
+}
+
+// "a", "b", "c", "d", "e" and 3 more, inside the folder the plan looked in.
+QString DetectedText(const std::vector<std::filesystem::path>& entries, const TInstallPlan& plan)
+{
+    return QStringLiteral("%1 inside the folder %2").arg(NamesText(entries), Quoted(plan.Folder.Workspace));
 }
 
 QString EntriesBesideQuestion(const TInstallPlan& plan)
 {
     const std::filesystem::path named = NamedEntry(plan);
+    const std::vector<std::filesystem::path> entries = DetectedEntries(plan);
     if (plan.InstallsIntoGameFolder())
-        return ClassicEntriesQuestion(named);
-    QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(named));
+        return ClassicEntriesQuestion(DetectedText(entries, plan));
+    QString text = QStringLiteral("The program has detected %1.").arg(DetectedText(entries, plan));
+    // Among several, the one the sentence is about is named again.
+    const bool several = entries.size() > 1;
     if (named == plan.DropsOurs)
-        text += DroppedOursSentence(named);
+        text += DroppedOursSentence(named, several);
     else if (Contains(plan.EarlierCopies, named) && !Contains(plan.StopsTheGame, named))
-        text += EarlierCopySentence(named);
+        text += EarlierCopySentence(named, several);
     else if (Contains(plan.UnopenableArchives, named))
-        text += UnopenableArchiveSentence(named);
+        text += UnopenableArchiveSentence(named, several);
     else if (Contains(plan.LoadedBeside, named))
-        text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
+        text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named), several, plan.LoadedBeside.size());
     else
         text += QStringLiteral("\n\n");
     // The earlier copies before ours had a question of their own.
     std::vector<TKeptEntry> kept = plan.KeptAside;
     std::erase_if(kept, [](const TKeptEntry& entry) { return entry.EarlierCopyBeforeOurs; });
     if (!kept.empty())
-        text += AtMostTen(kept, TKeptTense::Promised) + QStringLiteral("\n\n");
+        text += FirstFewKept(kept, TKeptTense::Promised) + QStringLiteral("\n\n");
     else if (Contains(plan.ReplacedInstalls, plan.Folder.Target))
         text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
                                "deleted.\n\n");
@@ -514,7 +567,7 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
 
 QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
 {
-    return AtMostTen(entries, TKeptTense::Done);
+    return FirstFewKept(entries, TKeptTense::Done);
 }
 
 namespace {
@@ -550,20 +603,24 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
 
 } // namespace
 
-TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept)
+TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
+                               const std::vector<std::string>& unreadable)
 {
     TInstallResult result;
     QStringList paragraphs;
-    if (plan.PartsLeftOut.empty())
-        paragraphs << QStringLiteral("All files successfully unpacked.");
-    else
+    if (!plan.PartsLeftOut.empty())
         paragraphs << PartsLeftOutResultText(LeftOutOf(plan));
+    else if (unreadable.empty())
+        paragraphs << QStringLiteral("All files successfully unpacked.");
     const QStringList shownInstead = ShownInsteadSentences(plan);
     paragraphs << shownInstead;
+    if (!unreadable.empty())
+        paragraphs << UnreadableGameFilesText(unreadable);
     if (!kept.empty())
         paragraphs << KeptEntriesText(kept);
     result.Text = paragraphs.join(QStringLiteral("\n\n"));
-    result.Warning = !plan.PartsLeftOut.empty() || !shownInstead.isEmpty();
+    result.Warning = !plan.PartsLeftOut.empty() || !shownInstead.isEmpty() || !unreadable.empty() || !kept.empty();
+    result.Caption = result.Warning ? InstalledWithWarningCaption : Dialogs::SuccessCaption;
     return result;
 }
 
@@ -900,6 +957,29 @@ QString GameFolderChosenText()
 {
     return QStringLiteral("You chose the game's own folder: the install goes into its \"custom\" folder, which it "
                           "makes if it is missing.");
+}
+
+QString FolderRedirectText(const TInstallFolder& folder)
+{
+    constexpr qsizetype LongestLinePath = 120;
+    const std::filesystem::path given(folder.Given);
+    const std::filesystem::path chosen(folder.Chosen);
+    switch (folder.Redirect) {
+    case TFolderRedirect::None: break;
+    case TFolderRedirect::GameFolder: return GameFolderChosenText();
+    case TFolderRedirect::InstalledFolder:
+        return QStringLiteral("You chose the folder %1 itself: the install goes into the %2 folder that holds it, "
+                              "and writes its %1 there.")
+            .arg(NameOf(given), NameOf(chosen));
+    case TFolderRedirect::CustomInAnotherCase:
+        return QStringLiteral("You chose %1, but the game runs through Proton, whose Wine opens %2 beside it: the "
+                              "install goes into %2.")
+            .arg(NameOf(given), NameOf(chosen));
+    case TFolderRedirect::Link:
+        return QStringLiteral("The folder you chose is a link to \"%1\": the install goes there, through the link.")
+            .arg(OneLineText(PathText(folder.LinkLeadsTo), LongestLinePath));
+    }
+    return {};
 }
 
 QString CheckingFolderText()

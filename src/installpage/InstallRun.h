@@ -17,12 +17,14 @@
 #include "install/GameUpdateCheck.h"
 #include "install/InstallContext.h"
 #include "install/InstallPlan.h"
+#include "platform/Dialogs.h"
 #include "ui/AsyncWork.h"
 
 class QWidget;
 
 namespace NS_KVX {
 class TAppData;
+enum class TBusyWith;
 }
 
 class TInstallRun final : public QObject {
@@ -51,6 +53,9 @@ public:
     struct TFolderShown {
         std::u16string Folder;
         bool Moved = false;
+        // The line that says where the install goes when elsewhere than the
+        // folder saved; empty when it goes there.
+        QString Redirected;
     };
 
     // Handed to every install and check this run starts. Only tests set
@@ -83,7 +88,7 @@ public:
     void Open(std::function<TFolderShown()> find);
 
 signals:
-    void FolderFound(const QString& folder, bool moved);
+    void FolderFound(const QString& folder, bool moved, const QString& redirected = QString());
     void StageChanged(TInstallRun::TStage stage);
     void ProgressChanged(int percent);
     // The check of the game's files passed its bounds: nothing is known.
@@ -118,8 +123,11 @@ private:
     // A question of the plan that the answers before the run have answered.
     bool Answered(const NS_KVX::TAskedQuestion& question, const NS_KVX::TInstallPlan& plan) const;
     void SetStage(TStage stage);
+    void SetStage(TStage stage, NS_KVX::TBusyWith busy);
     // A question of the run: no result of a check is asked about while it is open.
     bool Ask(const QString& text, bool dangerous);
+    // A question whose No goes on another way: Cancel (Escape) ends the install.
+    Dialogs::TAnswer AskOrCancel(const QString& text);
     void Planned(std::optional<NS_KVX::TPlannedInstall> planned, std::shared_ptr<TInstall> install,
                  std::exception_ptr failure);
     // Says why the plan cannot go on; true when it can.
@@ -127,7 +135,9 @@ private:
     // Asks each question of the plan; the answers may change what it keeps aside.
     bool PlayerAccepts(NS_KVX::TInstallPlan& plan, NS_KVX::TInstallTransaction& transaction);
     void AskAndInstall(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
+    // The install's end: its result, once no other box is open.
     void Installed(const std::optional<TInstalled>& result, std::exception_ptr failure);
+    void ShowInstalled(const std::optional<TInstalled>& result, std::exception_ptr failure);
     void GameChecked(const TCheckRequest& request, const std::optional<NS_KVX::TGameCheck>& check);
     // Where the install writes: the chosen folder, or the game's folder
     // itself, as the last plan found it on the disk.

@@ -69,7 +69,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     // Yes installs all the same, and the result says the game will not show it.
     Dialogs->QueueYes();
     Install();
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
     EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\nThe game does not load files from \"") +
                                  ToQString(custom.u16string()) +
                                  QStringLiteral("\", so it does not show the KVX-HUD: install into the game's "
@@ -110,14 +110,15 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(),
-              QStringLiteral("The program has detected \"other.vpk\" inside selected folder. It is no archive the "
-                             "game can open (it is empty or damaged), so the game loads nothing from it; remove it if "
-                             "you do not need it.\n\nBy pressing \"Yes\" the program installs into the "
-                             "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nAddons the game loads after "
-                             "the KVX-HUD keep their weapon values, icons and texts: the install merges the "
-                             "KVX-HUD's weapon scripts, icon lists and texts with theirs. Files the KVX-HUD replaces "
-                             "whole, such as its schemes and layouts (clientscheme.res, hudlayout.res), hide those of "
-                             "such an addon.\n\nDo you want to continue unpacking?"));
+              QStringLiteral("The program has detected \"other.vpk\" inside the folder ") + Quoted(folder) +
+                  QStringLiteral(". It is no archive the game can open (it is empty or damaged), so the game loads "
+                                 "nothing from it; remove it if you do not need it.\n\nBy pressing \"Yes\" the "
+                                 "program installs into the folder \"kvx\" and leaves \"other.vpk\" as it "
+                                 "is.\n\nAddons the game loads after the KVX-HUD keep their weapon values, icons "
+                                 "and texts: the install merges the KVX-HUD's weapon scripts, icon lists and texts "
+                                 "with theirs. Files the KVX-HUD replaces whole, such as its schemes and layouts "
+                                 "(clientscheme.res, hudlayout.res), hide those of such an addon.\n\nDo you want "
+                                 "to continue unpacking?"));
     EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
 
@@ -176,8 +177,9 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         std::function<fs::path()> Make; // returns the folder the install goes into
         TDefaultAnswer Default;
         int Questions; // asked in all
-        // The game shows the new install: a plain success.
-        bool Shown = true;
+        // The game shows the new install and nothing was kept aside: a plain
+        // success; else installed, with a warning.
+        bool Plain = true;
     };
     const auto sourcemodWithoutCustom = [this] {
         const fs::path custom = ChooseGame(Games::Hl2Mmod);
@@ -213,7 +215,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              WriteFile(custom / "kvx/notes.txt", "mine");
              return custom;
          },
-         TDefaultAnswer::No, 1},
+         TDefaultAnswer::No, 1, false},
         {"another HUD beside",
          [this] {
              const fs::path custom = ChooseGame(Games::Hl2Update);
@@ -248,7 +250,8 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
                          [](const Dialogs::TDialogCall& call) { return call.Kind != Dialogs::TDialogKind::YesNo; });
         ASSERT_NE(result, Dialogs->Calls().end()) << LastMessage().toStdString();
         EXPECT_EQ(result - Dialogs->Calls().begin(), test.Questions);
-        EXPECT_EQ(result->Caption, test.Shown ? QStringLiteral("Success") : QStringLiteral("Error!"));
+        EXPECT_EQ(result->Caption,
+                  test.Plain ? QStringLiteral("Success") : QStringLiteral("Installed, with a warning"));
         EXPECT_TRUE(result->Text.startsWith(Success)) << result->Text.toStdString();
         EXPECT_EQ(result + 1, Dialogs->Calls().end());
         EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
@@ -267,11 +270,13 @@ TEST_F(InstallPage, AGameFolderNameInCustomIsQuestionedAsStoppingTheGame)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(),
-              QStringLiteral("The program has detected \"Resource\" inside selected folder. The game does not start "
-                             "while it is there: it takes a folder of that name in \"custom\" for files put there by "
-                             "mistake. Move its files into a folder of their own inside \"custom\".\n\nBy pressing "
-                             "\"Yes\" the program installs into the folder \"kvx\" and leaves \"Resource\" as it "
-                             "is.\n\nDo you want to continue unpacking?"));
+              QStringLiteral("The program has detected \"a_hud\" and \"Resource\" inside the folder ") +
+                  Quoted(folder) +
+                  QStringLiteral(". The game does not start while \"Resource\" is there: it takes a folder of that "
+                                 "name in \"custom\" for files put there by mistake. Move its files into a folder "
+                                 "of their own inside \"custom\".\n\nBy pressing \"Yes\" the program installs "
+                                 "into the folder \"kvx\" and leaves \"Resource\" as it is.\n\nDo you want to "
+                                 "continue unpacking?"));
     EXPECT_FALSE(fs::exists(folder / "kvx"));
     EXPECT_TRUE(fs::is_directory(folder / "Resource/ui"));
 }
