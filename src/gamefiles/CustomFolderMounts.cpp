@@ -119,6 +119,9 @@ TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TO
     TCustomFolderWalk walk;
     bool beforeOurs = holdsOurs;
     for (TFolderEntry& entry : EngineMountOrder(std::move(entries))) {
+        // Each entry is looked at on the disk, and kept with room for the list to grow.
+        if (budget && !budget->Spend(2 * sizeof(TCustomMount) + entry.Name.size()))
+            break;
         if (IsMistakenFolder(entry))
             walk.StopsTheEngine.push_back(entry.Name);
         const std::filesystem::path place = folder / entry.Name;

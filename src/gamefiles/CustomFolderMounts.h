@@ -80,7 +80,8 @@ struct TCustomFolderWalk {
 // The one walk of a custom folder: listed, ordered and dropped as
 // EngineMountOrder says, each mounted entry taken as `ours` says. Our own
 // entry is the one named as `ours.OwnInstall` is, or a link mounted before
-// it that leads to it. `budget` as in MountableEntries.
+// it that leads to it. `budget` as in MountableEntries, and looked at
+// before each entry is taken: once it is passed the walk ends.
 TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TOursInFolder& ours,
                                    TReadBudget* budget = nullptr);
 

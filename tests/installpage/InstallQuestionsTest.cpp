@@ -205,7 +205,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              fs::create_directories(custom / "materials/vgui");
              return custom;
          },
-         TDefaultAnswer::No, 1},
+         TDefaultAnswer::No, 1, false},
         {"a kvx of the player's",
          [this] {
              const fs::path custom = ChooseGame(Games::Hl2Update);

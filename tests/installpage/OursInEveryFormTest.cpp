@@ -174,9 +174,8 @@ TEST_F(OursInEveryForm, ACopyBeforeOursIsNamedAndKeptAside)
                                                          "earlier KVX-HUD install kept under another name")
                                               .arg(name)))
             << AllMessages();
-        EXPECT_TRUE(Message(1).contains(QStringLiteral("By pressing \"No\" the program installs and leaves \"%1\" "
-                                                       "where it is")
-                                            .arg(name)))
+        EXPECT_TRUE(Message(1).contains(QStringLiteral("By pressing \"No\" the program installs and leaves it where "
+                                                       "it is")))
             << AllMessages();
         EXPECT_TRUE(LastMessage().startsWith(Success)) << AllMessages();
         EXPECT_FALSE(fs::exists(fs::symlink_status(Custom / c.Name)));
