@@ -302,35 +302,28 @@ std::uint64_t MemoryOfMountedPlace(const fs::path& place)
 
 } // namespace
 
-std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFilesOptions& options, TReadBudget* budget)
+std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFilesOptions& options, TReadBudget* budget,
+                                        fs::path* dropsOurs)
 {
-    std::vector<TFolderEntry> entries = MountableEntries(folder, budget);
-    const fs::path& own = options.OwnInstall;
-    std::error_code error;
-    const bool holdsOurs = !own.empty() && fs::equivalent(own.parent_path(), folder, error);
-    const std::string ownName = own.filename().string();
-    if (holdsOurs && std::none_of(entries.begin(), entries.end(),
-                                  [&](const TFolderEntry& entry) { return entry.Name == ownName; }))
-        entries.push_back({ownName, false, {}});
+    const TCustomFolderWalk walk =
+        WalkCustomFolder(folder, {options.OwnInstall, options.IsOwnEntry, options.IsEarlierCopy}, budget);
+    if (dropsOurs && !walk.DropsOurs.empty())
+        *dropsOurs = folder / walk.DropsOurs;
     std::vector<TSearchPath> mounted;
-    for (const TFolderEntry& entry : EngineMountOrder(std::move(entries))) {
-        if (!entry.Mounted())
+    for (const TCustomMount& mount : walk.Entries) {
+        if (!mount.Entry.Mounted() || mount.As == TMountedAs::OwnEntry)
             continue;
-        const fs::path place = folder / entry.Name;
+        const fs::path place = folder / mount.Entry.Name;
         // Each entry is looked at on the disk, and its place kept.
         if (budget && !budget->Spend(MemoryOfMountedPlace(place)))
             break;
-        const bool ours = holdsOurs && (entry.Name == ownName || fs::equivalent(place, own, error));
-        if (!ours && options.IsOwnEntry && options.IsOwnEntry(place))
-            continue;
-        const bool earlierCopy = !ours && options.IsEarlierCopy && options.IsEarlierCopy(place);
         mounted.push_back({.Location = place,
-                           .IsArchive = entry.IsArchive,
+                           .IsArchive = mount.Entry.IsArchive,
                            .IsGame = true,
                            .IsMod = false,
-                           .IsAddon = !ours && !earlierCopy,
-                           .IsOwn = ours,
-                           .IsEarlierCopy = earlierCopy});
+                           .IsAddon = mount.As == TMountedAs::Addon,
+                           .IsOwn = mount.As == TMountedAs::Ours,
+                           .IsEarlierCopy = mount.As == TMountedAs::EarlierCopy});
     }
     return mounted;
 }
@@ -379,7 +372,7 @@ TGameSearchPaths::TGameSearchPaths(const fs::path& gameFolder, const TSteamAppsI
                             [this, &names, holds, budget](const fs::path& folder) {
                                 const fs::path existing = holds() ? names.Existing(folder) : fs::path();
                                 return existing.empty() ? std::vector<TSearchPath>()
-                                                        : MountedEntries(existing, Options, budget);
+                                                        : MountedEntries(existing, Options, budget, &OursDropper);
                             });
     // Cut short: what is known is not the game's list, and is not looked at further.
     if (!holds()) {
@@ -450,8 +443,10 @@ bool TGameSearchPaths::LoadsFolder(const fs::path& folder) const
     const auto same = [anyCase](const fs::path& a, const fs::path& b) {
         return anyCase ? SameKey(a.generic_string(), b.generic_string()) : a == b;
     };
+    // An entry of a "custom/*" folder is mounted wherever it leads, a link included.
+    const fs::path holder = Resolved(folder.lexically_normal().parent_path());
     return std::any_of(Mounts.begin(), Mounts.end(), [&](const TLooseMount& mount) {
-        return mount.Subfolders ? same(resolved.parent_path(), mount.Folder) : same(resolved, mount.Folder);
+        return mount.Subfolders ? same(holder, mount.Folder) : same(resolved, mount.Folder);
     });
 }
 
@@ -510,6 +505,13 @@ std::vector<fs::path> TGameSearchPaths::EarlierCopiesBeforeOurs() const
         if (path.IsEarlierCopy && path.BeforeOurs)
             copies.push_back(path.Location);
     return copies;
+}
+
+bool TGameSearchPaths::IsEarlierCopyNamed(std::string_view name) const
+{
+    return std::any_of(Paths.begin(), Paths.end(), [name](const TSearchPath& path) {
+        return path.IsEarlierCopy && path.Location.filename().native() == name;
+    });
 }
 
 std::vector<TSearchPath> TGameSearchPaths::MountedAddons() const

@@ -197,6 +197,12 @@ bool TVpkArchive::Lists(std::string_view path) const
     return Entries.contains(ToLowerString(std::string(path)));
 }
 
+std::uint64_t TVpkArchive::SizeOf(std::string_view path) const
+{
+    const auto found = Entries.find(ToLowerString(std::string(path)));
+    return found == Entries.end() ? 0 : found->second.Preload.size() + std::uint64_t(found->second.Length);
+}
+
 std::optional<std::string> TVpkArchive::Read(std::string_view path, TReadBudget* budget) const
 {
     const auto found = Entries.find(ToLowerString(std::string(path)));

@@ -110,6 +110,10 @@ private:
     std::optional<TGameFileChange> ChangeOfRead(const TGameFileRead& recorded,
                                                 const std::optional<TGameFileRead>& now) const
     {
+        // An earlier version took an earlier install of ours for an addon and
+        // merged with it: ours should hold the game's own values.
+        if (!recorded.Addon.empty() && Paths.IsEarlierCopyNamed(recorded.Addon))
+            return CopiedChange(TGameChange::MergedWithEarlierCopy, recorded.Path, recorded.Addon);
         // An earlier version merged our copies with an addon mounted before
         // ours: whatever it gives now, ours should take what is below ours.
         if (!recorded.Addon.empty() && Paths.AddonMountedBeforeOurs(recorded.Addon))
@@ -181,6 +185,8 @@ TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths
         return Unfinished(TReadBound::Entries);
     TGameCheck check;
     // Told first, once each: while one is there the game shows it, not ours.
+    if (const fs::path dropper = game.OursDroppedBy(); !dropper.empty())
+        check.Changes.push_back({.Kind = TGameChange::OursDropped, .Addon = dropper.filename().string()});
     for (const fs::path& copy : game.EarlierCopiesBeforeOurs())
         check.Changes.push_back(
             {.Kind = TGameChange::EarlierCopyBeforeOurs, .Addon = copy.filename().string(), .Copied = false});

@@ -27,6 +27,8 @@ enum class TGameChange {
     AddonRemoved,    // an addon that gave it is gone
     AddonFileRemoved, // an addon that gave it is there but gives it no more
     EarlierCopyBeforeOurs, // an earlier install of ours (Addon) is loaded before ours and hides it
+    OursDropped,     // the game leaves ours out beside the player's archive (Addon, "kvx_dir.vpk")
+    MergedWithEarlierCopy, // our copies took it from an earlier install of ours (Addon), not from the game
     MadeForAnotherGame, // the install was made for another game (MadeFor), copied here
 };
 

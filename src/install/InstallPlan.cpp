@@ -28,8 +28,6 @@ namespace fs = std::filesystem;
 
 // An earlier version of the program named its folder this way.
 constexpr std::string_view OldFolderName = "KVX";
-// Folders the game takes for its own files put into "custom" by mistake.
-constexpr std::string_view GameFolderNames[] = {"materials", "maps", "resource", "scripts", "sound", "models"};
 
 // A staging, swapped-out or probe folder that an install (of any version) left.
 bool IsLeftoverName(const fs::path& path)
@@ -52,16 +50,27 @@ bool IsStagingMarker(const fs::path& path)
     return IsRegularFile(path) && path.native().ends_with(StagingMarkerSuffix);
 }
 
+bool IsLinkToFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(path, error)) && fs::is_directory(path, error);
+}
+
 bool IsEmptyRealFolder(const fs::path& path)
 {
     std::error_code error;
     return IsRealFolder(path) && fs::is_empty(path, error) && !error;
 }
 
-bool IsGameFolderName(const fs::path& entry)
+// Notes how the entry stands, when it is no folder of its own.
+void NoteForm(TInstallPlan& plan, const fs::path& entry)
 {
-    const std::string name = ToLowerString(entry.filename().string());
-    return std::find(std::begin(GameFolderNames), std::end(GameFolderNames), name) != std::end(GameFolderNames);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(entry, error);
+    if (fs::is_symlink(status))
+        plan.Forms.emplace_back(entry, TEntryForm::Link);
+    else if (!error && !fs::is_directory(status))
+        plan.Forms.emplace_back(entry, TEntryForm::Archive);
 }
 
 void Keep(TInstallPlan& plan, TKeptEntry kept, int& number)
@@ -69,6 +78,10 @@ void Keep(TInstallPlan& plan, TKeptEntry kept, int& number)
     // The number only grows within a plan: no name is handed out twice.
     kept.To = FreeKeptName(plan.Folder.Workspace, number);
     kept.MadeByUs = HasInstallMarker(kept.From);
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(kept.From, error)))
+        kept.LinkTo = fs::read_symlink(kept.From, error);
+    NoteForm(plan, kept.From);
     plan.KeptAside.push_back(std::move(kept));
 }
 
@@ -81,7 +94,9 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
         if (IsRemovableInstall(folder))
             plan.ReplacedInstalls.push_back(folder);
         else
-            Keep(plan, {.From = folder, .PlayersLoadedFolder = IsRealFolder(folder)}, number);
+            // A link the game loads through is the player's loaded folder too.
+            Keep(plan, {.From = folder, .PlayersLoadedFolder = IsRealFolder(folder) || IsLinkToFolder(folder)},
+                 number);
     }
 }
 
@@ -89,30 +104,25 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
 // as it will be.
 void PlanMountedBeside(TInstallPlan& plan)
 {
-    const std::string ours = plan.Folder.Target.filename().native();
-    std::vector<TFolderEntry> listed = MountableEntries(plan.Folder.Workspace);
-    if (std::none_of(listed.begin(), listed.end(), [&](const TFolderEntry& entry) { return entry.Name == ours; }))
-        listed.push_back({ours, false, {}});
+    const TCustomFolderWalk walk = WalkCustomFolder(plan.Folder.Workspace, OursIn(plan.Folder.Target));
+    if (!walk.DropsOurs.empty())
+        plan.DropsOurs = plan.Folder.Workspace / walk.DropsOurs;
+    // Named even where a "_dir.vpk" drops it: the engine stops before it drops anything.
+    for (const std::string& name : walk.StopsTheEngine)
+        plan.StopsTheGame.push_back(plan.Folder.Workspace / name);
     const fs::path upper = OldUpperCaseFolder(plan.Folder.Workspace, plan.Folder.Target);
-    bool beforeOurs = true;
-    for (const TFolderEntry& entry : EngineMountOrder(std::move(listed))) {
-        const fs::path path = plan.Folder.Workspace / entry.Name;
-        if (entry.Name == ours) {
-            if (!entry.Mounted())
-                plan.DropsOurs = plan.Folder.Workspace / entry.DroppedBy;
-            beforeOurs = false;
+    for (const TCustomMount& mount : walk.Entries) {
+        const fs::path path = plan.Folder.Workspace / mount.Entry.Name;
+        if (!mount.Entry.Mounted() || mount.As == TMountedAs::Ours || mount.As == TMountedAs::OwnEntry ||
+            (!upper.empty() && SameEntry(path, upper)))
             continue;
-        }
-        if (!entry.Mounted() || IsOwnCustomEntry(entry.Name) || (!upper.empty() && SameEntry(path, upper)))
-            continue;
-        if (beforeOurs && IsEarlierCopyOfOurs(path)) {
+        NoteForm(plan, path);
+        if (mount.As == TMountedAs::EarlierCopy && mount.BeforeOurs) {
             plan.EarlierCopiesBeforeOurs.push_back(path);
             continue;
         }
         plan.LoadedBeside.push_back(path);
-        if (IsGameFolderName(path))
-            plan.StopsTheGame.push_back(path);
-        if (IsEarlierCopyOfOurs(path))
+        if (mount.As == TMountedAs::EarlierCopy)
             plan.EarlierCopies.push_back(path);
     }
 }
@@ -197,7 +207,7 @@ fs::path GameFolderAbove(std::u16string_view folder, TGame game)
         candidate = candidate.parent_path();
     for (;;) {
         std::error_code error;
-        if (fs::is_regular_file(candidate / "gameinfo.txt", error))
+        if (!IsNamedCustom(candidate) && fs::is_regular_file(candidate / "gameinfo.txt", error))
             return candidate;
         if (InstallsIntoOwnFolder(game) || candidate.empty() || candidate == candidate.parent_path())
             return {};
@@ -338,6 +348,14 @@ bool TInstallPlan::InstallsIntoGameFolder() const
     return InstallsIntoOwnFolder(Game);
 }
 
+TEntryForm TInstallPlan::FormOf(const fs::path& entry) const
+{
+    for (const auto& [path, form] : Forms)
+        if (path == entry)
+            return form;
+    return TEntryForm::Folder;
+}
+
 fs::path TInstallPlan::KeptNameOf(const fs::path& entry) const
 {
     for (const TKeptEntry& kept : KeptAside)
@@ -472,7 +490,13 @@ bool IsOwnCustomEntry(std::string_view name)
 
 bool IsEarlierCopyOfOurs(const fs::path& entry)
 {
-    return !IsOwnCustomEntry(entry.filename().native()) && HasInstallMarker(entry);
+    return !IsOwnCustomEntry(entry.filename().native()) && HoldsOurMarker(entry);
+}
+
+TOursInFolder OursIn(const fs::path& ownInstall)
+{
+    return {ownInstall, [](const fs::path& entry) { return IsOwnCustomEntry(entry.filename().native()); },
+            IsEarlierCopyOfOurs};
 }
 
 bool HasOwnPrefix(const fs::path& path, std::string_view prefix)

@@ -18,8 +18,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "gamefiles/CustomFolderMounts.h"
 #include "install/InstallFailure.h"
 #include "install/InstallTargets.h"
 #include "install/MergedParts.h"
@@ -43,7 +45,12 @@ struct TKeptEntry {
     bool EarlierCopyBeforeOurs = false;
     // It holds our marker: made by us, with files changed since.
     bool MadeByUs = false;
+    // Where it leads when it is a link: the link is moved, never what it leads to.
+    std::filesystem::path LinkTo{};
 };
+
+// How an entry of "custom" stands there, as the texts name it.
+enum class TEntryForm { Folder, Link, Archive };
 
 // What the game's gameinfo.txt makes of the folder the install goes into.
 struct TGameMount {
@@ -116,7 +123,12 @@ struct TInstallPlan {
     // unmounted ("kvx_dir.vpk"); empty when it mounts ours.
     std::filesystem::path DropsOurs;
 
+    // The entries named above that are no folder of their own (links,
+    // archives), as the plan found them.
+    std::vector<std::pair<std::filesystem::path, TEntryForm>> Forms;
+
     bool InstallsIntoGameFolder() const;
+    TEntryForm FormOf(const std::filesystem::path& entry) const;
     // The planned name of an entry moved aside; empty when it is not.
     std::filesystem::path KeptNameOf(const std::filesystem::path& entry) const;
     // The earlier copies before ours that stay where the game loads them.
@@ -198,10 +210,15 @@ inline constexpr std::string_view StagingMarkerSuffix = ".marker";
 // kept aside or staged under a name the game loads ("KVX.old-1"). Today's
 // staging and kept-aside names start with a dot, which the game never loads.
 bool IsOwnCustomEntry(std::string_view name);
-// An earlier install of ours that the player renamed ("kvx_backup"): a folder
-// of "custom" under another name holding our marker. The game loads it where
+// An earlier install of ours that the player renamed, packed or linked in
+// ("kvx_backup", "kvx_backup.vpk"): an entry of "custom" under another name
+// holding our marker, in any form the game mounts. The game loads it where
 // its name sorts, but its files are ours, never the game's.
 bool IsEarlierCopyOfOurs(const std::filesystem::path& entry);
+// The one rule of what is ours in a custom folder, for the install at
+// `ownInstall`: the plan, its questions, the reads of the game's files and
+// the update check all walk the folder with it.
+TOursInFolder OursIn(const std::filesystem::path& ownInstall);
 
 bool HasOwnPrefix(const std::filesystem::path& path, std::string_view prefix);
 // A name of this process's own: the prefix followed by the process id.

@@ -91,11 +91,19 @@ std::u16string FolderTextForm(std::u16string_view folder)
     return text;
 }
 
+bool IsNamedCustom(const fs::path& folder)
+{
+    return ToLowerString(folder.filename().string()) == fs::path(CustomFolderTail.substr(1)).native();
+}
+
 std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game)
 {
     const fs::path folder(FolderTextForm(chosen));
     std::error_code error;
-    if (InstallsIntoOwnFolder(game) || folder.empty() ||
+    // A custom folder is the game's custom folder whatever it holds: a
+    // gameinfo.txt there is an addon's stray file, or the game's own seen
+    // through a link ("custom -> ."), and never makes it a game's folder.
+    if (InstallsIntoOwnFolder(game) || folder.empty() || IsNamedCustom(folder) ||
         !fs::is_regular_file(fs::symlink_status(folder / "gameinfo.txt", error)))
         return {};
     return CustomFolderIn(folder, game).u16string();

@@ -61,8 +61,13 @@ bool InstallsIntoOwnFolder(TGame game);
 
 // The "custom" folder inside the chosen one when the player chose the game's
 // own folder (it holds gameinfo.txt) where its "custom" folder was meant;
-// empty otherwise, and always for the classic games.
+// empty otherwise, and always for the classic games. A folder named "custom"
+// in any case is never taken for a game's own folder.
 std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game);
+
+// Whether the folder is named "custom", in any case: a game's custom folder,
+// whatever it holds.
+bool IsNamedCustom(const std::filesystem::path& folder);
 
 // The game's custom folder as the game opens it: "custom"; under Proton, as
 // Wine opens it, that exact name when it is there, else an entry of that

@@ -139,15 +139,26 @@ QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefuse
            LeavesItSentence(found);
 }
 
+// "the folder", "the link" or "the archive", as the entry stands in "custom".
+QString FormWord(TEntryForm form)
+{
+    switch (form) {
+    case TEntryForm::Link: return QStringLiteral("the link");
+    case TEntryForm::Archive: return QStringLiteral("the archive");
+    case TEntryForm::Folder: break;
+    }
+    return QStringLiteral("the folder");
+}
+
 // A renamed earlier install ("kvx_backup") that the game loads after the new one.
-QString EarlierCopySentence(const std::filesystem::path& copy)
+QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form)
 {
     return QStringLiteral(" It is an earlier KVX-HUD install kept under another name, and the game still loads it, "
                           "after the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
                           "earlier one's, with the game's values as they were when it was installed. The install "
-                          "does not merge the new KVX-HUD's files with it.\n\nTo remove it, delete the folder %1 "
+                          "does not merge the new KVX-HUD's files with it.\n\nTo remove it, delete %2 %1 "
                           "from \"custom\" (or move it out of \"custom\"). ")
-               .arg(NameOf(copy)) +
+               .arg(NameOf(copy), FormWord(form)) +
            LeavesItSentence(copy);
 }
 
@@ -174,13 +185,14 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
                           "layouts and schemes as they were when it was installed.\n\nBy pressing \"Yes\" the "
                           "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
                           "%6 is deleted; to bring %6 back, rename %6 to %8 again.\n\nBy pressing \"No\" the "
-                          "program installs and leaves %6 as %8, and the game keeps showing %6 wherever %5 a "
+                          "program installs and leaves %6 where %9, and the game keeps showing %6 wherever %5 a "
                           "file.\n\nDo you want to keep %6 aside?")
         .arg(NamesText(copies), one ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
              one ? QStringLiteral("install") : QStringLiteral("installs"),
              one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
              one ? QStringLiteral("it has") : QStringLiteral("they have"), one ? QStringLiteral("it") : QStringLiteral("them"),
-             ListText(kept, 5), one ? QStringLiteral("its old name") : QStringLiteral("their old names"));
+             ListText(kept, 5), one ? QStringLiteral("its old name") : QStringLiteral("their old names"),
+             one ? QStringLiteral("it is") : QStringLiteral("they are"));
 }
 
 QString UnopenableArchiveSentence(const std::filesystem::path& found)
@@ -197,6 +209,8 @@ enum class TKeptTense { Promised, Done };
 struct TKeptTexts {
     QStringView KeptByEarlierVersion;
     QStringView EarlierCopy;
+    // A link the game loaded as our folder: %3 is where it leads.
+    QStringView Link;
     // The player's folder: not ours (no marker), or ours with files changed.
     QStringView NotOurs;
     QStringView Changed;
@@ -207,6 +221,9 @@ constexpr TKeptTexts KeptTexts[] = {
      u"not load it.",
      u"%1, an earlier KVX-HUD install that the game loads before the new one, will be kept as %2, where the game "
      u"does not load it.",
+     u"%1 is a link to %3, which the game loads through it: by pressing \"Yes\" the program will keep the link as "
+     u"%2, where the game does not load it, and put the new KVX-HUD in its place as a folder of its own. Nothing in "
+     u"%3 is changed or deleted.",
      u"%1 was not made by KVX: by pressing \"Yes\" the program will keep it, with everything in it, as %2, where "
      u"the game does not load it.",
      u"%1 was made by KVX, but files in it were added, changed or removed since: by pressing \"Yes\" the program "
@@ -215,6 +232,8 @@ constexpr TKeptTexts KeptTexts[] = {
      u"not load it.",
      u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2, where the game "
      u"does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
+     u"The link %1 to %3 is now kept as %2, where the game does not load it; the new KVX-HUD is a folder of its own "
+     u"in its place. Nothing in %3 was changed or deleted.",
      u"%1 was not made by KVX, so nothing in it was deleted: it is kept as %2, where the game does not load it.",
      u"%1 was made by KVX, but files in it were added, changed or removed since, so nothing in it was deleted: it "
      u"is kept as %2, where the game does not load it."},
@@ -226,12 +245,17 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
         return texts.KeptByEarlierVersion;
     if (kept.EarlierCopyBeforeOurs)
         return texts.EarlierCopy;
+    if (!kept.LinkTo.empty())
+        return texts.Link;
     return kept.MadeByUs ? texts.Changed : texts.NotOurs;
 }
 
 QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
 {
-    return KeptText(KeptTexts[int(tense)], kept).toString().arg(NameOf(kept.From), Quoted(kept.To));
+    const QString text = KeptText(KeptTexts[int(tense)], kept).toString();
+    if (!kept.EarlierCopyBeforeOurs && !kept.KeptByEarlierVersion && !kept.LinkTo.empty())
+        return text.arg(NameOf(kept.From), Quoted(kept.To), Quoted(kept.LinkTo));
+    return text.arg(NameOf(kept.From), Quoted(kept.To));
 }
 
 // At most ten sentences, one paragraph each, then how many more there are.
@@ -327,17 +351,23 @@ QString AddonSentences(const TInstallPlan& plan)
     return sentences.isEmpty() ? sentences : sentences.trimmed() + QStringLiteral("\n\n");
 }
 
+// Why the engine leaves ours out beside the player's archive, as the plan and the check both say it.
+QString WhyOursIsDroppedText(const std::string& dropper)
+{
+    const QString prefix = NameText(dropper.substr(0, ToLowerString(dropper).find("_dir.vpk")));
+    return QStringLiteral("beside an archive named \"%1_dir.vpk\" it leaves out the entries sorted just before it "
+                          "whose names start with \"%1\", and \"kvx\" is one. Rename or remove \"%2\" so that the "
+                          "KVX-HUD is loaded.")
+        .arg(prefix, NameText(dropper));
+}
+
 // The engine leaves out the entries sorted just before a "<p>_dir.vpk" whose
 // names start with "<p>": our "kvx" among them beside a "kvx_dir.vpk".
 QString DroppedOursSentence(const std::filesystem::path& dropper)
 {
-    const std::string name = dropper.filename().native();
-    const QString prefix = NameText(name.substr(0, ToLowerString(name).find("_dir.vpk")));
-    return QStringLiteral(" The game does not load the KVX-HUD while it is there: beside an archive named \"%1"
-                          "_dir.vpk\" it leaves out the entries sorted just before it whose names start with \"%1\", "
-                          "and \"kvx\" is one. Rename or remove %2 so that the KVX-HUD is loaded.\n\nBy pressing "
-                          "\"Yes\" the program installs into the folder \"kvx\" and leaves %2 as it is.\n\n")
-        .arg(prefix, NameOf(dropper));
+    return QStringLiteral(" The game does not load the KVX-HUD while it is there: %1\n\nBy pressing \"Yes\" the "
+                          "program installs into the folder \"kvx\" and leaves %2 as it is.\n\n")
+        .arg(WhyOursIsDroppedText(dropper.filename().native()), NameOf(dropper));
 }
 
 QString EntriesBesideQuestion(const TInstallPlan& plan)
@@ -349,10 +379,10 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     if (named == plan.DropsOurs)
         text += DroppedOursSentence(named);
     else if (Contains(plan.EarlierCopies, named) && !Contains(plan.StopsTheGame, named))
-        text += EarlierCopySentence(named);
+        text += EarlierCopySentence(named, plan.FormOf(named));
     else if (Contains(plan.UnopenableArchives, named))
         text += UnopenableArchiveSentence(named);
-    else if (Contains(plan.LoadedBeside, named))
+    else if (Contains(plan.LoadedBeside, named) || Contains(plan.StopsTheGame, named))
         text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
     else
         text += QStringLiteral("\n\n");
@@ -541,6 +571,11 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
                                            "and keeps showing their files wherever they have one: delete them from "
                                            "\"custom\" (or move them out of \"custom\") to see the new KVX-HUD."))
                              .arg(NamesText(copies));
+    if (!plan.StopsTheGame.empty())
+        sentences << QStringLiteral("The game does not start while %1 is in \"custom\": it takes a folder of that "
+                                    "name there for files put there by mistake. Move its files into a folder of "
+                                    "their own inside \"custom\".")
+                         .arg(NameOf(plan.StopsTheGame.front()));
     if (!mount.AddonsUsedInsteadOfOurs.empty())
         sentences << QStringLiteral("The game loads %1 before the KVX-HUD and shows the files there instead of the "
                                     "KVX-HUD's where both have one.")
@@ -763,8 +798,17 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "copies of the game's files hold that game's values, not this game's. Installing again "
                               "makes it for %2.")
             .arg(QString::fromUtf16(GameName(files.front()->MadeFor)), QString::fromUtf16(GameName(game)));
+    case TGameChange::OursDropped:
+        return QStringLiteral("The game does not load the KVX-HUD while \"%1\" is in \"custom\": %2")
+            .arg(addon, WhyOursIsDroppedText(cause.Addon));
+    case TGameChange::MergedWithEarlierCopy:
+        return QStringLiteral("The KVX-HUD's copies of %2 were merged with \"%1\", an earlier KVX-HUD install kept "
+                              "under another name, not with the game's own files: they hold the game's values as "
+                              "they were when that install was made. Installing again merges them with the game's "
+                              "own files.")
+            .arg(addon, changed);
     case TGameChange::EarlierCopyBeforeOurs:
-        return QStringLiteral("The folder \"%1\" in \"custom\" is an earlier KVX-HUD install kept under another "
+        return QStringLiteral("\"%1\" in \"custom\" is an earlier KVX-HUD install kept under another "
                               "name, which the game loads before the KVX-HUD: wherever it has a file, the game reads "
                               "it instead of the KVX-HUD's, with the game's values as they were when it was "
                               "installed. Installing again offers to keep it aside, where the game does not load it.")

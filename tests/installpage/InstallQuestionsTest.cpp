@@ -205,7 +205,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              fs::create_directories(custom / "materials/vgui");
              return custom;
          },
-         TDefaultAnswer::No, 1},
+         TDefaultAnswer::No, 1, false},
         {"a kvx of the player's",
          [this] {
              const fs::path custom = ChooseGame(Games::Hl2Update);
@@ -274,6 +274,26 @@ TEST_F(InstallPage, AGameFolderNameInCustomIsQuestionedAsStoppingTheGame)
                              "is.\n\nDo you want to continue unpacking?"));
     EXPECT_FALSE(fs::exists(folder / "kvx"));
     EXPECT_TRUE(fs::is_directory(folder / "Resource/ui"));
+}
+
+// The engine stops at such a folder when it lists "custom", before a
+// "_dir.vpk" beside it drops it: it is named all the same, and a Yes ends
+// in a warning that the game does not start.
+TEST_F(InstallPage, AGameFolderNameDroppedByAnArchiveStillStopsTheGame)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
+    fs::create_directories(folder / "scripts");
+    WriteVpk(folder, "scripts", {{"scripts/hudlayout.res", "\"Resource/HudLayout.res\" {}"}});
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected \"scripts\" inside selected folder. "
+                                                     "The game does not start while it is there")))
+        << Message(0).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game does not start while \"scripts\" is in \"custom\"")))
+        << LastMessage().toStdString();
+    EXPECT_TRUE(fs::is_directory(folder / "scripts"));
 }
 
 TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)

@@ -87,11 +87,11 @@ TEST_F(LoadedBeforeOurs, TheUpdateQuestionNamesTheCopyAndInstallingAgainAsksAbou
                         "the questions were asked and the install ended"))
         << LastMessage().toStdString();
     ASSERT_EQ(Dialogs->Calls().size(), 3u) << LastMessage().toStdString();
-    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The folder \"aaa_kvx\" in \"custom\" is an earlier KVX-HUD "
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("\"aaa_kvx\" in \"custom\" is an earlier KVX-HUD "
                                                      "install kept under another name, which the game loads before "
                                                      "the KVX-HUD")))
         << Message(0).toStdString();
-    EXPECT_EQ(QuestionsNaming(QStringLiteral("The folder \"aaa_kvx\"")), 1u);
+    EXPECT_EQ(QuestionsNaming(QStringLiteral("\"aaa_kvx\" in \"custom\" is")), 1u);
     EXPECT_TRUE(Message(1).startsWith(CopyQuestion)) << Message(1).toStdString();
     EXPECT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
     EXPECT_EQ(GameView("compare", Custom.parent_path(), "native", Snapshot), "");
