@@ -74,6 +74,11 @@ QString FailedChangeSentence(const TInstallFailure& failure, const std::filesyst
         return QStringLiteral("The folder %1 is a link to a folder outside the game's folder %2. The install writes "
                               "only inside the game's folder, never through such a link, so it wrote nothing.")
             .arg(path, Quoted(chosen));
+    case TFileAction::FolderReplaced:
+        return QStringLiteral("The folder %1 is no longer the folder the install checked: it was moved, removed or "
+                              "replaced (by a link, for example) while the install was asking. The install wrote "
+                              "nothing.")
+            .arg(path);
     }
     return {};
 }
@@ -83,7 +88,8 @@ QString FailedChangeSentence(const TInstallFailure& failure, const std::filesyst
 std::filesystem::path FolderOfChange(const TInstallFailure& failure)
 {
     const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock ||
-                          failure.Action == TFileAction::ChangeEntriesIn || failure.Action == TFileAction::List;
+                          failure.Action == TFileAction::ChangeEntriesIn || failure.Action == TFileAction::List ||
+                          failure.Action == TFileAction::FolderReplaced;
     return inItself ? failure.Path : failure.Path.parent_path();
 }
 
@@ -96,6 +102,10 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
         return QStringLiteral("Put a real folder in the place of the link %1 (with a copy of the files it leads to), "
                               "or remove the link.")
             .arg(Quoted(failure.Path));
+    if (failure.Action == TFileAction::FolderReplaced)
+        return QStringLiteral("Look at what is at %1 now: the install goes only into the folder it checked, never "
+                              "through a link put in its place.")
+            .arg(folder);
     switch (failure.Error) {
     case EACCES:
     case EPERM:
