@@ -408,16 +408,26 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
     const QString folder = Quoted(plan.Folder.GameFolder);
     const TLeftOut leftOut = LeftOutOf(plan);
     const QString parts = PartsText(leftOut);
-    QString text = plan.GameInfoFound
-                       ? QStringLiteral("The game's own files that the KVX-HUD merges %1 with were not found in %2.")
-                             .arg(parts, folder)
-                       : QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the "
-                                        "KVX-HUD cannot merge %1 with the game's.")
-                             .arg(parts, folder);
+    // Past a bound of ours nothing is the game's damage, and Steam has nothing to finish.
+    const bool oursBound = plan.GameSearchPathsCut || plan.GameInfoTooLarge;
+    QString text;
+    if (plan.GameInfoTooLarge)
+        text = QStringLiteral("The game's files were not searched: the gameinfo.txt in %2 is larger than the %3 MiB "
+                              "KVX reads, so the KVX-HUD cannot merge %1 with the game's.")
+                   .arg(parts, folder)
+                   .arg(MaxGameInfoSize / (1024 * 1024));
+    else if (plan.GameInfoFound)
+        text = QStringLiteral("The game's own files that the KVX-HUD merges %1 with were not found in %2.")
+                   .arg(parts, folder);
+    else
+        text = QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the KVX-HUD cannot "
+                              "merge %1 with the game's.")
+                   .arg(parts, folder);
     const TLeftOut lost = PartsWithoutOurs(leftOut, false);
     const TLeftOut alone = PartsWithoutOurs(leftOut, true);
-    text += QStringLiteral(" ") + (plan.GameSearchPathsCut ? SearchPathsCutSentence() : SteamMayBeBusy.toString()) +
-            QStringLiteral("\n\nBy pressing \"Yes\" the program ");
+    if (!plan.GameInfoTooLarge)
+        text += QStringLiteral(" ") + (plan.GameSearchPathsCut ? SearchPathsCutSentence() : SteamMayBeBusy.toString());
+    text += QStringLiteral("\n\nBy pressing \"Yes\" the program ");
     if (lost.Parts.empty()) {
         text += QStringLiteral("installs the KVX-HUD.");
     } else {
@@ -428,7 +438,7 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
     }
     if (!alone.Parts.empty())
         text += QStringLiteral(" ") + WrittenAloneSentence(alone);
-    if (!plan.GameSearchPathsCut)
+    if (!oursBound)
         text += QStringLiteral(" Wait until Steam has finished, then install again.");
     return text + QStringLiteral("\n\nDo you want to continue unpacking%1?")
                       .arg(lost.Parts.empty() ? QString() : QStringLiteral(" without them"));
