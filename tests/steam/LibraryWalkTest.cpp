@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "files/ReadBudget.h"
 #include "packdata/PackTestSupport.h"
 #include "steam/SteamAppManifests.h"
@@ -34,9 +36,12 @@ TManyLibraries MakeLibraries(const fs::path& root, int count)
     fs::create_directories(steam / "steamapps");
     fs::create_directories(made.Game);
     std::string vdf = "\"LibraryFolders\"\n{\n";
+    fs::create_directory(root / "l");
     for (int i = 0; i < count; ++i) {
         const fs::path library = root / "l" / std::to_string(i);
-        fs::create_directories(library / "steamapps");
+        // Thousands of them: two calls each, not the many of create_directories.
+        ::mkdir(library.c_str(), 0755);
+        ::mkdir((library / "steamapps").c_str(), 0755);
         vdf += "\t\"" + std::to_string(i + 1) + "\"\t\t\"" + library.string() + "\"\n";
     }
     WriteFile(steam / "steamapps/libraryfolders.vdf", vdf + "}\n");
