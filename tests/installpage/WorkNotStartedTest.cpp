@@ -64,13 +64,15 @@ protected:
         Settings().Installation.UnpackPath = Custom.u16string();
     }
 
-    // The page made as the tab makes it, its works told as not started soon.
+    // The page made as the tab makes it.
     void MakePage()
     {
         Page = std::make_unique<TF_InstallToGame>(nullptr, Data);
         Page->Run->Testing.InstallHooks = Hooks;
-        Page->Run->Testing.StartLimit = ShortStartLimit;
     }
+
+    // The works begun from now on are told as not started soon.
+    void TellSoon() { Page->Run->Testing.StartLimit = ShortStartLimit; }
 
     bool PageIsFree() const
     {
@@ -88,6 +90,7 @@ TEST_F(WorkNotStarted, OpeningWithoutAThreadShowsTheSavedFolder)
     {
         const THeldPool held(OwnThreadWorks().Pool());
         MakePage();
+        TellSoon();
         Page->show();
         ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsOpening(); }, "the opening ended"));
     }
@@ -112,6 +115,7 @@ TEST_F(WorkNotStarted, APlanWithoutAThreadIsToldAndThePageIsFree)
     ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsCheckingGame(); }, "the page's own check ended"));
     {
         const THeldPool held(OwnThreadWorks().Pool());
+        TellSoon();
         Page->Btn_InstallToGame->click();
         EXPECT_EQ(Page->Run->Stage(), TInstallRun::TStage::Planning);
         ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsRunning(); }, "the plan was given up"));
@@ -139,7 +143,10 @@ TEST_F(WorkNotStarted, AnInstallWithoutAThreadLetsGoOfItsLock)
     Page->show();
     ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsCheckingGame(); }, "the page's own check ended"));
     std::unique_ptr<THeldPool> held;
-    Dialogs->WhileAsking = [&held] { held = std::make_unique<THeldPool>(OwnThreadWorks().Pool()); };
+    Dialogs->WhileAsking = [&] {
+        held = std::make_unique<THeldPool>(OwnThreadWorks().Pool());
+        TellSoon();
+    };
     Dialogs->QueueYes();
     Page->Btn_InstallToGame->click();
     ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsRunning(); }, "the install was given up"));
@@ -171,6 +178,7 @@ TEST_F(WorkNotStarted, ACheckWithoutAThreadIsToldAndTheNextDoesNotWaitBehindIt)
 
     const THeldPool held(TInstallRun::GameCheckLane());
     MakePage();
+    TellSoon();
     Page->show();
     ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsCheckingGame(); }, "the check was given up"));
     EXPECT_EQ(Line(), WorkNotStartedText(TUnstartedWork::GameCheck));
