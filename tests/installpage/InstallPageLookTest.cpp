@@ -64,7 +64,7 @@ TEST_F(InstallPage, TheMovingBarSaysWhatItChecks)
         }
     EXPECT_GT(light, 20);
     EXPECT_EQ(green, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
+    ASSERT_TRUE(InstallEnds());
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(Page->PB_Install->format(), QStringLiteral("%p%"));
 }

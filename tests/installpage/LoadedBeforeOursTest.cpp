@@ -83,7 +83,9 @@ TEST_F(LoadedBeforeOurs, TheUpdateQuestionNamesTheCopyAndInstallingAgainAsksAbou
     Dialogs->QueueYes();
     Dialogs->QueueYes();
     OpenPageAndLetItCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u, 120000);
+    ASSERT_TRUE(WaitFor([this] { return !Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u; },
+                        "the questions were asked and the install ended"))
+        << LastMessage().toStdString();
     ASSERT_EQ(Dialogs->Calls().size(), 3u) << LastMessage().toStdString();
     EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The folder \"aaa_kvx\" in \"custom\" is an earlier KVX-HUD "
                                                      "install kept under another name, which the game loads before "
@@ -126,7 +128,9 @@ TEST_F(LoadedBeforeOurs, AnAddonBeforeOursIsNamedAfterInstallAgainNow)
     Dialogs->QueueYes();
     Dialogs->QueueYes();
     OpenPageAndLetItCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u, 120000);
+    ASSERT_TRUE(WaitFor([this] { return !Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u; },
+                        "the questions were asked and the install ended"))
+        << LastMessage().toStdString();
     ASSERT_EQ(Dialogs->Calls().size(), 3u) << LastMessage().toStdString();
     EXPECT_TRUE(Message(1).contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD")))
         << Message(1).toStdString();

@@ -61,15 +61,13 @@ protected:
     {
         Window = std::make_unique<TF_Main>(Data);
         Window->show();
-        for (int i = 0; i < 400 && !Window->StartUpDone(); ++i)
-            QTest::qWait(5);
+        EXPECT_TRUE(WaitFor([this] { return Window->StartUpDone(); }, "the window's start-up ended"));
         Window->BarBtn_InstallToGame->trigger();
         auto* page = qobject_cast<TF_InstallToGame*>(Window->Page());
         if (page == nullptr)
             return nullptr;
         page->Run->Testing.InstallHooks = Hooks;
-        for (int i = 0; i < 2000 && page->Run->IsCheckingGame(); ++i)
-            QTest::qWait(5);
+        EXPECT_TRUE(WaitFor([page] { return !page->Run->IsCheckingGame(); }, "the page's check ended"));
         return page;
     }
 };
@@ -81,13 +79,13 @@ TEST_F(WindowClose, APlanWaitingOnADeadDiskIsLeftBehind)
     ASSERT_FALSE(page->Run->IsCheckingGame());
     TListingWaits deadDisk(Custom);
     page->Btn_InstallToGame->click();
-    QTRY_VERIFY_WITH_TIMEOUT(deadDisk.Waited(), 10000);
+    ASSERT_TRUE(WaitFor([&] { return deadDisk.Waited(); }, "the plan reached the dead disk"));
     ASSERT_EQ(page->Run->Stage(), TInstallRun::TStage::Planning);
 
     Dialogs->QueueYes();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Window->close());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, WindowClosesAtOnce());
     EXPECT_FALSE(Window->isVisible());
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(), QuitQuestion);
@@ -109,7 +107,8 @@ TEST_F(WindowClose, TheInstallsWritingKeepsTheWindowOpenAndSaysWhy)
     TF_InstallToGame* page = OpenInstallPage();
     ASSERT_NE(page, nullptr);
     page->Btn_InstallToGame->click();
-    QTRY_VERIFY_WITH_TIMEOUT(page->Run->Stage() == TInstallRun::TStage::Installing, 10000);
+    ASSERT_TRUE(WaitFor([page] { return page->Run->Stage() == TInstallRun::TStage::Installing; },
+                        "the install began to write"));
 
     EXPECT_FALSE(Window->close());
     EXPECT_TRUE(Window->isVisible());
@@ -119,7 +118,7 @@ TEST_F(WindowClose, TheInstallsWritingKeepsTheWindowOpenAndSaysWhy)
     EXPECT_EQ(Saves, 0);
     *refused = true;
 
-    QTRY_VERIFY_WITH_TIMEOUT(!page->Run->IsRunning(), 120000);
+    ASSERT_TRUE(WaitFor([page] { return !page->Run->IsRunning(); }, "the install ended"));
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_TRUE(fs::is_directory(Custom / "kvx"));
     Dialogs->QueueYes();

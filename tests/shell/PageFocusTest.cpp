@@ -12,6 +12,7 @@
 
 #include "ShellTestSupport.h"
 #include "installpage/U_InstallToGame.h"
+#include "common/WaitFor.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(PageFocus, EveryPageOpensWithAControlFocused)
                                                  {Qt::Key_A, window.BarBtn_About}};
     for (const auto& [key, button] : keys) {
         QTest::keyClick(&window, key, Qt::AltModifier);
-        QTRY_VERIFY(window.PageButtonShown() == button);
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == button; }, "Alt opened its page"));
         if (const QString fault = FocusFault(window); !fault.isEmpty())
             faults << QStringLiteral("by Alt: ") + fault;
     }
@@ -93,9 +94,10 @@ TEST_F(PageFocus, TheInstallPageOpensOnItsButtonWhenAFolderIsShown)
         Data.Settings.Installation.UnpackPath = folder ? custom.path().toStdU16String() : std::u16string();
         window.BarBtn_Click(window.BarBtn_Game);
         QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
-        QTRY_VERIFY(qobject_cast<TF_InstallToGame*>(window.Page()) != nullptr);
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return qobject_cast<TF_InstallToGame*>(window.Page()) != nullptr; },
+                                     "Alt+I opened the install page"));
         auto* page = static_cast<TF_InstallToGame*>(window.Page());
-        QTRY_VERIFY(!page->Run->IsOpening());
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return !page->Run->IsOpening(); }, "the install page showed its folder"));
         QWidget* expected = folder && !page->TE_Path->text().isEmpty() ? static_cast<QWidget*>(page->Btn_InstallToGame)
                                                                        : page->TE_Path;
         EXPECT_EQ(QApplication::focusWidget(), expected) << NameOf(QApplication::focusWidget()).toStdString();
@@ -114,7 +116,7 @@ TEST_F(PageFocus, KeysTypedWhileAPageSwitchWaitsReachTheNewPage)
         window.RequestPageSwitch(PageSwitchRequests::HudBuilder);
         for (const Qt::Key key : keys)
             QTest::keyClick(&window, key);
-        if (!QTest::qWaitFor([&window] { return window.isEnabled(); }, 3000))
+        if (!KvxTest::WaitFor([&window] { return window.isEnabled(); }, "the window was enabled again"))
             return QStringLiteral("the window stayed disabled");
         return NameOf(QApplication::focusWidget());
     };
