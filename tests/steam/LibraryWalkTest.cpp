@@ -11,6 +11,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include "files/ReadBudget.h"
 #include "packdata/PackTestSupport.h"
@@ -48,16 +49,24 @@ TManyLibraries MakeLibraries(const fs::path& root, int count)
     return made;
 }
 
-// The shortest of a few walks, in seconds: the machine's other work only adds.
+// The processor time of this thread in seconds, which other work on the machine does not stretch.
+double ThreadSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The shortest of a few walks, in processor seconds.
 double ShortestWalk(const TManyLibraries& steam, std::size_t expected, int walks)
 {
     double shortest = 1e9;
     for (int i = 0; i < walks; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         const std::size_t found = LibrariesOfGame(steam.Game, steam.Home).size();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const double took = ThreadSeconds() - start;
         EXPECT_EQ(found, expected);
-        shortest = std::min(shortest, took.count());
+        shortest = std::min(shortest, took);
     }
     return shortest;
 }
