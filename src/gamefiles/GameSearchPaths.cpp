@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint64_t MaxGameInfoSize = 1024 * 1024;
 constexpr std::string_view GameInfoPath = "|gameinfo_path|";
 constexpr std::string_view EnginePaths = "|all_source_engine_paths|";
 constexpr std::string_view AppIdPrefix = "|appid_";
@@ -354,8 +353,18 @@ TGameSearchPaths::TGameSearchPaths(const fs::path& gameFolder, const TSteamAppsI
         return;
     TGameFileNames names(Options.Names);
     const fs::path gameInfoFile = names.Existing(gameFolder / "gameinfo.txt");
-    const std::optional<std::string> text =
-        gameInfoFile.empty() ? std::nullopt : ReadWholeRegularFile(gameInfoFile, MaxGameInfoSize);
+    std::optional<std::string> text;
+    if (!gameInfoFile.empty()) {
+        const TRegularFile file(gameInfoFile);
+        std::string bytes;
+        GameInfoPastBound = file.IsOpen() && file.Size() > MaxGameInfoSize;
+        if (file.IsOpen() && !GameInfoPastBound && file.ReadAll(bytes, MaxGameInfoSize)) {
+            // It may have grown since it was opened.
+            GameInfoPastBound = bytes.size() > MaxGameInfoSize;
+            if (!GameInfoPastBound)
+                text = std::move(bytes);
+        }
+    }
     if (text && budget && !budget->Count(text->size()))
         return;
     const std::optional<TKeyValuesList> gameInfo = text ? ParseKeyValues(*text) : std::nullopt;

@@ -4,6 +4,7 @@
 // "custom" included, and where among them the engine mounts our install.
 // The list is a value, made once; TGameFileReader reads files through it.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,6 +71,8 @@ struct TSteamAppsInfo {
 // At most this many entries of one gameinfo.txt's SearchPaths are taken; the
 // engine reads them all, but its own lists are far shorter.
 inline constexpr std::size_t MaxGameInfoSearchPaths = 4096;
+// A gameinfo.txt larger than this is not read; the games' own are a few KiB.
+inline constexpr std::uint64_t MaxGameInfoSize = 1024 * 1024;
 
 // The places a wildcard entry ("custom/*") mounts, in the engine's order;
 // given the folder it lists.
@@ -123,6 +126,9 @@ public:
     bool NamesInAnyCase() const { return Options.Names == TFileNames::AnyCase; }
     // Whether the game folder has a readable "gameinfo.txt".
     bool HasGameInfo() const { return GameInfoRead; }
+    // Whether its "gameinfo.txt" is larger than MaxGameInfoSize: the game
+    // reads it, but none of its places are known here.
+    bool GameInfoTooLarge() const { return GameInfoPastBound; }
     // Whether its SearchPaths name more entries than MaxGameInfoSearchPaths:
     // the game reads files from places past them, which are not known here.
     bool SearchPathsCut() const { return ListCut; }
@@ -186,6 +192,7 @@ private:
 
     TGameFilesOptions Options;
     bool GameInfoRead = false;
+    bool GameInfoPastBound = false;
     bool ListCut = false;
     // Both with links resolved, for naming places relative to them.
     std::filesystem::path GameRoot;

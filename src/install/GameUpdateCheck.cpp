@@ -183,6 +183,8 @@ TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths
     // The game reads files from places past those known: none of them is gone.
     if (game.SearchPathsCut())
         return Unfinished(TReadBound::Entries);
+    if (game.GameInfoTooLarge())
+        return Unfinished(TReadBound::Bytes);
     TGameCheck check;
     // Told first, once each: while one is there the game shows it, not ours.
     if (const fs::path dropper = game.OursDroppedBy(); !dropper.empty())
@@ -234,6 +236,9 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     // long the walk of what was read took.
     if (paths.SearchPathsCut())
         return Unfinished(TReadBound::Entries);
+    // None of the game's places known: its files are not gone.
+    if (paths.GameInfoTooLarge())
+        return Unfinished(TReadBound::Bytes);
     if (!budget.Holds())
         return Unfinished(budget.Passed());
     TGameCheck check = CheckRecorded(recorded, paths, bounds, budget);

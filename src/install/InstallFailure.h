@@ -12,6 +12,8 @@ namespace NS_KVX {
 // List: the folder's entries could not be read.
 // LinkOutOfGameFolder: the folder is a link leading out of the game's folder,
 // which an install into the game's folder never writes through.
+// FolderReplaced: the folder at the install's path is no longer the one it
+// planned and locked (moved, removed, or swapped for a link since).
 enum class TFileAction {
     MakeFolder,
     MakeFile,
@@ -21,7 +23,8 @@ enum class TFileAction {
     Lock,
     ChangeEntriesIn,
     List,
-    LinkOutOfGameFolder
+    LinkOutOfGameFolder,
+    FolderReplaced
 };
 
 struct TInstallFailure {

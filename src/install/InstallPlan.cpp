@@ -240,6 +240,7 @@ void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home)
         recorded.push_back(read.Path);
     const std::set<std::string> copied = WeaponScriptNames(recorded);
     plan.GameInfoFound = paths.HasGameInfo();
+    plan.GameInfoTooLarge = paths.GameInfoTooLarge();
     plan.GameSearchPathsCut = paths.SearchPathsCut();
     plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, copied);
     plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);

@@ -115,6 +115,8 @@ struct TInstallPlan {
     // Of the weapons' part, the scripts left out ("weapon_pistol.txt").
     std::vector<std::string> WeaponsLeftOut;
     bool GameInfoFound = false;
+    // Its gameinfo.txt is larger than is read: where the files lie is not known.
+    bool GameInfoTooLarge = false;
     // Its gameinfo.txt names more search paths than are read: the files may
     // lie past them.
     bool GameSearchPathsCut = false;

@@ -136,6 +136,12 @@ bool TInstallTransaction::OldInstallsCanBeRemoved()
 
 bool TInstallTransaction::Begin()
 {
+    // The install works by path: the player's answers took a while, and what
+    // is at the path now may be another folder than the one planned.
+    if (!Lock.Locks(Plan.Folder.Workspace)) {
+        Notes.NoteFailure(TFileAction::FolderReplaced, Plan.Folder.Workspace, 0);
+        return false;
+    }
     // Again: a link may have come since the plan.
     if (!StaysInsideGameFolder())
         return false;

@@ -60,7 +60,8 @@ public:
     // stay. Touches no disk.
     void LeaveEarlierCopiesLoaded() { NS_KVX::LeaveEarlierCopiesLoaded(Plan); }
     // Clears what killed installs left as planned and opens the folder the
-    // tree goes into.
+    // tree goes into; false, noted, when the workspace is no longer the
+    // folder locked.
     bool Begin();
     // Where the steps build the tree.
     const std::filesystem::path& TreeRoot() const { return Root; }

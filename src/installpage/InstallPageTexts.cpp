@@ -74,6 +74,11 @@ QString FailedChangeSentence(const TInstallFailure& failure, const std::filesyst
         return QStringLiteral("The folder %1 is a link to a folder outside the game's folder %2. The install writes "
                               "only inside the game's folder, never through such a link, so it wrote nothing.")
             .arg(path, Quoted(chosen));
+    case TFileAction::FolderReplaced:
+        return QStringLiteral("The folder %1 is no longer the folder the install checked: it was moved, removed or "
+                              "replaced (by a link, for example) while the install was asking. The install wrote "
+                              "nothing.")
+            .arg(path);
     }
     return {};
 }
@@ -83,7 +88,8 @@ QString FailedChangeSentence(const TInstallFailure& failure, const std::filesyst
 std::filesystem::path FolderOfChange(const TInstallFailure& failure)
 {
     const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock ||
-                          failure.Action == TFileAction::ChangeEntriesIn || failure.Action == TFileAction::List;
+                          failure.Action == TFileAction::ChangeEntriesIn || failure.Action == TFileAction::List ||
+                          failure.Action == TFileAction::FolderReplaced;
     return inItself ? failure.Path : failure.Path.parent_path();
 }
 
@@ -96,6 +102,10 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
         return QStringLiteral("Put a real folder in the place of the link %1 (with a copy of the files it leads to), "
                               "or remove the link.")
             .arg(Quoted(failure.Path));
+    if (failure.Action == TFileAction::FolderReplaced)
+        return QStringLiteral("Look at what is at %1 now: the install goes only into the folder it checked, never "
+                              "through a link put in its place.")
+            .arg(folder);
     switch (failure.Error) {
     case EACCES:
     case EPERM:
@@ -428,16 +438,26 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
     const QString folder = Quoted(plan.Folder.GameFolder);
     const TLeftOut leftOut = LeftOutOf(plan);
     const QString parts = PartsText(leftOut);
-    QString text = plan.GameInfoFound
-                       ? QStringLiteral("The game's own files that the KVX-HUD merges %1 with were not found in %2.")
-                             .arg(parts, folder)
-                       : QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the "
-                                        "KVX-HUD cannot merge %1 with the game's.")
-                             .arg(parts, folder);
+    // Past a bound of ours nothing is the game's damage, and Steam has nothing to finish.
+    const bool oursBound = plan.GameSearchPathsCut || plan.GameInfoTooLarge;
+    QString text;
+    if (plan.GameInfoTooLarge)
+        text = QStringLiteral("The game's files were not searched: the gameinfo.txt in %2 is larger than the %3 MiB "
+                              "KVX reads, so the KVX-HUD cannot merge %1 with the game's.")
+                   .arg(parts, folder)
+                   .arg(MaxGameInfoSize / (1024 * 1024));
+    else if (plan.GameInfoFound)
+        text = QStringLiteral("The game's own files that the KVX-HUD merges %1 with were not found in %2.")
+                   .arg(parts, folder);
+    else
+        text = QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the KVX-HUD cannot "
+                              "merge %1 with the game's.")
+                   .arg(parts, folder);
     const TLeftOut lost = PartsWithoutOurs(leftOut, false);
     const TLeftOut alone = PartsWithoutOurs(leftOut, true);
-    text += QStringLiteral(" ") + (plan.GameSearchPathsCut ? SearchPathsCutSentence() : SteamMayBeBusy.toString()) +
-            QStringLiteral("\n\nBy pressing \"Yes\" the program ");
+    if (!plan.GameInfoTooLarge)
+        text += QStringLiteral(" ") + (plan.GameSearchPathsCut ? SearchPathsCutSentence() : SteamMayBeBusy.toString());
+    text += QStringLiteral("\n\nBy pressing \"Yes\" the program ");
     if (lost.Parts.empty()) {
         text += QStringLiteral("installs the KVX-HUD.");
     } else {
@@ -448,7 +468,7 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
     }
     if (!alone.Parts.empty())
         text += QStringLiteral(" ") + WrittenAloneSentence(alone);
-    if (!plan.GameSearchPathsCut)
+    if (!oursBound)
         text += QStringLiteral(" Wait until Steam has finished, then install again.");
     return text + QStringLiteral("\n\nDo you want to continue unpacking%1?")
                       .arg(lost.Parts.empty() ? QString() : QStringLiteral(" without them"));
@@ -997,6 +1017,31 @@ QString GameCheckEndedText(TReadBound bound)
     case TReadBound::Abandoned: break;
     }
     return GameCheckUnfinishedText();
+}
+
+QString WorkNotStartedText(TUnstartedWork work)
+{
+    const QString cause = QStringLiteral(
+        "Too many programs or threads may be running, or earlier work of KVX may still wait on a disk that stopped "
+        "answering.");
+    const QString advice =
+        QStringLiteral("Close programs you do not need, then try again. If it happens again, restart KVX.");
+    switch (work) {
+    case TUnstartedWork::FolderSearch:
+        return QStringLiteral("KVX could not start looking for the game's folder: the system gave it no thread for "
+                              "it. If the folder shown is not the game's, choose it with the button on the right.");
+    case TUnstartedWork::FolderCheck:
+        return QStringLiteral("The install could not start: the system gave KVX no thread to check the chosen folder "
+                              "on. %1\n\n%2")
+            .arg(cause, advice);
+    case TUnstartedWork::Install:
+        return QStringLiteral("The install could not start writing: the system gave KVX no thread to write the "
+                              "files on, and no file was written. %1\n\n%2")
+            .arg(cause, advice);
+    case TUnstartedWork::GameCheck: break;
+    }
+    return QStringLiteral("The check of the game's files since the last install could not start: the system gave "
+                          "KVX no thread for it. Install again if the game was updated.");
 }
 
 } // namespace NS_KVX

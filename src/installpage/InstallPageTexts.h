@@ -100,4 +100,13 @@ QString WithReasonOf(const QString& text, const std::exception_ptr& failure);
 // Shown on the page when a bound ended the check of the game's files: which one.
 QString GameCheckEndedText(TReadBound bound);
 
+// The page's works that the system may give no thread to: looking for the
+// game's folder on opening, the check of the chosen folder before the
+// questions, the install's writing, and the check of the game's files.
+enum class TUnstartedWork { FolderSearch, FolderCheck, Install, GameCheck };
+
+// What the player is told of a work that could not start: a line on the page
+// for the searches and checks the page makes by itself, a box for the install.
+QString WorkNotStartedText(TUnstartedWork work);
+
 } // namespace NS_KVX

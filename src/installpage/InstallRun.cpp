@@ -92,10 +92,17 @@ void TInstallRun::ShowUnknownFailure(std::exception_ptr failure)
         WithReasonOf(FailureText(Data.Settings.Installation.Game, ChosenTarget(), std::nullopt), failure));
 }
 
-QThreadPool& TInstallRun::GameCheckLane()
+TWorkPool& TInstallRun::GameCheckLanes()
 {
-    static QThreadPool& lane = MakeWorkPool(1);
-    return lane;
+    // Never destroyed, as its pools are.
+    static TWorkPool& lanes = *new TWorkPool(1);
+    return lanes;
+}
+
+void TInstallRun::RunNotStarted(TUnstartedWork work)
+{
+    SetStage(TStage::Idle);
+    Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, WorkNotStartedText(work));
 }
 
 void TInstallRun::Start()
@@ -129,7 +136,8 @@ void TInstallRun::Begin(TAnswered answered)
             },
             [this, install](std::optional<TPlannedInstall> planned, std::exception_ptr failure) {
                 Planned(std::move(planned), install, failure);
-            });
+            },
+            [this] { RunNotStarted(TUnstartedWork::FolderCheck); }, Testing.StartLimit);
     } catch (...) {
         ShowUnknownFailure();
         return;
@@ -240,7 +248,12 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
         OwnThreadWorks(),
         [install = std::move(install), settings = Data.Settings,
          packs = Data.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, packs, settings); },
-        [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); });
+        [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); },
+        [this] {
+            RunNotStarted(TUnstartedWork::Install);
+            emit InstallEnded();
+        },
+        Testing.StartLimit);
     connect(&installing, &QFutureWatcherBase::progressValueChanged, this, &TInstallRun::ProgressChanged);
     SetStage(TStage::Installing);
     emit ProgressChanged(0);
@@ -249,6 +262,7 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
 void TInstallRun::Installed(const std::optional<TInstalled>& result, std::exception_ptr failure)
 {
     SetStage(TStage::Idle);
+    emit InstallEnded();
     if (!result) {
         ShowUnknownFailure(failure);
         return;
@@ -279,7 +293,7 @@ void TInstallRun::CheckGame(const std::u16string& folder)
     const TCheckRequest request{folder, Data.Settings.Installation.Game, InstallsStarted};
     try {
         Work.RunThenCallback<TGameCheck>(
-            GameCheckLane(),
+            GameCheckLanes(),
             [request, bounds = Testing.CheckBounds, home = HomeFolder()](QPromise<TGameCheck>& promise) mutable {
                 // The page cancels its works when it goes.
                 bounds.Abandoned = [&promise] { return promise.isCanceled(); };
@@ -287,7 +301,12 @@ void TInstallRun::CheckGame(const std::u16string& folder)
             },
             [this, request](const std::optional<TGameCheck>& check, std::exception_ptr) {
                 GameChecked(request, check);
-            });
+            },
+            [this] {
+                CheckRunning = false;
+                emit WorkNotStarted(TUnstartedWork::GameCheck);
+            },
+            Testing.StartLimit);
     } catch (...) {
         // A check that cannot start has nothing to tell.
         return;
@@ -314,7 +333,16 @@ void TInstallRun::Open(std::function<TFolderShown()> find)
                 emit FolderFound(shown ? QString::fromStdU16String(shown->Folder) : QString(), shown && shown->Moved);
                 if (shown)
                     CheckGame(shown->Folder);
-            });
+            },
+            [this, choicesBefore] {
+                Opening = false;
+                // The saved folder, unlooked at, unless the player chose one meanwhile.
+                if (choicesBefore == FolderChoices)
+                    ChosenFolder = Data.Settings.Installation.UnpackPath;
+                emit FolderFound(QString::fromStdU16String(ChosenFolder), false);
+                emit WorkNotStarted(TUnstartedWork::FolderSearch);
+            },
+            Testing.StartLimit);
     } catch (...) {
         // The page stays as it is: the player may still choose a folder.
         return;
