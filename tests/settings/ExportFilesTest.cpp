@@ -166,8 +166,9 @@ TEST_F(ExportFilesTest, ImportsPastOneMebibyteAreRefusedAtOnce)
         EXPECT_EQ(ImportCrosshairFromFile(crosshair, File("big.ini")), c.imported);
         THudBuilderSettings hud;
         EXPECT_FALSE(LoadHudFromFile(hud, File("big.ini"), u"HudBuilder_CustomHud")) << "no build in it";
-        if (!c.imported)
+        if (!c.imported) {
             EXPECT_LT(KvxTest::BytesReadByProcess() - readBefore, 64u << 10) << "a refused file was read";
+        }
     }
 }
 

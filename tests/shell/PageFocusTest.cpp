@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabBar>
 #include <cstdlib>
 #include <QTemporaryDir>
@@ -32,6 +33,11 @@ QString FocusFault(const TF_Main& window)
     QWidget* focused = QApplication::focusWidget();
     if (!focused || !page->isAncestorOf(focused) || !focused->isVisible())
         return QStringLiteral("%1: focus on %2").arg(window.PageButtonShown()->text().trimmed(), NameOf(focused));
+    // A scroll panel takes the focus only for its scroll keys: a page opens
+    // on a control inside it.
+    if (qobject_cast<const QScrollArea*>(focused))
+        return QStringLiteral("%1: focus on its scroll panel %2").arg(window.PageButtonShown()->text().trimmed(),
+                                                                      NameOf(focused));
     bool gridShown = false;
     for (const QAbstractItemView* grid : page->findChildren<QAbstractItemView*>())
         gridShown = gridShown || (grid->isVisible() && grid->focusPolicy() != Qt::NoFocus && grid->window() == &window);
