@@ -225,7 +225,11 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     // Its records are another game's: nothing of this game to compare them with.
     if (recorded.Game && *recorded.Game != game) {
         TGameCheck check;
-        check.Changes.push_back({.Kind = TGameChange::MadeForAnotherGame, .Copied = false, .MadeFor = *recorded.Game});
+        std::error_code error;
+        const fs::path linkTo =
+            fs::is_symlink(fs::symlink_status(folder.Target, error)) ? fs::read_symlink(folder.Target, error) : fs::path();
+        check.Changes.push_back(
+            {.Kind = TGameChange::MadeForAnotherGame, .Copied = false, .MadeFor = *recorded.Game, .LinkTo = linkTo});
         check.GameFolder = folder.GameFolder;
         return check;
     }

@@ -44,6 +44,9 @@ struct TGameFileChange {
     bool Copied = false;
     // The game an install made for another game was made for.
     TGame MadeFor = 0;
+    // Where the install leads when it is a link, written there, not copied
+    // here; empty when it is a folder of its own.
+    std::filesystem::path LinkTo{};
 
     bool operator==(const TGameFileChange&) const = default;
 };

@@ -76,7 +76,7 @@ void NoteForm(TInstallPlan& plan, const fs::path& entry)
 void Keep(TInstallPlan& plan, TKeptEntry kept, int& number)
 {
     // The number only grows within a plan: no name is handed out twice.
-    kept.To = FreeKeptName(plan.Folder.Workspace, number);
+    kept.To = FreeKeptName(plan.Folder.Workspace, number, {}, KeptPrefixOf(kept));
     kept.MadeByUs = HasInstallMarker(kept.From);
     std::error_code error;
     if (fs::is_symlink(fs::symlink_status(kept.From, error)))
@@ -117,6 +117,9 @@ void PlanMountedBeside(TInstallPlan& plan)
             (!upper.empty() && SameEntry(path, upper)))
             continue;
         NoteForm(plan, path);
+        if (mount.As == TMountedAs::EarlierCopy && IsRealFolder(path) &&
+            InstalledState(path) == TInstalledState::Changed)
+            plan.EditedCopies.push_back(path);
         if (mount.As == TMountedAs::EarlierCopy && mount.BeforeOurs) {
             plan.EarlierCopiesBeforeOurs.push_back(path);
             continue;
@@ -180,6 +183,11 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
     // Kept aside like an edited "kvx": nothing of the player's is deleted.
     for (const fs::path& copy : plan.EarlierCopiesBeforeOurs)
         Keep(plan, {.From = copy, .EarlierCopyBeforeOurs = true}, number);
+    // Each under its own name, numbered on its own.
+    for (const fs::path& stopper : plan.StopsTheGame) {
+        int own = 0;
+        Keep(plan, {.From = stopper, .StopsTheGame = true}, own);
+    }
     return {};
 }
 
@@ -321,6 +329,23 @@ TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)
     return TPlanOutcome::Failed;
 }
 
+// Where a custom folder leading out of the game's is a danger: the root or
+// the home folder (or a folder above it), where the install would move the
+// player's own entries. One kept on another disk is an ordinary setup.
+bool LeadsAmongPlayersFiles(const fs::path& leadsTo, const fs::path& home)
+{
+    if (leadsTo.empty())
+        return false;
+    if (leadsTo == leadsTo.root_path())
+        return true;
+    std::error_code error;
+    const fs::path realHome = fs::canonical(home, error);
+    if (error)
+        return false;
+    const fs::path relative = realHome.lexically_relative(leadsTo);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 // Takes the lock, then reads the folder as the install will find it.
 void LockAndPlanEntries(TPlannedInstall& planned, TInstallTransaction& install)
 {
@@ -385,6 +410,27 @@ void LeaveEarlierCopiesLoaded(TInstallPlan& plan)
     std::erase_if(plan.KeptAside, [](const TKeptEntry& kept) { return kept.EarlierCopyBeforeOurs; });
 }
 
+bool OffersChoice(TInstallQuestion question)
+{
+    return question == TInstallQuestion::EarlierCopiesBeforeOurs || question == TInstallQuestion::StopsTheGame;
+}
+
+void ApplyAnswer(TInstallPlan& plan, TInstallQuestion question, bool yes)
+{
+    if (question == TInstallQuestion::EarlierCopiesBeforeOurs && !yes)
+        LeaveEarlierCopiesLoaded(plan);
+    if (question != TInstallQuestion::StopsTheGame)
+        return;
+    if (!yes) {
+        std::erase_if(plan.KeptAside, [](const TKeptEntry& kept) { return kept.StopsTheGame; });
+        return;
+    }
+    // Kept aside, they no longer stand in the game's way.
+    const auto keptAside = [&plan](const fs::path& entry) { return !plan.KeptNameOf(entry).empty(); };
+    std::erase_if(plan.StopsTheGame, keptAside);
+    std::erase_if(plan.LoadedBeside, keptAside);
+}
+
 std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
 {
     std::vector<TAskedQuestion> questions;
@@ -397,8 +443,18 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
     // A folder that is no game's has been asked about as such.
     if (!plan.PartsLeftOut.empty() && !plan.Folder.GameFolder.empty())
         questions.push_back({TInstallQuestion::PartsLeftOut, true});
+    // Yes would hide the player's own edits in a copy: Return answers No then.
     if (!plan.EarlierCopiesBeforeOurs.empty())
-        questions.push_back({TInstallQuestion::EarlierCopiesBeforeOurs, false, true});
+        questions.push_back({TInstallQuestion::EarlierCopiesBeforeOurs,
+                             std::any_of(plan.EarlierCopiesBeforeOurs.begin(), plan.EarlierCopiesBeforeOurs.end(),
+                                         [&plan](const fs::path& copy) {
+                                             return std::find(plan.EditedCopies.begin(), plan.EditedCopies.end(),
+                                                              copy) != plan.EditedCopies.end();
+                                         }),
+                             true});
+    // It moves the player's folder: never taken as answered by an earlier Yes.
+    if (std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(), [](const TKeptEntry& kept) { return kept.StopsTheGame; }))
+        questions.push_back({TInstallQuestion::StopsTheGame, false, true});
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
     if (!plan.LoadedBeside.empty() || playersEntryKept)
@@ -431,6 +487,8 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
     plan.Folder = InstallFolderOf(chosenFolder, game);
+    if (!LeadsAmongPlayersFiles(plan.Folder.LeadsOutTo, home))
+        plan.Folder.LeadsOutTo.clear();
     std::error_code error;
     if (!fs::is_directory(plan.Folder.Workspace, error)) {
         plan.MakesCustomFolder = !MissingCustomFolder(plan.Folder, game).empty();
@@ -525,16 +583,24 @@ bool IsRemovableInstall(const fs::path& folder)
     return InstalledState(folder) == TInstalledState::Unchanged;
 }
 
-fs::path FreeKeptName(const fs::path& workspace, int& number, const std::vector<TKeptEntry>& taken)
+fs::path FreeKeptName(const fs::path& workspace, int& number, const std::vector<TKeptEntry>& taken,
+                      std::string_view prefix)
 {
     for (++number; number < 1000000; ++number) {
-        const fs::path kept = workspace / (std::string(TodaysNames.Kept) + std::to_string(number));
+        const fs::path kept = workspace / (std::string(prefix) + std::to_string(number));
         const bool planned =
             std::any_of(taken.begin(), taken.end(), [&](const TKeptEntry& entry) { return entry.To == kept; });
         if (!planned && !Exists(kept))
             return kept;
     }
     return {};
+}
+
+std::string KeptPrefixOf(const TKeptEntry& kept)
+{
+    if (!kept.StopsTheGame)
+        return std::string(TodaysNames.Kept);
+    return "." + kept.From.filename().string() + "-old-";
 }
 
 int RemoveOurTree(const fs::path& folder)

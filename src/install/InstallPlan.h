@@ -43,6 +43,9 @@ struct TKeptEntry {
     // An earlier install of ours that the game loads before the new one
     // ("aaa_kvx"): kept aside unless the player says to leave it.
     bool EarlierCopyBeforeOurs = false;
+    // A folder the game stops at when it starts ("scripts"): kept as
+    // ".scripts-old-N" unless the player says to leave it.
+    bool StopsTheGame = false;
     // It holds our marker: made by us, with files changed since.
     bool MadeByUs = false;
     // Where it leads when it is a link: the link is moved, never what it leads to.
@@ -79,6 +82,8 @@ struct TInstallPlan {
     // The install's folders as the plan found them on the disk, the one
     // place it reads them from; the page keeps them, as it never looks at
     // the disk itself.
+    // Its LeadsOutTo is kept only where the custom folder leads to the root
+    // or the home folder (or above it).
     TInstallFolder Folder;
     // The game's "custom" folder is not there yet: it is made after the last answer.
     bool MakesCustomFolder = false;
@@ -104,6 +109,9 @@ struct TInstallPlan {
     // it reads their files instead of the new install's. Not among those
     // loaded beside: they are asked about on their own, and kept aside on Yes.
     std::vector<std::filesystem::path> EarlierCopiesBeforeOurs;
+    // Of the earlier copies, before or after ours, the folders with files
+    // added or changed since they were installed: the player's own edits.
+    std::vector<std::filesystem::path> EditedCopies;
     // Archives among them that are none the engine can open (empty or
     // damaged): it loads nothing from them.
     std::vector<std::filesystem::path> UnopenableArchives;
@@ -146,16 +154,24 @@ struct TInstallPlan {
 void LeaveEarlierCopiesLoaded(TInstallPlan& plan);
 
 // The questions an install asks, in this order, each before anything changes.
-// No to the one about earlier copies before ours leaves them and goes on;
-// No to any other ends the install.
+// No to one that offers a choice (earlier copies before ours, folders that
+// stop the game) leaves them and goes on; No to any other ends the install.
 enum class TInstallQuestion {
     CustomLeadsOut,
     WrongPath,
     UnloadedFolder,
     PartsLeftOut,
     EarlierCopiesBeforeOurs,
+    StopsTheGame,
     EntriesBeside
 };
+
+// Whether the question offers a choice: No leaves what it names and the
+// install goes on, as ApplyAnswer says.
+bool OffersChoice(TInstallQuestion question);
+// The plan after the player's answer to such a question: Yes keeps what it
+// names aside (out of the game's sight), No leaves it where it is.
+void ApplyAnswer(TInstallPlan& plan, TInstallQuestion question, bool yes);
 
 struct TAskedQuestion {
     TInstallQuestion Kind;
@@ -230,10 +246,14 @@ std::string OwnName(std::string_view prefix);
 std::filesystem::path OldUpperCaseFolder(const std::filesystem::path& workspace, const std::filesystem::path& target);
 // An unchanged install of ours, which may go.
 bool IsRemovableInstall(const std::filesystem::path& folder);
-// The next ".kvx-old-<n>" in the folder past the given number that is free
-// and not taken by the names given.
+// The next "<prefix><n>" (".kvx-old-<n>") in the folder past the given
+// number that is free and not taken by the names given.
 std::filesystem::path FreeKeptName(const std::filesystem::path& workspace, int& number,
-                                   const std::vector<TKeptEntry>& taken = {});
+                                   const std::vector<TKeptEntry>& taken = {},
+                                   std::string_view prefix = TodaysNames.Kept);
+// The name an entry is kept under, but for its number: ".kvx-old-", or for a
+// folder that stops the game its own name the same way (".scripts-old-").
+std::string KeptPrefixOf(const TKeptEntry& kept);
 // Removes a leftover the plan found to be ours; false when it is no longer so.
 bool RemoveLeftover(const std::filesystem::path& leftover);
 // Removes a folder of ours, its marker last: 0, or the system's reason it stays.

@@ -166,8 +166,12 @@ TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game)
     folder.Workspace = InstallsIntoOwnFolder(game) ? folder.Target : folder.Target.parent_path();
     folder.FitsGame = !IsFolderMismatch(folder.Chosen, game);
     folder.GameFolder = GameFolderOf(folder.Chosen, game);
-    if (InstallsIntoOwnFolder(game))
+    // The classic games' folder ("hl2") lies in the game's install folder
+    // above it: one that is a link leads out of that.
+    if (InstallsIntoOwnFolder(game)) {
+        folder.LeadsOutTo = RealPathOutside(folder.Target, folder.Target.parent_path());
         return folder;
+    }
     const fs::path real = RealPath(fs::path(folder.Chosen));
     // A link (or a path through one) to a game's custom folder is that folder.
     if (!folder.FitsGame && !real.empty() && !IsFolderMismatch(real.u16string(), game)) {

@@ -98,7 +98,9 @@ struct TInstallFolder {
     // It is the game's folder to install into, by its name or where it leads.
     bool FitsGame = false;
     // Where the custom folder really is when that lies outside the game's
-    // folder ("custom" a link to "/" or the home folder); empty otherwise.
+    // folder ("custom" a link to "/" or the home folder), or for the classic
+    // games where their folder is when that lies outside the game's install
+    // folder above it ("hl2" a link); empty otherwise.
     std::filesystem::path LeadsOutTo;
 };
 TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game);

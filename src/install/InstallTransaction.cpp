@@ -318,8 +318,10 @@ void TInstallTransaction::KeepAside(const fs::path& entry, TKeptEntry planned)
 {
     planned.MadeByUs = HasInstallMarker(entry);
     int number = 0;
-    fs::path kept = planned.To.empty() ? FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside) : planned.To;
-    for (; !kept.empty(); kept = FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside)) {
+    const std::string prefix = KeptPrefixOf(planned);
+    fs::path kept =
+        planned.To.empty() ? FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside, prefix) : planned.To;
+    for (; !kept.empty(); kept = FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside, prefix)) {
         const int error = TryRenameWithoutReplacing(entry, kept, Notes);
         if (error == 0) {
             planned.To = kept;

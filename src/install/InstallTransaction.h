@@ -56,9 +56,8 @@ public:
     // removes. False, the lock released, when an install it replaces cannot
     // be removed.
     bool Follow(TInstallPlan plan);
-    // The player's No to keeping the earlier copies before ours aside: they
-    // stay. Touches no disk.
-    void LeaveEarlierCopiesLoaded() { NS_KVX::LeaveEarlierCopiesLoaded(Plan); }
+    // The player's answer to a question that offers a choice. Touches no disk.
+    void ApplyAnswer(TInstallQuestion question, bool yes) { NS_KVX::ApplyAnswer(Plan, question, yes); }
     // Clears what killed installs left as planned and opens the folder the
     // tree goes into; false, noted, when the workspace is no longer the
     // folder locked.

@@ -160,16 +160,23 @@ QString FormWord(TEntryForm form)
     return QStringLiteral("the folder");
 }
 
-// A renamed earlier install ("kvx_backup") that the game loads after the new one.
-QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form)
+// A renamed earlier install ("kvx_backup") that the game loads after the
+// new one; one the player edited on purpose is not called stale.
+QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, bool edited)
 {
+    const QString values = edited ? QStringLiteral("with the files changed in it since it was installed")
+                                  : QStringLiteral("with the game's values as they were when it was installed");
     return QStringLiteral(" It is an earlier KVX-HUD install kept under another name, and the game still loads it, "
                           "after the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
-                          "earlier one's, with the game's values as they were when it was installed. The install "
-                          "does not merge the new KVX-HUD's files with it.\n\nTo remove it, delete %2 %1 "
-                          "from \"custom\" (or move it out of \"custom\"). ")
-               .arg(NameOf(copy), FormWord(form)) +
+                          "earlier one's, %3. The install does not merge the new KVX-HUD's files with it.\n\nTo "
+                          "remove it, delete %2 %1 from \"custom\" (or move it out of \"custom\"). ")
+               .arg(NameOf(copy), FormWord(form), values) +
            LeavesItSentence(copy);
+}
+
+bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesystem::path& path)
+{
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
 QString NamesText(const std::vector<std::filesystem::path>& entries)
@@ -187,12 +194,19 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
     const std::vector<std::filesystem::path>& copies = plan.EarlierCopiesBeforeOurs;
     const bool one = copies.size() == 1;
     QStringList kept;
-    for (const std::filesystem::path& copy : copies)
+    bool edited = false;
+    for (const std::filesystem::path& copy : copies) {
         kept << QStringLiteral("%1 as %2").arg(NameOf(copy), Quoted(plan.KeptNameOf(copy)));
+        edited = edited || Contains(plan.EditedCopies, copy);
+    }
+    // One the player edited on purpose is not called stale.
+    const QString shown =
+        !edited ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it was installed")
+        : one   ? QStringLiteral("the files changed in it since it was installed, and the rest as it was then")
+                : QStringLiteral("the files changed in them since they were installed, and the rest as it was then");
     return QStringLiteral("The program has detected %1 inside selected folder: %2 KVX-HUD %3 kept under another "
                           "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
-                          "%5 a file, the game reads it instead of the new KVX-HUD's: its weapon values, icons, "
-                          "layouts and schemes as they were when it was installed.\n\nBy pressing \"Yes\" the "
+                          "%5 a file, the game reads it instead of the new KVX-HUD's: %10.\n\nBy pressing \"Yes\" the "
                           "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
                           "%6 is deleted; to bring %6 back, rename %6 to %8 again.\n\nBy pressing \"No\" the "
                           "program installs and leaves %6 where %9, and the game keeps showing %6 wherever %5 a "
@@ -202,7 +216,32 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
              one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
              one ? QStringLiteral("it has") : QStringLiteral("they have"), one ? QStringLiteral("it") : QStringLiteral("them"),
              ListText(kept, 5), one ? QStringLiteral("its old name") : QStringLiteral("their old names"),
-             one ? QStringLiteral("it is") : QStringLiteral("they are"));
+             one ? QStringLiteral("it is") : QStringLiteral("they are"), shown);
+}
+
+// Folders the game stops at when it starts: Yes keeps them aside under
+// their own names, No leaves them and installs.
+QString StopsTheGameQuestion(const TInstallPlan& plan)
+{
+    std::vector<std::filesystem::path> stoppers;
+    QStringList kept;
+    for (const TKeptEntry& entry : plan.KeptAside)
+        if (entry.StopsTheGame) {
+            stoppers.push_back(entry.From);
+            kept << QStringLiteral("%1 as %2").arg(NameOf(entry.From), Quoted(entry.To));
+        }
+    const bool one = stoppers.size() == 1;
+    return QStringLiteral("The program has detected %1 inside selected folder. The game does not start while %2 "
+                          "there: it takes a folder of %3 name in \"custom\" for the game's own files put there by "
+                          "mistake, and stops with an error.\n\nBy pressing \"Yes\" the program keeps %4, with "
+                          "everything in %5, where the game does not look: %6. Nothing in %4 is deleted; to use %7 "
+                          "files, move them into a folder of their own inside \"custom\" (\"custom/my_addon/scripts\", "
+                          "for scripts).\n\nBy pressing \"No\" the program installs and leaves %4 where %2, and the "
+                          "game does not start.\n\nDo you want to move %4 aside?")
+        .arg(NamesText(stoppers), one ? QStringLiteral("it is") : QStringLiteral("they are"),
+             one ? QStringLiteral("that") : QStringLiteral("such a"), one ? QStringLiteral("it") : QStringLiteral("them"),
+             one ? QStringLiteral("it") : QStringLiteral("them"), ListText(kept, 5),
+             one ? QStringLiteral("its") : QStringLiteral("their"));
 }
 
 QString UnopenableArchiveSentence(const std::filesystem::path& found)
@@ -219,6 +258,7 @@ enum class TKeptTense { Promised, Done };
 struct TKeptTexts {
     QStringView KeptByEarlierVersion;
     QStringView EarlierCopy;
+    QStringView StopsTheGame;
     // A link the game loaded as our folder: %3 is where it leads.
     QStringView Link;
     // The player's folder: not ours (no marker), or ours with files changed.
@@ -231,6 +271,7 @@ constexpr TKeptTexts KeptTexts[] = {
      u"not load it.",
      u"%1, an earlier KVX-HUD install that the game loads before the new one, will be kept as %2, where the game "
      u"does not load it.",
+     u"%1, which stops the game at its start, will be kept as %2, where the game does not look.",
      u"%1 is a link to %3, which the game loads through it: by pressing \"Yes\" the program will keep the link as "
      u"%2, where the game does not load it, and put the new KVX-HUD in its place as a folder of its own. Nothing in "
      u"%3 is changed or deleted.",
@@ -242,6 +283,8 @@ constexpr TKeptTexts KeptTexts[] = {
      u"not load it.",
      u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2, where the game "
      u"does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
+     u"%1, which stopped the game at its start, is now kept as %2, where the game does not look; nothing in it was "
+     u"deleted. To use its files, move them into a folder of their own inside \"custom\".",
      u"The link %1 to %3 is now kept as %2, where the game does not load it; the new KVX-HUD is a folder of its own "
      u"in its place. Nothing in %3 was changed or deleted.",
      u"%1 was not made by KVX, so nothing in it was deleted: it is kept as %2, where the game does not load it.",
@@ -255,6 +298,8 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
         return texts.KeptByEarlierVersion;
     if (kept.EarlierCopyBeforeOurs)
         return texts.EarlierCopy;
+    if (kept.StopsTheGame)
+        return texts.StopsTheGame;
     if (!kept.LinkTo.empty())
         return texts.Link;
     return kept.MadeByUs ? texts.Changed : texts.NotOurs;
@@ -263,7 +308,7 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
 QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
 {
     const QString text = KeptText(KeptTexts[int(tense)], kept).toString();
-    if (!kept.EarlierCopyBeforeOurs && !kept.KeptByEarlierVersion && !kept.LinkTo.empty())
+    if (!kept.EarlierCopyBeforeOurs && !kept.KeptByEarlierVersion && !kept.StopsTheGame && !kept.LinkTo.empty())
         return text.arg(NameOf(kept.From), Quoted(kept.To), Quoted(kept.LinkTo));
     return text.arg(NameOf(kept.From), Quoted(kept.To));
 }
@@ -290,20 +335,21 @@ QString ClassicEntriesQuestion(const std::filesystem::path& named)
         .arg(NameOf(named));
 }
 
-bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesystem::path& path)
-{
-    return std::find(paths.begin(), paths.end(), path) != paths.end();
-}
-
 QString CustomLeadsOutQuestion(const TInstallPlan& plan)
 {
     const TInstallFolder& folder = plan.Folder;
+    // The classic games install among the files there, into the folder itself.
+    const bool inPlace = plan.InstallsIntoGameFolder();
     return QStringLiteral("The folder %1 leads to %2, which is not inside the game's folder %3: it is a link, or lies "
-                          "behind one. The install would make its folder \"kvx\" there and move aside or remove "
-                          "what stands in its way.\n\nBy pressing \"Yes\" the program installs into %4 all the "
+                          "behind one. %5\n\nBy pressing \"Yes\" the program installs into %4 all the "
                           "same.\n\nDo you want to continue unpacking?")
-        .arg(Quoted(folder.Workspace), Quoted(folder.LeadsOutTo), Quoted(folder.GameFolder),
-             Quoted(folder.LeadsOutTo / InstalledFolderNarrowName));
+        .arg(Quoted(folder.Workspace), Quoted(folder.LeadsOutTo),
+             Quoted(inPlace ? folder.Workspace.parent_path() : folder.GameFolder),
+             Quoted(inPlace ? folder.LeadsOutTo : folder.LeadsOutTo / InstalledFolderNarrowName),
+             inPlace ? QStringLiteral("The install would write the KVX-HUD's files there, over those of the same "
+                                      "names.")
+                     : QStringLiteral("The install would make its folder \"kvx\" there and move aside or remove "
+                                      "what stands in its way."));
 }
 
 QString MismatchQuestion(TGame game)
@@ -389,16 +435,16 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     if (named == plan.DropsOurs)
         text += DroppedOursSentence(named);
     else if (Contains(plan.EarlierCopies, named) && !Contains(plan.StopsTheGame, named))
-        text += EarlierCopySentence(named, plan.FormOf(named));
+        text += EarlierCopySentence(named, plan.FormOf(named), Contains(plan.EditedCopies, named));
     else if (Contains(plan.UnopenableArchives, named))
         text += UnopenableArchiveSentence(named);
     else if (Contains(plan.LoadedBeside, named) || Contains(plan.StopsTheGame, named))
         text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
     else
         text += QStringLiteral("\n\n");
-    // The earlier copies before ours had a question of their own.
+    // The earlier copies before ours and the folders that stop the game had questions of their own.
     std::vector<TKeptEntry> kept = plan.KeptAside;
-    std::erase_if(kept, [](const TKeptEntry& entry) { return entry.EarlierCopyBeforeOurs; });
+    std::erase_if(kept, [](const TKeptEntry& entry) { return entry.EarlierCopyBeforeOurs || entry.StopsTheGame; });
     if (!kept.empty())
         text += AtMostTen(kept, TKeptTense::Promised) + QStringLiteral("\n\n");
     else if (Contains(plan.ReplacedInstalls, plan.Folder.Target))
@@ -549,7 +595,9 @@ QString FolderNotFoundText(const QString& folder, const std::filesystem::path& a
     return text;
 }
 
-QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
+namespace {
+
+QString QuestionTextOf(TInstallQuestion question, const TInstallPlan& plan)
 {
     switch (question) {
     case TInstallQuestion::CustomLeadsOut: return CustomLeadsOutQuestion(plan);
@@ -557,9 +605,29 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
     case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Folder.Target, plan.Mount);
     case TInstallQuestion::PartsLeftOut: return PartsLeftOutQuestion(plan);
     case TInstallQuestion::EarlierCopiesBeforeOurs: return EarlierCopiesBeforeOursQuestion(plan);
+    case TInstallQuestion::StopsTheGame: return StopsTheGameQuestion(plan);
     case TInstallQuestion::EntriesBeside: return EntriesBesideQuestion(plan);
     }
     return {};
+}
+
+// Under Proton the game's custom folder may be "Custom": the texts name it
+// as it is spelled on the disk.
+QString WithCustomAsSpelled(QString text, const TInstallPlan& plan)
+{
+    const std::filesystem::path& workspace = plan.Folder.Workspace;
+    if (plan.InstallsIntoGameFolder() || !IsNamedCustom(workspace) || workspace.filename() == "custom")
+        return text;
+    const QString spelled = QString::fromStdU16String(workspace.filename().u16string());
+    return text.replace(QStringLiteral("\"custom\""), QLatin1Char('"') + spelled + QLatin1Char('"'))
+        .replace(QStringLiteral("\"custom/"), QLatin1Char('"') + spelled + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
+{
+    return WithCustomAsSpelled(QuestionTextOf(question, plan), plan);
 }
 
 QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
@@ -617,7 +685,7 @@ TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKept
     paragraphs << shownInstead;
     if (!kept.empty())
         paragraphs << KeptEntriesText(kept);
-    result.Text = paragraphs.join(QStringLiteral("\n\n"));
+    result.Text = WithCustomAsSpelled(paragraphs.join(QStringLiteral("\n\n")), plan);
     result.Warning = !plan.PartsLeftOut.empty() || !shownInstead.isEmpty();
     return result;
 }
@@ -814,6 +882,13 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "loads after it, so the game stays right when \"%1\" is removed.")
             .arg(addon, changed);
     case TGameChange::MadeForAnotherGame:
+        // Written through a link, it was never copied: it is the other game's install itself.
+        if (!files.front()->LinkTo.empty())
+            return QStringLiteral("The KVX-HUD in this folder is a link to %3, where it was installed for another "
+                                  "game, %1: its copies of the game's files hold that game's values, not this "
+                                  "game's. Installing again makes it for %2.")
+                .arg(QString::fromUtf16(GameName(files.front()->MadeFor)), QString::fromUtf16(GameName(game)),
+                     Quoted(files.front()->LinkTo));
         return QStringLiteral("The KVX-HUD in this folder was installed for another game, %1, and copied here: its "
                               "copies of the game's files hold that game's values, not this game's. Installing again "
                               "makes it for %2.")

@@ -209,24 +209,31 @@ bool TInstallRun::Answered(const TAskedQuestion& question, const TInstallPlan& p
 bool TInstallRun::PlayerAccepts(TInstallPlan& plan, TInstallTransaction& transaction)
 {
     const QPointer<TInstallRun> alive(this);
-    for (const TAskedQuestion& question : QuestionsOf(plan)) {
+    // Each next question from the plan as the answers so far left it.
+    std::vector<TInstallQuestion> asked;
+    for (;;) {
+        const std::vector<TAskedQuestion> questions = QuestionsOf(plan);
+        const auto next = std::find_if(questions.begin(), questions.end(), [&asked](const TAskedQuestion& question) {
+            return std::find(asked.begin(), asked.end(), question.Kind) == asked.end();
+        });
+        if (next == questions.end())
+            return true;
+        const TAskedQuestion question = *next;
+        asked.push_back(question.Kind);
         if (Answered(question, plan))
             continue;
         const bool yes = Ask(QuestionText(question.Kind, plan), question.Dangerous);
         if (!alive)
             return false;
-        // No keeps the earlier copies where the game loads them and goes on.
-        if (question.Kind == TInstallQuestion::EarlierCopiesBeforeOurs) {
-            if (!yes) {
-                LeaveEarlierCopiesLoaded(plan);
-                transaction.LeaveEarlierCopiesLoaded();
-            }
+        // No leaves what such a question names and goes on.
+        if (OffersChoice(question.Kind)) {
+            ApplyAnswer(plan, question.Kind, yes);
+            transaction.ApplyAnswer(question.Kind, yes);
             continue;
         }
         if (!yes)
             return false;
     }
-    return true;
 }
 
 void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstall> install)

@@ -178,6 +178,8 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         int Questions; // asked in all
         // The game shows the new install: a plain success.
         bool Shown = true;
+        // Asked before No ends it: No to moving a folder aside goes on.
+        std::size_t AskedOnNo = 1;
     };
     const auto sourcemodWithoutCustom = [this] {
         const fs::path custom = ChooseGame(Games::Hl2Mmod);
@@ -205,7 +207,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              fs::create_directories(custom / "materials/vgui");
              return custom;
          },
-         TDefaultAnswer::No, 1, false},
+         TDefaultAnswer::Yes, 1, true, 2},
         {"a kvx of the player's",
          [this] {
              const fs::path custom = ChooseGame(Games::Hl2Update);
@@ -234,9 +236,9 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
             else
                 Dialogs->QueueNo();
             Install();
-            ASSERT_EQ(Dialogs->Calls().size(), 1u);
+            ASSERT_EQ(Dialogs->Calls().size(), test.AskedOnNo);
             EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::YesNo);
-            EXPECT_EQ(Dialogs->LastCall().Default, test.Default);
+            EXPECT_EQ(Dialogs->Calls().front().Default, test.Default);
             EXPECT_EQ(TreeContents(Steam), before) << (escape ? "Escape" : "No");
         }
         Dialogs->Clear();
@@ -257,43 +259,97 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
 }
 
 // A folder named as one of the game's own in "custom" stops the game at its
-// start, whatever comes before it: the question says so, and No changes nothing.
-TEST_F(InstallPage, AGameFolderNameInCustomIsQuestionedAsStoppingTheGame)
+// start, whatever comes before it: the page offers to move it aside. No
+// leaves it and is told again with the rest; Yes keeps it under a name the
+// game never looks at, with nothing in it deleted, and the game starts.
+TEST_F(InstallPage, AGameFolderNameInCustomIsOfferedToBeMovedAside)
 {
     const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
     fs::create_directories(folder / "a_hud");
     fs::create_directories(folder / "Resource/ui");
+    WriteBytes(folder / "Resource/ui/mine.res", "\"mine\" {}");
+    Dialogs->QueueNo();
     Dialogs->QueueNo();
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(),
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_EQ(Message(0),
+              QStringLiteral("The program has detected \"Resource\" inside selected folder. The game does not start "
+                             "while it is there: it takes a folder of that name in \"custom\" for the game's own "
+                             "files put there by mistake, and stops with an error.\n\nBy pressing \"Yes\" the "
+                             "program keeps it, with everything in it, where the game does not look: \"Resource\" as "
+                             "\"") +
+                  ToQString((folder / ".Resource-old-1").u16string()) +
+                  QStringLiteral("\". Nothing in it is deleted; to use its files, move them into a folder of their "
+                                 "own inside \"custom\" (\"custom/my_addon/scripts\", for scripts).\n\nBy pressing "
+                                 "\"No\" the program installs and leaves it where it is, and the game does not "
+                                 "start.\n\nDo you want to move it aside?"));
+    EXPECT_EQ(Dialogs->Calls()[0].Default, Dialogs::TDefaultAnswer::Yes);
+    // Left where it is, it is named again, and the install is dangerous.
+    EXPECT_EQ(Message(1),
               QStringLiteral("The program has detected \"Resource\" inside selected folder. The game does not start "
                              "while it is there: it takes a folder of that name in \"custom\" for files put there by "
                              "mistake. Move its files into a folder of their own inside \"custom\".\n\nBy pressing "
                              "\"Yes\" the program installs into the folder \"kvx\" and leaves \"Resource\" as it "
                              "is.\n\nDo you want to continue unpacking?"));
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
     EXPECT_TRUE(fs::is_directory(folder / "Resource/ui"));
+
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(1).startsWith(QStringLiteral("The program has detected \"a_hud\" inside selected folder.")))
+        << Message(1).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Success"));
+    EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\n\"Resource\", which stopped the game at its start, is now "
+                                                      "kept as \"") +
+                                 ToQString((folder / ".Resource-old-1").u16string()) +
+                                 QStringLiteral("\", where the game does not look; nothing in it was deleted. To use "
+                                                "its files, move them into a folder of their own inside \"custom\"."));
+    EXPECT_FALSE(fs::exists(folder / "Resource"));
+    EXPECT_EQ(ReadBytes(folder / ".Resource-old-1/ui/mine.res"), "\"mine\" {}");
+    EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
 }
 
 // The engine stops at such a folder when it lists "custom", before a
-// "_dir.vpk" beside it drops it: it is named all the same, and a Yes ends
-// in a warning that the game does not start.
+// "_dir.vpk" beside it drops it: it is offered to be moved aside all the
+// same, each under a name of its own past those already taken, and left
+// there it ends in a warning that the game does not start.
 TEST_F(InstallPage, AGameFolderNameDroppedByAnArchiveStillStopsTheGame)
 {
     const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
     fs::create_directories(folder / "scripts");
+    fs::create_directories(folder / ".scripts-old-1");
+    fs::create_directories(folder / "materials");
     WriteVpk(folder, "scripts", {{"scripts/hudlayout.res", "\"Resource/HudLayout.res\" {}"}});
+    Dialogs->QueueNo();
     Dialogs->QueueYes();
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 2u);
-    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected \"scripts\" inside selected folder. "
-                                                     "The game does not start while it is there")))
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected \"materials\" and \"scripts\" inside "
+                                                     "selected folder. The game does not start while they are there")))
+        << Message(0).toStdString();
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"scripts\" as \"") +
+                                    ToQString((folder / ".scripts-old-2").u16string())))
         << Message(0).toStdString();
     EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game does not start while \"scripts\" is in \"custom\"")))
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game does not start while \"materials\" is in \"custom\"")))
         << LastMessage().toStdString();
     EXPECT_TRUE(fs::is_directory(folder / "scripts"));
+    EXPECT_TRUE(fs::is_directory(folder / "materials"));
+
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_FALSE(LastMessage().contains(QStringLiteral("does not start"))) << LastMessage().toStdString();
+    EXPECT_TRUE(fs::is_directory(folder / ".scripts-old-2"));
+    EXPECT_TRUE(fs::is_directory(folder / ".materials-old-1"));
+    EXPECT_FALSE(fs::exists(folder / "scripts"));
+    EXPECT_FALSE(fs::exists(folder / "materials"));
+    EXPECT_TRUE(fs::exists(folder / "scripts_dir.vpk"));
 }
 
 TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)

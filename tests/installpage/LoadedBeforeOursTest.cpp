@@ -4,6 +4,7 @@
 // the new install's values once the player lets the copy be kept aside, and
 // every box says what the game shows when the player leaves it.
 
+#include "gamefiles/VpkWriter.h"
 #include "install/GameViewCheck.h"
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageTestSupport.h"
@@ -73,6 +74,30 @@ TEST_F(LoadedBeforeOurs, AnEarlierCopyBeforeOursIsKeptAsideWithYesFromTheButton)
     EXPECT_FALSE(fs::exists(Custom / "aaa_kvx"));
     EXPECT_TRUE(HasInstallMarker(Custom / ".kvx-old-1"));
     EXPECT_EQ(GameView("compare", Custom.parent_path(), "native", Snapshot), "");
+}
+
+// A copy the player edited on purpose ("_kvx_mine") is not called stale, and
+// keeping it aside, which would hide the player's edits, is not the default.
+TEST_F(LoadedBeforeOurs, AnEditedCopyIsToldAsEditedAndLeftByDefault)
+{
+    Custom = MakeFakeGame(Steam, Games::Hl2Update);
+    Settings().Installation.Game = Games::Hl2Update;
+    Settings().Installation.UnpackPath = Custom.u16string();
+    Install();
+    ASSERT_EQ(LastMessage(), Success);
+    Page.reset();
+    fs::copy(Custom / "kvx", Custom / "_kvx_mine", fs::copy_options::recursive);
+    WriteBytes(Custom / "_kvx_mine/resource/mine.res", "\"mine\" {}");
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_GE(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("the game reads it instead of the new KVX-HUD's: the files changed "
+                                                   "in it since it was installed, and the rest as it was then.")))
+        << Message(0).toStdString();
+    EXPECT_FALSE(Message(0).contains(QStringLiteral("as they were when it was installed"))) << Message(0).toStdString();
+    EXPECT_EQ(Dialogs->Calls()[0].Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_TRUE(fs::exists(Custom / "_kvx_mine/resource/mine.res"));
 }
 
 // The check on opening names the copy once; Yes to installing again still
