@@ -509,8 +509,10 @@ TEST_F(GameSearchPathsTest, ReadersOverOneListKeepTheArchiveEntriesTheyWereMadeF
 // An archive past the bounds of the archive reader is unreadable, not
 // empty: the game mounts it and may have the file there, so the lookup
 // stops there and never takes the copy below it. Our bounds are each
-// archive's own: no number of large archives before the game's own makes
-// its files unknown. One the engine cannot open either is nothing of the game's.
+// archive's own, on what a reader keeps of it: no number of large archives
+// before the game's own makes its files unknown, and a reader of a few
+// paths reads any archive. One the engine cannot open either is nothing of
+// the game's.
 TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
 {
     const std::string name = "scripts/hud_textures.txt";
@@ -543,12 +545,13 @@ TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
         const char* What;
         std::function<void(const fs::path& game)> Make;
         bool Unreadable;
+        bool UnreadableToAFewPaths;
     };
     const TCase cases[] = {
-        {"many entries in each of two archives", manyEntries, false},
-        {"an archive of more entries than the archive reader reads", tooManyEntries, true},
-        {"directories past the archive reader's bound", treeTooLarge, true},
-        {"damaged directories", damaged, false},
+        {"many entries in each of two archives", manyEntries, false, false},
+        {"an archive of more entries than a reader keeps", tooManyEntries, true, false},
+        {"directories past the archive reader's bound", treeTooLarge, true, true},
+        {"damaged directories", damaged, false, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -558,11 +561,13 @@ TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
         WriteBytes(game / name, "the game's own");
         c.Make(game);
         const TGameSearchPaths paths(game);
-        for (const TGameFileReader& reader : {TGameFileReader(paths), TGameFileReader(paths, {name})}) {
+        const std::pair<TGameFileReader, bool> readers[] = {{TGameFileReader(paths), c.Unreadable},
+                                                            {TGameFileReader(paths, {name}), c.UnreadableToAFewPaths}};
+        for (const auto& [reader, unreadable] : readers) {
             const TGameFileLookup read = reader.Look(name, TSearchPathId::Game);
-            EXPECT_EQ(read.Found.has_value(), !c.Unreadable);
-            EXPECT_EQ(read.Unreadable, c.Unreadable);
-            EXPECT_EQ(read.PastOurBoundAt.empty(), !c.Unreadable);
+            EXPECT_EQ(read.Found.has_value(), !unreadable);
+            EXPECT_EQ(read.Unreadable, unreadable);
+            EXPECT_EQ(read.PastOurBoundAt.empty(), !unreadable);
         }
     }
 }

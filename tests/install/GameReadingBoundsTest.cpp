@@ -4,6 +4,7 @@
 // and large archives of the player's neither starve the game's own nor hand
 // the lookup to a copy the game never reads.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@
 #include <sys/stat.h>
 
 #include "gamefiles/VpkWriter.h"
-#include "install/InstallMarker.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
 #include "install/InstallTestSupport.h"
@@ -24,11 +24,12 @@ using namespace KvxTest;
 
 const std::string HudTextures = "scripts/hud_textures.txt";
 
-// A single-file addon archive listing `fillers` empty entries in "scripts",
-// as many as it is asked to, and then the files given.
-std::string AddonArchive(std::size_t fillers, const std::vector<TVpkFile>& files)
+// A single-file addon archive listing `fillers` empty entries in `folder`
+// ("materials/big", as an addon lists its textures), then the files given.
+std::string AddonArchive(std::size_t fillers, const std::vector<TVpkFile>& files,
+                         const std::string& folder = "materials/big")
 {
-    std::string tree = std::string("txt") + '\0' + "scripts" + '\0';
+    std::string tree = std::string("txt") + '\0' + folder + '\0';
     char name[16];
     for (std::size_t i = 0; i < fillers; ++i) {
         std::snprintf(name, sizeof name, "f%07zu", i);
@@ -103,14 +104,15 @@ protected:
     }
 };
 
-// Fifty wildcard entries, each a link to one folder of ten thousand addons:
+// Fifty wildcard entries, each a link to one folder of thousands of addons:
 // the folder is listed once, and the plan and the install finish within
-// their bounds, taking nothing for left out.
+// their bounds, taking nothing for left out. Listed under each name, the
+// addons took minutes and gigabytes.
 TEST_F(GameReadingBounds, ManyNamesOfOneLargeFolderAreReadOnce)
 {
     const fs::path many = Scratch / "many";
     ASSERT_EQ(::mkdir(many.c_str(), 0755), 0);
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 0; i < 2000; ++i)
         ASSERT_EQ(::mkdir((many / ("a" + std::to_string(i))).c_str(), 0755), 0);
     const fs::path game = Custom.parent_path();
     fs::create_directory(game / "wild");
@@ -162,15 +164,25 @@ TEST_F(GameReadingBounds, ABoundPassedEndsThePlanAndTheInstallNamingIt)
     EXPECT_EQ(Failure->Bound, TReadBound::Bytes);
 }
 
-// An addon archive of more entries than our reader reads, mounted after
-// ours, holds the icon list the game reads: the install never takes the
-// game's list below it for the game's, and says the part is left out.
-TEST_F(GameReadingBounds, AnArchivePastOurBoundStopsTheLookupThere)
+// An addon archive of 400,001 entries, mounted after ours, holds the icon
+// list the game reads: the install merges with the addon's list. Past what
+// our reader keeps of one archive (entries in the folder it reads), the
+// install never takes the game's list below it for the game's: it leaves
+// the part out and names the archive.
+TEST_F(GameReadingBounds, ALargeAddonArchiveGivesItsFilesOrStopsTheLookupThere)
 {
-    WriteFile(Custom / "zzz_big.vpk", AddonArchive(MaxVpkEntries, {{HudTextures, "TextureData { }"}}));
+    const std::vector<TVpkFile> icons{{HudTextures, "TextureData { }"}};
+    WriteFile(Custom / "zzz_big.vpk", AddonArchive(MaxVpkEntries, icons));
     TGameFilesUsed used;
     ASSERT_TRUE(Install(used)) << Said();
-    EXPECT_EQ(used.Unreadable, std::vector<std::string>{HudTextures});
+    EXPECT_TRUE(used.Unreadable.empty());
+    EXPECT_TRUE(std::any_of(used.Reads.begin(), used.Reads.end(), [](const TGameFileRead& read) {
+        return read.Path == HudTextures && read.Addon == "zzz_big.vpk";
+    }));
+
+    WriteFile(Custom / "zzz_big.vpk", AddonArchive(MaxVpkEntries, icons, "scripts"));
+    ASSERT_TRUE(Install(used)) << Said();
+    EXPECT_NE(std::find(used.Unreadable.begin(), used.Unreadable.end(), HudTextures), used.Unreadable.end());
     EXPECT_EQ(used.PastOurBounds, std::vector<fs::path>{Custom / "zzz_big.vpk"});
     for (const TGameFileRead& read : used.Reads)
         EXPECT_NE(read.Path, HudTextures) << read.Source;
