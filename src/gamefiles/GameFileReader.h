@@ -69,10 +69,11 @@ public:
     // unreadable in one search path gives way to a readable one further on,
     // as the engine goes on when it cannot open a file; but one past a bound
     // of ours (a file or archive the engine does read) stops the lookup
-    // there, unreadable, for what lies below is not what the game reads. Every byte read or
-    // parsed on the way, archive directories included, counts toward
-    // `budget`, which is looked at at every search path; once it is passed
-    // nothing is found (see budget->Passed()).
+    // there, unreadable, for what lies below is not what the game reads.
+    // Every byte read or parsed on the way, archive directories included,
+    // counts toward `budget` (else the reader's own), which is looked at at
+    // every search path; once it is passed nothing is found and the file is
+    // unreadable (see budget->Passed()).
     TGameFileLookup Look(std::string_view path, TSearchPathId id, TReadBudget* budget = nullptr) const;
     // Where a file a lookup found lies, and the SHA-256 of its bytes.
     TGameFileRead ReadOf(std::string_view path, TSearchPathId id, const TGameFileFound& found) const;
