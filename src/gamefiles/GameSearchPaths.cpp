@@ -83,6 +83,14 @@ void JoinReads(TSearchPath& first, const TSearchPath& again)
     first.IsMod = first.IsMod || again.IsMod;
 }
 
+// Where a folder leads, links followed; as named when it is not there.
+std::string WhereItLeads(const fs::path& folder)
+{
+    std::error_code error;
+    const fs::path resolved = fs::canonical(folder, error);
+    return error ? folder.native() : resolved.native();
+}
+
 // The search paths in order, each place once, where it was first named.
 class TSearchPathList {
 public:
@@ -98,10 +106,11 @@ public:
     }
 
     // Each place a wildcard entry mounts, once for every entry that lists
-    // its folder: a folder named again is not listed again.
+    // its folder: a folder named again, or reached again under another name
+    // (a link), is not listed again.
     void AddMounted(const fs::path& folder, TPathIds ids, const TListMounted& listMounted)
     {
-        const auto [listed, first] = Listed.try_emplace(folder.native());
+        const auto [listed, first] = Listed.try_emplace(WhereItLeads(folder));
         if (!first) {
             for (const std::size_t index : listed->second)
                 JoinReads(Paths[index], {.IsGame = ids.Game, .IsMod = ids.Mod});

@@ -59,6 +59,8 @@ public:
             const std::optional<TGameFileRead>* now = Look(read.Path, read.Id);
             if (now == nullptr)
                 return false;
+            if (now == &Unknown)
+                continue;
             if (std::optional<TGameFileChange> change = ChangeOfRead(read, *now))
                 changes.push_back(std::move(*change));
         }
@@ -71,25 +73,35 @@ public:
             const std::optional<TGameFileRead>* now = Look(miss.Path, miss.Id);
             if (now == nullptr)
                 return false;
-            if (*now)
+            if (now != &Unknown && *now)
                 changes.push_back(ChangeOfMiss(**now, copiedStems));
         }
         return true;
     }
 
 private:
-    // Each path once, however often it is recorded; nothing once a bound is passed.
+    // Each path once, however often it is recorded; nothing once a bound is
+    // passed; Unknown where a file or archive past a bound of ours hides
+    // what the game reads, which is then neither changed nor gone.
     const std::optional<TGameFileRead>* Look(const std::string& path, TSearchPathId id)
     {
         const auto key = std::pair(path, id);
         if (const auto seen = Seen.find(key); seen != Seen.end())
-            return &seen->second;
+            return seen->second ? &*seen->second : &Unknown;
         if (Bounds.Testing.BeforeEachFile)
             Bounds.Testing.BeforeEachFile();
         if (!Budget.Holds())
             return nullptr;
-        auto& found = Seen[key] = Game.Locate(path, id, &Budget);
-        return Budget.Holds() ? &found : nullptr;
+        const TGameFileLookup lookup = Game.Look(path, id, &Budget);
+        if (!Budget.Holds())
+            return nullptr;
+        auto& found = Seen[key];
+        if (!lookup.PastOurBoundAt.empty())
+            return &Unknown;
+        std::optional<TGameFileRead>& now = found.emplace();
+        if (lookup.Found)
+            now = Game.ReadOf(path, id, *lookup.Found);
+        return &now;
     }
 
     // The whole addon gone, or only the file it gave.
@@ -158,7 +170,9 @@ private:
     const TGameSearchPaths& Paths;
     const TGameCheckBounds& Bounds;
     TReadBudget& Budget;
-    std::map<std::pair<std::string, TSearchPathId>, std::optional<TGameFileRead>> Seen;
+    // Empty for a file Unknown.
+    std::map<std::pair<std::string, TSearchPathId>, std::optional<std::optional<TGameFileRead>>> Seen;
+    const std::optional<TGameFileRead> Unknown;
 };
 
 TGameCheck Unfinished(TReadBound bound)

@@ -239,10 +239,10 @@ bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
 // without them: Steam may be updating, verifying or moving the game. A
 // folder that is no game's "custom" has no game to read: the install leaves
 // out all it would merge, and the player has been asked about the folder.
-void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home)
+void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home, TReadBudget& budget)
 {
-    const TGameSearchPaths paths = GameSearchPathsIn(plan.Folder.GameFolder, plan.Game, home);
-    const TGameFileReader files(paths);
+    const TGameSearchPaths paths = GameSearchPathsIn(plan.Folder.GameFolder, plan.Game, home, &budget);
+    const TGameFileReader files(paths, &budget);
     std::vector<std::string> recorded;
     for (const TGameFileRead& read : RecordedContents(plan.Folder.Target).GameReads)
         recorded.push_back(read.Path);
@@ -282,9 +282,10 @@ fs::path GameFolderInLibraryOf(std::u16string_view folder, TGame game)
     return {};
 }
 
-TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& target, const fs::path& home)
+TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& target, const fs::path& home,
+                   TReadBudget& budget)
 {
-    const TGameSearchPaths files = GameSearchPathsIn(gameFolder, game, home);
+    const TGameSearchPaths files = GameSearchPathsIn(gameFolder, game, home, &budget);
     if (!files.HasGameInfo())
         return {};
     TGameMount mount;
@@ -304,18 +305,31 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
 
 // What the game makes of the chosen folder: the game it leads to, else the
 // game above it, else the selected game in the same Steam library.
-TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& home)
+TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& home, TReadBudget& budget)
 {
     const fs::path& target = folder.Target;
     if (!folder.GameFolder.empty())
-        if (TGameMount mount = MountIn(folder.GameFolder, game, target, home); !mount.GameInfoFolder.empty())
+        if (TGameMount mount = MountIn(folder.GameFolder, game, target, home, budget); !mount.GameInfoFolder.empty())
             return mount;
     if (const fs::path above = GameFolderAbove(folder.Chosen, game); !above.empty())
-        if (TGameMount mount = MountIn(above, game, target, home); !mount.GameInfoFolder.empty())
+        if (TGameMount mount = MountIn(above, game, target, home, budget); !mount.GameInfoFolder.empty())
             return mount;
     if (const fs::path inLibrary = GameFolderInLibraryOf(folder.Chosen, game); !inLibrary.empty())
-        return MountIn(inLibrary, game, target, home);
+        return MountIn(inLibrary, game, target, home, budget);
     return {};
+}
+
+// A plan whose reading of the game passed a bound knows nothing true of it.
+bool ReadingEnded(TPlannedInstall& planned, TReadBudget& budget)
+{
+    if (budget.Holds())
+        return false;
+    planned.Outcome = TPlanOutcome::ReadingBound;
+    planned.Failure = TInstallFailure{.Action = TFileAction::ReadGameFiles,
+                                      .Path = planned.Plan.Folder.GameFolder,
+                                      .Error = 0,
+                                      .Bound = budget.Passed()};
+    return true;
 }
 
 TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)
@@ -481,8 +495,9 @@ fs::path NamedEntry(const TInstallPlan& plan)
 }
 
 TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const fs::path& home,
-                            TInstallTransaction& install)
+                            TInstallTransaction& install, const TGameReadBounds& bounds)
 {
+    TReadBudget budget = bounds.Budget();
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
@@ -498,8 +513,10 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
             return planned;
         }
     }
-    plan.Mount = MountOf(plan.Folder, game, home);
-    PlanPartsLeftOut(plan, home);
+    plan.Mount = MountOf(plan.Folder, game, home, budget);
+    PlanPartsLeftOut(plan, home, budget);
+    if (ReadingEnded(planned, budget))
+        return planned;
     if (plan.MakesCustomFolder) {
         planned.Outcome = TPlanOutcome::Ready;
         return planned;

@@ -190,7 +190,9 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan);
 // aside.
 std::filesystem::path NamedEntry(const TInstallPlan& plan);
 
-enum class TPlanOutcome { Ready, FolderNotFound, CannotList, InstallRunning, OddOldLockEntry, Failed };
+// ReadingBound: the reading of the game's files passed a bound of ours
+// (Failure names it), or was abandoned: nothing is planned.
+enum class TPlanOutcome { Ready, FolderNotFound, CannotList, InstallRunning, OddOldLockEntry, ReadingBound, Failed };
 
 struct TPlannedInstall {
     TPlanOutcome Outcome = TPlanOutcome::Failed;
@@ -201,10 +203,11 @@ struct TPlannedInstall {
 // Checks the chosen folder and plans the install into it: prepares the
 // transaction first, which takes the install lock, so that the plan holds
 // until the install has run; when the install makes "custom", that waits for
-// the answers (PrepareMadeCustomFolder). Reads every folder it looks at; may
-// take a while on a large folder, never long on a large file.
+// the answers (PrepareMadeCustomFolder). Reads every folder it looks at;
+// its reading of the game's files is held to `bounds`, made before the
+// first listing, so that a hostile game folder ends it soon (ReadingBound).
 TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const std::filesystem::path& home,
-                            TInstallTransaction& install);
+                            TInstallTransaction& install, const TGameReadBounds& bounds = {});
 
 // Makes the "custom" folder a plan asks for and prepares the transaction.
 // The outcome as PlanInstall gives it; a folder that cannot be made is Failed.

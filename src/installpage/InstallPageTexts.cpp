@@ -50,6 +50,21 @@ QString ListText(const QStringList& items, qsizetype shown)
     return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+// A bound of ours, named as ours: the game reads what we stopped at.
+QString ReadingBoundSentence(const TInstallFailure& failure)
+{
+    const QString game = Quoted(failure.Path);
+    if (failure.Bound == TReadBound::Time)
+        return QStringLiteral("KVX reads the game's files for an install for at most %1 seconds: the game in %2 "
+                              "takes longer than that to read, so the install stopped and changed nothing.")
+            .arg(MaxGameReadTime.count())
+            .arg(game);
+    return QStringLiteral("KVX reads at most %1 MB of the game's files for an install: the game in %2 passes it, so "
+                          "the install stopped and changed nothing.")
+        .arg(MaxGameReadBytes >> 20)
+        .arg(game);
+}
+
 // What the install did not manage, with the system's reason.
 QString FailedChangeSentence(const TInstallFailure& failure, const std::filesystem::path& chosen)
 {
@@ -79,6 +94,7 @@ QString FailedChangeSentence(const TInstallFailure& failure, const std::filesyst
                               "replaced (by a link, for example) while the install was asking. The install wrote "
                               "nothing.")
             .arg(path);
+    case TFileAction::ReadGameFiles: return ReadingBoundSentence(failure);
     }
     return {};
 }
@@ -98,6 +114,10 @@ std::filesystem::path FolderOfChange(const TInstallFailure& failure)
 QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& chosen)
 {
     const QString folder = Quoted(FolderOfChange(failure));
+    if (failure.Action == TFileAction::ReadGameFiles)
+        return QStringLiteral("The game's gameinfo.txt, or the folders and archives it names, lead to far more than "
+                              "any game holds (links to large folders, very large archives): remove what does not "
+                              "belong there.");
     if (failure.Action == TFileAction::LinkOutOfGameFolder)
         return QStringLiteral("Put a real folder in the place of the link %1 (with a copy of the files it leads to), "
                               "or remove the link.")
@@ -1021,7 +1041,8 @@ QString GameFolderMovedText(const QString& folder)
         .arg(OneLineText(folder, LongestPath));
 }
 
-QString UnreadableGameFilesText(const std::vector<std::string>& paths)
+QString UnreadableGameFilesText(const std::vector<std::string>& paths,
+                                const std::vector<std::filesystem::path>& pastOurBounds)
 {
     constexpr std::size_t Shown = 10;
     QString lines;
@@ -1029,6 +1050,18 @@ QString UnreadableGameFilesText(const std::vector<std::string>& paths)
         lines += QStringLiteral("\n\"%1\": %2").arg(NameText(paths[i]), MergedFilePart(paths[i]));
     if (paths.size() > Shown)
         lines += QStringLiteral("\nAnd %1 more.").arg(paths.size() - Shown);
+    if (!pastOurBounds.empty()) {
+        QStringList names;
+        for (const std::filesystem::path& place : pastOurBounds)
+            names << Quoted(place.filename());
+        return QStringLiteral("KVX reads at most %1 entries of one archive and %2 MB of one file: %3 passes it, so "
+                              "the KVX-HUD left these parts out and the game keeps its own:\n%4\n\nThe game reads "
+                              "them from there all the same; removing or shrinking that addon, then installing "
+                              "again, brings them back.")
+            .arg(MaxVpkEntries)
+            .arg(MaxVpkEntrySize >> 20)
+            .arg(ListText(names, 3), lines);
+    }
     return QStringLiteral("The game has these files but they could not be read, so the KVX-HUD left these parts "
                           "out and the game keeps its own:\n%1\n\nVerify the integrity of the game's files in "
                           "Steam, then install again.")

@@ -44,7 +44,10 @@ TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKept
 // After an install: the game's files that are there but could not be read
 // (paths as asked, "scripts/hud_textures.txt"), each with the part of the
 // interface left out for it.
-QString UnreadableGameFilesText(const std::vector<std::string>& paths);
+// `pastOurBounds`: the files and archives that held them past a bound of
+// ours, which the player cannot mend in Steam.
+QString UnreadableGameFilesText(const std::vector<std::string>& paths,
+                                const std::vector<std::filesystem::path>& pastOurBounds = {});
 
 // A name or path as one line of a box: control characters shown as escapes
 // ("\n"), and a text longer than `longest` cut in the middle ("ab…yz").

@@ -35,6 +35,7 @@ struct TInstallRun::TInstall {
         result.Kept = Transaction.KeptEntries();
         result.Failure = Transaction.Failure();
         result.Unreadable = Transaction.UnreadableGameFiles();
+        result.PastOurBounds = Transaction.GameFilesPastOurBounds();
         return result;
     }
 
@@ -131,8 +132,10 @@ void TInstallRun::Begin(TAnswered answered)
         auto install = std::make_shared<TInstall>(Testing.InstallHooks);
         Work.RunThenCallback<TPlannedInstall>(
             OwnThreadWorks(),
-            [game, folder, home = HomeFolder(), install](QPromise<TPlannedInstall>&) {
-                return PlanInstall(game, folder, home, install->Transaction);
+            [game, folder, home = HomeFolder(), install](QPromise<TPlannedInstall>& promise) {
+                // The page cancels its works when it goes.
+                return PlanInstall(game, folder, home, install->Transaction,
+                                   {.Abandoned = [&promise] { return promise.isCanceled(); }});
             },
             [this, install](std::optional<TPlannedInstall> planned, std::exception_ptr failure) {
                 Planned(std::move(planned), install, failure);
@@ -181,6 +184,11 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
     case TPlanOutcome::OddOldLockEntry:
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, OddOldLockText(planned.Plan.Folder.Workspace));
         return false;
+    case TPlanOutcome::ReadingBound:
+        // Left behind: nobody waits for it.
+        if (planned.Failure && planned.Failure->Bound == TReadBound::Abandoned)
+            return false;
+        break;
     case TPlanOutcome::CannotList:
     case TPlanOutcome::Failed: break;
     }
@@ -288,7 +296,7 @@ void TInstallRun::Installed(const std::optional<TInstalled>& result, std::except
     else
         Dialogs::ShowInformation(Page, Dialogs::SuccessCaption, shown.Text);
     if (!result->Unreadable.empty())
-        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, UnreadableGameFilesText(result->Unreadable));
+        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, UnreadableGameFilesText(result->Unreadable, result->PastOurBounds));
 }
 
 // Off the window's thread: the check reads the game's files, which may lie on a slow disk.

@@ -108,6 +108,7 @@ private:
         std::vector<NS_KVX::TKeptEntry> Kept;
         std::optional<NS_KVX::TInstallFailure> Failure;
         std::vector<std::string> Unreadable;
+        std::vector<std::filesystem::path> PastOurBounds;
     };
     struct TCheckRequest {
         std::u16string Folder;
