@@ -109,10 +109,15 @@ void AddSectionLine(QBoxLayout* column, const char* name)
 
 QPushButton* MakeGlyphButton(QWidget* parent, const char* name, const QString& hint, int standardIcon)
 {
+    return MakeGlyphButton(parent, name, hint, QApplication::style()->standardIcon(QStyle::StandardPixmap(standardIcon)));
+}
+
+QPushButton* MakeGlyphButton(QWidget* parent, const char* name, const QString& hint, const QIcon& glyph)
+{
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(40, 40);
-    button->setIcon(QApplication::style()->standardIcon(QStyle::StandardPixmap(standardIcon)));
+    button->setIcon(glyph);
     button->setIconSize(QSize(28, 28));
     button->setToolTip(hint);
     return button;

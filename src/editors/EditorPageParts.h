@@ -12,6 +12,7 @@
 #include "ui/HudPageControls.h"
 
 class QBoxLayout;
+class QIcon;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -59,6 +60,7 @@ void AddSectionLine(QBoxLayout* column, const char* name);
 
 // A 40 x 40 button that shows only its glyph.
 QPushButton* MakeGlyphButton(QWidget* parent, const char* name, const QString& hint, int standardIcon);
+QPushButton* MakeGlyphButton(QWidget* parent, const char* name, const QString& hint, const QIcon& glyph);
 
 // A painted preview that its page sizes and places itself.
 TPaintedButton* MakePreviewButton(QWidget* parent, const char* name, TPaintedButton::TPaint paint);

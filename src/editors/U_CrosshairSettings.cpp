@@ -224,7 +224,8 @@ void TF_CrosshairSettings::BuildPickerColumn()
     Btn_ChangePalette = new QToolButton(Pnl_ColorPicker);
     Btn_ChangePalette->setObjectName("Btn_ChangePalette");
     Btn_ChangePalette->setFixedSize(PaletteButtonSide, PaletteButtonSide);
-    Btn_ChangePalette->setIcon(style()->standardIcon(ChangePaletteGlyph));
+    Btn_ChangePalette->setIcon(ChangePaletteIcon());
+    Btn_ChangePalette->setIconSize(QSize(24, 24));
     Btn_ChangePalette->setToolTip(QString::fromLatin1(ChangePaletteHint));
     // Below the picker, under its slider, so that it hides no part of either.
     column->addWidget(Btn_ChangePalette, 0, Qt::AlignRight);

@@ -67,15 +67,20 @@ QString RowName(std::size_t index)
         .mid(6);
 }
 
-QToolButton* MakeGlyphButton(QWidget* parent, const char* name, QStyle::StandardPixmap glyph, const QString& hint)
+QToolButton* MakeGlyphButton(QWidget* parent, const char* name, const QIcon& glyph, const QString& hint)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIcon(glyph);
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(GlyphButtonSize, GlyphButtonSize);
     button->setToolTip(hint);
     return button;
+}
+
+QToolButton* MakeGlyphButton(QWidget* parent, const char* name, QStyle::StandardPixmap glyph, const QString& hint)
+{
+    return MakeGlyphButton(parent, name, parent->style()->standardIcon(glyph), hint);
 }
 
 // The live preview: a button that paints the theme in use and never takes the focus.
@@ -258,7 +263,7 @@ void TF_GuiThemeEditor::BuildClient(QWidget* parent)
     ColorPicker = new ::ColorPicker(Pnl_ColorPicker);
     ColorPicker->setObjectName("ColorPicker");
     Btn_ChangePalette =
-        MakeGlyphButton(Pnl_ColorPicker, "Btn_ChangePalette", ChangePaletteGlyph, QString::fromLatin1(ChangePaletteHint));
+        MakeGlyphButton(Pnl_ColorPicker, "Btn_ChangePalette", ChangePaletteIcon(), QString::fromLatin1(ChangePaletteHint));
     pickerRow->addWidget(ColorPicker, 1);
     pickerRow->addWidget(Btn_ChangePalette, 0, Qt::AlignRight | Qt::AlignBottom);
     client->addWidget(Pnl_ColorPicker);

@@ -347,7 +347,7 @@ QWidget* TF_Scoreboard::BuildPickerAndPreview(QWidget* parent)
     Picker->setObjectName("ColorPicker");
     pickerLayout->addWidget(Picker, 1);
     Btn_ChangePalette = MakeGlyphButton(pickerArea, "Btn_ChangePalette", QString::fromLatin1(ChangePaletteHint),
-                                        ChangePaletteGlyph);
+                                        ChangePaletteIcon());
     pickerLayout->addWidget(Btn_ChangePalette, 0, Qt::AlignBottom);
     column->addWidget(pickerArea);
 

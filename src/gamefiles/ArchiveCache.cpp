@@ -31,8 +31,6 @@ void TArchiveCache::WillLookUp(std::string_view path)
         return;
     // Those opened keep too little now: each is read again when it is next searched.
     Opened.clear();
-    EntriesKept = 0;
-    PastBound = false;
 }
 
 bool TArchiveCache::Keeps(std::string_view entry) const
@@ -46,16 +44,10 @@ const TVpkOpenResult& TArchiveCache::Open(std::size_t place, const std::filesyst
     if (const auto known = Opened.find(place); known != Opened.end())
         return known->second;
     static const TVpkOpenResult BudgetEnded(TVpkOpenError::BudgetPassed);
-    TVpkOpenResult archive(TVpkOpenError::TooLarge);
-    if (!PastBound)
-        archive = TVpkArchive::Open(directoryFile, [this](std::string_view entry) { return Keeps(entry); }, budget);
+    TVpkOpenResult archive =
+        TVpkArchive::Open(directoryFile, [this](std::string_view entry) { return Keeps(entry); }, budget);
     if (archive.Error() == TVpkOpenError::BudgetPassed)
         return BudgetEnded;
-    if (archive)
-        EntriesKept += archive->EntryCount();
-    PastBound = PastBound || EntriesKept > MaxKeptArchiveEntries;
-    if (PastBound)
-        archive = TVpkOpenError::TooLarge;
     return Opened.insert_or_assign(place, std::move(archive)).first->second;
 }
 

@@ -16,10 +16,6 @@
 
 namespace NS_KVX {
 
-// The archive entries one reader keeps in all, far above those of the
-// folders the install reads in any game's archives.
-inline constexpr std::size_t MaxKeptArchiveEntries = 400000;
-
 class TArchiveCache {
 public:
     // Archives keep the entries of the folders looked up so far, reading a
@@ -31,10 +27,10 @@ public:
 
     // Readies the archives for a lookup of that path (lower case, "/").
     void WillLookUp(std::string_view path);
-    // The archive of the place numbered `place`, opened on first use. Once
-    // the entries kept pass MaxKeptArchiveEntries, it and every archive
-    // opened after it are TooLarge: the game has files there that are not
-    // known. An open the budget ended is not kept, for it says nothing of
+    // The archive of the place numbered `place`, opened on first use. Each
+    // is bounded on its own (see TVpkArchive::Open) and its directory counts
+    // toward `budget`: no number of archives before it makes one "too
+    // large". An open the budget ended is not kept, for it says nothing of
     // the archive.
     const TVpkOpenResult& Open(std::size_t place, const std::filesystem::path& directoryFile, TReadBudget* budget);
 
@@ -46,8 +42,6 @@ private:
     bool OnlyListed = false;
     std::set<std::string, std::less<>> Wanted;
     std::map<std::size_t, TVpkOpenResult> Opened;
-    std::size_t EntriesKept = 0;
-    bool PastBound = false;
 };
 
 } // namespace NS_KVX

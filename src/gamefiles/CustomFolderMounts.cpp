@@ -1,6 +1,7 @@
 #include "gamefiles/CustomFolderMounts.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,6 +26,16 @@ std::size_t DirVpkAt(const std::string& name)
 bool StartsWithoutCase(const std::string& name, const std::string& lowerPrefix)
 {
     return name.size() >= lowerPrefix.size() && ToLowerString(name.substr(0, lowerPrefix.size())) == lowerPrefix;
+}
+
+// The folders the engine refuses in a custom folder (filesystem_init.cpp).
+constexpr std::string_view MistakenFolderNames[] = {"materials", "maps", "resource", "scripts", "sound", "models"};
+
+bool IsMistakenFolder(const TFolderEntry& entry)
+{
+    const std::string lower = ToLowerString(entry.Name);
+    return !entry.IsArchive && std::find(std::begin(MistakenFolderNames), std::end(MistakenFolderNames), lower) !=
+                                   std::end(MistakenFolderNames);
 }
 
 struct TFolderHandle {
@@ -92,6 +103,50 @@ std::vector<TFolderEntry> EngineMountOrder(std::vector<TFolderEntry> entries)
             entries[--index].DroppedBy = by;
     }
     return entries;
+}
+
+TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TOursInFolder& ours,
+                                   TReadBudget* budget)
+{
+    std::vector<TFolderEntry> entries = MountableEntries(folder, budget);
+    std::error_code error;
+    const bool holdsOurs =
+        !ours.OwnInstall.empty() && std::filesystem::equivalent(ours.OwnInstall.parent_path(), folder, error);
+    const std::string ownName = holdsOurs ? ours.OwnInstall.filename().native() : std::string();
+    if (holdsOurs && std::none_of(entries.begin(), entries.end(),
+                                  [&](const TFolderEntry& entry) { return entry.Name == ownName; }))
+        entries.push_back({ownName, false, {}});
+    TCustomFolderWalk walk;
+    bool beforeOurs = holdsOurs;
+    for (TFolderEntry& entry : EngineMountOrder(std::move(entries))) {
+        // Each entry is looked at on the disk, and kept with room for the list to grow.
+        if (budget && !budget->Spend(2 * sizeof(TCustomMount) + entry.Name.size()))
+            break;
+        if (IsMistakenFolder(entry))
+            walk.StopsTheEngine.push_back(entry.Name);
+        const std::filesystem::path place = folder / entry.Name;
+        TCustomMount mount{.Entry = std::move(entry), .BeforeOurs = beforeOurs};
+        if (holdsOurs && mount.Entry.Name == ownName) {
+            mount.As = TMountedAs::Ours;
+            mount.BeforeOurs = false;
+            beforeOurs = false;
+            if (!mount.Entry.Mounted())
+                walk.DropsOurs = mount.Entry.DroppedBy;
+        } else if (!mount.Entry.Mounted()) {
+            mount.As = TMountedAs::Addon;
+        } else if (holdsOurs && !mount.Entry.IsArchive && std::filesystem::equivalent(place, ours.OwnInstall, error)) {
+            // A link to our install brings it where the link sorts.
+            mount.As = TMountedAs::Ours;
+            mount.BeforeOurs = false;
+            beforeOurs = false;
+        } else if (ours.IsOwnEntry && ours.IsOwnEntry(place)) {
+            mount.As = TMountedAs::OwnEntry;
+        } else if (ours.IsEarlierCopy && ours.IsEarlierCopy(place)) {
+            mount.As = TMountedAs::EarlierCopy;
+        }
+        walk.Entries.push_back(std::move(mount));
+    }
+    return walk;
 }
 
 std::vector<std::string> SortedEntryNames(const std::filesystem::path& folder)

@@ -4,6 +4,7 @@
 // game's files and the update check share.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,50 @@ std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder, 
 // a folder "<p>" or "<p>2") are dropped, each marked with the entry that
 // drops it.
 std::vector<TFolderEntry> EngineMountOrder(std::vector<TFolderEntry> entries);
+
+// Which entries of a custom folder are ours: one rule, given by the install,
+// that every walk of the folder follows.
+struct TOursInFolder {
+    // Our install ("custom/kvx"), there or still to be made; empty when none.
+    std::filesystem::path OwnInstall;
+    // Entries that are ours by name (the install, what an earlier version
+    // kept aside): never mounted beside ours.
+    std::function<bool(const std::filesystem::path& entry)> IsOwnEntry;
+    // An earlier install of ours under another name, in any form the engine
+    // mounts: its files are ours, never the game's.
+    std::function<bool(const std::filesystem::path& entry)> IsEarlierCopy;
+};
+
+// What a mounted entry is to the install.
+enum class TMountedAs { Ours, OwnEntry, EarlierCopy, Addon };
+
+struct TCustomMount {
+    TFolderEntry Entry;
+    TMountedAs As = TMountedAs::Addon;
+    // Sorted before our install, so that the engine mounts it first.
+    bool BeforeOurs = false;
+};
+
+// A custom folder as the engine mounts it, with ours in it.
+struct TCustomFolderWalk {
+    // Every entry in the engine's order, those it drops included (marked),
+    // and our install where it will stand even before it is made.
+    std::vector<TCustomMount> Entries;
+    // The "_dir.vpk" for which the engine leaves our install out; empty when it mounts it.
+    std::string DropsOurs;
+    // Folders the engine stops at, with an Error, when it lists the folder:
+    // it takes them for the game's own folders put there by mistake
+    // ("scripts"), whether a "_dir.vpk" drops them or not.
+    std::vector<std::string> StopsTheEngine;
+};
+
+// The one walk of a custom folder: listed, ordered and dropped as
+// EngineMountOrder says, each mounted entry taken as `ours` says. Our own
+// entry is the one named as `ours.OwnInstall` is, or a link mounted before
+// it that leads to it. `budget` as in MountableEntries, and looked at
+// before each entry is taken: once it is passed the walk ends.
+TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TOursInFolder& ours,
+                                   TReadBudget* budget = nullptr);
 
 // Whether the engine sorts name `a` before name `b` in such a folder.
 bool MountsBefore(const std::string& a, const std::string& b);

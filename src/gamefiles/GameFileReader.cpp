@@ -34,7 +34,10 @@ bool Passed(TReadBudget* budget)
 
 } // namespace
 
-TGameFileReader::TGameFileReader(const TGameSearchPaths& paths) : Paths(paths), Names(paths.Names()) {}
+TGameFileReader::TGameFileReader(const TGameSearchPaths& paths, TReadBudget* budget)
+    : Paths(paths), Budget(budget), Names(paths.Names())
+{
+}
 
 TGameFileReader::TGameFileReader(const TGameSearchPaths& paths, const std::vector<std::string>& onlyArchiveEntriesOf)
     : Paths(paths), Names(paths.Names()), Archives(onlyArchiveEntriesOf)
@@ -42,23 +45,28 @@ TGameFileReader::TGameFileReader(const TGameSearchPaths& paths, const std::vecto
 }
 
 std::optional<TGameFileFound> TGameFileReader::FindInArchive(std::size_t place, const std::string& name,
-                                                             bool& unreadable, TReadBudget* budget) const
+                                                             TGameFileLookup& lookup, TReadBudget* budget) const
 {
-    const TVpkOpenResult& archive = Archives.Open(place, Paths.Places()[place].Location, budget);
+    const fs::path& location = Paths.Places()[place].Location;
+    const TVpkOpenResult& archive = Archives.Open(place, location, budget);
     if (!archive) {
         // One the engine cannot open either holds nothing of the game's;
         // one past our bounds may hold the file.
-        unreadable = unreadable || !GameLoadsNothingFrom(archive.Error());
+        lookup.Unreadable = lookup.Unreadable || !GameLoadsNothingFrom(archive.Error());
+        if (archive.Error() == TVpkOpenError::TooLarge)
+            lookup.PastOurBoundAt = location;
         return std::nullopt;
     }
     if (std::optional<std::string> bytes = archive->Read(name, budget))
-        return TGameFileFound{std::move(*bytes), Paths.Places()[place].Location, place};
-    unreadable = unreadable || archive->Lists(name);
+        return TGameFileFound{std::move(*bytes), location, place};
+    lookup.Unreadable = lookup.Unreadable || archive->Lists(name);
+    if (archive->SizeOf(name) > MaxVpkEntrySize)
+        lookup.PastOurBoundAt = location;
     return std::nullopt;
 }
 
-std::optional<TGameFileFound> TGameFileReader::FindLoose(std::size_t place, const std::string& name, bool& unreadable,
-                                                         TReadBudget* budget) const
+std::optional<TGameFileFound> TGameFileReader::FindLoose(std::size_t place, const std::string& name,
+                                                         TGameFileLookup& lookup, TReadBudget* budget) const
 {
     const fs::path file = Names.Existing(Paths.Places()[place].Location / name);
     if (file.empty())
@@ -66,7 +74,9 @@ std::optional<TGameFileFound> TGameFileReader::FindLoose(std::size_t place, cons
     std::optional<std::string> bytes = ReadLoose(file, budget);
     if (!bytes) {
         std::error_code error;
-        unreadable = unreadable || fs::exists(file, error);
+        lookup.Unreadable = lookup.Unreadable || fs::exists(file, error);
+        if (const std::uintmax_t size = fs::file_size(file, error); !error && size > MaxVpkEntrySize)
+            lookup.PastOurBoundAt = file;
         return std::nullopt;
     }
     if (Paths.IsOwnFile(file, *bytes))
@@ -92,19 +102,25 @@ TGameFileLookup TGameFileReader::Find(std::string_view path, TSearchPathId id, T
             continue;
         if (reach == TReach::BelowOurs && (place.BeforeOurs || place.IsEarlierCopy))
             continue;
-        lookup.Found = place.IsArchive ? FindInArchive(i, name, lookup.Unreadable, budget)
-                                       : FindLoose(i, name, lookup.Unreadable, budget);
+        lookup.Found = place.IsArchive ? FindInArchive(i, name, lookup, budget) : FindLoose(i, name, lookup, budget);
         if (Passed(budget))
             return {};
         if (lookup.Found)
             return {std::move(lookup.Found), false};
+        if (!lookup.PastOurBoundAt.empty())
+            return lookup;
     }
     return lookup;
 }
 
 TGameFileLookup TGameFileReader::Look(std::string_view path, TSearchPathId id, TReadBudget* budget) const
 {
-    return Find(path, id, TReach::BelowOurs, budget);
+    budget = BudgetOr(budget);
+    TGameFileLookup lookup = Find(path, id, TReach::BelowOurs, budget);
+    // Cut short, the game may well have it: never taken for a file it lacks.
+    if (Passed(budget))
+        lookup.Unreadable = true;
+    return lookup;
 }
 
 TGameFileRead TGameFileReader::ReadOf(std::string_view path, TSearchPathId id, const TGameFileFound& found) const
@@ -134,7 +150,7 @@ bool TGameFileReader::FoundBeforeOurs(std::string_view path) const
 {
     if (Paths.OursUnmounted())
         return true;
-    const TGameFileLookup lookup = Find(path, TSearchPathId::Game, TReach::Everywhere, nullptr);
+    const TGameFileLookup lookup = Find(path, TSearchPathId::Game, TReach::Everywhere, Budget);
     return lookup.Found && Paths.Places()[lookup.Found->Place].BeforeOurs;
 }
 

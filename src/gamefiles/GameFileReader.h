@@ -45,28 +45,35 @@ struct TGameFileFound {
 struct TGameFileLookup {
     std::optional<TGameFileFound> Found;
     bool Unreadable = false;
+    // The place where it stopped, unreadable, because the file or archive
+    // there passes a bound of ours, not the game's; empty when none did.
+    std::filesystem::path PastOurBoundAt{};
 };
 
 class TGameFileReader final : public TGameFiles {
 public:
-    // Archives keep the entries of the folders looked up so far, at most
-    // MaxKeptArchiveEntries in all (see TArchiveCache).
-    explicit TGameFileReader(const TGameSearchPaths& paths);
+    // Archives keep the entries of the folders looked up so far (see
+    // TArchiveCache). `budget`, when given, bounds the reads of ReadFile
+    // and FoundBeforeOurs: once it is passed, every file is unreadable.
+    explicit TGameFileReader(const TGameSearchPaths& paths, TReadBudget* budget = nullptr);
     // Archives keep only the entries of these paths: a few lookups in a game
     // of large archives hold little; a path not among them is found in no archive.
     TGameFileReader(const TGameSearchPaths& paths, const std::vector<std::string>& onlyArchiveEntriesOf);
     // The reader reads through the list it is given, which must outlive it.
-    explicit TGameFileReader(const TGameSearchPaths&&) = delete;
+    explicit TGameFileReader(const TGameSearchPaths&&, TReadBudget* = nullptr) = delete;
     TGameFileReader(const TGameSearchPaths&&, const std::vector<std::string>&) = delete;
 
     const TGameSearchPaths& SearchPaths() const { return Paths; }
 
     // The game's version of the file below our install. A file there but
     // unreadable in one search path gives way to a readable one further on,
-    // as the engine goes on when it cannot open a file. Every byte read or
-    // parsed on the way, archive directories included, counts toward
-    // `budget`, which is looked at at every search path; once it is passed
-    // nothing is found (see budget->Passed()).
+    // as the engine goes on when it cannot open a file; but one past a bound
+    // of ours (a file or archive the engine does read) stops the lookup
+    // there, unreadable, for what lies below is not what the game reads.
+    // Every byte read or parsed on the way, archive directories included,
+    // counts toward `budget` (else the reader's own), which is looked at at
+    // every search path; once it is passed nothing is found and the file is
+    // unreadable (see budget->Passed()).
     TGameFileLookup Look(std::string_view path, TSearchPathId id, TReadBudget* budget = nullptr) const;
     // Where a file a lookup found lies, and the SHA-256 of its bytes.
     TGameFileRead ReadOf(std::string_view path, TSearchPathId id, const TGameFileFound& found) const;
@@ -84,13 +91,15 @@ private:
     // Which search paths a lookup goes through.
     enum class TReach { BelowOurs, Everywhere };
     TGameFileLookup Find(std::string_view path, TSearchPathId id, TReach reach, TReadBudget* budget) const;
-    // Nothing when the place has none; `unreadable` set when it has one that cannot be read.
-    std::optional<TGameFileFound> FindInArchive(std::size_t place, const std::string& name, bool& unreadable,
+    // Nothing when the place has none; `lookup` notes one that cannot be read.
+    std::optional<TGameFileFound> FindInArchive(std::size_t place, const std::string& name, TGameFileLookup& lookup,
                                                 TReadBudget* budget) const;
-    std::optional<TGameFileFound> FindLoose(std::size_t place, const std::string& name, bool& unreadable,
+    std::optional<TGameFileFound> FindLoose(std::size_t place, const std::string& name, TGameFileLookup& lookup,
                                             TReadBudget* budget) const;
+    TReadBudget* BudgetOr(TReadBudget* budget) const { return budget ? budget : Budget; }
 
     const TGameSearchPaths& Paths;
+    TReadBudget* Budget = nullptr;
     // Caches: what a lookup finds does not depend on them, only how much it reads.
     mutable TGameFileNames Names;
     mutable TArchiveCache Archives;

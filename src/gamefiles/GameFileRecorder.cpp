@@ -13,6 +13,10 @@ TGameFileBytes TGameFileRecorder::ReadFile(std::string_view path, TSearchPathId 
             Record.Misses.insert({std::string(path), id});
         else if (std::find(unreadables.begin(), unreadables.end(), path) == unreadables.end())
             unreadables.emplace_back(path);
+        std::vector<std::filesystem::path>& bounds = Record.PastOurBounds;
+        if (!lookup.PastOurBoundAt.empty() &&
+            std::find(bounds.begin(), bounds.end(), lookup.PastOurBoundAt) == bounds.end())
+            bounds.push_back(lookup.PastOurBoundAt);
         return {std::nullopt, lookup.Unreadable};
     }
     const auto key = std::pair(std::string(path), id);

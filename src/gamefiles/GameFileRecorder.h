@@ -4,6 +4,7 @@
 // be read. The install's marker keeps the record, and the later check holds
 // the game against it.
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -41,12 +42,15 @@ public:
     std::vector<TGameFileAsked> MissesMade() const { return {Record.Misses.begin(), Record.Misses.end()}; }
     // The paths asked whose file the game has but a read could not read, in order.
     const std::vector<std::string>& UnreadableReads() const { return Record.Unreadables; }
+    // Of the places that held them, those past a bound of ours, not the game's, once each.
+    const std::vector<std::filesystem::path>& PlacesPastOurBounds() const { return Record.PastOurBounds; }
 
 private:
     struct TRecord {
         std::map<std::pair<std::string, TSearchPathId>, TGameFileRead> Reads;
         std::set<TGameFileAsked> Misses;
         std::vector<std::string> Unreadables;
+        std::vector<std::filesystem::path> PastOurBounds;
     };
 
     const TGameFileReader& Reader;

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint64_t MaxGameInfoSize = 1024 * 1024;
 constexpr std::string_view GameInfoPath = "|gameinfo_path|";
 constexpr std::string_view EnginePaths = "|all_source_engine_paths|";
 constexpr std::string_view AppIdPrefix = "|appid_";
@@ -84,6 +83,14 @@ void JoinReads(TSearchPath& first, const TSearchPath& again)
     first.IsMod = first.IsMod || again.IsMod;
 }
 
+// Where a folder leads, links followed; as named when it is not there.
+std::string WhereItLeads(const fs::path& folder)
+{
+    std::error_code error;
+    const fs::path resolved = fs::canonical(folder, error);
+    return error ? folder.native() : resolved.native();
+}
+
 // The search paths in order, each place once, where it was first named.
 class TSearchPathList {
 public:
@@ -99,10 +106,11 @@ public:
     }
 
     // Each place a wildcard entry mounts, once for every entry that lists
-    // its folder: a folder named again is not listed again.
+    // its folder: a folder named again, or reached again under another name
+    // (a link), is not listed again.
     void AddMounted(const fs::path& folder, TPathIds ids, const TListMounted& listMounted)
     {
-        const auto [listed, first] = Listed.try_emplace(folder.native());
+        const auto [listed, first] = Listed.try_emplace(WhereItLeads(folder));
         if (!first) {
             for (const std::size_t index : listed->second)
                 JoinReads(Paths[index], {.IsGame = ids.Game, .IsMod = ids.Mod});
@@ -302,35 +310,28 @@ std::uint64_t MemoryOfMountedPlace(const fs::path& place)
 
 } // namespace
 
-std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFilesOptions& options, TReadBudget* budget)
+std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFilesOptions& options, TReadBudget* budget,
+                                        fs::path* dropsOurs)
 {
-    std::vector<TFolderEntry> entries = MountableEntries(folder, budget);
-    const fs::path& own = options.OwnInstall;
-    std::error_code error;
-    const bool holdsOurs = !own.empty() && fs::equivalent(own.parent_path(), folder, error);
-    const std::string ownName = own.filename().string();
-    if (holdsOurs && std::none_of(entries.begin(), entries.end(),
-                                  [&](const TFolderEntry& entry) { return entry.Name == ownName; }))
-        entries.push_back({ownName, false, {}});
+    const TCustomFolderWalk walk =
+        WalkCustomFolder(folder, {options.OwnInstall, options.IsOwnEntry, options.IsEarlierCopy}, budget);
+    if (dropsOurs && !walk.DropsOurs.empty())
+        *dropsOurs = folder / walk.DropsOurs;
     std::vector<TSearchPath> mounted;
-    for (const TFolderEntry& entry : EngineMountOrder(std::move(entries))) {
-        if (!entry.Mounted())
+    for (const TCustomMount& mount : walk.Entries) {
+        if (!mount.Entry.Mounted() || mount.As == TMountedAs::OwnEntry)
             continue;
-        const fs::path place = folder / entry.Name;
+        const fs::path place = folder / mount.Entry.Name;
         // Each entry is looked at on the disk, and its place kept.
         if (budget && !budget->Spend(MemoryOfMountedPlace(place)))
             break;
-        const bool ours = holdsOurs && (entry.Name == ownName || fs::equivalent(place, own, error));
-        if (!ours && options.IsOwnEntry && options.IsOwnEntry(place))
-            continue;
-        const bool earlierCopy = !ours && options.IsEarlierCopy && options.IsEarlierCopy(place);
         mounted.push_back({.Location = place,
-                           .IsArchive = entry.IsArchive,
+                           .IsArchive = mount.Entry.IsArchive,
                            .IsGame = true,
                            .IsMod = false,
-                           .IsAddon = !ours && !earlierCopy,
-                           .IsOwn = ours,
-                           .IsEarlierCopy = earlierCopy});
+                           .IsAddon = mount.As == TMountedAs::Addon,
+                           .IsOwn = mount.As == TMountedAs::Ours,
+                           .IsEarlierCopy = mount.As == TMountedAs::EarlierCopy});
     }
     return mounted;
 }
@@ -361,8 +362,18 @@ TGameSearchPaths::TGameSearchPaths(const fs::path& gameFolder, const TSteamAppsI
         return;
     TGameFileNames names(Options.Names);
     const fs::path gameInfoFile = names.Existing(gameFolder / "gameinfo.txt");
-    const std::optional<std::string> text =
-        gameInfoFile.empty() ? std::nullopt : ReadWholeRegularFile(gameInfoFile, MaxGameInfoSize);
+    std::optional<std::string> text;
+    if (!gameInfoFile.empty()) {
+        const TRegularFile file(gameInfoFile);
+        std::string bytes;
+        GameInfoPastBound = file.IsOpen() && file.Size() > MaxGameInfoSize;
+        if (file.IsOpen() && !GameInfoPastBound && file.ReadAll(bytes, MaxGameInfoSize)) {
+            // It may have grown since it was opened.
+            GameInfoPastBound = bytes.size() > MaxGameInfoSize;
+            if (!GameInfoPastBound)
+                text = std::move(bytes);
+        }
+    }
     if (text && budget && !budget->Count(text->size()))
         return;
     const std::optional<TKeyValuesList> gameInfo = text ? ParseKeyValues(*text) : std::nullopt;
@@ -379,7 +390,7 @@ TGameSearchPaths::TGameSearchPaths(const fs::path& gameFolder, const TSteamAppsI
                             [this, &names, holds, budget](const fs::path& folder) {
                                 const fs::path existing = holds() ? names.Existing(folder) : fs::path();
                                 return existing.empty() ? std::vector<TSearchPath>()
-                                                        : MountedEntries(existing, Options, budget);
+                                                        : MountedEntries(existing, Options, budget, &OursDropper);
                             });
     // Cut short: what is known is not the game's list, and is not looked at further.
     if (!holds()) {
@@ -450,8 +461,10 @@ bool TGameSearchPaths::LoadsFolder(const fs::path& folder) const
     const auto same = [anyCase](const fs::path& a, const fs::path& b) {
         return anyCase ? SameKey(a.generic_string(), b.generic_string()) : a == b;
     };
+    // An entry of a "custom/*" folder is mounted wherever it leads, a link included.
+    const fs::path holder = Resolved(folder.lexically_normal().parent_path());
     return std::any_of(Mounts.begin(), Mounts.end(), [&](const TLooseMount& mount) {
-        return mount.Subfolders ? same(resolved.parent_path(), mount.Folder) : same(resolved, mount.Folder);
+        return mount.Subfolders ? same(holder, mount.Folder) : same(resolved, mount.Folder);
     });
 }
 
@@ -510,6 +523,13 @@ std::vector<fs::path> TGameSearchPaths::EarlierCopiesBeforeOurs() const
         if (path.IsEarlierCopy && path.BeforeOurs)
             copies.push_back(path.Location);
     return copies;
+}
+
+bool TGameSearchPaths::IsEarlierCopyNamed(std::string_view name) const
+{
+    return std::any_of(Paths.begin(), Paths.end(), [name](const TSearchPath& path) {
+        return path.IsEarlierCopy && path.Location.filename().native() == name;
+    });
 }
 
 std::vector<TSearchPath> TGameSearchPaths::MountedAddons() const

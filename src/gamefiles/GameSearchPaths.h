@@ -4,6 +4,7 @@
 // "custom" included, and where among them the engine mounts our install.
 // The list is a value, made once; TGameFileReader reads files through it.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,6 +71,8 @@ struct TSteamAppsInfo {
 // At most this many entries of one gameinfo.txt's SearchPaths are taken; the
 // engine reads them all, but its own lists are far shorter.
 inline constexpr std::size_t MaxGameInfoSearchPaths = 4096;
+// A gameinfo.txt larger than this is not read; the games' own are a few KiB.
+inline constexpr std::uint64_t MaxGameInfoSize = 1024 * 1024;
 
 // The places a wildcard entry ("custom/*") mounts, in the engine's order;
 // given the folder it lists.
@@ -94,9 +97,10 @@ std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const s
 // EngineMountOrder). Own entries are left out, but for our install, which
 // comes marked as ours (and is there even before it is made). `budget` is
 // looked at at every entry and counts the memory of the places kept; once
-// it is passed the places are not all there.
+// it is passed the places are not all there. `dropsOurs`, when given, gets
+// the "_dir.vpk" for which the engine leaves our install out, if one does.
 std::vector<TSearchPath> MountedEntries(const std::filesystem::path& folder, const TGameFilesOptions& options,
-                                        TReadBudget* budget = nullptr);
+                                        TReadBudget* budget = nullptr, std::filesystem::path* dropsOurs = nullptr);
 
 // The folder "|all_source_engine_paths|" stands for: the folder above the
 // game folder; for a mod in "sourcemods", the install folder of the Steam
@@ -122,6 +126,9 @@ public:
     bool NamesInAnyCase() const { return Options.Names == TFileNames::AnyCase; }
     // Whether the game folder has a readable "gameinfo.txt".
     bool HasGameInfo() const { return GameInfoRead; }
+    // Whether its "gameinfo.txt" is larger than MaxGameInfoSize: the game
+    // reads it, but none of its places are known here.
+    bool GameInfoTooLarge() const { return GameInfoPastBound; }
     // Whether its SearchPaths name more entries than MaxGameInfoSearchPaths:
     // the game reads files from places past them, which are not known here.
     bool SearchPathsCut() const { return ListCut; }
@@ -145,6 +152,9 @@ public:
     // Whether our install is asked for but the engine never mounts it (a
     // "kvx_dir.vpk" drops it): every file the game has hides ours.
     bool OursUnmounted() const { return !Options.OwnInstall.empty() && !OursMounted; }
+    // The player's "<p>_dir.vpk" for which the engine leaves our install out
+    // ("kvx_dir.vpk"); empty when none does.
+    std::filesystem::path OursDroppedBy() const { return OursMounted ? std::filesystem::path() : OursDropper; }
     // Whether the engine mounts the player's addon before our install, so
     // that its files hide ours: that place among the addons, or the first
     // mounted addon of that name ("aaa_hud.vpk"). One not mounted now is not.
@@ -153,6 +163,8 @@ public:
     // Earlier installs of ours the engine mounts before ours, in its order:
     // the game reads their files instead of ours.
     std::vector<std::filesystem::path> EarlierCopiesBeforeOurs() const;
+    // Whether the mounted entry of that name ("kvx_backup.vpk") is an earlier install of ours.
+    bool IsEarlierCopyNamed(std::string_view name) const;
 
     // Whether a loose file is our own, written by an earlier install into
     // the game's own folders (see TGameFilesOptions::IsOwnFile).
@@ -180,11 +192,13 @@ private:
 
     TGameFilesOptions Options;
     bool GameInfoRead = false;
+    bool GameInfoPastBound = false;
     bool ListCut = false;
     // Both with links resolved, for naming places relative to them.
     std::filesystem::path GameRoot;
     std::filesystem::path EngineRoot;
     bool OursMounted = false;
+    std::filesystem::path OursDropper;
     std::vector<TSearchPath> Paths;
     std::vector<std::string> UnknownApps;
     std::vector<TLooseMount> Mounts;

@@ -15,6 +15,9 @@ constexpr std::size_t Version1HeaderSize = 12;
 constexpr std::size_t Version2HeaderSize = 28;
 // How many entries are parsed between two looks at the budget.
 constexpr std::size_t EntriesBetweenLooks = 4096;
+// What one kept entry holds besides its path and preload bytes: its node in
+// the map and its fields.
+constexpr std::uint64_t KeptEntryMemory = 96;
 
 // Reads bytes of a regular file; nothing when the range lies outside it.
 std::optional<std::string> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset,
@@ -165,13 +168,16 @@ TVpkOpenError TVpkArchive::ReadTree(std::string_view tree, const TVpkEntryFilter
                     !cursor.Number(entry.Offset) || !cursor.Number(entry.Length) || !cursor.Number(terminator) ||
                     terminator != EntryTerminator || !cursor.Take(preloadSize, entry.Preload))
                     return TVpkOpenError::Damaged;
-                if (parsed >= MaxVpkEntries)
-                    return TVpkOpenError::TooLarge;
                 if (++parsed % EntriesBetweenLooks == 0 && budget && !budget->Holds())
                     return TVpkOpenError::BudgetPassed;
                 std::string path = EntryPath(folder, name, extension);
-                if (!keep || keep(path))
-                    Entries.try_emplace(std::move(path), std::move(entry));
+                if (keep && !keep(path))
+                    continue;
+                if (Entries.size() >= MaxVpkEntries)
+                    return TVpkOpenError::TooLarge;
+                if (budget && !budget->Spend(KeptEntryMemory + path.size() + entry.Preload.size()))
+                    return TVpkOpenError::BudgetPassed;
+                Entries.try_emplace(std::move(path), std::move(entry));
             }
             if (!name.empty())
                 return TVpkOpenError::Damaged;
@@ -195,6 +201,12 @@ std::filesystem::path TVpkArchive::ArchivePath(std::uint16_t index) const
 bool TVpkArchive::Lists(std::string_view path) const
 {
     return Entries.contains(ToLowerString(std::string(path)));
+}
+
+std::uint64_t TVpkArchive::SizeOf(std::string_view path) const
+{
+    const auto found = Entries.find(ToLowerString(std::string(path)));
+    return found == Entries.end() ? 0 : found->second.Preload.size() + std::uint64_t(found->second.Length);
 }
 
 std::optional<std::string> TVpkArchive::Read(std::string_view path, TReadBudget* budget) const

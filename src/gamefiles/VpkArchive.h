@@ -24,7 +24,9 @@ inline constexpr std::uint32_t VpkSignature = 0x55aa1234;
 // folders); an empty one keeps them all.
 using TVpkEntryFilter = std::function<bool(std::string_view path)>;
 
-// Directory trees and entries past these sizes are taken as damage.
+// Directory trees and entries past these sizes are taken as damage; past
+// MaxVpkEntries kept, an archive is TooLarge. Only the entries kept count:
+// an archive of any size costs what is wanted of it.
 inline constexpr std::uint32_t MaxVpkTreeSize = 16u * 1024 * 1024;
 inline constexpr std::size_t MaxVpkEntries = 400000;
 inline constexpr std::uint32_t MaxVpkEntrySize = 32u * 1024 * 1024;
@@ -50,8 +52,9 @@ class TVpkArchive {
 public:
     // Reads the directory of "<name>_dir.vpk"; the archive, or why it did not
     // open. Only the entries `keep` passes are kept: a lookup of a few files
-    // in a large archive holds little. The directory's bytes count toward
-    // `budget`, which is looked at while they are parsed.
+    // in a large archive holds little. The directory's bytes, and the memory
+    // of the entries kept, count toward `budget`, which is looked at while
+    // they are parsed.
     static TVpkOpenResult Open(const std::filesystem::path& directoryFile, const TVpkEntryFilter& keep = {},
                                TReadBudget* budget = nullptr);
 
@@ -63,6 +66,9 @@ public:
 
     // Whether the directory lists an entry at that path, readable or not.
     bool Lists(std::string_view path) const;
+
+    // The bytes the entry at that path holds, as its directory says; 0 when none is listed.
+    std::uint64_t SizeOf(std::string_view path) const;
 
     std::size_t EntryCount() const { return Entries.size(); }
 

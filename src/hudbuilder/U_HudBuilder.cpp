@@ -113,15 +113,20 @@ private:
     const TAppSettings& Settings;
 };
 
-QToolButton* MakeGlyphButton(QWidget* parent, const char* name, QStyle::StandardPixmap glyph, const QString& hint)
+QToolButton* MakeGlyphButton(QWidget* parent, const char* name, const QIcon& glyph, const QString& hint)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setIcon(glyph);
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(40, 40);
     button->setToolTip(hint);
     return button;
+}
+
+QToolButton* MakeGlyphButton(QWidget* parent, const char* name, QStyle::StandardPixmap glyph, const QString& hint)
+{
+    return MakeGlyphButton(parent, name, parent->style()->standardIcon(glyph), hint);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption)
@@ -229,7 +234,7 @@ void TF_HudBuilder::BuildPreviewAndPicker()
     Lbl_Color_PreviewBg = MakeLabel(Pnl_Color_PreviewBg, "Lbl_Color_PreviewBg", QStringLiteral("Preview color:"));
     Img_Color_PreviewBg = new TColorSwatch(Pnl_Color_PreviewBg);
     Img_Color_PreviewBg->setObjectName("Img_Color_PreviewBg");
-    Btn_ChangePalette = MakeGlyphButton(this, "Btn_ChangePalette", ChangePaletteGlyph,
+    Btn_ChangePalette = MakeGlyphButton(this, "Btn_ChangePalette", ChangePaletteIcon(),
                                         QString::fromLatin1(ChangePaletteHint));
     colorRow->addWidget(Lbl_Color_PreviewBg);
     colorRow->addWidget(Img_Color_PreviewBg);

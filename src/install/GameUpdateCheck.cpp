@@ -59,6 +59,8 @@ public:
             const std::optional<TGameFileRead>* now = Look(read.Path, read.Id);
             if (now == nullptr)
                 return false;
+            if (now == &Unknown)
+                continue;
             if (std::optional<TGameFileChange> change = ChangeOfRead(read, *now))
                 changes.push_back(std::move(*change));
         }
@@ -71,25 +73,35 @@ public:
             const std::optional<TGameFileRead>* now = Look(miss.Path, miss.Id);
             if (now == nullptr)
                 return false;
-            if (*now)
+            if (now != &Unknown && *now)
                 changes.push_back(ChangeOfMiss(**now, copiedStems));
         }
         return true;
     }
 
 private:
-    // Each path once, however often it is recorded; nothing once a bound is passed.
+    // Each path once, however often it is recorded; nothing once a bound is
+    // passed; Unknown where a file or archive past a bound of ours hides
+    // what the game reads, which is then neither changed nor gone.
     const std::optional<TGameFileRead>* Look(const std::string& path, TSearchPathId id)
     {
         const auto key = std::pair(path, id);
         if (const auto seen = Seen.find(key); seen != Seen.end())
-            return &seen->second;
+            return seen->second ? &*seen->second : &Unknown;
         if (Bounds.Testing.BeforeEachFile)
             Bounds.Testing.BeforeEachFile();
         if (!Budget.Holds())
             return nullptr;
-        auto& found = Seen[key] = Game.Locate(path, id, &Budget);
-        return Budget.Holds() ? &found : nullptr;
+        const TGameFileLookup lookup = Game.Look(path, id, &Budget);
+        if (!Budget.Holds())
+            return nullptr;
+        auto& found = Seen[key];
+        if (!lookup.PastOurBoundAt.empty())
+            return &Unknown;
+        std::optional<TGameFileRead>& now = found.emplace();
+        if (lookup.Found)
+            now = Game.ReadOf(path, id, *lookup.Found);
+        return &now;
     }
 
     // The whole addon gone, or only the file it gave.
@@ -110,6 +122,10 @@ private:
     std::optional<TGameFileChange> ChangeOfRead(const TGameFileRead& recorded,
                                                 const std::optional<TGameFileRead>& now) const
     {
+        // An earlier version took an earlier install of ours for an addon and
+        // merged with it: ours should hold the game's own values.
+        if (!recorded.Addon.empty() && Paths.IsEarlierCopyNamed(recorded.Addon))
+            return CopiedChange(TGameChange::MergedWithEarlierCopy, recorded.Path, recorded.Addon);
         // An earlier version merged our copies with an addon mounted before
         // ours: whatever it gives now, ours should take what is below ours.
         if (!recorded.Addon.empty() && Paths.AddonMountedBeforeOurs(recorded.Addon))
@@ -154,7 +170,9 @@ private:
     const TGameSearchPaths& Paths;
     const TGameCheckBounds& Bounds;
     TReadBudget& Budget;
-    std::map<std::pair<std::string, TSearchPathId>, std::optional<TGameFileRead>> Seen;
+    // Empty for a file Unknown.
+    std::map<std::pair<std::string, TSearchPathId>, std::optional<std::optional<TGameFileRead>>> Seen;
+    const std::optional<TGameFileRead> Unknown;
 };
 
 TGameCheck Unfinished(TReadBound bound)
@@ -179,8 +197,12 @@ TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths
     // The game reads files from places past those known: none of them is gone.
     if (game.SearchPathsCut())
         return Unfinished(TReadBound::Entries);
+    if (game.GameInfoTooLarge())
+        return Unfinished(TReadBound::Bytes);
     TGameCheck check;
     // Told first, once each: while one is there the game shows it, not ours.
+    if (const fs::path dropper = game.OursDroppedBy(); !dropper.empty())
+        check.Changes.push_back({.Kind = TGameChange::OursDropped, .Addon = dropper.filename().string()});
     for (const fs::path& copy : game.EarlierCopiesBeforeOurs())
         check.Changes.push_back(
             {.Kind = TGameChange::EarlierCopyBeforeOurs, .Addon = copy.filename().string(), .Copied = false});
@@ -217,7 +239,11 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     // Its records are another game's: nothing of this game to compare them with.
     if (recorded.Game && *recorded.Game != game) {
         TGameCheck check;
-        check.Changes.push_back({.Kind = TGameChange::MadeForAnotherGame, .Copied = false, .MadeFor = *recorded.Game});
+        std::error_code error;
+        const fs::path linkTo =
+            fs::is_symlink(fs::symlink_status(folder.Target, error)) ? fs::read_symlink(folder.Target, error) : fs::path();
+        check.Changes.push_back(
+            {.Kind = TGameChange::MadeForAnotherGame, .Copied = false, .MadeFor = *recorded.Game, .LinkTo = linkTo});
         check.GameFolder = folder.GameFolder;
         return check;
     }
@@ -228,6 +254,9 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     // long the walk of what was read took.
     if (paths.SearchPathsCut())
         return Unfinished(TReadBound::Entries);
+    // None of the game's places known: its files are not gone.
+    if (paths.GameInfoTooLarge())
+        return Unfinished(TReadBound::Bytes);
     if (!budget.Holds())
         return Unfinished(budget.Passed());
     TGameCheck check = CheckRecorded(recorded, paths, bounds, budget);

@@ -27,6 +27,8 @@ enum class TGameChange {
     AddonRemoved,    // an addon that gave it is gone
     AddonFileRemoved, // an addon that gave it is there but gives it no more
     EarlierCopyBeforeOurs, // an earlier install of ours (Addon) is loaded before ours and hides it
+    OursDropped,     // the game leaves ours out beside the player's archive (Addon, "kvx_dir.vpk")
+    MergedWithEarlierCopy, // our copies took it from an earlier install of ours (Addon), not from the game
     MadeForAnotherGame, // the install was made for another game (MadeFor), copied here
 };
 
@@ -42,6 +44,9 @@ struct TGameFileChange {
     bool Copied = false;
     // The game an install made for another game was made for.
     TGame MadeFor = 0;
+    // Where the install leads when it is a link, written there, not copied
+    // here; empty when it is a folder of its own.
+    std::filesystem::path LinkTo{};
 
     bool operator==(const TGameFileChange&) const = default;
 };

@@ -41,6 +41,12 @@ void TInstallContext::NoteFailure(TFileAction action, const fs::path& path, int 
     First = TInstallFailure{action, path, error};
 }
 
+void TInstallContext::NoteReadingBound(const fs::path& gameFolder, TReadBound bound)
+{
+    if (!First)
+        First = TInstallFailure{.Action = TFileAction::ReadGameFiles, .Path = gameFolder, .Error = 0, .Bound = bound};
+}
+
 bool TInstallContext::FailsWrite(const fs::path& path) const
 {
     return Hooks.Testing.FailWrite && Hooks.Testing.FailWrite(path);

@@ -24,6 +24,8 @@ struct TInstallTestSeams {
     // True refuses every rename that asks the system not to replace, or to
     // swap, as NTFS and exFAT through FUSE refuse them.
     bool RefuseRenameFlags = false;
+    // The bounds of the install's reading of the game's files.
+    TGameReadBounds GameReading{};
 };
 
 // How an install reports, apart from the settings.
@@ -47,6 +49,9 @@ public:
     // not be made because a file is in its way is noted as that file.
     void NoteFailure(TFileAction action, const std::filesystem::path& path, int error);
     const std::optional<TInstallFailure>& FirstFailure() const { return First; }
+    // The reading of the game's files in `gameFolder` passed our bound.
+    void NoteReadingBound(const std::filesystem::path& gameFolder, TReadBound bound);
+    const TGameReadBounds& GameReadBounds() const { return Hooks.Testing.GameReading; }
 
     // Whether a test makes this write fail halfway.
     bool FailsWrite(const std::filesystem::path& path) const;

@@ -108,11 +108,12 @@ TGameSearchPaths GameSearchPathsIn(const fs::path& gameFolder, TGame game, const
 {
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
-    options.IsOwnEntry = [](const fs::path& entry) { return IsOwnCustomEntry(entry.filename().native()); };
-    options.IsEarlierCopy = IsEarlierCopyOfOurs;
     const fs::path folder = gameFolder.has_filename() ? gameFolder : gameFolder.parent_path();
-    options.OwnInstall =
-        InstallsIntoOwnFolder(game) ? folder : CustomFolderIn(folder, game) / std::u16string(InstalledFolderName);
+    const TOursInFolder ours =
+        OursIn(InstallsIntoOwnFolder(game) ? folder : CustomFolderIn(folder, game) / std::u16string(InstalledFolderName));
+    options.OwnInstall = ours.OwnInstall;
+    options.IsOwnEntry = ours.IsOwnEntry;
+    options.IsEarlierCopy = ours.IsEarlierCopy;
     // Into the game's own folder an earlier install left its files among the
     // game's; those still as it wrote them are not the game's.
     if (InstallsIntoOwnFolder(game))

@@ -58,6 +58,14 @@ TInstallLock::TResult TInstallLock::Take(const std::filesystem::path& folder, TI
     return TResult::OddOldLockEntry;
 }
 
+bool TInstallLock::Locks(const std::filesystem::path& folder) const
+{
+    struct stat locked {};
+    struct stat there {};
+    return Fd >= 0 && ::fstat(Fd, &locked) == 0 && ::stat(folder.c_str(), &there) == 0 &&
+           locked.st_dev == there.st_dev && locked.st_ino == there.st_ino;
+}
+
 void TInstallLock::Release()
 {
     if (Fd >= 0)

@@ -27,6 +27,10 @@ public:
     // the context) when the folder cannot be opened or locked.
     TResult Take(const std::filesystem::path& folder, TInstallContext& context);
     bool Held() const { return Fd >= 0; }
+    // Whether the folder at that path is the one locked, by device and inode:
+    // one moved away, or swapped for another or for a link to another, since
+    // the lock was taken is not.
+    bool Locks(const std::filesystem::path& folder) const;
     void Release();
 
 private:

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "files/RegularFile.h"
+#include "gamefiles/VpkArchive.h"
 #include "install/InstallFiles.h"
 #include "model/Sha256.h"
 
@@ -92,6 +93,19 @@ std::optional<std::string> ReadMarker(const fs::path& folder)
     if (!InstallFiles::IsRegularFile(marker))
         return std::nullopt;
     return ReadWholeRegularFile(marker, MaxMarkerBytes);
+}
+
+// Its head alone, never a large file that only bears the name: asked of
+// every entry of a "custom" folder.
+bool FolderHoldsMarker(const fs::path& folder)
+{
+    const fs::path marker = folder / InstallMarkerFileName;
+    if (!InstallFiles::IsRegularFile(marker))
+        return false;
+    char head[MarkerHead.size()];
+    const TRegularFile file(marker);
+    return file.IsOpen() && file.Size() >= sizeof head && file.ReadAt(0, sizeof head, head) &&
+           std::string_view(head, sizeof head) == MarkerHead;
 }
 
 // Bytes that would end a field, a line or a record, and the escape itself, as "%XX".
@@ -388,7 +402,9 @@ std::optional<TMarkerContents> ParseMarker(std::string_view text)
 
 TMarkerContents RecordedContents(const fs::path& folder)
 {
-    const std::optional<std::string> marker = InstallFiles::IsRealFolder(folder) ? ReadMarker(folder) : std::nullopt;
+    // Read through a link, as the game reads the folder it leads to.
+    std::error_code error;
+    const std::optional<std::string> marker = fs::is_directory(folder, error) ? ReadMarker(folder) : std::nullopt;
     std::optional<TMarkerContents> contents = marker ? ParseMarker(*marker) : std::nullopt;
     return contents ? std::move(*contents) : TMarkerContents();
 }
@@ -409,17 +425,21 @@ std::function<bool(std::string_view)> FilesInstallWrites(const fs::path& install
 
 bool HasInstallMarker(const fs::path& folder)
 {
-    if (!InstallFiles::IsRealFolder(folder))
+    return InstallFiles::IsRealFolder(folder) && FolderHoldsMarker(folder);
+}
+
+bool HoldsOurMarker(const fs::path& entry)
+{
+    std::error_code error;
+    if (fs::is_directory(entry, error))
+        return FolderHoldsMarker(entry);
+    // Only the marker's entry is kept, and read only when it is no larger than a marker.
+    const TVpkOpenResult archive =
+        TVpkArchive::Open(entry, [](std::string_view path) { return path == InstallMarkerFileName; });
+    if (!archive || archive->SizeOf(InstallMarkerFileName) > MaxMarkerBytes)
         return false;
-    const fs::path marker = folder / InstallMarkerFileName;
-    if (!InstallFiles::IsRegularFile(marker))
-        return false;
-    // Asked of every entry of a "custom" folder: its head alone, never a
-    // large file that only bears the name.
-    char head[MarkerHead.size()];
-    const TRegularFile file(marker);
-    return file.IsOpen() && file.Size() >= sizeof head && file.ReadAt(0, sizeof head, head) &&
-           std::string_view(head, sizeof head) == MarkerHead;
+    const std::optional<std::string> marker = archive->Read(InstallMarkerFileName);
+    return marker && marker->starts_with(MarkerHead);
 }
 
 TInstalledState InstalledState(const fs::path& folder)

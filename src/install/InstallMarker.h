@@ -55,7 +55,8 @@ std::string MarkerText(std::string head, const TMarkerContents& contents);
 // be there.
 std::optional<TMarkerContents> ParseMarker(std::string_view text);
 
-// What the marker of the installed folder records; nothing recorded when it is not ours.
+// What the marker of the installed folder records, read through a link as
+// the game reads it; nothing recorded when it is not ours.
 TMarkerContents RecordedContents(const std::filesystem::path& folder);
 
 enum class TInstalledState {
@@ -76,7 +77,12 @@ std::function<bool(std::string_view relative)> FilesInstallWrites(const std::fil
 // The files the marker of the folder lists; none without a marker or a list.
 TFileList ListedFiles(const std::filesystem::path& folder);
 
-// Whether the folder carries a marker of ours at all.
+// Whether the folder (never a link) carries a marker of ours at all.
 bool HasInstallMarker(const std::filesystem::path& folder);
+
+// Whether an entry the game mounts holds a marker of ours, in any form it
+// mounts: a folder, a link to one (read through, as the game reads it), a
+// VPK or the directory file of a "_dir.vpk" set.
+bool HoldsOurMarker(const std::filesystem::path& entry);
 
 } // namespace NS_KVX

@@ -28,8 +28,6 @@ namespace fs = std::filesystem;
 
 // An earlier version of the program named its folder this way.
 constexpr std::string_view OldFolderName = "KVX";
-// Folders the game takes for its own files put into "custom" by mistake.
-constexpr std::string_view GameFolderNames[] = {"materials", "maps", "resource", "scripts", "sound", "models"};
 
 // A staging, swapped-out or probe folder that an install (of any version) left.
 bool IsLeftoverName(const fs::path& path)
@@ -52,23 +50,38 @@ bool IsStagingMarker(const fs::path& path)
     return IsRegularFile(path) && path.native().ends_with(StagingMarkerSuffix);
 }
 
+bool IsLinkToFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(path, error)) && fs::is_directory(path, error);
+}
+
 bool IsEmptyRealFolder(const fs::path& path)
 {
     std::error_code error;
     return IsRealFolder(path) && fs::is_empty(path, error) && !error;
 }
 
-bool IsGameFolderName(const fs::path& entry)
+// Notes how the entry stands, when it is no folder of its own.
+void NoteForm(TInstallPlan& plan, const fs::path& entry)
 {
-    const std::string name = ToLowerString(entry.filename().string());
-    return std::find(std::begin(GameFolderNames), std::end(GameFolderNames), name) != std::end(GameFolderNames);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(entry, error);
+    if (fs::is_symlink(status))
+        plan.Forms.emplace_back(entry, TEntryForm::Link);
+    else if (!error && !fs::is_directory(status))
+        plan.Forms.emplace_back(entry, TEntryForm::Archive);
 }
 
 void Keep(TInstallPlan& plan, TKeptEntry kept, int& number)
 {
     // The number only grows within a plan: no name is handed out twice.
-    kept.To = FreeKeptName(plan.Folder.Workspace, number);
+    kept.To = FreeKeptName(plan.Folder.Workspace, number, {}, KeptPrefixOf(kept));
     kept.MadeByUs = HasInstallMarker(kept.From);
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(kept.From, error)))
+        kept.LinkTo = fs::read_symlink(kept.From, error);
+    NoteForm(plan, kept.From);
     plan.KeptAside.push_back(std::move(kept));
 }
 
@@ -81,7 +94,9 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
         if (IsRemovableInstall(folder))
             plan.ReplacedInstalls.push_back(folder);
         else
-            Keep(plan, {.From = folder, .PlayersLoadedFolder = IsRealFolder(folder)}, number);
+            // A link the game loads through is the player's loaded folder too.
+            Keep(plan, {.From = folder, .PlayersLoadedFolder = IsRealFolder(folder) || IsLinkToFolder(folder)},
+                 number);
     }
 }
 
@@ -89,30 +104,28 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
 // as it will be.
 void PlanMountedBeside(TInstallPlan& plan)
 {
-    const std::string ours = plan.Folder.Target.filename().native();
-    std::vector<TFolderEntry> listed = MountableEntries(plan.Folder.Workspace);
-    if (std::none_of(listed.begin(), listed.end(), [&](const TFolderEntry& entry) { return entry.Name == ours; }))
-        listed.push_back({ours, false, {}});
+    const TCustomFolderWalk walk = WalkCustomFolder(plan.Folder.Workspace, OursIn(plan.Folder.Target));
+    if (!walk.DropsOurs.empty())
+        plan.DropsOurs = plan.Folder.Workspace / walk.DropsOurs;
+    // Named even where a "_dir.vpk" drops it: the engine stops before it drops anything.
+    for (const std::string& name : walk.StopsTheEngine)
+        plan.StopsTheGame.push_back(plan.Folder.Workspace / name);
     const fs::path upper = OldUpperCaseFolder(plan.Folder.Workspace, plan.Folder.Target);
-    bool beforeOurs = true;
-    for (const TFolderEntry& entry : EngineMountOrder(std::move(listed))) {
-        const fs::path path = plan.Folder.Workspace / entry.Name;
-        if (entry.Name == ours) {
-            if (!entry.Mounted())
-                plan.DropsOurs = plan.Folder.Workspace / entry.DroppedBy;
-            beforeOurs = false;
+    for (const TCustomMount& mount : walk.Entries) {
+        const fs::path path = plan.Folder.Workspace / mount.Entry.Name;
+        if (!mount.Entry.Mounted() || mount.As == TMountedAs::Ours || mount.As == TMountedAs::OwnEntry ||
+            (!upper.empty() && SameEntry(path, upper)))
             continue;
-        }
-        if (!entry.Mounted() || IsOwnCustomEntry(entry.Name) || (!upper.empty() && SameEntry(path, upper)))
-            continue;
-        if (beforeOurs && IsEarlierCopyOfOurs(path)) {
+        NoteForm(plan, path);
+        if (mount.As == TMountedAs::EarlierCopy && IsRealFolder(path) &&
+            InstalledState(path) == TInstalledState::Changed)
+            plan.EditedCopies.push_back(path);
+        if (mount.As == TMountedAs::EarlierCopy && mount.BeforeOurs) {
             plan.EarlierCopiesBeforeOurs.push_back(path);
             continue;
         }
         plan.LoadedBeside.push_back(path);
-        if (IsGameFolderName(path))
-            plan.StopsTheGame.push_back(path);
-        if (IsEarlierCopyOfOurs(path))
+        if (mount.As == TMountedAs::EarlierCopy)
             plan.EarlierCopies.push_back(path);
     }
 }
@@ -170,6 +183,11 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
     // Kept aside like an edited "kvx": nothing of the player's is deleted.
     for (const fs::path& copy : plan.EarlierCopiesBeforeOurs)
         Keep(plan, {.From = copy, .EarlierCopyBeforeOurs = true}, number);
+    // Each under its own name, numbered on its own.
+    for (const fs::path& stopper : plan.StopsTheGame) {
+        int own = 0;
+        Keep(plan, {.From = stopper, .StopsTheGame = true}, own);
+    }
     return {};
 }
 
@@ -197,7 +215,7 @@ fs::path GameFolderAbove(std::u16string_view folder, TGame game)
         candidate = candidate.parent_path();
     for (;;) {
         std::error_code error;
-        if (fs::is_regular_file(candidate / "gameinfo.txt", error))
+        if (!IsNamedCustom(candidate) && fs::is_regular_file(candidate / "gameinfo.txt", error))
             return candidate;
         if (InstallsIntoOwnFolder(game) || candidate.empty() || candidate == candidate.parent_path())
             return {};
@@ -221,15 +239,16 @@ bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
 // without them: Steam may be updating, verifying or moving the game. A
 // folder that is no game's "custom" has no game to read: the install leaves
 // out all it would merge, and the player has been asked about the folder.
-void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home)
+void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home, TReadBudget& budget)
 {
-    const TGameSearchPaths paths = GameSearchPathsIn(plan.Folder.GameFolder, plan.Game, home);
-    const TGameFileReader files(paths);
+    const TGameSearchPaths paths = GameSearchPathsIn(plan.Folder.GameFolder, plan.Game, home, &budget);
+    const TGameFileReader files(paths, &budget);
     std::vector<std::string> recorded;
     for (const TGameFileRead& read : RecordedContents(plan.Folder.Target).GameReads)
         recorded.push_back(read.Path);
     const std::set<std::string> copied = WeaponScriptNames(recorded);
     plan.GameInfoFound = paths.HasGameInfo();
+    plan.GameInfoTooLarge = paths.GameInfoTooLarge();
     plan.GameSearchPathsCut = paths.SearchPathsCut();
     plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, copied);
     plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);
@@ -263,9 +282,10 @@ fs::path GameFolderInLibraryOf(std::u16string_view folder, TGame game)
     return {};
 }
 
-TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& target, const fs::path& home)
+TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& target, const fs::path& home,
+                   TReadBudget& budget)
 {
-    const TGameSearchPaths files = GameSearchPathsIn(gameFolder, game, home);
+    const TGameSearchPaths files = GameSearchPathsIn(gameFolder, game, home, &budget);
     if (!files.HasGameInfo())
         return {};
     TGameMount mount;
@@ -285,18 +305,31 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
 
 // What the game makes of the chosen folder: the game it leads to, else the
 // game above it, else the selected game in the same Steam library.
-TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& home)
+TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& home, TReadBudget& budget)
 {
     const fs::path& target = folder.Target;
     if (!folder.GameFolder.empty())
-        if (TGameMount mount = MountIn(folder.GameFolder, game, target, home); !mount.GameInfoFolder.empty())
+        if (TGameMount mount = MountIn(folder.GameFolder, game, target, home, budget); !mount.GameInfoFolder.empty())
             return mount;
     if (const fs::path above = GameFolderAbove(folder.Chosen, game); !above.empty())
-        if (TGameMount mount = MountIn(above, game, target, home); !mount.GameInfoFolder.empty())
+        if (TGameMount mount = MountIn(above, game, target, home, budget); !mount.GameInfoFolder.empty())
             return mount;
     if (const fs::path inLibrary = GameFolderInLibraryOf(folder.Chosen, game); !inLibrary.empty())
-        return MountIn(inLibrary, game, target, home);
+        return MountIn(inLibrary, game, target, home, budget);
     return {};
+}
+
+// A plan whose reading of the game passed a bound knows nothing true of it.
+bool ReadingEnded(TPlannedInstall& planned, TReadBudget& budget)
+{
+    if (budget.Holds())
+        return false;
+    planned.Outcome = TPlanOutcome::ReadingBound;
+    planned.Failure = TInstallFailure{.Action = TFileAction::ReadGameFiles,
+                                      .Path = planned.Plan.Folder.GameFolder,
+                                      .Error = 0,
+                                      .Bound = budget.Passed()};
+    return true;
 }
 
 TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)
@@ -308,6 +341,23 @@ TPlanOutcome OutcomeOf(TInstallTransaction::TPreparation preparation)
     case TInstallTransaction::TPreparation::Failed: break;
     }
     return TPlanOutcome::Failed;
+}
+
+// Where a custom folder leading out of the game's is a danger: the root or
+// the home folder (or a folder above it), where the install would move the
+// player's own entries. One kept on another disk is an ordinary setup.
+bool LeadsAmongPlayersFiles(const fs::path& leadsTo, const fs::path& home)
+{
+    if (leadsTo.empty())
+        return false;
+    if (leadsTo == leadsTo.root_path())
+        return true;
+    std::error_code error;
+    const fs::path realHome = fs::canonical(home, error);
+    if (error)
+        return false;
+    const fs::path relative = realHome.lexically_relative(leadsTo);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 // Takes the lock, then reads the folder as the install will find it.
@@ -338,6 +388,14 @@ bool TInstallPlan::InstallsIntoGameFolder() const
     return InstallsIntoOwnFolder(Game);
 }
 
+TEntryForm TInstallPlan::FormOf(const fs::path& entry) const
+{
+    for (const auto& [path, form] : Forms)
+        if (path == entry)
+            return form;
+    return TEntryForm::Folder;
+}
+
 fs::path TInstallPlan::KeptNameOf(const fs::path& entry) const
 {
     for (const TKeptEntry& kept : KeptAside)
@@ -366,6 +424,27 @@ void LeaveEarlierCopiesLoaded(TInstallPlan& plan)
     std::erase_if(plan.KeptAside, [](const TKeptEntry& kept) { return kept.EarlierCopyBeforeOurs; });
 }
 
+bool OffersChoice(TInstallQuestion question)
+{
+    return question == TInstallQuestion::EarlierCopiesBeforeOurs || question == TInstallQuestion::StopsTheGame;
+}
+
+void ApplyAnswer(TInstallPlan& plan, TInstallQuestion question, bool yes)
+{
+    if (question == TInstallQuestion::EarlierCopiesBeforeOurs && !yes)
+        LeaveEarlierCopiesLoaded(plan);
+    if (question != TInstallQuestion::StopsTheGame)
+        return;
+    if (!yes) {
+        std::erase_if(plan.KeptAside, [](const TKeptEntry& kept) { return kept.StopsTheGame; });
+        return;
+    }
+    // Kept aside, they no longer stand in the game's way.
+    const auto keptAside = [&plan](const fs::path& entry) { return !plan.KeptNameOf(entry).empty(); };
+    std::erase_if(plan.StopsTheGame, keptAside);
+    std::erase_if(plan.LoadedBeside, keptAside);
+}
+
 std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
 {
     std::vector<TAskedQuestion> questions;
@@ -378,8 +457,18 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
     // A folder that is no game's has been asked about as such.
     if (!plan.PartsLeftOut.empty() && !plan.Folder.GameFolder.empty())
         questions.push_back({TInstallQuestion::PartsLeftOut, true});
+    // Yes would hide the player's own edits in a copy: Return answers No then.
     if (!plan.EarlierCopiesBeforeOurs.empty())
-        questions.push_back({TInstallQuestion::EarlierCopiesBeforeOurs, false, true});
+        questions.push_back({TInstallQuestion::EarlierCopiesBeforeOurs,
+                             std::any_of(plan.EarlierCopiesBeforeOurs.begin(), plan.EarlierCopiesBeforeOurs.end(),
+                                         [&plan](const fs::path& copy) {
+                                             return std::find(plan.EditedCopies.begin(), plan.EditedCopies.end(),
+                                                              copy) != plan.EditedCopies.end();
+                                         }),
+                             true});
+    // It moves the player's folder: never taken as answered by an earlier Yes.
+    if (std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(), [](const TKeptEntry& kept) { return kept.StopsTheGame; }))
+        questions.push_back({TInstallQuestion::StopsTheGame, false, true});
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
     if (!plan.LoadedBeside.empty() || playersEntryKept)
@@ -406,12 +495,15 @@ fs::path NamedEntry(const TInstallPlan& plan)
 }
 
 TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const fs::path& home,
-                            TInstallTransaction& install)
+                            TInstallTransaction& install, const TGameReadBounds& bounds)
 {
+    TReadBudget budget = bounds.Budget();
     TPlannedInstall planned;
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
     plan.Folder = InstallFolderOf(chosenFolder, game);
+    if (!LeadsAmongPlayersFiles(plan.Folder.LeadsOutTo, home))
+        plan.Folder.LeadsOutTo.clear();
     std::error_code error;
     if (!fs::is_directory(plan.Folder.Workspace, error)) {
         plan.MakesCustomFolder = !MissingCustomFolder(plan.Folder, game).empty();
@@ -421,8 +513,10 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
             return planned;
         }
     }
-    plan.Mount = MountOf(plan.Folder, game, home);
-    PlanPartsLeftOut(plan, home);
+    plan.Mount = MountOf(plan.Folder, game, home, budget);
+    PlanPartsLeftOut(plan, home, budget);
+    if (ReadingEnded(planned, budget))
+        return planned;
     if (plan.MakesCustomFolder) {
         planned.Outcome = TPlanOutcome::Ready;
         return planned;
@@ -472,7 +566,13 @@ bool IsOwnCustomEntry(std::string_view name)
 
 bool IsEarlierCopyOfOurs(const fs::path& entry)
 {
-    return !IsOwnCustomEntry(entry.filename().native()) && HasInstallMarker(entry);
+    return !IsOwnCustomEntry(entry.filename().native()) && HoldsOurMarker(entry);
+}
+
+TOursInFolder OursIn(const fs::path& ownInstall)
+{
+    return {ownInstall, [](const fs::path& entry) { return IsOwnCustomEntry(entry.filename().native()); },
+            IsEarlierCopyOfOurs};
 }
 
 bool HasOwnPrefix(const fs::path& path, std::string_view prefix)
@@ -500,16 +600,24 @@ bool IsRemovableInstall(const fs::path& folder)
     return InstalledState(folder) == TInstalledState::Unchanged;
 }
 
-fs::path FreeKeptName(const fs::path& workspace, int& number, const std::vector<TKeptEntry>& taken)
+fs::path FreeKeptName(const fs::path& workspace, int& number, const std::vector<TKeptEntry>& taken,
+                      std::string_view prefix)
 {
     for (++number; number < 1000000; ++number) {
-        const fs::path kept = workspace / (std::string(TodaysNames.Kept) + std::to_string(number));
+        const fs::path kept = workspace / (std::string(prefix) + std::to_string(number));
         const bool planned =
             std::any_of(taken.begin(), taken.end(), [&](const TKeptEntry& entry) { return entry.To == kept; });
         if (!planned && !Exists(kept))
             return kept;
     }
     return {};
+}
+
+std::string KeptPrefixOf(const TKeptEntry& kept)
+{
+    if (!kept.StopsTheGame)
+        return std::string(TodaysNames.Kept);
+    return "." + kept.From.filename().string() + "-old-";
 }
 
 int RemoveOurTree(const fs::path& folder)

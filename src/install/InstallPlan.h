@@ -18,8 +18,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "gamefiles/CustomFolderMounts.h"
 #include "install/InstallFailure.h"
 #include "install/InstallTargets.h"
 #include "install/MergedParts.h"
@@ -41,9 +43,17 @@ struct TKeptEntry {
     // An earlier install of ours that the game loads before the new one
     // ("aaa_kvx"): kept aside unless the player says to leave it.
     bool EarlierCopyBeforeOurs = false;
+    // A folder the game stops at when it starts ("scripts"): kept as
+    // ".scripts-old-N" unless the player says to leave it.
+    bool StopsTheGame = false;
     // It holds our marker: made by us, with files changed since.
     bool MadeByUs = false;
+    // Where it leads when it is a link: the link is moved, never what it leads to.
+    std::filesystem::path LinkTo{};
 };
+
+// How an entry of "custom" stands there, as the texts name it.
+enum class TEntryForm { Folder, Link, Archive };
 
 // What the game's gameinfo.txt makes of the folder the install goes into.
 struct TGameMount {
@@ -72,6 +82,8 @@ struct TInstallPlan {
     // The install's folders as the plan found them on the disk, the one
     // place it reads them from; the page keeps them, as it never looks at
     // the disk itself.
+    // Its LeadsOutTo is kept only where the custom folder leads to the root
+    // or the home folder (or above it).
     TInstallFolder Folder;
     // The game's "custom" folder is not there yet: it is made after the last answer.
     bool MakesCustomFolder = false;
@@ -97,6 +109,9 @@ struct TInstallPlan {
     // it reads their files instead of the new install's. Not among those
     // loaded beside: they are asked about on their own, and kept aside on Yes.
     std::vector<std::filesystem::path> EarlierCopiesBeforeOurs;
+    // Of the earlier copies, before or after ours, the folders with files
+    // added or changed since they were installed: the player's own edits.
+    std::vector<std::filesystem::path> EditedCopies;
     // Archives among them that are none the engine can open (empty or
     // damaged): it loads nothing from them.
     std::vector<std::filesystem::path> UnopenableArchives;
@@ -108,6 +123,8 @@ struct TInstallPlan {
     // Of the weapons' part, the scripts left out ("weapon_pistol.txt").
     std::vector<std::string> WeaponsLeftOut;
     bool GameInfoFound = false;
+    // Its gameinfo.txt is larger than is read: where the files lie is not known.
+    bool GameInfoTooLarge = false;
     // Its gameinfo.txt names more search paths than are read: the files may
     // lie past them.
     bool GameSearchPathsCut = false;
@@ -116,7 +133,12 @@ struct TInstallPlan {
     // unmounted ("kvx_dir.vpk"); empty when it mounts ours.
     std::filesystem::path DropsOurs;
 
+    // The entries named above that are no folder of their own (links,
+    // archives), as the plan found them.
+    std::vector<std::pair<std::filesystem::path, TEntryForm>> Forms;
+
     bool InstallsIntoGameFolder() const;
+    TEntryForm FormOf(const std::filesystem::path& entry) const;
     // The planned name of an entry moved aside; empty when it is not.
     std::filesystem::path KeptNameOf(const std::filesystem::path& entry) const;
     // The earlier copies before ours that stay where the game loads them.
@@ -132,16 +154,24 @@ struct TInstallPlan {
 void LeaveEarlierCopiesLoaded(TInstallPlan& plan);
 
 // The questions an install asks, in this order, each before anything changes.
-// No to the one about earlier copies before ours leaves them and goes on;
-// No to any other ends the install.
+// No to one that offers a choice (earlier copies before ours, folders that
+// stop the game) leaves them and goes on; No to any other ends the install.
 enum class TInstallQuestion {
     CustomLeadsOut,
     WrongPath,
     UnloadedFolder,
     PartsLeftOut,
     EarlierCopiesBeforeOurs,
+    StopsTheGame,
     EntriesBeside
 };
+
+// Whether the question offers a choice: No leaves what it names and the
+// install goes on, as ApplyAnswer says.
+bool OffersChoice(TInstallQuestion question);
+// The plan after the player's answer to such a question: Yes keeps what it
+// names aside (out of the game's sight), No leaves it where it is.
+void ApplyAnswer(TInstallPlan& plan, TInstallQuestion question, bool yes);
 
 struct TAskedQuestion {
     TInstallQuestion Kind;
@@ -160,7 +190,9 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan);
 // aside.
 std::filesystem::path NamedEntry(const TInstallPlan& plan);
 
-enum class TPlanOutcome { Ready, FolderNotFound, CannotList, InstallRunning, OddOldLockEntry, Failed };
+// ReadingBound: the reading of the game's files passed a bound of ours
+// (Failure names it), or was abandoned: nothing is planned.
+enum class TPlanOutcome { Ready, FolderNotFound, CannotList, InstallRunning, OddOldLockEntry, ReadingBound, Failed };
 
 struct TPlannedInstall {
     TPlanOutcome Outcome = TPlanOutcome::Failed;
@@ -171,10 +203,11 @@ struct TPlannedInstall {
 // Checks the chosen folder and plans the install into it: prepares the
 // transaction first, which takes the install lock, so that the plan holds
 // until the install has run; when the install makes "custom", that waits for
-// the answers (PrepareMadeCustomFolder). Reads every folder it looks at; may
-// take a while on a large folder, never long on a large file.
+// the answers (PrepareMadeCustomFolder). Reads every folder it looks at;
+// its reading of the game's files is held to `bounds`, made before the
+// first listing, so that a hostile game folder ends it soon (ReadingBound).
 TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const std::filesystem::path& home,
-                            TInstallTransaction& install);
+                            TInstallTransaction& install, const TGameReadBounds& bounds = {});
 
 // Makes the "custom" folder a plan asks for and prepares the transaction.
 // The outcome as PlanInstall gives it; a folder that cannot be made is Failed.
@@ -198,10 +231,15 @@ inline constexpr std::string_view StagingMarkerSuffix = ".marker";
 // kept aside or staged under a name the game loads ("KVX.old-1"). Today's
 // staging and kept-aside names start with a dot, which the game never loads.
 bool IsOwnCustomEntry(std::string_view name);
-// An earlier install of ours that the player renamed ("kvx_backup"): a folder
-// of "custom" under another name holding our marker. The game loads it where
+// An earlier install of ours that the player renamed, packed or linked in
+// ("kvx_backup", "kvx_backup.vpk"): an entry of "custom" under another name
+// holding our marker, in any form the game mounts. The game loads it where
 // its name sorts, but its files are ours, never the game's.
 bool IsEarlierCopyOfOurs(const std::filesystem::path& entry);
+// The one rule of what is ours in a custom folder, for the install at
+// `ownInstall`: the plan, its questions, the reads of the game's files and
+// the update check all walk the folder with it.
+TOursInFolder OursIn(const std::filesystem::path& ownInstall);
 
 bool HasOwnPrefix(const std::filesystem::path& path, std::string_view prefix);
 // A name of this process's own: the prefix followed by the process id.
@@ -211,10 +249,14 @@ std::string OwnName(std::string_view prefix);
 std::filesystem::path OldUpperCaseFolder(const std::filesystem::path& workspace, const std::filesystem::path& target);
 // An unchanged install of ours, which may go.
 bool IsRemovableInstall(const std::filesystem::path& folder);
-// The next ".kvx-old-<n>" in the folder past the given number that is free
-// and not taken by the names given.
+// The next "<prefix><n>" (".kvx-old-<n>") in the folder past the given
+// number that is free and not taken by the names given.
 std::filesystem::path FreeKeptName(const std::filesystem::path& workspace, int& number,
-                                   const std::vector<TKeptEntry>& taken = {});
+                                   const std::vector<TKeptEntry>& taken = {},
+                                   std::string_view prefix = TodaysNames.Kept);
+// The name an entry is kept under, but for its number: ".kvx-old-", or for a
+// folder that stops the game its own name the same way (".scripts-old-").
+std::string KeptPrefixOf(const TKeptEntry& kept);
 // Removes a leftover the plan found to be ours; false when it is no longer so.
 bool RemoveLeftover(const std::filesystem::path& leftover);
 // Removes a folder of ours, its marker last: 0, or the system's reason it stays.

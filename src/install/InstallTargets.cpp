@@ -93,11 +93,19 @@ std::u16string FolderTextForm(std::u16string_view folder)
     return text;
 }
 
+bool IsNamedCustom(const fs::path& folder)
+{
+    return ToLowerString(folder.filename().string()) == fs::path(CustomFolderTail.substr(1)).native();
+}
+
 std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game)
 {
     const fs::path folder(FolderTextForm(chosen));
     std::error_code error;
-    if (InstallsIntoOwnFolder(game) || folder.empty() ||
+    // A custom folder is the game's custom folder whatever it holds: a
+    // gameinfo.txt there is an addon's stray file, or the game's own seen
+    // through a link ("custom -> ."), and never makes it a game's folder.
+    if (InstallsIntoOwnFolder(game) || folder.empty() || IsNamedCustom(folder) ||
         !fs::is_regular_file(fs::symlink_status(folder / "gameinfo.txt", error)))
         return {};
     return CustomFolderIn(folder, game).u16string();
@@ -170,8 +178,12 @@ TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game)
     folder.Workspace = InstallsIntoOwnFolder(game) ? folder.Target : folder.Target.parent_path();
     folder.FitsGame = !IsFolderMismatch(folder.Chosen, game);
     folder.GameFolder = GameFolderOf(folder.Chosen, game);
-    if (InstallsIntoOwnFolder(game))
+    // The classic games' folder ("hl2") lies in the game's install folder
+    // above it: one that is a link leads out of that.
+    if (InstallsIntoOwnFolder(game)) {
+        folder.LeadsOutTo = RealPathOutside(folder.Target, folder.Target.parent_path());
         return folder;
+    }
     const fs::path real = RealPath(fs::path(folder.Chosen));
     // A link (or a path through one) to a game's custom folder is that folder.
     if (!folder.FitsGame && !real.empty() && !IsFolderMismatch(real.u16string(), game)) {

@@ -61,8 +61,13 @@ bool InstallsIntoOwnFolder(TGame game);
 
 // The "custom" folder inside the chosen one when the player chose the game's
 // own folder (it holds gameinfo.txt) where its "custom" folder was meant;
-// empty otherwise, and always for the classic games.
+// empty otherwise, and always for the classic games. A folder named "custom"
+// in any case is never taken for a game's own folder.
 std::u16string CustomFolderInGameFolder(std::u16string_view chosen, TGame game);
+
+// Whether the folder is named "custom", in any case: a game's custom folder,
+// whatever it holds.
+bool IsNamedCustom(const std::filesystem::path& folder);
 
 // The game's custom folder as the game opens it: "custom"; under Proton, as
 // Wine opens it, that exact name when it is there, else an entry of that
@@ -114,7 +119,9 @@ struct TInstallFolder {
     // It is the game's folder to install into, by its name or where it leads.
     bool FitsGame = false;
     // Where the custom folder really is when that lies outside the game's
-    // folder ("custom" a link to "/" or the home folder); empty otherwise.
+    // folder ("custom" a link to "/" or the home folder), or for the classic
+    // games where their folder is when that lies outside the game's install
+    // folder above it ("hl2" a link); empty otherwise.
     std::filesystem::path LeadsOutTo;
 };
 TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game);

@@ -204,17 +204,27 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
                    const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context, TGameFilesUsed* used)
 {
     context.SetProgress(0);
-    const TGameSearchPaths paths = GameSearchPathsIn(folder.GameFolder, settings.Installation.Game, HomeFolder());
-    const TGameFileReader reader(paths);
+    TReadBudget budget = context.GameReadBounds().Budget();
+    const TGameSearchPaths paths =
+        GameSearchPathsIn(folder.GameFolder, settings.Installation.Game, HomeFolder(), &budget);
+    const TGameFileReader reader(paths, &budget);
     const TGameFileRecorder game(reader);
     const TInstallFolders folders(tree, game, &packs);
-    if (!MakeInstallFolders(folders, settings.Installation.Game, context))
+    // What was read past a bound is not the game's: nothing of it is
+    // written. Only a reading passes it, never the writing between them.
+    const auto readingHolds = [&] {
+        if (budget.Passed() == TReadBound::None)
+            return true;
+        context.NoteReadingBound(folder.GameFolder, budget.Passed());
+        return false;
+    };
+    if (!readingHolds() || !MakeInstallFolders(folders, settings.Installation.Game, context))
         return false;
 
     for (const TInstallStep& step : InstallSteps) {
         if (!GateHolds(step.Gate, settings))
             continue;
-        const bool written = step.Run(settings, folders, out, context);
+        const bool written = step.Run(settings, folders, out, context) && readingHolds();
         if (step.ProgressAfter != OwnProgress)
             context.SetProgress(step.ProgressAfter);
         if (step.ProgressAfter == 100)
@@ -223,7 +233,8 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
             return false;
     }
     if (used != nullptr)
-        *used = {game.ReadsMade(), game.MissesMade(), game.UnreadableReads(), settings.Installation.Game};
+        *used = {game.ReadsMade(), game.MissesMade(), game.UnreadableReads(), game.PlacesPastOurBounds(),
+                 settings.Installation.Game};
     return true;
 }
 

@@ -136,6 +136,12 @@ bool TInstallTransaction::OldInstallsCanBeRemoved()
 
 bool TInstallTransaction::Begin()
 {
+    // The install works by path: the player's answers took a while, and what
+    // is at the path now may be another folder than the one planned.
+    if (!Lock.Locks(Plan.Folder.Workspace)) {
+        Notes.NoteFailure(TFileAction::FolderReplaced, Plan.Folder.Workspace, 0);
+        return false;
+    }
     // Again: a link may have come since the plan.
     if (!StaysInsideGameFolder())
         return false;
@@ -312,8 +318,10 @@ void TInstallTransaction::KeepAside(const fs::path& entry, TKeptEntry planned)
 {
     planned.MadeByUs = HasInstallMarker(entry);
     int number = 0;
-    fs::path kept = planned.To.empty() ? FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside) : planned.To;
-    for (; !kept.empty(); kept = FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside)) {
+    const std::string prefix = KeptPrefixOf(planned);
+    fs::path kept =
+        planned.To.empty() ? FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside, prefix) : planned.To;
+    for (; !kept.empty(); kept = FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside, prefix)) {
         const int error = TryRenameWithoutReplacing(entry, kept, Notes);
         if (error == 0) {
             planned.To = kept;

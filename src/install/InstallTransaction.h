@@ -56,11 +56,11 @@ public:
     // removes. False, the lock released, when an install it replaces cannot
     // be removed.
     bool Follow(TInstallPlan plan);
-    // The player's No to keeping the earlier copies before ours aside: they
-    // stay. Touches no disk.
-    void LeaveEarlierCopiesLoaded() { NS_KVX::LeaveEarlierCopiesLoaded(Plan); }
+    // The player's answer to a question that offers a choice. Touches no disk.
+    void ApplyAnswer(TInstallQuestion question, bool yes) { NS_KVX::ApplyAnswer(Plan, question, yes); }
     // Clears what killed installs left as planned and opens the folder the
-    // tree goes into.
+    // tree goes into; false, noted, when the workspace is no longer the
+    // folder locked.
     bool Begin();
     // Where the steps build the tree.
     const std::filesystem::path& TreeRoot() const { return Root; }
@@ -78,6 +78,7 @@ public:
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
     // The game's files that are there but could not be read: ours of them is left out.
     const std::vector<std::string>& UnreadableGameFiles() const { return GameFiles.Unreadable; }
+    const std::vector<std::filesystem::path>& GameFilesPastOurBounds() const { return GameFiles.PastOurBounds; }
     // What stopped the install, when the system said why, named as the player
     // knows the folder: the install's own hidden entries never show.
     std::optional<TInstallFailure> Failure() const;

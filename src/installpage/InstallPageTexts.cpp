@@ -51,6 +51,21 @@ QString ListText(const QStringList& items, qsizetype shown)
     return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
 
+// A bound of ours, named as ours: the game reads what we stopped at.
+QString ReadingBoundSentence(const TInstallFailure& failure)
+{
+    const QString game = Quoted(failure.Path);
+    if (failure.Bound == TReadBound::Time)
+        return QStringLiteral("KVX reads the game's files for an install for at most %1 seconds: the game in %2 "
+                              "takes longer than that to read, so the install stopped and changed nothing.")
+            .arg(MaxGameReadTime.count())
+            .arg(game);
+    return QStringLiteral("KVX reads at most %1 MB of the game's files for an install: the game in %2 passes it, so "
+                          "the install stopped and changed nothing.")
+        .arg(MaxGameReadBytes >> 20)
+        .arg(game);
+}
+
 // What the install did not manage, with the system's reason.
 QString FailedChangeSentence(const TInstallFailure& failure, const std::filesystem::path& chosen)
 {
@@ -75,6 +90,12 @@ QString FailedChangeSentence(const TInstallFailure& failure, const std::filesyst
         return QStringLiteral("The folder %1 is a link to a folder outside the game's folder %2. The install writes "
                               "only inside the game's folder, never through such a link, so it wrote nothing.")
             .arg(path, Quoted(chosen));
+    case TFileAction::FolderReplaced:
+        return QStringLiteral("The folder %1 is no longer the folder the install checked: it was moved, removed or "
+                              "replaced (by a link, for example) while the install was asking. The install wrote "
+                              "nothing.")
+            .arg(path);
+    case TFileAction::ReadGameFiles: return ReadingBoundSentence(failure);
     }
     return {};
 }
@@ -84,7 +105,8 @@ QString FailedChangeSentence(const TInstallFailure& failure, const std::filesyst
 std::filesystem::path FolderOfChange(const TInstallFailure& failure)
 {
     const bool inItself = failure.Action == TFileAction::Remove || failure.Action == TFileAction::Lock ||
-                          failure.Action == TFileAction::ChangeEntriesIn || failure.Action == TFileAction::List;
+                          failure.Action == TFileAction::ChangeEntriesIn || failure.Action == TFileAction::List ||
+                          failure.Action == TFileAction::FolderReplaced;
     return inItself ? failure.Path : failure.Path.parent_path();
 }
 
@@ -93,10 +115,18 @@ std::filesystem::path FolderOfChange(const TInstallFailure& failure)
 QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& chosen)
 {
     const QString folder = Quoted(FolderOfChange(failure));
+    if (failure.Action == TFileAction::ReadGameFiles)
+        return QStringLiteral("The game's gameinfo.txt, or the folders and archives it names, lead to far more than "
+                              "any game holds (links to large folders, very large archives): remove what does not "
+                              "belong there.");
     if (failure.Action == TFileAction::LinkOutOfGameFolder)
         return QStringLiteral("Put a real folder in the place of the link %1 (with a copy of the files it leads to), "
                               "or remove the link.")
             .arg(Quoted(failure.Path));
+    if (failure.Action == TFileAction::FolderReplaced)
+        return QStringLiteral("Look at what is at %1 now: the install goes only into the folder it checked, never "
+                              "through a link put in its place.")
+            .arg(folder);
     switch (failure.Error) {
     case EACCES:
     case EPERM:
@@ -120,6 +150,14 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
 }
 
 // What Yes does with an entry the plan found beside the install.
+QString NamesText(const std::vector<std::filesystem::path>& entries)
+{
+    QStringList names;
+    for (const std::filesystem::path& entry : entries)
+        names << NameOf(entry);
+    return ListText(names, 5);
+}
+
 QString LeavesItSentence(const std::filesystem::path& found)
 {
     return QStringLiteral("By pressing \"Yes\" the program installs into the folder \"kvx\" and leaves %1 as it "
@@ -128,10 +166,10 @@ QString LeavesItSentence(const std::filesystem::path& found)
 }
 
 // What the game makes of an entry it mounts beside the install; `named`
-// when it is one of several the question names, `loadedBeside` how many the
-// game mounts beside the install.
+// when it is one of several the question names. `loadedBeside`: all the game
+// mounts beside the install, `allNamed` when the question names no others.
 QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt, bool named,
-                             std::size_t loadedBeside)
+                             const std::vector<std::filesystem::path>& loadedBeside, bool allNamed)
 {
     if (gameRefusesIt)
         return QStringLiteral(" The game does not start while %1 is there: it takes a folder of that name in "
@@ -139,36 +177,50 @@ QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefuse
                               "inside \"custom\".\n\n")
                    .arg(named ? NameOf(found) : QStringLiteral("it")) +
                LeavesItSentence(found);
-    if (loadedBeside > 1)
-        return QStringLiteral(" The game loads them beside the KVX-HUD: make sure they don't contain any other "
+    if (loadedBeside.size() > 1) {
+        const QString them = allNamed ? QStringLiteral("them") : NamesText(loadedBeside);
+        return QStringLiteral(" The game loads %1 beside the KVX-HUD: make sure they don't contain any other "
                               "non-KVX VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing "
-                              "\"Yes\" the program installs into the folder \"kvx\" and leaves them as they "
-                              "are.\n\n");
+                              "\"Yes\" the program installs into the folder \"kvx\" and leaves %1 as they "
+                              "are.\n\n")
+            .arg(them);
+    }
     return QStringLiteral(" The game loads %1 beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
                           "VEZe, otherwise the new KVX-HUD won't work correctly.\n\n")
                .arg(named ? NameOf(found) : QStringLiteral("it")) +
            LeavesItSentence(found);
 }
 
-// A renamed earlier install ("kvx_backup") that the game loads after the new
-// one; by its name when it is one of several the question names.
-QString EarlierCopySentence(const std::filesystem::path& copy, bool named)
+// "the folder", "the link" or "the archive", as the entry stands in "custom".
+QString FormWord(TEntryForm form)
 {
-    return QStringLiteral(" %2 an earlier KVX-HUD install kept under another name, and the game still loads it, "
+    switch (form) {
+    case TEntryForm::Link: return QStringLiteral("the link");
+    case TEntryForm::Archive: return QStringLiteral("the archive");
+    case TEntryForm::Folder: break;
+    }
+    return QStringLiteral("the folder");
+}
+
+// A renamed earlier install ("kvx_backup") that the game loads after the
+// new one, by its name when it is one of several the question names; one
+// the player edited on purpose is not called stale.
+QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, bool edited, bool named)
+{
+    const QString values = edited ? QStringLiteral("with the files changed in it since it was installed")
+                                  : QStringLiteral("with the game's values as they were when it was installed");
+    return QStringLiteral(" %4 an earlier KVX-HUD install kept under another name, and the game still loads it, "
                           "after the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
-                          "earlier one's, with the game's values as they were when it was installed. The install "
-                          "does not merge the new KVX-HUD's files with it.\n\nTo remove it, delete the folder %1 "
-                          "from \"custom\" (or move it out of \"custom\"). ")
-               .arg(NameOf(copy), named ? NameOf(copy) + QStringLiteral(" is") : QStringLiteral("It is")) +
+                          "earlier one's, %3. The install does not merge the new KVX-HUD's files with it.\n\nTo "
+                          "remove it, delete %2 %1 from \"custom\" (or move it out of \"custom\"). ")
+               .arg(NameOf(copy), FormWord(form), values,
+                    named ? NameOf(copy) + QStringLiteral(" is") : QStringLiteral("It is")) +
            LeavesItSentence(copy);
 }
 
-QString NamesText(const std::vector<std::filesystem::path>& entries)
+bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesystem::path& path)
 {
-    QStringList names;
-    for (const std::filesystem::path& entry : entries)
-        names << NameOf(entry);
-    return ListText(names, 5);
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
 // Earlier installs the game loads before the new one hide it wherever they
@@ -178,22 +230,54 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
     const std::vector<std::filesystem::path>& copies = plan.EarlierCopiesBeforeOurs;
     const bool one = copies.size() == 1;
     QStringList kept;
-    for (const std::filesystem::path& copy : copies)
+    bool edited = false;
+    for (const std::filesystem::path& copy : copies) {
         kept << QStringLiteral("%1 as %2").arg(NameOf(copy), Quoted(plan.KeptNameOf(copy)));
-    return QStringLiteral("The program has detected %1 inside the folder %9: %2 KVX-HUD %3 kept under another "
+        edited = edited || Contains(plan.EditedCopies, copy);
+    }
+    // One the player edited on purpose is not called stale.
+    const QString shown =
+        !edited ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it was installed")
+        : one   ? QStringLiteral("the files changed in it since it was installed, and the rest as it was then")
+                : QStringLiteral("the files changed in them since they were installed, and the rest as it was then");
+    return QStringLiteral("The program has detected %1 inside the folder %11: %2 KVX-HUD %3 kept under another "
                           "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
-                          "%5 a file, the game reads it instead of the new KVX-HUD's: its weapon values, icons, "
-                          "layouts and schemes as they were when it was installed.\n\nBy pressing \"Yes\" the "
+                          "%5 a file, the game reads it instead of the new KVX-HUD's: %10.\n\nBy pressing \"Yes\" the "
                           "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
                           "%6 is deleted; to bring %6 back, rename %6 to %8 again.\n\nBy pressing \"No\" the "
-                          "program installs and leaves %6 as %8, and the game keeps showing %6 wherever %5 a "
+                          "program installs and leaves %6 where %9, and the game keeps showing %6 wherever %5 a "
                           "file.\n\nDo you want to keep %6 aside?")
         .arg(NamesText(copies), one ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
              one ? QStringLiteral("install") : QStringLiteral("installs"),
              one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
-             one ? QStringLiteral("it has") : QStringLiteral("they have"),
+             one ? QStringLiteral("it has") : QStringLiteral("they have"), one ? QStringLiteral("it") : QStringLiteral("them"),
+             ListText(kept, 5), one ? QStringLiteral("its old name") : QStringLiteral("their old names"),
+             one ? QStringLiteral("it is") : QStringLiteral("they are"), shown, Quoted(plan.Folder.Workspace));
+}
+
+// Folders the game stops at when it starts: Yes keeps them aside under
+// their own names, No leaves them and installs.
+QString StopsTheGameQuestion(const TInstallPlan& plan)
+{
+    std::vector<std::filesystem::path> stoppers;
+    QStringList kept;
+    for (const TKeptEntry& entry : plan.KeptAside)
+        if (entry.StopsTheGame) {
+            stoppers.push_back(entry.From);
+            kept << QStringLiteral("%1 as %2").arg(NameOf(entry.From), Quoted(entry.To));
+        }
+    const bool one = stoppers.size() == 1;
+    return QStringLiteral("The program has detected %1 inside the folder %8. The game does not start while %2 "
+                          "there: it takes a folder of %3 name in \"custom\" for the game's own files put there by "
+                          "mistake, and stops with an error.\n\nBy pressing \"Yes\" the program keeps %4, with "
+                          "everything in %5, where the game does not look: %6. Nothing in %4 is deleted; to use %7 "
+                          "files, move them into a folder of their own inside \"custom\" (\"custom/my_addon/scripts\", "
+                          "for scripts).\n\nBy pressing \"No\" the program installs and leaves %4 where %2, and the "
+                          "game does not start.\n\nDo you want to move %4 aside?")
+        .arg(NamesText(stoppers), one ? QStringLiteral("it is") : QStringLiteral("they are"),
+             one ? QStringLiteral("that") : QStringLiteral("such a"), one ? QStringLiteral("it") : QStringLiteral("them"),
              one ? QStringLiteral("it") : QStringLiteral("them"), ListText(kept, 5),
-             one ? QStringLiteral("its old name") : QStringLiteral("their old names"), Quoted(plan.Folder.Workspace));
+             one ? QStringLiteral("its") : QStringLiteral("their"), Quoted(plan.Folder.Workspace));
 }
 
 QString UnopenableArchiveSentence(const std::filesystem::path& found, bool named)
@@ -211,6 +295,9 @@ enum class TKeptTense { Promised, Done };
 struct TKeptTexts {
     QStringView KeptByEarlierVersion;
     QStringView EarlierCopy;
+    QStringView StopsTheGame;
+    // A link the game loaded as our folder: %3 is where it leads.
+    QStringView Link;
     // The player's folder: not ours (no marker), or ours with files changed.
     QStringView NotOurs;
     QStringView Changed;
@@ -221,16 +308,24 @@ constexpr TKeptTexts KeptTexts[] = {
      u"not load it.",
      u"%1, an earlier KVX-HUD install that the game loads before the new one, will be kept as %2, where the game "
      u"does not load it.",
+     u"%1, which stops the game at its start, will be kept as %2, where the game does not look.",
+     u"%1 is a link to %3, which the game loads through it: by pressing \"Yes\" the program will keep the link as "
+     u"%2, where the game does not load it, and put the new KVX-HUD in its place as a folder of its own. Nothing in "
+     u"%3 is changed or deleted.",
      u"%1 was not made by KVX: by pressing \"Yes\" the program will keep it, with everything in it, as %2, where "
      u"the game does not load it.",
      u"%1 was made by KVX, but files in it were added, changed or removed since: by pressing \"Yes\" the program "
      u"will keep it, with everything in it, as %2, where the game does not load it."},
-    // Done: the folder kept by its name, beside where it was (a path per
-    // folder would make the result taller than a laptop's screen).
+    // Done: the entry kept by its name, beside where it was (a path per
+    // entry would make the result taller than a laptop's screen).
     {u"%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as %2 beside it, where the "
      u"game does not load it.",
      u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2 beside it, where "
      u"the game does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
+     u"%1, which stopped the game at its start, is now kept as %2 beside it, where the game does not look; nothing "
+     u"in it was deleted. To use its files, move them into a folder of their own inside \"custom\".",
+     u"The link %1 to %3 is now kept as %2 beside it, where the game does not load it; the new KVX-HUD is a folder "
+     u"of its own in its place. Nothing in %3 was changed or deleted.",
      u"%1 was not made by KVX, so nothing in it was deleted: it is kept as %2 beside it, where the game does not "
      u"load it.",
      u"%1 was made by KVX, but files in it were added, changed or removed since, so nothing in it was deleted: it "
@@ -243,6 +338,10 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
         return texts.KeptByEarlierVersion;
     if (kept.EarlierCopyBeforeOurs)
         return texts.EarlierCopy;
+    if (kept.StopsTheGame)
+        return texts.StopsTheGame;
+    if (!kept.LinkTo.empty())
+        return texts.Link;
     return kept.MadeByUs ? texts.Changed : texts.NotOurs;
 }
 
@@ -250,9 +349,11 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
 // kept by its name beside it.
 QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
 {
-    return KeptText(KeptTexts[int(tense)], kept)
-        .toString()
-        .arg(NameOf(kept.From), tense == TKeptTense::Done ? NameOf(kept.To) : Quoted(kept.To));
+    const QString text = KeptText(KeptTexts[int(tense)], kept).toString();
+    const QString to = tense == TKeptTense::Done ? NameOf(kept.To) : Quoted(kept.To);
+    if (!kept.EarlierCopyBeforeOurs && !kept.KeptByEarlierVersion && !kept.StopsTheGame && !kept.LinkTo.empty())
+        return text.arg(NameOf(kept.From), to, Quoted(kept.LinkTo));
+    return text.arg(NameOf(kept.From), to);
 }
 
 // The first few sentences, one paragraph each, then how many more there are
@@ -287,20 +388,21 @@ QString ClassicEntriesQuestion(const QString& detected)
         .arg(detected);
 }
 
-bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesystem::path& path)
-{
-    return std::find(paths.begin(), paths.end(), path) != paths.end();
-}
-
 QString CustomLeadsOutQuestion(const TInstallPlan& plan)
 {
     const TInstallFolder& folder = plan.Folder;
+    // The classic games install among the files there, into the folder itself.
+    const bool inPlace = plan.InstallsIntoGameFolder();
     return QStringLiteral("The folder %1 leads to %2, which is not inside the game's folder %3: it is a link, or lies "
-                          "behind one. The install would make its folder \"kvx\" there and move aside or remove "
-                          "what stands in its way.\n\nBy pressing \"Yes\" the program installs into %4 all the "
+                          "behind one. %5\n\nBy pressing \"Yes\" the program installs into %4 all the "
                           "same.\n\nDo you want to continue unpacking?")
-        .arg(Quoted(folder.Workspace), Quoted(folder.LeadsOutTo), Quoted(folder.GameFolder),
-             Quoted(folder.LeadsOutTo / InstalledFolderNarrowName));
+        .arg(Quoted(folder.Workspace), Quoted(folder.LeadsOutTo),
+             Quoted(inPlace ? folder.Workspace.parent_path() : folder.GameFolder),
+             Quoted(inPlace ? folder.LeadsOutTo : folder.LeadsOutTo / InstalledFolderNarrowName),
+             inPlace ? QStringLiteral("The install would write the KVX-HUD's files there, over those of the same "
+                                      "names.")
+                     : QStringLiteral("The install would make its folder \"kvx\" there and move aside or remove "
+                                      "what stands in its way."));
 }
 
 QString MismatchQuestion(TGame game)
@@ -358,17 +460,24 @@ QString AddonSentences(const TInstallPlan& plan)
     return sentences.isEmpty() ? sentences : sentences.trimmed() + QStringLiteral("\n\n");
 }
 
+// Why the engine leaves ours out beside the player's archive, as the plan and the check both say it.
+QString WhyOursIsDroppedText(const std::string& dropper)
+{
+    const QString prefix = NameText(dropper.substr(0, ToLowerString(dropper).find("_dir.vpk")));
+    return QStringLiteral("beside an archive named \"%1_dir.vpk\" it leaves out the entries sorted just before it "
+                          "whose names start with \"%1\", and \"kvx\" is one. Rename or remove \"%2\" so that the "
+                          "KVX-HUD is loaded.")
+        .arg(prefix, NameText(dropper));
+}
+
 // The engine leaves out the entries sorted just before a "<p>_dir.vpk" whose
 // names start with "<p>": our "kvx" among them beside a "kvx_dir.vpk".
 QString DroppedOursSentence(const std::filesystem::path& dropper, bool named)
 {
-    const std::string name = dropper.filename().native();
-    const QString prefix = NameText(name.substr(0, ToLowerString(name).find("_dir.vpk")));
-    return QStringLiteral(" The game does not load the KVX-HUD while %3 is there: beside an archive named \"%1"
-                          "_dir.vpk\" it leaves out the entries sorted just before it whose names start with \"%1\", "
-                          "and \"kvx\" is one. Rename or remove %2 so that the KVX-HUD is loaded.\n\nBy pressing "
-                          "\"Yes\" the program installs into the folder \"kvx\" and leaves %2 as it is.\n\n")
-        .arg(prefix, NameOf(dropper), named ? NameOf(dropper) : QStringLiteral("it"));
+    return QStringLiteral(" The game does not load the KVX-HUD while %3 is there: %1\n\nBy pressing \"Yes\" the "
+                          "program installs into the folder \"kvx\" and leaves %2 as it is.\n\n")
+        .arg(WhyOursIsDroppedText(dropper.filename().native()), NameOf(dropper),
+             named ? NameOf(dropper) : QStringLiteral("it"));
 }
 
 // The entries the question is about: every one the game loads beside the
@@ -402,16 +511,17 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     if (named == plan.DropsOurs)
         text += DroppedOursSentence(named, several);
     else if (Contains(plan.EarlierCopies, named) && !Contains(plan.StopsTheGame, named))
-        text += EarlierCopySentence(named, several);
+        text += EarlierCopySentence(named, plan.FormOf(named), Contains(plan.EditedCopies, named), several);
     else if (Contains(plan.UnopenableArchives, named))
         text += UnopenableArchiveSentence(named, several);
-    else if (Contains(plan.LoadedBeside, named))
-        text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named), several, plan.LoadedBeside.size());
+    else if (Contains(plan.LoadedBeside, named) || Contains(plan.StopsTheGame, named))
+        text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named), several, plan.LoadedBeside,
+                                     entries.size() == plan.LoadedBeside.size());
     else
         text += QStringLiteral("\n\n");
-    // The earlier copies before ours had a question of their own.
+    // The earlier copies before ours and the folders that stop the game had questions of their own.
     std::vector<TKeptEntry> kept = plan.KeptAside;
-    std::erase_if(kept, [](const TKeptEntry& entry) { return entry.EarlierCopyBeforeOurs; });
+    std::erase_if(kept, [](const TKeptEntry& entry) { return entry.EarlierCopyBeforeOurs || entry.StopsTheGame; });
     if (!kept.empty())
         text += FirstFewKept(kept, TKeptTense::Promised) + QStringLiteral("\n\n");
     else if (Contains(plan.ReplacedInstalls, plan.Folder.Target))
@@ -451,16 +561,26 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
     const QString folder = Quoted(plan.Folder.GameFolder);
     const TLeftOut leftOut = LeftOutOf(plan);
     const QString parts = PartsText(leftOut);
-    QString text = plan.GameInfoFound
-                       ? QStringLiteral("The game's own files that the KVX-HUD merges %1 with were not found in %2.")
-                             .arg(parts, folder)
-                       : QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the "
-                                        "KVX-HUD cannot merge %1 with the game's.")
-                             .arg(parts, folder);
+    // Past a bound of ours nothing is the game's damage, and Steam has nothing to finish.
+    const bool oursBound = plan.GameSearchPathsCut || plan.GameInfoTooLarge;
+    QString text;
+    if (plan.GameInfoTooLarge)
+        text = QStringLiteral("The game's files were not searched: the gameinfo.txt in %2 is larger than the %3 MiB "
+                              "KVX reads, so the KVX-HUD cannot merge %1 with the game's.")
+                   .arg(parts, folder)
+                   .arg(MaxGameInfoSize / (1024 * 1024));
+    else if (plan.GameInfoFound)
+        text = QStringLiteral("The game's own files that the KVX-HUD merges %1 with were not found in %2.")
+                   .arg(parts, folder);
+    else
+        text = QStringLiteral("The game's files were not found: %2 holds no gameinfo.txt, so the KVX-HUD cannot "
+                              "merge %1 with the game's.")
+                   .arg(parts, folder);
     const TLeftOut lost = PartsWithoutOurs(leftOut, false);
     const TLeftOut alone = PartsWithoutOurs(leftOut, true);
-    text += QStringLiteral(" ") + (plan.GameSearchPathsCut ? SearchPathsCutSentence() : SteamMayBeBusy.toString()) +
-            QStringLiteral("\n\nBy pressing \"Yes\" the program ");
+    if (!plan.GameInfoTooLarge)
+        text += QStringLiteral(" ") + (plan.GameSearchPathsCut ? SearchPathsCutSentence() : SteamMayBeBusy.toString());
+    text += QStringLiteral("\n\nBy pressing \"Yes\" the program ");
     if (lost.Parts.empty()) {
         text += QStringLiteral("installs the KVX-HUD.");
     } else {
@@ -471,7 +591,7 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
     }
     if (!alone.Parts.empty())
         text += QStringLiteral(" ") + WrittenAloneSentence(alone);
-    if (!plan.GameSearchPathsCut)
+    if (!oursBound)
         text += QStringLiteral(" Wait until Steam has finished, then install again.");
     return text + QStringLiteral("\n\nDo you want to continue unpacking%1?")
                       .arg(lost.Parts.empty() ? QString() : QStringLiteral(" without them"));
@@ -552,7 +672,9 @@ QString FolderNotFoundText(const QString& folder, const std::filesystem::path& a
     return text;
 }
 
-QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
+namespace {
+
+QString QuestionTextOf(TInstallQuestion question, const TInstallPlan& plan)
 {
     switch (question) {
     case TInstallQuestion::CustomLeadsOut: return CustomLeadsOutQuestion(plan);
@@ -560,9 +682,29 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
     case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Folder.Target, plan.Mount);
     case TInstallQuestion::PartsLeftOut: return PartsLeftOutQuestion(plan);
     case TInstallQuestion::EarlierCopiesBeforeOurs: return EarlierCopiesBeforeOursQuestion(plan);
+    case TInstallQuestion::StopsTheGame: return StopsTheGameQuestion(plan);
     case TInstallQuestion::EntriesBeside: return EntriesBesideQuestion(plan);
     }
     return {};
+}
+
+// Under Proton the game's custom folder may be "Custom": the texts name it
+// as it is spelled on the disk.
+QString WithCustomAsSpelled(QString text, const TInstallPlan& plan)
+{
+    const std::filesystem::path& workspace = plan.Folder.Workspace;
+    if (plan.InstallsIntoGameFolder() || !IsNamedCustom(workspace) || workspace.filename() == "custom")
+        return text;
+    const QString spelled = QString::fromStdU16String(workspace.filename().u16string());
+    return text.replace(QStringLiteral("\"custom\""), QLatin1Char('"') + spelled + QLatin1Char('"'))
+        .replace(QStringLiteral("\"custom/"), QLatin1Char('"') + spelled + QLatin1Char('/'));
+}
+
+} // namespace
+
+QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
+{
+    return WithCustomAsSpelled(QuestionTextOf(question, plan), plan);
 }
 
 QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
@@ -594,6 +736,11 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
                                            "and keeps showing their files wherever they have one: delete them from "
                                            "\"custom\" (or move them out of \"custom\") to see the new KVX-HUD."))
                              .arg(NamesText(copies));
+    if (!plan.StopsTheGame.empty())
+        sentences << QStringLiteral("The game does not start while %1 is in \"custom\": it takes a folder of that "
+                                    "name there for files put there by mistake. Move its files into a folder of "
+                                    "their own inside \"custom\".")
+                         .arg(NameOf(plan.StopsTheGame.front()));
     if (!mount.AddonsUsedInsteadOfOurs.empty())
         sentences << QStringLiteral("The game loads %1 before the KVX-HUD and shows the files there instead of the "
                                     "KVX-HUD's where both have one.")
@@ -604,7 +751,8 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
 } // namespace
 
 TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
-                               const std::vector<std::string>& unreadable)
+                               const std::vector<std::string>& unreadable,
+                               const std::vector<std::filesystem::path>& pastOurBounds)
 {
     TInstallResult result;
     QStringList paragraphs;
@@ -615,10 +763,10 @@ TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKept
     const QStringList shownInstead = ShownInsteadSentences(plan);
     paragraphs << shownInstead;
     if (!unreadable.empty())
-        paragraphs << UnreadableGameFilesText(unreadable);
+        paragraphs << UnreadableGameFilesText(unreadable, pastOurBounds);
     if (!kept.empty())
         paragraphs << KeptEntriesText(kept);
-    result.Text = paragraphs.join(QStringLiteral("\n\n"));
+    result.Text = WithCustomAsSpelled(paragraphs.join(QStringLiteral("\n\n")), plan);
     result.Warning = !plan.PartsLeftOut.empty() || !shownInstead.isEmpty() || !unreadable.empty() || !kept.empty();
     result.Caption = result.Warning ? InstalledWithWarningCaption : Dialogs::SuccessCaption;
     return result;
@@ -816,12 +964,28 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "loads after it, so the game stays right when \"%1\" is removed.")
             .arg(addon, changed);
     case TGameChange::MadeForAnotherGame:
+        // Written through a link, it was never copied: it is the other game's install itself.
+        if (!files.front()->LinkTo.empty())
+            return QStringLiteral("The KVX-HUD in this folder is a link to %3, where it was installed for another "
+                                  "game, %1: its copies of the game's files hold that game's values, not this "
+                                  "game's. Installing again makes it for %2.")
+                .arg(QString::fromUtf16(GameName(files.front()->MadeFor)), QString::fromUtf16(GameName(game)),
+                     Quoted(files.front()->LinkTo));
         return QStringLiteral("The KVX-HUD in this folder was installed for another game, %1, and copied here: its "
                               "copies of the game's files hold that game's values, not this game's. Installing again "
                               "makes it for %2.")
             .arg(QString::fromUtf16(GameName(files.front()->MadeFor)), QString::fromUtf16(GameName(game)));
+    case TGameChange::OursDropped:
+        return QStringLiteral("The game does not load the KVX-HUD while \"%1\" is in \"custom\": %2")
+            .arg(addon, WhyOursIsDroppedText(cause.Addon));
+    case TGameChange::MergedWithEarlierCopy:
+        return QStringLiteral("The KVX-HUD's copies of %2 were merged with \"%1\", an earlier KVX-HUD install kept "
+                              "under another name, not with the game's own files: they hold the game's values as "
+                              "they were when that install was made. Installing again merges them with the game's "
+                              "own files.")
+            .arg(addon, changed);
     case TGameChange::EarlierCopyBeforeOurs:
-        return QStringLiteral("The folder \"%1\" in \"custom\" is an earlier KVX-HUD install kept under another "
+        return QStringLiteral("\"%1\" in \"custom\" is an earlier KVX-HUD install kept under another "
                               "name, which the game loads before the KVX-HUD: wherever it has a file, the game reads "
                               "it instead of the KVX-HUD's, with the game's values as they were when it was "
                               "installed. Installing again offers to keep it aside, where the game does not load it.")
@@ -939,7 +1103,8 @@ QString GameFolderMovedText(const QString& folder)
         .arg(OneLineText(folder, LongestPath));
 }
 
-QString UnreadableGameFilesText(const std::vector<std::string>& paths)
+QString UnreadableGameFilesText(const std::vector<std::string>& paths,
+                                const std::vector<std::filesystem::path>& pastOurBounds)
 {
     constexpr std::size_t Shown = 10;
     QString lines;
@@ -947,6 +1112,18 @@ QString UnreadableGameFilesText(const std::vector<std::string>& paths)
         lines += QStringLiteral("\n\"%1\": %2").arg(NameText(paths[i]), MergedFilePart(paths[i]));
     if (paths.size() > Shown)
         lines += QStringLiteral("\nAnd %1 more.").arg(paths.size() - Shown);
+    if (!pastOurBounds.empty()) {
+        QStringList names;
+        for (const std::filesystem::path& place : pastOurBounds)
+            names << Quoted(place.filename());
+        return QStringLiteral("KVX reads at most %1 entries of one archive and %2 MB of one file: %3 passes it, so "
+                              "the KVX-HUD left these parts out and the game keeps its own:\n%4\n\nThe game reads "
+                              "them from there all the same; removing or shrinking that addon, then installing "
+                              "again, brings them back.")
+            .arg(MaxVpkEntries)
+            .arg(MaxVpkEntrySize >> 20)
+            .arg(ListText(names, 3), lines);
+    }
     return QStringLiteral("The game has these files but they could not be read, so the KVX-HUD left these parts "
                           "out and the game keeps its own:\n%1\n\nVerify the integrity of the game's files in "
                           "Steam, then install again.")
@@ -1033,6 +1210,31 @@ QString GameCheckEndedText(TReadBound bound)
     case TReadBound::Abandoned: break;
     }
     return GameCheckUnfinishedText();
+}
+
+QString WorkNotStartedText(TUnstartedWork work)
+{
+    const QString cause = QStringLiteral(
+        "Too many programs or threads may be running, or earlier work of KVX may still wait on a disk that stopped "
+        "answering.");
+    const QString advice =
+        QStringLiteral("Close programs you do not need, then try again. If it happens again, restart KVX.");
+    switch (work) {
+    case TUnstartedWork::FolderSearch:
+        return QStringLiteral("KVX could not start looking for the game's folder: the system gave it no thread for "
+                              "it. If the folder shown is not the game's, choose it with the button on the right.");
+    case TUnstartedWork::FolderCheck:
+        return QStringLiteral("The install could not start: the system gave KVX no thread to check the chosen folder "
+                              "on. %1\n\n%2")
+            .arg(cause, advice);
+    case TUnstartedWork::Install:
+        return QStringLiteral("The install could not start writing: the system gave KVX no thread to write the "
+                              "files on, and no file was written. %1\n\n%2")
+            .arg(cause, advice);
+    case TUnstartedWork::GameCheck: break;
+    }
+    return QStringLiteral("The check of the game's files since the last install could not start: the system gave "
+                          "KVX no thread for it. Install again if the game was updated.");
 }
 
 } // namespace NS_KVX

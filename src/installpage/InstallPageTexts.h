@@ -55,12 +55,16 @@ struct TInstallResult {
     QStringView Caption;
 };
 TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
-                               const std::vector<std::string>& unreadable = {});
+                               const std::vector<std::string>& unreadable = {},
+                               const std::vector<std::filesystem::path>& pastOurBounds = {});
 
 // After an install: the game's files that are there but could not be read
 // (paths as asked, "scripts/hud_textures.txt"), each with the part of the
 // interface left out for it.
-QString UnreadableGameFilesText(const std::vector<std::string>& paths);
+// `pastOurBounds`: the files and archives that held them past a bound of
+// ours, which the player cannot mend in Steam.
+QString UnreadableGameFilesText(const std::vector<std::string>& paths,
+                                const std::vector<std::filesystem::path>& pastOurBounds = {});
 
 // A name or path as one line of a box: control characters shown as escapes
 // ("\n"), and a text longer than `longest` cut in the middle ("ab…yz").
@@ -119,5 +123,14 @@ QString WithReasonOf(const QString& text, const std::exception_ptr& failure);
 
 // Shown on the page when a bound ended the check of the game's files: which one.
 QString GameCheckEndedText(TReadBound bound);
+
+// The page's works that the system may give no thread to: looking for the
+// game's folder on opening, the check of the chosen folder before the
+// questions, the install's writing, and the check of the game's files.
+enum class TUnstartedWork { FolderSearch, FolderCheck, Install, GameCheck };
+
+// What the player is told of a work that could not start: a line on the page
+// for the searches and checks the page makes by itself, a box for the install.
+QString WorkNotStartedText(TUnstartedWork work);
 
 } // namespace NS_KVX

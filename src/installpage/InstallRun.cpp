@@ -39,6 +39,7 @@ struct TInstallRun::TInstall {
         result.Kept = Transaction.KeptEntries();
         result.Failure = Transaction.Failure();
         result.Unreadable = Transaction.UnreadableGameFiles();
+        result.PastOurBounds = Transaction.GameFilesPastOurBounds();
         return result;
     }
 
@@ -126,11 +127,13 @@ void TInstallRun::SetStage(TStage stage, TBusyWith busy)
     emit StageChanged(stage);
 }
 
-Dialogs::TAnswer TInstallRun::AskOrCancel(const QString& text)
+Dialogs::TAnswer TInstallRun::AskOrCancel(const QString& text, bool dangerous)
 {
     QuestionOpen = true;
     const QPointer<TInstallRun> alive(this);
-    const Dialogs::TAnswer answer = Dialogs::AskYesNoCancel(Page, Dialogs::ConfirmationCaption, text);
+    const Dialogs::TAnswer answer = Dialogs::AskYesNoCancel(
+        Page, Dialogs::ConfirmationCaption, text, dangerous ? Dialogs::TDefaultAnswer::No : Dialogs::TDefaultAnswer::Yes,
+        dangerous ? Dialogs::TQuestionIcon::Warning : Dialogs::TQuestionIcon::Question);
     if (!alive)
         return Dialogs::TAnswer::Cancel;
     QuestionOpen = false;
@@ -164,10 +167,17 @@ void TInstallRun::ShowUnknownFailure(std::exception_ptr failure)
         WithReasonOf(FailureText(Data.Settings.Installation.Game, ChosenTarget(), std::nullopt), failure));
 }
 
-QThreadPool& TInstallRun::GameCheckLane()
+TWorkPool& TInstallRun::GameCheckLanes()
 {
-    static QThreadPool& lane = MakeWorkPool(1);
-    return lane;
+    // Never destroyed, as its pools are.
+    static TWorkPool& lanes = *new TWorkPool(1);
+    return lanes;
+}
+
+void TInstallRun::RunNotStarted(TUnstartedWork work)
+{
+    SetStage(TStage::Idle);
+    Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, WorkNotStartedText(work));
 }
 
 void TInstallRun::Start()
@@ -196,12 +206,15 @@ void TInstallRun::Begin(TAnswered answered)
         auto install = std::make_shared<TInstall>(Testing.InstallHooks);
         Work.RunThenCallback<TPlannedInstall>(
             OwnThreadWorks(),
-            [game, folder, home = HomeFolder(), install](QPromise<TPlannedInstall>&) {
-                return PlanInstall(game, folder, home, install->Transaction);
+            [game, folder, home = HomeFolder(), install](QPromise<TPlannedInstall>& promise) {
+                // The page cancels its works when it goes.
+                return PlanInstall(game, folder, home, install->Transaction,
+                                   {.Abandoned = [&promise] { return promise.isCanceled(); }});
             },
             [this, install](std::optional<TPlannedInstall> planned, std::exception_ptr failure) {
                 Planned(std::move(planned), install, failure);
-            });
+            },
+            [this] { RunNotStarted(TUnstartedWork::FolderCheck); }, Testing.StartLimit);
     } catch (...) {
         ShowUnknownFailure();
         return;
@@ -245,6 +258,11 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
     case TPlanOutcome::OddOldLockEntry:
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, OddOldLockText(planned.Plan.Folder.Workspace));
         return false;
+    case TPlanOutcome::ReadingBound:
+        // Left behind: nobody waits for it.
+        if (planned.Failure && planned.Failure->Bound == TReadBound::Abandoned)
+            return false;
+        break;
     case TPlanOutcome::CannotList:
     case TPlanOutcome::Failed: break;
     }
@@ -273,26 +291,33 @@ bool TInstallRun::Answered(const TAskedQuestion& question, const TInstallPlan& p
 bool TInstallRun::PlayerAccepts(TInstallPlan& plan, TInstallTransaction& transaction)
 {
     const QPointer<TInstallRun> alive(this);
-    for (const TAskedQuestion& question : QuestionsOf(plan)) {
+    // Each next question from the plan as the answers so far left it.
+    std::vector<TInstallQuestion> asked;
+    for (;;) {
+        const std::vector<TAskedQuestion> questions = QuestionsOf(plan);
+        const auto next = std::find_if(questions.begin(), questions.end(), [&asked](const TAskedQuestion& question) {
+            return std::find(asked.begin(), asked.end(), question.Kind) == asked.end();
+        });
+        if (next == questions.end())
+            return true;
+        const TAskedQuestion question = *next;
+        asked.push_back(question.Kind);
         if (Answered(question, plan))
             continue;
-        // No keeps the earlier copies where the game loads them and goes on;
-        // Cancel (Escape) ends the install, as No and Escape do the others.
-        if (question.Kind == TInstallQuestion::EarlierCopiesBeforeOurs) {
-            const Dialogs::TAnswer answer = AskOrCancel(QuestionText(question.Kind, plan));
+        // No leaves what such a question names and goes on; Cancel (Escape)
+        // ends the install, as No and Escape do the others.
+        if (OffersChoice(question.Kind)) {
+            const Dialogs::TAnswer answer = AskOrCancel(QuestionText(question.Kind, plan), question.Dangerous);
             if (!alive || answer == Dialogs::TAnswer::Cancel)
                 return false;
-            if (answer == Dialogs::TAnswer::No) {
-                LeaveEarlierCopiesLoaded(plan);
-                transaction.LeaveEarlierCopiesLoaded();
-            }
+            ApplyAnswer(plan, question.Kind, answer == Dialogs::TAnswer::Yes);
+            transaction.ApplyAnswer(question.Kind, answer == Dialogs::TAnswer::Yes);
             continue;
         }
         const bool yes = Ask(QuestionText(question.Kind, plan), question.Dangerous);
         if (!alive || !yes)
             return false;
     }
-    return true;
 }
 
 void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstall> install)
@@ -314,7 +339,12 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
         OwnThreadWorks(),
         [install = std::move(install), settings = Data.Settings,
          packs = Data.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, packs, settings); },
-        [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); });
+        [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); },
+        [this] {
+            RunNotStarted(TUnstartedWork::Install);
+            emit InstallEnded();
+        },
+        Testing.StartLimit);
     connect(&installing, &QFutureWatcherBase::progressValueChanged, this, &TInstallRun::ProgressChanged);
     SetStage(TStage::Installing);
     emit ProgressChanged(0);
@@ -333,6 +363,7 @@ void TInstallRun::ShowInstalled(const std::optional<TInstalled>& result, std::ex
     // read the result: a quit asked for while the install wrote goes ahead
     // once its box has closed.
     SetStage(TStage::Idle, TBusyWith::Writing);
+    emit InstallEnded();
     const auto ended = qScopeGuard([&busy = Data.Busy] { busy.Set(TBusyWith::Nothing); });
     if (!result) {
         ShowUnknownFailure(failure);
@@ -347,7 +378,7 @@ void TInstallRun::ShowInstalled(const std::optional<TInstalled>& result, std::ex
         return;
     }
     // One box: its caption and icon say whether the player should look.
-    const TInstallResult shown = InstallResultOf(InstallingPlan, result->Kept, result->Unreadable);
+    const TInstallResult shown = InstallResultOf(InstallingPlan, result->Kept, result->Unreadable, result->PastOurBounds);
     if (shown.Warning)
         Dialogs::ShowWarning(Page, shown.Caption, shown.Text);
     else
@@ -363,7 +394,7 @@ void TInstallRun::CheckGame(const std::u16string& folder)
     const TCheckRequest request{folder, Data.Settings.Installation.Game, InstallsStarted};
     try {
         Work.RunThenCallback<TGameCheck>(
-            GameCheckLane(),
+            GameCheckLanes(),
             [request, bounds = Testing.CheckBounds, home = HomeFolder()](QPromise<TGameCheck>& promise) mutable {
                 // The page cancels its works when it goes.
                 bounds.Abandoned = [&promise] { return promise.isCanceled(); };
@@ -371,7 +402,12 @@ void TInstallRun::CheckGame(const std::u16string& folder)
             },
             [this, request](const std::optional<TGameCheck>& check, std::exception_ptr) {
                 GameChecked(request, check);
-            });
+            },
+            [this] {
+                CheckRunning = false;
+                emit WorkNotStarted(TUnstartedWork::GameCheck);
+            },
+            Testing.StartLimit);
     } catch (...) {
         // A check that cannot start has nothing to tell.
         return;
@@ -399,7 +435,16 @@ void TInstallRun::Open(std::function<TFolderShown()> find)
                                  shown ? shown->Redirected : QString());
                 if (shown)
                     CheckGame(shown->Folder);
-            });
+            },
+            [this, choicesBefore] {
+                Opening = false;
+                // The saved folder, unlooked at, unless the player chose one meanwhile.
+                if (choicesBefore == FolderChoices)
+                    ChosenFolder = Data.Settings.Installation.UnpackPath;
+                emit FolderFound(QString::fromStdU16String(ChosenFolder), false);
+                emit WorkNotStarted(TUnstartedWork::FolderSearch);
+            },
+            Testing.StartLimit);
     } catch (...) {
         // The page stays as it is: the player may still choose a folder.
         return;

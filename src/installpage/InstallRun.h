@@ -17,6 +17,7 @@
 #include "install/GameUpdateCheck.h"
 #include "install/InstallContext.h"
 #include "install/InstallPlan.h"
+#include "installpage/InstallPageTexts.h"
 #include "platform/Dialogs.h"
 #include "ui/AsyncWork.h"
 
@@ -45,8 +46,9 @@ public:
     bool IsCheckingGame() const { return Opening || CheckRunning; }
     bool IsOpening() const { return Opening; }
     // The checks of the game's files of every page run here, one at a time:
-    // a check left behind ends soon, and the next one waits for it.
-    static QThreadPool& GameCheckLane();
+    // a check left behind ends soon, and the next one waits for it, but for
+    // no longer than a work waits to start.
+    static QThreadPool& GameCheckLane() { return GameCheckLanes().Pool(); }
 
     // What the page shows on opening: a folder, and whether Steam's records
     // show the game moved there from the saved folder.
@@ -63,6 +65,8 @@ public:
     struct TTestSeams {
         NS_KVX::TInstallHooks InstallHooks;
         NS_KVX::TGameCheckBounds CheckBounds;
+        // How long a work waits for a thread before it is told as not started.
+        std::chrono::milliseconds StartLimit = WorkStartLimit;
     };
     TTestSeams Testing;
 
@@ -93,6 +97,11 @@ signals:
     void ProgressChanged(int percent);
     // The check of the game's files passed its bounds: nothing is known.
     void GameCheckUnfinished(NS_KVX::TReadBound bound);
+    // The search for the folder or the check of the game's files got no
+    // thread; the page is as it would be after them, with nothing found.
+    void WorkNotStarted(NS_KVX::TUnstartedWork work);
+    // An install has ended, whether it wrote or not.
+    void InstallEnded();
 
 private:
     NS_KVX::TAppData& Data;
@@ -104,6 +113,7 @@ private:
         std::vector<NS_KVX::TKeptEntry> Kept;
         std::optional<NS_KVX::TInstallFailure> Failure;
         std::vector<std::string> Unreadable;
+        std::vector<std::filesystem::path> PastOurBounds;
     };
     struct TCheckRequest {
         std::u16string Folder;
@@ -127,7 +137,7 @@ private:
     // A question of the run: no result of a check is asked about while it is open.
     bool Ask(const QString& text, bool dangerous);
     // A question whose No goes on another way: Cancel (Escape) ends the install.
-    Dialogs::TAnswer AskOrCancel(const QString& text);
+    Dialogs::TAnswer AskOrCancel(const QString& text, bool dangerous);
     void Planned(std::optional<NS_KVX::TPlannedInstall> planned, std::shared_ptr<TInstall> install,
                  std::exception_ptr failure);
     // Says why the plan cannot go on; true when it can.
@@ -138,6 +148,9 @@ private:
     // The install's end: its result, once no other box is open.
     void Installed(const std::optional<TInstalled>& result, std::exception_ptr failure);
     void ShowInstalled(const std::optional<TInstalled>& result, std::exception_ptr failure);
+    // The plan or the install got no thread: the page is free again, and told.
+    void RunNotStarted(NS_KVX::TUnstartedWork work);
+    static TWorkPool& GameCheckLanes();
     void GameChecked(const TCheckRequest& request, const std::optional<NS_KVX::TGameCheck>& check);
     // Where the install writes: the chosen folder, or the game's folder
     // itself, as the last plan found it on the disk.

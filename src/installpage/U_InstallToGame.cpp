@@ -218,7 +218,18 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner, TAppData& data) : QWidget(own
     connect(Run, &TInstallRun::StageChanged, this, &TF_InstallToGame::ShowStage);
     connect(Run, &TInstallRun::ProgressChanged, PB_Install, &QProgressBar::setValue);
     connect(Run, &TInstallRun::GameCheckUnfinished, this,
-            [this](TReadBound bound) { ShowMessageLine(GameCheckEndedText(bound)); });
+            [this](TReadBound bound) { ShowCheckLine(GameCheckEndedText(bound)); });
+    connect(Run, &TInstallRun::WorkNotStarted, this, [this](TUnstartedWork work) {
+        if (work == TUnstartedWork::GameCheck)
+            ShowCheckLine(WorkNotStartedText(work));
+        else
+            ShowMessageLine(WorkNotStartedText(work));
+    });
+    // What the check could not tell, an install has made out of date.
+    connect(Run, &TInstallRun::InstallEnded, this, [this] {
+        if (CheckLineShown)
+            ShowFirstTip();
+    });
     connect(Run, &TInstallRun::FolderFound, this, &TF_InstallToGame::ShowFolderFound);
 
     HotGlyph = ShellServices().LoadImage(Data, HotGlyphImage);
@@ -386,8 +397,7 @@ void TF_InstallToGame::ShowGameTexts()
     Lbl_PathExamplePart2->setText(game < GameCount ? QString::fromStdU16String(std::u16string(ExampleGameFolder(game)))
                                                    : QStringLiteral("game folder"));
     const bool classic = InstallsIntoOwnFolder(game);
-    Lbl_MainTip1->setEnabled(false);
-    Lbl_MainTip1->setText(classic ? ClassicTip1 : CustomFolderTip1);
+    ShowFirstTip();
     Lbl_MainTip2->setText(classic ? ClassicTip2 : CustomFolderTip2);
     QFont tail = Lbl_PathExamplePart3->font();
     tail.setStrikeOut(classic);
@@ -420,6 +430,20 @@ void TF_InstallToGame::ShowMessageLine(const QString& text)
 {
     Lbl_MainTip1->setText(text);
     Lbl_MainTip1->setEnabled(true);
+    CheckLineShown = false;
+}
+
+void TF_InstallToGame::ShowCheckLine(const QString& text)
+{
+    ShowMessageLine(text);
+    CheckLineShown = true;
+}
+
+void TF_InstallToGame::ShowFirstTip()
+{
+    Lbl_MainTip1->setEnabled(false);
+    Lbl_MainTip1->setText(InstallsIntoOwnFolder(Data.Settings.Installation.Game) ? ClassicTip1 : CustomFolderTip1);
+    CheckLineShown = false;
 }
 
 // The page opens ready for Return: on the install button once a folder is

@@ -94,4 +94,8 @@ private:
     void ShowFolderFound(const QString& folder, bool moved, const QString& redirected);
     void FocusInstallOrPath();
     void ShowMessageLine(const QString& text);
+    // What the check of the game's files could not tell, until an install ends.
+    void ShowCheckLine(const QString& text);
+    void ShowFirstTip();
+    bool CheckLineShown = false;
 };

@@ -23,3 +23,13 @@ QRect FittedInside(const QRect& geometry, const QSize& least, const QRect& avail
                          inside(geometry.top() - frame.top(), frameSize.height(), available.top(), available.height()));
     return {frameAt + QPoint(frame.left(), frame.top()), size};
 }
+
+QRect PlacedOver(const QRect& over, const QSize& size, const QSize& least, const QRect& available,
+                 const QMargins& frame)
+{
+    const QSize fitted = size.boundedTo(available.marginsRemoved(frame).size()).expandedTo(least);
+    const QSize frameSize = fitted.grownBy(frame);
+    const QPoint frameAt(over.left() + (over.width() - frameSize.width()) / 2,
+                         over.top() + (over.height() - frameSize.height()) / 2);
+    return FittedInside({frameAt + QPoint(frame.left(), frame.top()), fitted}, least, available, frame);
+}

@@ -16,3 +16,10 @@ QMargins FrameOrAssumed(const QRect& frameGeometry, const QRect& geometry);
 // where it fits the free area with its frame; else no larger than the area
 // leaves inside the frame (never below least), moved inside it.
 QRect FittedInside(const QRect& geometry, const QSize& least, const QRect& available, const QMargins& frame);
+
+// Where a window of client size `size` opens over `over` (the frame rectangle
+// of the window it belongs to, or the free area itself): made no larger than
+// the free area leaves inside the frame (never below least), its frame
+// centred on `over`, then moved only as far as it must to lie inside the area.
+QRect PlacedOver(const QRect& over, const QSize& size, const QSize& least, const QRect& available,
+                 const QMargins& frame);

@@ -9,6 +9,7 @@
 #include "platform/PrivateFonts.h"
 #include "shell/DialogScreenFit.h"
 #include "shell/EnterPressFilter.h"
+#include "shell/FocusInView.h"
 #include "shell/WheelFocusFilter.h"
 
 void ApplyInterfaceFont(const std::filesystem::path& dataFolder)
@@ -28,6 +29,7 @@ void PrepareApplication(QApplication& app, const std::filesystem::path& dataFold
     InstallWheelFocusFilter(app);
     InstallEnterPressFilter(app);
     InstallDialogScreenFit(app);
+    InstallFocusInView(app);
 }
 
 TSkinLoad ApplySkinFile(const std::filesystem::path& dataFolder)

@@ -17,8 +17,9 @@ void ApplyInterfaceFont(const std::filesystem::path& dataFolder);
 
 // What the start-up sets on the application before any window exists: the
 // interface font, the rule that the mouse wheel changes only a focused
-// control, the rule that Enter presses the focused button, and the rule
-// that every dialog opens inside its screen.
+// control, the rule that Enter presses the focused button, the rule that
+// every dialog opens over its window and inside its screen, and the rule
+// that the keyboard's place stays in sight.
 void PrepareApplication(QApplication& app, const std::filesystem::path& dataFolder);
 
 enum class TSkinLoad { Applied, NotFound, Unreadable };

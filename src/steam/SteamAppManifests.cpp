@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include "gamefiles/KeyValuesText.h"
 #include "model/TextConversions.h"
@@ -68,17 +70,48 @@ TSteamAppManifest ParseSteamAppManifest(std::string_view text)
     return manifest;
 }
 
+namespace {
+
+// Each app's manifest is looked for once in the libraries, however many
+// entries of a gameinfo.txt name the app.
+class TManifestsFound {
+public:
+    explicit TManifestsFound(std::vector<fs::path> libraries) : Libraries(std::move(libraries)) {}
+
+    struct TFound {
+        TSteamAppManifest Manifest;
+        fs::path Library;
+    };
+    TFound Of(std::string_view appId, TReadBudget* budget)
+    {
+        const std::lock_guard lock(Lookups);
+        const auto known = Found.find(appId);
+        if (known != Found.end())
+            return known->second;
+        TFound found;
+        found.Manifest = ReadManifest(Libraries, appId, &found.Library, budget);
+        return Found.emplace(std::string(appId), found).first->second;
+    }
+
+private:
+    const std::vector<fs::path> Libraries;
+    std::mutex Lookups;
+    std::map<std::string, TFound, std::less<>> Found;
+};
+
+} // namespace
+
 TSteamAppsInfo SteamAppsIn(std::vector<fs::path> libraries, TReadBudget* budget)
 {
-    const auto shared = std::make_shared<const std::vector<fs::path>>(std::move(libraries));
+    const auto manifests = std::make_shared<TManifestsFound>(std::move(libraries));
     TSteamAppsInfo info;
-    info.AppFolder = [shared, budget](std::string_view appId) {
-        fs::path library;
-        const TSteamAppManifest manifest = ReadManifest(*shared, appId, &library, budget);
-        return manifest.InstallDir.empty() ? fs::path() : library / "steamapps/common" / manifest.InstallDir;
+    info.AppFolder = [manifests, budget](std::string_view appId) {
+        const TManifestsFound::TFound found = manifests->Of(appId, budget);
+        return found.Manifest.InstallDir.empty() ? fs::path()
+                                                 : found.Library / "steamapps/common" / found.Manifest.InstallDir;
     };
-    info.AppLanguage = [shared, budget](std::string_view appId) {
-        const std::string language = ReadManifest(*shared, appId, nullptr, budget).Language;
+    info.AppLanguage = [manifests, budget](std::string_view appId) {
+        const std::string language = manifests->Of(appId, budget).Manifest.Language;
         const bool word = !language.empty() &&
                           std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
         return word ? language : std::string("english");
@@ -88,15 +121,21 @@ TSteamAppsInfo SteamAppsIn(std::vector<fs::path> libraries, TReadBudget* budget)
 
 std::vector<fs::path> LibrariesOfGame(const fs::path& gameFolder, const fs::path& home, TReadBudget* budget)
 {
-    std::vector<fs::path> libraries;
+    std::vector<fs::path> libraries = SteamLibraries(home, budget);
+    fs::path own;
     for (fs::path folder = gameFolder.lexically_normal(); folder.has_relative_path(); folder = folder.parent_path())
         if (folder.filename() == "steamapps") {
-            libraries.push_back(folder.parent_path());
+            own = folder.parent_path();
             break;
         }
-    for (const fs::path& library : SteamLibraries(home, budget))
-        if (std::find(libraries.begin(), libraries.end(), library) == libraries.end())
-            libraries.push_back(library);
+    if (own.empty())
+        return libraries;
+    // Steam's list holds each library once: the game's own comes first, and out of the rest.
+    const auto found = std::find(libraries.begin(), libraries.end(), own);
+    if (found != libraries.end())
+        std::rotate(libraries.begin(), found, std::next(found));
+    else
+        libraries.insert(libraries.begin(), own);
     return libraries;
 }
 

@@ -15,10 +15,11 @@ QThreadPool& MakeWorkPool(int threads)
     return *pool;
 }
 
-QThreadPool& OwnThreadWorks()
+TWorkPool& OwnThreadWorks()
 {
-    static QThreadPool& pool = MakeWorkPool(MostOwnThreadWorks);
-    return pool;
+    // Never destroyed, as its pools are.
+    static TWorkPool& pools = *new TWorkPool(MostOwnThreadWorks);
+    return pools;
 }
 
 TAsyncWork::~TAsyncWork()

@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -17,6 +18,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+
+#include "ui/ShellResources.h"
 
 namespace {
 
@@ -144,6 +147,11 @@ void InstallCharacterFilter(QLineEdit* edit, QSpinBox* spinBox, TCharacterFilter
 QColor HighlightQColor()
 {
     return QColor(HighlightColor.R, HighlightColor.G, HighlightColor.B, HighlightColor.A);
+}
+
+QIcon ChangePaletteIcon()
+{
+    return ShellIcon(QStringLiteral(":/shell/palette.svg"));
 }
 
 QString WithAccessKey(const QString& caption, QChar letter)
@@ -351,7 +359,8 @@ QWidget* FirstControlOf(QWidget* page)
     // The Tab order, from the page round to it again.
     QWidget* firstStop = nullptr;
     for (QWidget* each = page->nextInFocusChain(); each && each != page; each = each->nextInFocusChain()) {
-        if (!page->isAncestorOf(each) || !IsTabStop(each))
+        // A scroll panel is a Tab stop for its scroll keys, never the first control.
+        if (!page->isAncestorOf(each) || !IsTabStop(each) || qobject_cast<QScrollArea*>(each))
             continue;
         if (qobject_cast<QAbstractItemView*>(each))
             return each;

@@ -34,8 +34,9 @@ QColor HighlightQColor();
 // Alt or the letter alone in a menu picks what it names.
 QString WithAccessKey(const QString& caption, QChar letter);
 
-// One glyph and one hint for the colour pickers' "Change palette" buttons.
-inline constexpr QStyle::StandardPixmap ChangePaletteGlyph = QStyle::SP_BrowserReload;
+// One glyph and one hint for the colour pickers' "Change palette" buttons:
+// a painter's palette with dabs of colour, a drawing of our own.
+QIcon ChangePaletteIcon();
 inline constexpr char ChangePaletteHint[] = "Change palette";
 
 // Bold label text and swatch border in the highlight colour; repeated calls
@@ -92,7 +93,8 @@ TPreviewBackgroundBar AddPreviewBackgroundBar(QTabWidget* tabs, int last);
 void FitPreviewToControl(QWidget* parent, QWidget* preview, NS_KVX::TAspectRatio ratio);
 
 // Where a page opens for the keyboard: its first grid that shows, else its
-// first Tab stop (visible and enabled); null when it has neither.
+// first Tab stop (visible and enabled) that is not a scroll panel (the
+// controls inside it are); null when it has neither.
 QWidget* FirstControlOf(QWidget* page);
 // Gives that control the focus, drawn as the keyboard's; a grid lands on its
 // current row (the first when it has none). False when there is none or it

@@ -345,7 +345,7 @@ bool DrawPaintedGridSelection(QPainter& painter, const QRect& bounds, bool selec
     painter.fillRect(bounds, painter.brush());
     if (!selected) {
         painter.setPen(textColor);
-        painter.drawText(bounds, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Double-Click\nto Select"));
+        painter.drawText(bounds, Qt::AlignCenter | Qt::TextWordWrap, QString::fromLatin1(SelectionInvitation));
         return true;
     }
     if (glyph.isNull())

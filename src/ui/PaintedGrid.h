@@ -96,6 +96,10 @@ void AddPaintedGridButtons(QTableView* view, int column, const QIcon& icon, QSiz
 void SetPaintedGridCellControl(QTableView* view, int row, int column, QAbstractButton* control);
 // The control of a cell; null without one.
 QAbstractButton* PaintedGridCellControl(const QTableView* view, const QModelIndex& index);
+// What the selection cell of a row not chosen shows, in the words players know,
+// and its tool tip, which names the key that chooses as well.
+inline constexpr char SelectionInvitation[] = "Double-Click\nto Select";
+inline constexpr char SelectionInvitationHint[] = "Double-Click or Return to Select";
 // The selection column of a selection page: the chosen row shows the glyph
 // centred, every other row invites a double click in textColor. False when
 // the chosen row has no glyph, so the page decides what stands in for it.

@@ -1,9 +1,11 @@
 #include "ui/SelectionPage.h"
 
+#include <QHelpEvent>
 #include <QMenu>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <array>
 #include <functional>
@@ -359,5 +361,25 @@ bool TF_SelectionPage::eventFilter(QObject* watched, QEvent* event)
     for (QTableView* view : Views)
         if (WheelMovesPaintedGrid(view, watched, event))
             return true;
+    if (event->type() == QEvent::ToolTip)
+        for (std::size_t grid = 0; grid < Views.size(); ++grid)
+            if (watched == Views[grid]->viewport())
+                return ShowSelectionHint(int(grid), *static_cast<QHelpEvent*>(event));
     return QWidget::eventFilter(watched, event);
+}
+
+// Over the selection cell of a row not chosen, the tool tip names Return
+// beside the double click the cell invites to.
+bool TF_SelectionPage::ShowSelectionHint(int grid, const QHelpEvent& help) const
+{
+    const QTableView* view = Views[std::size_t(grid)];
+    const QModelIndex cell = view->indexAt(help.pos());
+    const bool invites = cell.isValid() && cell.column() == ColumnSelection && GridHasRow(grid, cell.row()) &&
+                         !ChosenRowInSettings().Is(grid, cell.row(), RecordCounts[std::size_t(grid)]);
+    if (invites)
+        QToolTip::showText(help.globalPos(), QString::fromLatin1(SelectionInvitationHint), view->viewport(),
+                           view->visualRect(cell));
+    else
+        QToolTip::hideText();
+    return true;
 }

@@ -17,6 +17,7 @@
 #include "ui/PaintedGrid.h"
 
 class QAction;
+class QHelpEvent;
 class QMenu;
 class QTabWidget;
 class QTableView;
@@ -181,6 +182,8 @@ private:
     void ShowChosenRow(TChosenRow chosen);
     void RefreshGridRow(int grid, int row);
     void PaintSelectionCell(QPainter& painter, const QRect& bounds, bool chosen) const;
+    // The tool tip of a grid's selection cells; the event is used up.
+    bool ShowSelectionHint(int grid, const QHelpEvent& help) const;
     bool HasRecordRow(int grid, int row) const;
     void RequestPage();
 

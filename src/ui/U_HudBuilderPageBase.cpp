@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
@@ -16,8 +17,6 @@
 #include "ui/HudPageControls.h"
 
 using namespace NS_KVX;
-
-bool PageEventsEnabled = false;
 
 TF_HudBuilderPageBase::TF_HudBuilderPageBase(QWidget* owner, TAppSettings& settings)
     : QWidget(owner), Settings(settings)
@@ -80,14 +79,11 @@ void TF_HudBuilderPageBase::SelectColorByComponent(QWidget* control)
 
 void TF_HudBuilderPageBase::ReloadFromSettings()
 {
-    PageEventsEnabled = false;
-    try {
-        LoadFromSettings();
-    } catch (...) {
-        PageEventsEnabled = true;
-        throw;
-    }
-    PageEventsEnabled = true;
+    std::vector<QSignalBlocker> blockers;
+    for (const TColorGroup& group : Groups)
+        for (QSpinBox* edit : {group.SE_ColorR, group.SE_ColorG, group.SE_ColorB, group.SE_ColorA})
+            blockers.emplace_back(edit);
+    LoadFromSettings();
 }
 
 void TF_HudBuilderPageBase::ReloadAfterPageAction()
@@ -100,20 +96,13 @@ void TF_HudBuilderPageBase::ReloadAfterPageAction()
 void TF_HudBuilderPageBase::SetColorComponents(const TRgbaColor& rgba, QSpinBox* r, QSpinBox* g, QSpinBox* b,
                                                QSpinBox* a)
 {
-    PageEventsEnabled = false;
-    r->setValue(rgba.R);
-    g->setValue(rgba.G);
-    b->setValue(rgba.B);
-    a->setValue(rgba.A);
-    PageEventsEnabled = true;
+    SetColorSpinEdits(rgba, r, g, b, a);
     for (QSpinBox* edit : {r, g, b, a})
         edit->update();
 }
 
 void TF_HudBuilderPageBase::ColorSpinEditChanged(QSpinBox* sender)
 {
-    if (!PageEventsEnabled)
-        return;
     TColorControls c = GetSelectedColorControls();
     if (!IsControlOneOf4(sender, c.EditR, c.EditG, c.EditB, c.EditA)) {
         SelectColorByComponent(sender);

@@ -62,9 +62,6 @@ struct TColorGroup : TColorGroupControls {
 // presses on any of them go to clickFilter's event filter. Row stays null.
 TColorGroup MakeColorGroup(QWidget* parent, const char* name, const QString& caption, QObject* clickFilter);
 
-// Guards the colour spin edits of every page: cleared while code writes them.
-extern bool PageEventsEnabled;
-
 class TF_HudBuilderPageBase : public QWidget {
     Q_OBJECT
 public:
@@ -86,7 +83,7 @@ public:
     virtual void RepaintPreviews();
     virtual void SelectColorByComponent(QWidget* control);
 
-    // LoadFromSettings with the colour spin edits' handlers silenced.
+    // LoadFromSettings with the colour spin edits' signals blocked.
     void ReloadFromSettings();
     // After a page's own copy or reset: reload, keep the page's enabled
     // state and the highlight; the builder is not told.

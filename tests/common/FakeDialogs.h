@@ -32,6 +32,8 @@ struct TDialogCall {
     bool Answered = true;
     TQuestionIcon Icon = TQuestionIcon::Question; // yes/no questions
     TDefaultAnswer Default = TDefaultAnswer::Yes;  // yes/no questions
+
+    bool IsQuestion() const { return Kind == TDialogKind::YesNo || Kind == TDialogKind::YesNoCancel; }
 };
 
 class TFakeDialogs final : public TDialogBackend {

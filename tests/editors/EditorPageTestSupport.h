@@ -58,7 +58,3 @@ public:
     static QImage Grab(QWidget* widget) { return widget->grab().toImage(); }
 };
 
-inline void PrintTo(const QColor& color, std::ostream* os)
-{
-    *os << color.name(QColor::HexArgb).toStdString();
-}

@@ -14,11 +14,7 @@
 #include "common/AppState.h"
 #include "common/FakeDialogs.h"
 #include "model/AppSettings.h"
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "common/QtPrinters.h"
 
 template <typename TPage> class PageFixture : public ::testing::Test {
 public:

@@ -11,6 +11,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include "files/FailingIni.h"
 #include "files/IniFile.h"
@@ -404,27 +405,44 @@ TEST_F(IniFileTest, ReadsFollowEveryChange)
     EXPECT_EQ(ini.FileBytes(), "[A]\r\nnew=n\r\n\r\n[a]\r\nx=9\r\n[B]\r\nz=2\r\n[C]\r\nw=1\r\n");
 }
 
-// A section test or key lookup never walks the whole file again: a large
-// file costs time in proportion to its size, not to its square.
+// The processor time of this thread, which other work on the machine does not stretch.
+static std::chrono::nanoseconds ThreadTime()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// A section test or key lookup never walks the whole file again: a file four
+// times as large costs about four times as much, where a reader that walks
+// the file at each line costs sixteen.
 TEST_F(IniFileTest, ReadingALargeFileIsLinear)
 {
-    std::string text = "[Big]\r\n";
-    std::size_t bigKeys = 0;
-    for (; text.size() < 2 * 1024 * 1024; ++bigKeys)
-        text += "Key" + std::to_string(bigKeys) + "=255 255 255 255\r\n";
-    for (int n = 0; text.size() < 4 * 1024 * 1024; ++n)
-        text += "[Section" + std::to_string(n) + "]\r\nKey=1\r\n";
-    Put(path_, text);
-    const auto start = std::chrono::steady_clock::now();
-    const TIniFile ini(path_);
-    EXPECT_TRUE(ini.SectionExists(u"big"));
-    EXPECT_EQ(ini.ReadSection(u"Big").size(), bigKeys);
-    for (int n = 0; n < 1000; ++n) {
-        EXPECT_EQ(ini.ReadInteger(u"Section10", u"key", 0), 1);
-        EXPECT_FALSE(ini.ValueExists(u"Big", u"Missing"));
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 15.0) << "a quadratic reader takes over a minute here";
+    const auto costOf = [this](std::size_t bytes) {
+        std::string text = "[Big]\r\n";
+        std::size_t bigKeys = 0;
+        for (; text.size() < bytes / 2; ++bigKeys)
+            text += "Key" + std::to_string(bigKeys) + "=255 255 255 255\r\n";
+        for (int n = 0; text.size() < bytes; ++n)
+            text += "[Section" + std::to_string(n) + "]\r\nKey=1\r\n";
+        Put(path_, text);
+        std::chrono::nanoseconds least = std::chrono::hours(1);
+        for (int run = 0; run < 3; ++run) {
+            const auto start = ThreadTime();
+            const TIniFile ini(path_);
+            EXPECT_TRUE(ini.SectionExists(u"big"));
+            EXPECT_EQ(ini.ReadSection(u"Big").size(), bigKeys);
+            for (int n = 0; n < 1000; ++n) {
+                EXPECT_EQ(ini.ReadInteger(u"Section10", u"key", 0), 1);
+                EXPECT_FALSE(ini.ValueExists(u"Big", u"Missing"));
+            }
+            least = std::min(least, ThreadTime() - start);
+        }
+        return least;
+    };
+    const auto small = costOf(1024 * 1024);
+    const auto large = costOf(4 * 1024 * 1024);
+    EXPECT_LT(large, 8 * small) << "1 MiB: " << small.count() << " ns, 4 MiB: " << large.count() << " ns";
 }
 
 TEST_F(IniFileTest, EmptySectionDoesNotExist)

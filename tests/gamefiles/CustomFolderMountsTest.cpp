@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gamefiles/CustomFolderMounts.h"
+#include "packdata/PackTestSupport.h"
 
 namespace {
 
@@ -79,6 +80,39 @@ TEST(EntryInAnyCase, TheExactNameFirstElseTheFirstInOrder)
     };
     for (const TCase& c : cases)
         EXPECT_EQ(EntryInAnyCase(c.Names, c.Asked), c.Found) << c.Asked;
+}
+
+// The one walk of a custom folder: each entry taken as the rule given says,
+// ours where it will stand before it is made, what sorts before it, the
+// archive that drops it, and the folders the engine stops at even when dropped.
+TEST(WalkCustomFolder, TakesEachEntryByTheOneRuleInTheEnginesOrder)
+{
+    namespace fs = std::filesystem;
+    const KvxTest::TScratchFolder scratch;
+    const fs::path custom = scratch / "custom";
+    for (const char* folder : {"aaa_kvx", "kvx_backup", "KVX.old-1", "scripts", "zzz_hud"})
+        fs::create_directories(custom / folder);
+    for (const char* file : {"scripts_dir.vpk", "aaa_hud.vpk", "readme.txt"})
+        KvxTest::WriteFile(custom / file, "");
+    fs::create_directory_symlink(custom / "kvx_backup", custom / "bbb_link");
+    const TOursInFolder ours{
+        custom / "kvx", [](const fs::path& entry) { return entry.filename() == "KVX.old-1"; },
+        [](const fs::path& entry) { return entry.filename() == "aaa_kvx" || entry.filename() == "kvx_backup"; }};
+    const TCustomFolderWalk walk = WalkCustomFolder(custom, ours);
+    std::string seen;
+    for (const TCustomMount& mount : walk.Entries) {
+        static constexpr const char* As[] = {"ours", "own", "copy", "addon"};
+        seen += mount.Entry.Name + ":" + (mount.Entry.Mounted() ? As[int(mount.As)] : "dropped") +
+                (mount.BeforeOurs ? "<" : "") + " ";
+    }
+    EXPECT_EQ(seen, "aaa_hud.vpk:addon< aaa_kvx:copy< bbb_link:addon< kvx:ours KVX.old-1:own kvx_backup:copy "
+                    "scripts:dropped "
+                    "scripts_dir.vpk:addon zzz_hud:addon ");
+    EXPECT_TRUE(walk.DropsOurs.empty());
+    EXPECT_EQ(walk.StopsTheEngine, std::vector<std::string>{"scripts"});
+
+    KvxTest::WriteFile(custom / "kvx_dir.vpk", "");
+    EXPECT_EQ(WalkCustomFolder(custom, ours).DropsOurs, "kvx_dir.vpk");
 }
 
 } // namespace

@@ -247,6 +247,9 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
     struct TCase {
         const char* What;
         std::function<void(const fs::path& game)> Make;
+        // Past a bound of ours, which the engine does not have: it reads
+        // that file, so what lies below it is not what the game shows.
+        bool OurBound = false;
     };
     const std::string name = "scripts/hud_textures.txt";
     const TCase cases[] = {
@@ -265,7 +268,8 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
          [&](const fs::path& game) {
              WriteBytes(game / name, "");
              fs::resize_file(game / name, std::uintmax_t(MaxVpkEntrySize) + 1);
-         }},
+         },
+         true},
     };
     for (const TCase& c : cases) {
         const fs::path game = Scratch / c.What / "hl2mp";
@@ -284,8 +288,8 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
         WriteBytes(game.parent_path() / "hl2" / name, "further on");
         const TGameSearchPaths furtherPaths(game);
         const TGameFileBytes further = TGameFileReader(furtherPaths).ReadFile(name);
-        EXPECT_EQ(further.Bytes, "further on") << c.What;
-        EXPECT_FALSE(further.Unreadable) << c.What;
+        EXPECT_EQ(further.Bytes, c.OurBound ? std::nullopt : std::optional<std::string>("further on")) << c.What;
+        EXPECT_EQ(further.Unreadable, c.OurBound) << c.What;
     }
     const fs::path plain = Scratch / "plain/hl2mp";
     WriteBytes(plain / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
@@ -502,20 +506,32 @@ TEST_F(GameSearchPathsTest, ReadersOverOneListKeepTheArchiveEntriesTheyWereMadeF
     EXPECT_FALSE(iconsOnly.Read("resource/valve_english.txt").has_value());
 }
 
-// An archive past what a reader keeps, or past the bounds of the archive
-// reader, is unreadable, not empty: the game mounts it and may have the file
-// there. One the engine cannot open either is nothing of the game's.
+// An archive past the bounds of the archive reader is unreadable, not
+// empty: the game mounts it and may have the file there, so the lookup
+// stops there and never takes the copy below it. Our bounds are each
+// archive's own, on what a reader keeps of it: no number of large archives
+// before the game's own makes its files unknown, and a reader of a few
+// paths reads any archive. One the engine cannot open either is nothing of
+// the game's.
 TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
 {
     const std::string name = "scripts/hud_textures.txt";
     // Many entries in the folder looked up, in two archives that each open.
     const auto manyEntries = [](const fs::path& game) {
-        std::vector<TVpkFile> entries(MaxKeptArchiveEntries / 2 + 1);
+        std::vector<TVpkFile> entries(MaxVpkEntries / 2 + 1);
         for (const char* stem : {"first", "second"}) {
             for (std::size_t i = 0; i < entries.size(); ++i)
                 entries[i].Path = "scripts/" + std::string(stem) + std::to_string(i) + ".txt";
             WriteVpk(game, stem, entries, 1);
         }
+    };
+    const auto tooManyEntries = [&name](const fs::path& game) {
+        std::vector<TVpkFile> entries(MaxVpkEntries + 1);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            entries[i].Path = "scripts/e" + std::to_string(i) + ".txt";
+        entries.back() = {name, "TextureData { }"};
+        WriteVpk(game, "first", entries, 1);
+        WriteVpk(game, "second", {});
     };
     const auto treeTooLarge = [](const fs::path& game) {
         WriteTooLargeVpk(game / "first_dir.vpk");
@@ -532,7 +548,8 @@ TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
         bool UnreadableToAFewPaths;
     };
     const TCase cases[] = {
-        {"more entries than a reader keeps", manyEntries, true, false},
+        {"many entries in each of two archives", manyEntries, false, false},
+        {"an archive of more entries than a reader keeps", tooManyEntries, true, false},
         {"directories past the archive reader's bound", treeTooLarge, true, true},
         {"damaged directories", damaged, false, false},
     };
@@ -541,13 +558,41 @@ TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
         const fs::path game = Scratch / c.What / "hl2mp";
         WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|first.vpk "
                                           "game |gameinfo_path|second.vpk game |gameinfo_path|. } } }");
+        WriteBytes(game / name, "the game's own");
         c.Make(game);
         const TGameSearchPaths paths(game);
-        const TGameFileBytes read = TGameFileReader(paths).ReadFile(name);
-        EXPECT_FALSE(read.Bytes.has_value());
-        EXPECT_EQ(read.Unreadable, c.Unreadable);
-        const TGameFileBytes few = TGameFileReader(paths, {name}).ReadFile(name);
-        EXPECT_FALSE(few.Bytes.has_value());
-        EXPECT_EQ(few.Unreadable, c.UnreadableToAFewPaths);
+        const std::pair<TGameFileReader, bool> readers[] = {{TGameFileReader(paths), c.Unreadable},
+                                                            {TGameFileReader(paths, {name}), c.UnreadableToAFewPaths}};
+        for (const auto& [reader, unreadable] : readers) {
+            const TGameFileLookup read = reader.Look(name, TSearchPathId::Game);
+            EXPECT_EQ(read.Found.has_value(), !unreadable);
+            EXPECT_EQ(read.Unreadable, unreadable);
+            EXPECT_EQ(read.PastOurBoundAt.empty(), !unreadable);
+        }
     }
+}
+
+// One folder that several wildcard entries reach through links is listed
+// once: fifty names for a folder of many addons cost what one does.
+TEST_F(GameSearchPathsTest, AFolderReachedUnderManyNamesIsListedOnce)
+{
+    const auto readingCost = [this](int names) {
+        const fs::path game = Scratch / std::to_string(names) / "hl2mp";
+        std::string entries;
+        fs::create_directories(game / "wild");
+        for (int i = 0; i < names; ++i) {
+            const std::string link = "wild/l" + std::to_string(i);
+            fs::create_directory_symlink(Scratch / "addons", game / link);
+            entries += "game+mod |gameinfo_path|" + link + "/*\n";
+        }
+        WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { " + entries + " } } }");
+        TReadBudget budget(1u << 30, std::chrono::hours(1));
+        const TGameSearchPaths paths(game, {}, {}, &budget);
+        EXPECT_EQ(paths.Places().size(), 300u);
+        return budget.BytesCounted();
+    };
+    for (int i = 0; i < 300; ++i)
+        fs::create_directories(Scratch / "addons" / ("addon" + std::to_string(i)));
+    const std::uint64_t once = readingCost(1);
+    EXPECT_LT(readingCost(50), 2 * once);
 }

@@ -119,7 +119,7 @@ TEST_F(DamageAnimationPage, PlaysForItsTimeAndUnlocksTheBuilder)
     clock.start();
     QTest::mouseClick(page.*effect.Preview, Qt::LeftButton);
     EXPECT_EQ(page.Animation.duration(), 300);
-    EXPECT_TRUE(WaitFor([this] { return !Data.Busy.IsBusy(); }, 20000));
+    ASSERT_TRUE(KvxTest::WaitFor([this] { return !Data.Busy.IsBusy(); }, "the animation ended and unlocked the builder"));
     EXPECT_GE(clock.elapsed(), 300);
     EXPECT_GT(peak, 0);
     EXPECT_LE(peak, 200);
@@ -137,7 +137,7 @@ TEST_F(DamageAnimationPage, ClosingTheBuilderMidAnimationIsImmediate)
     QElapsedTimer clock;
     clock.start();
     Builder.reset();
-    EXPECT_LT(clock.elapsed(), 200);
+    EXPECT_LT(clock.elapsed(), KvxTest::AnimationStopsAtOnce().count());
     EXPECT_FALSE(Data.Busy.IsBusy());
 }
 

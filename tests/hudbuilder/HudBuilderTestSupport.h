@@ -16,11 +16,8 @@
 #include "model/AppSettings.h"
 #include "settings/ExportFiles.h"
 #include "ui/ShellServices.h"
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "common/QtPrinters.h"
+#include "common/WaitFor.h"
 
 class HudSettingsFixture : public ::testing::Test {
 public:
@@ -59,17 +56,6 @@ public:
         const QString path = PathOf(QStringLiteral("compare_%1.ini").arg(++Compared));
         EXPECT_TRUE(NS_KVX::SaveHudToFile(hud, path.toStdU16String(), u"HudBuilder_CustomHud"));
         return ReadBytes(path);
-    }
-
-    // Waits for a condition while the event loop runs; false on timeout.
-    static bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000)
-    {
-        for (int waited = 0; waited < timeoutMs; waited += 5) {
-            if (done())
-                return true;
-            QTest::qWait(5);
-        }
-        return done();
     }
 
     KvxTest::TStartedAppData Data;

@@ -87,7 +87,9 @@ TEST_F(PageBaseTest, LoadsAndPickerWritesNeverReachTheCallbacks)
     EXPECT_EQ(ammo.SE_ColorB->value(), 3);
     EXPECT_TRUE(ColorsSent.empty());
     EXPECT_EQ(SettingsChanges, 0);
-    EXPECT_TRUE(PageEventsEnabled);
+    // The player's own edits are heard again.
+    ammo.SE_ColorB->setValue(9);
+    EXPECT_EQ(SettingsChanges, 1);
 }
 
 TEST_F(PageBaseTest, ClickingAGroupSelectsItOnlyForACustomBuild)

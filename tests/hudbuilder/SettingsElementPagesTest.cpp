@@ -217,7 +217,7 @@ TEST_F(ElementPageTest, DamageSettingsPaintTheirOwnPreviews)
     QTest::mouseClick(page.Btn_DamageIndicatorsPreview, Qt::LeftButton);
     EXPECT_TRUE(Data.Busy.IsBusy());
     EXPECT_FALSE(Builder->isEnabled());
-    EXPECT_TRUE(WaitFor([this] { return !Data.Busy.IsBusy(); }));
+    ASSERT_TRUE(KvxTest::WaitFor([this] { return !Data.Busy.IsBusy(); }, "the animation ended and unlocked the builder"));
     EXPECT_TRUE(page.isEnabled());
     page.PBtn_ResetDmgScreenFillStg->trigger();
     EXPECT_FALSE(page.TS_DmgPreview->isChecked());

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -18,6 +20,8 @@
 #include "install/InstallTestSupport.h"
 #include "install/InstallTransaction.h"
 #include "install/SystemFaults.h"
+#include "common/BytesRead.h"
+#include "common/TimeLimits.h"
 
 namespace {
 
@@ -32,18 +36,6 @@ std::size_t HeapInUse()
 {
     const struct mallinfo2 heap = ::mallinfo2();
     return heap.uordblks + heap.hblkhd;
-}
-
-// The bytes this process has read through the system so far.
-std::uint64_t BytesReadByProcess()
-{
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:")
-            return value;
-    return 0;
 }
 
 class GameCheckWalks : public InstallTest {
@@ -108,53 +100,57 @@ protected:
 };
 
 // Nothing changed but the addons beside ours: however many there are, the
-// page's check never tells of a change; it finishes or says the bound that
-// ended it.
+// page's check finishes within its bounds and never tells of a change.
 TEST_F(GameCheckWalks, ManyAddonsAreNeverTakenForAChange)
 {
     AddAddonFolders(ManyAddons);
-    const TGameCheck check = Check();
+    TGameCheckBounds bounds;
+    bounds.MaxTime = GameCheckBound();
+    const TGameCheck check = Check(bounds);
+    EXPECT_TRUE(check.Finished) << "ended by bound " << int(check.EndedBy);
     EXPECT_TRUE(check.Changes.empty());
-    if (!check.Finished)
-        EXPECT_TRUE(check.EndedBy == TReadBound::Time || check.EndedBy == TReadBound::Bytes) << int(check.EndedBy);
-    else
-        EXPECT_EQ(check.EndedBy, TReadBound::None);
 }
 
 // The bounds hold while the addons are listed and looked at, before any
-// recorded file is: a check late or left behind then ends at once and says so.
+// recorded file is: a check that runs late or is left behind a thousand
+// looks in ends there and says so, however fast the disk.
 TEST_F(GameCheckWalks, ABoundPassedWhileTheAddonsAreListedEndsTheCheck)
 {
     AddAddonFolders(ManyAddons);
-    TGameCheckBounds late;
-    late.MaxTime = 20ms;
-    const TGameCheck lateCheck = Check(late);
-    EXPECT_FALSE(lateCheck.Finished);
-    EXPECT_EQ(lateCheck.EndedBy, TReadBound::Time);
-    EXPECT_TRUE(lateCheck.Changes.empty());
-
-    const auto abandoned = std::make_shared<std::atomic<bool>>(false);
-    TGameCheckBounds left;
-    left.MaxTime = std::chrono::hours(1);
-    left.Abandoned = [abandoned] { return abandoned->load(); };
-    int callsAtAbandon = 0;
-    int calls = 0;
-    {
-        // A thousand looks in, well inside the addons' walk, the page is left.
-        TDiskCallsWatched watched(Custom, [&] {
-            if (++calls == 1000) {
-                *abandoned = true;
-                callsAtAbandon = calls;
-            }
-        });
-        const TGameCheck leftCheck = Check(left);
-        EXPECT_FALSE(leftCheck.Finished);
-        EXPECT_EQ(leftCheck.EndedBy, TReadBound::Abandoned);
-        EXPECT_TRUE(leftCheck.Changes.empty());
+    struct TCase {
+        const char* Name;
+        std::chrono::milliseconds MaxTime;
+        std::function<void(std::atomic<bool>& abandoned)> AtTheThousandthLook;
+        TReadBound EndedBy;
+    };
+    const TCase cases[] = {
+        // Long enough for a thousand looks on a busy machine, then passed at once.
+        {"late", AtOnce(), [](std::atomic<bool>&) { std::this_thread::sleep_for(AtOnce() + 50ms); }, TReadBound::Time},
+        {"left behind", std::chrono::hours(1), [](std::atomic<bool>& abandoned) { abandoned = true; },
+         TReadBound::Abandoned},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto abandoned = std::make_shared<std::atomic<bool>>(false);
+        TGameCheckBounds bounds;
+        bounds.MaxTime = c.MaxTime;
+        bounds.MaxBytes = UINT64_MAX;
+        bounds.Abandoned = [abandoned] { return abandoned->load(); };
+        int calls = 0;
+        {
+            TDiskCallsWatched watched(Custom, [&] {
+                if (++calls == 1000)
+                    c.AtTheThousandthLook(*abandoned);
+            });
+            const TGameCheck check = Check(bounds);
+            EXPECT_FALSE(check.Finished);
+            EXPECT_EQ(check.EndedBy, c.EndedBy);
+            EXPECT_TRUE(check.Changes.empty());
+        }
+        ASSERT_GE(calls, 1000) << "the check ended before it was well inside the addons' walk";
+        // Not one addon more is looked at once the bound has passed.
+        EXPECT_LT(calls - 1000, 10);
     }
-    ASSERT_EQ(callsAtAbandon, 1000);
-    // Not one addon more is looked at once nobody waits.
-    EXPECT_LT(calls - callsAtAbandon, 10);
 }
 
 // What the check holds of many addons stays under its byte bound, which ends it.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,52 @@ TEST(InstallTargets, EachRedirectionOfTheChosenFolderIsNamedOnce)
         EXPECT_EQ(fs::path(folder.Chosen), c.Chosen);
         EXPECT_EQ(folder.LinkLeadsTo,
                   c.Redirect == TFolderRedirect::Link ? fs::canonical(deathmatch / "custom") : fs::path());
+    }
+}
+
+// A folder named "custom" is the game's custom folder whatever it holds: an
+// addon's gameinfo.txt unpacked into it, or the game's own seen through a
+// link back to the game's folder. Read back, the chosen folder gives itself.
+TEST(InstallTargets, TheChosenFolderReadBackGivesItself)
+{
+    namespace fs = std::filesystem;
+    const KvxTest::TScratchFolder scratch;
+    const fs::path common = scratch / "steamapps/common";
+    struct Case {
+        const char* What;
+        std::function<void(const fs::path& game)> Make;
+        std::string Chosen; // below the game's folder
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"a stray gameinfo.txt in custom",
+         [](const fs::path& game) {
+             fs::create_directories(game / "custom/some_map_pack");
+             KvxTest::WriteFile(game / "custom/gameinfo.txt", "\"GameInfo\" { game \"Some Map Pack\" }");
+         },
+         "custom", "custom"},
+        {"custom a link to its own game folder",
+         [](const fs::path& game) { fs::create_directory_symlink(".", game / "custom"); }, "custom", "custom"},
+        {"the game's folder whose custom leads back to it",
+         [](const fs::path& game) { fs::create_directory_symlink(".", game / "custom"); }, "", "custom"},
+        {"custom/kvx through a custom that leads back to the game's folder",
+         [](const fs::path& game) { fs::create_directory_symlink(".", game / "custom"); }, "custom/kvx", "custom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const fs::path game = common / "Half-Life 2 Deathmatch/hl2mp";
+        fs::remove_all(common);
+        fs::create_directories(game);
+        KvxTest::WriteFile(game / "gameinfo.txt", "\"GameInfo\" { game \"Half-Life 2 Deathmatch\" FileSystem { "
+                                                  "SteamAppId 320 SearchPaths { game+mod hl2mp/custom/* } } }");
+        c.Make(game);
+        const fs::path chosen = c.Chosen.empty() ? game : game / c.Chosen;
+        const TInstallFolder folder = InstallFolderOf(chosen.u16string(), Games::Hl2Deathmatch);
+        EXPECT_EQ(fs::path(folder.Chosen), game / c.Expected);
+        EXPECT_EQ(folder.Target, game / c.Expected / "kvx");
+        EXPECT_EQ(folder.GameFolder, game);
+        for (int again = 0; again < 3; ++again)
+            EXPECT_EQ(InstallFolderOf(folder.Chosen, Games::Hl2Deathmatch).Chosen, folder.Chosen) << again;
     }
 }
 

@@ -142,6 +142,29 @@ TEST_F(InstallPage, ClassicGameReplacesALinkAndNeverWritesThroughIt)
 // A folder on the way to the install's files that is a link leading out of
 // the game's folder is named before anything is written, here or where it
 // leads; a link that stays inside the game's folder is written through.
+// The classic game's folder itself a link to the home folder: asked about
+// first, and No (the default) writes nothing there.
+TEST_F(InstallPage, ClassicGameFolderLeadingToTheHomeFolderIsAskedAboutFirst)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    fs::remove_all(folder);
+    fs::create_directory_symlink(Home, folder);
+    const std::set<std::string> home = TreeBelow(Home);
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(Message(0), QStringLiteral("The folder ") + Quoted(folder) + QStringLiteral(" leads to ") +
+                              Quoted(fs::canonical(Home)) + QStringLiteral(", which is not inside the game's folder ") +
+                              Quoted(folder.parent_path()) +
+                              QStringLiteral(": it is a link, or lies behind one. The install would write the "
+                                             "KVX-HUD's files there, over those of the same names.\n\nBy pressing "
+                                             "\"Yes\" the program installs into ") +
+                              Quoted(fs::canonical(Home)) +
+                              QStringLiteral(" all the same.\n\nDo you want to continue unpacking?"));
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_EQ(TreeBelow(Home), home);
+}
+
 TEST_F(InstallPage, ClassicGameNeverWritesThroughAFolderLinkedOutOfIt)
 {
     const fs::path folder = ChooseGame(Games::Hl2Classic);

@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 #include <sys/statvfs.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <iostream>
 
 #include "install/InstallMarker.h"
@@ -108,7 +110,13 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
         Hooks.Testing.FailWrite = [&writes, half](const fs::path&) { return ++writes > half; };
         break;
     }
-    const auto start = std::chrono::steady_clock::now();
+    // The refusals come from the checks before the install: not one file is written.
+    const auto writesTried = std::make_shared<std::atomic<int>>(0);
+    if (how != TBreak::DiskFillsUp && how != TBreak::FailureAfterHalfTheFiles)
+        Hooks.Testing.FailWrite = [writesTried](const fs::path&) {
+            ++*writesTried;
+            return false;
+        };
     Install();
     if (how == TBreak::DiskFillsUp || how == TBreak::FailureAfterHalfTheFiles) {
         // Which file meets the full disk depends on the sizes; the text names it where it was to go, and the
@@ -123,8 +131,7 @@ TEST_P(BrokenInstall, LeavesThePreviousInstallByteIdenticalAndSaysSo)
         EXPECT_TRUE(full.match(LastMessage()).hasMatch()) << LastMessage().toStdString();
     } else {
         EXPECT_EQ(LastMessage(), expected);
-        // The checks before the install answer at once.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, KvxTest::AtOnce());
+        EXPECT_EQ(writesTried->load(), 0);
     }
     EXPECT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(TreeContents(Custom / "kvx"), OldTree);

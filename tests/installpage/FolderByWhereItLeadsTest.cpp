@@ -2,8 +2,8 @@
 // link to the game's custom folder, the game's own folder, "custom/kvx"
 // itself, a Proton game's "Custom" beside a real "custom", a path spelled
 // with extra slashes. Each installs where the game loads it and saves one
-// spelling; a custom folder that is a link out of the game is asked about
-// before anything is written.
+// spelling; a custom folder that is a link to the home folder is asked
+// about before anything is written, one on a second disk is not.
 
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageTestSupport.h"
@@ -160,8 +160,44 @@ TEST_F(FolderByWhereItLeads, ACustomFolderLeadingOutOfTheGameIsAskedAboutFirst)
     EXPECT_FALSE(fs::exists(Home / "kvx"));
 }
 
-// A "kvx" copied from Deathmatch into Portal: the check says whose it is,
-// never that Steam is busy.
+// "custom" kept on a second disk is an ordinary setup: nothing is asked, and
+// the install goes where the game loads it.
+TEST_F(FolderByWhereItLeads, ACustomFolderOnASecondDiskIsInstalledIntoWithoutAQuestion)
+{
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    const fs::path otherDisk = Scratch / "otherdisk/hl2dm_custom";
+    fs::create_directories(otherDisk);
+    fs::remove_all(custom);
+    fs::create_directory_symlink(otherDisk, custom);
+    Choose(Games::Hl2Deathmatch, custom);
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u) << Message(0).toStdString();
+    EXPECT_EQ(LastMessage(), Success);
+    EXPECT_EQ(InstalledState(otherDisk / "kvx"), TInstalledState::Unchanged);
+}
+
+// Under Proton the texts name the custom folder as it is spelled: a folder
+// there that stops the game is in "Custom", and kept aside in it.
+TEST_F(FolderByWhereItLeads, UnderProtonTheTextsSayCustomAsSpelled)
+{
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Rtx, "intact", {}, "--custom=Custom");
+    ASSERT_EQ(custom.filename(), "Custom");
+    fs::create_directories(custom / "scripts");
+    Choose(Games::Hl2Rtx, custom);
+    Dialogs->QueueNo();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_GE(Dialogs->Calls().size(), 2u);
+    for (std::size_t i = 0; i < Dialogs->Calls().size(); ++i) {
+        EXPECT_FALSE(Message(i).contains(QStringLiteral("\"custom"))) << Message(i).toStdString();
+        EXPECT_TRUE(Message(i).contains(QStringLiteral("\"Custom\""))) << Message(i).toStdString();
+    }
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game does not start while \"scripts\" is in \"Custom\"")))
+        << LastMessage().toStdString();
+}
+
+// A "kvx" copied (or linked) from Deathmatch into Portal: the check says
+// whose it is, never that Steam is busy.
 TEST_F(FolderByWhereItLeads, AnInstallCopiedFromAnotherGameIsToldAsSuch)
 {
     const fs::path deathmatch = MakeFakeGame(Steam, Games::Hl2Deathmatch);
@@ -180,6 +216,20 @@ TEST_F(FolderByWhereItLeads, AnInstallCopiedFromAnotherGameIsToldAsSuch)
                                             "Deathmatch, and copied here: its copies of the game's files hold that "
                                             "game's values, not this game's. Installing again makes it for "
                                             "Portal.\n\nDo you want to install again now?"));
+
+    // Linked in, it was written there, never copied here.
+    Page.reset();
+    fs::remove_all(portal / "kvx");
+    fs::create_directory_symlink(deathmatch / "kvx", portal / "kvx");
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    OpenPageAndLetItCheck();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(LastMessage(), QStringLiteral("The KVX-HUD in this folder is a link to \"%1\", where it was installed "
+                                            "for another game, Half-Life 2: Deathmatch: its copies of the game's "
+                                            "files hold that game's values, not this game's. Installing again makes "
+                                            "it for Portal.\n\nDo you want to install again now?")
+                                 .arg(QString::fromStdString((deathmatch / "kvx").string())));
 }
 
 // A saved folder on a library whose disk is not mounted names the library.

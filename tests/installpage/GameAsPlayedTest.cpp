@@ -37,9 +37,9 @@ protected:
         for (int i = 0; i < answers; ++i)
             Dialogs->QueueYes();
         OpenPageAndLetItCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(LastMessage().startsWith(Success), 120000);
-        ASSERT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
-        QTRY_VERIFY(!Page->Run->IsRunning());
+        ASSERT_TRUE(WaitFor([this] { return LastMessage().startsWith(Success); }, "the install's result came"))
+            << LastMessage().toStdString();
+        ASSERT_TRUE(InstallEnds());
     }
 
     // Runs check_game_view.py: "snapshot" writes what the game reads of the

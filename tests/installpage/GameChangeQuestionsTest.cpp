@@ -62,13 +62,13 @@ protected:
             std::this_thread::sleep_for(slowness);
         };
         OpenWith(slow);
-        QTRY_VERIFY_WITH_TIMEOUT(started->load(), 10000);
+        ASSERT_TRUE(WaitFor([&] { return started->load(); }, "the slow check started"));
     }
 
     void OpenAndLetItCheck(const TGameCheckBounds& bounds = {})
     {
         OpenWith(bounds);
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+        ASSERT_TRUE(CheckEnds());
     }
 };
 
@@ -231,11 +231,11 @@ TEST_F(GameChange, AForgedRecordIsNeverReadAndALongCheckEndsWithANote)
 // A check on a slow disk: leaving the page frees the window at once.
 TEST_F(GameChange, LeavingThePageDuringASlowCheckWaitsForNothing)
 {
-    OpenDuringASlowCheck(std::chrono::seconds(3));
+    ASSERT_NO_FATAL_FAILURE(OpenDuringASlowCheck(std::chrono::seconds(3)));
     QElapsedTimer left;
     left.start();
     Page.reset();
-    EXPECT_LT(left.elapsed(), 1000);
+    EXPECT_LT(left.elapsed(), PageLeftAtOnce().count());
     EXPECT_FALSE(Data.Busy.IsBusy());
 }
 
@@ -243,7 +243,7 @@ TEST_F(GameChange, LeavingThePageDuringASlowCheckWaitsForNothing)
 // process of its own by the case below.
 TEST_F(GameChange, DISABLED_QuitDuringASlowCheck)
 {
-    OpenDuringASlowCheck(std::chrono::seconds(30));
+    ASSERT_NO_FATAL_FAILURE(OpenDuringASlowCheck(std::chrono::seconds(30)));
     Page.reset();
     std::printf("quitting\n");
     std::fflush(stdout);
@@ -257,13 +257,14 @@ TEST_F(GameChange, QuittingDuringASlowCheckEndsTheProcessAtOnce)
                 {QStringLiteral("--gtest_filter=GameChange.DISABLED_QuitDuringASlowCheck"),
                  QStringLiteral("--gtest_also_run_disabled_tests")});
     QByteArray printed;
-    while (!printed.contains("quitting") && child.waitForReadyRead(120000))
+    const int hang = static_cast<int>(HangLimit().count());
+    while (!printed.contains("quitting") && child.waitForReadyRead(hang))
         printed += child.readAllStandardOutput();
     ASSERT_TRUE(printed.contains("quitting")) << printed.toStdString();
     QElapsedTimer quitting;
     quitting.start();
-    ASSERT_TRUE(child.waitForFinished(10000));
-    EXPECT_LT(quitting.elapsed(), 1000);
+    ASSERT_TRUE(child.waitForFinished(hang)) << "the process never ended";
+    EXPECT_LT(quitting.elapsed(), PageLeftAtOnce().count());
     EXPECT_EQ(child.exitCode(), 0) << (printed + child.readAllStandardOutput()).toStdString();
 }
 
@@ -285,11 +286,11 @@ TEST_F(GameChange, TheUpdateQuestionNeverComesDuringAnInstallOrAPlanQuestion)
     OpenWith(held);
     Dialogs->WhileAsking = [this, release] {
         *release = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+        EXPECT_TRUE(CheckEnds());
     };
     Dialogs->QueueNo();
     Page->Btn_InstallToGame->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 20000);
+    ASSERT_TRUE(InstallEnds());
     Dialogs->WhileAsking = nullptr;
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("Do you want to continue unpacking without them?")));
@@ -302,7 +303,8 @@ TEST_F(GameChange, TheUpdateQuestionNeverComesDuringAnInstallOrAPlanQuestion)
     Dialogs->Clear();
     Dialogs->QueueYes();
     Page->Btn_InstallToGame->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning() && !Page->Run->IsCheckingGame(), 120000);
+    ASSERT_TRUE(WaitFor([this] { return !Page->Run->IsRunning() && !Page->Run->IsCheckingGame(); },
+                        "the install and the check ended"));
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("The files were unpacked without")))
         << LastMessage().toStdString();

@@ -167,7 +167,7 @@ protected:
         page.show();
         WaitForTheFolderShown(page);
         page.Btn_InstallToGame->click();
-        [&page] { QTRY_VERIFY_WITH_TIMEOUT(!page.Run->IsRunning(), 120000); }();
+        EXPECT_TRUE(WaitFor([&page] { return !page.Run->IsRunning(); }, "the install ended"));
         const auto& calls = Dialogs->Calls();
         const QString result = gameReadable ? QStringLiteral("All files successfully unpacked.")
                                             : QStringLiteral("The files were unpacked without ");

@@ -64,7 +64,7 @@ TEST_F(InstallPage, TheMovingBarSaysWhatItChecks)
         }
     EXPECT_GT(light, 20);
     EXPECT_EQ(green, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
+    ASSERT_TRUE(InstallEnds());
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(Page->PB_Install->format(), QStringLiteral("%p%"));
 }
@@ -122,6 +122,26 @@ TEST(InstallPageTexts, UnreadableGameFilesNameEachFileAndItsPart)
         EXPECT_TRUE(text.contains(QStringLiteral("\"%1\": %2").arg(QString::fromStdString(path), QLatin1String(part))))
             << text.toStdString();
     }
+}
+
+// Held back by a bound of ours, the parts are told as left out by our
+// bound, with the archive that passes it: verifying in Steam mends nothing.
+TEST(InstallPageTexts, ABoundOfOursIsNamedAsOurs)
+{
+    const QString text = UnreadableGameFilesText({"scripts/hud_textures.txt"}, {"/game/hl2mp/custom/zzz_big.vpk"});
+    EXPECT_TRUE(text.startsWith(QStringLiteral("KVX reads at most 400000 entries of one archive"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"zzz_big.vpk\" passes it"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"scripts/hud_textures.txt\": the HUD's icons"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Steam"))) << text.toStdString();
+
+    const QString ended = FailureText(Games::Hl2Deathmatch, "/game/hl2mp/custom/kvx",
+                                      TInstallFailure{.Action = TFileAction::ReadGameFiles,
+                                                      .Path = "/game/hl2mp",
+                                                      .Bound = TReadBound::Bytes});
+    EXPECT_TRUE(ended.contains(QStringLiteral("KVX reads at most 192 MB of the game's files for an install: the game "
+                                              "in \"/game/hl2mp\" passes it")))
+        << ended.toStdString();
+    EXPECT_FALSE(ended.contains(QStringLiteral("Steam"))) << ended.toStdString();
 }
 
 } // namespace

@@ -13,12 +13,8 @@
 #include "installpage/U_InstallToGame.h"
 #include "common/AppState.h"
 #include "common/FakeDialogs.h"
-
-// Failures show the texts of boxes as the player reads them.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "common/QtPrinters.h"
+#include "common/WaitFor.h"
 
 namespace KvxTest {
 
@@ -38,16 +34,17 @@ protected:
 
 // Lets the page find the folder it shows, away from the window's thread, and
 // no further: what its check of the game's files finds comes after, as when
-// the player clicks at once.
+// the player clicks at once. (Qt's own wait handles every event that arrives
+// while it runs, the check's result among them.)
 inline void WaitForTheFolderShown(TF_InstallToGame& page)
 {
     QElapsedTimer waiting;
     waiting.start();
-    while (page.Run->IsOpening() && waiting.elapsed() < 20000) {
+    while (page.Run->IsOpening() && waiting.elapsed() < HangLimit().count()) {
         QThread::msleep(1);
         QCoreApplication::processEvents();
     }
-    EXPECT_FALSE(page.Run->IsOpening());
+    ASSERT_FALSE(page.Run->IsOpening()) << "the page never showed its folder";
 }
 
 class InstallPageTest : public ShellInstallTest {
@@ -82,11 +79,22 @@ protected:
         WaitForTheFolderShown(*Page);
     }
 
-    // Opens the page anew, as the tab does, and lets its check of the game's files end.
+    // Opens the page anew, as the tab does, and lets its check of the game's
+    // files end. Like every helper here, a wait that runs out fails the test.
     void OpenPageAndLetItCheck()
     {
         OpenPage();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
+        ASSERT_TRUE(CheckEnds());
+    }
+
+    ::testing::AssertionResult CheckEnds()
+    {
+        return WaitFor([this] { return !Page->Run->IsCheckingGame(); }, "the page's check of the game's files ended");
+    }
+
+    ::testing::AssertionResult InstallEnds()
+    {
+        return WaitFor([this] { return !Page->Run->IsRunning(); }, "the install ended");
     }
 
     // Opens the page as the tab does, with the check's bounds given.
@@ -106,7 +114,7 @@ protected:
             OpenPage();
         Page->Run->Testing.InstallHooks = Hooks;
         Page->Btn_InstallToGame->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
+        ASSERT_TRUE(InstallEnds());
     }
 
     QString LastMessage() { return Dialogs->Calls().empty() ? QString() : Dialogs->LastCall().Text; }

@@ -143,6 +143,24 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
     EXPECT_EQ(ReadFile(folder / ".kvx-old-1/old/file.txt"), "x");
     EXPECT_FALSE(fs::exists(folder / ".kvx-old-2"));
+
+    // Addons beside a "kvx" of the player's: every entry is named, and only
+    // the addons are said to be loaded beside and left as they are.
+    fs::create_directories(folder / "aaa_addon");
+    fs::create_directories(folder / "bbb_addon");
+    fs::remove_all(folder / "kvx");
+    fs::create_directories(folder / "kvx");
+    WriteFile(folder / "kvx/notes.txt", "mine");
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(LastMessage().startsWith(
+        QStringLiteral("The program has detected \"aaa_addon\", \"bbb_addon\" and \"kvx\" inside the folder ") +
+        Quoted(folder) + QStringLiteral(". The game loads \"aaa_addon\" and \"bbb_addon\" beside the KVX-HUD")))
+        << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("leaves \"aaa_addon\" and \"bbb_addon\" as they are.")))
+        << LastMessage().toStdString();
 }
 
 // With an earlier version's folder kept where the game loads it, the player's
@@ -180,6 +198,9 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         // The game shows the new install and nothing was kept aside: a plain
         // success; else installed, with a warning.
         bool Plain = true;
+        // Asked before No ends it: No to moving a folder aside goes on
+        // (Escape ends it at once).
+        std::size_t AskedOnNo = 1;
     };
     const auto sourcemodWithoutCustom = [this] {
         const fs::path custom = ChooseGame(Games::Hl2Mmod);
@@ -207,7 +228,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              fs::create_directories(custom / "materials/vgui");
              return custom;
          },
-         TDefaultAnswer::No, 1},
+         TDefaultAnswer::Yes, 1, false, 2},
         {"a kvx of the player's",
          [this] {
              const fs::path custom = ChooseGame(Games::Hl2Update);
@@ -236,9 +257,9 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
             else
                 Dialogs->QueueNo();
             Install();
-            ASSERT_EQ(Dialogs->Calls().size(), 1u);
-            EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::YesNo);
-            EXPECT_EQ(Dialogs->LastCall().Default, test.Default);
+            ASSERT_EQ(Dialogs->Calls().size(), escape ? 1u : test.AskedOnNo);
+            EXPECT_TRUE(Dialogs->LastCall().IsQuestion());
+            EXPECT_EQ(Dialogs->Calls().front().Default, test.Default);
             EXPECT_EQ(TreeContents(Steam), before) << (escape ? "Escape" : "No");
         }
         Dialogs->Clear();
@@ -247,7 +268,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         Install();
         const auto result =
             std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
-                         [](const Dialogs::TDialogCall& call) { return call.Kind != Dialogs::TDialogKind::YesNo; });
+                         [](const Dialogs::TDialogCall& call) { return !call.IsQuestion(); });
         ASSERT_NE(result, Dialogs->Calls().end()) << LastMessage().toStdString();
         EXPECT_EQ(result - Dialogs->Calls().begin(), test.Questions);
         EXPECT_EQ(result->Caption,
@@ -260,25 +281,100 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
 }
 
 // A folder named as one of the game's own in "custom" stops the game at its
-// start, whatever comes before it: the question says so, and No changes nothing.
-TEST_F(InstallPage, AGameFolderNameInCustomIsQuestionedAsStoppingTheGame)
+// start, whatever comes before it: the page offers to move it aside. No
+// leaves it and is told again with the rest; Yes keeps it under a name the
+// game never looks at, with nothing in it deleted, and the game starts.
+TEST_F(InstallPage, AGameFolderNameInCustomIsOfferedToBeMovedAside)
 {
     const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
     fs::create_directories(folder / "a_hud");
     fs::create_directories(folder / "Resource/ui");
+    WriteBytes(folder / "Resource/ui/mine.res", "\"mine\" {}");
+    Dialogs->QueueNo();
     Dialogs->QueueNo();
     Install();
-    ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(),
-              QStringLiteral("The program has detected \"a_hud\" and \"Resource\" inside the folder ") +
-                  Quoted(folder) +
-                  QStringLiteral(". The game does not start while \"Resource\" is there: it takes a folder of that "
-                                 "name in \"custom\" for files put there by mistake. Move its files into a folder "
-                                 "of their own inside \"custom\".\n\nBy pressing \"Yes\" the program installs "
-                                 "into the folder \"kvx\" and leaves \"Resource\" as it is.\n\nDo you want to "
-                                 "continue unpacking?"));
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_EQ(Message(0),
+              QStringLiteral("The program has detected \"Resource\" inside the folder ") + Quoted(folder) +
+                  QStringLiteral(". The game does not start "
+                             "while it is there: it takes a folder of that name in \"custom\" for the game's own "
+                             "files put there by mistake, and stops with an error.\n\nBy pressing \"Yes\" the "
+                             "program keeps it, with everything in it, where the game does not look: \"Resource\" as "
+                             "\"") +
+                  ToQString((folder / ".Resource-old-1").u16string()) +
+                  QStringLiteral("\". Nothing in it is deleted; to use its files, move them into a folder of their "
+                                 "own inside \"custom\" (\"custom/my_addon/scripts\", for scripts).\n\nBy pressing "
+                                 "\"No\" the program installs and leaves it where it is, and the game does not "
+                                 "start.\n\nDo you want to move it aside?"));
+    EXPECT_EQ(Dialogs->Calls()[0].Default, Dialogs::TDefaultAnswer::Yes);
+    // Left where it is, it is named again, and the install is dangerous.
+    EXPECT_EQ(Message(1),
+              QStringLiteral("The program has detected \"a_hud\" and \"Resource\" inside the folder ") + Quoted(folder) +
+                  QStringLiteral(". The game does not start "
+                             "while \"Resource\" is there: it takes a folder of that name in \"custom\" for files put there by "
+                             "mistake. Move its files into a folder of their own inside \"custom\".\n\nBy pressing "
+                             "\"Yes\" the program installs into the folder \"kvx\" and leaves \"Resource\" as it "
+                             "is.\n\nDo you want to continue unpacking?"));
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
     EXPECT_TRUE(fs::is_directory(folder / "Resource/ui"));
+
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(1).startsWith(QStringLiteral("The program has detected \"a_hud\" inside the folder ") +
+                                      Quoted(folder) + QStringLiteral(".")))
+        << Message(1).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+    EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\n\"Resource\", which stopped the game at its start, is now "
+                                                      "kept as \".Resource-old-1\" beside it, where the game does "
+                                                      "not look; nothing in it was deleted. To use its files, move "
+                                                      "them into a folder of their own inside \"custom\"."));
+    EXPECT_FALSE(fs::exists(folder / "Resource"));
+    EXPECT_EQ(ReadBytes(folder / ".Resource-old-1/ui/mine.res"), "\"mine\" {}");
+    EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
+}
+
+// The engine stops at such a folder when it lists "custom", before a
+// "_dir.vpk" beside it drops it: it is offered to be moved aside all the
+// same, each under a name of its own past those already taken, and left
+// there it ends in a warning that the game does not start.
+TEST_F(InstallPage, AGameFolderNameDroppedByAnArchiveStillStopsTheGame)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Deathmatch);
+    fs::create_directories(folder / "scripts");
+    fs::create_directories(folder / ".scripts-old-1");
+    fs::create_directories(folder / "materials");
+    WriteVpk(folder, "scripts", {{"scripts/hudlayout.res", "\"Resource/HudLayout.res\" {}"}});
+    Dialogs->QueueNo();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 3u);
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected \"materials\" and \"scripts\" inside "
+                                                     "the folder ") +
+                                      Quoted(folder) + QStringLiteral(". The game does not start while they are there")))
+        << Message(0).toStdString();
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"scripts\" as \"") +
+                                    ToQString((folder / ".scripts-old-2").u16string())))
+        << Message(0).toStdString();
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game does not start while \"materials\" is in \"custom\"")))
+        << LastMessage().toStdString();
+    EXPECT_TRUE(fs::is_directory(folder / "scripts"));
+    EXPECT_TRUE(fs::is_directory(folder / "materials"));
+
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Dialogs->QueueYes();
+    Install();
+    EXPECT_FALSE(LastMessage().contains(QStringLiteral("does not start"))) << LastMessage().toStdString();
+    EXPECT_TRUE(fs::is_directory(folder / ".scripts-old-2"));
+    EXPECT_TRUE(fs::is_directory(folder / ".materials-old-1"));
+    EXPECT_FALSE(fs::exists(folder / "scripts"));
+    EXPECT_FALSE(fs::exists(folder / "materials"));
+    EXPECT_TRUE(fs::exists(folder / "scripts_dir.vpk"));
 }
 
 TEST_F(InstallPage, KvxThatIsAFileIsNeverDeleted)

@@ -4,6 +4,7 @@
 // the new install's values once the player lets the copy be kept aside, and
 // every box says what the game shows when the player leaves it.
 
+#include "gamefiles/VpkWriter.h"
 #include "install/GameViewCheck.h"
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageTestSupport.h"
@@ -82,6 +83,30 @@ TEST_F(LoadedBeforeOurs, AnEarlierCopyBeforeOursIsKeptAsideWithYesFromTheButton)
     EXPECT_EQ(GameView("compare", Custom.parent_path(), "native", Snapshot), "");
 }
 
+// A copy the player edited on purpose ("_kvx_mine") is not called stale, and
+// keeping it aside, which would hide the player's edits, is not the default.
+TEST_F(LoadedBeforeOurs, AnEditedCopyIsToldAsEditedAndLeftByDefault)
+{
+    Custom = MakeFakeGame(Steam, Games::Hl2Update);
+    Settings().Installation.Game = Games::Hl2Update;
+    Settings().Installation.UnpackPath = Custom.u16string();
+    Install();
+    ASSERT_EQ(LastMessage(), Success);
+    Page.reset();
+    fs::copy(Custom / "kvx", Custom / "_kvx_mine", fs::copy_options::recursive);
+    WriteBytes(Custom / "_kvx_mine/resource/mine.res", "\"mine\" {}");
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_GE(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("the game reads it instead of the new KVX-HUD's: the files changed "
+                                                   "in it since it was installed, and the rest as it was then.")))
+        << Message(0).toStdString();
+    EXPECT_FALSE(Message(0).contains(QStringLiteral("as they were when it was installed"))) << Message(0).toStdString();
+    EXPECT_EQ(Dialogs->Calls()[0].Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_TRUE(fs::exists(Custom / "_kvx_mine/resource/mine.res"));
+}
+
 // The check on opening names the copy once; Yes to installing again still
 // asks about it, and the game then reads the updated values.
 TEST_F(LoadedBeforeOurs, TheUpdateQuestionNamesTheCopyAndInstallingAgainAsksAboutIt)
@@ -90,13 +115,15 @@ TEST_F(LoadedBeforeOurs, TheUpdateQuestionNamesTheCopyAndInstallingAgainAsksAbou
     Dialogs->QueueYes();
     Dialogs->QueueYes();
     OpenPageAndLetItCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u, 120000);
+    ASSERT_TRUE(WaitFor([this] { return !Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u; },
+                        "the questions were asked and the install ended"))
+        << LastMessage().toStdString();
     ASSERT_EQ(Dialogs->Calls().size(), 3u) << LastMessage().toStdString();
-    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The folder \"aaa_kvx\" in \"custom\" is an earlier KVX-HUD "
+    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("\"aaa_kvx\" in \"custom\" is an earlier KVX-HUD "
                                                      "install kept under another name, which the game loads before "
                                                      "the KVX-HUD")))
         << Message(0).toStdString();
-    EXPECT_EQ(QuestionsNaming(QStringLiteral("The folder \"aaa_kvx\"")), 1u);
+    EXPECT_EQ(QuestionsNaming(QStringLiteral("\"aaa_kvx\" in \"custom\" is")), 1u);
     EXPECT_TRUE(Message(1).startsWith(CopyQuestion())) << Message(1).toStdString();
     EXPECT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
     EXPECT_EQ(GameView("compare", Custom.parent_path(), "native", Snapshot), "");
@@ -133,7 +160,9 @@ TEST_F(LoadedBeforeOurs, AnAddonBeforeOursIsNamedAfterInstallAgainNow)
     Dialogs->QueueYes();
     Dialogs->QueueYes();
     OpenPageAndLetItCheck();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u, 120000);
+    ASSERT_TRUE(WaitFor([this] { return !Page->Run->IsRunning() && Dialogs->Calls().size() >= 3u; },
+                        "the questions were asked and the install ended"))
+        << LastMessage().toStdString();
     ASSERT_EQ(Dialogs->Calls().size(), 3u) << LastMessage().toStdString();
     EXPECT_TRUE(Message(1).contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD")))
         << Message(1).toStdString();

@@ -51,7 +51,7 @@ TEST_F(PageKeyboard, OpensOnTheInstallButtonOnceAFolderIsShownAndReturnInstalls)
     OpenActive();
     ASSERT_EQ(FocusedName(), QStringLiteral("Btn_InstallToGame"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
+    ASSERT_TRUE(InstallEnds());
     EXPECT_EQ(LastMessage(), QStringLiteral("All files successfully unpacked."));
 }
 

@@ -135,13 +135,13 @@ TEST_F(ReInstall, AHugeListedFileIsNeverReadAndTheQuestionComesAtOnce)
     Dialogs->QueueNo();
     const auto start = std::chrono::steady_clock::now();
     Page->Btn_InstallToGame->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!Dialogs->Calls().empty(), 5000);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs->Calls().empty(); }, "the first question came"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, AtOnce());
     EXPECT_LT(ResidentBytes(), residentBefore + (std::uintmax_t(64) << 20));
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"kvx\" was made by KVX, but files in it were added, changed "
                                                       "or removed since")))
         << LastMessage().toStdString();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 5000);
+    ASSERT_TRUE(InstallEnds());
     EXPECT_EQ(fs::file_size(huge), TwoGigabytes);
     EXPECT_EQ(CustomEntries(), std::set<std::string>{"kvx"});
 }
@@ -288,11 +288,12 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     const std::shared_ptr<void> release(nullptr, [answered](void*) { *answered = true; });
     first->Btn_InstallToGame->click();
     ASSERT_TRUE(first->Run->IsRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(first->Run->Stage() == TInstallRun::TStage::Installing, 10000);
+    ASSERT_TRUE(WaitFor([&first] { return first->Run->Stage() == TInstallRun::TStage::Installing; },
+                        "the first install began to write"));
 
     OpenPage();
     Page->Btn_InstallToGame->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 10000);
+    ASSERT_TRUE(WaitFor([this] { return !Page->Run->IsRunning(); }, "the second install was refused"));
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(), running);
     // A notice, not a failure.
@@ -302,7 +303,7 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     EXPECT_TRUE(Page->isEnabled());
     *answered = true;
 
-    QTRY_VERIFY_WITH_TIMEOUT(!first->Run->IsRunning(), 120000);
+    ASSERT_TRUE(WaitFor([&first] { return !first->Run->IsRunning(); }, "the first install ended"));
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx"}));
     EXPECT_NE(TreeContents(Custom / "kvx"), OldTree);

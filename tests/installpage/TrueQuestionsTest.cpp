@@ -59,13 +59,6 @@ protected:
         Dialogs->WhileAsking = nullptr;
     }
 
-    // Opens the page as the tab does and lets its check of the game's files end.
-    void OpenAndLetItCheck()
-    {
-        OpenPage();
-        QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
-    }
-
     std::vector<std::string> WeaponScriptsIn(const fs::path& scripts)
     {
         std::vector<std::string> names;
@@ -116,7 +109,7 @@ TEST_F(TrueQuestions, NoWeaponScriptIsRemovedThatNoBoxNamed)
         fs::remove(Game() / "hl2mp_pak_dir.vpk");
         c.Leave(*this);
         Dialogs->QueueNo();
-        OpenAndLetItCheck();
+        OpenPageAndLetItCheck();
         Page.reset();
 
         Dialogs->Clear();
@@ -190,10 +183,10 @@ TEST_F(TrueQuestions, AnAddonEditedOrRemovedIsToldAsSuchAndAskedOnce)
         AnswerEveryQuestionYes();
         OpenPage();
         // The result goes on to name the addon the game loads before ours.
-        QTRY_VERIFY_WITH_TIMEOUT(LastMessage().startsWith(Success), 120000);
-        QTRY_VERIFY(!Page->Run->IsRunning());
+        ASSERT_TRUE(WaitFor([this] { return LastMessage().startsWith(Success); }, "the install's result came"))
+            << LastMessage().toStdString();
+        ASSERT_TRUE(InstallEnds());
         const std::vector<Dialogs::TDialogCall> calls = Dialogs->Calls();
-        ASSERT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
         // The change, then the entries beside ours, which name the addon the
         // game loads before ours (never taken as answered), then the result.
         ASSERT_EQ(calls.size(), 3u) << calls.front().Text.toStdString();
@@ -230,7 +223,7 @@ TEST_F(TrueQuestions, ACopyMergedWithAnAddonBeforeOursIsToldAsSuch)
     WriteFile(Custom / "kvx" / InstallMarkerFileName, MarkerText("KVX 9\n", recorded));
 
     Dialogs->QueueNo();
-    OpenAndLetItCheck();
+    OpenPageAndLetItCheck();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     const QString asked = LastMessage();
     EXPECT_TRUE(asked.startsWith(QStringLiteral("The KVX-HUD's copies of ") + GameplayValues +
@@ -250,7 +243,7 @@ TEST_F(TrueQuestions, AClipSizeChangedByAnUpdateIsCalledAGameplayValue)
     InstallOnce();
     MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--updated");
     Dialogs->QueueNo();
-    OpenAndLetItCheck();
+    OpenPageAndLetItCheck();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_TRUE(LastMessage().startsWith(
         QStringLiteral("The game was updated since the KVX-HUD was installed: it changed ") + GameplayValues))
@@ -294,7 +287,7 @@ TEST_F(TrueQuestions, ASearchPathListTooLongToReadIsToldAsSuch)
     text.insert(text.find('{', text.find("SearchPaths")) + 1, "\n" + extra);
     WriteFile(gameInfo, text);
 
-    OpenAndLetItCheck();
+    OpenPageAndLetItCheck();
     EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
     EXPECT_EQ(Page->Lbl_MainTip1->text(), GameCheckEndedText(TReadBound::Entries));
     Dialogs->QueueNo();
@@ -323,7 +316,7 @@ TEST_F(TrueQuestions, TheMovedGameTipShowsAMarkupPathAsWritten)
     Settings().Installation.UnpackPath =
         (steamRoot / "steamapps/common/Half-Life 2 Deathmatch/hl2mp/custom").u16string();
 
-    OpenAndLetItCheck();
+    OpenPageAndLetItCheck();
     const QString found = Page->TE_Path->text();
     ASSERT_TRUE(found.contains(QStringLiteral("<font color=red size=7>"))) << found.toStdString();
     EXPECT_EQ(Page->Lbl_MainTip1->text(), GameFolderMovedText(found));
@@ -352,7 +345,7 @@ TEST_F(TrueQuestions, ThreeHundredForgedAddonsMakeABoxThatFitsTheScreen)
     WriteFile(Custom / "kvx" / InstallMarkerFileName, MarkerText("KVX 9\n", forged));
 
     Dialogs->QueueNo();
-    OpenAndLetItCheck();
+    OpenPageAndLetItCheck();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     const QString asked = LastMessage();
     EXPECT_TRUE(asked.contains(QStringLiteral("\"a\\nb\""))) << asked.toStdString();

@@ -55,8 +55,7 @@ protected:
     {
         Page.reset();
         // No check of this test holds the next one up.
-        QTRY_VERIFY_WITH_TIMEOUT(!GameCheckLaneBusy(), 20000);
-        EXPECT_FALSE(GameCheckLaneBusy());
+        EXPECT_TRUE(WaitFor([] { return !GameCheckLaneBusy(); }, "the checks of the test's pages ended"));
         InstallPageTest::TearDown();
     }
 
@@ -88,10 +87,9 @@ TEST_F(UpdateCheckInTurn, OpeningThePageNeverWaitsOnTheDisk)
         opening.start();
         Page = std::make_unique<TF_InstallToGame>(nullptr, Data);
         Page->show();
-        QTRY_VERIFY_WITH_TIMEOUT(hangs.CallsHeld() > 0, 10000);
-        ASSERT_TRUE(hangs.CallsHeld() > 0);
+        ASSERT_TRUE(WaitFor([&] { return hangs.CallsHeld() > 0; }, "the page looked at the dead disk"));
         QTest::qWait(100);
-        EXPECT_LT(opening.elapsed(), 5000);
+        EXPECT_LT(opening.elapsed(), Promised(5s).count());
         EXPECT_EQ(Page->TE_Path->placeholderText(), QStringLiteral("Checking…"));
         EXPECT_TRUE(Page->TE_Path->text().isEmpty());
         EXPECT_FALSE(Page->Btn_InstallToGame->isEnabled());
@@ -99,7 +97,7 @@ TEST_F(UpdateCheckInTurn, OpeningThePageNeverWaitsOnTheDisk)
         QElapsedTimer leaving;
         leaving.start();
         Page.reset();
-        EXPECT_LT(leaving.elapsed(), 1000);
+        EXPECT_LT(leaving.elapsed(), PageLeftAtOnce().count());
         EXPECT_EQ(hangs.CallsOfOwnThread(), 0);
     }
     OpenPage();
@@ -116,19 +114,16 @@ TEST_F(UpdateCheckInTurn, PressingInstallNeverWaitsOnTheDisk)
     Settings().Installation.Game = Games::Hl2Deathmatch;
     Settings().Installation.UnpackPath = custom.u16string();
     OpenPage();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
-    ASSERT_FALSE(Page->Run->IsCheckingGame());
+    ASSERT_TRUE(CheckEnds());
     {
         TDiskHangs hangs(Steam);
         Page->Btn_InstallToGame->click();
-        QTRY_VERIFY_WITH_TIMEOUT(hangs.CallsHeld() > 0, 10000);
-        ASSERT_TRUE(hangs.CallsHeld() > 0);
+        ASSERT_TRUE(WaitFor([&] { return hangs.CallsHeld() > 0; }, "the plan looked at the dead disk"));
         QTest::qWait(100);
         EXPECT_EQ(Page->Run->Stage(), TInstallRun::TStage::Planning);
         EXPECT_EQ(hangs.CallsOfOwnThread(), 0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsRunning(), 120000);
-    ASSERT_FALSE(Page->Run->IsRunning());
+    ASSERT_TRUE(InstallEnds());
     EXPECT_EQ(LastMessage(), Success) << LastMessage().toStdString();
 }
 
@@ -150,15 +145,10 @@ TEST_F(UpdateCheckInTurn, LeavingThePageDuringALargeCheckEndsIt)
         std::this_thread::sleep_for(2ms);
     };
     OpenWith(large);
-    QTRY_VERIFY_WITH_TIMEOUT(started->load(), 10000);
-    ASSERT_TRUE(started->load());
+    ASSERT_TRUE(WaitFor([&] { return started->load(); }, "the large check started"));
     ASSERT_TRUE(GameCheckLaneBusy());
-    QElapsedTimer left;
-    left.start();
     Page.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(!GameCheckLaneBusy(), 5000);
-    ASSERT_FALSE(GameCheckLaneBusy());
-    EXPECT_LT(left.elapsed(), 1000);
+    EXPECT_TRUE(WaitFor([] { return !GameCheckLaneBusy(); }, "the check ended with its page", PageLeftAtOnce()));
 }
 
 // Pages opened one after another: the check of the second waits for the one
@@ -169,8 +159,7 @@ TEST_F(UpdateCheckInTurn, TheNextChecksWaitForTheOneLeftBehind)
     fs::remove(Custom.parent_path() / "hl2mp_pak_dir.vpk");
     THold first;
     OpenWith(first.Bounds());
-    QTRY_VERIFY_WITH_TIMEOUT(first.Started->load(), 10000);
-    ASSERT_TRUE(first.Started->load());
+    ASSERT_TRUE(WaitFor([&] { return first.Started->load(); }, "the first page's check started"));
     Page.reset();
 
     THold second;
@@ -182,8 +171,7 @@ TEST_F(UpdateCheckInTurn, TheNextChecksWaitForTheOneLeftBehind)
 
     *first.Released = true;
     Dialogs->QueueNo();
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
-    ASSERT_FALSE(Page->Run->IsCheckingGame());
+    ASSERT_TRUE(CheckEnds());
     EXPECT_TRUE(second.Started->load());
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("Steam may be updating or verifying the game")))
@@ -198,8 +186,7 @@ TEST_F(UpdateCheckInTurn, AResultAfterAnInstallStartedIsDropped)
     fs::remove(Custom.parent_path() / "hl2mp_pak_dir.vpk");
     THold held;
     OpenWith(held.Bounds());
-    QTRY_VERIFY_WITH_TIMEOUT(held.Started->load(), 10000);
-    ASSERT_TRUE(held.Started->load());
+    ASSERT_TRUE(WaitFor([&] { return held.Started->load(); }, "the held check started"));
     // Without the game's pack the install asks before it leaves its parts out.
     Dialogs->QueueYes();
     Install();
@@ -208,8 +195,7 @@ TEST_F(UpdateCheckInTurn, AResultAfterAnInstallStartedIsDropped)
         << LastMessage().toStdString();
 
     *held.Released = true;
-    QTRY_VERIFY_WITH_TIMEOUT(!Page->Run->IsCheckingGame(), 20000);
-    ASSERT_FALSE(Page->Run->IsCheckingGame());
+    ASSERT_TRUE(CheckEnds());
     QTest::qWait(100);
     EXPECT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
 }

@@ -66,15 +66,13 @@ protected:
     {
         Window = std::make_unique<TF_Main>(Data);
         Window->show();
-        for (int i = 0; i < 400 && !Window->StartUpDone(); ++i)
-            QTest::qWait(5);
+        EXPECT_TRUE(WaitFor([this] { return Window->StartUpDone(); }, "the window's start-up ended"));
         Window->BarBtn_InstallToGame->trigger();
         auto* page = qobject_cast<TF_InstallToGame*>(Window->Page());
         if (page == nullptr)
             return nullptr;
         page->Run->Testing.InstallHooks = Hooks;
-        for (int i = 0; i < 2000 && page->Run->IsCheckingGame(); ++i)
-            QTest::qWait(5);
+        EXPECT_TRUE(WaitFor([page] { return !page->Run->IsCheckingGame(); }, "the page's check ended"));
         return page;
     }
 };
@@ -86,13 +84,13 @@ TEST_F(WindowClose, APlanWaitingOnADeadDiskIsLeftBehind)
     ASSERT_FALSE(page->Run->IsCheckingGame());
     TListingWaits deadDisk(Custom);
     page->Btn_InstallToGame->click();
-    QTRY_VERIFY_WITH_TIMEOUT(deadDisk.Waited(), 10000);
+    ASSERT_TRUE(WaitFor([&] { return deadDisk.Waited(); }, "the plan reached the dead disk"));
     ASSERT_EQ(page->Run->Stage(), TInstallRun::TStage::Planning);
 
     Dialogs->QueueYes();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Window->close());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, WindowClosesAtOnce());
     EXPECT_FALSE(Window->isVisible());
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(), QuitQuestion);

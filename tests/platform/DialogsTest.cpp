@@ -23,6 +23,7 @@
 #include "common/ShippedLook.h"
 #include "platform/Dialogs.h"
 #include "common/FakeDialogs.h"
+#include "common/WaitFor.h"
 
 using namespace Dialogs;
 
@@ -311,7 +312,7 @@ TEST_F(RealDialogs, FileAndFolderDialogsOpenWideEnoughForTheirColumns)
         }
         // Each type the folder list names fits its column, once the folder is listed.
         const QModelIndex listed = details->rootIndex();
-        QTRY_VERIFY(details->model()->rowCount(listed) > 0);
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return details->model()->rowCount(listed) > 0; }, "the folder was listed"));
         QTest::qWait(50);
         for (int row = 0; row < details->model()->rowCount(listed); ++row) {
             const QString type = details->model()->index(row, 2, listed).data().toString();

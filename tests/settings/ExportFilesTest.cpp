@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "settings/ExportFiles.h"
 #include "settings/GuiThemeKeys.h"
 #include "settings/HudBuildRead.h"
 #include "SettingsTestSupport.h"
+#include "common/BytesRead.h"
 
 using namespace NS_KVX;
 using namespace NS_KVX::testing;
@@ -157,7 +157,7 @@ TEST_F(ExportFilesTest, ImportsPastOneMebibyteAreRefusedAtOnce)
          {Case{IniImportMaxBytes, true}, Case{IniImportMaxBytes + 1, false}, Case{4 * 1024 * 1024, false}}) {
         SCOPED_TRACE(c.size);
         Put(File("big.ini"), padded(c.size));
-        const auto start = std::chrono::steady_clock::now();
+        const std::uint64_t readBefore = KvxTest::BytesReadByProcess();
         TGuiThemeColors theme = GuiThemePresets[0];
         EXPECT_EQ(LoadGuiThemeFromFile(theme, File("big.ini"), u"GUI_CustomGuiTheme"), c.imported);
         EXPECT_EQ(theme, c.imported ? SampleTheme() : GuiThemePresets[0]);
@@ -166,9 +166,8 @@ TEST_F(ExportFilesTest, ImportsPastOneMebibyteAreRefusedAtOnce)
         EXPECT_EQ(ImportCrosshairFromFile(crosshair, File("big.ini")), c.imported);
         THudBuilderSettings hud;
         EXPECT_FALSE(LoadHudFromFile(hud, File("big.ini"), u"HudBuilder_CustomHud")) << "no build in it";
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!c.imported) {
-            EXPECT_LT(seconds, 0.25);
+            EXPECT_LT(KvxTest::BytesReadByProcess() - readBefore, 64u << 10) << "a refused file was read";
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "SettingsTestSupport.h"
+#include "common/TimeLimits.h"
 #include "files/RegularFile.h"
 #include "files/WholeFiles.h"
 #include "settings/ExportFiles.h"
@@ -28,7 +29,7 @@ protected:
     template <typename TRead> static auto WithoutHanging(const std::filesystem::path& pipe, TRead read)
     {
         auto result = std::async(std::launch::async, read);
-        if (result.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        if (result.wait_for(KvxTest::AtOnce()) == std::future_status::timeout) {
             ADD_FAILURE() << "the read waits on the pipe " << pipe;
             const int writer = ::open(pipe.c_str(), O_RDWR);
             result.wait();

@@ -34,8 +34,8 @@ TEST_F(HudPagesFromTheBar, TheSelectionPagesEditButtonHandsOverToTheBuilder)
     ASSERT_NE(selection, nullptr);
     selection->GTV_UserBuilds_Col_EditPropertiesButtonClick(7);
     EXPECT_FALSE(window.isEnabled());
-    for (int i = 0; i < 300 && !qobject_cast<TF_HudBuilder*>(window.Page()); ++i)
-        QTest::qWait(10);
+    ASSERT_TRUE(KvxTest::WaitFor([&window] { return qobject_cast<TF_HudBuilder*>(window.Page()) != nullptr; },
+                                 "the HUD builder opened"));
     auto* builder = qobject_cast<TF_HudBuilder*>(window.Page());
     ASSERT_NE(builder, nullptr);
     EXPECT_TRUE(window.isEnabled());

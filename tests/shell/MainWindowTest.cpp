@@ -17,6 +17,7 @@
 #include "platform/widgets/TileStrip.h"
 #include "shell/U_About.h"
 #include "shell/U_Game.h"
+#include "common/WaitFor.h"
 
 namespace {
 
@@ -393,7 +394,7 @@ TEST_F(MainWindow, PageRequestTimerOpensTheRequestedPage)
         EXPECT_EQ(window.Timer_TabSwitcher.interval(), 1000);
         EXPECT_TRUE(window.Timer_TabSwitcher.isActive());
         EXPECT_EQ(window.Page()->metaObject(), &TF_Game::staticMetaObject) << "switched before the timer";
-        QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 3000);
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.isEnabled(); }, "the window was enabled again"));
         EXPECT_EQ(window.Page()->metaObject(), c.page) << c.request;
         EXPECT_EQ(window.windowTitle(), c.title);
         EXPECT_EQ(PressedButtons(window), QStringList{c.button});
@@ -406,7 +407,7 @@ TEST_F(MainWindow, PageRequestWhileBusyIsDropped)
     TF_Main& window = Start();
     window.RequestPageSwitch(PageSwitchRequests::HudBuilder);
     Data.Busy.Set(TBusyWith::Work);
-    QTRY_VERIFY_WITH_TIMEOUT(window.isEnabled(), 3000);
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return window.isEnabled(); }, "the window was enabled again"));
     EXPECT_EQ(window.Page()->metaObject(), &TF_Game::staticMetaObject);
     EXPECT_EQ(PressedButtons(window), QStringList{"BarBtn_Game"});
 }
@@ -480,7 +481,7 @@ TEST_F(MainWindow, PagesAreReachedFromTheKeyboard)
         EXPECT_EQ(key.Button->iconText(), QString::fromLatin1(key.Caption));
         QTest::keyClick(&window, key.Key, Qt::AltModifier);
         // The button clicks itself a moment later, as it shows the press.
-        QTRY_VERIFY2(window.PageButtonShown() == key.Button, key.Caption);
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == key.Button; }, key.Caption));
         EXPECT_EQ(PressedButtons(window), QStringList{key.Button->objectName()});
     }
     // The captions themselves, and so the window title, stay as they are.
@@ -499,7 +500,7 @@ TEST_F(MainWindow, EnterPressesTheFocusedBarButton)
         ASSERT_NE(button, nullptr);
         button->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(button, Qt::Key_Return);
-        QTRY_VERIFY2(window.PageButtonShown() == page, qPrintable(page->objectName()));
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == page; }, page->objectName().toStdString()));
         EXPECT_EQ(PressedButtons(window), QStringList{page->objectName()});
     }
 }
@@ -568,7 +569,7 @@ TEST_F(MainWindow, EditorsMenuItemsAreReachedFromTheKeyboard)
 
         window.BarBtn_Click(window.BarBtn_Game);
         QTest::keyClick(&window, item.Key, Qt::AltModifier);
-        QTRY_VERIFY2(window.PageButtonShown() == item.Button, item.Caption);
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == item.Button; }, item.Caption));
         EXPECT_EQ(PressedButtons(window), QStringList{item.Button->objectName()});
     }
 
@@ -589,5 +590,6 @@ TEST_F(MainWindow, EditorsMenuItemsAreReachedFromTheKeyboard)
     }));
     EXPECT_EQ(highlightedItem, window.BarBtn_HudBuilder);
     EXPECT_NE(highlighted, plain);
-    QTRY_VERIFY(window.PageButtonShown() == window.BarBtn_HudBuilder);
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == window.BarBtn_HudBuilder; },
+                                 "the menu's item opened the HUD builder"));
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTabBar>
 #include <cstdlib>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 
 #include "ShellTestSupport.h"
 #include "installpage/U_InstallToGame.h"
+#include "common/WaitFor.h"
 
 namespace {
 
@@ -32,6 +34,11 @@ QString FocusFault(const TF_Main& window)
     QWidget* focused = QApplication::focusWidget();
     if (!focused || !page->isAncestorOf(focused) || !focused->isVisible())
         return QStringLiteral("%1: focus on %2").arg(window.PageButtonShown()->text().trimmed(), NameOf(focused));
+    // A scroll panel takes the focus only for its scroll keys: a page opens
+    // on a control inside it.
+    if (qobject_cast<const QScrollArea*>(focused))
+        return QStringLiteral("%1: focus on its scroll panel %2").arg(window.PageButtonShown()->text().trimmed(),
+                                                                      NameOf(focused));
     bool gridShown = false;
     for (const QAbstractItemView* grid : page->findChildren<QAbstractItemView*>())
         gridShown = gridShown || (grid->isVisible() && grid->focusPolicy() != Qt::NoFocus && grid->window() == &window);
@@ -73,7 +80,7 @@ TEST_F(PageFocus, EveryPageOpensWithAControlFocused)
                                                  {Qt::Key_A, window.BarBtn_About}};
     for (const auto& [key, button] : keys) {
         QTest::keyClick(&window, key, Qt::AltModifier);
-        QTRY_VERIFY(window.PageButtonShown() == button);
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == button; }, "Alt opened its page"));
         if (const QString fault = FocusFault(window); !fault.isEmpty())
             faults << QStringLiteral("by Alt: ") + fault;
     }
@@ -94,9 +101,10 @@ TEST_F(PageFocus, TheInstallPageOpensOnItsButtonWhenAFolderIsShown)
         Data.Settings.Installation.UnpackPath = folder ? custom.path().toStdU16String() : std::u16string();
         window.BarBtn_Click(window.BarBtn_Game);
         QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
-        QTRY_VERIFY(qobject_cast<TF_InstallToGame*>(window.Page()) != nullptr);
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return qobject_cast<TF_InstallToGame*>(window.Page()) != nullptr; },
+                                     "Alt+I opened the install page"));
         auto* page = static_cast<TF_InstallToGame*>(window.Page());
-        QTRY_VERIFY(!page->Run->IsOpening());
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return !page->Run->IsOpening(); }, "the install page showed its folder"));
         QWidget* expected = folder && !page->TE_Path->text().isEmpty() ? static_cast<QWidget*>(page->Btn_InstallToGame)
                                                                        : static_cast<QWidget*>(page->Btn_ChoosePath);
         EXPECT_EQ(QApplication::focusWidget(), expected) << NameOf(QApplication::focusWidget()).toStdString();
@@ -115,7 +123,7 @@ TEST_F(PageFocus, KeysTypedWhileAPageSwitchWaitsReachTheNewPage)
         window.RequestPageSwitch(PageSwitchRequests::HudBuilder);
         for (const Qt::Key key : keys)
             QTest::keyClick(&window, key);
-        if (!QTest::qWaitFor([&window] { return window.isEnabled(); }, 3000))
+        if (!KvxTest::WaitFor([&window] { return window.isEnabled(); }, "the window was enabled again"))
             return QStringLiteral("the window stayed disabled");
         return NameOf(QApplication::focusWidget());
     };

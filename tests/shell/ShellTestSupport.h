@@ -22,12 +22,8 @@
 #include "ui/AppData.h"
 #include "ui/ShellServices.h"
 #include "ui/StartUp.h"
-
-// Readable failure messages for texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+#include "common/QtPrinters.h"
+#include "common/WaitFor.h"
 
 class ShellFixture : public ::testing::Test {
 public:
@@ -72,9 +68,7 @@ public:
     {
         Window = std::make_unique<TF_Main>(Data);
         Window->show();
-        for (int i = 0; i < 100 && !Window->StartUpDone(); ++i)
-            QTest::qWait(5);
-        EXPECT_TRUE(Window->StartUpDone());
+        EXPECT_TRUE(KvxTest::WaitFor([this] { return Window->StartUpDone(); }, "the window's start-up ended"));
         return *Window;
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/WindowFit.h"
 #include "shell/ScreenFit.h"
 
 namespace {
@@ -66,6 +67,48 @@ TEST(WindowPlacement, ADialogFitsTheFreeAreaWithItsFrame)
         EXPECT_EQ(fitted, c.fitted) << c.name;
         if (c.least.width() <= laptop.width()) {
             EXPECT_TRUE(laptop.contains(fitted.marginsAdded(Kde))) << c.name;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A dialog of client size `size` opened over a window framed as `over`:
+// centred on it where that lies inside the free area, else moved only as far
+// as it must; one too large for the area is made to fit it first.
+TEST(WindowPlacement, ADialogOpensCentredOverItsWindowAndMovesOnlyAsFarAsItMust)
+{
+    struct Case {
+        const char* name;
+        QRect available;
+        QRect over;
+        QSize size;
+        QSize least;
+        QMargins frame;
+        QRect placed;
+    };
+    const QRect laptop{0, 0, 1093, 589};
+    const QRect hdPlus{0, 0, 1280, 694};
+    const Case cases[] = {
+        {"centred over the window", laptop, {0, 0, 1093, 589}, {400, 200}, {100, 100}, Kde, {346, 207, 400, 200}},
+        {"centred over a window to one side", hdPlus, {100, 50, 700, 500}, {300, 150}, {100, 100}, Gnome,
+         {300, 243, 300, 150}},
+        {"a window near the right edge: moved left only", laptop, {700, 100, 600, 400}, {500, 200}, {100, 100}, Kde,
+         {589, 213, 500, 200}},
+        {"a window above the top: moved down only", hdPlus, {200, -300, 800, 500}, {400, 300}, {100, 100}, Gnome,
+         {400, 37, 400, 300}},
+        {"taller than the area: as tall as it allows", laptop, {0, 0, 1093, 589}, {400, 900}, {100, 100}, Kde,
+         {346, 30, 400, 555}},
+        {"least wider than the area: at its left", laptop, {0, 0, 1093, 589}, {1200, 300}, {1150, 100}, Kde,
+         {4, 157, 1150, 300}},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = PlacedOver(c.over, c.size, c.least, c.available, c.frame);
+        EXPECT_EQ(placed, c.placed) << c.name;
+        if (c.least.width() <= c.available.width()) {
+            EXPECT_TRUE(c.available.contains(placed.marginsAdded(c.frame))) << c.name;
         }
     }
 }

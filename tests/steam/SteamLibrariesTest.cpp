@@ -158,8 +158,8 @@ TEST_F(SteamLibrariesOnDisk, AFileThatIsNoSteamFileIsPassedOverAtOnce)
         odd.Make(vdf, text);
         const auto start = std::chrono::steady_clock::now();
         auto libraries = std::async(std::launch::async, [this] { return SteamLibraries(Home); });
-        if (libraries.wait_for(std::chrono::seconds(1)) == std::future_status::timeout) {
-            ADD_FAILURE() << "the libraries are still being looked for after a second";
+        if (libraries.wait_for(KvxTest::AtOnce()) == std::future_status::timeout) {
+            ADD_FAILURE() << "the libraries are still being looked for after " << KvxTest::AtOnce().count() << " ms";
             // Sets a reader waiting on the pipe free, so the test can end.
             const int writer = ::open(vdf.c_str(), O_RDWR | O_NONBLOCK);
             libraries.wait();

@@ -13,11 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "common/WaitFor.h"
 #include "ui/AsyncWork.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using KvxTest::AtOnce;
+using KvxTest::WaitFor;
 
 // Held as the program holds its lanes: for the life of the process.
 QThreadPool& TestLane()
@@ -74,8 +77,7 @@ TEST(AsyncWork, TheResultOrTheExceptionAWorkEndedWithReachesItsCallback)
                 told = "another exception";
             }
         });
-    QTRY_VERIFY_WITH_TIMEOUT(called, 10000);
-    ASSERT_TRUE(called);
+    ASSERT_TRUE(WaitFor([&] { return called; }, "the failed work's callback was called"));
     EXPECT_FALSE(result.has_value());
     EXPECT_EQ(told, "/games/hl2mp/custom");
 
@@ -88,41 +90,44 @@ TEST(AsyncWork, TheResultOrTheExceptionAWorkEndedWithReachesItsCallback)
             value = v;
             failed = failure != nullptr;
         });
-    QTRY_VERIFY_WITH_TIMEOUT(value.has_value(), 10000);
-    ASSERT_TRUE(value.has_value());
+    ASSERT_TRUE(WaitFor([&] { return value.has_value(); }, "the work's value reached its callback"));
     EXPECT_EQ(*value, 7);
     EXPECT_FALSE(failed);
 }
 
 TEST(AsyncWork, WorksOfALaneRunOneAfterAnother)
 {
+    // Held by the works themselves: a failed assertion ends the test while
+    // they may still run.
+    struct TLaneRecord {
+        std::atomic<int> Running = 0;
+        std::atomic<int> MostAtOnce = 0;
+        std::mutex OrderLock;
+        std::vector<int> Order;
+    };
+    const auto record = std::make_shared<TLaneRecord>();
     TAsyncWork work;
-    std::atomic<int> running = 0;
-    std::atomic<int> mostAtOnce = 0;
-    std::mutex orderLock;
-    std::vector<int> order;
     std::vector<int> reported;
     for (int i = 0; i < 4; ++i)
         work.RunThenCallback<int>(
             TestLane(),
-            [&, i](QPromise<int>&) {
-                mostAtOnce = std::max(mostAtOnce.load(), ++running);
+            [record, i](QPromise<int>&) {
+                record->MostAtOnce = std::max(record->MostAtOnce.load(), ++record->Running);
                 std::this_thread::sleep_for(30ms);
                 {
-                    const std::lock_guard lock(orderLock);
-                    order.push_back(i);
+                    const std::lock_guard lock(record->OrderLock);
+                    record->Order.push_back(i);
                 }
-                --running;
+                --record->Running;
                 return i;
             },
             [&](std::optional<int> value, std::exception_ptr) { reported.push_back(value.value_or(-1)); });
-    QTRY_VERIFY_WITH_TIMEOUT(reported.size() == 4, 10000);
-    ASSERT_EQ(reported.size(), 4u);
-    EXPECT_EQ(mostAtOnce.load(), 1);
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_TRUE(WaitFor([&] { return reported.size() == 4; }, "the lane's four works reported"));
+    EXPECT_EQ(record->MostAtOnce.load(), 1);
+    const std::lock_guard lock(record->OrderLock);
+    EXPECT_EQ(record->Order, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(reported, (std::vector<int>{0, 1, 2, 3}));
-    QTRY_VERIFY_WITH_TIMEOUT(LaneIsIdle(), 10000);
-    EXPECT_TRUE(LaneIsIdle());
+    EXPECT_TRUE(WaitFor(LaneIsIdle, "the lane went idle after its last work", AtOnce()));
 }
 
 // An owner that goes while its work runs: the work is told to stop and
@@ -141,13 +146,11 @@ TEST(AsyncWork, AWorkWhoseOwnerWentStopsAndNoReportArrives)
         bool called = false;
         work->RunThenCallback<int>(OwnThreadWorks(), held.Work(c.LooksAtItsPromise),
                                    [&called](std::optional<int>, std::exception_ptr) { called = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(held.Started->load(), 10000);
-        ASSERT_TRUE(held.Started->load());
+        ASSERT_TRUE(WaitFor([&] { return held.Started->load(); }, "the work started"));
         work.reset();
         if (!c.LooksAtItsPromise)
             *held.Release = true;
-        QTRY_VERIFY_WITH_TIMEOUT(held.Ended->load(), 10000);
-        ASSERT_TRUE(held.Ended->load());
+        ASSERT_TRUE(WaitFor([&] { return held.Ended->load(); }, "the work ended once its owner went", AtOnce()));
         EXPECT_EQ(held.StoppedByCancel->load(), c.LooksAtItsPromise);
         QTest::qWait(100);
         EXPECT_FALSE(called);
@@ -161,8 +164,7 @@ TEST(AsyncWork, AWorkWaitingInALaneWhoseOwnerWentNeverBegins)
     TAsyncWork first;
     const THeldWork running;
     first.RunThenCallback<int>(TestLane(), running.Work(), [](std::optional<int>, std::exception_ptr) {});
-    QTRY_VERIFY_WITH_TIMEOUT(running.Started->load(), 10000);
-    ASSERT_TRUE(running.Started->load());
+    ASSERT_TRUE(WaitFor([&] { return running.Started->load(); }, "the lane's first work started"));
 
     auto left = std::make_unique<TAsyncWork>();
     const THeldWork waiting;
@@ -174,11 +176,30 @@ TEST(AsyncWork, AWorkWaitingInALaneWhoseOwnerWentNeverBegins)
         TestLane(), [](QPromise<int>&) { return 3; },
         [&next](std::optional<int> value, std::exception_ptr) { next = value; });
     *running.Release = true;
-    QTRY_VERIFY_WITH_TIMEOUT(next.has_value(), 10000);
-    ASSERT_EQ(next, 3);
+    ASSERT_TRUE(WaitFor([&] { return next.has_value(); }, "the next owner's work ran, past the gone owner's", AtOnce()));
+    EXPECT_EQ(next, 3);
     EXPECT_FALSE(waiting.Started->load());
-    QTRY_VERIFY_WITH_TIMEOUT(LaneIsIdle(), 10000);
-    EXPECT_TRUE(LaneIsIdle());
+    EXPECT_TRUE(WaitFor(LaneIsIdle, "the lane went idle after its last work", AtOnce()));
+}
+
+// A page may end itself from a work's callback (the install's result closes
+// the page that ran it): the owner goes while its own report is delivered.
+TEST(AsyncWork, AnOwnerMayEndInsideItsOwnCallback)
+{
+    auto owner = std::make_unique<TAsyncWork>();
+    int calls = 0;
+    owner->RunThenCallback<int>(
+        OwnThreadWorks(), [](QPromise<int>&) { return 5; },
+        [&owner, &calls](std::optional<int> value, std::exception_ptr) {
+            ++calls;
+            EXPECT_EQ(value, 5);
+            owner.reset();
+        });
+    ASSERT_TRUE(WaitFor([&] { return calls > 0; }, "the work's callback was called"));
+    // Let what the callback left behind be deleted.
+    QTest::qWait(50);
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(calls, 1);
 }
 
 // The owner goes while its work's result and progress are on their way, or

@@ -5,7 +5,11 @@
 // page and on the GUI theme page; what only one page does is in that page's
 // own tests.
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include "SelectionPagesFixture.h"
+#include "common/WaitFor.h"
 #include "settings/SettingsLoad.h"
 #include "settings/SettingsSave.h"
 #include "ui/ControlHelpers.h"
@@ -382,6 +386,28 @@ TYPED_TEST(SelectionPages, TheChosenRowsSelectionCellDiffersFromTheOthers)
     // The chosen row shows a mark, the others the invitation.
     EXPECT_NE(selectionCell(9), selectionCell(8));
     EXPECT_EQ(selectionCell(8), selectionCell(7));
+}
+
+// The invitation the selection cell draws stays as players know it; its tool tip names
+// Return beside the double click, and the chosen row's mark has none.
+TYPED_TEST(SelectionPages, TheSelectionCellsToolTipNamesReturn)
+{
+    TypeParam::Use(this->Settings(), false, 1);
+    auto& page = this->Open();
+    EXPECT_STREQ(SelectionInvitation, "Double-Click\nto Select");
+    QTableView* view = page.Grid(this->Presets);
+    const auto tipOver = [&](int row, int column) {
+        QToolTip::hideText();
+        EXPECT_TRUE(KvxTest::WaitFor([] { return !QToolTip::isVisible(); }, "the tool tip hidden"));
+        const QPoint at = view->visualRect(view->model()->index(row, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipOver(0, TF_SelectionPage::ColumnSelection), "Double-Click or Return to Select");
+    EXPECT_EQ(tipOver(1, TF_SelectionPage::ColumnSelection), QString());
+    EXPECT_EQ(tipOver(0, TF_SelectionPage::ColumnPreview), QString());
+    QToolTip::hideText();
 }
 
 TYPED_TEST(SelectionPages, TheBigPreviewShowsTheFocusedSlotUnderItsName)

@@ -2,11 +2,11 @@
 """Installs onto a Steam library on an NTFS disk, mounted by ntfs-3g as a
 dual-boot player's games disk is.
 
-    tools/installkill/install_on_ntfs.py [--build BUILD] [--keep]
+    tools/installkill/install_on_ntfs.py [--build BUILD] [--keep] [--plain-folder]
 
 Makes an NTFS image with mkntfs, mounts it with ntfs-3g through FUSE, lays a
-Steam library with Half-Life 2: Deathmatch on it (the tests' fake game when
-the tests are built, else the bare folders) and runs the real install,
+Steam library with the tests' fake Half-Life 2: Deathmatch on it (./test.sh
+builds the tools it needs) and runs the real install,
 kvx_installdriver (the install page, every question answered Yes), into the
 game's "custom" folder:
 
@@ -22,7 +22,9 @@ fallback is what runs). Exits 0 when all passed, 1 when one failed, and 77,
 having changed nothing, when the machine allows no FUSE mount (no /dev/fuse,
 no ntfs-3g, or a mount refused, as in many containers): it says which.
 Needs Debian's ntfs-3g package (mkntfs, ntfs-3g) and root, or a user FUSE
-lets mount.
+lets mount. With --plain-folder it mounts nothing and runs the same steps in
+an ordinary scratch folder: what the page says and leaves is checked there,
+the NTFS fallback is not.
 """
 
 import argparse
@@ -33,7 +35,7 @@ import subprocess
 import sys
 import tempfile
 
-from kill_install import lay_game, tree_digest
+from kill_install import DRIVER, check_tools, lay_game, tree_digest
 
 SUCCESS = "All files successfully unpacked."
 CANNOT_RUN = 77
@@ -91,7 +93,7 @@ class Library:
     """The Steam library on the mounted disk and the driver that installs into it."""
 
     def __init__(self, build, mount):
-        self.driver = os.path.join(build, "tools", "installkill", "kvx_installdriver")
+        self.driver = os.path.join(build, DRIVER)
         self.data = os.path.join(build, "data")
         steamapps = os.path.join(mount, "SteamLibrary", "steamapps")
         self.custom = lay_game(build, steamapps)
@@ -155,8 +157,11 @@ def check(build, mount):
             notes.write("the player's notes\n")
         edited = tree_digest(kvx)
         step = "install beside an edited kvx"
+        # One result box: the success, then where the player's folder went,
+        # by its name beside it.
         shown = library.install(step, 0, {"kvx", ".kvx-old-1"},
-                                success + [lambda message: f'kept as "{kept}"' in message])
+                                [lambda message: message.startswith(SUCCESS + "\\n\\n")
+                                 and 'kept as ".kvx-old-1" beside it' in message])
         library.expect(step, any(f'as "{kept}"' in line for line in shown if line.startswith("? ")),
                        "the question did not promise .kvx-old-1")
         library.expect(step, tree_digest(kept) == edited, ".kvx-old-1 does not hold the edited kvx byte for byte")
@@ -175,10 +180,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "..", "build"))
     parser.add_argument("--keep", action="store_true", help="keep the image and its mount point for a look")
+    parser.add_argument("--plain-folder", action="store_true",
+                        help="mount nothing: run the steps in an ordinary scratch folder")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
-    if not os.access(os.path.join(build, "tools", "installkill", "kvx_installdriver"), os.X_OK):
-        sys.exit("kvx_installdriver is missing: build it first (README.md, Commands)")
+    check_tools(build)
+    if args.plain_folder:
+        work = tempfile.mkdtemp(prefix="kvx_plain_")
+        try:
+            return check(build, work)
+        finally:
+            shutil.rmtree(work, ignore_errors=True)
     check_machine()
 
     work = tempfile.mkdtemp(prefix="kvx_ntfs_")

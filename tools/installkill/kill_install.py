@@ -4,11 +4,13 @@
     tools/installkill/kill_install.py [--kills N] [--build BUILD] [--no-pauses] [--seed S]
 
 Runs kvx_installdriver (the install page, every question answered Yes) from
-the build folder into a scratch "custom" folder, switching between two looks
-of the interface, and kills it with SIGKILL at a random moment of the install
-N times (default 60). After every kill the folder "kvx" must hold either the
-look it held before, whole, or the new look, whole, byte for byte. A last
-uninterrupted install must then clear whatever the killed runs left.
+the build folder into the "custom" folder of the tests' fake Half-Life 2:
+Deathmatch in a scratch Steam library (./test.sh builds both the driver and
+the fake game's tool), switching between two looks of the interface, and
+kills it with SIGKILL at a random moment of the install N times (default 60).
+After every kill the folder "kvx" must hold either the look it held before,
+whole, or the new look, whole, byte for byte. A last uninterrupted install
+must then clear whatever the killed runs left.
 Prints the kills, whole-old, whole-new, mixed and nothing figures; exits 1
 when mixed or nothing is not 0.
 """
@@ -40,34 +42,38 @@ def tree_digest(root):
     return tree
 
 
-GAME = "common/Half-Life 2 Deathmatch/hl2mp"
+# Below the build folder: the driver, and the tool the tests' fake games encipher their weapon scripts with.
+DRIVER = os.path.join("tools", "installkill", "kvx_installdriver")
+ENCIPHER = os.path.join("tests", "kvx_encipher")
+
+
+def check_tools(build):
+    """Exits, saying what to do, unless the driver and the tests' tools are built."""
+    for tool in (DRIVER, ENCIPHER):
+        if not os.access(os.path.join(build, tool), os.X_OK):
+            sys.exit(f"{os.path.join(build, tool)} is missing: run ./test.sh first, which builds it")
 
 
 def lay_game(build, steamapps):
-    """A Steam library with Half-Life 2: Deathmatch in steamapps: the tests'
-    fake game when the tests are built, else the bare folders. Its custom folder."""
+    """The tests' fake Half-Life 2: Deathmatch in a Steam library's steamapps,
+    its weapon scripts enciphered by the tests' encipher tool. Its custom folder."""
     source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    encipher = os.path.join(build, "tests", "kvx_encipher")
-    if os.access(encipher, os.X_OK):
-        made = subprocess.run(["/usr/bin/python3", "-B", os.path.join(source, "tests/install/fake_game.py"),
-                               os.path.join(source, "tests/install/contract"), steamapps, "0", "intact"],
-                              capture_output=True, text=True, env=dict(os.environ, KVX_ENCIPHER=encipher))
-        if made.returncode != 0:
-            sys.exit(f"the fake game could not be laid on the disk:\n{made.stdout}{made.stderr}")
-        return made.stdout.splitlines()[0]
-    custom = os.path.join(steamapps, GAME, "custom")
-    os.makedirs(custom)
-    return custom
+    made = subprocess.run(["/usr/bin/python3", "-B", os.path.join(source, "tests/install/fake_game.py"),
+                           os.path.join(source, "tests/install/contract"), steamapps, "0", "intact"],
+                          capture_output=True, text=True,
+                          env=dict(os.environ, KVX_ENCIPHER=os.path.join(build, ENCIPHER)))
+    if made.returncode != 0:
+        sys.exit(f"the fake game could not be laid on the disk:\n{made.stdout}{made.stderr}")
+    return made.stdout.splitlines()[0]
 
 
 class Driver:
     def __init__(self, build, pauses):
         self.build = build
-        self.program = os.path.join(build, "tools", "installkill", "kvx_installdriver")
+        self.program = os.path.join(build, DRIVER)
         self.data = os.path.join(build, "data")
         self.pauses = pauses
-        if not os.access(self.program, os.X_OK):
-            sys.exit(f"{self.program} is missing: build the project first")
+        check_tools(build)
 
     def start(self, custom, look):
         command = [self.program, self.data, custom, str(look)]

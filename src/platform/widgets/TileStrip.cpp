@@ -155,7 +155,15 @@ void TileStrip::setCurrentIndex(int index)
     Current = index;
     ensureVisible(index);
     update();
+    updateMicroFocus(Qt::ImCursorRectangle);
     emit currentChanged(index);
+}
+
+QVariant TileStrip::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle && Current >= 0)
+        return tileRect(Current).intersected(rect());
+    return QWidget::inputMethodQuery(query);
 }
 
 void TileStrip::setCheckedIndex(int index)
@@ -233,6 +241,7 @@ void TileStrip::scrollBy(int pixels)
     Scroll = scroll;
     syncScrollBar();
     update();
+    updateMicroFocus(Qt::ImCursorRectangle);
 }
 
 QRect TileStrip::leftButtonRect() const

@@ -59,6 +59,9 @@ public:
     void scrollBy(int pixels);
 
     QSize sizeHint() const override;
+    // The current tile is where the keyboard is (Qt's cursor rectangle):
+    // the scroll areas round the strip keep it in sight.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
     void currentChanged(int index);

@@ -1,0 +1,358 @@
+// The keyboard's place is always in sight, on the screens and scalings
+// laptops have (ctest runs these on each, like the other ScreenFit tests),
+// with the window at its least size: wherever the focus goes (a page
+// opening, Tab, an accelerator, a dialog closing) and wherever a grid's
+// current cell moves, the page area and every scroll panel inside it scroll
+// to show it.
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ShellTestSupport.h"
+#include "common/WaitFor.h"
+#include "editors/U_Crosshair.h"
+#include "editors/U_MenuCommandsAndFonts.h"
+#include "installpage/U_InstallToGame.h"
+#include "platform/Dialogs.h"
+
+using namespace NS_KVX;
+
+namespace {
+
+QString NameOf(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+}
+
+// Why rect of widget (in its own coordinates) is not in sight in its
+// window, or nothing: every parent up to the window must show it whole, or,
+// where it is larger than a parent, fill that parent that way or show its
+// start; the parents further out, what that parent shows of it.
+QString OutOfSight(const QWidget* widget, const QRect& rect)
+{
+    const QWidget* window = widget->window();
+    QRect at(widget->mapTo(window, rect.topLeft()), rect.size());
+    const QWidget* below = widget;
+    for (const QWidget* up = widget->parentWidget(); up; below = up, up = up->parentWidget()) {
+        // A scroll area shows its widget through its viewport, checked already.
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up); area && area->viewport() == below)
+            continue;
+        const QRect room(up->mapTo(window, QPoint(0, 0)), up->size());
+        const auto shows = [](int start, int end, int roomStart, int roomEnd) {
+            if (end - start > roomEnd - roomStart)
+                return (start <= roomStart && end >= roomEnd) || (start >= roomStart && start <= roomEnd);
+            return start >= roomStart && end <= roomEnd;
+        };
+        const bool across = shows(at.left(), at.right(), room.left(), room.right());
+        const bool down = shows(at.top(), at.bottom(), room.top(), room.bottom());
+        if (!across || !down)
+            return QStringLiteral("%1 at %2,%3 %4x%5 is cut by %6")
+                .arg(NameOf(widget))
+                .arg(at.x())
+                .arg(at.y())
+                .arg(at.width())
+                .arg(at.height())
+                .arg(NameOf(up));
+        if (up == window)
+            break;
+        // What the parent shows of it is what its own parents must show.
+        at = at.intersected(room);
+    }
+    return {};
+}
+
+// The current cell of a grid, in the grid's coordinates; empty without one.
+QRect CurrentCell(const QAbstractItemView& grid)
+{
+    if (!grid.currentIndex().isValid())
+        return {};
+    const QRect cell = grid.visualRect(grid.currentIndex());
+    return cell.translated(grid.viewport()->mapTo(&grid, QPoint(0, 0)));
+}
+
+// Why the grid's current cell is not in sight, or nothing.
+QString CellOutOfSight(const QAbstractItemView& grid)
+{
+    const QRect cell = CurrentCell(grid);
+    if (cell.isEmpty())
+        return QStringLiteral("%1 has no current cell").arg(NameOf(&grid));
+    const QRect inViewport = grid.visualRect(grid.currentIndex());
+    if (!grid.viewport()->rect().contains(inViewport))
+        return QStringLiteral("%1: its current cell is scrolled out of the grid").arg(NameOf(&grid));
+    return OutOfSight(&grid, cell);
+}
+
+// Why the control with the focus is not in sight, or nothing: a grid by
+// its current cell, a control that reports where the keyboard is in it (Qt's
+// cursor rectangle: a text cursor, a current tile) by that place.
+QString FocusOutOfSight()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("no focus");
+    if (const auto* grid = qobject_cast<const QAbstractItemView*>(focus); grid && grid->currentIndex().isValid())
+        return CellOutOfSight(*grid);
+    const QRect cursor = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (cursor != focus->QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect())
+        return OutOfSight(focus, cursor.intersected(focus->rect()));
+    return OutOfSight(focus, focus->rect());
+}
+
+QString InstallButtonOutOfSight(const TF_InstallToGame& page)
+{
+    return OutOfSight(page.Btn_InstallToGame, page.Btn_InstallToGame->rect());
+}
+
+// Whether the page area scrolls at all: on a screen where the page fits,
+// nothing is ever out of sight.
+bool PageAreaScrolls(const TF_Main& window)
+{
+    return window.Scr_Page->verticalScrollBar()->maximum() > 0 || window.Scr_Page->horizontalScrollBar()->maximum() > 0;
+}
+
+std::string ScreenOf(const QWidget& window)
+{
+    const QSize free = window.screen()->availableGeometry().size();
+    return QStringLiteral("on %1x%2 at scale %3")
+        .arg(free.width())
+        .arg(free.height())
+        .arg(window.devicePixelRatioF())
+        .toStdString();
+}
+
+class ScreenFitFocus : public ShellFixture {
+protected:
+    // The program at its least size on the screen, active.
+    TF_Main& StartSmall()
+    {
+        TF_Main& window = StartBuilt();
+        window.resize(window.minimumSize());
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::qWait(20);
+        return window;
+    }
+};
+
+// Alt+I opens the install page on its Install button, which shows, however
+// far the page scrolls.
+TEST_F(ScreenFitFocus, AltIShowsTheInstallButton)
+{
+    QTemporaryDir custom;
+    ASSERT_TRUE(custom.isValid());
+    TF_Main& window = StartSmall();
+    Data.Settings.Installation.UnpackPath = custom.path().toStdU16String();
+    QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return qobject_cast<TF_InstallToGame*>(window.Page()) != nullptr; },
+                                 "the install page"));
+    auto* page = static_cast<TF_InstallToGame*>(window.Page());
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return !page->Run->IsOpening(); }, "the install page opened"));
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return QApplication::focusWidget() == page->Btn_InstallToGame; },
+                                 "the Install button focused"))
+        << NameOf(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(KvxTest::WaitFor([&] { return InstallButtonOutOfSight(*page).isEmpty(); },
+                                 "the Install button in sight", KvxTest::AtOnce()))
+        << InstallButtonOutOfSight(*page).toStdString() << ScreenOf(window);
+    // Scrolled away and back by the keyboard: Alt+I from another page again.
+    window.BarBtn_Click(window.BarBtn_Game);
+    QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return qobject_cast<TF_InstallToGame*>(window.Page()) != nullptr; },
+                                 "the install page"));
+    page = static_cast<TF_InstallToGame*>(window.Page());
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return !page->Run->IsOpening(); }, "the install page opened"));
+    EXPECT_TRUE(KvxTest::WaitFor([&] { return InstallButtonOutOfSight(*page).isEmpty(); },
+                                 "the Install button in sight", KvxTest::AtOnce()))
+        << InstallButtonOutOfSight(*page).toStdString() << ScreenOf(window);
+}
+
+// Every control Tab reaches on every page shows as the focus lands on it,
+// inside the page's own scroll panels too; a page opens on a control of its
+// own, never on a scroll panel.
+TEST_F(ScreenFitFocus, TabShowsEveryControlItReaches)
+{
+    TF_Main& window = StartSmall();
+    QStringList faults;
+    for (QAction* button : window.PageButtons()) {
+        // The page shown since the start opens anew.
+        if (window.PageButtonShown() == button)
+            window.BarBtn_Click(window.BarBtn_About);
+        window.BarBtn_Click(button);
+        QTest::qWait(20);
+        const QString page = button->text().trimmed();
+        QWidget* first = QApplication::focusWidget();
+        if (qobject_cast<QScrollArea*>(first))
+            faults << QStringLiteral("%1 opens on its scroll panel %2").arg(page, NameOf(first));
+        if (const QString fault = FocusOutOfSight(); !fault.isEmpty())
+            faults << QStringLiteral("%1 as it opens: %2").arg(page, fault);
+        // It scrolls no further than it must: a first control that shows with
+        // the page at its top left leaves the page there.
+        if (first && window.Page()->isAncestorOf(first)) {
+            const QRect at(first->mapTo(window.Page(), QPoint(0, 0)), first->size());
+            const QSize room = window.Scr_Page->viewport()->size();
+            const QPoint scrolled(window.Scr_Page->horizontalScrollBar()->value(),
+                                  window.Scr_Page->verticalScrollBar()->value());
+            if (QRect(QPoint(0, 0), room).contains(at) && !scrolled.isNull())
+                faults << QStringLiteral("%1 opens scrolled to %2,%3").arg(page).arg(scrolled.x()).arg(scrolled.y());
+        }
+        for (int stop = 0; stop < 80; ++stop) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            QTest::keyClick(focus, Qt::Key_Tab);
+            QTest::qWait(0);
+            if (const QString fault = FocusOutOfSight(); !fault.isEmpty())
+                faults << QStringLiteral("%1 after %2 Tabs: %3").arg(page).arg(stop + 1).arg(fault);
+            if (QApplication::focusWidget() == first)
+                break;
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The arrows walk a crosshair grid to its last row and across to the Edit
+// cell: the current cell shows at every step.
+TEST_F(ScreenFitFocus, ACrosshairRowsEditCellShowsWhenCurrent)
+{
+    TF_Main& window = StartSmall();
+    QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(
+        KvxTest::WaitFor([&] { return qobject_cast<TF_Crosshair*>(window.Page()) != nullptr; }, "the crosshair page"));
+    auto* page = static_cast<TF_Crosshair*>(window.Page());
+    QTableView* grid = page->Grid(TF_Crosshair::TGrid::Single);
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return grid->isVisible(); }, "the grid shown"));
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    const int rows = grid->model()->rowCount();
+    ASSERT_GT(rows, 1);
+    int editColumn = -1;
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        const QWidget* cell = grid->indexWidget(grid->model()->index(rows - 1, column));
+        if (cell && page->EditButton(TF_Crosshair::TGrid::Single, rows - 1) &&
+            cell->isAncestorOf(page->EditButton(TF_Crosshair::TGrid::Single, rows - 1)))
+            editColumn = column;
+    }
+    ASSERT_GE(editColumn, 0);
+    QStringList faults;
+    // Start from the page's top, scrolled there by hand.
+    window.Scr_Page->verticalScrollBar()->setValue(0);
+    while (grid->currentIndex().row() < rows - 1) {
+        const int before = grid->currentIndex().row();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::qWait(0);
+        if (grid->currentIndex().row() == before)
+            break;
+        if (const QString fault = CellOutOfSight(*grid); !fault.isEmpty())
+            faults << QStringLiteral("row %1: %2").arg(grid->currentIndex().row()).arg(fault);
+    }
+    while (grid->currentIndex().column() < editColumn) {
+        const int before = grid->currentIndex().column();
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::qWait(0);
+        if (grid->currentIndex().column() == before)
+            break;
+    }
+    EXPECT_EQ(grid->currentIndex().row(), rows - 1);
+    EXPECT_EQ(grid->currentIndex().column(), editColumn);
+    QTest::qWait(20);
+    if (const QString fault = CellOutOfSight(*grid); !fault.isEmpty())
+        faults << QStringLiteral("the Edit cell: %1").arg(fault);
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A command added on Menu Commands (by the keyboard, the focus staying on
+// the Add button) shows as the current row, and the Add button stays in
+// sight with it.
+TEST_F(ScreenFitFocus, ACommandAddedOnMenuCommandsShows)
+{
+    TF_Main& window = StartSmall();
+    window.BarBtn_Click(window.BarBtn_MainCommandsAndFonts);
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return qobject_cast<TF_MenuCommandsAndFonts*>(window.Page()) != nullptr; },
+                                 "the menu commands page"));
+    auto* page = static_cast<TF_MenuCommandsAndFonts*>(window.Page());
+    QTest::qWait(20);
+    page->TE_CmdBuilder_CustomCmd_Text->setText(QStringLiteral("Added"));
+    page->TE_CmdBuilder_CustomCmd_Cmd->setText(QStringLiteral("echo added"));
+    QToolButton* add = page->Btn_CmdBuilder_AddCustomCmd;
+    ASSERT_TRUE(add->isEnabled());
+    QTableView* grid = page->GTV_CmdBuilder;
+    QStringList faults;
+    for (int added = 0; added < 6; ++added) {
+        const int before = grid->model()->rowCount();
+        // Start from the page's top, scrolled there by hand.
+        window.Scr_Page->verticalScrollBar()->setValue(0);
+        add->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(add, Qt::Key_Space);
+        if (grid->model()->rowCount() == before)
+            break;
+        QTest::qWait(50);
+        EXPECT_EQ(grid->currentIndex().row(), grid->model()->rowCount() - 1);
+        if (const QString fault = CellOutOfSight(*grid); !fault.isEmpty())
+            faults << QStringLiteral("command %1: %2").arg(grid->model()->rowCount()).arg(fault);
+        if (const QString fault = OutOfSight(add, add->rect()); !fault.isEmpty())
+            faults << QStringLiteral("command %1: %2").arg(grid->model()->rowCount()).arg(fault);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The focus comes back to the Install button when a message box closes (the
+// program's own message box, which hands the focus back): the page shows it
+// again, though it was scrolled away meanwhile.
+TEST_F(ScreenFitFocus, AClosingDialogShowsTheFocusItGivesBack)
+{
+    QTemporaryDir custom;
+    ASSERT_TRUE(custom.isValid());
+    TF_Main& window = StartSmall();
+    Data.Settings.Installation.UnpackPath = custom.path().toStdU16String();
+    window.BarBtn_Click(window.BarBtn_InstallToGame);
+    auto* page = qobject_cast<TF_InstallToGame*>(window.Page());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return !page->Run->IsOpening(); }, "the install page opened"));
+    page->Btn_InstallToGame->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    if (!PageAreaScrolls(window))
+        GTEST_SKIP() << "the page fits the window " << ScreenOf(window);
+    QScrollBar* bar = window.Scr_Page->verticalScrollBar();
+    const int away = bar->value() == 0 ? bar->maximum() : 0;
+    bool scrolledAway = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        closer.stop();
+        bar->setValue(away);
+        scrolledAway = !InstallButtonOutOfSight(*page).isEmpty();
+        box->accept();
+    });
+    closer.start();
+    Dialogs::TDialogBackend* fake = Dialogs::SetBackend(nullptr);
+    Dialogs::ShowInformation(page, u"Success", u"Done.");
+    Dialogs::SetBackend(fake);
+    if (!scrolledAway)
+        GTEST_SKIP() << "the Install button shows however the page scrolls " << ScreenOf(window);
+    // The window manager makes the window active again.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(KvxTest::WaitFor([&] { return QApplication::focusWidget() == page->Btn_InstallToGame; },
+                                 "the Install button focused", KvxTest::AtOnce()))
+        << NameOf(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(KvxTest::WaitFor([&] { return InstallButtonOutOfSight(*page).isEmpty(); },
+                                 "the Install button in sight", KvxTest::AtOnce()))
+        << InstallButtonOutOfSight(*page).toStdString() << ScreenOf(window);
+}
+
+} // namespace
