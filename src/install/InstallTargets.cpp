@@ -1,6 +1,8 @@
 #include "install/InstallTargets.h"
 
 #include <array>
+#include <tuple>
+#include <utility>
 
 #include "gamefiles/CustomFolderMounts.h"
 #include "model/TextConversions.h"
@@ -113,23 +115,29 @@ namespace {
 
 // The custom folder meant by a choice (in its text form) spelled otherwise:
 // the game's own folder, "custom/kvx" itself, or, under Proton, any case of
-// "custom".
-std::u16string CustomFolderMeant(std::u16string folder, TGame game)
+// "custom"; with the first of these that applied.
+std::pair<std::u16string, TFolderRedirect> CustomFolderMeant(std::u16string folder, TGame game)
 {
+    TFolderRedirect redirect = TFolderRedirect::None;
     const std::u16string ownTail = u"/" + std::u16string(InstalledFolderName);
-    if (folder.ends_with(ownTail) && AsChecked(folder.substr(0, folder.size() - ownTail.size()), game)
-                                         .ends_with(CustomFolderTail))
+    if (folder.ends_with(ownTail) &&
+        AsChecked(folder.substr(0, folder.size() - ownTail.size()), game).ends_with(CustomFolderTail)) {
         folder.resize(folder.size() - ownTail.size());
+        redirect = TFolderRedirect::InstalledFolder;
+    }
     if (std::u16string custom = CustomFolderInGameFolder(folder, game); !custom.empty())
-        return custom;
+        return {custom, redirect == TFolderRedirect::None ? TFolderRedirect::GameFolder : redirect};
     const std::u16string checked = AsChecked(folder, game);
     if (!checked.ends_with(CustomFolderTail))
-        return folder;
+        return {folder, redirect};
     const fs::path gameFolder(checked.substr(0, checked.size() - CustomFolderTail.size()));
     // Natively the name is exact; under Proton it is the entry Wine opens.
     if (!RunsThroughProton(game, gameFolder))
-        return folder;
-    return CustomFolderIn(gameFolder, game).u16string();
+        return {folder, redirect};
+    std::u16string opened = CustomFolderIn(gameFolder, game).u16string();
+    if (opened != folder && redirect == TFolderRedirect::None)
+        redirect = TFolderRedirect::CustomInAnotherCase;
+    return {std::move(opened), redirect};
 }
 
 // Whether `inner` lies in `outer` (or is it), both real paths.
@@ -161,7 +169,11 @@ TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game)
 {
     TInstallFolder folder;
     const std::u16string text = FolderTextForm(chosen);
-    folder.Chosen = InstallsIntoOwnFolder(game) ? text : CustomFolderMeant(text, game);
+    folder.Given = text;
+    if (InstallsIntoOwnFolder(game))
+        folder.Chosen = text;
+    else
+        std::tie(folder.Chosen, folder.Redirect) = CustomFolderMeant(text, game);
     folder.Target = InstallTargetFolder(folder.Chosen, game);
     folder.Workspace = InstallsIntoOwnFolder(game) ? folder.Target : folder.Target.parent_path();
     folder.FitsGame = !IsFolderMismatch(folder.Chosen, game);
@@ -177,6 +189,10 @@ TInstallFolder InstallFolderOf(std::u16string_view chosen, TGame game)
     if (!folder.FitsGame && !real.empty() && !IsFolderMismatch(real.u16string(), game)) {
         folder.FitsGame = true;
         folder.GameFolder = GameFolderOf(real.u16string(), game);
+        if (folder.Redirect == TFolderRedirect::None) {
+            folder.Redirect = TFolderRedirect::Link;
+            folder.LinkLeadsTo = real;
+        }
     }
     if (folder.FitsGame)
         folder.LeadsOutTo = RealPathOutside(fs::path(folder.Chosen), folder.GameFolder);

@@ -82,14 +82,35 @@ std::filesystem::path CustomFolderIn(const std::filesystem::path& gameFolder, TG
 // in this form.
 std::u16string FolderTextForm(std::u16string_view folder);
 
+// How the install's folder differs from the folder the player chose; the
+// page says each in one line under the path.
+enum class TFolderRedirect {
+    None,
+    // The game's own folder (it holds gameinfo.txt): its custom folder.
+    GameFolder,
+    // The install's own "kvx" in "custom": the custom folder that holds it.
+    InstalledFolder,
+    // Under Proton, a custom folder in another case ("Custom") where Wine
+    // opens another entry ("custom" beside it).
+    CustomInAnotherCase,
+    // A link to a game's custom folder, or a path through one: where it leads.
+    Link,
+};
+
 // The player's choice turned into the install's folders (see the top of this
 // file), the one way the plan, the update check, the run, the saved setting
 // and the texts see it. A choice is known by where it leads: the game's own
 // folder (it holds gameinfo.txt) means its custom folder, as does
 // "custom/kvx"; under Proton a custom folder in another case is the one Wine
 // opens; a link to a game's custom folder (or a path through one) is that
-// folder, written through the chosen path. Looks at the disk.
+// folder, written through the chosen path. Looks at the disk. The one place
+// that decides whether the install goes elsewhere than the choice.
 struct TInstallFolder {
+    // The choice as given, in its text form, and how Chosen differs from it.
+    std::u16string Given;
+    TFolderRedirect Redirect = TFolderRedirect::None;
+    // Where a link leads (Redirect Link): the custom folder it stands for.
+    std::filesystem::path LinkLeadsTo;
     std::u16string Chosen;
     std::filesystem::path Target;
     std::filesystem::path Workspace;

@@ -9,6 +9,7 @@
 #include "install/InstallLock.h"
 #include "install/InstallTargets.h"
 #include "model/TextConversions.h"
+#include "platform/Dialogs.h"
 #include "platform/QtText.h"
 
 namespace NS_KVX {
@@ -149,6 +150,14 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
 }
 
 // What Yes does with an entry the plan found beside the install.
+QString NamesText(const std::vector<std::filesystem::path>& entries)
+{
+    QStringList names;
+    for (const std::filesystem::path& entry : entries)
+        names << NameOf(entry);
+    return ListText(names, 5);
+}
+
 QString LeavesItSentence(const std::filesystem::path& found)
 {
     return QStringLiteral("By pressing \"Yes\" the program installs into the folder \"kvx\" and leaves %1 as it "
@@ -156,16 +165,29 @@ QString LeavesItSentence(const std::filesystem::path& found)
         .arg(NameOf(found));
 }
 
-// What the game makes of an entry it mounts beside the install.
-QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt)
+// What the game makes of an entry it mounts beside the install; `named`
+// when it is one of several the question names. `loadedBeside`: all the game
+// mounts beside the install, `allNamed` when the question names no others.
+QString MountedEntrySentence(const std::filesystem::path& found, bool gameRefusesIt, bool named,
+                             const std::vector<std::filesystem::path>& loadedBeside, bool allNamed)
 {
     if (gameRefusesIt)
-        return QStringLiteral(" The game does not start while it is there: it takes a folder of that name in "
+        return QStringLiteral(" The game does not start while %1 is there: it takes a folder of that name in "
                               "\"custom\" for files put there by mistake. Move its files into a folder of their own "
-                              "inside \"custom\".\n\n") +
+                              "inside \"custom\".\n\n")
+                   .arg(named ? NameOf(found) : QStringLiteral("it")) +
                LeavesItSentence(found);
-    return QStringLiteral(" The game loads it beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
-                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\n") +
+    if (loadedBeside.size() > 1) {
+        const QString them = allNamed ? QStringLiteral("them") : NamesText(loadedBeside);
+        return QStringLiteral(" The game loads %1 beside the KVX-HUD: make sure they don't contain any other "
+                              "non-KVX VEZe, otherwise the new KVX-HUD won't work correctly.\n\nBy pressing "
+                              "\"Yes\" the program installs into the folder \"kvx\" and leaves %1 as they "
+                              "are.\n\n")
+            .arg(them);
+    }
+    return QStringLiteral(" The game loads %1 beside the KVX-HUD: make sure it doesn't contain any other non-KVX "
+                          "VEZe, otherwise the new KVX-HUD won't work correctly.\n\n")
+               .arg(named ? NameOf(found) : QStringLiteral("it")) +
            LeavesItSentence(found);
 }
 
@@ -181,30 +203,24 @@ QString FormWord(TEntryForm form)
 }
 
 // A renamed earlier install ("kvx_backup") that the game loads after the
-// new one; one the player edited on purpose is not called stale.
-QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, bool edited)
+// new one, by its name when it is one of several the question names; one
+// the player edited on purpose is not called stale.
+QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, bool edited, bool named)
 {
     const QString values = edited ? QStringLiteral("with the files changed in it since it was installed")
                                   : QStringLiteral("with the game's values as they were when it was installed");
-    return QStringLiteral(" It is an earlier KVX-HUD install kept under another name, and the game still loads it, "
+    return QStringLiteral(" %4 an earlier KVX-HUD install kept under another name, and the game still loads it, "
                           "after the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
                           "earlier one's, %3. The install does not merge the new KVX-HUD's files with it.\n\nTo "
                           "remove it, delete %2 %1 from \"custom\" (or move it out of \"custom\"). ")
-               .arg(NameOf(copy), FormWord(form), values) +
+               .arg(NameOf(copy), FormWord(form), values,
+                    named ? NameOf(copy) + QStringLiteral(" is") : QStringLiteral("It is")) +
            LeavesItSentence(copy);
 }
 
 bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesystem::path& path)
 {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
-}
-
-QString NamesText(const std::vector<std::filesystem::path>& entries)
-{
-    QStringList names;
-    for (const std::filesystem::path& entry : entries)
-        names << NameOf(entry);
-    return ListText(names, 5);
 }
 
 // Earlier installs the game loads before the new one hide it wherever they
@@ -224,7 +240,7 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
         !edited ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it was installed")
         : one   ? QStringLiteral("the files changed in it since it was installed, and the rest as it was then")
                 : QStringLiteral("the files changed in them since they were installed, and the rest as it was then");
-    return QStringLiteral("The program has detected %1 inside selected folder: %2 KVX-HUD %3 kept under another "
+    return QStringLiteral("The program has detected %1 inside the folder %11: %2 KVX-HUD %3 kept under another "
                           "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
                           "%5 a file, the game reads it instead of the new KVX-HUD's: %10.\n\nBy pressing \"Yes\" the "
                           "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
@@ -236,7 +252,7 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
              one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
              one ? QStringLiteral("it has") : QStringLiteral("they have"), one ? QStringLiteral("it") : QStringLiteral("them"),
              ListText(kept, 5), one ? QStringLiteral("its old name") : QStringLiteral("their old names"),
-             one ? QStringLiteral("it is") : QStringLiteral("they are"), shown);
+             one ? QStringLiteral("it is") : QStringLiteral("they are"), shown, Quoted(plan.Folder.Workspace));
 }
 
 // Folders the game stops at when it starts: Yes keeps them aside under
@@ -251,7 +267,7 @@ QString StopsTheGameQuestion(const TInstallPlan& plan)
             kept << QStringLiteral("%1 as %2").arg(NameOf(entry.From), Quoted(entry.To));
         }
     const bool one = stoppers.size() == 1;
-    return QStringLiteral("The program has detected %1 inside selected folder. The game does not start while %2 "
+    return QStringLiteral("The program has detected %1 inside the folder %8. The game does not start while %2 "
                           "there: it takes a folder of %3 name in \"custom\" for the game's own files put there by "
                           "mistake, and stops with an error.\n\nBy pressing \"Yes\" the program keeps %4, with "
                           "everything in %5, where the game does not look: %6. Nothing in %4 is deleted; to use %7 "
@@ -261,13 +277,14 @@ QString StopsTheGameQuestion(const TInstallPlan& plan)
         .arg(NamesText(stoppers), one ? QStringLiteral("it is") : QStringLiteral("they are"),
              one ? QStringLiteral("that") : QStringLiteral("such a"), one ? QStringLiteral("it") : QStringLiteral("them"),
              one ? QStringLiteral("it") : QStringLiteral("them"), ListText(kept, 5),
-             one ? QStringLiteral("its") : QStringLiteral("their"));
+             one ? QStringLiteral("its") : QStringLiteral("their"), Quoted(plan.Folder.Workspace));
 }
 
-QString UnopenableArchiveSentence(const std::filesystem::path& found)
+QString UnopenableArchiveSentence(const std::filesystem::path& found, bool named)
 {
-    return QStringLiteral(" It is no archive the game can open (it is empty or damaged), so the game loads nothing "
-                          "from it; remove it if you do not need it.\n\n") +
+    return QStringLiteral(" %1 no archive the game can open (it is empty or damaged), so the game loads nothing "
+                          "from it; remove it if you do not need it.\n\n")
+               .arg(named ? NameOf(found) + QStringLiteral(" is") : QStringLiteral("It is")) +
            LeavesItSentence(found);
 }
 
@@ -299,17 +316,20 @@ constexpr TKeptTexts KeptTexts[] = {
      u"the game does not load it.",
      u"%1 was made by KVX, but files in it were added, changed or removed since: by pressing \"Yes\" the program "
      u"will keep it, with everything in it, as %2, where the game does not load it."},
-    {u"%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as %2, where the game does "
-     u"not load it.",
-     u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2, where the game "
-     u"does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
-     u"%1, which stopped the game at its start, is now kept as %2, where the game does not look; nothing in it was "
-     u"deleted. To use its files, move them into a folder of their own inside \"custom\".",
-     u"The link %1 to %3 is now kept as %2, where the game does not load it; the new KVX-HUD is a folder of its own "
-     u"in its place. Nothing in %3 was changed or deleted.",
-     u"%1 was not made by KVX, so nothing in it was deleted: it is kept as %2, where the game does not load it.",
+    // Done: the entry kept by its name, beside where it was (a path per
+    // entry would make the result taller than a laptop's screen).
+    {u"%1, kept aside by an earlier version of KVX where the game loaded it, is now kept as %2 beside it, where the "
+     u"game does not load it.",
+     u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2 beside it, where "
+     u"the game does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
+     u"%1, which stopped the game at its start, is now kept as %2 beside it, where the game does not look; nothing "
+     u"in it was deleted. To use its files, move them into a folder of their own inside \"custom\".",
+     u"The link %1 to %3 is now kept as %2 beside it, where the game does not load it; the new KVX-HUD is a folder "
+     u"of its own in its place. Nothing in %3 was changed or deleted.",
+     u"%1 was not made by KVX, so nothing in it was deleted: it is kept as %2 beside it, where the game does not "
+     u"load it.",
      u"%1 was made by KVX, but files in it were added, changed or removed since, so nothing in it was deleted: it "
-     u"is kept as %2, where the game does not load it."},
+     u"is kept as %2 beside it, where the game does not load it."},
 };
 
 QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
@@ -325,34 +345,47 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
     return kept.MadeByUs ? texts.Changed : texts.NotOurs;
 }
 
+// The entry by its name; where it will be kept by its path, where it is
+// kept by its name beside it.
 QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
 {
     const QString text = KeptText(KeptTexts[int(tense)], kept).toString();
+    const QString to = tense == TKeptTense::Done ? NameOf(kept.To) : Quoted(kept.To);
     if (!kept.EarlierCopyBeforeOurs && !kept.KeptByEarlierVersion && !kept.StopsTheGame && !kept.LinkTo.empty())
-        return text.arg(NameOf(kept.From), Quoted(kept.To), Quoted(kept.LinkTo));
-    return text.arg(NameOf(kept.From), Quoted(kept.To));
+        return text.arg(NameOf(kept.From), to, Quoted(kept.LinkTo));
+    return text.arg(NameOf(kept.From), to);
 }
 
-// At most ten sentences, one paragraph each, then how many more there are.
-QString AtMostTen(const std::vector<TKeptEntry>& entries, TKeptTense tense)
+// The first few sentences, one paragraph each, then how many more there are
+// and the first few of their names: a box with all of them would be taller
+// than a laptop's screen.
+QString FirstFewKept(const std::vector<TKeptEntry>& entries, TKeptTense tense)
 {
-    constexpr std::size_t Shown = 10;
+    constexpr std::size_t Shown = 3;
     QStringList paragraphs;
     for (std::size_t i = 0; i < entries.size() && i < Shown; ++i)
         paragraphs << KeptSentence(entries[i], tense);
-    if (entries.size() > Shown)
-        paragraphs << QStringLiteral("And %1 more, kept the same way beside them.").arg(entries.size() - Shown);
+    if (entries.size() > Shown) {
+        QStringList names;
+        for (std::size_t i = Shown; i < entries.size(); ++i)
+            names << NameOf(entries[i].From);
+        paragraphs << (tense == TKeptTense::Done ? QStringLiteral("And %1 more, kept the same way beside them: %2.")
+                                                 : QStringLiteral("And %1 more, to be kept the same way beside them: "
+                                                                  "%2."))
+                          .arg(entries.size() - Shown)
+                          .arg(ListText(names, 3));
+    }
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-QString ClassicEntriesQuestion(const std::filesystem::path& named)
+QString ClassicEntriesQuestion(const QString& detected)
 {
-    return QStringLiteral("The program has detected %1 inside selected folder. Make sure this folder(s) doesn't "
+    return QStringLiteral("The program has detected %1. Make sure this folder(s) doesn't "
                           "contain any other non-KVX VEZe otherwise the new KVX-HUD won't work correctly.\n\nBackup "
                           "old folders manually if needed. By pressing \"Yes\" the program will overwrite the game's "
                           "files that the KVX-HUD replaces; Steam's \"Verify integrity of game files\" restores "
                           "them.\n\nDo you want to continue unpacking?")
-        .arg(NameOf(named));
+        .arg(detected);
 }
 
 QString CustomLeadsOutQuestion(const TInstallPlan& plan)
@@ -439,34 +472,58 @@ QString WhyOursIsDroppedText(const std::string& dropper)
 
 // The engine leaves out the entries sorted just before a "<p>_dir.vpk" whose
 // names start with "<p>": our "kvx" among them beside a "kvx_dir.vpk".
-QString DroppedOursSentence(const std::filesystem::path& dropper)
+QString DroppedOursSentence(const std::filesystem::path& dropper, bool named)
 {
-    return QStringLiteral(" The game does not load the KVX-HUD while it is there: %1\n\nBy pressing \"Yes\" the "
+    return QStringLiteral(" The game does not load the KVX-HUD while %3 is there: %1\n\nBy pressing \"Yes\" the "
                           "program installs into the folder \"kvx\" and leaves %2 as it is.\n\n")
-        .arg(WhyOursIsDroppedText(dropper.filename().native()), NameOf(dropper));
+        .arg(WhyOursIsDroppedText(dropper.filename().native()), NameOf(dropper),
+             named ? NameOf(dropper) : QStringLiteral("it"));
+}
+
+// The entries the question is about: every one the game loads beside the
+// install, and the player's own folder it keeps aside.
+std::vector<std::filesystem::path> DetectedEntries(const TInstallPlan& plan)
+{
+    std::vector<std::filesystem::path> entries = plan.LoadedBeside;
+    for (const TKeptEntry& kept : plan.KeptAside)
+        if (kept.PlayersLoadedFolder && !Contains(entries, kept.From))
+            entries.push_back(kept.From);
+    if (const std::filesystem::path named = NamedEntry(plan); !named.empty() && !Contains(entries, named))
+        entries.insert(entries.begin(), named);
+    return entries;
+}
+
+// "a", "b", "c", "d", "e" and 3 more, inside the folder the plan looked in.
+QString DetectedText(const std::vector<std::filesystem::path>& entries, const TInstallPlan& plan)
+{
+    return QStringLiteral("%1 inside the folder %2").arg(NamesText(entries), Quoted(plan.Folder.Workspace));
 }
 
 QString EntriesBesideQuestion(const TInstallPlan& plan)
 {
     const std::filesystem::path named = NamedEntry(plan);
+    const std::vector<std::filesystem::path> entries = DetectedEntries(plan);
     if (plan.InstallsIntoGameFolder())
-        return ClassicEntriesQuestion(named);
-    QString text = QStringLiteral("The program has detected %1 inside selected folder.").arg(NameOf(named));
+        return ClassicEntriesQuestion(DetectedText(entries, plan));
+    QString text = QStringLiteral("The program has detected %1.").arg(DetectedText(entries, plan));
+    // Among several, the one the sentence is about is named again.
+    const bool several = entries.size() > 1;
     if (named == plan.DropsOurs)
-        text += DroppedOursSentence(named);
+        text += DroppedOursSentence(named, several);
     else if (Contains(plan.EarlierCopies, named) && !Contains(plan.StopsTheGame, named))
-        text += EarlierCopySentence(named, plan.FormOf(named), Contains(plan.EditedCopies, named));
+        text += EarlierCopySentence(named, plan.FormOf(named), Contains(plan.EditedCopies, named), several);
     else if (Contains(plan.UnopenableArchives, named))
-        text += UnopenableArchiveSentence(named);
+        text += UnopenableArchiveSentence(named, several);
     else if (Contains(plan.LoadedBeside, named) || Contains(plan.StopsTheGame, named))
-        text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named));
+        text += MountedEntrySentence(named, Contains(plan.StopsTheGame, named), several, plan.LoadedBeside,
+                                     entries.size() == plan.LoadedBeside.size());
     else
         text += QStringLiteral("\n\n");
     // The earlier copies before ours and the folders that stop the game had questions of their own.
     std::vector<TKeptEntry> kept = plan.KeptAside;
     std::erase_if(kept, [](const TKeptEntry& entry) { return entry.EarlierCopyBeforeOurs || entry.StopsTheGame; });
     if (!kept.empty())
-        text += AtMostTen(kept, TKeptTense::Promised) + QStringLiteral("\n\n");
+        text += FirstFewKept(kept, TKeptTense::Promised) + QStringLiteral("\n\n");
     else if (Contains(plan.ReplacedInstalls, plan.Folder.Target))
         text += QStringLiteral("The previous folder \"kvx\", installed by KVX and unchanged since, will be "
                                "deleted.\n\n");
@@ -652,7 +709,7 @@ QString QuestionText(TInstallQuestion question, const TInstallPlan& plan)
 
 QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
 {
-    return AtMostTen(entries, TKeptTense::Done);
+    return FirstFewKept(entries, TKeptTense::Done);
 }
 
 namespace {
@@ -693,20 +750,25 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
 
 } // namespace
 
-TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept)
+TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
+                               const std::vector<std::string>& unreadable,
+                               const std::vector<std::filesystem::path>& pastOurBounds)
 {
     TInstallResult result;
     QStringList paragraphs;
-    if (plan.PartsLeftOut.empty())
-        paragraphs << QStringLiteral("All files successfully unpacked.");
-    else
+    if (!plan.PartsLeftOut.empty())
         paragraphs << PartsLeftOutResultText(LeftOutOf(plan));
+    else if (unreadable.empty())
+        paragraphs << QStringLiteral("All files successfully unpacked.");
     const QStringList shownInstead = ShownInsteadSentences(plan);
     paragraphs << shownInstead;
+    if (!unreadable.empty())
+        paragraphs << UnreadableGameFilesText(unreadable, pastOurBounds);
     if (!kept.empty())
         paragraphs << KeptEntriesText(kept);
     result.Text = WithCustomAsSpelled(paragraphs.join(QStringLiteral("\n\n")), plan);
-    result.Warning = !plan.PartsLeftOut.empty() || !shownInstead.isEmpty();
+    result.Warning = !plan.PartsLeftOut.empty() || !shownInstead.isEmpty() || !unreadable.empty() || !kept.empty();
+    result.Caption = result.Warning ? InstalledWithWarningCaption : Dialogs::SuccessCaption;
     return result;
 }
 
@@ -1072,6 +1134,29 @@ QString GameFolderChosenText()
 {
     return QStringLiteral("You chose the game's own folder: the install goes into its \"custom\" folder, which it "
                           "makes if it is missing.");
+}
+
+QString FolderRedirectText(const TInstallFolder& folder)
+{
+    constexpr qsizetype LongestLinePath = 120;
+    const std::filesystem::path given(folder.Given);
+    const std::filesystem::path chosen(folder.Chosen);
+    switch (folder.Redirect) {
+    case TFolderRedirect::None: break;
+    case TFolderRedirect::GameFolder: return GameFolderChosenText();
+    case TFolderRedirect::InstalledFolder:
+        return QStringLiteral("You chose the folder %1 itself: the install goes into the %2 folder that holds it, "
+                              "and writes its %1 there.")
+            .arg(NameOf(given), NameOf(chosen));
+    case TFolderRedirect::CustomInAnotherCase:
+        return QStringLiteral("You chose %1, but the game runs through Proton, whose Wine opens %2 beside it: the "
+                              "install goes into %2.")
+            .arg(NameOf(given), NameOf(chosen));
+    case TFolderRedirect::Link:
+        return QStringLiteral("The folder you chose is a link to \"%1\": the install goes there, through the link.")
+            .arg(OneLineText(PathText(folder.LinkLeadsTo), LongestLinePath));
+    }
+    return {};
 }
 
 QString CheckingFolderText()

@@ -3,6 +3,7 @@
 // failures with what the player can do, and what became of folders kept aside.
 
 #include <QString>
+#include <QStringView>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,15 @@
 #include "install/MergedParts.h"
 
 namespace NS_KVX {
+
+// The captions of the install's boxes besides Dialogs' "Error!" (a failure,
+// warning icon), "Confirmation" and "Success" (information icon). A written
+// install whose result asks the player to look (what the game shows instead,
+// what was left out or kept aside): warning icon.
+inline constexpr QStringView InstalledWithWarningCaption = u"Installed, with a warning";
+// Notices that are no failure: information icon.
+inline constexpr QStringView NoFolderCaption = u"No folder chosen";
+inline constexpr QStringView InstallRunningCaption = u"Install already running";
 
 // The failure of a start or of the install itself: what could not be changed,
 // why and what to do, or, when the system gave no reason, where to look.
@@ -29,17 +39,24 @@ QString FolderNotFoundText(const QString& folder, const std::filesystem::path& a
 // The question, worded from what the plan will do.
 QString QuestionText(TInstallQuestion question, const TInstallPlan& plan);
 
-// Every folder kept aside, in one text: at most ten named, then how many more.
+// Every folder kept aside, in one text: the first three told of, then how
+// many more and the first of their names.
 QString KeptEntriesText(const std::vector<TKeptEntry>& entries);
 
-// The box after an install that wrote every file: a plain success only when
-// the game shows the new install and nothing was left out; then what was
-// kept aside, in the same box.
+// The one box after an install that wrote every file: a plain success
+// ("Success", information icon) only when the game shows the new install and
+// nothing was left out, kept aside or unreadable; else "Installed, with a
+// warning" (warning icon), with what the game shows instead, what was left
+// out, the game's files that could not be read (paths as asked,
+// "scripts/hud_textures.txt") and what was kept aside.
 struct TInstallResult {
     QString Text;
     bool Warning = false;
+    QStringView Caption;
 };
-TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept);
+TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
+                               const std::vector<std::string>& unreadable = {},
+                               const std::vector<std::filesystem::path>& pastOurBounds = {});
 
 // After an install: the game's files that are there but could not be read
 // (paths as asked, "scripts/hud_textures.txt"), each with the part of the
@@ -92,6 +109,10 @@ QString GameFolderMovedText(const QString& folder);
 
 // Shown on the page when the player chose the game's folder instead of "custom".
 QString GameFolderChosenText();
+
+// The line under the path when the install goes elsewhere than the folder
+// chosen (TInstallFolder's Redirect); empty when it goes there.
+QString FolderRedirectText(const TInstallFolder& folder);
 
 // On the progress bar while the chosen folder is checked, before any question.
 QString CheckingFolderText();

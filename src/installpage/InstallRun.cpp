@@ -1,10 +1,14 @@
 #include "installpage/InstallRun.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "install/InstallTargets.h"
 #include "install/InstallTransaction.h"
@@ -54,16 +58,86 @@ private:
     }
 };
 
+namespace {
+
+void WhenNoBoxIsOpen(QObject* context, const std::function<void()>& show);
+
+// Waits for a modal box to close, then for any other open by then.
+class TBoxClosing final : public QObject {
+public:
+    TBoxClosing(QWidget* box, QObject* context, std::function<void()> show)
+        : QObject(context), Box(box), Show(std::move(show))
+    {
+        box->installEventFilter(this);
+        connect(box, &QObject::destroyed, this, &TBoxClosing::Closed);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == Box && event->type() == QEvent::Hide)
+            Closed();
+        return false;
+    }
+
+private:
+    void Closed()
+    {
+        if (std::exchange(Done, true))
+            return;
+        if (Box)
+            Box->removeEventFilter(this);
+        // Once the box has finished closing: a box opened meanwhile is waited for in turn.
+        QObject* context = parent();
+        QTimer::singleShot(0, context, [context, show = Show] { WhenNoBoxIsOpen(context, show); });
+        deleteLater();
+    }
+
+    QPointer<QWidget> Box;
+    std::function<void()> Show;
+    bool Done = false;
+};
+
+// Runs `show` at once when no modal box is open, else once none is; never
+// after `context` has gone.
+void WhenNoBoxIsOpen(QObject* context, const std::function<void()>& show)
+{
+    if (QWidget* open = QApplication::activeModalWidget())
+        new TBoxClosing(open, context, show);
+    else
+        show();
+}
+
+} // namespace
+
 TInstallRun::TInstallRun(QWidget* page, TAppData& data) : QObject(page), Data(data), Page(page) {}
 
 void TInstallRun::SetStage(TStage stage)
 {
-    CurrentStage = stage;
     // Only the install's writing holds the window open; a plan writes nothing.
-    Data.Busy.Set(stage == TStage::Installing ? TBusyWith::Writing
-                  : stage == TStage::Planning ? TBusyWith::Work
-                                              : TBusyWith::Nothing);
+    SetStage(stage, stage == TStage::Installing ? TBusyWith::Writing
+                    : stage == TStage::Planning ? TBusyWith::Work
+                                                : TBusyWith::Nothing);
+}
+
+void TInstallRun::SetStage(TStage stage, TBusyWith busy)
+{
+    CurrentStage = stage;
+    Data.Busy.Set(busy);
     emit StageChanged(stage);
+}
+
+Dialogs::TAnswer TInstallRun::AskOrCancel(const QString& text, bool dangerous)
+{
+    QuestionOpen = true;
+    const QPointer<TInstallRun> alive(this);
+    const Dialogs::TAnswer answer = Dialogs::AskYesNoCancel(
+        Page, Dialogs::ConfirmationCaption, text, dangerous ? Dialogs::TDefaultAnswer::No : Dialogs::TDefaultAnswer::Yes,
+        dangerous ? Dialogs::TQuestionIcon::Warning : Dialogs::TQuestionIcon::Question);
+    if (!alive)
+        return Dialogs::TAnswer::Cancel;
+    QuestionOpen = false;
+    return answer;
 }
 
 bool TInstallRun::Ask(const QString& text, bool dangerous)
@@ -119,7 +193,7 @@ void TInstallRun::Begin(TAnswered answered)
     const TGame game = Data.Settings.Installation.Game;
     const std::u16string folder = ChosenFolder;
     if (folder.empty()) {
-        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, NoFolderText(game));
+        Dialogs::ShowInformation(Page, NoFolderCaption, NoFolderText(game));
         return;
     }
     // The player installs there: the next start shows it again, spelled as
@@ -179,7 +253,7 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
                              FolderNotFoundText(QString::fromStdU16String(ChosenFolder), planned.Plan.AbsentLibrary));
         return false;
     case TPlanOutcome::InstallRunning:
-        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, InstallRunningText());
+        Dialogs::ShowInformation(Page, InstallRunningCaption, InstallRunningText());
         return false;
     case TPlanOutcome::OddOldLockEntry:
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, OddOldLockText(planned.Plan.Folder.Workspace));
@@ -230,16 +304,18 @@ bool TInstallRun::PlayerAccepts(TInstallPlan& plan, TInstallTransaction& transac
         asked.push_back(question.Kind);
         if (Answered(question, plan))
             continue;
-        const bool yes = Ask(QuestionText(question.Kind, plan), question.Dangerous);
-        if (!alive)
-            return false;
-        // No leaves what such a question names and goes on.
+        // No leaves what such a question names and goes on; Cancel (Escape)
+        // ends the install, as No and Escape do the others.
         if (OffersChoice(question.Kind)) {
-            ApplyAnswer(plan, question.Kind, yes);
-            transaction.ApplyAnswer(question.Kind, yes);
+            const Dialogs::TAnswer answer = AskOrCancel(QuestionText(question.Kind, plan), question.Dangerous);
+            if (!alive || answer == Dialogs::TAnswer::Cancel)
+                return false;
+            ApplyAnswer(plan, question.Kind, answer == Dialogs::TAnswer::Yes);
+            transaction.ApplyAnswer(question.Kind, answer == Dialogs::TAnswer::Yes);
             continue;
         }
-        if (!yes)
+        const bool yes = Ask(QuestionText(question.Kind, plan), question.Dangerous);
+        if (!alive || !yes)
             return false;
     }
 }
@@ -276,8 +352,19 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
 
 void TInstallRun::Installed(const std::optional<TInstalled>& result, std::exception_ptr failure)
 {
-    SetStage(TStage::Idle);
+    // The result never opens over another box (the question whether to quit,
+    // asked while the install wrote): it waits until that has closed.
+    WhenNoBoxIsOpen(this, [this, result, failure] { ShowInstalled(result, failure); });
+}
+
+void TInstallRun::ShowInstalled(const std::optional<TInstalled>& result, std::exception_ptr failure)
+{
+    // The page is free again, but the window stays open until the player has
+    // read the result: a quit asked for while the install wrote goes ahead
+    // once its box has closed.
+    SetStage(TStage::Idle, TBusyWith::Writing);
     emit InstallEnded();
+    const auto ended = qScopeGuard([&busy = Data.Busy] { busy.Set(TBusyWith::Nothing); });
     if (!result) {
         ShowUnknownFailure(failure);
         return;
@@ -290,13 +377,12 @@ void TInstallRun::Installed(const std::optional<TInstalled>& result, std::except
         Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, text);
         return;
     }
-    const TInstallResult shown = InstallResultOf(InstallingPlan, result->Kept);
+    // One box: its caption and icon say whether the player should look.
+    const TInstallResult shown = InstallResultOf(InstallingPlan, result->Kept, result->Unreadable, result->PastOurBounds);
     if (shown.Warning)
-        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, shown.Text);
+        Dialogs::ShowWarning(Page, shown.Caption, shown.Text);
     else
-        Dialogs::ShowInformation(Page, Dialogs::SuccessCaption, shown.Text);
-    if (!result->Unreadable.empty())
-        Dialogs::ShowWarning(Page, Dialogs::ErrorCaption, UnreadableGameFilesText(result->Unreadable, result->PastOurBounds));
+        Dialogs::ShowInformation(Page, shown.Caption, shown.Text);
 }
 
 // Off the window's thread: the check reads the game's files, which may lie on a slow disk.
@@ -345,7 +431,8 @@ void TInstallRun::Open(std::function<TFolderShown()> find)
                     return;
                 }
                 // Nothing found to show: the player chooses the folder.
-                emit FolderFound(shown ? QString::fromStdU16String(shown->Folder) : QString(), shown && shown->Moved);
+                emit FolderFound(shown ? QString::fromStdU16String(shown->Folder) : QString(), shown && shown->Moved,
+                                 shown ? shown->Redirected : QString());
                 if (shown)
                     CheckGame(shown->Folder);
             },

@@ -18,12 +18,14 @@
 #include "install/InstallContext.h"
 #include "install/InstallPlan.h"
 #include "installpage/InstallPageTexts.h"
+#include "platform/Dialogs.h"
 #include "ui/AsyncWork.h"
 
 class QWidget;
 
 namespace NS_KVX {
 class TAppData;
+enum class TBusyWith;
 }
 
 class TInstallRun final : public QObject {
@@ -53,6 +55,9 @@ public:
     struct TFolderShown {
         std::u16string Folder;
         bool Moved = false;
+        // The line that says where the install goes when elsewhere than the
+        // folder saved; empty when it goes there.
+        QString Redirected;
     };
 
     // Handed to every install and check this run starts. Only tests set
@@ -87,7 +92,7 @@ public:
     void Open(std::function<TFolderShown()> find);
 
 signals:
-    void FolderFound(const QString& folder, bool moved);
+    void FolderFound(const QString& folder, bool moved, const QString& redirected = QString());
     void StageChanged(TInstallRun::TStage stage);
     void ProgressChanged(int percent);
     // The check of the game's files passed its bounds: nothing is known.
@@ -128,8 +133,11 @@ private:
     // A question of the plan that the answers before the run have answered.
     bool Answered(const NS_KVX::TAskedQuestion& question, const NS_KVX::TInstallPlan& plan) const;
     void SetStage(TStage stage);
+    void SetStage(TStage stage, NS_KVX::TBusyWith busy);
     // A question of the run: no result of a check is asked about while it is open.
     bool Ask(const QString& text, bool dangerous);
+    // A question whose No goes on another way: Cancel (Escape) ends the install.
+    Dialogs::TAnswer AskOrCancel(const QString& text, bool dangerous);
     void Planned(std::optional<NS_KVX::TPlannedInstall> planned, std::shared_ptr<TInstall> install,
                  std::exception_ptr failure);
     // Says why the plan cannot go on; true when it can.
@@ -137,7 +145,9 @@ private:
     // Asks each question of the plan; the answers may change what it keeps aside.
     bool PlayerAccepts(NS_KVX::TInstallPlan& plan, NS_KVX::TInstallTransaction& transaction);
     void AskAndInstall(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
+    // The install's end: its result, once no other box is open.
     void Installed(const std::optional<TInstalled>& result, std::exception_ptr failure);
+    void ShowInstalled(const std::optional<TInstalled>& result, std::exception_ptr failure);
     // The plan or the install got no thread: the page is free again, and told.
     void RunNotStarted(NS_KVX::TUnstartedWork work);
     static TWorkPool& GameCheckLanes();

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -93,11 +94,23 @@ TInstallRun::TFolderShown FollowMovedGame(const std::u16string& folder, TGame ga
 {
     const QString saved = QString::fromStdU16String(folder);
     if (folder.empty() || IsFolder(saved) || IsFolder(ToQString(InstallFolderOf(folder, game).GameFolder.u16string())))
-        return {folder, false};
+        return {folder, false, {}};
     const QString found = FolderFoundInSteam(game, home);
     if (found.isEmpty() || found == saved)
-        return {folder, false};
-    return {found.toStdU16String(), true};
+        return {folder, false, {}};
+    return {found.toStdU16String(), true, {}};
+}
+
+// The folder as the install takes it, and the line that says where the
+// install goes when that is elsewhere than the folder given.
+TInstallRun::TFolderShown AsTheInstallTakesIt(TInstallRun::TFolderShown shown, TGame game)
+{
+    if (shown.Folder.empty())
+        return shown;
+    const TInstallFolder folder = InstallFolderOf(shown.Folder, game);
+    shown.Folder = folder.Chosen;
+    shown.Redirected = FolderRedirectText(folder);
+    return shown;
 }
 
 // Away from the window's thread, as it may wait on the disk: the saved
@@ -107,8 +120,8 @@ TInstallRun::TFolderShown FolderToShow(const std::u16string& saved, TGame game, 
 {
     if (saved.empty() || IsAnotherGamesFolder(saved, game))
         if (const QString found = FolderFoundInSteam(game, home); !found.isEmpty())
-            return FollowMovedGame(found.toStdU16String(), game, home);
-    return FollowMovedGame(saved, game, home);
+            return AsTheInstallTakesIt(FollowMovedGame(found.toStdU16String(), game, home), game);
+    return AsTheInstallTakesIt(FollowMovedGame(saved, game, home), game);
 }
 
 // The folder the folder dialog opens in: the stored one, else the game's
@@ -434,22 +447,24 @@ void TF_InstallToGame::ShowFirstTip()
 }
 
 // The page opens ready for Return: on the install button once a folder is
-// shown, else on the path field, until the player moves the focus.
+// shown, else on the folder button (the path field only shows the folder),
+// until the player moves the focus.
 void TF_InstallToGame::FocusInstallOrPath()
 {
     const QWidget* focused = window()->focusWidget();
-    if (focused && focused != TE_Path && isAncestorOf(focused))
+    if (focused && focused != TE_Path && focused != Btn_ChoosePath && isAncestorOf(focused))
         return;
     const bool ready = Btn_InstallToGame->isEnabled() && !TE_Path->text().isEmpty();
-    (ready ? static_cast<QWidget*>(Btn_InstallToGame) : TE_Path)->setFocus(Qt::TabFocusReason);
+    (ready ? static_cast<QWidget*>(Btn_InstallToGame) : Btn_ChoosePath)->setFocus(Qt::TabFocusReason);
 }
 
-void TF_InstallToGame::ShowFolderFound(const QString& folder, bool moved)
+void TF_InstallToGame::ShowFolderFound(const QString& folder, bool moved, const QString& redirected)
 {
     TE_Path->setPlaceholderText(QString());
     TE_Path->setText(folder);
-    if (moved)
-        ShowMessageLine(GameFolderMovedText(folder));
+    const QString line = moved ? GameFolderMovedText(folder) : QString();
+    if (!line.isEmpty() || !redirected.isEmpty())
+        ShowMessageLine(QStringList({line, redirected}).join(QLatin1Char(' ')).trimmed());
     UpdateInstallButton();
     FocusInstallOrPath();
 }
@@ -469,18 +484,17 @@ void TF_InstallToGame::Btn_ChoosePathClick()
     if (chosen.size() >= 3) {
         TE_Path->clear();
         if (IsFolder(chosen)) {
-            const std::u16string custom = CustomFolderInGameFolder(chosen.toStdU16String(), installation.Game);
-            const bool gameFolder = !custom.empty();
-            if (gameFolder)
-                chosen = QString::fromStdU16String(custom);
-            Data.Settings.Installation.UnpackPath = chosen.toStdU16String();
-            Run->SetFolder(chosen.toStdU16String());
+            // The folder the dialog has just listed: at hand, not on a disk
+            // that stopped answering.
+            const TInstallFolder folder = InstallFolderOf(chosen.toStdU16String(), installation.Game);
+            Data.Settings.Installation.UnpackPath = folder.Chosen;
+            Run->SetFolder(folder.Chosen);
             TE_Path->setPlaceholderText(QString());
-            TE_Path->setText(chosen);
+            TE_Path->setText(QString::fromStdU16String(folder.Chosen));
             ShowGameTexts();
-            // Not a tip but what happens to this choice: in the page's own text.
-            if (gameFolder)
-                ShowMessageLine(GameFolderChosenText());
+            // Not a tip but where the install goes instead: in the page's own text.
+            if (const QString redirected = FolderRedirectText(folder); !redirected.isEmpty())
+                ShowMessageLine(redirected);
         } else {
             Dialogs::ShowWarning(this, Dialogs::ErrorCaption, PathErrorText);
         }

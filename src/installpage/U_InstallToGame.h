@@ -89,8 +89,9 @@ private:
     // The page locked, with the bar moving while the folder is checked and
     // filling while the install runs; free otherwise.
     void ShowStage(TInstallRun::TStage stage);
-    // The folder the run found on opening; a moved game is said on the page.
-    void ShowFolderFound(const QString& folder, bool moved);
+    // The folder the run found on opening; a moved game, and where the
+    // install goes when elsewhere, is said on the page.
+    void ShowFolderFound(const QString& folder, bool moved, const QString& redirected);
     void FocusInstallOrPath();
     void ShowMessageLine(const QString& text);
     // What the check of the game's files could not tell, until an install ends.

@@ -38,6 +38,16 @@ public:
                QMessageBox::Yes;
     }
 
+    TAnswer AskYesNoCancel(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                           TQuestionIcon icon) override
+    {
+        switch (MakeMessageBox(parent, TDialogKind::YesNoCancel, caption, text, defaultAnswer, icon)->exec()) {
+        case QMessageBox::Yes: return TAnswer::Yes;
+        case QMessageBox::No: return TAnswer::No;
+        default: return TAnswer::Cancel;
+        }
+    }
+
     QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
                      const TFileDialogOptions& options) override
     {
@@ -65,15 +75,18 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, Q
                                             TDefaultAnswer defaultAnswer, TQuestionIcon icon)
 {
     std::unique_ptr<QMessageBox> box;
-    if (kind != TDialogKind::YesNo) {
+    if (kind != TDialogKind::YesNo && kind != TDialogKind::YesNoCancel) {
         const auto boxIcon = kind == TDialogKind::Warning ? QMessageBox::Warning : QMessageBox::Information;
         box = std::make_unique<QMessageBox>(boxIcon, caption.toString(), text.toString(), QMessageBox::Ok, parent);
     } else {
-        box = std::make_unique<QMessageBox>(icon == TQuestionIcon::Warning ? QMessageBox::Warning
-                                                                           : QMessageBox::Question,
-                                            caption.toString(), text.toString(), QMessageBox::Yes | QMessageBox::No,
-                                            parent);
+        const bool cancel = kind == TDialogKind::YesNoCancel;
+        box = std::make_unique<QMessageBox>(
+            icon == TQuestionIcon::Warning ? QMessageBox::Warning : QMessageBox::Question, caption.toString(),
+            text.toString(),
+            QMessageBox::Yes | QMessageBox::No | (cancel ? QMessageBox::Cancel : QMessageBox::NoButton), parent);
         box->setDefaultButton(defaultAnswer == TDefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
+        if (cancel)
+            box->setEscapeButton(QMessageBox::Cancel);
     }
     // Texts name the player's folders and files: "<h1>Big" is a name, not markup.
     box->setTextFormat(Qt::PlainText);
@@ -258,6 +271,12 @@ bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TDefaultAn
               TQuestionIcon icon)
 {
     return KeepingFocus([&] { return Backend().AskYesNo(parent, caption, text, defaultAnswer, icon); });
+}
+
+TAnswer AskYesNoCancel(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                       TQuestionIcon icon)
+{
+    return KeepingFocus([&] { return Backend().AskYesNoCancel(parent, caption, text, defaultAnswer, icon); });
 }
 
 QString GetOpenFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options)

@@ -25,13 +25,16 @@ inline constexpr QStringView SuccessCaption = u"Success";
 inline constexpr QStringView ExportFailedText = u"Error during data export.";
 inline constexpr QStringView ImportFailedText = u"Error during data import, check that the imported file is correct.";
 
-enum class TDialogKind { Warning, YesNo, Information, OpenFile, SaveFile, Folder };
+enum class TDialogKind { Warning, YesNo, Information, OpenFile, SaveFile, Folder, YesNoCancel };
 // The icon of a yes/no question: a plain question, or a warning that the
 // answer Yes may go wrong.
 enum class TQuestionIcon { Question, Warning };
 // The button Return presses: No wherever Yes may break something or hide
 // the user's files.
 enum class TDefaultAnswer { Yes, No };
+// The answer to a question with a Cancel button: Escape and the box's close
+// button answer Cancel.
+enum class TAnswer { Yes, No, Cancel };
 
 // What a file dialog shows first and what it offers.
 struct TFileDialogOptions {
@@ -46,6 +49,8 @@ public:
     virtual void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) = 0;
     virtual bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
                           TQuestionIcon icon) = 0;
+    virtual TAnswer AskYesNoCancel(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                                   TQuestionIcon icon) = 0;
     // An empty result means the user cancelled.
     virtual QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
                              const TFileDialogOptions& options) = 0;
@@ -58,8 +63,8 @@ TDialogBackend* SetBackend(TDialogBackend* backend);
 TDialogBackend& Backend();
 
 // The message box the real backend shows for a message (Warning or
-// Information) or a question (YesNo, with its default button and icon), not
-// yet shown. The screenshot tool shows the same boxes.
+// Information) or a question (YesNo or YesNoCancel, with its default button
+// and icon), not yet shown. The screenshot tool shows the same boxes.
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text,
                                             TDefaultAnswer defaultAnswer = TDefaultAnswer::Yes,
                                             TQuestionIcon icon = TQuestionIcon::Question);
@@ -87,6 +92,11 @@ void ShowInformation(QWidget* parent, QStringView caption, QStringView text);
 // Return presses the default button given.
 bool AskYesNo(QWidget* parent, QStringView caption, QStringView text,
               TDefaultAnswer defaultAnswer = TDefaultAnswer::Yes, TQuestionIcon icon = TQuestionIcon::Question);
+// Yes, No and Cancel buttons, for a question whose No goes on another way:
+// Escape cancels, as it does a yes/no question.
+TAnswer AskYesNoCancel(QWidget* parent, QStringView caption, QStringView text,
+                       TDefaultAnswer defaultAnswer = TDefaultAnswer::Yes,
+                       TQuestionIcon icon = TQuestionIcon::Question);
 
 // The chosen path, or an empty text when the user cancelled.
 QString GetOpenFileName(QWidget* parent, QStringView caption, const TFileDialogOptions& options = {});

@@ -11,8 +11,10 @@ inline constexpr QStringView NotReadyForWork = u"Initialization error.\n\nThe pr
 inline constexpr QStringView SkinNotFound = u"Initialization error.\n\n\"KVX_GuiSkin.bin\" not found.";
 inline constexpr QStringView SkinUnreadable = u"Initialization error.\n\n\"KVX_GuiSkin.bin\" could not be read.";
 inline constexpr QStringView QuitQuestion = u"Quit the program?";
-inline constexpr QStringView ClosedAfterWriting =
-    u"The files are being written into the game's folder.\n\nThe program can be closed when the install has finished.";
+// Asked on a quit while the install writes: Yes quits once it has ended.
+inline constexpr QStringView QuitAfterWriting =
+    u"The files are being written into the game's folder: the program cannot close before the install has "
+    u"finished.\n\nQuit the program once the install has finished and its result has been shown?";
 inline constexpr QStringView SettingsNotSaved = u"Settings could not be saved.";
 inline constexpr QStringView Loading = u"Loading...";
 // Shown for an error that carries no text of its own.

@@ -20,6 +20,7 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "editors/U_Background.h"
 #include "editors/U_ChatPositionAndSize.h"
@@ -377,6 +378,11 @@ TF_Main::TF_Main(TAppData& data, QWidget* owner) : QMainWindow(owner), Data(data
     Timer_TabSwitcher.setInterval(TabSwitchDelayMs);
     connect(&Timer_TabSwitcher, &QTimer::timeout, this, &TF_Main::Timer_TabSwitcherTimer);
     connect(&Data.Busy, &TBusyState::busyChanged, this, &TF_Main::ShowBusy);
+    connect(&Data.Busy, &TBusyState::busyChanged, this, [this](bool busy) {
+        // The install has ended and its result was shown: the quit asked for meanwhile goes ahead.
+        if (!busy && std::exchange(QuitAfterWriting, false))
+            QMetaObject::invokeMethod(this, &TF_Main::CloseAsAnswered, Qt::QueuedConnection);
+    });
 
     resize(DesignedClientSize);
     FitToScreen(true);
@@ -827,10 +833,16 @@ void TF_Main::Timer_TabSwitcherTimer()
 void TF_Main::closeEvent(QCloseEvent* event)
 {
     // Only the install's writing holds the window: a plan or a check that
-    // waits on a disk is abandoned with the page.
+    // waits on a disk is abandoned with the page. The player who quits while
+    // it writes is asked whether to quit once it has ended and its result
+    // has been shown; asked again, the last answer holds.
     if (Data.Busy.IsWriting()) {
         event->ignore();
-        Dialogs::ShowWarning(this, Dialogs::ErrorCaption, ShellTexts::ClosedAfterWriting);
+        const bool quit = Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ShellTexts::QuitAfterWriting);
+        // The install may have ended while the question was open, its result shown after it.
+        QuitAfterWriting = quit && Data.Busy.IsWriting();
+        if (quit && !QuitAfterWriting)
+            QMetaObject::invokeMethod(this, &TF_Main::CloseAsAnswered, Qt::QueuedConnection);
         return;
     }
     if (!ForceClose && !Dialogs::AskYesNo(this, Dialogs::ConfirmationCaption, ShellTexts::QuitQuestion)) {
@@ -845,6 +857,12 @@ void TF_Main::closeEvent(QCloseEvent* event)
     }
     SaveSettingsOnClose();
     event->accept();
+}
+
+void TF_Main::CloseAsAnswered()
+{
+    ForceClose = true;
+    close();
 }
 
 void TF_Main::SaveSettingsOnClose()

@@ -127,6 +127,8 @@ private:
     bool RunStartUp();
     bool ApplySkin();
     void FailStartUp();
+    // Closes without the quit question: the player has answered it.
+    void CloseAsAnswered();
     void SaveSettingsOnClose();
 
     NS_KVX::TAppData& Data;
@@ -136,6 +138,9 @@ private:
     THeldKeys* HeldKeys = nullptr;
     // Set when the start-up failed: the close then asks nothing.
     bool ForceClose = false;
+    // The player asked to quit while the install wrote: the window closes
+    // once it has ended and its result has been shown.
+    bool QuitAfterWriting = false;
     // Set only when the whole start-up succeeded: only then are the settings
     // the user's own and worth saving.
     bool SettingsReady = false;

@@ -55,7 +55,7 @@ void TFakeDialogs::Clear()
     SeenCalls = 0;
 }
 
-const TFakeDialogs::TAnswer* TFakeDialogs::TakeAnswer(std::initializer_list<TAnswerKind> accepted)
+const TFakeDialogs::TQueued* TFakeDialogs::TakeAnswer(std::initializer_list<TAnswerKind> accepted)
 {
     if (Answers.empty())
         return nullptr;
@@ -78,26 +78,42 @@ void TFakeDialogs::ShowMessage(QWidget*, TDialogKind kind, QStringView caption, 
     Record(kind, caption, text);
 }
 
-bool TFakeDialogs::AskYesNo(QWidget*, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
-                            TQuestionIcon icon)
+const TFakeDialogs::TQueued* TFakeDialogs::Ask(TDialogKind kind, QStringView caption, QStringView text,
+                                               TDefaultAnswer defaultAnswer, TQuestionIcon icon)
 {
-    Record(TDialogKind::YesNo, caption, text);
+    Record(kind, caption, text);
     const std::size_t index = CallList.size() - 1;
     CallList[index].Icon = icon;
     CallList[index].Default = defaultAnswer;
     if (WhileAsking)
         WhileAsking();
     TDialogCall& call = CallList[index];
-    const TAnswer* answer = TakeAnswer({TAnswerKind::Yes, TAnswerKind::No});
+    const TQueued* answer = TakeAnswer({TAnswerKind::Yes, TAnswerKind::No});
     call.Answered = answer != nullptr;
+    return answer;
+}
+
+bool TFakeDialogs::AskYesNo(QWidget*, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                            TQuestionIcon icon)
+{
+    const TQueued* answer = Ask(TDialogKind::YesNo, caption, text, defaultAnswer, icon);
     return answer && answer->Kind == TAnswerKind::Yes;
+}
+
+TAnswer TFakeDialogs::AskYesNoCancel(QWidget*, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                                     TQuestionIcon icon)
+{
+    const TQueued* answer = Ask(TDialogKind::YesNoCancel, caption, text, defaultAnswer, icon);
+    if (!answer || answer->Kind == TAnswerKind::Cancel)
+        return TAnswer::Cancel;
+    return answer->Kind == TAnswerKind::Yes ? TAnswer::Yes : TAnswer::No;
 }
 
 QString TFakeDialogs::PickFile(QWidget*, TDialogKind kind, QStringView caption, const TFileDialogOptions& options)
 {
     TDialogCall& call = Record(kind, caption);
     call.Options = options;
-    const TAnswer* answer = TakeAnswer({TAnswerKind::File});
+    const TQueued* answer = TakeAnswer({TAnswerKind::File});
     call.Answered = answer != nullptr;
     return answer ? answer->Path : QString();
 }
@@ -106,7 +122,7 @@ QString TFakeDialogs::PickFolder(QWidget*, QStringView caption, const QString& f
 {
     TDialogCall& call = Record(TDialogKind::Folder, caption);
     call.Options.Folder = folder;
-    const TAnswer* answer = TakeAnswer({TAnswerKind::Folder});
+    const TQueued* answer = TakeAnswer({TAnswerKind::Folder});
     call.Answered = answer != nullptr;
     return answer ? answer->Path : QString();
 }

@@ -32,6 +32,8 @@ struct TDialogCall {
     bool Answered = true;
     TQuestionIcon Icon = TQuestionIcon::Question; // yes/no questions
     TDefaultAnswer Default = TDefaultAnswer::Yes;  // yes/no questions
+
+    bool IsQuestion() const { return Kind == TDialogKind::YesNo || Kind == TDialogKind::YesNoCancel; }
 };
 
 class TFakeDialogs final : public TDialogBackend {
@@ -62,24 +64,30 @@ public:
     void ShowMessage(QWidget* parent, TDialogKind kind, QStringView caption, QStringView text) override;
     bool AskYesNo(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
                   TQuestionIcon icon) override;
+    // Yes and No as queued; Cancel, or nothing fitting, cancels.
+    TAnswer AskYesNoCancel(QWidget* parent, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                           TQuestionIcon icon) override;
     QString PickFile(QWidget* parent, TDialogKind kind, QStringView caption,
                      const TFileDialogOptions& options) override;
     QString PickFolder(QWidget* parent, QStringView caption, const QString& folder) override;
 
 private:
     enum class TAnswerKind { Yes, No, File, Folder, Cancel };
-    struct TAnswer {
+    struct TQueued {
         TAnswerKind Kind;
         QString Path;
     };
+    // Records a question and takes its answer, Yes, No or Cancel; null when none fits.
+    const TQueued* Ask(TDialogKind kind, QStringView caption, QStringView text, TDefaultAnswer defaultAnswer,
+                       TQuestionIcon icon);
 
     void Queue(TAnswerKind kind, const QString& path = {}) { Answers.push_back({kind, path}); }
     // The next answer when it is one of the accepted kinds or Cancel; else null.
-    const TAnswer* TakeAnswer(std::initializer_list<TAnswerKind> accepted);
+    const TQueued* TakeAnswer(std::initializer_list<TAnswerKind> accepted);
     TDialogCall& Record(TDialogKind kind, QStringView caption, QStringView text = {});
 
-    std::deque<TAnswer> Answers;
-    TAnswer Taken{};
+    std::deque<TQueued> Answers;
+    TQueued Taken{};
     std::vector<TDialogCall> CallList;
     mutable std::size_t SeenCalls = 0;
 };

@@ -160,6 +160,56 @@ TEST(InstallTargets, EverySpellingOfAChosenFolderGivesTheSameFolders)
     }
 }
 
+// Each way the install goes elsewhere than the folder chosen is decided here
+// once, with what its line under the path names: the choice as given, and
+// where a link leads.
+TEST(InstallTargets, EachRedirectionOfTheChosenFolderIsNamedOnce)
+{
+    namespace fs = std::filesystem;
+    const KvxTest::TScratchFolder scratch;
+    const fs::path common = scratch / "steamapps/common";
+    const fs::path deathmatch = common / "Half-Life 2 Deathmatch/hl2mp";
+    const fs::path rtx = common / "Half-Life 2 RTX/hl2rtx";
+    for (const fs::path& game : {deathmatch, rtx}) {
+        fs::create_directories(game);
+        KvxTest::WriteFile(game / "gameinfo.txt", "\"GameInfo\" { }");
+    }
+    fs::create_directories(deathmatch / "custom/kvx");
+    fs::create_directories(rtx / "Custom");
+    fs::create_directories(rtx / "custom");
+    fs::create_directory_symlink(deathmatch / "custom", scratch / "my-hud-folder");
+    struct Case {
+        const char* What;
+        TGame Game;
+        fs::path Given;
+        TFolderRedirect Redirect;
+        fs::path Chosen;
+    };
+    const Case cases[] = {
+        {"the custom folder", Games::Hl2Deathmatch, deathmatch / "custom", TFolderRedirect::None,
+         deathmatch / "custom"},
+        {"the game's folder", Games::Hl2Deathmatch, deathmatch, TFolderRedirect::GameFolder, deathmatch / "custom"},
+        {"custom/kvx", Games::Hl2Deathmatch, deathmatch / "custom/kvx", TFolderRedirect::InstalledFolder,
+         deathmatch / "custom"},
+        {"Custom beside custom under Proton", Games::Hl2Rtx, rtx / "Custom", TFolderRedirect::CustomInAnotherCase,
+         rtx / "custom"},
+        {"custom under Proton", Games::Hl2Rtx, rtx / "custom", TFolderRedirect::None, rtx / "custom"},
+        {"a link to custom", Games::Hl2Deathmatch, scratch / "my-hud-folder", TFolderRedirect::Link,
+         scratch / "my-hud-folder"},
+        {"the classic game's folder", Games::Hl2Classic, common / "Half-Life 2/hl2_complete", TFolderRedirect::None,
+         common / "Half-Life 2/hl2_complete"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TInstallFolder folder = InstallFolderOf(c.Given.u16string() + u"/", c.Game);
+        EXPECT_EQ(int(folder.Redirect), int(c.Redirect));
+        EXPECT_EQ(fs::path(folder.Given), c.Given);
+        EXPECT_EQ(fs::path(folder.Chosen), c.Chosen);
+        EXPECT_EQ(folder.LinkLeadsTo,
+                  c.Redirect == TFolderRedirect::Link ? fs::canonical(deathmatch / "custom") : fs::path());
+    }
+}
+
 // A folder named "custom" is the game's custom folder whatever it holds: an
 // addon's gameinfo.txt unpacked into it, or the game's own seen through a
 // link back to the game's folder. Read back, the chosen folder gives itself.

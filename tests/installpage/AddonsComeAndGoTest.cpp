@@ -122,9 +122,10 @@ TEST_F(AddonsComeAndGo, AnEarlierInstallUnderAnotherNameIsNamedAndNeverMergedWit
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
-    EXPECT_TRUE(Message(0).startsWith(QStringLiteral(
-        "The program has detected \"kvx_backup\" inside selected folder. It is an earlier KVX-HUD install kept "
-        "under another name, and the game still loads it, after the new one")))
+    EXPECT_TRUE(Message(0).startsWith(
+        QStringLiteral("The program has detected \"kvx_backup\" inside the folder \"%1\". It is an earlier KVX-HUD "
+                       "install kept under another name, and the game still loads it, after the new one")
+            .arg(QString::fromStdString(custom.string()))))
         << Message(0).toStdString();
     EXPECT_TRUE(Message(0).contains(QStringLiteral("To remove it, delete the folder \"kvx_backup\" from \"custom\"")));
     EXPECT_EQ(LastMessage(), Success);

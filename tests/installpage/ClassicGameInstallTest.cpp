@@ -19,14 +19,16 @@ TEST_F(InstallPage, ClassicGameAsksWithoutDeletingAnything)
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
-    // The game's own folder: the question names the first of its entries the game mounts.
+    // The game's own folder: the question names the entries the game mounts there, and the folder.
     EXPECT_EQ(Message(0),
-              QStringLiteral(
-                  "The program has detected \"hl2_complete_pak_000.vpk\" inside selected folder. Make "
-                  "sure this folder(s) doesn't contain any other non-KVX VEZe otherwise the new KVX-HUD won't work "
-                  "correctly.\n\nBackup old folders manually if needed. By pressing \"Yes\" the program "
-                  "will overwrite the game's files that the KVX-HUD replaces; Steam's \"Verify integrity "
-                  "of game files\" restores them.\n\nDo you want to continue unpacking?"));
+              QStringLiteral("The program has detected \"hl2_complete_pak_000.vpk\", \"hl2_complete_pak_dir.vpk\" and "
+                             "\"maps\" inside the folder ") +
+                  Quoted(folder) +
+                  QStringLiteral(". Make sure this folder(s) doesn't contain any other non-KVX VEZe otherwise the "
+                                 "new KVX-HUD won't work correctly.\n\nBackup old folders manually if needed. By "
+                                 "pressing \"Yes\" the program will overwrite the game's files that the KVX-HUD "
+                                 "replaces; Steam's \"Verify integrity of game files\" restores them.\n\nDo you "
+                                 "want to continue unpacking?"));
     EXPECT_EQ(LastMessage(), Success);
     EXPECT_TRUE(fs::is_directory(folder / "maps"));
     EXPECT_FALSE(fs::exists(folder / "kvx"));

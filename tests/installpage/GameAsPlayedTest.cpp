@@ -131,7 +131,7 @@ TEST_F(GameAsPlayed, ThePlayersOtherAddonsKeepWhatTheyChange)
                            "layouts (clientscheme.res, hudlayout.res), hide those of such an addon.\n\nDo you want "
                            "to continue")))
             << Dialogs->Calls()[0].Text.toStdString();
-        EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+        EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
         EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\nThe game loads \"aaa_addon\" before the KVX-HUD and "
                                                           "shows the files there instead of the KVX-HUD's where both "
                                                           "have one."));
@@ -306,8 +306,10 @@ TEST_F(GameAsPlayed, AnArchiveThatHidesOursIsNamedAndAskedAboutWithNo)
     Dialogs->QueueNo();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected \"kvx_dir.vpk\" inside selected folder. "
-                                                     "The game does not load the KVX-HUD while it is there")))
+    EXPECT_TRUE(
+        Message(0).startsWith(QStringLiteral("The program has detected \"kvx_dir.vpk\" inside the folder \"%1\". "
+                                             "The game does not load the KVX-HUD while it is there")
+                                  .arg(QString::fromStdString(custom.string()))))
         << Message(0).toStdString();
     EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
     EXPECT_FALSE(fs::exists(custom / "kvx"));

@@ -113,7 +113,7 @@ TEST_F(GameChange, AGonePackIsAskedWithNoAndNothingIsLostWithoutAYes)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::Warning);
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
     EXPECT_EQ(LastMessage(),
               PartsLeftOutResultText({TMergedPart::WeaponIcons, TMergedPart::HudIcons, TMergedPart::KillFeedIcons}));
     EXPECT_FALSE(fs::exists(Custom / "kvx/scripts/weapon_pistol.txt"));

@@ -47,7 +47,9 @@ TEST_F(InstallPage, ChoosingAFolderStoresItOrReportsIt)
     // Without a folder the install says what to do and starts nothing.
     Page->Btn_InstallToGame->click();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    // A notice, not a failure.
+    EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::Information);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("No folder chosen"));
     EXPECT_EQ(LastMessage(), QStringLiteral("No folder is selected yet.\n\nChoose the game's folder with the button "
                                             "to the right of \"Selected path:\". Its path must end "
                                             "with:\n\n\"/common/Portal/portal/custom\""));

@@ -41,14 +41,15 @@ inline QString PermissionAdvice(const fs::path& folder)
 }
 
 // What the result says of a folder of the player's kept aside: one without
-// our marker, or one of ours with the player's edits.
+// our marker, or one of ours with the player's edits. The folder kept is
+// named beside it, by its name.
 inline QString KeptText(const QString& name, const fs::path& kept, bool edited = false)
 {
     return QStringLiteral("\"") + name +
            (edited ? QStringLiteral("\" was made by KVX, but files in it were added, changed or removed since, so "
                                     "nothing in it was deleted: it is kept as ")
                    : QStringLiteral("\" was not made by KVX, so nothing in it was deleted: it is kept as ")) +
-           Quoted(kept) + QStringLiteral(", where the game does not load it.");
+           Quoted(kept.filename()) + QStringLiteral(" beside it, where the game does not load it.");
 }
 
 // What the question promises for a folder of the player's it keeps aside.

@@ -69,7 +69,7 @@ TEST_F(InstallPage, AFolderTheGameDoesNotLoadIsQuestioned)
     // Yes installs all the same, and the result says the game will not show it.
     Dialogs->QueueYes();
     Install();
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
     EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\nThe game does not load files from \"") +
                                  ToQString(custom.u16string()) +
                                  QStringLiteral("\", so it does not show the KVX-HUD: install into the game's "
@@ -110,14 +110,15 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(),
-              QStringLiteral("The program has detected \"other.vpk\" inside selected folder. It is no archive the "
-                             "game can open (it is empty or damaged), so the game loads nothing from it; remove it if "
-                             "you do not need it.\n\nBy pressing \"Yes\" the program installs into the "
-                             "folder \"kvx\" and leaves \"other.vpk\" as it is.\n\nAddons the game loads after "
-                             "the KVX-HUD keep their weapon values, icons and texts: the install merges the "
-                             "KVX-HUD's weapon scripts, icon lists and texts with theirs. Files the KVX-HUD replaces "
-                             "whole, such as its schemes and layouts (clientscheme.res, hudlayout.res), hide those of "
-                             "such an addon.\n\nDo you want to continue unpacking?"));
+              QStringLiteral("The program has detected \"other.vpk\" inside the folder ") + Quoted(folder) +
+                  QStringLiteral(". It is no archive the game can open (it is empty or damaged), so the game loads "
+                                 "nothing from it; remove it if you do not need it.\n\nBy pressing \"Yes\" the "
+                                 "program installs into the folder \"kvx\" and leaves \"other.vpk\" as it "
+                                 "is.\n\nAddons the game loads after the KVX-HUD keep their weapon values, icons "
+                                 "and texts: the install merges the KVX-HUD's weapon scripts, icon lists and texts "
+                                 "with theirs. Files the KVX-HUD replaces whole, such as its schemes and layouts "
+                                 "(clientscheme.res, hudlayout.res), hide those of such an addon.\n\nDo you want "
+                                 "to continue unpacking?"));
     EXPECT_EQ(Dialogs->LastCall().Icon, Dialogs::TQuestionIcon::Question);
     EXPECT_FALSE(fs::exists(folder / "kvx"));
 
@@ -142,6 +143,24 @@ TEST_F(InstallPage, ConflictsAreQuestionedAndAPlayersKvxIsKeptWhereTheGameDoesNo
     EXPECT_EQ(TreeBelow(folder / "kvx"), DefaultInstallTree(Games::Hl2Update));
     EXPECT_EQ(ReadFile(folder / ".kvx-old-1/old/file.txt"), "x");
     EXPECT_FALSE(fs::exists(folder / ".kvx-old-2"));
+
+    // Addons beside a "kvx" of the player's: every entry is named, and only
+    // the addons are said to be loaded beside and left as they are.
+    fs::create_directories(folder / "aaa_addon");
+    fs::create_directories(folder / "bbb_addon");
+    fs::remove_all(folder / "kvx");
+    fs::create_directories(folder / "kvx");
+    WriteFile(folder / "kvx/notes.txt", "mine");
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(LastMessage().startsWith(
+        QStringLiteral("The program has detected \"aaa_addon\", \"bbb_addon\" and \"kvx\" inside the folder ") +
+        Quoted(folder) + QStringLiteral(". The game loads \"aaa_addon\" and \"bbb_addon\" beside the KVX-HUD")))
+        << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("leaves \"aaa_addon\" and \"bbb_addon\" as they are.")))
+        << LastMessage().toStdString();
 }
 
 // With an earlier version's folder kept where the game loads it, the player's
@@ -176,9 +195,11 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         std::function<fs::path()> Make; // returns the folder the install goes into
         TDefaultAnswer Default;
         int Questions; // asked in all
-        // The game shows the new install: a plain success.
-        bool Shown = true;
-        // Asked before No ends it: No to moving a folder aside goes on.
+        // The game shows the new install and nothing was kept aside: a plain
+        // success; else installed, with a warning.
+        bool Plain = true;
+        // Asked before No ends it: No to moving a folder aside goes on
+        // (Escape ends it at once).
         std::size_t AskedOnNo = 1;
     };
     const auto sourcemodWithoutCustom = [this] {
@@ -207,7 +228,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              fs::create_directories(custom / "materials/vgui");
              return custom;
          },
-         TDefaultAnswer::Yes, 1, true, 2},
+         TDefaultAnswer::Yes, 1, false, 2},
         {"a kvx of the player's",
          [this] {
              const fs::path custom = ChooseGame(Games::Hl2Update);
@@ -215,7 +236,7 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
              WriteFile(custom / "kvx/notes.txt", "mine");
              return custom;
          },
-         TDefaultAnswer::No, 1},
+         TDefaultAnswer::No, 1, false},
         {"another HUD beside",
          [this] {
              const fs::path custom = ChooseGame(Games::Hl2Update);
@@ -236,8 +257,8 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
             else
                 Dialogs->QueueNo();
             Install();
-            ASSERT_EQ(Dialogs->Calls().size(), test.AskedOnNo);
-            EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::YesNo);
+            ASSERT_EQ(Dialogs->Calls().size(), escape ? 1u : test.AskedOnNo);
+            EXPECT_TRUE(Dialogs->LastCall().IsQuestion());
             EXPECT_EQ(Dialogs->Calls().front().Default, test.Default);
             EXPECT_EQ(TreeContents(Steam), before) << (escape ? "Escape" : "No");
         }
@@ -247,10 +268,11 @@ TEST_F(InstallPage, EveryQuestionComesBeforeAnyChangeAndDefaultsByItsDanger)
         Install();
         const auto result =
             std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(),
-                         [](const Dialogs::TDialogCall& call) { return call.Kind != Dialogs::TDialogKind::YesNo; });
+                         [](const Dialogs::TDialogCall& call) { return !call.IsQuestion(); });
         ASSERT_NE(result, Dialogs->Calls().end()) << LastMessage().toStdString();
         EXPECT_EQ(result - Dialogs->Calls().begin(), test.Questions);
-        EXPECT_EQ(result->Caption, test.Shown ? QStringLiteral("Success") : QStringLiteral("Error!"));
+        EXPECT_EQ(result->Caption,
+                  test.Plain ? QStringLiteral("Success") : QStringLiteral("Installed, with a warning"));
         EXPECT_TRUE(result->Text.startsWith(Success)) << result->Text.toStdString();
         EXPECT_EQ(result + 1, Dialogs->Calls().end());
         EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
@@ -273,7 +295,8 @@ TEST_F(InstallPage, AGameFolderNameInCustomIsOfferedToBeMovedAside)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_EQ(Message(0),
-              QStringLiteral("The program has detected \"Resource\" inside selected folder. The game does not start "
+              QStringLiteral("The program has detected \"Resource\" inside the folder ") + Quoted(folder) +
+                  QStringLiteral(". The game does not start "
                              "while it is there: it takes a folder of that name in \"custom\" for the game's own "
                              "files put there by mistake, and stops with an error.\n\nBy pressing \"Yes\" the "
                              "program keeps it, with everything in it, where the game does not look: \"Resource\" as "
@@ -286,8 +309,9 @@ TEST_F(InstallPage, AGameFolderNameInCustomIsOfferedToBeMovedAside)
     EXPECT_EQ(Dialogs->Calls()[0].Default, Dialogs::TDefaultAnswer::Yes);
     // Left where it is, it is named again, and the install is dangerous.
     EXPECT_EQ(Message(1),
-              QStringLiteral("The program has detected \"Resource\" inside selected folder. The game does not start "
-                             "while it is there: it takes a folder of that name in \"custom\" for files put there by "
+              QStringLiteral("The program has detected \"a_hud\" and \"Resource\" inside the folder ") + Quoted(folder) +
+                  QStringLiteral(". The game does not start "
+                             "while \"Resource\" is there: it takes a folder of that name in \"custom\" for files put there by "
                              "mistake. Move its files into a folder of their own inside \"custom\".\n\nBy pressing "
                              "\"Yes\" the program installs into the folder \"kvx\" and leaves \"Resource\" as it "
                              "is.\n\nDo you want to continue unpacking?"));
@@ -300,14 +324,14 @@ TEST_F(InstallPage, AGameFolderNameInCustomIsOfferedToBeMovedAside)
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_TRUE(Message(1).startsWith(QStringLiteral("The program has detected \"a_hud\" inside selected folder.")))
+    EXPECT_TRUE(Message(1).startsWith(QStringLiteral("The program has detected \"a_hud\" inside the folder ") +
+                                      Quoted(folder) + QStringLiteral(".")))
         << Message(1).toStdString();
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Success"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
     EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\n\"Resource\", which stopped the game at its start, is now "
-                                                      "kept as \"") +
-                                 ToQString((folder / ".Resource-old-1").u16string()) +
-                                 QStringLiteral("\", where the game does not look; nothing in it was deleted. To use "
-                                                "its files, move them into a folder of their own inside \"custom\"."));
+                                                      "kept as \".Resource-old-1\" beside it, where the game does "
+                                                      "not look; nothing in it was deleted. To use its files, move "
+                                                      "them into a folder of their own inside \"custom\"."));
     EXPECT_FALSE(fs::exists(folder / "Resource"));
     EXPECT_EQ(ReadBytes(folder / ".Resource-old-1/ui/mine.res"), "\"mine\" {}");
     EXPECT_EQ(InstalledState(folder / "kvx"), TInstalledState::Unchanged);
@@ -329,12 +353,13 @@ TEST_F(InstallPage, AGameFolderNameDroppedByAnArchiveStillStopsTheGame)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
     EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The program has detected \"materials\" and \"scripts\" inside "
-                                                     "selected folder. The game does not start while they are there")))
+                                                     "the folder ") +
+                                      Quoted(folder) + QStringLiteral(". The game does not start while they are there")))
         << Message(0).toStdString();
     EXPECT_TRUE(Message(0).contains(QStringLiteral("\"scripts\" as \"") +
                                     ToQString((folder / ".scripts-old-2").u16string())))
         << Message(0).toStdString();
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game does not start while \"materials\" is in \"custom\"")))
         << LastMessage().toStdString();
     EXPECT_TRUE(fs::is_directory(folder / "scripts"));

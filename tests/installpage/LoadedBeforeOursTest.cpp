@@ -16,6 +16,13 @@ using namespace KvxTest;
 
 const QString Success = QStringLiteral("All files successfully unpacked.");
 
+// The plan's question about the copy, asked whichever way the install began:
+// after "The program has detected ", the copy and the folder it lies in.
+const QString CopyQuestionPart = QStringLiteral(
+    "\"aaa_kvx\" inside the folder \"%1\": an earlier KVX-HUD install kept under another "
+    "name, which the game loads before the new KVX-HUD (its name is sorted before \"kvx\"). Wherever it has a file, "
+    "the game reads it instead of the new KVX-HUD's");
+
 class LoadedBeforeOurs : public InstallPageTest {
 protected:
     fs::path Custom;
@@ -43,6 +50,11 @@ protected:
         Dialogs->Clear();
     }
 
+    QString CopyQuestion() const
+    {
+        return QStringLiteral("The program has detected ") +
+               CopyQuestionPart.arg(QString::fromStdString(Custom.string()));
+    }
 
     std::size_t QuestionsNaming(const QString& text)
     {
@@ -53,21 +65,16 @@ protected:
     }
 };
 
-// The plan's question about the copy, asked whichever way the install began.
-const QString CopyQuestion = QStringLiteral(
-    "The program has detected \"aaa_kvx\" inside selected folder: an earlier KVX-HUD install kept under another "
-    "name, which the game loads before the new KVX-HUD (its name is sorted before \"kvx\"). Wherever it has a file, "
-    "the game reads it instead of the new KVX-HUD's");
-
 TEST_F(LoadedBeforeOurs, AnEarlierCopyBeforeOursIsKeptAsideWithYesFromTheButton)
 {
     KeepAnEarlierInstallAsAaaKvxAndUpdateTheGame();
     Dialogs->QueueYes();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
-    EXPECT_TRUE(Message(0).startsWith(CopyQuestion)) << Message(0).toStdString();
+    EXPECT_TRUE(Message(0).startsWith(CopyQuestion())) << Message(0).toStdString();
     EXPECT_TRUE(Message(0).contains(QStringLiteral("rename it to its old name again")));
-    EXPECT_EQ(Dialogs->Calls()[1].Caption, QStringLiteral("Success"));
+    // Kept aside: installed, with a look at what was kept.
+    EXPECT_EQ(Dialogs->Calls()[1].Caption, QStringLiteral("Installed, with a warning"));
     EXPECT_TRUE(LastMessage().startsWith(Success + QStringLiteral("\n\n\"aaa_kvx\", an earlier KVX-HUD install that "
                                                                   "the game loaded before the new one, is now kept as")))
         << LastMessage().toStdString();
@@ -117,7 +124,7 @@ TEST_F(LoadedBeforeOurs, TheUpdateQuestionNamesTheCopyAndInstallingAgainAsksAbou
                                                      "the KVX-HUD")))
         << Message(0).toStdString();
     EXPECT_EQ(QuestionsNaming(QStringLiteral("\"aaa_kvx\" in \"custom\" is")), 1u);
-    EXPECT_TRUE(Message(1).startsWith(CopyQuestion)) << Message(1).toStdString();
+    EXPECT_TRUE(Message(1).startsWith(CopyQuestion())) << Message(1).toStdString();
     EXPECT_TRUE(LastMessage().startsWith(Success)) << LastMessage().toStdString();
     EXPECT_EQ(GameView("compare", Custom.parent_path(), "native", Snapshot), "");
 }
@@ -132,7 +139,7 @@ TEST_F(LoadedBeforeOurs, NoLeavesTheCopyAndTheResultSaysTheGameKeepsShowingIt)
     ASSERT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
     EXPECT_TRUE(fs::exists(Custom / "aaa_kvx"));
     EXPECT_TRUE(HasInstallMarker(Custom / "kvx"));
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game still loads the earlier KVX-HUD install \"aaa_kvx\" "
                                                       "before the new one and keeps showing its files")))
         << LastMessage().toStdString();
@@ -159,7 +166,7 @@ TEST_F(LoadedBeforeOurs, AnAddonBeforeOursIsNamedAfterInstallAgainNow)
     ASSERT_EQ(Dialogs->Calls().size(), 3u) << LastMessage().toStdString();
     EXPECT_TRUE(Message(1).contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD")))
         << Message(1).toStdString();
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Error!"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("The game loads \"aaa_addon\" before the KVX-HUD and shows the "
                                                       "files there instead")))
         << LastMessage().toStdString();

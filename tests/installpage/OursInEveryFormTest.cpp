@@ -11,6 +11,7 @@
 #include "install/GameViewCheck.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTestSupport.h"
+#include "installpage/InstallPageFixtures.h"
 #include "installpage/InstallPageTestSupport.h"
 #include "common/WaitFor.h"
 
@@ -170,9 +171,9 @@ TEST_F(OursInEveryForm, ACopyBeforeOursIsNamedAndKeptAside)
         ASSERT_GE(Dialogs->Calls().size(), 3u) << AllMessages();
         EXPECT_TRUE(Message(0).startsWith(QStringLiteral("\"%1\" in \"custom\" is an earlier KVX-HUD install").arg(name)))
             << AllMessages();
-        EXPECT_TRUE(Message(1).startsWith(QStringLiteral("The program has detected \"%1\" inside selected folder: an "
+        EXPECT_TRUE(Message(1).startsWith(QStringLiteral("The program has detected \"%1\" inside the folder %2: an "
                                                          "earlier KVX-HUD install kept under another name")
-                                              .arg(name)))
+                                              .arg(name, Quoted(Custom))))
             << AllMessages();
         EXPECT_TRUE(Message(1).contains(QStringLiteral("By pressing \"No\" the program installs and leaves it where "
                                                        "it is")))

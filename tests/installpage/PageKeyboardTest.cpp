@@ -43,7 +43,8 @@ TEST_F(PageKeyboard, OpensOnTheInstallButtonOnceAFolderIsShownAndReturnInstalls)
     Settings().Installation.UnpackPath.clear();
     OpenActive();
     EXPECT_TRUE(Page->TE_Path->text().isEmpty());
-    EXPECT_EQ(FocusedName(), QStringLiteral("TE_Path")) << "without a folder: on the path field";
+    // The path field only shows the folder: Return there does nothing.
+    EXPECT_EQ(FocusedName(), QStringLiteral("Btn_ChoosePath")) << "without a folder: on the folder button";
     Page.reset();
 
     Settings().Installation.UnpackPath = MakeFakeGame(Steam, Games::Hl2Deathmatch).u16string();

@@ -32,9 +32,9 @@ TEST_F(ReInstall, PlayersOwnKvxInTheHomeFolderIsKeptWithEveryFile)
     Dialogs->QueueYes(); // it holds folders
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 3u);
-    EXPECT_EQ(Message(1), QStringLiteral("The program has detected \"kvx\" inside selected folder.\n\n\"kvx\" was not "
-                                         "made by KVX: by pressing \"Yes\" the program will keep it, with "
-                                         "everything in it, as ") +
+    EXPECT_EQ(Message(1), QStringLiteral("The program has detected \"kvx\" inside the folder ") + Quoted(home) +
+                              QStringLiteral(".\n\n\"kvx\" was not made by KVX: by pressing \"Yes\" the program "
+                                             "will keep it, with everything in it, as ") +
                               Quoted(home / ".kvx-old-1") +
                               QStringLiteral(", where the game does not load it.\n\nDo you want to continue "
                                              "unpacking?"));
@@ -66,8 +66,9 @@ TEST_F(ReInstall, OldUpperCaseInstallGoesWithTheOldOneWithoutAQuestion)
 }
 
 // Folders an earlier version kept where the game loads them are told of in
-// one box after the result, captioned as the result was: ten named, then how
-// many more.
+// one box after the result, captioned as the result was (written: with a
+// warning, which asks to look at them): three told of, then how many more
+// and the first of their names.
 TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
 {
     InstallPrevious();
@@ -88,10 +89,14 @@ TEST_F(ReInstall, FoldersKeptAsideAreToldInOneBoxAfterTheResult)
         Install();
         // The result and what was kept aside, in one box.
         ASSERT_EQ(Dialogs->Calls().size(), 1u);
-        EXPECT_EQ(Dialogs->Calls()[0].Caption, fails ? QStringLiteral("Error!") : QStringLiteral("Success"));
-        EXPECT_EQ(LastMessage().count(earlier), 10);
-        EXPECT_TRUE(LastMessage().endsWith(
-            QStringLiteral("And %1 more, kept the same way beside them.").arg(count - 10)));
+        EXPECT_EQ(Dialogs->Calls()[0].Caption,
+                  fails ? QStringLiteral("Error!") : QStringLiteral("Installed, with a warning"));
+        EXPECT_EQ(LastMessage().count(earlier), 3);
+        EXPECT_TRUE(LastMessage().contains(
+            QStringLiteral("\n\nAnd %1 more, kept the same way beside them: \"KVX.old-").arg(count - 3)))
+            << LastMessage().toStdString();
+        EXPECT_TRUE(LastMessage().endsWith(QStringLiteral(" and %1 more.").arg(count - 6)))
+            << LastMessage().toStdString();
         int kept = 0;
         for (const fs::directory_entry& entry : fs::directory_iterator(Custom))
             if (entry.path().filename().string().starts_with(".kvx-old-")) {
@@ -172,7 +177,9 @@ TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u) << "no question: what is left is moved out of the game's sight";
     EXPECT_TRUE(Message(0).startsWith(Success + QStringLiteral("\n\n")));
-    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Success"));
+    // Folders kept aside: written, and worth a look.
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+    EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::Warning);
     EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", ".kvx-old-1", ".kvx-old-2", ".kvx-old-3"}));
     const std::pair<const char*, const char*> kept[] = {
         {"KVX.staging-2-0", "notes.txt"}, {"KVX.old-3", "hud.txt"}, {"KVX.replaced-4", "todo.txt"}};
@@ -183,7 +190,7 @@ TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
             std::string_view(name) == "KVX.old-3"
                 ? QStringLiteral("\"KVX.old-3\", kept aside by an earlier version of KVX where the game loaded it, is "
                                  "now kept as ") +
-                      Quoted(folder) + QStringLiteral(", where the game does not load it.")
+                      Quoted(folder.filename()) + QStringLiteral(" beside it, where the game does not load it.")
                 : KeptText(QString::fromLatin1(name), folder, std::string_view(name) == "KVX.replaced-4");
         EXPECT_TRUE(LastMessage().contains(text)) << text.toStdString();
     }
@@ -289,6 +296,9 @@ TEST_F(ReInstall, SecondInstallAtOnceIsRefusedAndWritesNothing)
     ASSERT_TRUE(WaitFor([this] { return !Page->Run->IsRunning(); }, "the second install was refused"));
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(LastMessage(), running);
+    // A notice, not a failure.
+    EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::Information);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Install already running"));
     EXPECT_FALSE(Page->Run->IsRunning());
     EXPECT_TRUE(Page->isEnabled());
     *answered = true;

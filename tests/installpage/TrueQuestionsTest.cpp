@@ -121,8 +121,8 @@ TEST_F(TrueQuestions, NoWeaponScriptIsRemovedThatNoBoxNamed)
         const QString result = calls.back().Text;
         EXPECT_TRUE(asked.contains(QStringLiteral("Do you want to continue unpacking without them?")))
             << asked.toStdString();
-        // Parts were left out: the warning caption.
-        EXPECT_EQ(calls.back().Caption, QStringLiteral("Error!"));
+        // Parts were left out: installed, with a warning.
+        EXPECT_EQ(calls.back().Caption, QStringLiteral("Installed, with a warning"));
         const std::vector<std::string> after = WeaponScriptsIn(Custom / "kvx/scripts");
         for (const std::string& weapon : before) {
             if (std::find(after.begin(), after.end(), weapon) != after.end())

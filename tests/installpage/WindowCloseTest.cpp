@@ -1,7 +1,9 @@
 // The main window showing the install page is closed while the install plans
-// on a disk that stopped answering, and while it writes into the game.
+// on a disk that stopped answering, and while it writes into the game: the
+// player then chooses whether it quits once the install has ended.
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 
 #include <atomic>
@@ -10,6 +12,8 @@
 #include <thread>
 
 #include "common/ShippedLook.h"
+#include "common/WaitFor.h"
+#include "install/InstallMarker.h"
 #include "install/SystemFaults.h"
 #include "installpage/InstallPageTestSupport.h"
 #include "installpage/InstallRun.h"
@@ -22,8 +26,9 @@ using namespace NS_KVX;
 using namespace KvxTest;
 
 const QString QuitQuestion = QStringLiteral("Quit the program?");
-const QString ClosedAfterWriting = QStringLiteral(
-    "The files are being written into the game's folder.\n\nThe program can be closed when the install has finished.");
+const QString QuitAfterWriting = QStringLiteral(
+    "The files are being written into the game's folder: the program cannot close before the install has "
+    "finished.\n\nQuit the program once the install has finished and its result has been shown?");
 const QString Success = QStringLiteral("All files successfully unpacked.");
 
 class WindowClose : public InstallPageTest {
@@ -93,36 +98,101 @@ TEST_F(WindowClose, APlanWaitingOnADeadDiskIsLeftBehind)
     Window.reset();
 }
 
-TEST_F(WindowClose, TheInstallsWritingKeepsTheWindowOpenAndSaysWhy)
+// A quit while the install writes is asked about: No keeps the window, Yes
+// quits once the install has ended and its result has been shown, without
+// asking again. The window stays open while it writes either way.
+TEST_F(WindowClose, AQuitWhileTheInstallWritesGoesAheadOnceItsResultIsShown)
 {
-    // The install waits at its first step until the close has been refused.
-    // The install's thread shares the flag: a failed assertion that leaves
-    // the test leaves it set, never gone.
-    const auto refused = std::make_shared<std::atomic<bool>>(false);
-    Hooks.ProgressWritten = [refused](float) {
-        while (!*refused)
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "Yes, quit after the install" : "No, stay");
+        // The install waits at its first step until the close has been
+        // answered. The install's thread shares the flag: a failed assertion
+        // that leaves the test leaves it set, never gone.
+        const auto answered = std::make_shared<std::atomic<bool>>(false);
+        Hooks.ProgressWritten = [answered](float) {
+            while (!*answered)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+        const std::shared_ptr<void> release(nullptr, [answered](void*) { *answered = true; });
+        Saves = 0;
+        Dialogs->Clear();
+        TF_InstallToGame* page = OpenInstallPage();
+        ASSERT_NE(page, nullptr);
+        page->Btn_InstallToGame->click();
+        ASSERT_TRUE(WaitFor([page] { return page->Run->Stage() == TInstallRun::TStage::Installing; }, "writing"));
+
+        if (quit)
+            Dialogs->QueueYes();
+        else
+            Dialogs->QueueNo();
+        EXPECT_FALSE(Window->close());
+        EXPECT_TRUE(Window->isVisible());
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::YesNo);
+        EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
+        EXPECT_EQ(LastMessage(), QuitAfterWriting);
+        EXPECT_EQ(Saves, 0);
+        *answered = true;
+
+        ASSERT_TRUE(WaitFor([page] { return !page->Run->IsRunning(); }, "the install ended"));
+        ASSERT_EQ(Dialogs->Calls().size(), 2u);
+        EXPECT_EQ(LastMessage(), Success);
+        EXPECT_TRUE(fs::is_directory(Custom / "kvx"));
+        if (quit) {
+            // Closed by itself, without the quit question.
+            ASSERT_TRUE(WaitFor([this] { return !Window->isVisible(); }, "the window closed"));
+            EXPECT_EQ(Dialogs->Calls().size(), 2u);
+            EXPECT_EQ(Saves, 1);
+        } else {
+            QTest::qWait(50);
+            EXPECT_TRUE(Window->isVisible());
+            EXPECT_EQ(Saves, 0);
+            Dialogs->QueueYes();
+            EXPECT_TRUE(Window->close());
+            EXPECT_EQ(LastMessage(), QuitQuestion);
+            EXPECT_EQ(Saves, 1);
+        }
+        Window.reset();
+        fs::remove_all(Custom / "kvx");
+    }
+}
+
+// The install ends while the question whether to quit is open: its result
+// waits until the question has closed, never opening over it, and the quit
+// answered Yes follows the result.
+TEST_F(WindowClose, TheResultWaitsForTheQuitQuestionAndTheQuitFollowsIt)
+{
+    const auto answered = std::make_shared<std::atomic<bool>>(false);
+    Hooks.ProgressWritten = [answered](float) {
+        while (!*answered)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     };
-    const std::shared_ptr<void> release(nullptr, [refused](void*) { *refused = true; });
+    const std::shared_ptr<void> release(nullptr, [answered](void*) { *answered = true; });
     TF_InstallToGame* page = OpenInstallPage();
     ASSERT_NE(page, nullptr);
     page->Btn_InstallToGame->click();
-    ASSERT_TRUE(WaitFor([page] { return page->Run->Stage() == TInstallRun::TStage::Installing; },
-                        "the install began to write"));
+    ASSERT_TRUE(WaitFor([page] { return page->Run->Stage() == TInstallRun::TStage::Installing; }, "writing"));
 
-    EXPECT_FALSE(Window->close());
-    EXPECT_TRUE(Window->isVisible());
-    ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(Dialogs->LastCall().Kind, Dialogs::TDialogKind::Warning);
-    EXPECT_EQ(LastMessage(), ClosedAfterWriting);
-    EXPECT_EQ(Saves, 0);
-    *refused = true;
-
-    ASSERT_TRUE(WaitFor([page] { return !page->Run->IsRunning(); }, "the install ended"));
-    EXPECT_EQ(LastMessage(), Success);
-    EXPECT_TRUE(fs::is_directory(Custom / "kvx"));
+    // The question as the player sees it: a modal box, open while the install ends.
+    bool waited = false;
+    Dialogs->WhileAsking = [&] {
+        QDialog question(Window.get());
+        question.setWindowModality(Qt::ApplicationModal);
+        question.show();
+        *answered = true;
+        EXPECT_TRUE(WaitFor([this] { return HasInstallMarker(Custom / "kvx"); }, "the install written"));
+        QTest::qWait(300);
+        waited = Dialogs->Calls().size() == 1u && Data.Busy.IsWriting();
+        question.close();
+    };
     Dialogs->QueueYes();
-    EXPECT_TRUE(Window->close());
+    EXPECT_FALSE(Window->close());
+    Dialogs->WhileAsking = nullptr;
+    EXPECT_TRUE(waited) << "the result opened over the question";
+    ASSERT_TRUE(WaitFor([this] { return !Window->isVisible(); }, "the window closed after the result"));
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_EQ(Message(0), QuitAfterWriting);
+    EXPECT_EQ(LastMessage(), Success);
     EXPECT_EQ(Saves, 1);
 }
 

@@ -81,6 +81,24 @@ TEST(FakeDialogs, CancelAnswersAnyDialog)
     EXPECT_EQ(dialogs->Unanswered(), 0);
 }
 
+// A question with Cancel takes Yes and No as queued; Cancel, or nothing
+// queued, cancels it.
+TEST(FakeDialogs, AQuestionWithCancelIsAnsweredYesNoOrCancel)
+{
+    TFakeDialogsScope dialogs;
+    dialogs->QueueYes();
+    dialogs->QueueNo();
+    dialogs->QueueCancel();
+    EXPECT_EQ(AskYesNoCancel(nullptr, ConfirmationCaption, u"Keep it aside?"), TAnswer::Yes);
+    EXPECT_EQ(AskYesNoCancel(nullptr, ConfirmationCaption, u"Keep it aside?"), TAnswer::No);
+    EXPECT_EQ(AskYesNoCancel(nullptr, ConfirmationCaption, u"Keep it aside?"), TAnswer::Cancel);
+    EXPECT_EQ(dialogs->Unanswered(), 0);
+    EXPECT_EQ(AskYesNoCancel(nullptr, ConfirmationCaption, u"Nothing queued"), TAnswer::Cancel);
+    EXPECT_EQ(dialogs->Unanswered(), 1);
+    EXPECT_EQ(dialogs->LastCall().Kind, TDialogKind::YesNoCancel);
+    dialogs->Clear();
+}
+
 TEST(FakeDialogs, AnUnexpectedDialogIsCancelledAndCountedWithoutTakingTheAnswer)
 {
     TFakeDialogsScope dialogs;
@@ -161,11 +179,31 @@ TEST_F(RealDialogs, MessageBoxesShowTheCaptionTextAndIconAsGiven)
     EXPECT_EQ(icon, QMessageBox::Warning);
 }
 
+// The real box of a question with Cancel: its three buttons, Return on the
+// default given, Escape on Cancel.
+TEST_F(RealDialogs, AQuestionWithCancelEscapesToCancel)
+{
+    const std::pair<Qt::Key, TAnswer> keys[] = {{Qt::Key_Escape, TAnswer::Cancel}, {Qt::Key_Return, TAnswer::Yes}};
+    for (const auto& [key, answer] : keys) {
+        bool threeButtons = false;
+        AnswerNextModal([&threeButtons, key = key](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            threeButtons =
+                box->button(QMessageBox::Yes) && box->button(QMessageBox::No) && box->button(QMessageBox::Cancel);
+            QTest::keyClick(modal, key);
+        });
+        EXPECT_EQ(AskYesNoCancel(nullptr, ConfirmationCaption, u"Do you want to keep it aside?"), answer) << key;
+        EXPECT_TRUE(threeButtons);
+    }
+}
+
 // A box names the player's folders: "<h1>Big" is a name to read, never
 // markup that restyles the question.
 TEST_F(RealDialogs, EveryBoxShowsItsTextAsPlainText)
 {
-    for (const TDialogKind kind : {TDialogKind::Warning, TDialogKind::Information, TDialogKind::YesNo}) {
+    for (const TDialogKind kind :
+         {TDialogKind::Warning, TDialogKind::Information, TDialogKind::YesNo, TDialogKind::YesNoCancel}) {
         const auto box = MakeMessageBox(nullptr, kind, ConfirmationCaption, u"The program has detected \"<h1>Big\".",
                                         TDefaultAnswer::No, TQuestionIcon::Warning);
         EXPECT_EQ(box->textFormat(), Qt::PlainText) << int(kind);
@@ -294,6 +332,11 @@ public:
     explicit TFocusTakingDialogs(QWidget& taker) : Taker(taker) {}
     void ShowMessage(QWidget*, TDialogKind, QStringView, QStringView) override { Take(); }
     bool AskYesNo(QWidget*, QStringView, QStringView, TDefaultAnswer, TQuestionIcon) override { return Take(); }
+    TAnswer AskYesNoCancel(QWidget*, QStringView, QStringView, TDefaultAnswer, TQuestionIcon) override
+    {
+        Take();
+        return TAnswer::Cancel;
+    }
     QString PickFile(QWidget*, TDialogKind, QStringView, const TFileDialogOptions&) override { return Taken(); }
     QString PickFolder(QWidget*, QStringView, const QString&) override { return Taken(); }
 
@@ -330,6 +373,7 @@ TEST(DialogFocus, EveryDialogGivesTheFocusBackToTheControlThatHadIt)
         {"warning", [&] { ShowWarning(&window, ErrorCaption, u"text"); }},
         {"information", [&] { ShowInformation(&window, u"Success", u"text"); }},
         {"question", [&] { AskYesNo(&window, ConfirmationCaption, u"text"); }},
+        {"question with Cancel", [&] { AskYesNoCancel(&window, ConfirmationCaption, u"text"); }},
         {"open", [&] { GetOpenFileName(&window, u"Load", {}); }},
         {"save", [&] { GetSaveFileName(&window, u"Save", {}); }},
         {"folder", [&] { GetExistingFolder(&window, u"Choose path"); }},

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <stdexcept>
 
+#include "common/WaitFor.h"
 #include "ui/StartUp.h"
 
 #include "editors/U_GuiThemeEditor.h"
@@ -180,18 +181,22 @@ TEST_F(MainWindow, APageThatCannotBeBuiltLeavesTheShownOne)
 }
 
 // Work that writes nothing (a plan or a check waiting on a disk, an
-// animation) never holds the window; the install's writing does, and says so.
+// animation) never holds the window; the install's writing does, and asks
+// whether to quit once it has ended.
 TEST_F(MainWindow, OnlyWritingIntoTheGameKeepsTheWindowOpen)
 {
     struct Case {
         const char* name;
         TBusyWith busy;
         bool closes;
+        // Writing: the answer to whether to quit once the install has ended.
+        bool quitAfter = false;
     };
     const Case cases[] = {
         {"idle", TBusyWith::Nothing, true},
         {"working", TBusyWith::Work, true},
-        {"writing", TBusyWith::Writing, false},
+        {"writing, No", TBusyWith::Writing, false, false},
+        {"writing, quit once it has ended", TBusyWith::Writing, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,22 +204,35 @@ TEST_F(MainWindow, OnlyWritingIntoTheGameKeepsTheWindowOpen)
         dialogs->Clear();
         SavedGames.clear();
         Data.Busy.Set(c.busy);
-        if (c.closes)
+        if (c.closes || c.quitAfter)
             dialogs->QueueYes();
+        else
+            dialogs->QueueNo();
         EXPECT_EQ(window.close(), c.closes);
         EXPECT_EQ(window.isVisible(), !c.closes);
         ASSERT_EQ(dialogs->Calls().size(), 1u);
+        EXPECT_EQ(dialogs->LastCall().Kind, Dialogs::TDialogKind::YesNo);
+        EXPECT_EQ(dialogs->LastCall().Caption, QStringLiteral("Confirmation"));
         if (c.closes) {
             EXPECT_EQ(dialogs->LastCall().Text, QStringLiteral("Quit the program?"));
             EXPECT_EQ(SavedGames.size(), 1u);
-        } else {
-            EXPECT_EQ(dialogs->LastCall().Kind, Dialogs::TDialogKind::Warning);
-            EXPECT_EQ(dialogs->LastCall().Text,
-                      QStringLiteral("The files are being written into the game's folder.\n\n"
-                                     "The program can be closed when the install has finished."));
-            EXPECT_TRUE(SavedGames.empty());
+            continue;
         }
+        EXPECT_EQ(dialogs->LastCall().Text,
+                  QStringLiteral("The files are being written into the game's folder: the program cannot close "
+                                 "before the install has finished.\n\nQuit the program once the install has "
+                                 "finished and its result has been shown?"));
+        EXPECT_TRUE(SavedGames.empty());
+        // The install ends: the window closes as answered, without asking again.
         Data.Busy.Set(TBusyWith::Nothing);
+        if (c.quitAfter) {
+            EXPECT_TRUE(KvxTest::WaitFor([&window] { return !window.isVisible(); }, "the window closed as answered"));
+        } else {
+            QTest::qWait(20);
+            EXPECT_TRUE(window.isVisible());
+        }
+        EXPECT_EQ(dialogs->Calls().size(), 1u);
+        EXPECT_EQ(SavedGames.size(), c.quitAfter ? 1u : 0u);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <cstdlib>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "ShellTestSupport.h"
 #include "installpage/U_InstallToGame.h"
@@ -87,7 +88,7 @@ TEST_F(PageFocus, EveryPageOpensWithAControlFocused)
 }
 
 // Alt+I opens the install page on its button once the page shows the
-// folder, so Return installs; without a folder it opens on the path field.
+// folder, so Return installs; without a folder it opens on the folder button.
 TEST_F(PageFocus, TheInstallPageOpensOnItsButtonWhenAFolderIsShown)
 {
     QTemporaryDir custom;
@@ -105,7 +106,7 @@ TEST_F(PageFocus, TheInstallPageOpensOnItsButtonWhenAFolderIsShown)
         auto* page = static_cast<TF_InstallToGame*>(window.Page());
         ASSERT_TRUE(KvxTest::WaitFor([&] { return !page->Run->IsOpening(); }, "the install page showed its folder"));
         QWidget* expected = folder && !page->TE_Path->text().isEmpty() ? static_cast<QWidget*>(page->Btn_InstallToGame)
-                                                                       : page->TE_Path;
+                                                                       : static_cast<QWidget*>(page->Btn_ChoosePath);
         EXPECT_EQ(QApplication::focusWidget(), expected) << NameOf(QApplication::focusWidget()).toStdString();
     }
 }

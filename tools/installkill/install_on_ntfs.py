@@ -157,10 +157,11 @@ def check(build, mount):
             notes.write("the player's notes\n")
         edited = tree_digest(kvx)
         step = "install beside an edited kvx"
-        # One result box: the success, then where the player's folder went.
+        # One result box: the success, then where the player's folder went,
+        # by its name beside it.
         shown = library.install(step, 0, {"kvx", ".kvx-old-1"},
                                 [lambda message: message.startswith(SUCCESS + "\\n\\n")
-                                 and f'kept as "{kept}"' in message])
+                                 and 'kept as ".kvx-old-1" beside it' in message])
         library.expect(step, any(f'as "{kept}"' in line for line in shown if line.startswith("? ")),
                        "the question did not promise .kvx-old-1")
         library.expect(step, tree_digest(kept) == edited, ".kvx-old-1 does not hold the edited kvx byte for byte")

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "installpage/InstallPageTexts.h"
 #include "installpage/U_InstallToGame.h"
 #include "packdata/HudConfigParts.h"
 #include "platform/Dialogs.h"
@@ -40,13 +41,19 @@ public:
     bool Succeeded = false;
     void ShowMessage(QWidget*, Dialogs::TDialogKind, QStringView caption, QStringView text) override
     {
-        Succeeded = Succeeded || caption == Dialogs::SuccessCaption;
+        Succeeded = Succeeded || caption == Dialogs::SuccessCaption || caption == InstalledWithWarningCaption;
         Shown << text.toString();
     }
     bool AskYesNo(QWidget*, QStringView, QStringView text, Dialogs::TDefaultAnswer, Dialogs::TQuestionIcon) override
     {
         Shown << QStringLiteral("? ") + text.toString();
         return true;
+    }
+    Dialogs::TAnswer AskYesNoCancel(QWidget*, QStringView, QStringView text, Dialogs::TDefaultAnswer,
+                                    Dialogs::TQuestionIcon) override
+    {
+        Shown << QStringLiteral("? ") + text.toString();
+        return Dialogs::TAnswer::Yes;
     }
     QString PickFile(QWidget*, Dialogs::TDialogKind, QStringView, const Dialogs::TFileDialogOptions&) override
     {

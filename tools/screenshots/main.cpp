@@ -4,7 +4,8 @@
 // offscreen platform and writes a PNG of every page, every tab of a page and
 // the dialogs at 1280 x 720 and 1600 x 900 into <output folder>/<w>x<h>/.
 // The data folder defaults to the build's. The settings are read from the
-// data folder but never saved; message boxes are pictured and answered No.
+// data folder but never saved; message boxes are pictured and answered No
+// (Cancel where they have one).
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -99,6 +100,12 @@ public:
     {
         Picture(Dialogs::MakeMessageBox(parent, Dialogs::TDialogKind::YesNo, caption, text, defaultAnswer, icon));
         return false;
+    }
+    Dialogs::TAnswer AskYesNoCancel(QWidget* parent, QStringView caption, QStringView text,
+                                    Dialogs::TDefaultAnswer defaultAnswer, Dialogs::TQuestionIcon icon) override
+    {
+        Picture(Dialogs::MakeMessageBox(parent, Dialogs::TDialogKind::YesNoCancel, caption, text, defaultAnswer, icon));
+        return Dialogs::TAnswer::Cancel;
     }
     // Pictured, then cancelled.
     QString PickFile(QWidget* parent, Dialogs::TDialogKind kind, QStringView caption,
