@@ -443,14 +443,10 @@ QString AddonSentences(const TInstallPlan& plan)
     if (!mount.HasPlayersAddons)
         return {};
     QString sentences;
-    if (!mount.AddonsUsedInsteadOfOurs.empty()) {
-        QStringList names;
-        for (const std::filesystem::path& addon : mount.AddonsUsedInsteadOfOurs)
-            names << NameOf(addon);
+    if (!mount.AddonsUsedInsteadOfOurs.empty())
         sentences = QStringLiteral("The game loads %1 before the KVX-HUD and uses the files there instead of the "
                                    "KVX-HUD's where both have one. ")
-                        .arg(ListText(names, 5));
-    }
+                        .arg(NamesText(mount.AddonsUsedInsteadOfOurs));
     // True per kind of file: ours are merged with theirs, or replace theirs whole.
     if (mount.HasAddonsAfterOurs)
         sentences += QStringLiteral("Addons the game loads after the KVX-HUD keep their weapon values, icons and "
@@ -832,24 +828,28 @@ QString FilesText(const std::vector<const TGameFileChange*>& changes)
     return ListText(files, 3);
 }
 
-// What the changed files of one cause hold, or the files themselves where
-// they belong to no part.
-QString ChangedText(const std::vector<const TGameFileChange*>& changes)
+// The parts the changed files of one cause carry, in the words given (what
+// the part is, changed or left out), or the files themselves where they
+// belong to no part.
+QString PartsOrFilesText(const std::vector<const TGameFileChange*>& changes, QStringView TPartWords::*said)
 {
     QStringList words;
     for (const TMergedPart part : PartsOf(changes))
-        words << PartWords[int(part)].Changed.toString();
+        words << (PartWords[int(part)].*said).toString();
     if (!words.isEmpty())
         return WordsText(words);
     return (changes.size() == 1 ? QStringLiteral("the file ") : QStringLiteral("the files ")) + FilesText(changes);
 }
 
+// What the changed files of one cause hold.
+QString ChangedText(const std::vector<const TGameFileChange*>& changes)
+{
+    return PartsOrFilesText(changes, &TPartWords::Changed);
+}
+
 QString LeftOutPartsOf(const std::vector<const TGameFileChange*>& changes)
 {
-    QStringList words;
-    for (const TMergedPart part : PartsOf(changes))
-        words << PartWords[int(part)].LeftOut.toString();
-    return words.isEmpty() ? ChangedText(changes) : WordsText(words);
+    return PartsOrFilesText(changes, &TPartWords::LeftOut);
 }
 
 // The parts' words, apart by whether the install goes without them (lost)
