@@ -685,15 +685,19 @@ QString QuestionTextOf(TInstallQuestion question, const TInstallPlan& plan)
 }
 
 // Under Proton the game's custom folder may be "Custom": the texts name it
-// as it is spelled on the disk.
-QString WithCustomAsSpelled(QString text, const TInstallPlan& plan)
+// as it is spelled on the disk, `customFolder` (none for the classic games).
+QString WithCustomAsSpelled(QString text, const std::filesystem::path& customFolder)
 {
-    const std::filesystem::path& workspace = plan.Folder.Workspace;
-    if (plan.InstallsIntoGameFolder() || !IsNamedCustom(workspace) || workspace.filename() == "custom")
+    if (!IsNamedCustom(customFolder) || customFolder.filename() == "custom")
         return text;
-    const QString spelled = QString::fromStdU16String(workspace.filename().u16string());
+    const QString spelled = QString::fromStdU16String(customFolder.filename().u16string());
     return text.replace(QStringLiteral("\"custom\""), QLatin1Char('"') + spelled + QLatin1Char('"'))
         .replace(QStringLiteral("\"custom/"), QLatin1Char('"') + spelled + QLatin1Char('/'));
+}
+
+QString WithCustomAsSpelled(const QString& text, const TInstallPlan& plan)
+{
+    return WithCustomAsSpelled(text, plan.InstallsIntoGameFolder() ? std::filesystem::path() : plan.Folder.Workspace);
 }
 
 } // namespace
@@ -963,18 +967,22 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "\"custom\" folder; installing again merges the KVX-HUD's copies with what the game "
                               "loads after it, so the game stays right when \"%1\" is removed.")
             .arg(addon, changed);
-    case TGameChange::MadeForAnotherGame:
+    case TGameChange::MadeForAnotherGame: {
+        // An earlier version's marker may not tell which game it was.
+        const std::optional<TGame> madeFor = files.front()->MadeFor;
+        const QString other = madeFor ? QStringLiteral("another game, %1").arg(QString::fromUtf16(GameName(*madeFor)))
+                                      : QStringLiteral("another game");
         // Written through a link, it was never copied: it is the other game's install itself.
         if (!files.front()->LinkTo.empty())
-            return QStringLiteral("The KVX-HUD in this folder is a link to %3, where it was installed for another "
-                                  "game, %1: its copies of the game's files hold that game's values, not this "
-                                  "game's. Installing again makes it for %2.")
-                .arg(QString::fromUtf16(GameName(files.front()->MadeFor)), QString::fromUtf16(GameName(game)),
-                     Quoted(files.front()->LinkTo));
-        return QStringLiteral("The KVX-HUD in this folder was installed for another game, %1, and copied here: its "
-                              "copies of the game's files hold that game's values, not this game's. Installing again "
-                              "makes it for %2.")
-            .arg(QString::fromUtf16(GameName(files.front()->MadeFor)), QString::fromUtf16(GameName(game)));
+            return QStringLiteral("The KVX-HUD in this folder is a link to %3, where it was installed for %1: its "
+                                  "copies of the game's files hold that game's values, not this game's. Installing "
+                                  "again makes it for %2.")
+                .arg(other, QString::fromUtf16(GameName(game)), Quoted(files.front()->LinkTo));
+        return QStringLiteral("The KVX-HUD in this folder was installed for %1, and copied here: its copies of the "
+                              "game's files hold that game's values, not this game's. Installing again makes it for "
+                              "%2.")
+            .arg(other, QString::fromUtf16(GameName(game)));
+    }
     case TGameChange::OursDropped:
         return QStringLiteral("The game does not load the KVX-HUD while \"%1\" is in \"custom\": %2")
             .arg(addon, WhyOursIsDroppedText(cause.Addon));
@@ -1060,9 +1068,9 @@ QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts)
     return PartsLeftOutResultText(leftOut);
 }
 
-TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& changes,
-                                       const std::filesystem::path& gameFolder, TGame game)
+TGameChangeQuestion GameChangeQuestion(const TGameCheck& check, TGame game)
 {
+    const std::vector<TGameFileChange>& changes = check.Changes;
     // One paragraph per cause and addon, in the order they were found.
     std::vector<std::pair<TCause, std::vector<const TGameFileChange*>>> causes;
     // A forged record may name many addons: each found by its key at once.
@@ -1077,7 +1085,7 @@ TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& chang
     QStringList paragraphs;
     for (const auto& [cause, files] : causes) {
         if (paragraphs.size() < MostChangeParagraphs)
-            paragraphs << ChangeParagraph(cause, files, Quoted(gameFolder), game);
+            paragraphs << ChangeParagraph(cause, files, Quoted(check.GameFolder), game);
         question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone;
     }
     if (causes.size() > std::size_t(MostChangeParagraphs))
@@ -1085,7 +1093,7 @@ TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& chang
                                      "takes in the same way.")
                           .arg(causes.size() - MostChangeParagraphs);
     paragraphs << QStringLiteral("Do you want to install again now?");
-    question.Text = paragraphs.join(QStringLiteral("\n\n"));
+    question.Text = WithCustomAsSpelled(paragraphs.join(QStringLiteral("\n\n")), check.CustomFolder);
     return question;
 }
 

@@ -468,7 +468,7 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     }
     if (check->Changes.empty())
         return;
-    const TGameChangeQuestion question = GameChangeQuestion(check->Changes, check->GameFolder, request.Game);
+    const TGameChangeQuestion question = GameChangeQuestion(*check, request.Game);
     if (!Ask(question.Text, question.Dangerous))
         return;
     TAnswered answered{true, {}};

@@ -232,6 +232,86 @@ TEST_F(FolderByWhereItLeads, AnInstallCopiedFromAnotherGameIsToldAsSuch)
                                  .arg(QString::fromStdString((deathmatch / "kvx").string())));
 }
 
+// The marker as an earlier version wrote it, without the game it was made for.
+void AsAnEarlierVersionWroteIt(const fs::path& installed)
+{
+    const fs::path marker = installed / InstallMarkerFileName;
+    std::string text = ReadFile(marker);
+    const std::size_t at = text.find("Made for the game (its number in KVX):\n");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.erase(at, text.find("\n\n", at) + 2 - at);
+    WriteFile(marker, text);
+}
+
+// An earlier version's marker names no game: one copied from another game
+// is known by what it recorded, named when only one game's install records
+// that, and never told as the game's files gone while Steam is busy. In its
+// own game, files gone are still told so.
+TEST_F(FolderByWhereItLeads, AnEarlierVersionsInstallCopiedFromAnotherGameIsToldAsSuch)
+{
+    const struct {
+        TGame From;
+        const char* Said;
+    } cases[] = {
+        {Games::Hl2Deathmatch, "installed for another game, Half-Life 2: Deathmatch, and copied here"},
+        {Games::Hl2Update, "installed for another game, and copied here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.From));
+        const fs::path from = MakeFakeGame(Steam, c.From);
+        Choose(c.From, from);
+        Install();
+        ASSERT_EQ(LastMessage(), Success);
+        Page.reset();
+        ASSERT_NO_FATAL_FAILURE(AsAnEarlierVersionWroteIt(from / "kvx"));
+        const fs::path portal = MakeFakeGame(Steam, Games::Portal);
+        fs::copy(from / "kvx", portal / "kvx", fs::copy_options::recursive);
+        Choose(Games::Portal, portal);
+        Dialogs->Clear();
+        Dialogs->QueueNo();
+        OpenPageAndLetItCheck();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        EXPECT_EQ(LastMessage(), QStringLiteral("The KVX-HUD in this folder was %1: its copies of the game's files hold "
+                                                "that game's values, not this game's. Installing again makes it for "
+                                                "Portal.\n\nDo you want to install again now?")
+                                     .arg(QLatin1String(c.Said)));
+        Page.reset();
+        fs::remove_all(Steam);
+    }
+
+    const fs::path deathmatch = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    Choose(Games::Hl2Deathmatch, deathmatch);
+    Install();
+    ASSERT_EQ(LastMessage(), Success);
+    Page.reset();
+    ASSERT_NO_FATAL_FAILURE(AsAnEarlierVersionWroteIt(deathmatch / "kvx"));
+    fs::remove(deathmatch.parent_path() / "hl2mp_pak_dir.vpk");
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    OpenPageAndLetItCheck();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("wait until Steam has finished"))) << LastMessage().toStdString();
+}
+
+// Under Proton the check names the custom folder as it is spelled, as the
+// plan's texts do.
+TEST_F(FolderByWhereItLeads, UnderProtonTheCheckSaysCustomAsSpelled)
+{
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Rtx, "intact", {}, "--custom=Custom");
+    Choose(Games::Hl2Rtx, custom);
+    Install();
+    ASSERT_EQ(LastMessage(), Success);
+    Page.reset();
+    fs::copy(custom / "kvx", custom / "aaa_kvx", fs::copy_options::recursive);
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    OpenPageAndLetItCheck();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("\"aaa_kvx\" in \"Custom\" is an earlier KVX-HUD install")))
+        << LastMessage().toStdString();
+    EXPECT_FALSE(LastMessage().contains(QStringLiteral("\"custom"))) << LastMessage().toStdString();
+}
+
 // A saved folder on a library whose disk is not mounted names the library.
 TEST_F(FolderByWhereItLeads, AFolderOnALibraryThatIsGoneNamesTheLibrary)
 {
