@@ -478,6 +478,11 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
     return questions;
 }
 
+TLeadsOutAnswer LeadsOutAnswerOf(const TInstallPlan& plan)
+{
+    return {plan.Folder.Chosen, plan.Folder.LeadsOutTo.u16string()};
+}
+
 fs::path NamedEntry(const TInstallPlan& plan)
 {
     if (!plan.DropsOurs.empty())

@@ -26,6 +26,7 @@
 #include "install/InstallTargets.h"
 #include "install/MergedParts.h"
 #include "model/Games.h"
+#include "model/Language.h"
 
 namespace NS_KVX {
 
@@ -183,6 +184,12 @@ struct TAskedQuestion {
 };
 
 std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan);
+
+// The Yes to the question about a chosen folder leading out of its game
+// (CustomLeadsOut), as it is kept: with the folder and where it leads now. A
+// kept one equal to it answers the question; one that differs no longer
+// holds, as the folder or where it leads changed since.
+TLeadsOutAnswer LeadsOutAnswerOf(const TInstallPlan& plan);
 
 // The first planned entry to name in the question about entries beside the
 // install: one for which the game leaves ours out, else one that stops the

@@ -395,7 +395,8 @@ QString CustomLeadsOutQuestion(const TInstallPlan& plan)
     const bool inPlace = plan.InstallsIntoGameFolder();
     return QStringLiteral("The folder %1 leads to %2, which is not inside the game's folder %3: it is a link, or lies "
                           "behind one. %5\n\nBy pressing \"Yes\" the program installs into %4 all the "
-                          "same.\n\nDo you want to continue unpacking?")
+                          "same, and does not ask again while the folder leads there.\n\nDo you want to continue "
+                          "unpacking?")
         .arg(Quoted(folder.Workspace), Quoted(folder.LeadsOutTo),
              Quoted(inPlace ? folder.Workspace.parent_path() : folder.GameFolder),
              Quoted(inPlace ? folder.LeadsOutTo : folder.LeadsOutTo / InstalledFolderNarrowName),

@@ -148,6 +148,15 @@ void WriteInstallationSection(TIniFile& ini, const TInstallationSettings& instal
     ini.WriteInteger(section, u"AspectRatio", installation.AspectRatio);
     ini.WriteInteger(section, u"Language", installation.Language);
     ini.WriteString(section, u"UnpackPath", UpToNul(installation.UnpackPath));
+    // Only while an answer is kept, after the keys every version reads.
+    const TLeadsOutAnswer& accepted = installation.LeadsOutAccepted;
+    if (accepted.LeadsTo.empty()) {
+        ini.DeleteKey(section, LeadsOutAcceptedFolderKey);
+        ini.DeleteKey(section, LeadsOutAcceptedToKey);
+        return;
+    }
+    ini.WriteString(section, LeadsOutAcceptedFolderKey, UpToNul(accepted.Folder));
+    ini.WriteString(section, LeadsOutAcceptedToKey, UpToNul(accepted.LeadsTo));
 }
 
 } // namespace NS_KVX

@@ -5,8 +5,12 @@
 // spelling; a custom folder that is a link to the home folder is asked
 // about before anything is written, one on a second disk is not.
 
+#include <algorithm>
+
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageTestSupport.h"
+#include "settings/SettingsLoad.h"
+#include "settings/SettingsSave.h"
 
 namespace {
 
@@ -21,6 +25,20 @@ protected:
     {
         Settings().Installation.Game = game;
         Settings().Installation.UnpackPath = folder.u16string();
+    }
+
+    // Installs with every question answered so; how often it was asked
+    // whether to install where the chosen folder leads, out of the game.
+    std::size_t InstallAnswering(bool yes)
+    {
+        Dialogs->Clear();
+        Dialogs->WhileAsking = [this, yes] { yes ? Dialogs->QueueYes() : Dialogs->QueueNo(); };
+        Install();
+        Dialogs->WhileAsking = nullptr;
+        const std::vector<Dialogs::TDialogCall>& calls = Dialogs->Calls();
+        return std::size_t(std::count_if(calls.begin(), calls.end(), [](const Dialogs::TDialogCall& call) {
+            return call.Text.contains(QStringLiteral("which is not inside the game's folder"));
+        }));
     }
 };
 
@@ -158,6 +176,49 @@ TEST_F(FolderByWhereItLeads, ACustomFolderLeadingOutOfTheGameIsAskedAboutFirst)
         << Message(0).toStdString();
     EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
     EXPECT_FALSE(fs::exists(Home / "kvx"));
+}
+
+// The Yes to a custom folder leading to the home folder is kept with the
+// folder and where it leads, through a restart too: asked again only once it
+// leads elsewhere, or another folder is chosen.
+TEST_F(FolderByWhereItLeads, AFolderLeadingOutIsAskedAboutOnceForWhereItLeads)
+{
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    fs::remove_all(custom);
+    fs::create_directory_symlink(Home, custom);
+    Choose(Games::Hl2Deathmatch, custom);
+    ASSERT_EQ(InstallAnswering(true), 1u) << Message(0).toStdString();
+    EXPECT_TRUE(HasInstallMarker(Home / "kvx"));
+    EXPECT_EQ(InstallAnswering(true), 0u);
+
+    // Kept in Config.ini: the next start does not ask either.
+    const fs::path data = Scratch / "data";
+    fs::create_directories(data);
+    ASSERT_TRUE(SaveSettings(Settings(), data));
+    Page.reset();
+    TAppSettings restarted;
+    ASSERT_TRUE(LoadSettings(restarted, data));
+    Settings() = restarted;
+    OpenPageAndLetItCheck();
+    EXPECT_EQ(InstallAnswering(true), 0u);
+
+    // It leads elsewhere now (a folder above the home folder): asked, and No writes nothing there.
+    fs::remove(custom);
+    fs::create_directory_symlink(Scratch.Path, custom);
+    EXPECT_EQ(InstallAnswering(false), 1u);
+    EXPECT_FALSE(fs::exists(Scratch / "kvx"));
+    // Back to the home folder: the Yes given for it did not survive the change.
+    fs::remove(custom);
+    fs::create_directory_symlink(Home, custom);
+    EXPECT_EQ(InstallAnswering(true), 1u);
+
+    // Another game's folder leading to the same place is another choice.
+    Page.reset();
+    const fs::path update = MakeFakeGame(Steam, Games::Hl2Update);
+    fs::remove_all(update);
+    fs::create_directory_symlink(Home, update);
+    Choose(Games::Hl2Update, update);
+    EXPECT_EQ(InstallAnswering(true), 1u);
 }
 
 // "custom" kept on a second disk is an ordinary setup: nothing is asked, and
