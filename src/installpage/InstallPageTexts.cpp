@@ -149,15 +149,49 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
     }
 }
 
-// What Yes does with an entry the plan found beside the install.
-QString NamesText(const std::vector<std::filesystem::path>& entries)
+// The numbered data files of an archive set, "\"a_000.vpk\" and
+// \"a_001.vpk\"", or the names they are kept under when `kept` says.
+QString DataFileNames(const std::vector<std::string>& files, const TKeptEntry* kept = nullptr)
+{
+    QStringList names;
+    for (const std::string& file : files)
+        names << NameOf(kept ? KeptDataFileName(*kept, file) : std::filesystem::path(file));
+    return ListText(names, 3);
+}
+
+QString ItsDataFiles(const std::vector<std::string>& files)
+{
+    return (files.size() == 1 ? QStringLiteral("its data file ") : QStringLiteral("its data files ")) +
+           DataFileNames(files);
+}
+
+// An entry by its name, an archive set with its data files: what the player
+// deletes or moves to be rid of it.
+QString WholeNameOf(const std::filesystem::path& entry, const std::vector<std::string>& dataFiles)
+{
+    return dataFiles.empty() ? NameOf(entry) : QStringLiteral("%1 (with %2)").arg(NameOf(entry), ItsDataFiles(dataFiles));
+}
+
+// "a", "b", "c", "d", "e" and 3 more; with the plan, the archive sets among
+// them with the data files it found of each.
+QString NamesText(const std::vector<std::filesystem::path>& entries, const TInstallPlan* plan = nullptr)
 {
     QStringList names;
     for (const std::filesystem::path& entry : entries)
-        names << NameOf(entry);
+        names << (plan ? WholeNameOf(entry, plan->DataFilesOf(entry)) : NameOf(entry));
     return ListText(names, 5);
 }
 
+// ", with its data file \"a_000.vpk\" as \".kvx-old-1_000.vpk\"" of a set
+// kept aside; empty for any other entry.
+QString DataFilesKeptText(const TKeptEntry& kept)
+{
+    if (kept.DataFiles.empty())
+        return {};
+    return QStringLiteral(", with %1 as %2").arg(ItsDataFiles(kept.DataFiles), DataFileNames(kept.DataFiles, &kept));
+}
+
+// What Yes does with an entry the plan found beside the install.
 QString LeavesItSentence(const std::filesystem::path& found)
 {
     return QStringLiteral("By pressing \"Yes\" the program installs into the folder \"kvx\" and leaves %1 as it "
@@ -205,7 +239,8 @@ QString FormWord(TEntryForm form)
 // A renamed earlier install ("kvx_backup") that the game loads after the
 // new one, by its name when it is one of several the question names; one
 // the player edited on purpose is not called stale.
-QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, bool edited, bool named)
+QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, const std::vector<std::string>& dataFiles,
+                            bool edited, bool named)
 {
     const QString values = edited ? QStringLiteral("with the files changed in it since it was installed")
                                   : QStringLiteral("with the game's values as they were when it was installed");
@@ -213,7 +248,7 @@ QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, 
                           "after the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
                           "earlier one's, %3. The install does not merge the new KVX-HUD's files with it.\n\nTo "
                           "remove it, delete %2 %1 from \"custom\" (or move it out of \"custom\"). ")
-               .arg(NameOf(copy), FormWord(form), values,
+               .arg(WholeNameOf(copy, dataFiles), FormWord(form), values,
                     named ? NameOf(copy) + QStringLiteral(" is") : QStringLiteral("It is")) +
            LeavesItSentence(copy);
 }
@@ -230,11 +265,18 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
     const std::vector<std::filesystem::path>& copies = plan.EarlierCopiesBeforeOurs;
     const bool one = copies.size() == 1;
     QStringList kept;
-    bool edited = false;
-    for (const std::filesystem::path& copy : copies) {
-        kept << QStringLiteral("%1 as %2").arg(NameOf(copy), Quoted(plan.KeptNameOf(copy)));
-        edited = edited || Contains(plan.EditedCopies, copy);
-    }
+    bool sets = false;
+    for (const TKeptEntry& entry : plan.KeptAside)
+        if (entry.EarlierCopyBeforeOurs) {
+            kept << QStringLiteral("%1 as %2%3").arg(NameOf(entry.From), Quoted(entry.To), DataFilesKeptText(entry));
+            sets = sets || !entry.DataFiles.empty();
+        }
+    const bool edited = std::any_of(copies.begin(), copies.end(),
+                                    [&plan](const std::filesystem::path& copy) { return Contains(plan.EditedCopies, copy); });
+    // An archive set goes aside as several files, each renamed back on its own.
+    const QString restore = sets  ? QStringLiteral("rename each file kept to its old name again")
+                            : one ? QStringLiteral("rename it to its old name again")
+                                  : QStringLiteral("rename them to their old names again");
     // One the player edited on purpose is not called stale.
     const QString shown =
         !edited ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it was installed")
@@ -244,14 +286,14 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
                           "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
                           "%5 a file, the game reads it instead of the new KVX-HUD's: %10.\n\nBy pressing \"Yes\" the "
                           "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
-                          "%6 is deleted; to bring %6 back, rename %6 to %8 again.\n\nBy pressing \"No\" the "
+                          "%6 is deleted; to bring %6 back, %8.\n\nBy pressing \"No\" the "
                           "program installs and leaves %6 where %9, and the game keeps showing %6 wherever %5 a "
                           "file.\n\nDo you want to keep %6 aside?")
         .arg(NamesText(copies), one ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
              one ? QStringLiteral("install") : QStringLiteral("installs"),
              one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
              one ? QStringLiteral("it has") : QStringLiteral("they have"), one ? QStringLiteral("it") : QStringLiteral("them"),
-             ListText(kept, 5), one ? QStringLiteral("its old name") : QStringLiteral("their old names"),
+             ListText(kept, 5), restore,
              one ? QStringLiteral("it is") : QStringLiteral("they are"), shown, Quoted(plan.Folder.Workspace));
 }
 
@@ -295,6 +337,8 @@ enum class TKeptTense { Promised, Done };
 struct TKeptTexts {
     QStringView KeptByEarlierVersion;
     QStringView EarlierCopy;
+    // Such a copy as an archive set: %3 says where its data files go.
+    QStringView EarlierSet;
     QStringView StopsTheGame;
     // A link the game loaded as our folder: %3 is where it leads.
     QStringView Link;
@@ -308,6 +352,8 @@ constexpr TKeptTexts KeptTexts[] = {
      u"not load it.",
      u"%1, an earlier KVX-HUD install that the game loads before the new one, will be kept as %2, where the game "
      u"does not load it.",
+     u"%1, an earlier KVX-HUD install that the game loads before the new one, will be kept as %2%3, where the game "
+     u"does not load them.",
      u"%1, which stops the game at its start, will be kept as %2, where the game does not look.",
      u"%1 is a link to %3, which the game loads through it: by pressing \"Yes\" the program will keep the link as "
      u"%2, where the game does not load it, and put the new KVX-HUD in its place as a folder of its own. Nothing in "
@@ -322,6 +368,9 @@ constexpr TKeptTexts KeptTexts[] = {
      u"game does not load it.",
      u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2 beside it, where "
      u"the game does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
+     u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2 beside it%3, where "
+     u"the game does not load them; nothing in them was deleted. To bring it back, rename each of them to its old "
+     u"name again.",
      u"%1, which stopped the game at its start, is now kept as %2 beside it, where the game does not look; nothing "
      u"in it was deleted. To use its files, move them into a folder of their own inside \"custom\".",
      u"The link %1 to %3 is now kept as %2 beside it, where the game does not load it; the new KVX-HUD is a folder "
@@ -337,7 +386,7 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
     if (kept.KeptByEarlierVersion)
         return texts.KeptByEarlierVersion;
     if (kept.EarlierCopyBeforeOurs)
-        return texts.EarlierCopy;
+        return kept.DataFiles.empty() ? texts.EarlierCopy : texts.EarlierSet;
     if (kept.StopsTheGame)
         return texts.StopsTheGame;
     if (!kept.LinkTo.empty())
@@ -353,6 +402,8 @@ QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
     const QString to = tense == TKeptTense::Done ? NameOf(kept.To) : Quoted(kept.To);
     if (!kept.EarlierCopyBeforeOurs && !kept.KeptByEarlierVersion && !kept.StopsTheGame && !kept.LinkTo.empty())
         return text.arg(NameOf(kept.From), to, Quoted(kept.LinkTo));
+    if (kept.EarlierCopyBeforeOurs && !kept.DataFiles.empty())
+        return text.arg(NameOf(kept.From), to, DataFilesKeptText(kept));
     return text.arg(NameOf(kept.From), to);
 }
 
@@ -508,7 +559,8 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     if (named == plan.DropsOurs)
         text += DroppedOursSentence(named, several);
     else if (Contains(plan.EarlierCopies, named) && !Contains(plan.StopsTheGame, named))
-        text += EarlierCopySentence(named, plan.FormOf(named), Contains(plan.EditedCopies, named), several);
+        text += EarlierCopySentence(named, plan.FormOf(named), plan.DataFilesOf(named),
+                                    Contains(plan.EditedCopies, named), several);
     else if (Contains(plan.UnopenableArchives, named))
         text += UnopenableArchiveSentence(named, several);
     else if (Contains(plan.LoadedBeside, named) || Contains(plan.StopsTheGame, named))
@@ -736,7 +788,7 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
                           : QStringLiteral("The game still loads the earlier KVX-HUD installs %1 before the new one "
                                            "and keeps showing their files wherever they have one: delete them from "
                                            "\"custom\" (or move them out of \"custom\") to see the new KVX-HUD."))
-                             .arg(NamesText(copies));
+                             .arg(NamesText(copies, &plan));
     if (!plan.StopsTheGame.empty())
         sentences << QStringLiteral("The game does not start while %1 is in \"custom\": it takes a folder of that "
                                     "name there for files put there by mistake. Move its files into a folder of "
