@@ -229,6 +229,13 @@ TEST_F(SettingsRoundTripTest, TheKeptLeadsOutAnswerStandsBesideTheFolderAndGoesW
     ASSERT_TRUE(LoadSettings(kept, folder_));
     EXPECT_EQ(kept.Installation.LeadsOutAccepted, TLeadsOutAnswer{});
     EXPECT_EQ(kept.Installation.UnpackPath, u"/games/hl2mp/custom");
+
+    // One that cannot be stored (a line break in where it leads) is only
+    // asked again: the save goes on without it.
+    kept.Installation.LeadsOutAccepted = {u"/games/hl2mp/custom", u"/home/a\nb"};
+    ASSERT_TRUE(SaveSettings(kept, folder_));
+    EXPECT_EQ(SectionLines(File("Config.ini"), "Installation"),
+              (std::vector<std::string>{"Game=0", "AspectRatio=1", "Language=0", "UnpackPath=/games/hl2mp/custom"}));
 }
 
 TEST_F(SettingsRoundTripTest, DefaultsLoadBackAsDefaults)
