@@ -27,6 +27,28 @@ protected:
         Settings().Installation.UnpackPath = folder.u16string();
     }
 
+    // Installs into the game's fake folder, chosen, and closes the page.
+    fs::path InstalledInto(TGame game, const std::string& flags = "")
+    {
+        const fs::path custom = MakeFakeGame(Steam, game, "intact", {}, flags);
+        Choose(game, custom);
+        Install();
+        EXPECT_EQ(LastMessage(), Success);
+        Page.reset();
+        return custom;
+    }
+
+    // What the page's check asks on opening, answered No; empty unless it
+    // asks exactly once.
+    QString CheckAsks()
+    {
+        Dialogs->Clear();
+        Dialogs->QueueNo();
+        OpenPageAndLetItCheck();
+        EXPECT_EQ(Dialogs->Calls().size(), 1u);
+        return Dialogs->Calls().size() == 1 ? LastMessage() : QString();
+    }
+
     // Installs with every question answered so; how often it was asked
     // whether to install where the chosen folder leads, out of the game.
     std::size_t InstallAnswering(bool yes)
@@ -261,32 +283,20 @@ TEST_F(FolderByWhereItLeads, UnderProtonTheTextsSayCustomAsSpelled)
 // whose it is, never that Steam is busy.
 TEST_F(FolderByWhereItLeads, AnInstallCopiedFromAnotherGameIsToldAsSuch)
 {
-    const fs::path deathmatch = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-    Choose(Games::Hl2Deathmatch, deathmatch);
-    Install();
-    ASSERT_EQ(LastMessage(), Success);
-    Page.reset();
+    const fs::path deathmatch = InstalledInto(Games::Hl2Deathmatch);
     const fs::path portal = MakeFakeGame(Steam, Games::Portal);
     fs::copy(deathmatch / "kvx", portal / "kvx", fs::copy_options::recursive);
     Choose(Games::Portal, portal);
-    Dialogs->Clear();
-    Dialogs->QueueNo();
-    OpenPageAndLetItCheck();
-    ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(), QStringLiteral("The KVX-HUD in this folder was installed for another game, Half-Life 2: "
-                                            "Deathmatch, and copied here: its copies of the game's files hold that "
-                                            "game's values, not this game's. Installing again makes it for "
-                                            "Portal.\n\nDo you want to install again now?"));
+    EXPECT_EQ(CheckAsks(), QStringLiteral("The KVX-HUD in this folder was installed for another game, Half-Life 2: "
+                                          "Deathmatch, and copied here: its copies of the game's files hold that "
+                                          "game's values, not this game's. Installing again makes it for "
+                                          "Portal.\n\nDo you want to install again now?"));
 
     // Linked in, it was written there, never copied here.
     Page.reset();
     fs::remove_all(portal / "kvx");
     fs::create_directory_symlink(deathmatch / "kvx", portal / "kvx");
-    Dialogs->Clear();
-    Dialogs->QueueNo();
-    OpenPageAndLetItCheck();
-    ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(), QStringLiteral("The KVX-HUD in this folder is a link to \"%1\", where it was installed "
+    EXPECT_EQ(CheckAsks(), QStringLiteral("The KVX-HUD in this folder is a link to \"%1\", where it was installed "
                                             "for another game, Half-Life 2: Deathmatch: its copies of the game's "
                                             "files hold that game's values, not this game's. Installing again makes "
                                             "it for Portal.\n\nDo you want to install again now?")
@@ -319,58 +329,35 @@ TEST_F(FolderByWhereItLeads, AnEarlierVersionsInstallCopiedFromAnotherGameIsTold
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.From));
-        const fs::path from = MakeFakeGame(Steam, c.From);
-        Choose(c.From, from);
-        Install();
-        ASSERT_EQ(LastMessage(), Success);
-        Page.reset();
+        const fs::path from = InstalledInto(c.From);
         ASSERT_NO_FATAL_FAILURE(AsAnEarlierVersionWroteIt(from / "kvx"));
         const fs::path portal = MakeFakeGame(Steam, Games::Portal);
         fs::copy(from / "kvx", portal / "kvx", fs::copy_options::recursive);
         Choose(Games::Portal, portal);
-        Dialogs->Clear();
-        Dialogs->QueueNo();
-        OpenPageAndLetItCheck();
-        ASSERT_EQ(Dialogs->Calls().size(), 1u);
-        EXPECT_EQ(LastMessage(), QStringLiteral("The KVX-HUD in this folder was %1: its copies of the game's files hold "
-                                                "that game's values, not this game's. Installing again makes it for "
-                                                "Portal.\n\nDo you want to install again now?")
-                                     .arg(QLatin1String(c.Said)));
+        EXPECT_EQ(CheckAsks(), QStringLiteral("The KVX-HUD in this folder was %1: its copies of the game's files hold "
+                                              "that game's values, not this game's. Installing again makes it for "
+                                              "Portal.\n\nDo you want to install again now?")
+                                   .arg(QLatin1String(c.Said)));
         Page.reset();
         fs::remove_all(Steam);
     }
 
-    const fs::path deathmatch = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-    Choose(Games::Hl2Deathmatch, deathmatch);
-    Install();
-    ASSERT_EQ(LastMessage(), Success);
-    Page.reset();
+    const fs::path deathmatch = InstalledInto(Games::Hl2Deathmatch);
     ASSERT_NO_FATAL_FAILURE(AsAnEarlierVersionWroteIt(deathmatch / "kvx"));
     fs::remove(deathmatch.parent_path() / "hl2mp_pak_dir.vpk");
-    Dialogs->Clear();
-    Dialogs->QueueNo();
-    OpenPageAndLetItCheck();
-    ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("wait until Steam has finished"))) << LastMessage().toStdString();
+    EXPECT_TRUE(CheckAsks().contains(QStringLiteral("wait until Steam has finished"))) << LastMessage().toStdString();
 }
 
 // Under Proton the check names the custom folder as it is spelled, as the
 // plan's texts do.
 TEST_F(FolderByWhereItLeads, UnderProtonTheCheckSaysCustomAsSpelled)
 {
-    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Rtx, "intact", {}, "--custom=Custom");
-    Choose(Games::Hl2Rtx, custom);
-    Install();
-    ASSERT_EQ(LastMessage(), Success);
-    Page.reset();
+    const fs::path custom = InstalledInto(Games::Hl2Rtx, "--custom=Custom");
     fs::copy(custom / "kvx", custom / "aaa_kvx", fs::copy_options::recursive);
-    Dialogs->Clear();
-    Dialogs->QueueNo();
-    OpenPageAndLetItCheck();
-    ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("\"aaa_kvx\" in \"Custom\" is an earlier KVX-HUD install")))
-        << LastMessage().toStdString();
-    EXPECT_FALSE(LastMessage().contains(QStringLiteral("\"custom"))) << LastMessage().toStdString();
+    const QString asked = CheckAsks();
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("\"aaa_kvx\" in \"Custom\" is an earlier KVX-HUD install")))
+        << asked.toStdString();
+    EXPECT_FALSE(asked.contains(QStringLiteral("\"custom"))) << asked.toStdString();
 }
 
 // A saved folder on a library whose disk is not mounted names the library.
