@@ -665,10 +665,9 @@ fs::path FreeKeptNameOf(const TKeptEntry& kept, const fs::path& workspace, int& 
     for (;;) {
         TKeptEntry named = kept;
         named.To = FreeKeptName(workspace, number, taken, KeptPrefixOf(kept));
-        if (named.To.empty() || std::none_of(kept.DataFiles.begin(), kept.DataFiles.end(),
-                                             [&named](const std::string& file) {
-                                                 return Exists(KeptDataFileName(named, file));
-                                             }))
+        if (named.To.empty() ||
+            std::none_of(kept.DataFiles.begin(), kept.DataFiles.end(),
+                         [&named](const std::string& file) { return Exists(KeptDataFileName(named, file)); }))
             return named.To;
     }
 }

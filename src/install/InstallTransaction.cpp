@@ -318,15 +318,16 @@ void TInstallTransaction::KeepAside(const fs::path& entry, TKeptEntry planned)
 {
     planned.MadeByUs = HasInstallMarker(entry);
     int number = 0;
-    fs::path kept = planned.To.empty() ? FreeKeptNameOf(planned, Plan.Folder.Workspace, number, Plan.KeptAside)
-                                       : planned.To;
+    fs::path kept =
+        planned.To.empty() ? FreeKeptNameOf(planned, Plan.Folder.Workspace, number, Plan.KeptAside) : planned.To;
     for (; !kept.empty(); kept = FreeKeptNameOf(planned, Plan.Folder.Workspace, number, Plan.KeptAside)) {
         const int error = TryRenameWithoutReplacing(entry, kept, Notes);
         if (error == 0) {
             planned.To = kept;
             // A set's data files follow it; one that cannot stays, and is not said to be kept.
             std::erase_if(planned.DataFiles, [&](const std::string& file) {
-                return TryRenameWithoutReplacing(entry.parent_path() / file, KeptDataFileName(planned, file), Notes) != 0;
+                const fs::path to = KeptDataFileName(planned, file);
+                return TryRenameWithoutReplacing(entry.parent_path() / file, to, Notes) != 0;
             });
             Kept.push_back(std::move(planned));
             return;

@@ -169,7 +169,8 @@ QString ItsDataFiles(const std::vector<std::string>& files)
 // deletes or moves to be rid of it.
 QString WholeNameOf(const std::filesystem::path& entry, const std::vector<std::string>& dataFiles)
 {
-    return dataFiles.empty() ? NameOf(entry) : QStringLiteral("%1 (with %2)").arg(NameOf(entry), ItsDataFiles(dataFiles));
+    return dataFiles.empty() ? NameOf(entry)
+                             : QStringLiteral("%1 (with %2)").arg(NameOf(entry), ItsDataFiles(dataFiles));
 }
 
 // "a", "b", "c", "d", "e" and 3 more; with the plan, the archive sets among
@@ -239,8 +240,8 @@ QString FormWord(TEntryForm form)
 // A renamed earlier install ("kvx_backup") that the game loads after the
 // new one, by its name when it is one of several the question names; one
 // the player edited on purpose is not called stale.
-QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, const std::vector<std::string>& dataFiles,
-                            bool edited, bool named)
+QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form,
+                            const std::vector<std::string>& dataFiles, bool edited, bool named)
 {
     const QString values = edited ? QStringLiteral("with the files changed in it since it was installed")
                                   : QStringLiteral("with the game's values as they were when it was installed");
@@ -271,8 +272,9 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
             kept << QStringLiteral("%1 as %2%3").arg(NameOf(entry.From), Quoted(entry.To), DataFilesKeptText(entry));
             sets = sets || !entry.DataFiles.empty();
         }
-    const bool edited = std::any_of(copies.begin(), copies.end(),
-                                    [&plan](const std::filesystem::path& copy) { return Contains(plan.EditedCopies, copy); });
+    const bool edited = std::any_of(copies.begin(), copies.end(), [&plan](const std::filesystem::path& copy) {
+        return Contains(plan.EditedCopies, copy);
+    });
     // An archive set goes aside as several files, each renamed back on its own.
     const QString restore = sets  ? QStringLiteral("rename each file kept to its old name again")
                             : one ? QStringLiteral("rename it to its old name again")
@@ -292,8 +294,8 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
         .arg(NamesText(copies), one ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
              one ? QStringLiteral("install") : QStringLiteral("installs"),
              one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
-             one ? QStringLiteral("it has") : QStringLiteral("they have"), one ? QStringLiteral("it") : QStringLiteral("them"),
-             ListText(kept, 5), restore,
+             one ? QStringLiteral("it has") : QStringLiteral("they have"),
+             one ? QStringLiteral("it") : QStringLiteral("them"), ListText(kept, 5), restore,
              one ? QStringLiteral("it is") : QStringLiteral("they are"), shown, Quoted(plan.Folder.Workspace));
 }
 
@@ -788,7 +790,7 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
                           : QStringLiteral("The game still loads the earlier KVX-HUD installs %1 before the new one "
                                            "and keeps showing their files wherever they have one: delete them from "
                                            "\"custom\" (or move them out of \"custom\") to see the new KVX-HUD."))
-                             .arg(NamesText(copies, &plan));
+                         .arg(NamesText(copies, &plan));
     if (!plan.StopsTheGame.empty())
         sentences << QStringLiteral("The game does not start while %1 is in \"custom\": it takes a folder of that "
                                     "name there for files put there by mistake. Move its files into a folder of "

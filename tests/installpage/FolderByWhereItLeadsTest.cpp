@@ -297,10 +297,10 @@ TEST_F(FolderByWhereItLeads, AnInstallCopiedFromAnotherGameIsToldAsSuch)
     fs::remove_all(portal / "kvx");
     fs::create_directory_symlink(deathmatch / "kvx", portal / "kvx");
     EXPECT_EQ(CheckAsks(), QStringLiteral("The KVX-HUD in this folder is a link to \"%1\", where it was installed "
-                                            "for another game, Half-Life 2: Deathmatch: its copies of the game's "
-                                            "files hold that game's values, not this game's. Installing again makes "
-                                            "it for Portal.\n\nDo you want to install again now?")
-                                 .arg(QString::fromStdString((deathmatch / "kvx").string())));
+                                          "for another game, Half-Life 2: Deathmatch: its copies of the game's "
+                                          "files hold that game's values, not this game's. Installing again makes "
+                                          "it for Portal.\n\nDo you want to install again now?")
+                               .arg(QString::fromStdString((deathmatch / "kvx").string())));
 }
 
 // The marker as an earlier version wrote it, without the game it was made for.

@@ -155,12 +155,16 @@ void PackSet(const fs::path& custom, const std::string& stem)
 }
 
 const TFormCase BeforeOurs[] = {
-    {"a VPK packed from ours", [](const fs::path& custom, const fs::path&) { PackSingle(custom, "aaa_kvx.vpk"); },
-     "aaa_kvx.vpk", {{".kvx-old-1", "aaa_kvx.vpk"}}},
+    {"a VPK packed from ours",
+     [](const fs::path& custom, const fs::path&) { PackSingle(custom, "aaa_kvx.vpk"); },
+     "aaa_kvx.vpk",
+     {{".kvx-old-1", "aaa_kvx.vpk"}}},
     {"a copy kept elsewhere and linked in",
-     [](const fs::path& custom, const fs::path& elsewhere) { LinkCopy(custom, elsewhere, "aaa_kvx"); }, "aaa_kvx",
+     [](const fs::path& custom, const fs::path& elsewhere) { LinkCopy(custom, elsewhere, "aaa_kvx"); },
+     "aaa_kvx",
      {{".kvx-old-1", "aaa_kvx"}}},
-    {"a _dir.vpk set packed from ours", [](const fs::path& custom, const fs::path&) { PackSet(custom, "aaa_kvx"); },
+    {"a _dir.vpk set packed from ours",
+     [](const fs::path& custom, const fs::path&) { PackSet(custom, "aaa_kvx"); },
      "aaa_kvx_dir.vpk",
      {{".kvx-old-1", "aaa_kvx_dir.vpk"},
       {".kvx-old-1_000.vpk", "aaa_kvx_000.vpk"},
@@ -237,12 +241,13 @@ TEST_F(OursInEveryForm, ASetBeforeOursIsKeptAsideWithItsDataFiles)
     };
     openAndInstallAnswering(true);
     ASSERT_EQ(Dialogs->Calls().size(), 2u) << AllMessages();
-    EXPECT_TRUE(Message(0).contains(QStringLiteral("keeps it, with everything in it, where the game does not load it: "
-                                                   "\"aaa_kvx_dir.vpk\" as %1, with its data files \"aaa_kvx_000.vpk\" "
-                                                   "and \"aaa_kvx_001.vpk\" as \".kvx-old-1_000.vpk\" and "
-                                                   "\".kvx-old-1_001.vpk\". Nothing in it is deleted; to bring it back, "
-                                                   "rename each file kept to its old name again.")
-                                        .arg(Quoted(Custom / ".kvx-old-1"))))
+    EXPECT_TRUE(
+        Message(0).contains(QStringLiteral("keeps it, with everything in it, where the game does not load it: "
+                                           "\"aaa_kvx_dir.vpk\" as %1, with its data files \"aaa_kvx_000.vpk\" "
+                                           "and \"aaa_kvx_001.vpk\" as \".kvx-old-1_000.vpk\" and "
+                                           "\".kvx-old-1_001.vpk\". Nothing in it is deleted; to bring it back, "
+                                           "rename each file kept to its old name again.")
+                                .arg(Quoted(Custom / ".kvx-old-1"))))
         << AllMessages();
     EXPECT_TRUE(LastMessage().endsWith(QStringLiteral(
         "\"aaa_kvx_dir.vpk\", an earlier KVX-HUD install that the game loaded before the new one, is now kept as "
@@ -257,9 +262,9 @@ TEST_F(OursInEveryForm, ASetBeforeOursIsKeptAsideWithItsDataFiles)
     for (const auto& [kept, old] : BeforeOurs[2].KeptAs)
         fs::rename(Custom / kept, Custom / old);
     openAndInstallAnswering(false);
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral(
-        "The game still loads the earlier KVX-HUD install \"aaa_kvx_dir.vpk\" (with its data files "
-        "\"aaa_kvx_000.vpk\" and \"aaa_kvx_001.vpk\") before the new one")))
+    EXPECT_TRUE(LastMessage().contains(
+        QStringLiteral("The game still loads the earlier KVX-HUD install \"aaa_kvx_dir.vpk\" (with its data files "
+                       "\"aaa_kvx_000.vpk\" and \"aaa_kvx_001.vpk\") before the new one")))
         << AllMessages();
     EXPECT_TRUE(fs::exists(Custom / "aaa_kvx_000.vpk"));
 }
