@@ -9,6 +9,7 @@
 #include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
+#include "install/MergedParts.h"
 
 namespace NS_KVX {
 
@@ -218,6 +219,39 @@ TReadBudget BudgetOf(const TGameCheckBounds& bounds)
     return {bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned};
 }
 
+// Whether the install of that game reads every file the record names.
+bool ReadsAllRecorded(TGame game, const std::vector<std::string>& recorded)
+{
+    return std::all_of(recorded.begin(), recorded.end(),
+                       [game](const std::string& path) { return InstallReadsGameFile(game, path); });
+}
+
+// The game an install was made for when that is not `game`: the one its
+// marker names; in an earlier version's marker, which names none, one is
+// known by the files it recorded that this game's install never reads, and
+// is named only when a single game's install reads them all.
+std::optional<TGameFileChange> MadeForAnotherGame(const TMarkerContents& recorded, TGame game)
+{
+    TGameFileChange made{.Kind = TGameChange::MadeForAnotherGame, .Copied = false};
+    if (recorded.Game) {
+        if (*recorded.Game == game)
+            return std::nullopt;
+        made.MadeFor = recorded.Game;
+        return made;
+    }
+    std::vector<std::string> paths = PathsLookedUp(recorded);
+    std::erase_if(paths, [](const std::string& path) { return !StaysInsideGame(path); });
+    if (ReadsAllRecorded(game, paths))
+        return std::nullopt;
+    std::vector<TGame> readers;
+    for (TGame other = 0; other < GameCount; ++other)
+        if (ReadsAllRecorded(other, paths))
+            readers.push_back(other);
+    if (readers.size() == 1)
+        made.MadeFor = readers.front();
+    return made;
+}
+
 } // namespace
 
 TGameCheck CheckGameFiles(const fs::path& installed, const TGameSearchPaths& game, const TGameCheckBounds& bounds)
@@ -236,16 +270,20 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
         return Unfinished(budget.Passed());
     const TInstallFolder folder = InstallFolderOf(chosenFolder, game);
     const TMarkerContents recorded = RecordedContents(folder.Target);
-    // Its records are another game's: nothing of this game to compare them with.
-    if (recorded.Game && *recorded.Game != game) {
-        TGameCheck check;
-        std::error_code error;
-        const fs::path linkTo =
-            fs::is_symlink(fs::symlink_status(folder.Target, error)) ? fs::read_symlink(folder.Target, error) : fs::path();
-        check.Changes.push_back(
-            {.Kind = TGameChange::MadeForAnotherGame, .Copied = false, .MadeFor = *recorded.Game, .LinkTo = linkTo});
+    const auto found = [&folder, game](TGameCheck check) {
         check.GameFolder = folder.GameFolder;
+        if (!InstallsIntoOwnFolder(game))
+            check.CustomFolder = folder.Workspace;
         return check;
+    };
+    // Its records are another game's: nothing of this game to compare them with.
+    if (std::optional<TGameFileChange> madeFor = MadeForAnotherGame(recorded, game)) {
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(folder.Target, error)))
+            madeFor->LinkTo = fs::read_symlink(folder.Target, error);
+        TGameCheck check;
+        check.Changes.push_back(std::move(*madeFor));
+        return found(std::move(check));
     }
     if (recorded.GameReads.empty() && recorded.GameMisses.empty())
         return {};
@@ -259,9 +297,7 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
         return Unfinished(TReadBound::Bytes);
     if (!budget.Holds())
         return Unfinished(budget.Passed());
-    TGameCheck check = CheckRecorded(recorded, paths, bounds, budget);
-    check.GameFolder = folder.GameFolder;
-    return check;
+    return found(CheckRecorded(recorded, paths, bounds, budget));
 }
 
 } // namespace NS_KVX

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ enum class TGameChange {
     EarlierCopyBeforeOurs, // an earlier install of ours (Addon) is loaded before ours and hides it
     OursDropped,     // the game leaves ours out beside the player's archive (Addon, "kvx_dir.vpk")
     MergedWithEarlierCopy, // our copies took it from an earlier install of ours (Addon), not from the game
-    MadeForAnotherGame, // the install was made for another game (MadeFor), copied here
+    MadeForAnotherGame, // the install was made for another game (MadeFor, when known), copied here
 };
 
 struct TGameFileChange {
@@ -42,8 +43,9 @@ struct TGameFileChange {
     // lacked the file then. Never claimed unless the change is made from a
     // record of such a copy.
     bool Copied = false;
-    // The game an install made for another game was made for.
-    TGame MadeFor = 0;
+    // The game an install made for another game was made for; nothing when
+    // an earlier version's marker does not tell it apart from others.
+    std::optional<TGame> MadeFor{};
     // Where the install leads when it is a link, written there, not copied
     // here; empty when it is a folder of its own.
     std::filesystem::path LinkTo{};
@@ -76,8 +78,11 @@ struct TGameCheck {
     std::vector<TGameFileChange> Changes;
     // The bound that ended an unfinished check.
     TReadBound EndedBy = TReadBound::None;
-    // The game's folder it looked at, for the texts about the changes.
+    // The game's folder it looked at, and the custom folder the install
+    // stands in as spelled there ("Custom" under Proton; none for the classic
+    // games), for the texts about the changes.
     std::filesystem::path GameFolder{};
+    std::filesystem::path CustomFolder{};
 };
 
 // Every recorded file of the install in `installed` that the game now gives

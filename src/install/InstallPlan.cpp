@@ -76,7 +76,7 @@ void NoteForm(TInstallPlan& plan, const fs::path& entry)
 void Keep(TInstallPlan& plan, TKeptEntry kept, int& number)
 {
     // The number only grows within a plan: no name is handed out twice.
-    kept.To = FreeKeptName(plan.Folder.Workspace, number, {}, KeptPrefixOf(kept));
+    kept.To = FreeKeptNameOf(kept, plan.Folder.Workspace, number);
     kept.MadeByUs = HasInstallMarker(kept.From);
     std::error_code error;
     if (fs::is_symlink(fs::symlink_status(kept.From, error)))
@@ -100,6 +100,36 @@ void PlanReplacedFolders(TInstallPlan& plan, int& number)
     }
 }
 
+// Whether the name is of a numbered data file of the set whose names start
+// with `stem` ("aaa_kvx_"): the stem, three digits or more, ".vpk", as the
+// engine names them.
+bool IsDataFileOf(std::string_view name, std::string_view stem)
+{
+    constexpr std::string_view Ending = ".vpk";
+    if (!name.starts_with(stem) || !name.ends_with(Ending) || name.size() < stem.size() + 3 + Ending.size())
+        return false;
+    const std::string_view number = name.substr(stem.size(), name.size() - stem.size() - Ending.size());
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The numbered data files of an archive set among the walk's entries
+// ("aaa_kvx_000.vpk" of "aaa_kvx_dir.vpk"): the engine reads them through
+// the directory file, which drops them as entries of their own.
+std::vector<std::string> DataFilesIn(const TCustomFolderWalk& walk, const TFolderEntry& directoryFile)
+{
+    constexpr std::string_view DirTail = "_dir.vpk";
+    std::vector<std::string> files;
+    const std::string& name = directoryFile.Name;
+    if (!directoryFile.IsArchive || !name.ends_with(DirTail))
+        return files;
+    // "aaa_kvx_": the name up to "dir.vpk".
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - DirTail.size() + 1);
+    for (const TCustomMount& mount : walk.Entries)
+        if (mount.Entry.IsArchive && mount.Entry.DroppedBy == name && IsDataFileOf(mount.Entry.Name, stem))
+            files.push_back(mount.Entry.Name);
+    return files;
+}
+
 // What the engine mounts beside ours, in its order, with our install there
 // as it will be.
 void PlanMountedBeside(TInstallPlan& plan)
@@ -117,6 +147,9 @@ void PlanMountedBeside(TInstallPlan& plan)
             (!upper.empty() && SameEntry(path, upper)))
             continue;
         NoteForm(plan, path);
+        if (mount.As == TMountedAs::EarlierCopy)
+            if (std::vector<std::string> data = DataFilesIn(walk, mount.Entry); !data.empty())
+                plan.DataFiles.emplace_back(path, std::move(data));
         if (mount.As == TMountedAs::EarlierCopy && IsRealFolder(path) &&
             InstalledState(path) == TInstalledState::Changed)
             plan.EditedCopies.push_back(path);
@@ -182,7 +215,7 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
     PlanUnopenableArchives(plan);
     // Kept aside like an edited "kvx": nothing of the player's is deleted.
     for (const fs::path& copy : plan.EarlierCopiesBeforeOurs)
-        Keep(plan, {.From = copy, .EarlierCopyBeforeOurs = true}, number);
+        Keep(plan, {.From = copy, .EarlierCopyBeforeOurs = true, .DataFiles = plan.DataFilesOf(copy)}, number);
     // Each under its own name, numbered on its own.
     for (const fs::path& stopper : plan.StopsTheGame) {
         int own = 0;
@@ -396,6 +429,14 @@ TEntryForm TInstallPlan::FormOf(const fs::path& entry) const
     return TEntryForm::Folder;
 }
 
+std::vector<std::string> TInstallPlan::DataFilesOf(const fs::path& entry) const
+{
+    for (const auto& [path, files] : DataFiles)
+        if (path == entry)
+            return files;
+    return {};
+}
+
 fs::path TInstallPlan::KeptNameOf(const fs::path& entry) const
 {
     for (const TKeptEntry& kept : KeptAside)
@@ -476,6 +517,11 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
                              !plan.StopsTheGame.empty() || !plan.DropsOurs.empty() || playersEntryKept,
                              !plan.DropsOurs.empty() || !plan.Mount.AddonsUsedInsteadOfOurs.empty()});
     return questions;
+}
+
+TLeadsOutAnswer LeadsOutAnswerOf(const TInstallPlan& plan)
+{
+    return {plan.Folder.Chosen, plan.Folder.LeadsOutTo.u16string()};
 }
 
 fs::path NamedEntry(const TInstallPlan& plan)
@@ -611,6 +657,25 @@ fs::path FreeKeptName(const fs::path& workspace, int& number, const std::vector<
             return kept;
     }
     return {};
+}
+
+fs::path FreeKeptNameOf(const TKeptEntry& kept, const fs::path& workspace, int& number,
+                        const std::vector<TKeptEntry>& taken)
+{
+    for (;;) {
+        TKeptEntry named = kept;
+        named.To = FreeKeptName(workspace, number, taken, KeptPrefixOf(kept));
+        if (named.To.empty() ||
+            std::none_of(kept.DataFiles.begin(), kept.DataFiles.end(),
+                         [&named](const std::string& file) { return Exists(KeptDataFileName(named, file)); }))
+            return named.To;
+    }
+}
+
+fs::path KeptDataFileName(const TKeptEntry& kept, const std::string& dataFile)
+{
+    // "_000.vpk": the number and the ending.
+    return kept.To.native() + dataFile.substr(dataFile.rfind('_'));
 }
 
 std::string KeptPrefixOf(const TKeptEntry& kept)

@@ -26,6 +26,7 @@
 #include "install/InstallTargets.h"
 #include "install/MergedParts.h"
 #include "model/Games.h"
+#include "model/Language.h"
 
 namespace NS_KVX {
 
@@ -50,7 +51,16 @@ struct TKeptEntry {
     bool MadeByUs = false;
     // Where it leads when it is a link: the link is moved, never what it leads to.
     std::filesystem::path LinkTo{};
+    // The numbered data files of an archive set kept with its directory file
+    // ("aaa_kvx_000.vpk" with "aaa_kvx_dir.vpk"), by name: each is kept beside
+    // it under its kept name and its own number (KeptDataFileName).
+    std::vector<std::string> DataFiles{};
 };
+
+// Where a data file of a set kept aside goes: its kept name followed by the
+// file's own number, ".kvx-old-1_000.vpk" for "aaa_kvx_000.vpk", a name the
+// engine never mounts.
+std::filesystem::path KeptDataFileName(const TKeptEntry& kept, const std::string& dataFile);
 
 // How an entry of "custom" stands there, as the texts name it.
 enum class TEntryForm { Folder, Link, Archive };
@@ -136,9 +146,14 @@ struct TInstallPlan {
     // The entries named above that are no folder of their own (links,
     // archives), as the plan found them.
     std::vector<std::pair<std::filesystem::path, TEntryForm>> Forms;
+    // Of those archives, the directory files of sets, with the names of their
+    // numbered data files ("aaa_kvx_000.vpk"): the engine reads those through
+    // the directory file, and they go wherever it goes.
+    std::vector<std::pair<std::filesystem::path, std::vector<std::string>>> DataFiles;
 
     bool InstallsIntoGameFolder() const;
     TEntryForm FormOf(const std::filesystem::path& entry) const;
+    std::vector<std::string> DataFilesOf(const std::filesystem::path& entry) const;
     // The planned name of an entry moved aside; empty when it is not.
     std::filesystem::path KeptNameOf(const std::filesystem::path& entry) const;
     // The earlier copies before ours that stay where the game loads them.
@@ -183,6 +198,12 @@ struct TAskedQuestion {
 };
 
 std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan);
+
+// The Yes to the question about a chosen folder leading out of its game
+// (CustomLeadsOut), as it is kept: with the folder and where it leads now. A
+// kept one equal to it answers the question; one that differs no longer
+// holds, as the folder or where it leads changed since.
+TLeadsOutAnswer LeadsOutAnswerOf(const TInstallPlan& plan);
 
 // The first planned entry to name in the question about entries beside the
 // install: one for which the game leaves ours out, else one that stops the
@@ -254,6 +275,10 @@ bool IsRemovableInstall(const std::filesystem::path& folder);
 std::filesystem::path FreeKeptName(const std::filesystem::path& workspace, int& number,
                                    const std::vector<TKeptEntry>& taken = {},
                                    std::string_view prefix = TodaysNames.Kept);
+// The next such name for the entry, under its prefix (KeptPrefixOf), where
+// the names its data files would be kept under are free too.
+std::filesystem::path FreeKeptNameOf(const TKeptEntry& kept, const std::filesystem::path& workspace, int& number,
+                                     const std::vector<TKeptEntry>& taken = {});
 // The name an entry is kept under, but for its number: ".kvx-old-", or for a
 // folder that stops the game its own name the same way (".scripts-old-").
 std::string KeptPrefixOf(const TKeptEntry& kept);

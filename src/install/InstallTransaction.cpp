@@ -318,13 +318,17 @@ void TInstallTransaction::KeepAside(const fs::path& entry, TKeptEntry planned)
 {
     planned.MadeByUs = HasInstallMarker(entry);
     int number = 0;
-    const std::string prefix = KeptPrefixOf(planned);
     fs::path kept =
-        planned.To.empty() ? FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside, prefix) : planned.To;
-    for (; !kept.empty(); kept = FreeKeptName(Plan.Folder.Workspace, number, Plan.KeptAside, prefix)) {
+        planned.To.empty() ? FreeKeptNameOf(planned, Plan.Folder.Workspace, number, Plan.KeptAside) : planned.To;
+    for (; !kept.empty(); kept = FreeKeptNameOf(planned, Plan.Folder.Workspace, number, Plan.KeptAside)) {
         const int error = TryRenameWithoutReplacing(entry, kept, Notes);
         if (error == 0) {
             planned.To = kept;
+            // A set's data files follow it; one that cannot stays, and is not said to be kept.
+            std::erase_if(planned.DataFiles, [&](const std::string& file) {
+                const fs::path to = KeptDataFileName(planned, file);
+                return TryRenameWithoutReplacing(entry.parent_path() / file, to, Notes) != 0;
+            });
             Kept.push_back(std::move(planned));
             return;
         }
@@ -332,6 +336,7 @@ void TInstallTransaction::KeepAside(const fs::path& entry, TKeptEntry planned)
             break;
     }
     planned.To = entry;
+    planned.DataFiles.clear();
     Kept.push_back(std::move(planned));
 }
 

@@ -109,6 +109,20 @@ std::set<std::string> WeaponScriptNames(const std::vector<std::string>& paths)
     return names;
 }
 
+bool InstallReadsGameFile(TGame game, std::string_view path)
+{
+    const auto part = std::find_if(std::begin(PartFiles), std::end(PartFiles),
+                                   [path](const TPartFiles& files) { return path.starts_with(files.PathStart); });
+    if (part == std::end(PartFiles) || !MergesPart(*part, game))
+        return false;
+    if (part->Part != TMergedPart::WeaponIcons)
+        return true;
+    const std::string script = *WeaponScriptNames({std::string(path)}).begin();
+    const auto scripts = WeaponScripts.begin();
+    return std::any_of(scripts, scripts + WeaponScriptsOf(game),
+                       [&script](const TWeaponScript& weapon) { return weapon.FileName == script; });
+}
+
 std::vector<TMergedPart> DistinctParts(std::vector<TMergedPart> parts)
 {
     std::sort(parts.begin(), parts.end());

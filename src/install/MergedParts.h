@@ -46,6 +46,10 @@ std::set<std::string> WeaponScriptNames(const std::vector<std::string>& paths);
 // How many weapon scripts the install of that game writes when the game has them all.
 std::size_t WeaponScriptsOf(TGame game);
 
+// Whether the install of that game reads the game's file at the path (as
+// asked, "scripts/weapon_pistol.ctx") to merge its own with it.
+bool InstallReadsGameFile(TGame game, std::string_view path);
+
 // Each part once, in the order of TMergedPart.
 std::vector<TMergedPart> DistinctParts(std::vector<TMergedPart> parts);
 

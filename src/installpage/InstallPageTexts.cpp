@@ -149,15 +149,50 @@ QString AdviceFor(const TInstallFailure& failure, const std::filesystem::path& c
     }
 }
 
-// What Yes does with an entry the plan found beside the install.
-QString NamesText(const std::vector<std::filesystem::path>& entries)
+// The numbered data files of an archive set, "\"a_000.vpk\" and
+// \"a_001.vpk\"", or the names they are kept under when `kept` says.
+QString DataFileNames(const std::vector<std::string>& files, const TKeptEntry* kept = nullptr)
+{
+    QStringList names;
+    for (const std::string& file : files)
+        names << NameOf(kept ? KeptDataFileName(*kept, file) : std::filesystem::path(file));
+    return ListText(names, 3);
+}
+
+QString ItsDataFiles(const std::vector<std::string>& files)
+{
+    return (files.size() == 1 ? QStringLiteral("its data file ") : QStringLiteral("its data files ")) +
+           DataFileNames(files);
+}
+
+// An entry by its name, an archive set with its data files: what the player
+// deletes or moves to be rid of it.
+QString WholeNameOf(const std::filesystem::path& entry, const std::vector<std::string>& dataFiles)
+{
+    return dataFiles.empty() ? NameOf(entry)
+                             : QStringLiteral("%1 (with %2)").arg(NameOf(entry), ItsDataFiles(dataFiles));
+}
+
+// "a", "b", "c", "d", "e" and 3 more; with the plan, the archive sets among
+// them with the data files it found of each.
+QString NamesText(const std::vector<std::filesystem::path>& entries, const TInstallPlan* plan = nullptr)
 {
     QStringList names;
     for (const std::filesystem::path& entry : entries)
-        names << NameOf(entry);
+        names << (plan ? WholeNameOf(entry, plan->DataFilesOf(entry)) : NameOf(entry));
     return ListText(names, 5);
 }
 
+// ", with its data file \"a_000.vpk\" as \".kvx-old-1_000.vpk\"" of a set
+// kept aside; empty for any other entry.
+QString DataFilesKeptText(const TKeptEntry& kept)
+{
+    if (kept.DataFiles.empty())
+        return {};
+    return QStringLiteral(", with %1 as %2").arg(ItsDataFiles(kept.DataFiles), DataFileNames(kept.DataFiles, &kept));
+}
+
+// What Yes does with an entry the plan found beside the install.
 QString LeavesItSentence(const std::filesystem::path& found)
 {
     return QStringLiteral("By pressing \"Yes\" the program installs into the folder \"kvx\" and leaves %1 as it "
@@ -205,7 +240,8 @@ QString FormWord(TEntryForm form)
 // A renamed earlier install ("kvx_backup") that the game loads after the
 // new one, by its name when it is one of several the question names; one
 // the player edited on purpose is not called stale.
-QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, bool edited, bool named)
+QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form,
+                            const std::vector<std::string>& dataFiles, bool edited, bool named)
 {
     const QString values = edited ? QStringLiteral("with the files changed in it since it was installed")
                                   : QStringLiteral("with the game's values as they were when it was installed");
@@ -213,7 +249,7 @@ QString EarlierCopySentence(const std::filesystem::path& copy, TEntryForm form, 
                           "after the new one: wherever the new KVX-HUD has no file of its own, the game uses the "
                           "earlier one's, %3. The install does not merge the new KVX-HUD's files with it.\n\nTo "
                           "remove it, delete %2 %1 from \"custom\" (or move it out of \"custom\"). ")
-               .arg(NameOf(copy), FormWord(form), values,
+               .arg(WholeNameOf(copy, dataFiles), FormWord(form), values,
                     named ? NameOf(copy) + QStringLiteral(" is") : QStringLiteral("It is")) +
            LeavesItSentence(copy);
 }
@@ -230,11 +266,19 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
     const std::vector<std::filesystem::path>& copies = plan.EarlierCopiesBeforeOurs;
     const bool one = copies.size() == 1;
     QStringList kept;
-    bool edited = false;
-    for (const std::filesystem::path& copy : copies) {
-        kept << QStringLiteral("%1 as %2").arg(NameOf(copy), Quoted(plan.KeptNameOf(copy)));
-        edited = edited || Contains(plan.EditedCopies, copy);
-    }
+    bool sets = false;
+    for (const TKeptEntry& entry : plan.KeptAside)
+        if (entry.EarlierCopyBeforeOurs) {
+            kept << QStringLiteral("%1 as %2%3").arg(NameOf(entry.From), Quoted(entry.To), DataFilesKeptText(entry));
+            sets = sets || !entry.DataFiles.empty();
+        }
+    const bool edited = std::any_of(copies.begin(), copies.end(), [&plan](const std::filesystem::path& copy) {
+        return Contains(plan.EditedCopies, copy);
+    });
+    // An archive set goes aside as several files, each renamed back on its own.
+    const QString restore = sets  ? QStringLiteral("rename each file kept to its old name again")
+                            : one ? QStringLiteral("rename it to its old name again")
+                                  : QStringLiteral("rename them to their old names again");
     // One the player edited on purpose is not called stale.
     const QString shown =
         !edited ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it was installed")
@@ -244,14 +288,14 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
                           "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
                           "%5 a file, the game reads it instead of the new KVX-HUD's: %10.\n\nBy pressing \"Yes\" the "
                           "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
-                          "%6 is deleted; to bring %6 back, rename %6 to %8 again.\n\nBy pressing \"No\" the "
+                          "%6 is deleted; to bring %6 back, %8.\n\nBy pressing \"No\" the "
                           "program installs and leaves %6 where %9, and the game keeps showing %6 wherever %5 a "
                           "file.\n\nDo you want to keep %6 aside?")
         .arg(NamesText(copies), one ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
              one ? QStringLiteral("install") : QStringLiteral("installs"),
              one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
-             one ? QStringLiteral("it has") : QStringLiteral("they have"), one ? QStringLiteral("it") : QStringLiteral("them"),
-             ListText(kept, 5), one ? QStringLiteral("its old name") : QStringLiteral("their old names"),
+             one ? QStringLiteral("it has") : QStringLiteral("they have"),
+             one ? QStringLiteral("it") : QStringLiteral("them"), ListText(kept, 5), restore,
              one ? QStringLiteral("it is") : QStringLiteral("they are"), shown, Quoted(plan.Folder.Workspace));
 }
 
@@ -295,6 +339,8 @@ enum class TKeptTense { Promised, Done };
 struct TKeptTexts {
     QStringView KeptByEarlierVersion;
     QStringView EarlierCopy;
+    // Such a copy as an archive set: %3 says where its data files go.
+    QStringView EarlierSet;
     QStringView StopsTheGame;
     // A link the game loaded as our folder: %3 is where it leads.
     QStringView Link;
@@ -308,6 +354,8 @@ constexpr TKeptTexts KeptTexts[] = {
      u"not load it.",
      u"%1, an earlier KVX-HUD install that the game loads before the new one, will be kept as %2, where the game "
      u"does not load it.",
+     u"%1, an earlier KVX-HUD install that the game loads before the new one, will be kept as %2%3, where the game "
+     u"does not load them.",
      u"%1, which stops the game at its start, will be kept as %2, where the game does not look.",
      u"%1 is a link to %3, which the game loads through it: by pressing \"Yes\" the program will keep the link as "
      u"%2, where the game does not load it, and put the new KVX-HUD in its place as a folder of its own. Nothing in "
@@ -322,6 +370,9 @@ constexpr TKeptTexts KeptTexts[] = {
      u"game does not load it.",
      u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2 beside it, where "
      u"the game does not load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
+     u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2 beside it%3, where "
+     u"the game does not load them; nothing in them was deleted. To bring it back, rename each of them to its old "
+     u"name again.",
      u"%1, which stopped the game at its start, is now kept as %2 beside it, where the game does not look; nothing "
      u"in it was deleted. To use its files, move them into a folder of their own inside \"custom\".",
      u"The link %1 to %3 is now kept as %2 beside it, where the game does not load it; the new KVX-HUD is a folder "
@@ -337,7 +388,7 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
     if (kept.KeptByEarlierVersion)
         return texts.KeptByEarlierVersion;
     if (kept.EarlierCopyBeforeOurs)
-        return texts.EarlierCopy;
+        return kept.DataFiles.empty() ? texts.EarlierCopy : texts.EarlierSet;
     if (kept.StopsTheGame)
         return texts.StopsTheGame;
     if (!kept.LinkTo.empty())
@@ -353,6 +404,8 @@ QString KeptSentence(const TKeptEntry& kept, TKeptTense tense)
     const QString to = tense == TKeptTense::Done ? NameOf(kept.To) : Quoted(kept.To);
     if (!kept.EarlierCopyBeforeOurs && !kept.KeptByEarlierVersion && !kept.StopsTheGame && !kept.LinkTo.empty())
         return text.arg(NameOf(kept.From), to, Quoted(kept.LinkTo));
+    if (kept.EarlierCopyBeforeOurs && !kept.DataFiles.empty())
+        return text.arg(NameOf(kept.From), to, DataFilesKeptText(kept));
     return text.arg(NameOf(kept.From), to);
 }
 
@@ -395,7 +448,8 @@ QString CustomLeadsOutQuestion(const TInstallPlan& plan)
     const bool inPlace = plan.InstallsIntoGameFolder();
     return QStringLiteral("The folder %1 leads to %2, which is not inside the game's folder %3: it is a link, or lies "
                           "behind one. %5\n\nBy pressing \"Yes\" the program installs into %4 all the "
-                          "same.\n\nDo you want to continue unpacking?")
+                          "same, and does not ask again while the folder leads there.\n\nDo you want to continue "
+                          "unpacking?")
         .arg(Quoted(folder.Workspace), Quoted(folder.LeadsOutTo),
              Quoted(inPlace ? folder.Workspace.parent_path() : folder.GameFolder),
              Quoted(inPlace ? folder.LeadsOutTo : folder.LeadsOutTo / InstalledFolderNarrowName),
@@ -443,14 +497,10 @@ QString AddonSentences(const TInstallPlan& plan)
     if (!mount.HasPlayersAddons)
         return {};
     QString sentences;
-    if (!mount.AddonsUsedInsteadOfOurs.empty()) {
-        QStringList names;
-        for (const std::filesystem::path& addon : mount.AddonsUsedInsteadOfOurs)
-            names << NameOf(addon);
+    if (!mount.AddonsUsedInsteadOfOurs.empty())
         sentences = QStringLiteral("The game loads %1 before the KVX-HUD and uses the files there instead of the "
                                    "KVX-HUD's where both have one. ")
-                        .arg(ListText(names, 5));
-    }
+                        .arg(NamesText(mount.AddonsUsedInsteadOfOurs));
     // True per kind of file: ours are merged with theirs, or replace theirs whole.
     if (mount.HasAddonsAfterOurs)
         sentences += QStringLiteral("Addons the game loads after the KVX-HUD keep their weapon values, icons and "
@@ -511,7 +561,8 @@ QString EntriesBesideQuestion(const TInstallPlan& plan)
     if (named == plan.DropsOurs)
         text += DroppedOursSentence(named, several);
     else if (Contains(plan.EarlierCopies, named) && !Contains(plan.StopsTheGame, named))
-        text += EarlierCopySentence(named, plan.FormOf(named), Contains(plan.EditedCopies, named), several);
+        text += EarlierCopySentence(named, plan.FormOf(named), plan.DataFilesOf(named),
+                                    Contains(plan.EditedCopies, named), several);
     else if (Contains(plan.UnopenableArchives, named))
         text += UnopenableArchiveSentence(named, several);
     else if (Contains(plan.LoadedBeside, named) || Contains(plan.StopsTheGame, named))
@@ -689,15 +740,19 @@ QString QuestionTextOf(TInstallQuestion question, const TInstallPlan& plan)
 }
 
 // Under Proton the game's custom folder may be "Custom": the texts name it
-// as it is spelled on the disk.
-QString WithCustomAsSpelled(QString text, const TInstallPlan& plan)
+// as it is spelled on the disk, `customFolder` (none for the classic games).
+QString WithCustomAsSpelled(QString text, const std::filesystem::path& customFolder)
 {
-    const std::filesystem::path& workspace = plan.Folder.Workspace;
-    if (plan.InstallsIntoGameFolder() || !IsNamedCustom(workspace) || workspace.filename() == "custom")
+    if (!IsNamedCustom(customFolder) || customFolder.filename() == "custom")
         return text;
-    const QString spelled = QString::fromStdU16String(workspace.filename().u16string());
+    const QString spelled = QString::fromStdU16String(customFolder.filename().u16string());
     return text.replace(QStringLiteral("\"custom\""), QLatin1Char('"') + spelled + QLatin1Char('"'))
         .replace(QStringLiteral("\"custom/"), QLatin1Char('"') + spelled + QLatin1Char('/'));
+}
+
+QString WithCustomAsSpelled(const QString& text, const TInstallPlan& plan)
+{
+    return WithCustomAsSpelled(text, plan.InstallsIntoGameFolder() ? std::filesystem::path() : plan.Folder.Workspace);
 }
 
 } // namespace
@@ -735,7 +790,7 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
                           : QStringLiteral("The game still loads the earlier KVX-HUD installs %1 before the new one "
                                            "and keeps showing their files wherever they have one: delete them from "
                                            "\"custom\" (or move them out of \"custom\") to see the new KVX-HUD."))
-                             .arg(NamesText(copies));
+                         .arg(NamesText(copies, &plan));
     if (!plan.StopsTheGame.empty())
         sentences << QStringLiteral("The game does not start while %1 is in \"custom\": it takes a folder of that "
                                     "name there for files put there by mistake. Move its files into a folder of "
@@ -832,24 +887,28 @@ QString FilesText(const std::vector<const TGameFileChange*>& changes)
     return ListText(files, 3);
 }
 
-// What the changed files of one cause hold, or the files themselves where
-// they belong to no part.
-QString ChangedText(const std::vector<const TGameFileChange*>& changes)
+// The parts the changed files of one cause carry, in the words given (what
+// the part is, changed or left out), or the files themselves where they
+// belong to no part.
+QString PartsOrFilesText(const std::vector<const TGameFileChange*>& changes, QStringView TPartWords::*said)
 {
     QStringList words;
     for (const TMergedPart part : PartsOf(changes))
-        words << PartWords[int(part)].Changed.toString();
+        words << (PartWords[int(part)].*said).toString();
     if (!words.isEmpty())
         return WordsText(words);
     return (changes.size() == 1 ? QStringLiteral("the file ") : QStringLiteral("the files ")) + FilesText(changes);
 }
 
+// What the changed files of one cause hold.
+QString ChangedText(const std::vector<const TGameFileChange*>& changes)
+{
+    return PartsOrFilesText(changes, &TPartWords::Changed);
+}
+
 QString LeftOutPartsOf(const std::vector<const TGameFileChange*>& changes)
 {
-    QStringList words;
-    for (const TMergedPart part : PartsOf(changes))
-        words << PartWords[int(part)].LeftOut.toString();
-    return words.isEmpty() ? ChangedText(changes) : WordsText(words);
+    return PartsOrFilesText(changes, &TPartWords::LeftOut);
 }
 
 // The parts' words, apart by whether the install goes without them (lost)
@@ -963,18 +1022,22 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "\"custom\" folder; installing again merges the KVX-HUD's copies with what the game "
                               "loads after it, so the game stays right when \"%1\" is removed.")
             .arg(addon, changed);
-    case TGameChange::MadeForAnotherGame:
+    case TGameChange::MadeForAnotherGame: {
+        // An earlier version's marker may not tell which game it was.
+        const std::optional<TGame> madeFor = files.front()->MadeFor;
+        const QString other = madeFor ? QStringLiteral("another game, %1").arg(QString::fromUtf16(GameName(*madeFor)))
+                                      : QStringLiteral("another game");
         // Written through a link, it was never copied: it is the other game's install itself.
         if (!files.front()->LinkTo.empty())
-            return QStringLiteral("The KVX-HUD in this folder is a link to %3, where it was installed for another "
-                                  "game, %1: its copies of the game's files hold that game's values, not this "
-                                  "game's. Installing again makes it for %2.")
-                .arg(QString::fromUtf16(GameName(files.front()->MadeFor)), QString::fromUtf16(GameName(game)),
-                     Quoted(files.front()->LinkTo));
-        return QStringLiteral("The KVX-HUD in this folder was installed for another game, %1, and copied here: its "
-                              "copies of the game's files hold that game's values, not this game's. Installing again "
-                              "makes it for %2.")
-            .arg(QString::fromUtf16(GameName(files.front()->MadeFor)), QString::fromUtf16(GameName(game)));
+            return QStringLiteral("The KVX-HUD in this folder is a link to %3, where it was installed for %1: its "
+                                  "copies of the game's files hold that game's values, not this game's. Installing "
+                                  "again makes it for %2.")
+                .arg(other, QString::fromUtf16(GameName(game)), Quoted(files.front()->LinkTo));
+        return QStringLiteral("The KVX-HUD in this folder was installed for %1, and copied here: its copies of the "
+                              "game's files hold that game's values, not this game's. Installing again makes it for "
+                              "%2.")
+            .arg(other, QString::fromUtf16(GameName(game)));
+    }
     case TGameChange::OursDropped:
         return QStringLiteral("The game does not load the KVX-HUD while \"%1\" is in \"custom\": %2")
             .arg(addon, WhyOursIsDroppedText(cause.Addon));
@@ -1060,9 +1123,9 @@ QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts)
     return PartsLeftOutResultText(leftOut);
 }
 
-TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& changes,
-                                       const std::filesystem::path& gameFolder, TGame game)
+TGameChangeQuestion GameChangeQuestion(const TGameCheck& check, TGame game)
 {
+    const std::vector<TGameFileChange>& changes = check.Changes;
     // One paragraph per cause and addon, in the order they were found.
     std::vector<std::pair<TCause, std::vector<const TGameFileChange*>>> causes;
     // A forged record may name many addons: each found by its key at once.
@@ -1077,7 +1140,7 @@ TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& chang
     QStringList paragraphs;
     for (const auto& [cause, files] : causes) {
         if (paragraphs.size() < MostChangeParagraphs)
-            paragraphs << ChangeParagraph(cause, files, Quoted(gameFolder), game);
+            paragraphs << ChangeParagraph(cause, files, Quoted(check.GameFolder), game);
         question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone;
     }
     if (causes.size() > std::size_t(MostChangeParagraphs))
@@ -1085,7 +1148,7 @@ TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& chang
                                      "takes in the same way.")
                           .arg(causes.size() - MostChangeParagraphs);
     paragraphs << QStringLiteral("Do you want to install again now?");
-    question.Text = paragraphs.join(QStringLiteral("\n\n"));
+    question.Text = WithCustomAsSpelled(paragraphs.join(QStringLiteral("\n\n")), check.CustomFolder);
     return question;
 }
 

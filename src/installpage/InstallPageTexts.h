@@ -92,14 +92,14 @@ QString PartsLeftOutResultText(const TLeftOut& leftOut);
 QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts);
 
 // Asked when the game's files changed since the last install merged ours
-// with them: what changed, by cause, and what installing again does.
+// with them: what changed, by cause, and what installing again does, with
+// the custom folder named as the check found it spelled.
 struct TGameChangeQuestion {
     QString Text;
     // Installing again loses parts or changes nothing: Return answers No.
     bool Dangerous = false;
 };
-TGameChangeQuestion GameChangeQuestion(const std::vector<TGameFileChange>& changes,
-                                       const std::filesystem::path& gameFolder, TGame game);
+TGameChangeQuestion GameChangeQuestion(const TGameCheck& check, TGame game);
 
 // Shown on the page when the check of the game's files could not finish.
 QString GameCheckUnfinishedText();

@@ -276,6 +276,9 @@ bool TInstallRun::PlanReady(const TPlannedInstall& planned)
 // could break the game or move the player's files is still asked.
 bool TInstallRun::Answered(const TAskedQuestion& question, const TInstallPlan& plan) const
 {
+    // Kept from an earlier install into this folder, leading where it leads now.
+    if (question.Kind == TInstallQuestion::CustomLeadsOut)
+        return Data.Settings.Installation.LeadsOutAccepted == LeadsOutAnswerOf(plan);
     // What the game will show instead of the new install is always told.
     if (!AnsweredBefore.InstallAgain || question.TellsWhatTheGameShows)
         return false;
@@ -291,6 +294,10 @@ bool TInstallRun::Answered(const TAskedQuestion& question, const TInstallPlan& p
 bool TInstallRun::PlayerAccepts(TInstallPlan& plan, TInstallTransaction& transaction)
 {
     const QPointer<TInstallRun> alive(this);
+    // A Yes kept from before holds only while the folder leads where it led then.
+    TLeadsOutAnswer& leadsOutAccepted = Data.Settings.Installation.LeadsOutAccepted;
+    if (leadsOutAccepted != LeadsOutAnswerOf(plan))
+        leadsOutAccepted = {};
     // Each next question from the plan as the answers so far left it.
     std::vector<TInstallQuestion> asked;
     for (;;) {
@@ -317,6 +324,8 @@ bool TInstallRun::PlayerAccepts(TInstallPlan& plan, TInstallTransaction& transac
         const bool yes = Ask(QuestionText(question.Kind, plan), question.Dangerous);
         if (!alive || !yes)
             return false;
+        if (question.Kind == TInstallQuestion::CustomLeadsOut)
+            leadsOutAccepted = LeadsOutAnswerOf(plan);
     }
 }
 
@@ -468,7 +477,7 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     }
     if (check->Changes.empty())
         return;
-    const TGameChangeQuestion question = GameChangeQuestion(check->Changes, check->GameFolder, request.Game);
+    const TGameChangeQuestion question = GameChangeQuestion(*check, request.Game);
     if (!Ask(question.Text, question.Dangerous))
         return;
     TAnswered answered{true, {}};

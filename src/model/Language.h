@@ -32,13 +32,25 @@ inline constexpr std::u16string_view CustomLabelCharacters =
     u"0123456789"
     u"()[]{}|\\_.,:;!?`~^+-*/=<>&@#$%\u2116 ";
 
+// The player's Yes to installing into a chosen folder that leads out of its
+// game (its "custom" a link to the home folder): kept with that folder and
+// where it led, so that it is asked again only when either changes. Empty
+// when none is kept.
+struct TLeadsOutAnswer {
+    std::u16string Folder;
+    std::u16string LeadsTo;
+
+    bool operator==(const TLeadsOutAnswer&) const = default;
+};
+
 struct TInstallationSettings {
     TGame Game = Games::Hl2Deathmatch;
     TAspectRatio AspectRatio = 1; // 16:9
     TLanguage Language = Languages::English;
     std::u16string UnpackPath;
+    TLeadsOutAnswer LeadsOutAccepted;
 
-    // The chosen game folder survives a reset.
+    // The chosen game folder, and the answer kept with it, survive a reset.
     void ResetToDefaults();
 };
 

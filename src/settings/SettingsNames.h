@@ -24,6 +24,11 @@ inline constexpr std::u16string_view ConsoleFilters = u"\u0421onfigFiles";
 inline constexpr std::u16string_view Installation = u"Installation";
 } // namespace SettingsSections
 
+// The Yes kept to installing into a chosen folder that leads out of its game,
+// in "Installation": the folder, and where it led.
+inline constexpr std::u16string_view LeadsOutAcceptedFolderKey = u"LeadsOutAccepted_Folder";
+inline constexpr std::u16string_view LeadsOutAcceptedToKey = u"LeadsOutAccepted_LeadsTo";
+
 // A numbered slot section: the base followed directly by slotIndex + 1 in
 // decimal ("GUI_CustomGuiTheme1" for slot 0).
 std::u16string SlotSectionName(std::u16string_view base, std::size_t slotIndex);

@@ -200,6 +200,13 @@ void ReadInstallationSection(const TIniFile& ini, TInstallationSettings& install
     } catch (...) {
         // The folder chosen before stays.
     }
+    try {
+        installation.LeadsOutAccepted = {ini.ReadString(section, LeadsOutAcceptedFolderKey, u""),
+                                         ini.ReadString(section, LeadsOutAcceptedToKey, u"")};
+    } catch (...) {
+        // Nothing kept: the question is asked again.
+        installation.LeadsOutAccepted = {};
+    }
 }
 
 } // namespace NS_KVX

@@ -26,6 +26,25 @@ std::u16string_view UpToNul(const std::u16string& text)
     return std::u16string_view(text).substr(0, text.find(u'\0'));
 }
 
+// The Yes kept to a folder leading out of its game: its keys only while one
+// is kept, after the keys every version reads. One that cannot be stored (a
+// line break in a path) is asked again, never a failed save.
+void WriteLeadsOutAnswer(TIniFile& ini, std::u16string_view section, const TLeadsOutAnswer& accepted)
+{
+    const auto forget = [&] {
+        ini.DeleteKey(section, LeadsOutAcceptedFolderKey);
+        ini.DeleteKey(section, LeadsOutAcceptedToKey);
+    };
+    if (accepted.LeadsTo.empty())
+        return forget();
+    try {
+        ini.WriteString(section, LeadsOutAcceptedFolderKey, UpToNul(accepted.Folder));
+        ini.WriteString(section, LeadsOutAcceptedToKey, UpToNul(accepted.LeadsTo));
+    } catch (const EIniFileException&) {
+        forget();
+    }
+}
+
 } // namespace
 
 std::u16string SlotSectionName(std::u16string_view base, std::size_t slotIndex)
@@ -148,6 +167,7 @@ void WriteInstallationSection(TIniFile& ini, const TInstallationSettings& instal
     ini.WriteInteger(section, u"AspectRatio", installation.AspectRatio);
     ini.WriteInteger(section, u"Language", installation.Language);
     ini.WriteString(section, u"UnpackPath", UpToNul(installation.UnpackPath));
+    WriteLeadsOutAnswer(ini, section, installation.LeadsOutAccepted);
 }
 
 } // namespace NS_KVX

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 
+#include "install/InstallMarker.h"
 #include "installpage/InstallPageFixtures.h"
 
 namespace {
@@ -160,9 +161,36 @@ TEST_F(InstallPage, ClassicGameFolderLeadingToTheHomeFolderIsAskedAboutFirst)
                                              "KVX-HUD's files there, over those of the same names.\n\nBy pressing "
                                              "\"Yes\" the program installs into ") +
                               Quoted(fs::canonical(Home)) +
-                              QStringLiteral(" all the same.\n\nDo you want to continue unpacking?"));
+                              QStringLiteral(" all the same, and does not ask again while the folder leads "
+                                             "there.\n\nDo you want to continue unpacking?"));
     EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
     EXPECT_EQ(TreeBelow(Home), home);
+}
+
+// Yes to it is kept with the folder and where it leads: asked once, and
+// again only once the folder leads elsewhere.
+TEST_F(InstallPage, ClassicGameFolderLeadingOutIsAskedAboutOnceForWhereItLeads)
+{
+    const fs::path folder = ChooseGame(Games::Hl2Classic);
+    fs::remove_all(folder);
+    fs::create_directory_symlink(Home, folder);
+    const auto leadsOutAsked = [this](bool yes) {
+        Dialogs->Clear();
+        Dialogs->WhileAsking = [this, yes] { yes ? Dialogs->QueueYes() : Dialogs->QueueNo(); };
+        Install();
+        Dialogs->WhileAsking = nullptr;
+        const std::vector<Dialogs::TDialogCall>& calls = Dialogs->Calls();
+        return std::count_if(calls.begin(), calls.end(), [](const Dialogs::TDialogCall& call) {
+            return call.Text.contains(QStringLiteral("which is not inside the game's folder"));
+        });
+    };
+    EXPECT_EQ(leadsOutAsked(true), 1);
+    EXPECT_TRUE(fs::exists(Home / InstallMarkerFileName));
+    EXPECT_EQ(leadsOutAsked(true), 0);
+    fs::remove(folder);
+    fs::create_directory_symlink(Scratch.Path, folder);
+    EXPECT_EQ(leadsOutAsked(false), 1);
+    EXPECT_FALSE(fs::exists(Scratch / InstallMarkerFileName));
 }
 
 TEST_F(InstallPage, ClassicGameNeverWritesThroughAFolderLinkedOutOfIt)

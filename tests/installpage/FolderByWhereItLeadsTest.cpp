@@ -5,8 +5,12 @@
 // spelling; a custom folder that is a link to the home folder is asked
 // about before anything is written, one on a second disk is not.
 
+#include <algorithm>
+
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageTestSupport.h"
+#include "settings/SettingsLoad.h"
+#include "settings/SettingsSave.h"
 
 namespace {
 
@@ -21,6 +25,42 @@ protected:
     {
         Settings().Installation.Game = game;
         Settings().Installation.UnpackPath = folder.u16string();
+    }
+
+    // Installs into the game's fake folder, chosen, and closes the page.
+    fs::path InstalledInto(TGame game, const std::string& flags = "")
+    {
+        const fs::path custom = MakeFakeGame(Steam, game, "intact", {}, flags);
+        Choose(game, custom);
+        Install();
+        EXPECT_EQ(LastMessage(), Success);
+        Page.reset();
+        return custom;
+    }
+
+    // What the page's check asks on opening, answered No; empty unless it
+    // asks exactly once.
+    QString CheckAsks()
+    {
+        Dialogs->Clear();
+        Dialogs->QueueNo();
+        OpenPageAndLetItCheck();
+        EXPECT_EQ(Dialogs->Calls().size(), 1u);
+        return Dialogs->Calls().size() == 1 ? LastMessage() : QString();
+    }
+
+    // Installs with every question answered so; how often it was asked
+    // whether to install where the chosen folder leads, out of the game.
+    std::size_t InstallAnswering(bool yes)
+    {
+        Dialogs->Clear();
+        Dialogs->WhileAsking = [this, yes] { yes ? Dialogs->QueueYes() : Dialogs->QueueNo(); };
+        Install();
+        Dialogs->WhileAsking = nullptr;
+        const std::vector<Dialogs::TDialogCall>& calls = Dialogs->Calls();
+        return std::size_t(std::count_if(calls.begin(), calls.end(), [](const Dialogs::TDialogCall& call) {
+            return call.Text.contains(QStringLiteral("which is not inside the game's folder"));
+        }));
     }
 };
 
@@ -160,6 +200,49 @@ TEST_F(FolderByWhereItLeads, ACustomFolderLeadingOutOfTheGameIsAskedAboutFirst)
     EXPECT_FALSE(fs::exists(Home / "kvx"));
 }
 
+// The Yes to a custom folder leading to the home folder is kept with the
+// folder and where it leads, through a restart too: asked again only once it
+// leads elsewhere, or another folder is chosen.
+TEST_F(FolderByWhereItLeads, AFolderLeadingOutIsAskedAboutOnceForWhereItLeads)
+{
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    fs::remove_all(custom);
+    fs::create_directory_symlink(Home, custom);
+    Choose(Games::Hl2Deathmatch, custom);
+    ASSERT_EQ(InstallAnswering(true), 1u) << Message(0).toStdString();
+    EXPECT_TRUE(HasInstallMarker(Home / "kvx"));
+    EXPECT_EQ(InstallAnswering(true), 0u);
+
+    // Kept in Config.ini: the next start does not ask either.
+    const fs::path data = Scratch / "data";
+    fs::create_directories(data);
+    ASSERT_TRUE(SaveSettings(Settings(), data));
+    Page.reset();
+    TAppSettings restarted;
+    ASSERT_TRUE(LoadSettings(restarted, data));
+    Settings() = restarted;
+    OpenPageAndLetItCheck();
+    EXPECT_EQ(InstallAnswering(true), 0u);
+
+    // It leads elsewhere now (a folder above the home folder): asked, and No writes nothing there.
+    fs::remove(custom);
+    fs::create_directory_symlink(Scratch.Path, custom);
+    EXPECT_EQ(InstallAnswering(false), 1u);
+    EXPECT_FALSE(fs::exists(Scratch / "kvx"));
+    // Back to the home folder: the Yes given for it did not survive the change.
+    fs::remove(custom);
+    fs::create_directory_symlink(Home, custom);
+    EXPECT_EQ(InstallAnswering(true), 1u);
+
+    // Another game's folder leading to the same place is another choice.
+    Page.reset();
+    const fs::path update = MakeFakeGame(Steam, Games::Hl2Update);
+    fs::remove_all(update);
+    fs::create_directory_symlink(Home, update);
+    Choose(Games::Hl2Update, update);
+    EXPECT_EQ(InstallAnswering(true), 1u);
+}
+
 // "custom" kept on a second disk is an ordinary setup: nothing is asked, and
 // the install goes where the game loads it.
 TEST_F(FolderByWhereItLeads, ACustomFolderOnASecondDiskIsInstalledIntoWithoutAQuestion)
@@ -200,36 +283,81 @@ TEST_F(FolderByWhereItLeads, UnderProtonTheTextsSayCustomAsSpelled)
 // whose it is, never that Steam is busy.
 TEST_F(FolderByWhereItLeads, AnInstallCopiedFromAnotherGameIsToldAsSuch)
 {
-    const fs::path deathmatch = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-    Choose(Games::Hl2Deathmatch, deathmatch);
-    Install();
-    ASSERT_EQ(LastMessage(), Success);
-    Page.reset();
+    const fs::path deathmatch = InstalledInto(Games::Hl2Deathmatch);
     const fs::path portal = MakeFakeGame(Steam, Games::Portal);
     fs::copy(deathmatch / "kvx", portal / "kvx", fs::copy_options::recursive);
     Choose(Games::Portal, portal);
-    Dialogs->Clear();
-    Dialogs->QueueNo();
-    OpenPageAndLetItCheck();
-    ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(), QStringLiteral("The KVX-HUD in this folder was installed for another game, Half-Life 2: "
-                                            "Deathmatch, and copied here: its copies of the game's files hold that "
-                                            "game's values, not this game's. Installing again makes it for "
-                                            "Portal.\n\nDo you want to install again now?"));
+    EXPECT_EQ(CheckAsks(), QStringLiteral("The KVX-HUD in this folder was installed for another game, Half-Life 2: "
+                                          "Deathmatch, and copied here: its copies of the game's files hold that "
+                                          "game's values, not this game's. Installing again makes it for "
+                                          "Portal.\n\nDo you want to install again now?"));
 
     // Linked in, it was written there, never copied here.
     Page.reset();
     fs::remove_all(portal / "kvx");
     fs::create_directory_symlink(deathmatch / "kvx", portal / "kvx");
-    Dialogs->Clear();
-    Dialogs->QueueNo();
-    OpenPageAndLetItCheck();
-    ASSERT_EQ(Dialogs->Calls().size(), 1u);
-    EXPECT_EQ(LastMessage(), QStringLiteral("The KVX-HUD in this folder is a link to \"%1\", where it was installed "
-                                            "for another game, Half-Life 2: Deathmatch: its copies of the game's "
-                                            "files hold that game's values, not this game's. Installing again makes "
-                                            "it for Portal.\n\nDo you want to install again now?")
-                                 .arg(QString::fromStdString((deathmatch / "kvx").string())));
+    EXPECT_EQ(CheckAsks(), QStringLiteral("The KVX-HUD in this folder is a link to \"%1\", where it was installed "
+                                          "for another game, Half-Life 2: Deathmatch: its copies of the game's "
+                                          "files hold that game's values, not this game's. Installing again makes "
+                                          "it for Portal.\n\nDo you want to install again now?")
+                               .arg(QString::fromStdString((deathmatch / "kvx").string())));
+}
+
+// The marker as an earlier version wrote it, without the game it was made for.
+void AsAnEarlierVersionWroteIt(const fs::path& installed)
+{
+    const fs::path marker = installed / InstallMarkerFileName;
+    std::string text = ReadFile(marker);
+    const std::size_t at = text.find("Made for the game (its number in KVX):\n");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.erase(at, text.find("\n\n", at) + 2 - at);
+    WriteFile(marker, text);
+}
+
+// An earlier version's marker names no game: one copied from another game
+// is known by what it recorded, named when only one game's install records
+// that, and never told as the game's files gone while Steam is busy. In its
+// own game, files gone are still told so.
+TEST_F(FolderByWhereItLeads, AnEarlierVersionsInstallCopiedFromAnotherGameIsToldAsSuch)
+{
+    const struct {
+        TGame From;
+        const char* Said;
+    } cases[] = {
+        {Games::Hl2Deathmatch, "installed for another game, Half-Life 2: Deathmatch, and copied here"},
+        {Games::Hl2Update, "installed for another game, and copied here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.From));
+        const fs::path from = InstalledInto(c.From);
+        ASSERT_NO_FATAL_FAILURE(AsAnEarlierVersionWroteIt(from / "kvx"));
+        const fs::path portal = MakeFakeGame(Steam, Games::Portal);
+        fs::copy(from / "kvx", portal / "kvx", fs::copy_options::recursive);
+        Choose(Games::Portal, portal);
+        EXPECT_EQ(CheckAsks(), QStringLiteral("The KVX-HUD in this folder was %1: its copies of the game's files hold "
+                                              "that game's values, not this game's. Installing again makes it for "
+                                              "Portal.\n\nDo you want to install again now?")
+                                   .arg(QLatin1String(c.Said)));
+        Page.reset();
+        fs::remove_all(Steam);
+    }
+
+    const fs::path deathmatch = InstalledInto(Games::Hl2Deathmatch);
+    ASSERT_NO_FATAL_FAILURE(AsAnEarlierVersionWroteIt(deathmatch / "kvx"));
+    fs::remove(deathmatch.parent_path() / "hl2mp_pak_dir.vpk");
+    EXPECT_TRUE(CheckAsks().contains(QStringLiteral("wait until Steam has finished"))) << LastMessage().toStdString();
+}
+
+// Under Proton the check names the custom folder as it is spelled, as the
+// plan's texts do.
+TEST_F(FolderByWhereItLeads, UnderProtonTheCheckSaysCustomAsSpelled)
+{
+    const fs::path custom = InstalledInto(Games::Hl2Rtx, "--custom=Custom");
+    fs::copy(custom / "kvx", custom / "aaa_kvx", fs::copy_options::recursive);
+    const QString asked = CheckAsks();
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("\"aaa_kvx\" in \"Custom\" is an earlier KVX-HUD install")))
+        << asked.toStdString();
+    EXPECT_FALSE(asked.contains(QStringLiteral("\"custom"))) << asked.toStdString();
 }
 
 // A saved folder on a library whose disk is not mounted names the library.

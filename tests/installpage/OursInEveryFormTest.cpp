@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "gamefiles/VpkWriter.h"
 #include "install/GameViewCheck.h"
@@ -99,6 +100,8 @@ struct TFormCase {
     const char* What;
     std::function<void(const fs::path& custom, const fs::path& elsewhere)> Make;
     std::string Name;
+    // Kept aside on Yes: each name it is kept under, and its own before.
+    std::map<std::string, std::string> KeptAs{};
 };
 
 const TFormCase AfterOurs[] = {
@@ -144,12 +147,39 @@ TEST_F(OursInEveryForm, ACopyAfterOursIsNeverTakenForTheGame)
     }
 }
 
+// A "_dir.vpk" set whose data lies in its numbered files, two of them.
+void PackSet(const fs::path& custom, const std::string& stem)
+{
+    WriteVpk(custom, stem, PackedFiles(custom / "kvx", TVpkPlace::Archive));
+    WriteFile(custom / (stem + "_001.vpk"), "the second data file of the set");
+}
+
 const TFormCase BeforeOurs[] = {
-    {"a VPK packed from ours", [](const fs::path& custom, const fs::path&) { PackSingle(custom, "aaa_kvx.vpk"); },
-     "aaa_kvx.vpk"},
+    {"a VPK packed from ours",
+     [](const fs::path& custom, const fs::path&) { PackSingle(custom, "aaa_kvx.vpk"); },
+     "aaa_kvx.vpk",
+     {{".kvx-old-1", "aaa_kvx.vpk"}}},
     {"a copy kept elsewhere and linked in",
-     [](const fs::path& custom, const fs::path& elsewhere) { LinkCopy(custom, elsewhere, "aaa_kvx"); }, "aaa_kvx"},
+     [](const fs::path& custom, const fs::path& elsewhere) { LinkCopy(custom, elsewhere, "aaa_kvx"); },
+     "aaa_kvx",
+     {{".kvx-old-1", "aaa_kvx"}}},
+    {"a _dir.vpk set packed from ours",
+     [](const fs::path& custom, const fs::path&) { PackSet(custom, "aaa_kvx"); },
+     "aaa_kvx_dir.vpk",
+     {{".kvx-old-1", "aaa_kvx_dir.vpk"},
+      {".kvx-old-1_000.vpk", "aaa_kvx_000.vpk"},
+      {".kvx-old-1_001.vpk", "aaa_kvx_001.vpk"}}},
 };
+
+// The entries of the folder the engine mounts: every one not hidden by its name.
+std::set<std::string> MountedNames(const fs::path& custom)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(custom))
+        if (!entry.path().filename().string().starts_with('.'))
+            names.insert(entry.path().filename().string());
+    return names;
+}
 
 // Sorted before "kvx", it is named as an earlier install and kept aside on
 // Yes: a link is moved, and what it leads to stays whole.
@@ -179,15 +209,64 @@ TEST_F(OursInEveryForm, ACopyBeforeOursIsNamedAndKeptAside)
                                                        "it is")))
             << AllMessages();
         EXPECT_TRUE(LastMessage().startsWith(Success)) << AllMessages();
-        EXPECT_FALSE(fs::exists(fs::symlink_status(Custom / c.Name)));
-        EXPECT_TRUE(fs::exists(fs::symlink_status(Custom / ".kvx-old-1")));
+        // Nothing of the copy is left where the engine mounts it.
+        EXPECT_EQ(MountedNames(Custom), std::set<std::string>({"kvx"}));
         if (fs::exists(Elsewhere / c.Name)) {
             EXPECT_TRUE(HasInstallMarker(Elsewhere / c.Name));
         }
         EXPECT_EQ(GameView("compare", Custom.parent_path(), "native+mod-weapons", Snapshot), "");
         Page.reset();
         Dialogs->Clear();
+
+        // Renamed back as the texts say, it is the copy it was.
+        for (const auto& [kept, old] : c.KeptAs)
+            fs::rename(Custom / kept, Custom / old);
+        EXPECT_TRUE(HoldsOurMarker(Custom / c.Name));
+        EXPECT_EQ(MountedNames(Custom).size(), c.KeptAs.size() + 1);
     }
+}
+
+// A set goes aside whole, and every sentence of it says so.
+TEST_F(OursInEveryForm, ASetBeforeOursIsKeptAsideWithItsDataFiles)
+{
+    ASSERT_NO_FATAL_FAILURE(InstallFresh());
+    PackSet(Custom, "aaa_kvx");
+    // The check names it on opening; the install is asked for after.
+    const auto openAndInstallAnswering = [this](bool keepAside) {
+        Dialogs->QueueNo();
+        OpenPageAndLetItCheck();
+        Dialogs->Clear();
+        keepAside ? Dialogs->QueueYes() : Dialogs->QueueNo();
+        Install();
+    };
+    openAndInstallAnswering(true);
+    ASSERT_EQ(Dialogs->Calls().size(), 2u) << AllMessages();
+    EXPECT_TRUE(
+        Message(0).contains(QStringLiteral("keeps it, with everything in it, where the game does not load it: "
+                                           "\"aaa_kvx_dir.vpk\" as %1, with its data files \"aaa_kvx_000.vpk\" "
+                                           "and \"aaa_kvx_001.vpk\" as \".kvx-old-1_000.vpk\" and "
+                                           "\".kvx-old-1_001.vpk\". Nothing in it is deleted; to bring it back, "
+                                           "rename each file kept to its old name again.")
+                                .arg(Quoted(Custom / ".kvx-old-1"))))
+        << AllMessages();
+    EXPECT_TRUE(LastMessage().endsWith(QStringLiteral(
+        "\"aaa_kvx_dir.vpk\", an earlier KVX-HUD install that the game loaded before the new one, is now kept as "
+        "\".kvx-old-1\" beside it, with its data files \"aaa_kvx_000.vpk\" and \"aaa_kvx_001.vpk\" as "
+        "\".kvx-old-1_000.vpk\" and \".kvx-old-1_001.vpk\", where the game does not load them; nothing in them was "
+        "deleted. To bring it back, rename each of them to its old name again.")))
+        << AllMessages();
+
+    // Left where it is, the result names what to delete with it.
+    Page.reset();
+    Dialogs->Clear();
+    for (const auto& [kept, old] : BeforeOurs[2].KeptAs)
+        fs::rename(Custom / kept, Custom / old);
+    openAndInstallAnswering(false);
+    EXPECT_TRUE(LastMessage().contains(
+        QStringLiteral("The game still loads the earlier KVX-HUD install \"aaa_kvx_dir.vpk\" (with its data files "
+                       "\"aaa_kvx_000.vpk\" and \"aaa_kvx_001.vpk\") before the new one")))
+        << AllMessages();
+    EXPECT_TRUE(fs::exists(Custom / "aaa_kvx_000.vpk"));
 }
 
 // The player keeps the HUD in a synced folder and links it in as

@@ -166,6 +166,7 @@ TAppSettings EveryStoredFieldSet()
     s.Installation.AspectRatio = 3;
     s.Installation.Language = 1;
     s.Installation.UnpackPath = UnpackPathWithSpaces;
+    s.Installation.LeadsOutAccepted = {std::u16string(UnpackPathWithSpaces) + u"/custom", u"/home/игрок"};
     return s;
 }
 
@@ -186,6 +187,7 @@ TEST_F(SettingsRoundTripTest, EveryStoredFieldLoadsBackAsSaved)
     EXPECT_EQ(loaded.MainMenu.MenuFont.CustomFont_Name, saved.MainMenu.MenuFont.CustomFont_Name);
     EXPECT_EQ(loaded.HudBuilder.CustomVeze[9].Numbers.CustomFont_Name, std::u16string(CyrillicFontName) + u"9");
     EXPECT_EQ(loaded.Installation.UnpackPath, UnpackPathWithSpaces);
+    EXPECT_EQ(loaded.Installation.LeadsOutAccepted, saved.Installation.LeadsOutAccepted);
     EXPECT_EQ(loaded.Chat.CustomPosition, saved.Chat.CustomPosition);
     EXPECT_EQ(loaded.MainMenu.Commands, saved.MainMenu.Commands);
     EXPECT_EQ(loaded.Crosshair.Single, saved.Crosshair.Single);
@@ -200,6 +202,40 @@ TEST_F(SettingsRoundTripTest, EveryStoredFieldLoadsBackAsSaved)
     ASSERT_TRUE(SaveSettings(loaded, second));
     EXPECT_EQ(Bytes(second / "Config.ini"), Bytes(first / "Config.ini"));
     EXPECT_EQ(Bytes(second / "Config_MainMenuCommands.bin"), Bytes(first / "Config_MainMenuCommands.bin"));
+}
+
+// The Yes to a chosen folder leading out of its game is kept beside
+// "UnpackPath", after the keys every version reads; without one (a file an
+// earlier version saved) the folder loads as before and nothing is kept.
+TEST_F(SettingsRoundTripTest, TheKeptLeadsOutAnswerStandsBesideTheFolderAndGoesWithIt)
+{
+    TAppSettings kept;
+    kept.Installation.UnpackPath = u"/games/hl2mp/custom";
+    kept.Installation.LeadsOutAccepted = {u"/games/hl2mp/custom", u"/home/player"};
+    ASSERT_TRUE(SaveSettings(kept, folder_));
+    EXPECT_EQ(SectionLines(File("Config.ini"), "Installation"),
+              (std::vector<std::string>{"Game=0", "AspectRatio=1", "Language=0", "UnpackPath=/games/hl2mp/custom",
+                                        "LeadsOutAccepted_Folder=/games/hl2mp/custom",
+                                        "LeadsOutAccepted_LeadsTo=/home/player"}));
+    TAppSettings loaded;
+    ASSERT_TRUE(LoadSettings(loaded, folder_));
+    EXPECT_EQ(loaded.Installation.LeadsOutAccepted, kept.Installation.LeadsOutAccepted);
+
+    // No longer kept: the keys go, and nothing comes back at the next start.
+    loaded.Installation.LeadsOutAccepted = {};
+    ASSERT_TRUE(SaveSettings(loaded, folder_));
+    EXPECT_EQ(SectionLines(File("Config.ini"), "Installation"),
+              (std::vector<std::string>{"Game=0", "AspectRatio=1", "Language=0", "UnpackPath=/games/hl2mp/custom"}));
+    ASSERT_TRUE(LoadSettings(kept, folder_));
+    EXPECT_EQ(kept.Installation.LeadsOutAccepted, TLeadsOutAnswer{});
+    EXPECT_EQ(kept.Installation.UnpackPath, u"/games/hl2mp/custom");
+
+    // One that cannot be stored (a line break in where it leads) is only
+    // asked again: the save goes on without it.
+    kept.Installation.LeadsOutAccepted = {u"/games/hl2mp/custom", u"/home/a\nb"};
+    ASSERT_TRUE(SaveSettings(kept, folder_));
+    EXPECT_EQ(SectionLines(File("Config.ini"), "Installation"),
+              (std::vector<std::string>{"Game=0", "AspectRatio=1", "Language=0", "UnpackPath=/games/hl2mp/custom"}));
 }
 
 TEST_F(SettingsRoundTripTest, DefaultsLoadBackAsDefaults)
