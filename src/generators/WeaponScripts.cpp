@@ -101,7 +101,7 @@ void GenerateWeaponScripts(const TPackSource& packs, const TAppSettings& setting
         const std::string ours =
             ReadPackedEntryWithReplacements(packs, entry, PackedFileName<TScriptsDirFileIndex>(), list);
         failed =
-            ours.empty() || WriteMergedFile(ReadGameWeaponScriptFile(game, "scripts/" + std::string(weapon.Stem()),
+            ours.empty() || WriteMergedFile(ReadGameWeaponScriptFile(game, weapon.GameStem(),
                                                                      WeaponScriptKey(settings.Installation.Game)),
                                             TMergeKind::WeaponScript, ours, false,
                                             GameFilePath(scriptsFolder, weapon.FileName), out) == TMergeResult::Failed;

@@ -97,7 +97,9 @@ TEST(WalkCustomFolder, TakesEachEntryByTheOneRuleInTheEnginesOrder)
     fs::create_directory_symlink(custom / "kvx_backup", custom / "bbb_link");
     const TOursInFolder ours{
         custom / "kvx", [](const fs::path& entry) { return entry.filename() == "KVX.old-1"; },
-        [](const fs::path& entry) { return entry.filename() == "aaa_kvx" || entry.filename() == "kvx_backup"; }};
+        [](const fs::path& entry, TReadBudget*) {
+            return entry.filename() == "aaa_kvx" || entry.filename() == "kvx_backup";
+        }};
     const TCustomFolderWalk walk = WalkCustomFolder(custom, ours);
     std::string seen;
     for (const TCustomMount& mount : walk.Entries) {
