@@ -541,19 +541,7 @@ TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
     };
     // The entry's bytes would lie in "first_000.vpk", past what we read of one file.
     const auto entryTooLarge = [](const fs::path& game) {
-        std::string tree = std::string("txt") + '\0' + "scripts" + '\0' + "hud_textures" + '\0';
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0, 2);
-        PutNumber(tree, 0, 2);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, std::uint64_t(MaxVpkEntrySize) + 1, 4);
-        PutNumber(tree, 0xffff, 2);
-        tree += std::string(3, '\0');
-        std::string directory;
-        PutNumber(directory, VpkSignature, 4);
-        PutNumber(directory, 1, 4);
-        PutNumber(directory, tree.size(), 4);
-        WriteBytes(game / "first_dir.vpk", directory + tree);
+        WriteBytes(game / "first_dir.vpk", OneEntryVpkDirectory("scripts", "hud_textures", "txt", MaxVpkEntrySize + 1));
         WriteVpk(game, "second", {});
     };
     const auto damaged = [](const fs::path& game) {

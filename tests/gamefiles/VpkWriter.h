@@ -137,4 +137,24 @@ inline std::string FillerVpkDirectory(std::size_t fillers, const std::string& fo
     return out + tree + inlineData;
 }
 
+// A version 1 directory file of one entry, "<folder>/<name>.<extension>",
+// that says it holds `length` bytes in "_000.vpk", which need not be there.
+inline std::string OneEntryVpkDirectory(const std::string& folder, const std::string& name,
+                                        const std::string& extension, std::uint32_t length)
+{
+    std::string tree = extension + '\0' + folder + '\0' + name + '\0';
+    PutNumber(tree, 0, 4);
+    PutNumber(tree, 0, 2);
+    PutNumber(tree, 0, 2);
+    PutNumber(tree, 0, 4);
+    PutNumber(tree, length, 4);
+    PutNumber(tree, 0xffff, 2);
+    tree += std::string(3, '\0');
+    std::string out;
+    PutNumber(out, NS_KVX::VpkSignature, 4);
+    PutNumber(out, 1, 4);
+    PutNumber(out, tree.size(), 4);
+    return out + tree;
+}
+
 } // namespace KvxTest

@@ -29,27 +29,7 @@ const std::string HudTextures = "scripts/hud_textures.txt";
 std::string AddonArchive(std::size_t fillers, const std::vector<TVpkFile>& files,
                          const std::string& folder = "materials/big")
 {
-    std::string tree = std::string("txt") + '\0' + folder + '\0';
-    char name[16];
-    for (std::size_t i = 0; i < fillers; ++i) {
-        std::snprintf(name, sizeof name, "f%07zu", i);
-        tree.append(name, 8);
-        tree += '\0';
-        PutNumber(tree, 0, 4); // the CRC of nothing
-        PutNumber(tree, 0, 2);
-        PutNumber(tree, 0x7fff, 2);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0xffff, 2);
-    }
-    tree += std::string(2, '\0');
-    std::string inlineData, archiveData;
-    tree += VpkTree(files, inlineData, archiveData);
-    std::string out;
-    PutNumber(out, VpkSignature, 4);
-    PutNumber(out, 1, 4);
-    PutNumber(out, tree.size(), 4);
-    return out + tree + inlineData;
+    return FillerVpkDirectory(fillers, folder, "txt", files);
 }
 
 class GameReadingBounds : public InstallTest {

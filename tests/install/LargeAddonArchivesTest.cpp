@@ -165,19 +165,7 @@ TEST_F(LargeAddonArchives, ManyLargeAddonArchivesLeaveNoPartOut)
 // reads.
 TEST_F(LargeAddonArchives, AFilePastOurBoundStopsTheLookupThere)
 {
-    std::string tree = std::string("txt") + '\0' + "scripts" + '\0' + "hud_textures" + '\0';
-    PutNumber(tree, 0, 4);
-    PutNumber(tree, 0, 2);
-    PutNumber(tree, 0x7fff, 2);
-    PutNumber(tree, 0, 4);
-    PutNumber(tree, std::uint64_t(MaxVpkEntrySize) + 1, 4);
-    PutNumber(tree, 0xffff, 2);
-    tree += std::string(3, '\0');
-    std::string directory;
-    PutNumber(directory, VpkSignature, 4);
-    PutNumber(directory, 1, 4);
-    PutNumber(directory, tree.size(), 4);
-    WriteBytes(Custom / "zzz_big.vpk", directory + tree);
+    WriteBytes(Custom / "zzz_big.vpk", OneEntryVpkDirectory("scripts", "hud_textures", "txt", MaxVpkEntrySize + 1));
 
     TGameFilesUsed used;
     ASSERT_TRUE(Install(used));
