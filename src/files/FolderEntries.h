@@ -16,7 +16,7 @@ namespace NS_KVX {
 // entries read until then are returned. `budget`, when given, is looked at
 // at every entry and counts the memory of those kept: once it is passed the
 // listing ends there, without an error.
-std::vector<std::filesystem::directory_entry> FolderEntries(const std::filesystem::path& folder,
-                                                            std::error_code& error, TReadBudget* budget = nullptr);
+std::vector<std::filesystem::directory_entry> FolderEntries(const std::filesystem::path& folder, std::error_code& error,
+                                                            TReadBudget* budget = nullptr);
 
 } // namespace NS_KVX

@@ -77,8 +77,8 @@ public:
             return false;
         value = 0;
         for (std::size_t i = 0; i < sizeof(T); ++i)
-            value |= static_cast<T>(static_cast<std::uint64_t>(static_cast<unsigned char>(Buffer[Position + i]))
-                                    << (8 * i));
+            value |=
+                static_cast<T>(static_cast<std::uint64_t>(static_cast<unsigned char>(Buffer[Position + i])) << (8 * i));
         Position += sizeof(T);
         return true;
     }

@@ -23,7 +23,10 @@ struct TLocalisationKind {
         return std::string(Prefix) + std::string(LocalisationLanguages[language]) + ".txt";
     }
     // As the game's file is looked up.
-    std::string GamePath(std::size_t language) const { return std::string(GameLocalisationFolder) + FileName(language); }
+    std::string GamePath(std::size_t language) const
+    {
+        return std::string(GameLocalisationFolder) + FileName(language);
+    }
 };
 
 constexpr TLocalisationKind Hl2mpTexts{"hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount};
@@ -37,9 +40,8 @@ bool MergeLocalisationFiles(const TPackSource& packs, const std::filesystem::pat
         const auto entry = static_cast<std::uint16_t>(kind.FirstEntry + i);
         const std::string ours =
             ReadPackedEntryWithReplacements(packs, entry, PackedFileName<TResourceDirFileIndex>(), {});
-        if (ours.empty() ||
-            WriteMergedGameFile(game, kind.GamePath(i), TMergeKind::Localisation, ours, false,
-                                GameFilePath(folder, name), out) == TMergeResult::Failed)
+        if (ours.empty() || WriteMergedGameFile(game, kind.GamePath(i), TMergeKind::Localisation, ours, false,
+                                                GameFilePath(folder, name), out) == TMergeResult::Failed)
             return false;
     }
     return true;

@@ -382,8 +382,8 @@ void LockAndPlanEntries(TPlannedInstall& planned, TInstallTransaction& install, 
         planned.Failure = install.Failure();
         return;
     }
-    if (const std::error_code error = plan.InstallsIntoGameFolder() ? PlanEntriesInGameFolder(plan, budget)
-                                                                    : PlanEntriesBeside(plan, budget)) {
+    if (const std::error_code error =
+            plan.InstallsIntoGameFolder() ? PlanEntriesInGameFolder(plan, budget) : PlanEntriesBeside(plan, budget)) {
         planned.Outcome = TPlanOutcome::CannotList;
         planned.Failure = TInstallFailure{TFileAction::List, plan.Folder.Workspace, error.value()};
         return;

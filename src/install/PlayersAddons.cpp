@@ -60,8 +60,7 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
 
 } // namespace
 
-std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, const fs::path& target,
-                                              TReadBudget* budget)
+std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, const fs::path& target, TReadBudget* budget)
 {
     const TWrites writes = FilesInstallWrites(target);
     std::vector<fs::path> addons;

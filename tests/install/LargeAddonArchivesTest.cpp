@@ -65,9 +65,10 @@ protected:
     {
         std::string icons = ReadFile(Stock / HudTextures);
         const std::size_t textureDataEnd = icons.rfind('}', icons.rfind('}') - 1);
-        icons.insert(textureDataEnd, "\t\"" + AddonIcon +
-                                         "\"\n\t\t{\n\t\t\t\"file\"\t\"sprites/640hud1\"\n\t\t\t\"x\"\t\"0\"\n"
-                                         "\t\t\t\"y\"\t\"0\"\n\t\t\t\"width\"\t\"24\"\n\t\t\t\"height\"\t\"24\"\n\t\t}\n\t");
+        icons.insert(textureDataEnd,
+                     "\t\"" + AddonIcon +
+                         "\"\n\t\t{\n\t\t\t\"file\"\t\"sprites/640hud1\"\n\t\t\t\"x\"\t\"0\"\n"
+                         "\t\t\t\"y\"\t\"0\"\n\t\t\t\"width\"\t\"24\"\n\t\t\t\"height\"\t\"24\"\n\t\t}\n\t");
         return icons;
     }
 
