@@ -5,7 +5,6 @@
 // their files from the install.
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
