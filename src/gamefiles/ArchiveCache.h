@@ -1,7 +1,7 @@
 #pragma once
 // The VPK archives one reader of the game's files searches, each opened on
-// first use and kept, with only the entries that reader wants: a few
-// lookups in a game of large archives hold little.
+// first use and kept, with only the entries that reader looks up: a few
+// lookups in a game of large archives hold little, however large they are.
 
 #include <cstddef>
 #include <filesystem>
@@ -18,14 +18,14 @@ namespace NS_KVX {
 
 class TArchiveCache {
 public:
-    // Archives keep the entries of the folders looked up so far, reading a
-    // directory again when a lookup goes into another folder.
-    TArchiveCache() = default;
-    // Archives keep only the entries of these paths (any case, "\\" or "/"):
-    // a path not among them is found in no archive.
-    explicit TArchiveCache(const std::vector<std::string>& onlyEntriesOf);
+    // Archives keep the entries of these paths (any case, "\\" or "/") and
+    // of every other path looked up: a reader told every path it will look
+    // up reads each archive's directory once.
+    explicit TArchiveCache(const std::vector<std::string>& wanted = {});
 
-    // Readies the archives for a lookup of that path (lower case, "/").
+    // Readies the archives for a lookup of that path (lower case, "/"): one
+    // not wanted yet is, and the archives opened read their directories
+    // again when they are next searched.
     void WillLookUp(std::string_view path);
     // The archive of the place numbered `place`, opened on first use. Each
     // is bounded on its own (see TVpkArchive::Open) and its directory counts
@@ -35,11 +35,7 @@ public:
     const TVpkOpenResult& Open(std::size_t place, const std::filesystem::path& directoryFile, TReadBudget* budget);
 
 private:
-    bool Keeps(std::string_view entry) const;
-
-    // Lower case: the entries kept, or, when not OnlyListed, the folders
-    // whose entries are kept ("" for the top).
-    bool OnlyListed = false;
+    // Lower case.
     std::set<std::string, std::less<>> Wanted;
     std::map<std::size_t, TVpkOpenResult> Opened;
 };

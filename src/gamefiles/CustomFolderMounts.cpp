@@ -141,7 +141,7 @@ TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TO
             beforeOurs = false;
         } else if (ours.IsOwnEntry && ours.IsOwnEntry(place)) {
             mount.As = TMountedAs::OwnEntry;
-        } else if (ours.IsEarlierCopy && ours.IsEarlierCopy(place)) {
+        } else if (ours.IsEarlierCopy && ours.IsEarlierCopy(place, budget)) {
             mount.As = TMountedAs::EarlierCopy;
         }
         walk.Entries.push_back(std::move(mount));

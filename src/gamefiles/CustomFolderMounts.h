@@ -50,8 +50,9 @@ struct TOursInFolder {
     // kept aside): never mounted beside ours.
     std::function<bool(const std::filesystem::path& entry)> IsOwnEntry;
     // An earlier install of ours under another name, in any form the engine
-    // mounts: its files are ours, never the game's.
-    std::function<bool(const std::filesystem::path& entry)> IsEarlierCopy;
+    // mounts: its files are ours, never the game's. What it reads counts
+    // toward the walk's budget.
+    std::function<bool(const std::filesystem::path& entry, TReadBudget* budget)> IsEarlierCopy;
 };
 
 // What a mounted entry is to the install.

@@ -34,13 +34,9 @@ bool Passed(TReadBudget* budget)
 
 } // namespace
 
-TGameFileReader::TGameFileReader(const TGameSearchPaths& paths, TReadBudget* budget)
-    : Paths(paths), Budget(budget), Names(paths.Names())
-{
-}
-
-TGameFileReader::TGameFileReader(const TGameSearchPaths& paths, const std::vector<std::string>& onlyArchiveEntriesOf)
-    : Paths(paths), Names(paths.Names()), Archives(onlyArchiveEntriesOf)
+TGameFileReader::TGameFileReader(const TGameSearchPaths& paths, TReadBudget* budget,
+                                 const std::vector<std::string>& archiveEntriesWanted)
+    : Paths(paths), Budget(budget), Names(paths.Names()), Archives(archiveEntriesWanted)
 {
 }
 

@@ -52,15 +52,20 @@ struct TGameFileLookup {
 
 class TGameFileReader final : public TGameFiles {
 public:
-    // Archives keep the entries of the folders looked up so far (see
-    // TArchiveCache). `budget`, when given, bounds the reads of ReadFile
-    // and FoundBeforeOurs: once it is passed, every file is unreadable.
-    explicit TGameFileReader(const TGameSearchPaths& paths, TReadBudget* budget = nullptr);
-    // Archives keep only the entries of these paths: a few lookups in a game
-    // of large archives hold little; a path not among them is found in no archive.
-    TGameFileReader(const TGameSearchPaths& paths, const std::vector<std::string>& onlyArchiveEntriesOf);
+    // Archives keep the entries of `archiveEntriesWanted` and of every path
+    // looked up (see TArchiveCache): a reader told every path it will look
+    // up reads each archive's directory once, and keeps only those entries.
+    // `budget`, when given, bounds the reads of ReadFile and
+    // FoundBeforeOurs: once it is passed, every file is unreadable.
+    explicit TGameFileReader(const TGameSearchPaths& paths, TReadBudget* budget = nullptr,
+                             const std::vector<std::string>& archiveEntriesWanted = {});
+    TGameFileReader(const TGameSearchPaths& paths, const std::vector<std::string>& archiveEntriesWanted)
+        : TGameFileReader(paths, nullptr, archiveEntriesWanted)
+    {
+    }
     // The reader reads through the list it is given, which must outlive it.
-    explicit TGameFileReader(const TGameSearchPaths&&, TReadBudget* = nullptr) = delete;
+    explicit TGameFileReader(const TGameSearchPaths&&, TReadBudget* = nullptr,
+                             const std::vector<std::string>& = {}) = delete;
     TGameFileReader(const TGameSearchPaths&&, const std::vector<std::string>&) = delete;
 
     const TGameSearchPaths& SearchPaths() const { return Paths; }

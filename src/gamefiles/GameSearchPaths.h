@@ -26,8 +26,9 @@ struct TGameFilesOptions {
     std::function<bool(const std::filesystem::path& entry)> IsOwnEntry;
     // An earlier install of ours under another name ("aaa_kvx"): the engine
     // mounts it where its name sorts, so one before ours hides ours, but its
-    // files are ours, never the game's.
-    std::function<bool(const std::filesystem::path& entry)> IsEarlierCopy;
+    // files are ours, never the game's. What it reads counts toward the
+    // budget of the walk that asks.
+    std::function<bool(const std::filesystem::path& entry, TReadBudget* budget)> IsEarlierCopy;
     // Our install ("custom/kvx"), there or still to be made: where the engine
     // mounts it tells what the game reads before ours; never read itself,
     // nor through a link to it. An install into the game's own folder is

@@ -1,6 +1,7 @@
 #pragma once
 // The game's own weapon script, read as the game's weapon loader reads it.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +23,8 @@ std::optional<std::string> ReadGameWeaponScript(const TGameFiles& game, std::str
 // it has not.
 TGameFileBytes ReadGameWeaponScriptFile(const TGameFiles& game, std::string_view stem,
                                         const std::optional<TIceKey>& key);
+
+// The files a read of that script may look up: "<stem>.txt", then "<stem>.ctx".
+std::array<std::string, 2> GameWeaponScriptFiles(std::string_view stem);
 
 } // namespace NS_KVX

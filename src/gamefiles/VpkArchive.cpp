@@ -37,45 +37,11 @@ std::optional<std::string> ReadFileRange(const std::filesystem::path& path, std:
     return bytes;
 }
 
-// Reads little-endian numbers and zero-ended strings, failing past the end.
-class TTreeCursor {
-public:
-    explicit TTreeCursor(std::string_view bytes) : Bytes(bytes) {}
-
-    template <typename T> bool Number(T& value)
-    {
-        if (Bytes.size() - Position < sizeof(T))
-            return false;
-        value = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            value |= static_cast<T>(static_cast<std::uint64_t>(static_cast<unsigned char>(Bytes[Position + i]))
-                                    << (8 * i));
-        Position += sizeof(T);
-        return true;
-    }
-
-    bool String(std::string& text)
-    {
-        const std::size_t end = Bytes.find('\0', Position);
-        if (end == std::string_view::npos)
-            return false;
-        text.assign(Bytes.substr(Position, end - Position));
-        Position = end + 1;
-        return true;
-    }
-
-    bool Take(std::size_t count, std::string& bytes)
-    {
-        if (Bytes.size() - Position < count)
-            return false;
-        bytes.assign(Bytes.substr(Position, count));
-        Position += count;
-        return true;
-    }
-
-private:
-    std::string_view Bytes;
-    std::size_t Position = 0;
+// A string of a directory tree, cut to a length no name the game opens comes
+// near: a longer one is none it reads.
+struct TTreeString {
+    std::string Text;
+    bool Whole = true;
 };
 
 // A tree's " " stands for an empty folder or extension.
@@ -97,6 +63,90 @@ std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at)
 }
 
 } // namespace
+
+// Reads a directory tree from its file piece by piece, so that no tree,
+// however large, is held whole: little-endian numbers and zero-ended
+// strings, failing past the tree's end or at a read error.
+class TVpkArchive::TTreeStream {
+public:
+    TTreeStream(std::ifstream& file, std::uint64_t size) : File(file), Left(size) {}
+
+    template <typename T> bool Number(T& value)
+    {
+        if (!Have(sizeof(T)))
+            return false;
+        value = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            value |=
+                static_cast<T>(static_cast<std::uint64_t>(static_cast<unsigned char>(Buffer[Position + i])) << (8 * i));
+        Position += sizeof(T);
+        return true;
+    }
+
+    // Keeps at most MaxTreeString bytes of the string, and whether that was all of it.
+    bool String(TTreeString& string)
+    {
+        string.Text.clear();
+        string.Whole = true;
+        while (Have(1)) {
+            const std::size_t end = Buffer.find('\0', Position);
+            const std::size_t stop = end == std::string::npos ? Buffer.size() : end;
+            const std::size_t room = MaxTreeString - string.Text.size();
+            string.Whole = string.Whole && stop - Position <= room;
+            string.Text.append(Buffer, Position, std::min(stop - Position, room));
+            Position = stop;
+            if (end != std::string::npos) {
+                ++Position;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Passes over `count` bytes, keeping them in `bytes` when given.
+    bool Take(std::size_t count, std::string* bytes)
+    {
+        if (bytes)
+            bytes->clear();
+        while (count > 0) {
+            if (!Have(1))
+                return false;
+            const std::size_t part = std::min(count, Buffer.size() - Position);
+            if (bytes)
+                bytes->append(Buffer, Position, part);
+            Position += part;
+            count -= part;
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t MaxTreeString = 4096;
+    static constexpr std::size_t PieceSize = 64 * 1024;
+
+    // At least `count` unread bytes in the buffer; false past the tree's end.
+    bool Have(std::size_t count)
+    {
+        while (Buffer.size() - Position < count) {
+            if (Left == 0)
+                return false;
+            Buffer.erase(0, Position);
+            Position = 0;
+            const std::size_t piece = std::size_t(std::min<std::uint64_t>(Left, PieceSize));
+            const std::size_t had = Buffer.size();
+            Buffer.resize(had + piece);
+            if (!File.read(Buffer.data() + had, std::streamsize(piece)))
+                return false;
+            Left -= piece;
+        }
+        return true;
+    }
+
+    std::ifstream& File;
+    std::uint64_t Left;
+    std::string Buffer;
+    std::size_t Position = 0;
+};
 
 std::uint32_t Crc32(std::string_view bytes)
 {
@@ -127,66 +177,84 @@ TVpkOpenResult TVpkArchive::Open(const std::filesystem::path& directoryFile, con
     std::error_code error;
     if (!std::filesystem::is_regular_file(directoryFile, error))
         return TVpkOpenError::Missing;
-    const std::optional<std::string> header = ReadFileRange(directoryFile, 0, Version1HeaderSize);
-    if (!header || LittleEndian32(*header, 0) != VpkSignature)
+    std::ifstream file(directoryFile, std::ios::binary);
+    std::string header(Version1HeaderSize, '\0');
+    if (!file.read(header.data(), std::streamsize(header.size())) || LittleEndian32(header, 0) != VpkSignature)
         return TVpkOpenError::NotVpk;
-    const std::uint32_t version = LittleEndian32(*header, 4);
+    const std::uint32_t version = LittleEndian32(header, 4);
     if (version != 1 && version != 2)
         return TVpkOpenError::NotVpk;
-    const std::uint32_t treeSize = LittleEndian32(*header, 8);
+    const std::uint32_t treeSize = LittleEndian32(header, 8);
     const std::size_t headerSize = version == 1 ? Version1HeaderSize : Version2HeaderSize;
     // A tree that claims more than the file holds is cut short, however large it claims to be.
     const std::uintmax_t fileSize = std::filesystem::file_size(directoryFile, error);
     if (error || fileSize < headerSize + std::uint64_t(treeSize))
         return TVpkOpenError::Damaged;
-    if (treeSize > MaxVpkTreeSize)
-        return TVpkOpenError::TooLarge;
     if (budget && !budget->Spend(headerSize + std::uint64_t(treeSize)))
         return TVpkOpenError::BudgetPassed;
-    const std::optional<std::string> tree = ReadFileRange(directoryFile, headerSize, treeSize);
-    if (!tree)
+    if (!file.seekg(std::streamoff(headerSize)))
         return TVpkOpenError::Damaged;
     TVpkArchive archive;
     archive.DirectoryFile = directoryFile;
     archive.InlineDataStart = headerSize + std::uint64_t(treeSize);
-    if (const TVpkOpenError treeError = archive.ReadTree(*tree, keep, budget); treeError != TVpkOpenError::None)
+    TTreeStream tree(file, treeSize);
+    if (const TVpkOpenError treeError = archive.ReadTree(tree, keep, budget); treeError != TVpkOpenError::None)
         return treeError;
     return archive;
 }
 
-TVpkOpenError TVpkArchive::ReadTree(std::string_view tree, const TVpkEntryFilter& keep, TReadBudget* budget)
+TVpkOpenError TVpkArchive::ReadTree(TTreeStream& tree, const TVpkEntryFilter& keep, TReadBudget* budget)
 {
-    TTreeCursor cursor(tree);
-    std::string extension, folder, name;
+    // Extensions hold folders, which hold names; each list ends with an empty string.
+    TTreeString extension, folder, name;
     std::size_t parsed = 0;
-    while (cursor.String(extension) && !extension.empty()) {
-        while (cursor.String(folder) && !folder.empty()) {
-            while (cursor.String(name) && !name.empty()) {
-                TEntry entry;
-                std::uint16_t preloadSize = 0, terminator = 0;
-                if (!cursor.Number(entry.Crc) || !cursor.Number(preloadSize) || !cursor.Number(entry.ArchiveIndex) ||
-                    !cursor.Number(entry.Offset) || !cursor.Number(entry.Length) || !cursor.Number(terminator) ||
-                    terminator != EntryTerminator || !cursor.Take(preloadSize, entry.Preload))
+    for (;;) {
+        if (!tree.String(extension))
+            return TVpkOpenError::Damaged;
+        if (extension.Text.empty())
+            return TVpkOpenError::None;
+        for (;;) {
+            if (!tree.String(folder))
+                return TVpkOpenError::Damaged;
+            if (folder.Text.empty())
+                break;
+            for (;;) {
+                if (!tree.String(name))
                     return TVpkOpenError::Damaged;
+                if (name.Text.empty())
+                    break;
                 if (++parsed % EntriesBetweenLooks == 0 && budget && !budget->Holds())
                     return TVpkOpenError::BudgetPassed;
-                std::string path = EntryPath(folder, name, extension);
-                if (keep && !keep(path))
-                    continue;
-                if (Entries.size() >= MaxVpkEntries)
-                    return TVpkOpenError::TooLarge;
-                if (budget && !budget->Spend(KeptEntryMemory + path.size() + entry.Preload.size()))
-                    return TVpkOpenError::BudgetPassed;
-                Entries.try_emplace(std::move(path), std::move(entry));
+                const bool whole = extension.Whole && folder.Whole && name.Whole;
+                const std::string path = whole ? EntryPath(folder.Text, name.Text, extension.Text) : std::string();
+                if (const TVpkOpenError error = ReadEntry(tree, path, keep, budget); error != TVpkOpenError::None)
+                    return error;
             }
-            if (!name.empty())
-                return TVpkOpenError::Damaged;
         }
-        if (!folder.empty())
-            return TVpkOpenError::Damaged;
     }
-    // A tree ends with an empty extension; one cut short is damaged.
-    return extension.empty() ? TVpkOpenError::None : TVpkOpenError::Damaged;
+}
+
+TVpkOpenError TVpkArchive::ReadEntry(TTreeStream& tree, const std::string& path, const TVpkEntryFilter& keep,
+                                     TReadBudget* budget)
+{
+    TEntry entry;
+    std::uint16_t preloadSize = 0, terminator = 0;
+    if (!tree.Number(entry.Crc) || !tree.Number(preloadSize) || !tree.Number(entry.ArchiveIndex) ||
+        !tree.Number(entry.Offset) || !tree.Number(entry.Length) || !tree.Number(terminator) ||
+        terminator != EntryTerminator)
+        return TVpkOpenError::Damaged;
+    // Of an entry listed twice, the first is kept.
+    const bool kept = !path.empty() && (!keep || keep(path)) && !Entries.contains(path);
+    if (!tree.Take(preloadSize, kept ? &entry.Preload : nullptr))
+        return TVpkOpenError::Damaged;
+    if (!kept)
+        return TVpkOpenError::None;
+    if (Entries.size() >= MaxVpkEntries)
+        return TVpkOpenError::TooLarge;
+    if (budget && !budget->Spend(KeptEntryMemory + path.size() + entry.Preload.size()))
+        return TVpkOpenError::BudgetPassed;
+    Entries.emplace(path, std::move(entry));
+    return TVpkOpenError::None;
 }
 
 std::filesystem::path TVpkArchive::ArchivePath(std::uint16_t index) const

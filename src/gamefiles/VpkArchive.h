@@ -24,10 +24,10 @@ inline constexpr std::uint32_t VpkSignature = 0x55aa1234;
 // folders); an empty one keeps them all.
 using TVpkEntryFilter = std::function<bool(std::string_view path)>;
 
-// Directory trees and entries past these sizes are taken as damage; past
-// MaxVpkEntries kept, an archive is TooLarge. Only the entries kept count:
-// an archive of any size costs what is wanted of it.
-inline constexpr std::uint32_t MaxVpkTreeSize = 16u * 1024 * 1024;
+// Past MaxVpkEntries kept, an archive is TooLarge; an entry past
+// MaxVpkEntrySize is not read. Only the entries kept count, and the
+// directory is read piece by piece: an archive of any size costs what is
+// wanted of it.
 inline constexpr std::size_t MaxVpkEntries = 400000;
 inline constexpr std::uint32_t MaxVpkEntrySize = 32u * 1024 * 1024;
 
@@ -37,7 +37,7 @@ enum class TVpkOpenError : std::uint8_t {
     Missing,      // no regular file by that name
     NotVpk,       // no VPK of version 1 or 2
     Damaged,      // its directory is cut short or does not parse
-    TooLarge,     // its directory passes MaxVpkTreeSize or MaxVpkEntries
+    TooLarge,     // it keeps more than MaxVpkEntries
     BudgetPassed, // the read budget ended the open
 };
 
@@ -51,10 +51,10 @@ class TVpkOpenResult;
 class TVpkArchive {
 public:
     // Reads the directory of "<name>_dir.vpk"; the archive, or why it did not
-    // open. Only the entries `keep` passes are kept: a lookup of a few files
-    // in a large archive holds little. The directory's bytes, and the memory
-    // of the entries kept, count toward `budget`, which is looked at while
-    // they are parsed.
+    // open. Only the entries `keep` passes are kept, and the directory is
+    // never held whole: a lookup of a few files in a large archive holds
+    // little. The directory's bytes, and the memory of the entries kept,
+    // count toward `budget`, which is looked at while they are parsed.
     static TVpkOpenResult Open(const std::filesystem::path& directoryFile, const TVpkEntryFilter& keep = {},
                                TReadBudget* budget = nullptr);
 
@@ -81,7 +81,11 @@ private:
         std::uint32_t Length = 0;
     };
 
-    TVpkOpenError ReadTree(std::string_view tree, const TVpkEntryFilter& keep, TReadBudget* budget);
+    class TTreeStream;
+    TVpkOpenError ReadTree(TTreeStream& tree, const TVpkEntryFilter& keep, TReadBudget* budget);
+    // One entry of the tree, at `path` (empty for a name too long to be the game's).
+    TVpkOpenError ReadEntry(TTreeStream& tree, const std::string& path, const TVpkEntryFilter& keep,
+                            TReadBudget* budget);
     std::filesystem::path ArchivePath(std::uint16_t index) const;
 
     std::filesystem::path DirectoryFile;

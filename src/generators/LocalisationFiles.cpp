@@ -12,17 +12,36 @@ namespace {
 
 constexpr std::string_view GameLocalisationFolder = "resource/";
 
+// One kind of the game's localisation files, a file per language, and where ours lie in the pack.
+struct TLocalisationKind {
+    std::string_view Prefix;
+    std::uint16_t FirstEntry;
+    std::size_t Count;
+
+    std::string FileName(std::size_t language) const
+    {
+        return std::string(Prefix) + std::string(LocalisationLanguages[language]) + ".txt";
+    }
+    // As the game's file is looked up.
+    std::string GamePath(std::size_t language) const
+    {
+        return std::string(GameLocalisationFolder) + FileName(language);
+    }
+};
+
+constexpr TLocalisationKind Hl2mpTexts{"hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount};
+constexpr TLocalisationKind ValveTexts{"valve_", FirstValveLocalisationEntry, LocalisationLanguages.size()};
+
 bool MergeLocalisationFiles(const TPackSource& packs, const std::filesystem::path& folder, const TGameFiles& game,
-                            std::string_view prefix, std::uint16_t firstEntry, std::size_t count, TFileWriter& out)
+                            const TLocalisationKind& kind, TFileWriter& out)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string name = std::string(prefix) + std::string(LocalisationLanguages[i]) + ".txt";
-        const auto entry = static_cast<std::uint16_t>(firstEntry + i);
+    for (std::size_t i = 0; i < kind.Count; ++i) {
+        const std::string name = kind.FileName(i);
+        const auto entry = static_cast<std::uint16_t>(kind.FirstEntry + i);
         const std::string ours =
             ReadPackedEntryWithReplacements(packs, entry, PackedFileName<TResourceDirFileIndex>(), {});
-        if (ours.empty() ||
-            WriteMergedGameFile(game, std::string(GameLocalisationFolder) + name, TMergeKind::Localisation, ours, false,
-                                GameFilePath(folder, name), out) == TMergeResult::Failed)
+        if (ours.empty() || WriteMergedGameFile(game, kind.GamePath(i), TMergeKind::Localisation, ours, false,
+                                                GameFilePath(folder, name), out) == TMergeResult::Failed)
             return false;
     }
     return true;
@@ -38,12 +57,18 @@ std::string_view LanguageWord(TLanguage language)
 bool WriteLocalisationFiles(const TPackSource& packs, THudStyle hudStyle, const std::filesystem::path& folder,
                             const TGameFiles& game, TFileWriter& out)
 {
-    if (hudStyle == HudStyles::RezedIdo &&
-        !MergeLocalisationFiles(packs, folder, game, "hl2mp_", FirstHl2mpLocalisationEntry, Hl2mpLocalisationCount,
-                                out))
+    if (hudStyle == HudStyles::RezedIdo && !MergeLocalisationFiles(packs, folder, game, Hl2mpTexts, out))
         return false;
-    return MergeLocalisationFiles(packs, folder, game, "valve_", FirstValveLocalisationEntry,
-                                  LocalisationLanguages.size(), out);
+    return MergeLocalisationFiles(packs, folder, game, ValveTexts, out);
+}
+
+std::vector<std::string> GameLocalisationFiles()
+{
+    std::vector<std::string> paths;
+    for (const TLocalisationKind& kind : {Hl2mpTexts, ValveTexts})
+        for (std::size_t i = 0; i < kind.Count; ++i)
+            paths.push_back(kind.GamePath(i));
+    return paths;
 }
 
 bool OurTokensReachTheGame(const TGameFiles& game)

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "gamefiles/GameFiles.h"
 #include "model/HudEnums.h"
@@ -31,6 +33,9 @@ inline constexpr std::uint16_t FirstValveLocalisationEntry = 28;
 // written; later files are not tried.
 bool WriteLocalisationFiles(const TPackSource& packs, THudStyle hudStyle, const std::filesystem::path& folder,
                             const TGameFiles& game, TFileWriter& out);
+
+// The game's files WriteLocalisationFiles may read ("resource/valve_english.txt").
+std::vector<std::string> GameLocalisationFiles();
 
 // Whether our "valve_" tokens reach the game: it has the English file, which
 // the merge needs and the game falls back to, and reads none of these files

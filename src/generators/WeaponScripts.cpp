@@ -100,11 +100,11 @@ void GenerateWeaponScripts(const TPackSource& packs, const TAppSettings& setting
         const std::uint16_t entry = mmod ? weapon.EntryMmod : weapon.EntryOtherGames;
         const std::string ours =
             ReadPackedEntryWithReplacements(packs, entry, PackedFileName<TScriptsDirFileIndex>(), list);
-        failed =
-            ours.empty() || WriteMergedFile(ReadGameWeaponScriptFile(game, "scripts/" + std::string(weapon.Stem()),
-                                                                     WeaponScriptKey(settings.Installation.Game)),
-                                            TMergeKind::WeaponScript, ours, false,
-                                            GameFilePath(scriptsFolder, weapon.FileName), out) == TMergeResult::Failed;
+        failed = ours.empty() ||
+                 WriteMergedFile(
+                     ReadGameWeaponScriptFile(game, weapon.GameStem(), WeaponScriptKey(settings.Installation.Game)),
+                     TMergeKind::WeaponScript, ours, false, GameFilePath(scriptsFolder, weapon.FileName),
+                     out) == TMergeResult::Failed;
     }
 }
 

@@ -34,6 +34,8 @@ struct TWeaponScript {
 
     // The name without ".txt", as the game's weapon loader asks for it.
     std::string_view Stem() const { return FileName.substr(0, FileName.size() - 4); }
+    // Where the game's weapon loader looks for it ("scripts/weapon_pistol").
+    std::string GameStem() const { return "scripts/" + std::string(Stem()); }
 };
 extern const std::array<TWeaponScript, WeaponScriptCount> WeaponScripts;
 

@@ -428,14 +428,14 @@ bool HasInstallMarker(const fs::path& folder)
     return InstallFiles::IsRealFolder(folder) && FolderHoldsMarker(folder);
 }
 
-bool HoldsOurMarker(const fs::path& entry)
+bool HoldsOurMarker(const fs::path& entry, TReadBudget* budget)
 {
     std::error_code error;
     if (fs::is_directory(entry, error))
         return FolderHoldsMarker(entry);
     // Only the marker's entry is kept, and read only when it is no larger than a marker.
-    const TVpkOpenResult archive =
-        TVpkArchive::Open(entry, [](std::string_view path) { return path == InstallMarkerFileName; });
+    const TVpkOpenResult archive = TVpkArchive::Open(
+        entry, [](std::string_view path) { return path == InstallMarkerFileName; }, budget);
     if (!archive || archive->SizeOf(InstallMarkerFileName) > MaxMarkerBytes)
         return false;
     const std::optional<std::string> marker = archive->Read(InstallMarkerFileName);

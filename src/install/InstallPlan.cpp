@@ -86,9 +86,10 @@ void Keep(TInstallPlan& plan, TKeptEntry kept, int& number)
 }
 
 // The folders the install replaces: the target and an old "KVX".
-void PlanReplacedFolders(TInstallPlan& plan, int& number)
+void PlanReplacedFolders(TInstallPlan& plan, int& number, TReadBudget& budget)
 {
-    for (const fs::path& folder : {plan.Folder.Target, OldUpperCaseFolder(plan.Folder.Workspace, plan.Folder.Target)}) {
+    const fs::path upper = OldUpperCaseFolder(plan.Folder.Workspace, plan.Folder.Target, &budget);
+    for (const fs::path& folder : {plan.Folder.Target, upper}) {
         if (folder.empty() || !Exists(folder))
             continue;
         if (IsRemovableInstall(folder))
@@ -132,16 +133,18 @@ std::vector<std::string> DataFilesIn(const TCustomFolderWalk& walk, const TFolde
 
 // What the engine mounts beside ours, in its order, with our install there
 // as it will be.
-void PlanMountedBeside(TInstallPlan& plan)
+void PlanMountedBeside(TInstallPlan& plan, TReadBudget& budget)
 {
-    const TCustomFolderWalk walk = WalkCustomFolder(plan.Folder.Workspace, OursIn(plan.Folder.Target));
+    const TCustomFolderWalk walk = WalkCustomFolder(plan.Folder.Workspace, OursIn(plan.Folder.Target), &budget);
     if (!walk.DropsOurs.empty())
         plan.DropsOurs = plan.Folder.Workspace / walk.DropsOurs;
     // Named even where a "_dir.vpk" drops it: the engine stops before it drops anything.
     for (const std::string& name : walk.StopsTheEngine)
         plan.StopsTheGame.push_back(plan.Folder.Workspace / name);
-    const fs::path upper = OldUpperCaseFolder(plan.Folder.Workspace, plan.Folder.Target);
+    const fs::path upper = OldUpperCaseFolder(plan.Folder.Workspace, plan.Folder.Target, &budget);
     for (const TCustomMount& mount : walk.Entries) {
+        if (!budget.Holds())
+            return;
         const fs::path path = plan.Folder.Workspace / mount.Entry.Name;
         if (!mount.Entry.Mounted() || mount.As == TMountedAs::Ours || mount.As == TMountedAs::OwnEntry ||
             (!upper.empty() && SameEntry(path, upper)))
@@ -171,22 +174,28 @@ bool IsArchiveDataFile(const std::string& name)
            std::all_of(lower.end() - 7, lower.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-void PlanUnopenableArchives(TInstallPlan& plan)
+void PlanUnopenableArchives(TInstallPlan& plan, TReadBudget& budget)
 {
+    // Whether it opens is all that is asked: none of its entries is kept.
+    const auto keepNone = [](std::string_view) { return false; };
     for (const fs::path& entry : plan.LoadedBeside) {
+        if (!budget.Holds())
+            return;
         const std::string name = entry.filename().native();
-        if (IsRegularFile(entry) && !IsArchiveDataFile(name) && GameLoadsNothingFrom(TVpkArchive::Open(entry).Error()))
+        if (IsRegularFile(entry) && !IsArchiveDataFile(name) &&
+            GameLoadsNothingFrom(TVpkArchive::Open(entry, keepNone, &budget).Error()))
             plan.UnopenableArchives.push_back(entry);
     }
 }
 
 // Everything in "custom" as the install will find it, in the order it acts.
-// The error of a folder that cannot be listed.
-std::error_code PlanEntriesBeside(TInstallPlan& plan)
+// The error of a folder that cannot be listed. Each walk looks at `budget`,
+// and ends once it is passed.
+std::error_code PlanEntriesBeside(TInstallPlan& plan, TReadBudget& budget)
 {
     std::error_code error;
-    std::vector<fs::directory_entry> entries = FolderEntries(plan.Folder.Workspace, error);
-    if (error)
+    std::vector<fs::directory_entry> entries = FolderEntries(plan.Folder.Workspace, error, &budget);
+    if (error || !budget.Holds())
         return error;
     std::sort(entries.begin(), entries.end(),
               [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
@@ -195,6 +204,8 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
     for (const fs::directory_entry& entry : entries) {
         if (!IsLeftoverName(entry.path()))
             continue;
+        if (!budget.Holds())
+            break;
         if (IsStagingMarker(entry.path()) || IsRemovableLeftover(entry.path()) || IsEmptyRealFolder(entry.path()))
             plan.Leftovers.push_back(entry.path());
         else
@@ -205,14 +216,14 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
     for (const fs::directory_entry& entry : entries)
         if (HasOwnPrefix(entry.path(), EarlierNames.Kept))
             Keep(plan, {.From = entry.path(), .KeptByEarlierVersion = true}, number);
-    PlanReplacedFolders(plan, number);
+    PlanReplacedFolders(plan, number, budget);
     // A game's own folder chosen, or one the game does not mount as custom:
     // its folders are not mounted beside ours.
     const TGameMount& mount = plan.Mount;
     if (!mount.GameInfoFolder.empty() && (SameEntry(mount.GameInfoFolder, plan.Folder.Workspace) || !mount.Mounted))
         return {};
-    PlanMountedBeside(plan);
-    PlanUnopenableArchives(plan);
+    PlanMountedBeside(plan, budget);
+    PlanUnopenableArchives(plan, budget);
     // Kept aside like an edited "kvx": nothing of the player's is deleted.
     for (const fs::path& copy : plan.EarlierCopiesBeforeOurs)
         Keep(plan, {.From = copy, .EarlierCopyBeforeOurs = true, .DataFiles = plan.DataFilesOf(copy)}, number);
@@ -226,13 +237,13 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan)
 
 // The classic games install among the game's own files: what it mounts there
 // is named, nothing is moved.
-std::error_code PlanEntriesInGameFolder(TInstallPlan& plan)
+std::error_code PlanEntriesInGameFolder(TInstallPlan& plan, TReadBudget& budget)
 {
     std::error_code error;
     fs::directory_iterator listing(plan.Folder.Workspace, error);
     if (error)
         return error;
-    for (const TFolderEntry& entry : EngineMountOrder(MountableEntries(plan.Folder.Workspace)))
+    for (const TFolderEntry& entry : EngineMountOrder(MountableEntries(plan.Folder.Workspace, &budget)))
         plan.LoadedBeside.push_back(plan.Folder.Workspace / entry.Name);
     return {};
 }
@@ -275,7 +286,7 @@ bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
 void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home, TReadBudget& budget)
 {
     const TGameSearchPaths paths = GameSearchPathsIn(plan.Folder.GameFolder, plan.Game, home, &budget);
-    const TGameFileReader files(paths, &budget);
+    const TGameFileReader files(paths, &budget, GameFilesMerged());
     std::vector<std::string> recorded;
     for (const TGameFileRead& read : RecordedContents(plan.Folder.Target).GameReads)
         recorded.push_back(read.Path);
@@ -332,7 +343,7 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
     mount.HasAddonsAfterOurs =
         std::any_of(addons.begin(), addons.end(),
                     [&files](const TSearchPath& addon) { return !files.AddonMountedBeforeOurs(addon); });
-    mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target);
+    mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target, &budget);
     return mount;
 }
 
@@ -352,14 +363,16 @@ TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& hom
     return {};
 }
 
-// A plan whose reading of the game passed a bound knows nothing true of it.
+// A plan whose reading of the game, or of its custom folder, passed a bound
+// knows nothing true of it.
 bool ReadingEnded(TPlannedInstall& planned, TReadBudget& budget)
 {
     if (budget.Holds())
         return false;
+    const TInstallFolder& folder = planned.Plan.Folder;
     planned.Outcome = TPlanOutcome::ReadingBound;
     planned.Failure = TInstallFailure{.Action = TFileAction::ReadGameFiles,
-                                      .Path = planned.Plan.Folder.GameFolder,
+                                      .Path = folder.GameFolder.empty() ? folder.Workspace : folder.GameFolder,
                                       .Error = 0,
                                       .Bound = budget.Passed()};
     return true;
@@ -394,7 +407,7 @@ bool LeadsAmongPlayersFiles(const fs::path& leadsTo, const fs::path& home)
 }
 
 // Takes the lock, then reads the folder as the install will find it.
-void LockAndPlanEntries(TPlannedInstall& planned, TInstallTransaction& install)
+void LockAndPlanEntries(TPlannedInstall& planned, TInstallTransaction& install, TReadBudget& budget)
 {
     TInstallPlan& plan = planned.Plan;
     planned.Outcome = OutcomeOf(install.Prepare(plan));
@@ -403,11 +416,13 @@ void LockAndPlanEntries(TPlannedInstall& planned, TInstallTransaction& install)
         return;
     }
     if (const std::error_code error =
-            plan.InstallsIntoGameFolder() ? PlanEntriesInGameFolder(plan) : PlanEntriesBeside(plan)) {
+            plan.InstallsIntoGameFolder() ? PlanEntriesInGameFolder(plan, budget) : PlanEntriesBeside(plan, budget)) {
         planned.Outcome = TPlanOutcome::CannotList;
         planned.Failure = TInstallFailure{TFileAction::List, plan.Folder.Workspace, error.value()};
         return;
     }
+    if (ReadingEnded(planned, budget))
+        return;
     if (!install.Follow(plan)) {
         planned.Outcome = TPlanOutcome::Failed;
         planned.Failure = install.Failure();
@@ -574,11 +589,12 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
         planned.Failure = TInstallFailure{TFileAction::List, plan.Folder.Workspace, error.value()};
         return planned;
     }
-    LockAndPlanEntries(planned, install);
+    LockAndPlanEntries(planned, install, budget);
     return planned;
 }
 
-TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, TInstallTransaction& install)
+TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, TInstallTransaction& install,
+                                        const TGameReadBounds& bounds)
 {
     if (!planned.Plan.MakesCustomFolder)
         return planned;
@@ -593,7 +609,8 @@ TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, TInstallTransac
     }
     // Made just now, by us: what is in it came in since, and is planned anew.
     planned.Plan.MakesCustomFolder = false;
-    LockAndPlanEntries(planned, install);
+    TReadBudget budget = bounds.Budget();
+    LockAndPlanEntries(planned, install, budget);
     return planned;
 }
 
@@ -610,9 +627,9 @@ bool IsOwnCustomEntry(std::string_view name)
     return false;
 }
 
-bool IsEarlierCopyOfOurs(const fs::path& entry)
+bool IsEarlierCopyOfOurs(const fs::path& entry, TReadBudget* budget)
 {
-    return !IsOwnCustomEntry(entry.filename().native()) && HoldsOurMarker(entry);
+    return !IsOwnCustomEntry(entry.filename().native()) && HoldsOurMarker(entry, budget);
 }
 
 TOursInFolder OursIn(const fs::path& ownInstall)
@@ -631,11 +648,11 @@ std::string OwnName(std::string_view prefix)
     return std::string(prefix) + std::to_string(::getpid());
 }
 
-fs::path OldUpperCaseFolder(const fs::path& workspace, const fs::path& target)
+fs::path OldUpperCaseFolder(const fs::path& workspace, const fs::path& target, TReadBudget* budget)
 {
     const fs::path old = workspace / OldFolderName;
     std::error_code error;
-    for (const fs::directory_entry& entry : FolderEntries(workspace, error))
+    for (const fs::directory_entry& entry : FolderEntries(workspace, error, budget))
         if (entry.path().filename() == OldFolderName)
             return SameEntry(old, target) ? fs::path() : old;
     return {};

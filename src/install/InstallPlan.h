@@ -225,14 +225,17 @@ struct TPlannedInstall {
 // transaction first, which takes the install lock, so that the plan holds
 // until the install has run; when the install makes "custom", that waits for
 // the answers (PrepareMadeCustomFolder). Reads every folder it looks at;
-// its reading of the game's files is held to `bounds`, made before the
-// first listing, so that a hostile game folder ends it soon (ReadingBound).
+// its reading of the game's files and its own listings of the install
+// folder are held to `bounds`, made before the first listing, so that a
+// hostile game or custom folder ends it soon (ReadingBound).
 TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const std::filesystem::path& home,
                             TInstallTransaction& install, const TGameReadBounds& bounds = {});
 
 // Makes the "custom" folder a plan asks for and prepares the transaction.
-// The outcome as PlanInstall gives it; a folder that cannot be made is Failed.
-TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, TInstallTransaction& install);
+// The outcome as PlanInstall gives it, its listing held to `bounds`; a
+// folder that cannot be made is Failed.
+TPlannedInstall PrepareMadeCustomFolder(TPlannedInstall planned, TInstallTransaction& install,
+                                        const TGameReadBounds& bounds = {});
 
 // The names of what an install makes beside the target. Today's start with a
 // dot, so the game never mounts them; earlier versions' are cleared alike.
@@ -255,8 +258,9 @@ bool IsOwnCustomEntry(std::string_view name);
 // An earlier install of ours that the player renamed, packed or linked in
 // ("kvx_backup", "kvx_backup.vpk"): an entry of "custom" under another name
 // holding our marker, in any form the game mounts. The game loads it where
-// its name sorts, but its files are ours, never the game's.
-bool IsEarlierCopyOfOurs(const std::filesystem::path& entry);
+// its name sorts, but its files are ours, never the game's. What it reads
+// counts toward `budget`.
+bool IsEarlierCopyOfOurs(const std::filesystem::path& entry, TReadBudget* budget = nullptr);
 // The one rule of what is ours in a custom folder, for the install at
 // `ownInstall`: the plan, its questions, the reads of the game's files and
 // the update check all walk the folder with it.
@@ -266,8 +270,10 @@ bool HasOwnPrefix(const std::filesystem::path& path, std::string_view prefix);
 // A name of this process's own: the prefix followed by the process id.
 std::string OwnName(std::string_view prefix);
 // The entry named exactly "KVX", an earlier version's install, when it is
-// not the target itself (as on a file system that ignores case).
-std::filesystem::path OldUpperCaseFolder(const std::filesystem::path& workspace, const std::filesystem::path& target);
+// not the target itself (as on a file system that ignores case). The
+// listing looks at `budget` as FolderEntries does.
+std::filesystem::path OldUpperCaseFolder(const std::filesystem::path& workspace, const std::filesystem::path& target,
+                                         TReadBudget* budget = nullptr);
 // An unchanged install of ours, which may go.
 bool IsRemovableInstall(const std::filesystem::path& folder);
 // The next "<prefix><n>" (".kvx-old-<n>") in the folder past the given

@@ -13,6 +13,7 @@
 #include "install/InstallGameFolders.h"
 #include "install/InstallSteps.h"
 #include "install/InstallTargets.h"
+#include "install/MergedParts.h"
 #include "steam/SteamAppManifests.h"
 
 namespace NS_KVX {
@@ -207,7 +208,7 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
     TReadBudget budget = context.GameReadBounds().Budget();
     const TGameSearchPaths paths =
         GameSearchPathsIn(folder.GameFolder, settings.Installation.Game, HomeFolder(), &budget);
-    const TGameFileReader reader(paths, &budget);
+    const TGameFileReader reader(paths, &budget, GameFilesMerged());
     const TGameFileRecorder game(reader);
     const TInstallFolders folders(tree, game, &packs);
     // What was read past a bound is not the game's: nothing of it is

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "gamefiles/GameWeaponScript.h"
+#include "generators/LocalisationFiles.h"
 #include "generators/WeaponScripts.h"
 
 namespace NS_KVX {
@@ -46,7 +47,7 @@ std::vector<std::string> WeaponsWithoutGameScripts(const TGameFiles& files, TGam
     const std::optional<TIceKey> key = WeaponScriptKey(game);
     for (std::size_t i = 0; i < WeaponScriptsOf(game); ++i) {
         const TWeaponScript& weapon = WeaponScripts[i];
-        if (!HasOrCannotRead(ReadGameWeaponScriptFile(files, "scripts/" + std::string(weapon.Stem()), key)))
+        if (!HasOrCannotRead(ReadGameWeaponScriptFile(files, weapon.GameStem(), key)))
             missing.emplace_back(weapon.FileName);
     }
     return missing;
@@ -81,6 +82,18 @@ std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame ga
             missing.push_back(part.Part);
     }
     return missing;
+}
+
+std::vector<std::string> GameFilesMerged()
+{
+    std::vector<std::string> paths = GameLocalisationFiles();
+    for (const TPartFiles& part : PartFiles)
+        if (!part.Shipped.empty())
+            paths.emplace_back(part.Shipped);
+    for (const TWeaponScript& weapon : WeaponScripts)
+        for (std::string& file : GameWeaponScriptFiles(weapon.GameStem()))
+            paths.push_back(std::move(file));
+    return paths;
 }
 
 std::size_t WeaponScriptsOf(TGame game)

@@ -43,6 +43,11 @@ std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, con
 // ("scripts/weapon_pistol.ctx" gives "weapon_pistol.txt").
 std::set<std::string> WeaponScriptNames(const std::vector<std::string>& paths);
 
+// Every file of the game that an install may read to merge with, whatever
+// the game and the settings: the only entries its reader keeps of the
+// game's archives, each read once however large.
+std::vector<std::string> GameFilesMerged();
+
 // How many weapon scripts the install of that game writes when the game has them all.
 std::size_t WeaponScriptsOf(TGame game);
 

@@ -22,12 +22,14 @@ using TWrites = std::function<bool(std::string_view)>;
 
 // A subfolder that cannot be read is passed over, never the end of the
 // walk: the files the game uses may lie in the next one.
-bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase)
+bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase, TReadBudget* budget)
 {
     std::error_code error;
     std::size_t seen = 0;
     fs::recursive_directory_iterator it(addon, fs::directory_options::skip_permission_denied, error);
     for (; !error && it != fs::recursive_directory_iterator() && seen++ < MaxAddonEntries;) {
+        if (budget && !budget->Holds())
+            return false;
         std::string relative = it->path().lexically_relative(addon).generic_string();
         if (anyCase)
             relative = ToLowerString(std::move(relative));
@@ -45,26 +47,30 @@ bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool a
     return false;
 }
 
-bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase)
+bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase, TReadBudget* budget)
 {
     std::error_code error;
     if (fs::is_directory(addon, error))
-        return FolderHoldsWrittenFile(addon, writes, anyCase) ||
-               HoldsWrittenFile(addon / "pak01_dir.vpk", writes, anyCase);
+        return FolderHoldsWrittenFile(addon, writes, anyCase, budget) ||
+               HoldsWrittenFile(addon / "pak01_dir.vpk", writes, anyCase, budget);
     // Only the entries asked about are kept: an addon's archive may list many.
-    const TVpkOpenResult archive = TVpkArchive::Open(addon, writes);
+    const TVpkOpenResult archive = TVpkArchive::Open(addon, writes, budget);
     return archive && archive->EntryCount() > 0;
 }
 
 } // namespace
 
-std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, const fs::path& target)
+std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, const fs::path& target, TReadBudget* budget)
 {
     const TWrites writes = FilesInstallWrites(target);
     std::vector<fs::path> addons;
-    for (const TSearchPath& addon : game.MountedAddons())
-        if (game.AddonMountedBeforeOurs(addon) && HoldsWrittenFile(addon.Location, writes, game.NamesInAnyCase()))
+    for (const TSearchPath& addon : game.MountedAddons()) {
+        if (budget && !budget->Holds())
+            break;
+        if (game.AddonMountedBeforeOurs(addon) &&
+            HoldsWrittenFile(addon.Location, writes, game.NamesInAnyCase(), budget))
             addons.push_back(addon.Location);
+    }
     return addons;
 }
 

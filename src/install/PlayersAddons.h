@@ -12,8 +12,10 @@ namespace NS_KVX {
 // The addons the game mounts before the install at `target` (sorted before
 // it in its folder) that hold a file the install writes: the game uses
 // theirs instead of ours. The others come after ours, and the install lays
-// its files over theirs.
+// its files over theirs. Each walk of an addon looks at `budget`, and what
+// it reads counts toward it; once it is passed, no more addons are looked at.
 std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game,
-                                                           const std::filesystem::path& target);
+                                                           const std::filesystem::path& target,
+                                                           TReadBudget* budget = nullptr);
 
 } // namespace NS_KVX

@@ -95,9 +95,10 @@ TEST(WalkCustomFolder, TakesEachEntryByTheOneRuleInTheEnginesOrder)
     for (const char* file : {"scripts_dir.vpk", "aaa_hud.vpk", "readme.txt"})
         KvxTest::WriteFile(custom / file, "");
     fs::create_directory_symlink(custom / "kvx_backup", custom / "bbb_link");
-    const TOursInFolder ours{
-        custom / "kvx", [](const fs::path& entry) { return entry.filename() == "KVX.old-1"; },
-        [](const fs::path& entry) { return entry.filename() == "aaa_kvx" || entry.filename() == "kvx_backup"; }};
+    const TOursInFolder ours{custom / "kvx", [](const fs::path& entry) { return entry.filename() == "KVX.old-1"; },
+                             [](const fs::path& entry, TReadBudget*) {
+                                 return entry.filename() == "aaa_kvx" || entry.filename() == "kvx_backup";
+                             }};
     const TCustomFolderWalk walk = WalkCustomFolder(custom, ours);
     std::string seen;
     for (const TCustomMount& mount : walk.Entries) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 
@@ -482,37 +483,45 @@ TEST_F(GameSearchPathsTest, AppsWithoutAFolderAreNamed)
     EXPECT_TRUE(files.FirstSubfolderMount().empty());
 }
 
-// Readers made over one search-path list keep their own archives: one made
-// for a few paths finds those alone in archives, one made without finds what
-// any lookup asks, and neither changes what the other finds.
-TEST_F(GameSearchPathsTest, ReadersOverOneListKeepTheArchiveEntriesTheyWereMadeFor)
+// A reader told the paths it will look up reads each archive's directory
+// once, however often it looks; a path it was not told is found all the
+// same, the archives read again for it. Readers over one list keep their
+// own archives, and neither changes what the other finds.
+TEST_F(GameSearchPathsTest, AReaderToldItsPathsReadsEachArchiveOnce)
 {
     const fs::path game = Scratch / "common/Game/hl2mp";
     WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
-    WriteVpk(game, "pak01",
-             {{"scripts/hud_textures.txt", "icons", TVpkPlace::Archive},
-              {"resource/valve_english.txt", "texts", TVpkPlace::Inline}});
+    const fs::path directory = WriteVpk(game, "pak01",
+                                        {{"scripts/hud_textures.txt", "icons", TVpkPlace::Archive},
+                                         {"resource/valve_english.txt", "texts", TVpkPlace::Inline}});
     WriteBytes(game / "scripts/weapon_smg1.txt", "loose");
+    // What the directory's header and tree count toward a budget: all but the inline "texts".
+    const std::uint64_t directoryBytes = fs::file_size(directory) - 5;
 
     const TGameSearchPaths paths(game);
+    TReadBudget budget(UINT64_MAX, std::chrono::hours(1));
+    const TGameFileReader iconsOnly(paths, &budget, {"Scripts\\HUD_Textures.txt"});
     const TGameFileReader everything(paths);
-    const TGameFileReader iconsOnly(paths, {"Scripts\\HUD_Textures.txt"});
     EXPECT_EQ(iconsOnly.Read("scripts/hud_textures.txt"), "icons");
-    EXPECT_FALSE(iconsOnly.Read("resource/valve_english.txt").has_value());
-    EXPECT_EQ(iconsOnly.Read("scripts/weapon_smg1.txt"), "loose") << "loose files are not filtered";
+    const std::uint64_t once = budget.BytesCounted();
+    EXPECT_GE(once, directoryBytes);
     EXPECT_EQ(everything.Read("resource/valve_english.txt"), "texts");
-    EXPECT_EQ(everything.Read("scripts/hud_textures.txt"), "icons");
     EXPECT_EQ(iconsOnly.Read("scripts/hud_textures.txt"), "icons");
-    EXPECT_FALSE(iconsOnly.Read("resource/valve_english.txt").has_value());
+    EXPECT_EQ(budget.BytesCounted() - once, 5u) << "the file's bytes alone";
+
+    EXPECT_EQ(iconsOnly.Read("resource/valve_english.txt"), "texts");
+    EXPECT_GE(budget.BytesCounted() - once, directoryBytes) << "the directory read again";
+    EXPECT_EQ(iconsOnly.Read("scripts/weapon_smg1.txt"), "loose");
+    EXPECT_EQ(everything.Read("scripts/hud_textures.txt"), "icons");
 }
 
-// An archive past the bounds of the archive reader is unreadable, not
-// empty: the game mounts it and may have the file there, so the lookup
-// stops there and never takes the copy below it. Our bounds are each
-// archive's own, on what a reader keeps of it: no number of large archives
-// before the game's own makes its files unknown, and a reader of a few
-// paths reads any archive. One the engine cannot open either is nothing of
-// the game's.
+// A file in an archive past the bounds of the archive reader is
+// unreadable, not missing: the game mounts it and reads the file there, so
+// the lookup stops there and never takes the copy below it. Our bounds are
+// on what a reader keeps of an archive, the entries it looks up: an archive
+// of any number of entries gives the file it holds, and no number of large
+// archives before the game's own makes its files unknown. One the engine
+// cannot open either is nothing of the game's.
 TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
 {
     const std::string name = "scripts/hud_textures.txt";
@@ -526,16 +535,14 @@ TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
         }
     };
     const auto tooManyEntries = [&name](const fs::path& game) {
-        std::vector<TVpkFile> entries(MaxVpkEntries + 1);
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            entries[i].Path = "scripts/e" + std::to_string(i) + ".txt";
-        entries.back() = {name, "TextureData { }"};
-        WriteVpk(game, "first", entries, 1);
+        WriteBytes(game / "first_dir.vpk",
+                   FillerVpkDirectory(MaxVpkEntries + 1, "scripts", "txt", {{name, "TextureData { }"}}));
         WriteVpk(game, "second", {});
     };
-    const auto treeTooLarge = [](const fs::path& game) {
-        WriteTooLargeVpk(game / "first_dir.vpk");
-        WriteTooLargeVpk(game / "second_dir.vpk");
+    // The entry's bytes would lie in "first_000.vpk", past what we read of one file.
+    const auto entryTooLarge = [](const fs::path& game) {
+        WriteBytes(game / "first_dir.vpk", OneEntryVpkDirectory("scripts", "hud_textures", "txt", MaxVpkEntrySize + 1));
+        WriteVpk(game, "second", {});
     };
     const auto damaged = [](const fs::path& game) {
         WriteBytes(game / "first_dir.vpk", "not an archive");
@@ -544,14 +551,13 @@ TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
     struct TCase {
         const char* What;
         std::function<void(const fs::path& game)> Make;
-        bool Unreadable;
-        bool UnreadableToAFewPaths;
+        std::optional<std::string> Found;
     };
     const TCase cases[] = {
-        {"many entries in each of two archives", manyEntries, false, false},
-        {"an archive of more entries than a reader keeps", tooManyEntries, true, false},
-        {"directories past the archive reader's bound", treeTooLarge, true, true},
-        {"damaged directories", damaged, false, false},
+        {"many entries in each of two archives", manyEntries, "the game's own"},
+        {"an archive of more entries than our bound, the file among them", tooManyEntries, "TextureData { }"},
+        {"an entry past our bound", entryTooLarge, std::nullopt},
+        {"damaged directories", damaged, "the game's own"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -561,13 +567,11 @@ TEST_F(GameSearchPathsTest, ArchivesPastOurBoundsHoldFilesThatAreNotKnown)
         WriteBytes(game / name, "the game's own");
         c.Make(game);
         const TGameSearchPaths paths(game);
-        const std::pair<TGameFileReader, bool> readers[] = {{TGameFileReader(paths), c.Unreadable},
-                                                            {TGameFileReader(paths, {name}), c.UnreadableToAFewPaths}};
-        for (const auto& [reader, unreadable] : readers) {
+        for (const TGameFileReader& reader : {TGameFileReader(paths), TGameFileReader(paths, {name})}) {
             const TGameFileLookup read = reader.Look(name, TSearchPathId::Game);
-            EXPECT_EQ(read.Found.has_value(), !unreadable);
-            EXPECT_EQ(read.Unreadable, unreadable);
-            EXPECT_EQ(read.PastOurBoundAt.empty(), !unreadable);
+            EXPECT_EQ(read.Found ? std::optional(read.Found->Bytes) : std::nullopt, c.Found);
+            EXPECT_EQ(read.Unreadable, !c.Found);
+            EXPECT_EQ(read.PastOurBoundAt, c.Found ? fs::path() : game / "first_dir.vpk");
         }
     }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+
+#include <malloc.h>
 
 #include "gamefiles/GameFilesTestSupport.h"
 #include "gamefiles/VpkArchive.h"
@@ -77,6 +80,10 @@ TEST_F(VpkArchiveTest, DamagedArchivesAreRefusedWithTheirReason)
     longPreload[firstEntry + 4] = '\xff';
     longPreload[firstEntry + 5] = '\xff';
     cases.push_back({"preload past the tree", longPreload, TVpkOpenError::Damaged});
+    std::string inlineData, ignoredData;
+    std::string lastStringCut = good.substr(0, 8);
+    PutNumber(lastStringCut, VpkTree(Files, inlineData, ignoredData).size() - 1, 4);
+    cases.push_back({"tree without its closing string", lastStringCut + good.substr(12), TVpkOpenError::Damaged});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const fs::path file = Scratch / "pak01_dir.vpk";
@@ -137,10 +144,6 @@ TEST_F(VpkArchiveTest, Crc32IsTheOneZlibAndTheArchivesUse)
 // that are not known.
 TEST_F(VpkArchiveTest, ArchivesPastTheBoundsOrTheBudgetAreToldApartFromDamage)
 {
-    const fs::path large = Scratch / "large_dir.vpk";
-    WriteTooLargeVpk(large);
-    EXPECT_EQ(TVpkArchive::Open(large).Error(), TVpkOpenError::TooLarge);
-
     std::vector<TVpkFile> many(MaxVpkEntries + 1);
     for (std::size_t i = 0; i < many.size(); ++i)
         many[i].Path = "materials/f" + std::to_string(i) + ".vtf";
@@ -156,4 +159,41 @@ TEST_F(VpkArchiveTest, ArchivesPastTheBoundsOrTheBudgetAreToldApartFromDamage)
 
     for (const TVpkOpenError error : {TVpkOpenError::TooLarge, TVpkOpenError::BudgetPassed})
         EXPECT_FALSE(GameLoadsNothingFrom(error));
+}
+
+// However large its directory, an archive costs the memory of the entries
+// kept: a directory of 400,001 entries and names longer than any the game
+// opens is read piece by piece, keeping the one entry asked for.
+TEST_F(VpkArchiveTest, ADirectoryOfAnySizeHoldsOnlyTheEntriesKept)
+{
+    const std::string longName = "materials/" + std::string(5000, 'n') + ".vtf";
+    const std::vector<TVpkFile> files{{longName, "long"}, {"scripts/hud_textures.txt", "icons"}};
+    const fs::path directory = Scratch / "big_dir.vpk";
+    WriteBytes(directory, FillerVpkDirectory(MaxVpkEntries + 1, "scripts", "txt", files));
+
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = ::mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    const std::size_t before = heapInUse();
+    std::size_t most = before;
+    // Asked at every look at the budget while the directory is parsed.
+    TReadBudget watched(UINT64_MAX, std::chrono::hours(1), [&] {
+        most = std::max(most, heapInUse());
+        return false;
+    });
+    const TVpkOpenResult one = TVpkArchive::Open(
+        directory, [](std::string_view path) { return path == "scripts/hud_textures.txt"; }, &watched);
+    ASSERT_TRUE(one) << int(one.Error());
+    EXPECT_EQ(one->EntryCount(), 1u);
+    EXPECT_EQ(one->Read("scripts/hud_textures.txt"), "icons");
+    EXPECT_LT(most - before, std::size_t(1) << 20) << "of a directory of " << fs::file_size(directory) << " bytes";
+
+    // Kept whole, it passes our bound; the name no file of the game's has is never kept.
+    EXPECT_EQ(TVpkArchive::Open(directory).Error(), TVpkOpenError::TooLarge);
+    const TVpkOpenResult all =
+        TVpkArchive::Open(directory, [](std::string_view path) { return !path.starts_with("scripts/f"); });
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->EntryCount(), 1u);
+    EXPECT_FALSE(all->Lists(longName));
 }

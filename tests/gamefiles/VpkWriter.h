@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -108,16 +109,52 @@ inline std::filesystem::path WriteVpk(const std::filesystem::path& folder, const
     return directory;
 }
 
-// A directory file whose tree, held whole, passes MaxVpkTreeSize: too large
-// for our reader, not damaged. The file is sparse, so it costs no disk.
-inline void WriteTooLargeVpk(const std::filesystem::path& directory)
+// A version 1 directory file listing `fillers` empty entries
+// ("<folder>/f0000000.<extension>", as an archive lists its textures or an
+// addon its scripts), then the files given, their bytes inline.
+inline std::string FillerVpkDirectory(std::size_t fillers, const std::string& folder, const std::string& extension,
+                                      const std::vector<TVpkFile>& files = {})
 {
-    std::string header;
-    PutNumber(header, NS_KVX::VpkSignature, 4);
-    PutNumber(header, 1, 4);
-    PutNumber(header, NS_KVX::MaxVpkTreeSize + 1, 4);
-    WriteBytes(directory, header);
-    std::filesystem::resize_file(directory, header.size() + NS_KVX::MaxVpkTreeSize + 1);
+    std::string tree = extension + '\0' + folder + '\0';
+    for (std::size_t i = 0; i < fillers; ++i) {
+        std::string name = std::to_string(i);
+        tree += "f" + std::string(7 - std::min<std::size_t>(7, name.size()), '0') + name + '\0';
+        PutNumber(tree, 0, 4); // the CRC of nothing
+        PutNumber(tree, 0, 2);
+        PutNumber(tree, 0x7fff, 2);
+        PutNumber(tree, 0, 4);
+        PutNumber(tree, 0, 4);
+        PutNumber(tree, 0xffff, 2);
+    }
+    tree += std::string(2, '\0');
+    std::string inlineData, archiveData;
+    // The files' tree, its bytes inline after the fillers' (whose own end it carries).
+    tree += VpkTree(files, inlineData, archiveData);
+    std::string out;
+    PutNumber(out, NS_KVX::VpkSignature, 4);
+    PutNumber(out, 1, 4);
+    PutNumber(out, tree.size(), 4);
+    return out + tree + inlineData;
+}
+
+// A version 1 directory file of one entry, "<folder>/<name>.<extension>",
+// that says it holds `length` bytes in "_000.vpk", which need not be there.
+inline std::string OneEntryVpkDirectory(const std::string& folder, const std::string& name,
+                                        const std::string& extension, std::uint32_t length)
+{
+    std::string tree = extension + '\0' + folder + '\0' + name + '\0';
+    PutNumber(tree, 0, 4);
+    PutNumber(tree, 0, 2);
+    PutNumber(tree, 0, 2);
+    PutNumber(tree, 0, 4);
+    PutNumber(tree, length, 4);
+    PutNumber(tree, 0xffff, 2);
+    tree += std::string(3, '\0');
+    std::string out;
+    PutNumber(out, NS_KVX::VpkSignature, 4);
+    PutNumber(out, 1, 4);
+    PutNumber(out, tree.size(), 4);
+    return out + tree;
 }
 
 } // namespace KvxTest

@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
 #include <malloc.h>
@@ -34,27 +33,7 @@ const std::string GamesBytes = "\"sprites/640_hud\" { }";
 // lists its textures and sounds, and then the files given.
 std::string ArchiveDirectory(std::size_t fillers, const std::vector<TVpkFile>& files)
 {
-    std::string tree = std::string("vtf") + '\0' + "materials/filler" + '\0';
-    char name[16];
-    for (std::size_t i = 0; i < fillers; ++i) {
-        std::snprintf(name, sizeof name, "f%07zu", i);
-        tree.append(name, 8);
-        tree += '\0';
-        PutNumber(tree, 0, 4); // the CRC of nothing
-        PutNumber(tree, 0, 2);
-        PutNumber(tree, 0x7fff, 2);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0xffff, 2);
-    }
-    tree += std::string(2, '\0');
-    std::string inlineData, archiveData;
-    tree += VpkTree(files, inlineData, archiveData);
-    std::string out;
-    PutNumber(out, VpkSignature, 4);
-    PutNumber(out, 1, 4);
-    PutNumber(out, tree.size(), 4);
-    return out + tree + inlineData;
+    return FillerVpkDirectory(fillers, "materials/filler", "vtf", files);
 }
 
 class GameCheckBounds : public ::testing::Test {
@@ -201,7 +180,7 @@ TEST_F(GameCheckBounds, LargeArchivesKeepLittleInMemoryAndEndByTheByteBound)
 }
 
 // The install's own reading of a game that names large archives ahead of
-// its own files: the archives keep the entries of the folders it reads, so the
+// its own files: the archives keep the entries of the files it reads, so the
 // merge holds little, and it merges with the game's files as ever.
 class InstallReadingBounds : public InstallTest {};
 

@@ -1,11 +1,10 @@
 // The plan's and the install's reading of the game's files, on games a
 // downloaded addon or a copied folder can make: they end within bounds of
 // their own and say which, a folder reached under many names is read once,
-// and large archives of the player's neither starve the game's own nor hand
-// the lookup to a copy the game never reads.
+// and large archives of the player's neither starve the game's own nor keep
+// their files from the install.
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,27 +28,7 @@ const std::string HudTextures = "scripts/hud_textures.txt";
 std::string AddonArchive(std::size_t fillers, const std::vector<TVpkFile>& files,
                          const std::string& folder = "materials/big")
 {
-    std::string tree = std::string("txt") + '\0' + folder + '\0';
-    char name[16];
-    for (std::size_t i = 0; i < fillers; ++i) {
-        std::snprintf(name, sizeof name, "f%07zu", i);
-        tree.append(name, 8);
-        tree += '\0';
-        PutNumber(tree, 0, 4); // the CRC of nothing
-        PutNumber(tree, 0, 2);
-        PutNumber(tree, 0x7fff, 2);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0xffff, 2);
-    }
-    tree += std::string(2, '\0');
-    std::string inlineData, archiveData;
-    tree += VpkTree(files, inlineData, archiveData);
-    std::string out;
-    PutNumber(out, VpkSignature, 4);
-    PutNumber(out, 1, 4);
-    PutNumber(out, tree.size(), 4);
-    return out + tree + inlineData;
+    return FillerVpkDirectory(fillers, folder, "txt", files);
 }
 
 class GameReadingBounds : public InstallTest {
@@ -165,27 +144,22 @@ TEST_F(GameReadingBounds, ABoundPassedEndsThePlanAndTheInstallNamingIt)
 }
 
 // An addon archive of 400,001 entries, mounted after ours, holds the icon
-// list the game reads: the install merges with the addon's list. Past what
-// our reader keeps of one archive (entries in the folder it reads), the
-// install never takes the game's list below it for the game's: it leaves
-// the part out and names the archive.
-TEST_F(GameReadingBounds, ALargeAddonArchiveGivesItsFilesOrStopsTheLookupThere)
+// list the game reads: the install merges with the addon's list, whichever
+// folder its other entries lie in, for our reader keeps only the entries it
+// looks up.
+TEST_F(GameReadingBounds, ALargeAddonArchiveGivesItsFiles)
 {
     const std::vector<TVpkFile> icons{{HudTextures, "TextureData { }"}};
-    WriteFile(Custom / "zzz_big.vpk", AddonArchive(MaxVpkEntries, icons));
-    TGameFilesUsed used;
-    ASSERT_TRUE(Install(used)) << Said();
-    EXPECT_TRUE(used.Unreadable.empty());
-    EXPECT_TRUE(std::any_of(used.Reads.begin(), used.Reads.end(), [](const TGameFileRead& read) {
-        return read.Path == HudTextures && read.Addon == "zzz_big.vpk";
-    }));
-
-    WriteFile(Custom / "zzz_big.vpk", AddonArchive(MaxVpkEntries, icons, "scripts"));
-    ASSERT_TRUE(Install(used)) << Said();
-    EXPECT_NE(std::find(used.Unreadable.begin(), used.Unreadable.end(), HudTextures), used.Unreadable.end());
-    EXPECT_EQ(used.PastOurBounds, std::vector<fs::path>{Custom / "zzz_big.vpk"});
-    for (const TGameFileRead& read : used.Reads)
-        EXPECT_NE(read.Path, HudTextures) << read.Source;
+    for (const char* folder : {"materials/big", "scripts"}) {
+        SCOPED_TRACE(folder);
+        WriteFile(Custom / "zzz_big.vpk", AddonArchive(MaxVpkEntries, icons, folder));
+        TGameFilesUsed used;
+        ASSERT_TRUE(Install(used)) << Said();
+        EXPECT_TRUE(used.Unreadable.empty());
+        EXPECT_TRUE(std::any_of(used.Reads.begin(), used.Reads.end(), [](const TGameFileRead& read) {
+            return read.Path == HudTextures && read.Addon == "zzz_big.vpk";
+        }));
+    }
 }
 
 // Twenty addon archives of twenty thousand entries each, in a folder the

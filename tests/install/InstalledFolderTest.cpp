@@ -189,13 +189,13 @@ TEST(InstalledFolder, ConflictsAreWhatTheGameMountsBesideTheInstall)
 }
 
 // Of the archives beside ours, only those the game cannot open either are
-// named as loading nothing: one merely too large for our reader may well be
-// loaded by the game.
+// named as loading nothing: one of more entries than our reader keeps of
+// one archive opens all the same.
 TEST(InstalledFolder, OnlyArchivesTheGameCannotOpenAreNamedAsLoadingNothing)
 {
     KvxTest::TScratchFolder custom;
     WriteFile(custom / "broken.vpk", "x");
-    KvxTest::WriteTooLargeVpk(custom / "large_dir.vpk");
+    KvxTest::WriteBytes(custom / "large_dir.vpk", KvxTest::FillerVpkDirectory(MaxVpkEntries + 1, "materials", "vtf"));
     KvxTest::WriteVpk(custom.Path, "good", {{"scripts/hud_textures.txt", "icons"}});
     TInstallContext context;
     TInstallTransaction install(context);

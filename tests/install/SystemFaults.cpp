@@ -332,6 +332,11 @@ TDiskCallsWatched::TDiskCallsWatched(const fs::path& folder, std::function<void(
     });
 }
 
+TDiskCallsWatched::TDiskCallsWatched(const fs::path& folder, std::function<void(const char* path)> onCall)
+{
+    DiskCalls.Arm(folder, std::move(onCall));
+}
+
 TDiskCallsWatched::~TDiskCallsWatched()
 {
     DiskCalls.Armed = false;

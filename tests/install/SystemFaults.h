@@ -63,6 +63,8 @@ public:
 class TDiskCallsWatched {
 public:
     TDiskCallsWatched(const std::filesystem::path& folder, std::function<void()> onCall = {});
+    // Each call's path handed to `onCall`.
+    TDiskCallsWatched(const std::filesystem::path& folder, std::function<void(const char* path)> onCall);
     ~TDiskCallsWatched();
     TDiskCallsWatched(const TDiskCallsWatched&) = delete;
     TDiskCallsWatched& operator=(const TDiskCallsWatched&) = delete;
