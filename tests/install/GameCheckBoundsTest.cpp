@@ -5,16 +5,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
-#include <malloc.h>
-
-#include "gamefiles/VpkWriter.h"
+#include "install/GameReadingTestSupport.h"
 #include "install/GameUpdateCheck.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
-#include "install/InstallTestSupport.h"
 #include "install/SystemFaults.h"
 #include "model/Sha256.h"
 
@@ -30,31 +26,10 @@ constexpr std::size_t LargeArchiveEntries = 400000;
 const std::string AskedPath = "scripts/hud_textures.txt";
 const std::string GamesBytes = "\"sprites/640_hud\" { }";
 
-// A version 1 directory listing `fillers` empty entries, as a game's archive
-// lists its textures and sounds, and then the files given.
+// A game's archive directory listing `fillers` empty textures, then the files given.
 std::string ArchiveDirectory(std::size_t fillers, const std::vector<TVpkFile>& files)
 {
-    std::string tree = std::string("vtf") + '\0' + "materials/filler" + '\0';
-    char name[16];
-    for (std::size_t i = 0; i < fillers; ++i) {
-        std::snprintf(name, sizeof name, "f%07zu", i);
-        tree.append(name, 8);
-        tree += '\0';
-        PutNumber(tree, 0, 4); // the CRC of nothing
-        PutNumber(tree, 0, 2);
-        PutNumber(tree, 0x7fff, 2);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0xffff, 2);
-    }
-    tree += std::string(2, '\0');
-    std::string inlineData, archiveData;
-    tree += VpkTree(files, inlineData, archiveData);
-    std::string out;
-    PutNumber(out, VpkSignature, 4);
-    PutNumber(out, 1, 4);
-    PutNumber(out, tree.size(), 4);
-    return out + tree + inlineData;
+    return FilledVpkDirectory(fillers, files, "vtf", "materials/filler");
 }
 
 class GameCheckBounds : public ::testing::Test {
@@ -177,16 +152,12 @@ TEST_F(GameCheckBounds, LargeArchivesKeepLittleInMemoryAndEndByTheByteBound)
 {
     MakeGame(8, LargeArchiveEntries);
     // The first lookup walks every archive; the second finds them opened.
-    const auto heapInUse = [] {
-        const struct mallinfo2 heap = ::mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
-    const std::size_t before = heapInUse();
+    const std::size_t before = HeapInUse();
     std::size_t most = before;
     TGameCheckBounds roomy;
     roomy.MaxBytes = 1u << 30;
     roomy.MaxTime = std::chrono::minutes(1);
-    roomy.Testing.BeforeEachFile = [&] { most = std::max(most, heapInUse()); };
+    roomy.Testing.BeforeEachFile = [&] { most = std::max(most, HeapInUse()); };
     const TGameCheck whole = Check(roomy);
     EXPECT_TRUE(whole.Finished);
     EXPECT_TRUE(whole.Changes.empty());
@@ -203,13 +174,12 @@ TEST_F(GameCheckBounds, LargeArchivesKeepLittleInMemoryAndEndByTheByteBound)
 // The install's own reading of a game that names large archives ahead of
 // its own files: the archives keep the entries of the folders it reads, so the
 // merge holds little, and it merges with the game's files as ever.
-class InstallReadingBounds : public InstallTest {};
+class InstallReadingBounds : public FakeGameInstallTest {};
 
 TEST_F(InstallReadingBounds, LargeArchivesKeepOnlyTheFoldersTheInstallReads)
 {
     constexpr int Archives = 4;
-    const fs::path custom = MakeFakeGame(Scratch / "Steam/steamapps", Games::Hl2Deathmatch);
-    const fs::path game = custom.parent_path();
+    const fs::path game = Custom.parent_path();
     const std::string filler = ArchiveDirectory(LargeArchiveEntries, {});
     std::string entries;
     for (int i = 0; i < Archives; ++i) {
@@ -222,20 +192,14 @@ TEST_F(InstallReadingBounds, LargeArchivesKeepOnlyTheFoldersTheInstallReads)
     gameInfo.insert(gameInfo.find('\n', gameInfo.find("custom/*")) + 1, entries);
     WriteFile(game / "gameinfo.txt", gameInfo);
 
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = custom.u16string();
-    const auto heapInUse = [] {
-        const struct mallinfo2 heap = ::mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
-    const std::size_t before = heapInUse();
+    const std::size_t before = HeapInUse();
     std::size_t most = before;
     // The game's files are held from the first merged file to the end.
-    Hooks.ProgressWritten = [&](float) { most = std::max(most, heapInUse()); };
-    ASSERT_TRUE(InstallInto(InstallFolderOf(custom.u16string(), Games::Hl2Deathmatch).Target));
+    Hooks.ProgressWritten = [&](float) { most = std::max(most, HeapInUse()); };
+    ASSERT_TRUE(InstallInto(InstallFolderOf(Custom.u16string(), Games::Hl2Deathmatch).Target));
     EXPECT_LT(most - before, std::size_t(64) << 20);
     // Merged with the game's own, found past the large archives.
-    const std::string icons = ReadFile(custom / "kvx/scripts/hud_textures.txt");
+    const std::string icons = ReadFile(Custom / "kvx/scripts/hud_textures.txt");
     EXPECT_NE(icons.find("sprites/640hud1"), std::string::npos) << icons.substr(0, 200);
 }
 

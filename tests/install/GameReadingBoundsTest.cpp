@@ -5,17 +5,13 @@
 // the lookup to a copy the game never reads.
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
-#include "gamefiles/VpkWriter.h"
-#include "install/InstallPlan.h"
+#include "install/GameReadingTestSupport.h"
 #include "install/InstallTask.h"
-#include "install/InstallTestSupport.h"
-#include "install/InstallTransaction.h"
 
 namespace {
 
@@ -29,49 +25,11 @@ const std::string HudTextures = "scripts/hud_textures.txt";
 std::string AddonArchive(std::size_t fillers, const std::vector<TVpkFile>& files,
                          const std::string& folder = "materials/big")
 {
-    std::string tree = std::string("txt") + '\0' + folder + '\0';
-    char name[16];
-    for (std::size_t i = 0; i < fillers; ++i) {
-        std::snprintf(name, sizeof name, "f%07zu", i);
-        tree.append(name, 8);
-        tree += '\0';
-        PutNumber(tree, 0, 4); // the CRC of nothing
-        PutNumber(tree, 0, 2);
-        PutNumber(tree, 0x7fff, 2);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0, 4);
-        PutNumber(tree, 0xffff, 2);
-    }
-    tree += std::string(2, '\0');
-    std::string inlineData, archiveData;
-    tree += VpkTree(files, inlineData, archiveData);
-    std::string out;
-    PutNumber(out, VpkSignature, 4);
-    PutNumber(out, 1, 4);
-    PutNumber(out, tree.size(), 4);
-    return out + tree + inlineData;
+    return FilledVpkDirectory(fillers, files, "txt", folder);
 }
 
-class GameReadingBounds : public InstallTest {
+class GameReadingBounds : public FakeGameInstallTest {
 protected:
-    fs::path Custom;
-    fs::path Home = Scratch / "home";
-
-    void SetUp() override
-    {
-        InstallTest::SetUp();
-        Custom = MakeFakeGame(Scratch / "Steam/steamapps", Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
-    }
-
-    TPlannedInstall Plan(const TGameReadBounds& bounds = {})
-    {
-        TInstallContext context(Hooks);
-        TInstallTransaction install(context);
-        return PlanInstall(Games::Hl2Deathmatch, Custom.u16string(), Home, install, bounds);
-    }
-
     // The install task straight into a folder of its own, and what it asked of the game.
     bool Install(TGameFilesUsed& used)
     {
@@ -81,17 +39,6 @@ protected:
         const bool installed = InstallToGame(Packs(), Settings(), folder, folder.Target, out, context, &used);
         Failure = context.FirstFailure();
         return installed;
-    }
-
-    // The game's gameinfo.txt with these entries ahead of its own.
-    void PutSearchPathsFirst(const std::string& entries)
-    {
-        const fs::path gameInfo = Custom.parent_path() / "gameinfo.txt";
-        std::string text = ReadFile(gameInfo);
-        const std::size_t block = text.find('{', text.find("SearchPaths"));
-        ASSERT_NE(block, std::string::npos);
-        text.insert(block + 1, "\n" + entries);
-        WriteFile(gameInfo, text);
     }
 
     std::optional<TInstallFailure> Failure;

@@ -4,10 +4,9 @@
 // gameinfo.txt in "custom". What the game reads afterwards is judged by
 // check_game_view.py, and every sentence the page says of them is true.
 
-#include <functional>
 #include <map>
 
-#include "gamefiles/VpkWriter.h"
+#include "install/EarlierCopyForms.h"
 #include "install/GameViewCheck.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTestSupport.h"
@@ -22,29 +21,7 @@ using namespace KvxTest;
 
 const QString Success = QStringLiteral("All files successfully unpacked.");
 
-std::vector<TVpkFile> PackedFiles(const fs::path& folder, TVpkPlace place)
-{
-    std::vector<TVpkFile> files;
-    for (const std::string& path : TreeBelow(folder))
-        if (!path.ends_with('/'))
-            files.push_back({path, ReadFile(folder / path), place});
-    return files;
-}
-
-void PackSingle(const fs::path& custom, const std::string& name)
-{
-    std::string archiveData;
-    WriteBytes(custom / name, VpkDirectoryBytes(PackedFiles(custom / "kvx", TVpkPlace::Inline), 2, archiveData));
-}
-
-void LinkCopy(const fs::path& custom, const fs::path& elsewhere, const std::string& name)
-{
-    fs::create_directories(elsewhere);
-    fs::copy(custom / "kvx", elsewhere / name, fs::copy_options::recursive);
-    fs::create_directory_symlink(elsewhere / name, custom / name);
-}
-
-class OursInEveryForm : public InstallPageTest {
+class OursInEveryForm : public InstallPage {
 protected:
     fs::path Custom;
     fs::path Snapshot;
@@ -52,16 +29,14 @@ protected:
 
     void SetUp() override
     {
-        InstallPageTest::SetUp();
+        InstallPage::SetUp();
         Snapshot = Scratch / "before.json";
         Elsewhere = Scratch / "synced";
     }
 
     void InstallFresh()
     {
-        Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
+        Custom = ChooseGame(Games::Hl2Deathmatch);
         Install();
         ASSERT_EQ(LastMessage(), Success);
         Page.reset();
@@ -86,6 +61,25 @@ protected:
                             "the check and any install it started ended"));
     }
 
+    // A fresh install, the copy made of it, and the game updated; then the
+    // page opened with every question answered by its default, and all it
+    // started ended. What the game reads is in the snapshot first.
+    void UpdateTheGameBesideACopyAndOpen(const TCopyForm& copy)
+    {
+        fs::remove_all(Scratch / "Steam");
+        fs::remove_all(Elsewhere);
+        ASSERT_NO_FATAL_FAILURE(InstallFresh());
+        copy.Make(Custom, Elsewhere);
+        MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--updated");
+        std::vector<std::string> aside = copy.Entries;
+        aside.push_back("kvx");
+        ASSERT_EQ(SnapshotWithout(Custom.parent_path(), "native+mod-weapons", Snapshot, Custom, aside), "");
+
+        AnswerEveryQuestionByDefault();
+        ASSERT_NO_FATAL_FAILURE(OpenAndLetEverythingEnd());
+        Dialogs->WhileAsking = nullptr;
+    }
+
     std::string AllMessages()
     {
         std::string all;
@@ -95,38 +89,15 @@ protected:
     }
 };
 
-struct TFormCase {
-    const char* What;
-    std::function<void(const fs::path& custom, const fs::path& elsewhere)> Make;
-    std::string Name;
-};
-
-const TFormCase AfterOurs[] = {
-    {"a VPK packed from ours", [](const fs::path& custom, const fs::path&) { PackSingle(custom, "kvx_backup.vpk"); },
-     "kvx_backup.vpk"},
-    {"kvx.vpk packed from ours", [](const fs::path& custom, const fs::path&) { PackSingle(custom, "kvx.vpk"); },
-     "kvx.vpk"},
-    {"a copy kept elsewhere and linked in",
-     [](const fs::path& custom, const fs::path& elsewhere) { LinkCopy(custom, elsewhere, "kvx_backup"); },
-     "kvx_backup"},
-};
-
 // After a game update every question answered by its default: the game
 // reads the update's values, and the copy is never named as an addon.
 TEST_F(OursInEveryForm, ACopyAfterOursIsNeverTakenForTheGame)
 {
-    for (const TFormCase& c : AfterOurs) {
+    for (const TCopyForm& c : EarlierCopyForms()) {
+        if (c.BeforeOurs)
+            continue;
         SCOPED_TRACE(c.What);
-        fs::remove_all(Scratch / "Steam");
-        fs::remove_all(Elsewhere);
-        ASSERT_NO_FATAL_FAILURE(InstallFresh());
-        c.Make(Custom, Elsewhere);
-        MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--updated");
-        ASSERT_EQ(SnapshotWithout(Custom.parent_path(), "native+mod-weapons", Snapshot, Custom, {c.Name, "kvx"}), "");
-
-        AnswerEveryQuestionByDefault();
-        ASSERT_NO_FATAL_FAILURE(OpenAndLetEverythingEnd());
-        Dialogs->WhileAsking = nullptr;
+        ASSERT_NO_FATAL_FAILURE(UpdateTheGameBesideACopyAndOpen(c));
         ASSERT_GE(Dialogs->Calls().size(), 2u) << AllMessages();
         EXPECT_TRUE(Message(0).startsWith(QStringLiteral("The game was updated since the KVX-HUD was installed")))
             << AllMessages();
@@ -144,30 +115,16 @@ TEST_F(OursInEveryForm, ACopyAfterOursIsNeverTakenForTheGame)
     }
 }
 
-const TFormCase BeforeOurs[] = {
-    {"a VPK packed from ours", [](const fs::path& custom, const fs::path&) { PackSingle(custom, "aaa_kvx.vpk"); },
-     "aaa_kvx.vpk"},
-    {"a copy kept elsewhere and linked in",
-     [](const fs::path& custom, const fs::path& elsewhere) { LinkCopy(custom, elsewhere, "aaa_kvx"); }, "aaa_kvx"},
-};
-
 // Sorted before "kvx", it is named as an earlier install and kept aside on
 // Yes: a link is moved, and what it leads to stays whole.
 TEST_F(OursInEveryForm, ACopyBeforeOursIsNamedAndKeptAside)
 {
-    for (const TFormCase& c : BeforeOurs) {
+    for (const TCopyForm& c : EarlierCopyForms()) {
+        if (!c.BeforeOurs)
+            continue;
         SCOPED_TRACE(c.What);
-        fs::remove_all(Scratch / "Steam");
-        fs::remove_all(Elsewhere);
-        ASSERT_NO_FATAL_FAILURE(InstallFresh());
-        c.Make(Custom, Elsewhere);
-        MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--updated");
-        ASSERT_EQ(SnapshotWithout(Custom.parent_path(), "native+mod-weapons", Snapshot, Custom, {c.Name, "kvx"}), "");
-
-        AnswerEveryQuestionByDefault();
-        ASSERT_NO_FATAL_FAILURE(OpenAndLetEverythingEnd());
-        Dialogs->WhileAsking = nullptr;
-        const QString name = QString::fromStdString(c.Name);
+        ASSERT_NO_FATAL_FAILURE(UpdateTheGameBesideACopyAndOpen(c));
+        const QString name = QString::fromStdString(c.Mounted);
         ASSERT_GE(Dialogs->Calls().size(), 3u) << AllMessages();
         EXPECT_TRUE(Message(0).startsWith(QStringLiteral("\"%1\" in \"custom\" is an earlier KVX-HUD install").arg(name)))
             << AllMessages();
@@ -179,10 +136,10 @@ TEST_F(OursInEveryForm, ACopyBeforeOursIsNamedAndKeptAside)
                                                        "it is")))
             << AllMessages();
         EXPECT_TRUE(LastMessage().startsWith(Success)) << AllMessages();
-        EXPECT_FALSE(fs::exists(fs::symlink_status(Custom / c.Name)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Custom / c.Mounted)));
         EXPECT_TRUE(fs::exists(fs::symlink_status(Custom / ".kvx-old-1")));
-        if (fs::exists(Elsewhere / c.Name)) {
-            EXPECT_TRUE(HasInstallMarker(Elsewhere / c.Name));
+        if (fs::exists(Elsewhere / c.Mounted)) {
+            EXPECT_TRUE(HasInstallMarker(Elsewhere / c.Mounted));
         }
         EXPECT_EQ(GameView("compare", Custom.parent_path(), "native+mod-weapons", Snapshot), "");
         Page.reset();

@@ -1,0 +1,90 @@
+#pragma once
+// What the tests of the bounded reading of the game share: archive
+// directories as long as the game's largest, a fake game chosen in the
+// settings, and the heap the reading holds.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <malloc.h>
+
+#include "gamefiles/VpkWriter.h"
+#include "install/InstallPlan.h"
+#include "install/InstallTestSupport.h"
+#include "install/InstallTransaction.h"
+
+namespace KvxTest {
+
+// A version 1 directory listing `fillers` empty entries "<folder>/fNNNNNNN.<extension>",
+// as a game lists its textures and sounds or an addon its files, then the files given.
+inline std::string FilledVpkDirectory(std::size_t fillers, const std::vector<TVpkFile>& files,
+                                      const std::string& extension, const std::string& folder)
+{
+    std::string tree = extension + '\0' + folder + '\0';
+    char name[16];
+    for (std::size_t i = 0; i < fillers; ++i) {
+        std::snprintf(name, sizeof name, "f%07zu", i);
+        tree.append(name, 8);
+        tree += '\0';
+        PutNumber(tree, 0, 4); // the CRC of nothing
+        PutNumber(tree, 0, 2);
+        PutNumber(tree, 0x7fff, 2);
+        PutNumber(tree, 0, 4);
+        PutNumber(tree, 0, 4);
+        PutNumber(tree, 0xffff, 2);
+    }
+    tree += std::string(2, '\0');
+    std::string inlineData, archiveData;
+    tree += VpkTree(files, inlineData, archiveData);
+    std::string out;
+    PutNumber(out, NS_KVX::VpkSignature, 4);
+    PutNumber(out, 1, 4);
+    PutNumber(out, tree.size(), 4);
+    return out + tree + inlineData;
+}
+
+// What the process holds on its heap now, large blocks included.
+inline std::size_t HeapInUse()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+// Half-Life 2: Deathmatch as fake_game.py writes it into a Steam library,
+// its "custom" folder the one the settings install into.
+class FakeGameInstallTest : public InstallTest {
+protected:
+    fs::path Custom;
+    fs::path Home = Scratch / "home";
+
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        Custom = MakeFakeGame(Scratch / "Steam/steamapps", NS_KVX::Games::Hl2Deathmatch);
+        Settings().Installation.Game = NS_KVX::Games::Hl2Deathmatch;
+        Settings().Installation.UnpackPath = Custom.u16string();
+    }
+
+    // The install's plan for the game, read within `bounds`.
+    NS_KVX::TPlannedInstall Plan(const NS_KVX::TGameReadBounds& bounds = {})
+    {
+        NS_KVX::TInstallContext context(Hooks);
+        NS_KVX::TInstallTransaction install(context);
+        return NS_KVX::PlanInstall(NS_KVX::Games::Hl2Deathmatch, Custom.u16string(), Home, install, bounds);
+    }
+
+    // The game's gameinfo.txt with these entries ahead of its own.
+    void PutSearchPathsFirst(const std::string& entries)
+    {
+        const fs::path gameInfo = Custom.parent_path() / "gameinfo.txt";
+        std::string text = ReadFile(gameInfo);
+        const std::size_t block = text.find('{', text.find("SearchPaths"));
+        ASSERT_NE(block, std::string::npos);
+        text.insert(block + 1, "\n" + entries);
+        WriteFile(gameInfo, text);
+    }
+};
+
+} // namespace KvxTest
