@@ -199,11 +199,9 @@ TEST_F(OursInEveryForm, AnArchiveThatDropsOursIsNamedByTheCheck)
 // the chosen "custom" stays the game's, and the install goes into custom/kvx.
 TEST_F(OursInEveryForm, AStrayGameInfoInCustomNeverMakesItAGameFolder)
 {
-    Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    Custom = ChooseGame(Games::Hl2Deathmatch);
     fs::create_directories(Custom / "aaa_maps/maps");
     WriteFile(Custom / "gameinfo.txt", "\"GameInfo\"\n{\n\tgame\t\"Some Map Pack\"\n}\n");
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = Custom.u16string();
     Dialogs->QueueYes();
     Install();
     EXPECT_TRUE(LastMessage().startsWith(Success)) << AllMessages();
