@@ -13,6 +13,7 @@
 #include "install/InstallTargets.h"
 #include "install/SystemFaults.h"
 #include "model/Sha256.h"
+#include "common/TimeLimits.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ TEST_F(GameCheckBounds, TheWalkOverArchivesStopsAtTheFirstLookAfterABound)
     const TCase cases[] = {
         {"left behind", std::chrono::hours(1), [](std::atomic<bool>& abandoned) { abandoned = true; },
          TReadBound::Abandoned},
-        {"late", 50ms, [](std::atomic<bool>&) { std::this_thread::sleep_for(60ms); }, TReadBound::Time},
+        // Long enough to reach the first archive on a busy machine, then passed at once.
+        {"late", AtOnce(), [](std::atomic<bool>&) { std::this_thread::sleep_for(AtOnce() + 50ms); }, TReadBound::Time},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
