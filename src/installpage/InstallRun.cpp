@@ -361,6 +361,8 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
 
 void TInstallRun::Installed(const std::optional<TInstalled>& result, std::exception_ptr failure)
 {
+    if (Testing.InstallReported)
+        Testing.InstallReported();
     // The result never opens over another box (the question whether to quit,
     // asked while the install wrote): it waits until that has closed.
     WhenNoBoxIsOpen(this, [this, result, failure] { ShowInstalled(result, failure); });

@@ -67,6 +67,8 @@ public:
         NS_KVX::TGameCheckBounds CheckBounds;
         // How long a work waits for a thread before it is told as not started.
         std::chrono::milliseconds StartLimit = WorkStartLimit;
+        // Called as the install's work reports its end, before its result is shown.
+        std::function<void()> InstallReported;
     };
     TTestSeams Testing;
 

@@ -4,9 +4,7 @@
 // it for an addon, and the install merges with the updated game's own files.
 // Judged by what the game reads, as check_game_view.py reads it.
 
-#include <functional>
-
-#include "gamefiles/VpkWriter.h"
+#include "install/EarlierCopyForms.h"
 #include "install/GameUpdateCheck.h"
 #include "install/GameViewCheck.h"
 #include "install/InstallMarker.h"
@@ -18,64 +16,6 @@ namespace {
 
 using namespace NS_KVX;
 using namespace KvxTest;
-
-// The files of an installed folder, as a player's VPK tool packs them.
-std::vector<TVpkFile> PackedFiles(const fs::path& folder, TVpkPlace place)
-{
-    std::vector<TVpkFile> files;
-    for (const std::string& path : TreeBelow(folder))
-        if (!path.ends_with('/'))
-            files.push_back({path, ReadFile(folder / path), place});
-    return files;
-}
-
-// The copy of "custom/kvx" the player makes, under its name in "custom";
-// what the game mounts of it, and the entries to leave out of the snapshot.
-struct TCopyCase {
-    const char* What;
-    std::function<void(const fs::path& custom, const fs::path& elsewhere)> Make;
-    std::string Mounted;
-    std::vector<std::string> Entries;
-    bool BeforeOurs = false;
-};
-
-void PackSingle(const fs::path& custom, const std::string& name)
-{
-    std::string archiveData;
-    WriteBytes(custom / name, VpkDirectoryBytes(PackedFiles(custom / "kvx", TVpkPlace::Inline), 2, archiveData));
-}
-
-void LinkCopy(const fs::path& custom, const fs::path& elsewhere, const std::string& name)
-{
-    fs::create_directories(elsewhere);
-    fs::copy(custom / "kvx", elsewhere / name, fs::copy_options::recursive);
-    fs::create_directory_symlink(elsewhere / name, custom / name);
-}
-
-const TCopyCase CopyCases[] = {
-    {"a folder copy after ours",
-     [](const fs::path& custom, const fs::path&) {
-         fs::copy(custom / "kvx", custom / "kvx_backup", fs::copy_options::recursive);
-     },
-     "kvx_backup", {"kvx_backup"}},
-    {"a VPK after ours", [](const fs::path& custom, const fs::path&) { PackSingle(custom, "kvx_backup.vpk"); },
-     "kvx_backup.vpk", {"kvx_backup.vpk"}},
-    {"kvx.vpk, sorted just after ours", [](const fs::path& custom, const fs::path&) { PackSingle(custom, "kvx.vpk"); },
-     "kvx.vpk", {"kvx.vpk"}},
-    {"a linked copy after ours",
-     [](const fs::path& custom, const fs::path& elsewhere) { LinkCopy(custom, elsewhere, "kvx_backup"); },
-     "kvx_backup", {"kvx_backup"}},
-    {"a _dir.vpk set after ours",
-     [](const fs::path& custom, const fs::path&) {
-         WriteVpk(custom, "kvx_backup", PackedFiles(custom / "kvx", TVpkPlace::Archive));
-     },
-     "kvx_backup_dir.vpk", {"kvx_backup_dir.vpk", "kvx_backup_000.vpk"}},
-    {"a VPK before ours", [](const fs::path& custom, const fs::path&) { PackSingle(custom, "aaa_kvx.vpk"); },
-     "aaa_kvx.vpk", {"aaa_kvx.vpk"}, true},
-    {"a linked copy before ours",
-     [](const fs::path& custom, const fs::path& elsewhere) { LinkCopy(custom, elsewhere, "aaa_kvx"); },
-     "aaa_kvx", {"aaa_kvx"}, true},
-};
 
 class EarlierCopies : public InstallTest {
 protected:
@@ -116,7 +56,7 @@ bool Contains(const std::vector<fs::path>& paths, const fs::path& path)
 
 TEST_F(EarlierCopies, EveryFormOfAnEarlierCopyIsOursAndNeverTheGames)
 {
-    for (const TCopyCase& c : CopyCases) {
+    for (const TCopyForm& c : EarlierCopyForms()) {
         SCOPED_TRACE(c.What);
         fs::remove_all(Scratch / "Steam");
         fs::remove_all(Scratch / "elsewhere");

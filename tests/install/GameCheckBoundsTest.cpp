@@ -7,15 +7,13 @@
 #include <chrono>
 #include <thread>
 
-#include <malloc.h>
-
-#include "gamefiles/VpkWriter.h"
+#include "install/GameReadingTestSupport.h"
 #include "install/GameUpdateCheck.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
-#include "install/InstallTestSupport.h"
 #include "install/SystemFaults.h"
 #include "model/Sha256.h"
+#include "common/TimeLimits.h"
 
 namespace {
 
@@ -29,8 +27,7 @@ constexpr std::size_t LargeArchiveEntries = 400000;
 const std::string AskedPath = "scripts/hud_textures.txt";
 const std::string GamesBytes = "\"sprites/640_hud\" { }";
 
-// A version 1 directory listing `fillers` empty entries, as a game's archive
-// lists its textures and sounds, and then the files given.
+// A game's archive directory listing `fillers` empty textures, then the files given.
 std::string ArchiveDirectory(std::size_t fillers, const std::vector<TVpkFile>& files)
 {
     return FillerVpkDirectory(fillers, "materials/filler", "vtf", files);
@@ -130,7 +127,8 @@ TEST_F(GameCheckBounds, TheWalkOverArchivesStopsAtTheFirstLookAfterABound)
     const TCase cases[] = {
         {"left behind", std::chrono::hours(1), [](std::atomic<bool>& abandoned) { abandoned = true; },
          TReadBound::Abandoned},
-        {"late", 50ms, [](std::atomic<bool>&) { std::this_thread::sleep_for(60ms); }, TReadBound::Time},
+        // Long enough to reach the first archive on a busy machine, then passed at once.
+        {"late", AtOnce(), [](std::atomic<bool>&) { std::this_thread::sleep_for(AtOnce() + 50ms); }, TReadBound::Time},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -156,16 +154,12 @@ TEST_F(GameCheckBounds, LargeArchivesKeepLittleInMemoryAndEndByTheByteBound)
 {
     MakeGame(8, LargeArchiveEntries);
     // The first lookup walks every archive; the second finds them opened.
-    const auto heapInUse = [] {
-        const struct mallinfo2 heap = ::mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
-    const std::size_t before = heapInUse();
+    const std::size_t before = HeapInUse();
     std::size_t most = before;
     TGameCheckBounds roomy;
     roomy.MaxBytes = 1u << 30;
     roomy.MaxTime = std::chrono::minutes(1);
-    roomy.Testing.BeforeEachFile = [&] { most = std::max(most, heapInUse()); };
+    roomy.Testing.BeforeEachFile = [&] { most = std::max(most, HeapInUse()); };
     const TGameCheck whole = Check(roomy);
     EXPECT_TRUE(whole.Finished);
     EXPECT_TRUE(whole.Changes.empty());
@@ -182,13 +176,12 @@ TEST_F(GameCheckBounds, LargeArchivesKeepLittleInMemoryAndEndByTheByteBound)
 // The install's own reading of a game that names large archives ahead of
 // its own files: the archives keep the entries of the files it reads, so the
 // merge holds little, and it merges with the game's files as ever.
-class InstallReadingBounds : public InstallTest {};
+class InstallReadingBounds : public FakeGameInstallTest {};
 
 TEST_F(InstallReadingBounds, LargeArchivesKeepOnlyTheFoldersTheInstallReads)
 {
     constexpr int Archives = 4;
-    const fs::path custom = MakeFakeGame(Scratch / "Steam/steamapps", Games::Hl2Deathmatch);
-    const fs::path game = custom.parent_path();
+    const fs::path game = Custom.parent_path();
     const std::string filler = ArchiveDirectory(LargeArchiveEntries, {});
     std::string entries;
     for (int i = 0; i < Archives; ++i) {
@@ -201,20 +194,14 @@ TEST_F(InstallReadingBounds, LargeArchivesKeepOnlyTheFoldersTheInstallReads)
     gameInfo.insert(gameInfo.find('\n', gameInfo.find("custom/*")) + 1, entries);
     WriteFile(game / "gameinfo.txt", gameInfo);
 
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = custom.u16string();
-    const auto heapInUse = [] {
-        const struct mallinfo2 heap = ::mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
-    const std::size_t before = heapInUse();
+    const std::size_t before = HeapInUse();
     std::size_t most = before;
     // The game's files are held from the first merged file to the end.
-    Hooks.ProgressWritten = [&](float) { most = std::max(most, heapInUse()); };
-    ASSERT_TRUE(InstallInto(InstallFolderOf(custom.u16string(), Games::Hl2Deathmatch).Target));
+    Hooks.ProgressWritten = [&](float) { most = std::max(most, HeapInUse()); };
+    ASSERT_TRUE(InstallInto(InstallFolderOf(Custom.u16string(), Games::Hl2Deathmatch).Target));
     EXPECT_LT(most - before, std::size_t(64) << 20);
     // Merged with the game's own, found past the large archives.
-    const std::string icons = ReadFile(custom / "kvx/scripts/hud_textures.txt");
+    const std::string icons = ReadFile(Custom / "kvx/scripts/hud_textures.txt");
     EXPECT_NE(icons.find("sprites/640hud1"), std::string::npos) << icons.substr(0, 200);
 }
 

@@ -11,14 +11,11 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
+#include "install/GameReadingTestSupport.h"
 #include "install/GameUpdateCheck.h"
 #include "install/InstallMarker.h"
-#include "install/InstallPlan.h"
-#include "install/InstallTestSupport.h"
-#include "install/InstallTransaction.h"
 #include "install/SystemFaults.h"
 #include "common/BytesRead.h"
 #include "common/TimeLimits.h"
@@ -32,29 +29,17 @@ using namespace std::chrono_literals;
 // As many addons as a player could never gather, but a disk may hold.
 constexpr int ManyAddons = 20000;
 
-std::size_t HeapInUse()
-{
-    const struct mallinfo2 heap = ::mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
-
-class GameCheckWalks : public InstallTest {
+class GameCheckWalks : public FakeGameInstallTest {
 protected:
-    fs::path Custom;
-    fs::path Home = Scratch / "home";
-
     void SetUp() override
     {
-        InstallTest::SetUp();
-        Custom = MakeFakeGame(Scratch / "Steam/steamapps", Games::Hl2Deathmatch);
+        FakeGameInstallTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(InstallForReal());
     }
 
     // The install as the page runs it, its record of the game's files included.
     void InstallForReal()
     {
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
         TInstallContext context(Hooks);
         TInstallTransaction install(context);
         TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, Custom.u16string(), Home, install);
@@ -78,24 +63,6 @@ protected:
     TGameCheck Check(const TGameCheckBounds& bounds = {})
     {
         return CheckGameFiles(Custom.u16string(), Games::Hl2Deathmatch, Home, bounds);
-    }
-
-    TInstallPlan Plan()
-    {
-        TInstallContext context;
-        TInstallTransaction install(context);
-        return PlanInstall(Games::Hl2Deathmatch, Custom.u16string(), Home, install).Plan;
-    }
-
-    // The game's gameinfo.txt with these entries ahead of its own.
-    void PutSearchPathsFirst(const std::string& entries)
-    {
-        const fs::path gameInfo = Custom.parent_path() / "gameinfo.txt";
-        std::string text = ReadFile(gameInfo);
-        const std::size_t block = text.find('{', text.find("SearchPaths"));
-        ASSERT_NE(block, std::string::npos);
-        text.insert(block + 1, "\n" + entries);
-        WriteFile(gameInfo, text);
     }
 };
 
@@ -198,7 +165,7 @@ TEST_F(GameCheckWalks, AFileNamedLikeOurMarkerIsReadOnlyAsFarAsItsHead)
     EXPECT_TRUE(check.Changes.empty());
     EXPECT_LT(read, std::uint64_t(MarkerSize));
     // Nor is one taken for a copy of ours.
-    EXPECT_TRUE(Plan().EarlierCopies.empty());
+    EXPECT_TRUE(Plan().Plan.EarlierCopies.empty());
 }
 
 // Many entries of the game's SearchPaths ahead of its own: the game's files
@@ -214,7 +181,7 @@ TEST_F(GameCheckWalks, ALongListOfSearchPathsIsReadWholeOrKnownAsCut)
     const TGameCheck check = Check();
     EXPECT_TRUE(check.Finished) << int(check.EndedBy);
     EXPECT_TRUE(check.Changes.empty()) << check.Changes.front().Path;
-    TInstallPlan plan = Plan();
+    TInstallPlan plan = Plan().Plan;
     EXPECT_TRUE(plan.PartsLeftOut.empty());
     EXPECT_FALSE(plan.GameSearchPathsCut);
 
@@ -225,7 +192,7 @@ TEST_F(GameCheckWalks, ALongListOfSearchPathsIsReadWholeOrKnownAsCut)
     const TGameCheck cut = Check();
     EXPECT_FALSE(cut.Finished);
     EXPECT_EQ(cut.EndedBy, TReadBound::Entries);
-    plan = Plan();
+    plan = Plan().Plan;
     EXPECT_TRUE(plan.GameSearchPathsCut);
     EXPECT_FALSE(plan.PartsLeftOut.empty());
 }

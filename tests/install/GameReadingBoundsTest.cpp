@@ -10,11 +10,8 @@
 
 #include <sys/stat.h>
 
-#include "gamefiles/VpkWriter.h"
-#include "install/InstallPlan.h"
+#include "install/GameReadingTestSupport.h"
 #include "install/InstallTask.h"
-#include "install/InstallTestSupport.h"
-#include "install/InstallTransaction.h"
 
 namespace {
 
@@ -31,26 +28,8 @@ std::string AddonArchive(std::size_t fillers, const std::vector<TVpkFile>& files
     return FillerVpkDirectory(fillers, folder, "txt", files);
 }
 
-class GameReadingBounds : public InstallTest {
+class GameReadingBounds : public FakeGameInstallTest {
 protected:
-    fs::path Custom;
-    fs::path Home = Scratch / "home";
-
-    void SetUp() override
-    {
-        InstallTest::SetUp();
-        Custom = MakeFakeGame(Scratch / "Steam/steamapps", Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
-    }
-
-    TPlannedInstall Plan(const TGameReadBounds& bounds = {})
-    {
-        TInstallContext context(Hooks);
-        TInstallTransaction install(context);
-        return PlanInstall(Games::Hl2Deathmatch, Custom.u16string(), Home, install, bounds);
-    }
-
     // The install task straight into a folder of its own, and what it asked of the game.
     bool Install(TGameFilesUsed& used)
     {
@@ -60,17 +39,6 @@ protected:
         const bool installed = InstallToGame(Packs(), Settings(), folder, folder.Target, out, context, &used);
         Failure = context.FirstFailure();
         return installed;
-    }
-
-    // The game's gameinfo.txt with these entries ahead of its own.
-    void PutSearchPathsFirst(const std::string& entries)
-    {
-        const fs::path gameInfo = Custom.parent_path() / "gameinfo.txt";
-        std::string text = ReadFile(gameInfo);
-        const std::size_t block = text.find('{', text.find("SearchPaths"));
-        ASSERT_NE(block, std::string::npos);
-        text.insert(block + 1, "\n" + entries);
-        WriteFile(gameInfo, text);
     }
 
     std::optional<TInstallFailure> Failure;

@@ -15,6 +15,7 @@
 #include "common/WaitFor.h"
 #include "install/InstallMarker.h"
 #include "install/SystemFaults.h"
+#include "installpage/InstallPageFixtures.h"
 #include "installpage/InstallPageTestSupport.h"
 #include "installpage/InstallRun.h"
 #include "shell/U_Main.h"
@@ -31,7 +32,7 @@ const QString QuitAfterWriting = QStringLiteral(
     "finished.\n\nQuit the program once the install has finished and its result has been shown?");
 const QString Success = QStringLiteral("All files successfully unpacked.");
 
-class WindowClose : public InstallPageTest {
+class WindowClose : public InstallPage {
 protected:
     TShellServicesScope Services;
     std::unique_ptr<TF_Main> Window;
@@ -40,11 +41,9 @@ protected:
 
     void SetUp() override
     {
-        InstallPageTest::SetUp();
+        InstallPage::SetUp();
         QApplication::setQuitOnLastWindowClosed(false);
-        Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
+        Custom = ChooseGame(Games::Hl2Deathmatch);
         // The fixture has loaded the packs; the settings are counted, never saved.
         Services->InitApplicationResources = [](QWidget*, TAppData&) { return true; };
         Services->InitPrivateFonts = {};
@@ -58,7 +57,7 @@ protected:
     {
         Window.reset();
         ApplyShippedLook();
-        InstallPageTest::TearDown();
+        InstallPage::TearDown();
     }
 
     // The main window started, on the install page, its check of the game done.
@@ -173,15 +172,18 @@ TEST_F(WindowClose, TheResultWaitsForTheQuitQuestionAndTheQuitFollowsIt)
     page->Btn_InstallToGame->click();
     ASSERT_TRUE(WaitFor([page] { return page->Run->Stage() == TInstallRun::TStage::Installing; }, "writing"));
 
-    // The question as the player sees it: a modal box, open while the install ends.
+    bool reported = false;
+    page->Run->Testing.InstallReported = [&reported] { reported = true; };
+    // The question as the player sees it: a modal box, open while the install
+    // ends and tells the page its result.
     bool waited = false;
     Dialogs->WhileAsking = [&] {
         QDialog question(Window.get());
         question.setWindowModality(Qt::ApplicationModal);
         question.show();
         *answered = true;
-        EXPECT_TRUE(WaitFor([this] { return HasInstallMarker(Custom / "kvx"); }, "the install written"));
-        QTest::qWait(300);
+        EXPECT_TRUE(WaitFor([&reported] { return reported; }, "the install reported its end to the page"));
+        EXPECT_TRUE(HasInstallMarker(Custom / "kvx"));
         waited = Dialogs->Calls().size() == 1u && Data.Busy.IsWriting();
         question.close();
     };

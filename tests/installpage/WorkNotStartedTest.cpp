@@ -9,9 +9,10 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 
+#include "common/HeldPool.h"
 #include "common/WaitFor.h"
+#include "installpage/InstallPageFixtures.h"
 #include "installpage/InstallPageTestSupport.h"
 #include "installpage/InstallPageTexts.h"
 
@@ -25,43 +26,14 @@ const QString Success = QStringLiteral("All files successfully unpacked.");
 // Long past a thread's start on any machine, short for a test.
 constexpr std::chrono::milliseconds ShortStartLimit = 1500ms;
 
-// Every thread of a pool busy until released, as threads that never started are.
-class THeldPool {
-public:
-    explicit THeldPool(QThreadPool& pool) : Threads(pool.maxThreadCount())
-    {
-        for (int i = 0; i < Threads; ++i)
-            pool.start([state = State] {
-                ++state->Holding;
-                while (!state->Released)
-                    std::this_thread::sleep_for(2ms);
-            });
-        while (State->Holding < Threads)
-            std::this_thread::sleep_for(1ms);
-    }
-    ~THeldPool() { State->Released = true; }
-    THeldPool(const THeldPool&) = delete;
-    THeldPool& operator=(const THeldPool&) = delete;
-
-private:
-    struct TState {
-        std::atomic<int> Holding = 0;
-        std::atomic<bool> Released = false;
-    };
-    const int Threads;
-    std::shared_ptr<TState> State = std::make_shared<TState>();
-};
-
-class WorkNotStarted : public InstallPageTest {
+class WorkNotStarted : public InstallPage {
 protected:
     fs::path Custom;
 
     void SetUp() override
     {
-        InstallPageTest::SetUp();
-        Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
+        InstallPage::SetUp();
+        Custom = ChooseGame(Games::Hl2Deathmatch);
     }
 
     // The page made as the tab makes it.
@@ -89,6 +61,7 @@ TEST_F(WorkNotStarted, OpeningWithoutAThreadShowsTheSavedFolder)
 {
     {
         const THeldPool held(OwnThreadWorks().Pool());
+        ASSERT_TRUE(held.WaitUntilHeld());
         MakePage();
         TellSoon();
         Page->show();
@@ -115,6 +88,7 @@ TEST_F(WorkNotStarted, APlanWithoutAThreadIsToldAndThePageIsFree)
     ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsCheckingGame(); }, "the page's own check ended"));
     {
         const THeldPool held(OwnThreadWorks().Pool());
+        ASSERT_TRUE(held.WaitUntilHeld());
         TellSoon();
         Page->Btn_InstallToGame->click();
         EXPECT_EQ(Page->Run->Stage(), TInstallRun::TStage::Planning);
@@ -145,6 +119,7 @@ TEST_F(WorkNotStarted, AnInstallWithoutAThreadLetsGoOfItsLock)
     std::unique_ptr<THeldPool> held;
     Dialogs->WhileAsking = [&] {
         held = std::make_unique<THeldPool>(OwnThreadWorks().Pool());
+        EXPECT_TRUE(held->WaitUntilHeld());
         TellSoon();
     };
     Dialogs->QueueYes();
@@ -177,6 +152,7 @@ TEST_F(WorkNotStarted, ACheckWithoutAThreadIsToldAndTheNextDoesNotWaitBehindIt)
     Dialogs->Clear();
 
     const THeldPool held(TInstallRun::GameCheckLane());
+    ASSERT_TRUE(held.WaitUntilHeld());
     MakePage();
     TellSoon();
     Page->show();

@@ -79,16 +79,6 @@ QString ButtonCut(const QWidget& dialog)
     return {};
 }
 
-std::string ScreenOf(const QWidget& window)
-{
-    const QSize free = window.screen()->availableGeometry().size();
-    return QStringLiteral("on %1x%2 at scale %3")
-        .arg(free.width())
-        .arg(free.height())
-        .arg(window.devicePixelRatioF())
-        .toStdString();
-}
-
 class ScreenFitDialogs : public ShellFixture {
 protected:
     struct TDialogCase {

@@ -122,16 +122,6 @@ bool PageAreaScrolls(const TF_Main& window)
     return window.Scr_Page->verticalScrollBar()->maximum() > 0 || window.Scr_Page->horizontalScrollBar()->maximum() > 0;
 }
 
-std::string ScreenOf(const QWidget& window)
-{
-    const QSize free = window.screen()->availableGeometry().size();
-    return QStringLiteral("on %1x%2 at scale %3")
-        .arg(free.width())
-        .arg(free.height())
-        .arg(window.devicePixelRatioF())
-        .toStdString();
-}
-
 class ScreenFitFocus : public ShellFixture {
 protected:
     // The program at its least size on the screen, active.

@@ -80,7 +80,8 @@ TEST_F(PageFocus, EveryPageOpensWithAControlFocused)
                                                  {Qt::Key_A, window.BarBtn_About}};
     for (const auto& [key, button] : keys) {
         QTest::keyClick(&window, key, Qt::AltModifier);
-        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == button; }, "Alt opened its page"));
+        ASSERT_TRUE(KvxTest::WaitFor([&window, button = button] { return window.PageButtonShown() == button; },
+                                     "Alt opened its page"));
         if (const QString fault = FocusFault(window); !fault.isEmpty())
             faults << QStringLiteral("by Alt: ") + fault;
     }

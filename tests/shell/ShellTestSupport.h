@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/ShippedLook.h"
@@ -24,6 +26,18 @@
 #include "ui/StartUp.h"
 #include "common/QtPrinters.h"
 #include "common/WaitFor.h"
+
+// The screen the window is on, for a failure's message: a fault of fit
+// shows on some of the screens and scalings ctest runs these tests on.
+inline std::string ScreenOf(const QWidget& window)
+{
+    const QSize free = window.screen()->availableGeometry().size();
+    return QStringLiteral("on %1x%2 at scale %3")
+        .arg(free.width())
+        .arg(free.height())
+        .arg(window.devicePixelRatioF())
+        .toStdString();
+}
 
 class ShellFixture : public ::testing::Test {
 public:

@@ -12,41 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include "common/HeldPool.h"
 #include "common/WaitFor.h"
 #include "ui/AsyncWork.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using KvxTest::THeldPool;
 using KvxTest::WaitFor;
-
-// Every thread of a pool busy until Release(), as threads that never started are.
-class THeldPool {
-public:
-    explicit THeldPool(QThreadPool& pool) : Threads(pool.maxThreadCount())
-    {
-        for (int i = 0; i < Threads; ++i)
-            pool.start([state = State] {
-                ++state->Holding;
-                while (!state->Released)
-                    std::this_thread::sleep_for(2ms);
-            });
-    }
-    ~THeldPool() { Release(); }
-    THeldPool(const THeldPool&) = delete;
-    THeldPool& operator=(const THeldPool&) = delete;
-
-    bool AllHeld() const { return State->Holding == Threads; }
-    void Release() { State->Released = true; }
-
-private:
-    struct TState {
-        std::atomic<int> Holding = 0;
-        std::atomic<bool> Released = false;
-    };
-    const int Threads;
-    std::shared_ptr<TState> State = std::make_shared<TState>();
-};
 
 // Pools of a test's own, held as the program holds its own: for the life of the process.
 TWorkPool& NewWorkPool(int threads)
@@ -87,7 +61,7 @@ TEST(WorkStart, AWorkWithoutAThreadIsToldAndTheNextGoesElsewhere)
     TWorkPool& lanes = NewWorkPool(1);
     QThreadPool& stuck = lanes.Pool();
     THeldPool threads(stuck);
-    ASSERT_TRUE(WaitFor([&] { return threads.AllHeld(); }, "the lane's thread is held"));
+    ASSERT_TRUE(threads.WaitUntilHeld());
 
     TAsyncWork work;
     auto held = std::make_shared<THeld>();
@@ -156,7 +130,7 @@ TEST(WorkStart, AWorkWaitingForAThreadWhoseOwnerWentLetsGoOfWhatItHolds)
     TWorkPool& lanes = NewWorkPool(1);
     QThreadPool& lane = lanes.Pool();
     THeldPool threads(lane);
-    ASSERT_TRUE(WaitFor([&] { return threads.AllHeld(); }, "the lane's thread is held"));
+    ASSERT_TRUE(threads.WaitUntilHeld());
 
     auto work = std::make_unique<TAsyncWork>();
     auto held = std::make_shared<THeld>();
