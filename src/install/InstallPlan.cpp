@@ -413,12 +413,6 @@ std::vector<fs::path> TInstallPlan::EarlierCopiesLeftBeforeOurs() const
     return left;
 }
 
-bool TInstallPlan::GameShowsOtherThanOurs() const
-{
-    return (!Mount.GameInfoFolder.empty() && !Mount.Mounted) || !DropsOurs.empty() ||
-           !Mount.AddonsUsedInsteadOfOurs.empty() || !EarlierCopiesLeftBeforeOurs().empty();
-}
-
 void LeaveEarlierCopiesLoaded(TInstallPlan& plan)
 {
     std::erase_if(plan.KeptAside, [](const TKeptEntry& kept) { return kept.EarlierCopyBeforeOurs; });
@@ -452,7 +446,7 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
         questions.push_back({TInstallQuestion::CustomLeadsOut, true});
     if (!plan.Folder.FitsGame)
         questions.push_back({TInstallQuestion::WrongPath, true});
-    if (!plan.Mount.GameInfoFolder.empty() && !plan.Mount.Mounted)
+    if (plan.Mount.LeavesInstallUnloaded())
         questions.push_back({TInstallQuestion::UnloadedFolder, true, true});
     // A folder that is no game's has been asked about as such.
     if (!plan.PartsLeftOut.empty() && !plan.Folder.GameFolder.empty())
