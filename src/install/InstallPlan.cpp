@@ -286,7 +286,8 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
                    TReadBudget& budget)
 {
     const TGameSearchPaths files = GameSearchPathsIn(gameFolder, game, home, &budget);
-    if (!files.HasGameInfo())
+    // Past a bound, or abandoned, it looks at the disk no more.
+    if (!files.HasGameInfo() || !budget.Holds())
         return {};
     TGameMount mount;
     mount.GameInfoFolder = gameFolder;
@@ -311,9 +312,13 @@ TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& hom
     if (!folder.GameFolder.empty())
         if (TGameMount mount = MountIn(folder.GameFolder, game, target, home, budget); !mount.GameInfoFolder.empty())
             return mount;
+    if (!budget.Holds())
+        return {};
     if (const fs::path above = GameFolderAbove(folder.Chosen, game); !above.empty())
         if (TGameMount mount = MountIn(above, game, target, home, budget); !mount.GameInfoFolder.empty())
             return mount;
+    if (!budget.Holds())
+        return {};
     if (const fs::path inLibrary = GameFolderInLibraryOf(folder.Chosen, game); !inLibrary.empty())
         return MountIn(inLibrary, game, target, home, budget);
     return {};
@@ -508,6 +513,8 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
         }
     }
     plan.Mount = MountOf(plan.Folder, game, home, budget);
+    if (ReadingEnded(planned, budget))
+        return planned;
     PlanPartsLeftOut(plan, home, budget);
     if (ReadingEnded(planned, budget))
         return planned;
