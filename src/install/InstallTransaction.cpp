@@ -117,8 +117,7 @@ bool TInstallTransaction::StaysInsideGameFolder(TGame game)
     if (Mode != TMode::InPlace)
         return true;
     const TNoGameFiles noGame;
-    const fs::path link =
-        LinkOutOf(Locked.Target, FoldersMadeFor(TInstallFolders(Locked.Target, noGame), game));
+    const fs::path link = LinkOutOf(Locked.Target, FoldersMadeFor(TInstallFolders(Locked.Target, noGame), game));
     if (link.empty())
         return true;
     Notes.NoteFailure(TFileAction::LinkOutOfGameFolder, link, 0);
@@ -282,8 +281,8 @@ bool TInstallTransaction::CommitStaged()
     else if (hadOld)
         KeepAside(old, PlannedKeeping(Locked.Target));
     if (const fs::path upper = OldUpperCaseFolder(Locked.Workspace, Locked.Target); !upper.empty()) {
-        const bool planned =
-            std::find(Plan->ReplacedInstalls.begin(), Plan->ReplacedInstalls.end(), upper) != Plan->ReplacedInstalls.end();
+        const bool planned = std::find(Plan->ReplacedInstalls.begin(), Plan->ReplacedInstalls.end(), upper) !=
+                             Plan->ReplacedInstalls.end();
         if (planned && IsRemovableInstall(upper))
             removable.push_back(upper);
         else
@@ -319,8 +318,7 @@ void TInstallTransaction::KeepAside(const fs::path& entry, TKeptEntry planned)
     planned.MadeByUs = HasInstallMarker(entry);
     int number = 0;
     const std::string prefix = KeptPrefixOf(planned);
-    fs::path kept =
-        planned.To.empty() ? FreeKeptName(Locked.Workspace, number, Plan->KeptAside, prefix) : planned.To;
+    fs::path kept = planned.To.empty() ? FreeKeptName(Locked.Workspace, number, Plan->KeptAside, prefix) : planned.To;
     for (; !kept.empty(); kept = FreeKeptName(Locked.Workspace, number, Plan->KeptAside, prefix)) {
         const int error = TryRenameWithoutReplacing(entry, kept, Notes);
         if (error == 0) {
@@ -349,8 +347,7 @@ std::optional<TInstallFailure> TInstallTransaction::Failure() const
     const std::optional<TInstallFailure>& first = Notes.FirstFailure();
     if (!first || !IsInside(first->Path, Locked.Workspace))
         return first;
-    const fs::path relative =
-        first->Path.lexically_normal().lexically_relative(Locked.Workspace.lexically_normal());
+    const fs::path relative = first->Path.lexically_normal().lexically_relative(Locked.Workspace.lexically_normal());
     const fs::path own = *relative.begin();
     if (HasOwnPrefix(own, TodaysNames.Probe))
         return TInstallFailure{TFileAction::ChangeEntriesIn, Locked.Workspace, first->Error};
@@ -358,8 +355,7 @@ std::optional<TInstallFailure> TInstallTransaction::Failure() const
         return first;
     // The staged tree and its marker by the place they were to take.
     TInstallFailure shown = *first;
-    shown.Path =
-        own.native().ends_with(StagingMarkerSuffix) ? Locked.Target / InstallMarkerFileName : Locked.Target;
+    shown.Path = own.native().ends_with(StagingMarkerSuffix) ? Locked.Target / InstallMarkerFileName : Locked.Target;
     for (auto part = std::next(relative.begin()); part != relative.end(); ++part)
         shown.Path /= *part;
     return shown;

@@ -337,12 +337,11 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
     // The plan as answered, which the install carries out and its result
     // tells of, the settings as they are now and the packs, all the work's
     // own: the install never reads the window's state.
+    auto answered = std::make_shared<const TInstallPlan>(std::move(planned.Plan));
     const QFutureWatcher<TInstalled>& installing = Work.RunThenCallback<TInstalled>(
         OwnThreadWorks(),
-        [install = std::move(install), plan = std::make_shared<const TInstallPlan>(std::move(planned.Plan)),
-         settings = Data.Settings, packs = Data.Packs()](QPromise<TInstalled>& promise) {
-            return install->Run(promise, plan, packs, settings);
-        },
+        [install = std::move(install), plan = std::move(answered), settings = Data.Settings,
+         packs = Data.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, plan, packs, settings); },
         [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); },
         [this] {
             RunNotStarted(TUnstartedWork::Install);
@@ -382,7 +381,8 @@ void TInstallRun::ShowInstalled(const std::optional<TInstalled>& result, std::ex
         return;
     }
     // One box: its caption and icon say whether the player should look.
-    const TInstallResult shown = InstallResultOf(*result->Plan, result->Kept, result->Unreadable, result->PastOurBounds);
+    const TInstallResult shown =
+        InstallResultOf(*result->Plan, result->Kept, result->Unreadable, result->PastOurBounds);
     if (shown.Warning)
         Dialogs::ShowWarning(Page, shown.Caption, shown.Text);
     else
