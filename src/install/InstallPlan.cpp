@@ -1,6 +1,7 @@
 #include "install/InstallPlan.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -305,22 +306,23 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
 }
 
 // What the game makes of the chosen folder: the game it leads to, else the
-// game above it, else the selected game in the same Steam library.
+// game above it, else the selected game in the same Steam library. Each is
+// looked for only while the reading holds: past a bound, or abandoned, the
+// plan looks at the disk no more.
 TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& home, TReadBudget& budget)
 {
-    const fs::path& target = folder.Target;
-    if (!folder.GameFolder.empty())
-        if (TGameMount mount = MountIn(folder.GameFolder, game, target, home, budget); !mount.GameInfoFolder.empty())
-            return mount;
-    if (!budget.Holds())
-        return {};
-    if (const fs::path above = GameFolderAbove(folder.Chosen, game); !above.empty())
-        if (TGameMount mount = MountIn(above, game, target, home, budget); !mount.GameInfoFolder.empty())
-            return mount;
-    if (!budget.Holds())
-        return {};
-    if (const fs::path inLibrary = GameFolderInLibraryOf(folder.Chosen, game); !inLibrary.empty())
-        return MountIn(inLibrary, game, target, home, budget);
+    const std::function<fs::path()> gameFolders[] = {
+        [&folder] { return folder.GameFolder; },
+        [&folder, game] { return GameFolderAbove(folder.Chosen, game); },
+        [&folder, game] { return GameFolderInLibraryOf(folder.Chosen, game); },
+    };
+    for (const std::function<fs::path()>& gameFolder : gameFolders) {
+        if (!budget.Holds())
+            return {};
+        if (const fs::path found = gameFolder(); !found.empty())
+            if (TGameMount mount = MountIn(found, game, folder.Target, home, budget); !mount.GameInfoFolder.empty())
+                return mount;
+    }
     return {};
 }
 
