@@ -80,7 +80,9 @@ TEST_F(PageFocus, EveryPageOpensWithAControlFocused)
                                                  {Qt::Key_A, window.BarBtn_About}};
     for (const auto& [key, button] : keys) {
         QTest::keyClick(&window, key, Qt::AltModifier);
-        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == button; }, "Alt opened its page"));
+        // Named again: clang 14 captures no structured binding.
+        QAction* const opened = button;
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == opened; }, "Alt opened its page"));
         if (const QString fault = FocusFault(window); !fault.isEmpty())
             faults << QStringLiteral("by Alt: ") + fault;
     }
