@@ -109,6 +109,9 @@ TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TO
                                    TReadBudget* budget)
 {
     std::vector<TFolderEntry> entries = MountableEntries(folder, budget);
+    // Past a bound, or abandoned, it looks at the disk no more.
+    if (budget && !budget->Holds())
+        return {};
     std::error_code error;
     const bool holdsOurs =
         !ours.OwnInstall.empty() && std::filesystem::equivalent(ours.OwnInstall.parent_path(), folder, error);

@@ -82,7 +82,8 @@ struct TCustomFolderWalk {
 // EngineMountOrder says, each mounted entry taken as `ours` says. Our own
 // entry is the one named as `ours.OwnInstall` is, or a link mounted before
 // it that leads to it. `budget` as in MountableEntries, and looked at
-// before each entry is taken: once it is passed the walk ends.
+// before each entry is taken: once it is passed the walk ends, looking at
+// nothing more on the disk (a listing that passed it gives no walk).
 TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TOursInFolder& ours,
                                    TReadBudget* budget = nullptr);
 

@@ -1,6 +1,7 @@
 #include "install/InstallPlan.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -330,7 +331,8 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
                    TReadBudget& budget)
 {
     const TGameSearchPaths files = GameSearchPathsIn(gameFolder, game, home, &budget);
-    if (!files.HasGameInfo())
+    // Past a bound, or abandoned, it looks at the disk no more.
+    if (!files.HasGameInfo() || !budget.Holds())
         return {};
     TGameMount mount;
     mount.GameInfoFolder = gameFolder;
@@ -348,18 +350,23 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
 }
 
 // What the game makes of the chosen folder: the game it leads to, else the
-// game above it, else the selected game in the same Steam library.
+// game above it, else the selected game in the same Steam library. Each is
+// looked for only while the reading holds: past a bound, or abandoned, the
+// plan looks at the disk no more.
 TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& home, TReadBudget& budget)
 {
-    const fs::path& target = folder.Target;
-    if (!folder.GameFolder.empty())
-        if (TGameMount mount = MountIn(folder.GameFolder, game, target, home, budget); !mount.GameInfoFolder.empty())
-            return mount;
-    if (const fs::path above = GameFolderAbove(folder.Chosen, game); !above.empty())
-        if (TGameMount mount = MountIn(above, game, target, home, budget); !mount.GameInfoFolder.empty())
-            return mount;
-    if (const fs::path inLibrary = GameFolderInLibraryOf(folder.Chosen, game); !inLibrary.empty())
-        return MountIn(inLibrary, game, target, home, budget);
+    const std::function<fs::path()> gameFolders[] = {
+        [&folder] { return folder.GameFolder; },
+        [&folder, game] { return GameFolderAbove(folder.Chosen, game); },
+        [&folder, game] { return GameFolderInLibraryOf(folder.Chosen, game); },
+    };
+    for (const std::function<fs::path()>& gameFolder : gameFolders) {
+        if (!budget.Holds())
+            return {};
+        if (const fs::path found = gameFolder(); !found.empty())
+            if (TGameMount mount = MountIn(found, game, folder.Target, home, budget); !mount.GameInfoFolder.empty())
+                return mount;
+    }
     return {};
 }
 
@@ -469,12 +476,6 @@ std::vector<fs::path> TInstallPlan::EarlierCopiesLeftBeforeOurs() const
     return left;
 }
 
-bool TInstallPlan::GameShowsOtherThanOurs() const
-{
-    return (!Mount.GameInfoFolder.empty() && !Mount.Mounted) || !DropsOurs.empty() ||
-           !Mount.AddonsUsedInsteadOfOurs.empty() || !EarlierCopiesLeftBeforeOurs().empty();
-}
-
 void LeaveEarlierCopiesLoaded(TInstallPlan& plan)
 {
     std::erase_if(plan.KeptAside, [](const TKeptEntry& kept) { return kept.EarlierCopyBeforeOurs; });
@@ -508,7 +509,7 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
         questions.push_back({TInstallQuestion::CustomLeadsOut, true});
     if (!plan.Folder.FitsGame)
         questions.push_back({TInstallQuestion::WrongPath, true});
-    if (!plan.Mount.GameInfoFolder.empty() && !plan.Mount.Mounted)
+    if (plan.Mount.LeavesInstallUnloaded())
         questions.push_back({TInstallQuestion::UnloadedFolder, true, true});
     // A folder that is no game's has been asked about as such.
     if (!plan.PartsLeftOut.empty() && !plan.Folder.GameFolder.empty())
@@ -575,6 +576,8 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
         }
     }
     plan.Mount = MountOf(plan.Folder, game, home, budget);
+    if (ReadingEnded(planned, budget))
+        return planned;
     PlanPartsLeftOut(plan, home, budget);
     if (ReadingEnded(planned, budget))
         return planned;

@@ -5,11 +5,13 @@
 // holds to the end, so that leaving the page never waits for it.
 // Plan: PlanInstall takes the install lock through the transaction and works
 // out, from the folders as they are, what the install will do. Questions:
-// the page asks QuestionsOf(plan) while the lock holds; a No ends it with
-// nothing changed. Run: RunInstall writes every file of the tree to the
-// transaction, step by step (InstallTask.h), on a worker thread. Commit: the
-// transaction puts the whole tree in place, or, after any failure, leaves
-// what was there before (InstallTransaction.h).
+// the page asks QuestionsOf(plan) while the lock holds and applies each
+// answer to that plan (ApplyAnswer); a No ends it with nothing changed.
+// Run: RunInstall is handed the plan as answered, read-only, and writes
+// every file of the tree to the transaction, step by step (InstallTask.h),
+// on a worker thread. Commit: the transaction puts the whole tree in place as
+// the plan says, or, after any failure, leaves what was there before
+// (InstallTransaction.h). The result is told from the same plan.
 //
 // Below: what one install will do, worked out once under the install lock;
 // the questions are texts over it and the transaction carries out exactly it.
@@ -85,6 +87,9 @@ struct TGameMount {
     std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs;
     // Whether any of them is mounted after ours, so that ours lie over it.
     bool HasAddonsAfterOurs = false;
+
+    // A gameinfo.txt was read, and the game does not load the install's folder.
+    bool LeavesInstallUnloaded() const { return !GameInfoFolder.empty() && !Mounted; }
 };
 
 struct TInstallPlan {
@@ -158,10 +163,6 @@ struct TInstallPlan {
     std::filesystem::path KeptNameOf(const std::filesystem::path& entry) const;
     // The earlier copies before ours that stay where the game loads them.
     std::vector<std::filesystem::path> EarlierCopiesLeftBeforeOurs() const;
-    // Whether the game will show something else than the new install where
-    // both have a file: an entry it loads before ours that holds files ours
-    // writes, an archive that drops ours, or a folder it does not load.
-    bool GameShowsOtherThanOurs() const;
 };
 
 // Leaves the earlier copies before ours where they are: the player said No

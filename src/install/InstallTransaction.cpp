@@ -68,9 +68,9 @@ TInstallTransaction::~TInstallTransaction()
 
 TInstallTransaction::TPreparation TInstallTransaction::Prepare(const TInstallPlan& begun)
 {
-    Plan = begun;
-    Mode = Plan.InstallsIntoGameFolder() ? TMode::InPlace : TMode::Staged;
-    switch (Lock.Take(Plan.Folder.Workspace, Notes)) {
+    Locked = begun.Folder;
+    Mode = begun.InstallsIntoGameFolder() ? TMode::InPlace : TMode::Staged;
+    switch (Lock.Take(Locked.Workspace, Notes)) {
     case TInstallLock::TResult::HeldElsewhere: return TPreparation::InstallRunning;
     case TInstallLock::TResult::OddOldLockEntry: return TPreparation::OddOldLockEntry;
     case TInstallLock::TResult::Failed: return TPreparation::Failed;
@@ -82,10 +82,9 @@ TInstallTransaction::TPreparation TInstallTransaction::Prepare(const TInstallPla
     return TPreparation::Failed;
 }
 
-bool TInstallTransaction::Follow(TInstallPlan plan)
+bool TInstallTransaction::Follow(const TInstallPlan& plan)
 {
-    Plan = std::move(plan);
-    if (StaysInsideGameFolder() && (Mode == TMode::InPlace || OldInstallsCanBeRemoved()))
+    if (StaysInsideGameFolder(plan.Game) && (Mode == TMode::InPlace || OldInstallsCanBeRemoved(plan)))
         return true;
     Lock.Release();
     return false;
@@ -98,9 +97,9 @@ bool TInstallTransaction::Follow(TInstallPlan plan)
 bool TInstallTransaction::CanChangeEntriesBeside()
 {
     const std::string probeName = OwnName(TodaysNames.Probe);
-    const fs::path probe = Plan.Folder.Workspace / probeName;
-    const fs::path renamed = Plan.Folder.Workspace / (probeName + "-renamed");
-    const fs::path aside = Plan.Folder.Workspace / (probeName + "-aside");
+    const fs::path probe = Locked.Workspace / probeName;
+    const fs::path renamed = Locked.Workspace / (probeName + "-renamed");
+    const fs::path aside = Locked.Workspace / (probeName + "-aside");
     const auto removeProbes = [&] {
         for (const fs::path& folder : {probe, renamed, aside})
             ::rmdir(folder.c_str());
@@ -113,45 +112,45 @@ bool TInstallTransaction::CanChangeEntriesBeside()
     return changed;
 }
 
-bool TInstallTransaction::StaysInsideGameFolder()
+bool TInstallTransaction::StaysInsideGameFolder(TGame game)
 {
     if (Mode != TMode::InPlace)
         return true;
     const TNoGameFiles noGame;
-    const fs::path link =
-        LinkOutOf(Plan.Folder.Target, FoldersMadeFor(TInstallFolders(Plan.Folder.Target, noGame), Plan.Game));
+    const fs::path link = LinkOutOf(Locked.Target, FoldersMadeFor(TInstallFolders(Locked.Target, noGame), game));
     if (link.empty())
         return true;
     Notes.NoteFailure(TFileAction::LinkOutOfGameFolder, link, 0);
     return false;
 }
 
-bool TInstallTransaction::OldInstallsCanBeRemoved()
+bool TInstallTransaction::OldInstallsCanBeRemoved(const TInstallPlan& plan)
 {
-    for (const fs::path& old : Plan.ReplacedInstalls)
+    for (const fs::path& old : plan.ReplacedInstalls)
         if (!CanEmptyTree(old, Notes))
             return false;
     return true;
 }
 
-bool TInstallTransaction::Begin()
+bool TInstallTransaction::Begin(std::shared_ptr<const TInstallPlan> plan)
 {
     // The install works by path: the player's answers took a while, and what
     // is at the path now may be another folder than the one planned.
-    if (!Lock.Locks(Plan.Folder.Workspace)) {
-        Notes.NoteFailure(TFileAction::FolderReplaced, Plan.Folder.Workspace, 0);
+    if (!Lock.Locks(plan->Folder.Workspace)) {
+        Notes.NoteFailure(TFileAction::FolderReplaced, Locked.Workspace, 0);
         return false;
     }
+    Plan = std::move(plan);
     // Again: a link may have come since the plan.
-    if (!StaysInsideGameFolder())
+    if (!StaysInsideGameFolder(Plan->Game))
         return false;
     CleanLeftovers();
     if (Mode == TMode::InPlace) {
-        Root = Plan.Folder.Target;
+        Root = Locked.Target;
         return true;
     }
     static std::atomic<unsigned> runs{0};
-    const fs::path staging = Plan.Folder.Workspace / (OwnName(TodaysNames.Staging) + "-" + std::to_string(runs++));
+    const fs::path staging = Locked.Workspace / (OwnName(TodaysNames.Staging) + "-" + std::to_string(runs++));
     // The marker goes in whole with one rename, before any other file, so
     // that whatever a kill leaves in the folder is known to be ours. A power
     // cut may empty it: the folder is then kept aside, never removed.
@@ -179,25 +178,25 @@ void TInstallTransaction::CleanLeftovers()
     std::error_code error;
     if (Mode == TMode::InPlace) {
         const TNoGameFiles noGame;
-        const TInstallFolders folders(Plan.Folder.Target, noGame);
+        const TInstallFolders folders(Locked.Target, noGame);
         for (const fs::path& folder :
-             {Plan.Folder.Target, folders.MaterialsConsole, folders.MaterialsVgui, folders.Thumbnails, folders.GfxVgui,
+             {Locked.Target, folders.MaterialsConsole, folders.MaterialsVgui, folders.Thumbnails, folders.GfxVgui,
               folders.VguiResource, folders.Media, folders.Cfg, folders.Resource, folders.Fonts, folders.GordinFonts,
               folders.ResourceUi, folders.Scripts})
-            if (LinkOutOf(Plan.Folder.Target, {folder}).empty())
+            if (LinkOutOf(Locked.Target, {folder}).empty())
                 for (const fs::directory_entry& entry : FolderEntries(folder, error))
                     if (IsTempFileName(entry.path().filename().native()) && !entry.is_symlink(error) &&
                         entry.is_regular_file(error))
                         ::unlink(entry.path().c_str());
         return;
     }
-    for (const fs::path& leftover : Plan.Leftovers)
+    for (const fs::path& leftover : Plan->Leftovers)
         if (!RemoveLeftover(leftover) && Exists(leftover))
             KeepAside(leftover, {.From = leftover});
     // The target and an old "KVX" go aside only when the new tree is in place.
-    const fs::path upper = OldUpperCaseFolder(Plan.Folder.Workspace, Plan.Folder.Target);
-    for (const TKeptEntry& kept : Plan.KeptAside)
-        if (kept.From != Plan.Folder.Target && kept.From != upper)
+    const fs::path upper = OldUpperCaseFolder(Locked.Workspace, Locked.Target);
+    for (const TKeptEntry& kept : Plan->KeptAside)
+        if (kept.From != Locked.Target && kept.From != upper)
             KeepAside(kept.From, kept);
 }
 
@@ -258,46 +257,46 @@ bool TInstallTransaction::CommitStaged()
     // disk before the renames, as a sync of each would.
     if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging, Notes))
         return false;
-    const bool hadOld = Exists(Plan.Folder.Target);
+    const bool hadOld = Exists(Locked.Target);
     // As planned, and only while it still holds exactly what its marker lists.
     const bool oldIsRemovable = hadOld &&
-                                std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(),
-                                          Plan.Folder.Target) != Plan.ReplacedInstalls.end() &&
-                                IsRemovableInstall(Plan.Folder.Target);
+                                std::find(Plan->ReplacedInstalls.begin(), Plan->ReplacedInstalls.end(),
+                                          Locked.Target) != Plan->ReplacedInstalls.end() &&
+                                IsRemovableInstall(Locked.Target);
     fs::path old;
     if (!hadOld) {
-        if (!RenameWithoutReplacing(Staging, Plan.Folder.Target, Notes))
+        if (!RenameWithoutReplacing(Staging, Locked.Target, Notes))
             return false;
     } else {
-        old = ReplaceEntry(Staging, Plan.Folder.Target, Plan.Folder.Workspace / OwnName(TodaysNames.Replaced), Notes);
+        old = ReplaceEntry(Staging, Locked.Target, Locked.Workspace / OwnName(TodaysNames.Replaced), Notes);
         if (old.empty())
             return false;
     }
     Staging.clear();
-    SyncFolderEntries(Plan.Folder.Workspace);
+    SyncFolderEntries(Locked.Workspace);
 
     std::vector<fs::path> removable;
     if (hadOld && oldIsRemovable)
         removable.push_back(old);
     else if (hadOld)
-        KeepAside(old, PlannedKeeping(Plan.Folder.Target));
-    if (const fs::path upper = OldUpperCaseFolder(Plan.Folder.Workspace, Plan.Folder.Target); !upper.empty()) {
-        const bool planned =
-            std::find(Plan.ReplacedInstalls.begin(), Plan.ReplacedInstalls.end(), upper) != Plan.ReplacedInstalls.end();
+        KeepAside(old, PlannedKeeping(Locked.Target));
+    if (const fs::path upper = OldUpperCaseFolder(Locked.Workspace, Locked.Target); !upper.empty()) {
+        const bool planned = std::find(Plan->ReplacedInstalls.begin(), Plan->ReplacedInstalls.end(), upper) !=
+                             Plan->ReplacedInstalls.end();
         if (planned && IsRemovableInstall(upper))
             removable.push_back(upper);
         else
             KeepAside(upper, PlannedKeeping(upper));
     }
     RemoveOldInstalls(removable);
-    return HasInstallMarker(Plan.Folder.Target);
+    return HasInstallMarker(Locked.Target);
 }
 
 // The marker in the game's folder lists the game's files this install
 // replaced, so that the next one reads the game's own versions instead.
 bool TInstallTransaction::CommitInPlace()
 {
-    if (!WriteFile(Plan.Folder.Target / InstallMarkerFileName, MarkerText(MarkerHead, MarkerContents())))
+    if (!WriteFile(Locked.Target / InstallMarkerFileName, MarkerText(MarkerHead, MarkerContents())))
         return false;
     for (auto& [path, file] : Pending)
         if (!CommitReplacement(file, path, Notes))
@@ -308,7 +307,7 @@ bool TInstallTransaction::CommitInPlace()
 
 TKeptEntry TInstallTransaction::PlannedKeeping(const fs::path& shownAs) const
 {
-    for (const TKeptEntry& kept : Plan.KeptAside)
+    for (const TKeptEntry& kept : Plan->KeptAside)
         if (kept.From == shownAs)
             return kept;
     return {.From = shownAs};
@@ -319,8 +318,8 @@ void TInstallTransaction::KeepAside(const fs::path& entry, TKeptEntry planned)
     planned.MadeByUs = HasInstallMarker(entry);
     int number = 0;
     fs::path kept =
-        planned.To.empty() ? FreeKeptNameOf(planned, Plan.Folder.Workspace, number, Plan.KeptAside) : planned.To;
-    for (; !kept.empty(); kept = FreeKeptNameOf(planned, Plan.Folder.Workspace, number, Plan.KeptAside)) {
+        planned.To.empty() ? FreeKeptNameOf(planned, Locked.Workspace, number, Plan->KeptAside) : planned.To;
+    for (; !kept.empty(); kept = FreeKeptNameOf(planned, Locked.Workspace, number, Plan->KeptAside)) {
         const int error = TryRenameWithoutReplacing(entry, kept, Notes);
         if (error == 0) {
             planned.To = kept;
@@ -352,19 +351,17 @@ void TInstallTransaction::RemoveOldInstalls(const std::vector<fs::path>& folders
 std::optional<TInstallFailure> TInstallTransaction::Failure() const
 {
     const std::optional<TInstallFailure>& first = Notes.FirstFailure();
-    if (!first || !IsInside(first->Path, Plan.Folder.Workspace))
+    if (!first || !IsInside(first->Path, Locked.Workspace))
         return first;
-    const fs::path relative =
-        first->Path.lexically_normal().lexically_relative(Plan.Folder.Workspace.lexically_normal());
+    const fs::path relative = first->Path.lexically_normal().lexically_relative(Locked.Workspace.lexically_normal());
     const fs::path own = *relative.begin();
     if (HasOwnPrefix(own, TodaysNames.Probe))
-        return TInstallFailure{TFileAction::ChangeEntriesIn, Plan.Folder.Workspace, first->Error};
+        return TInstallFailure{TFileAction::ChangeEntriesIn, Locked.Workspace, first->Error};
     if (!HasOwnPrefix(own, TodaysNames.Staging))
         return first;
     // The staged tree and its marker by the place they were to take.
     TInstallFailure shown = *first;
-    shown.Path =
-        own.native().ends_with(StagingMarkerSuffix) ? Plan.Folder.Target / InstallMarkerFileName : Plan.Folder.Target;
+    shown.Path = own.native().ends_with(StagingMarkerSuffix) ? Locked.Target / InstallMarkerFileName : Locked.Target;
     for (auto part = std::next(relative.begin()); part != relative.end(); ++part)
         shown.Path /= *part;
     return shown;
@@ -376,15 +373,16 @@ void TInstallTransaction::Rollback()
     // folder it is in, the staging folder's name meaning nothing to the player.
     if (!Staging.empty())
         if (const int error = RemoveOurTree(Staging); error != 0)
-            Notes.NoteFailure(TFileAction::Remove, Plan.Folder.Workspace, error);
+            Notes.NoteFailure(TFileAction::Remove, Locked.Workspace, error);
     Staging.clear();
     Pending.clear(); // each removes its file unless it was committed
 }
 
-bool RunInstall(TInstallTransaction& install, const TPackSource& packs, const TAppSettings& settings)
+bool RunInstall(TInstallTransaction& install, std::shared_ptr<const TInstallPlan> plan, const TPackSource& packs,
+                const TAppSettings& settings)
 {
     TInstallContext& context = install.Context();
-    if (!install.Begin()) {
+    if (!install.Begin(std::move(plan))) {
         context.SetProgress(0);
         return false;
     }

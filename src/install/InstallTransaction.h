@@ -20,6 +20,7 @@
 // game's folder stops the install before anything is written.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -52,16 +53,14 @@ public:
     // workspace and checks that entries can be made and renamed there.
     // Changes nothing but an earlier version's lock file, which it removes.
     TPreparation Prepare(const TInstallPlan& begun);
-    // The plan made under this lock: what the install moves aside and
-    // removes. False, the lock released, when an install it replaces cannot
-    // be removed.
-    bool Follow(TInstallPlan plan);
-    // The player's answer to a question that offers a choice. Touches no disk.
-    void ApplyAnswer(TInstallQuestion question, bool yes) { NS_KVX::ApplyAnswer(Plan, question, yes); }
-    // Clears what killed installs left as planned and opens the folder the
-    // tree goes into; false, noted, when the workspace is no longer the
-    // folder locked.
-    bool Begin();
+    // Whether the install a plan made under this lock can go on: false, the
+    // lock released, when an install it replaces cannot be removed.
+    bool Follow(const TInstallPlan& plan);
+    // Takes the plan to carry out, as the player's answers left it, clears
+    // what killed installs left as it says and opens the folder the tree
+    // goes into; false, noted, when the workspace is no longer the folder
+    // locked.
+    bool Begin(std::shared_ptr<const TInstallPlan> plan);
     // Where the steps build the tree.
     const std::filesystem::path& TreeRoot() const { return Root; }
     // Writes one file of the tree whole, or not at all.
@@ -74,7 +73,7 @@ public:
     void Rollback();
 
     // The install's folders, as the plan found them.
-    const TInstallFolder& Folder() const { return Plan.Folder; }
+    const TInstallFolder& Folder() const { return Locked; }
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
     // The game's files that are there but could not be read: ours of them is left out.
     const std::vector<std::string>& UnreadableGameFiles() const { return GameFiles.Unreadable; }
@@ -89,8 +88,8 @@ private:
     bool CanChangeEntriesBeside();
     // In place: no folder the install writes in is reached through a link
     // that leads out of the game's folder; false, noted, when one is.
-    bool StaysInsideGameFolder();
-    bool OldInstallsCanBeRemoved();
+    bool StaysInsideGameFolder(TGame game);
+    bool OldInstallsCanBeRemoved(const TInstallPlan& plan);
     void CleanLeftovers();
     bool CommitStaged();
     // In place: written beside path, renamed over it at the commit.
@@ -110,7 +109,10 @@ private:
     std::filesystem::path Root;
     std::filesystem::path Staging;
     TInstallLock Lock;
-    TInstallPlan Plan;
+    // The folders the lock was taken for.
+    TInstallFolder Locked;
+    // What the install carries out, from its beginning on.
+    std::shared_ptr<const TInstallPlan> Plan;
     // In place: the file written beside each target, in the order of their first writes.
     std::vector<std::pair<std::filesystem::path, TPendingFile>> Pending;
     std::vector<TKeptEntry> Kept;
@@ -121,10 +123,11 @@ private:
     TInstallContext& Notes;
 };
 
-// The install the page starts, of the settings as they were when it started,
-// from the packs it is handed:
-// the steps write the tree to the transaction, which then puts it in place.
-// A failure or an exception leaves what was there before.
-bool RunInstall(TInstallTransaction& install, const TPackSource& packs, const TAppSettings& settings);
+// The install the page starts: the plan the player answered, of the settings
+// as they were when it started, from the packs it is handed. The steps write
+// the tree to the transaction, which then puts it in place. A failure or an
+// exception leaves what was there before.
+bool RunInstall(TInstallTransaction& install, std::shared_ptr<const TInstallPlan> plan, const TPackSource& packs,
+                const TAppSettings& settings);
 
 } // namespace NS_KVX

@@ -774,7 +774,7 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
 {
     QStringList sentences;
     const TGameMount& mount = plan.Mount;
-    if (!mount.GameInfoFolder.empty() && !mount.Mounted)
+    if (mount.LeavesInstallUnloaded())
         sentences << QStringLiteral("The game does not load files from %1, so it does not show the KVX-HUD: install "
                                     "into the game's \"custom\" folder to see it.")
                          .arg(Quoted(plan.Folder.Workspace));

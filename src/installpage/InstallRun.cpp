@@ -26,16 +26,19 @@ struct TInstallRun::TInstall {
     TInstallContext Context;
     TInstallTransaction Transaction{Context};
 
-    // On the work's thread: installs, its progress going to the work's
-    // promise, and so to the page, as it is written.
-    TInstalled Run(QPromise<TInstalled>& promise, const TPackSource& packs, const TAppSettings& settings)
+    // On the work's thread: carries out the plan, its progress going to the
+    // work's promise, and so to the page, as it is written. What it reads is
+    // the work's own.
+    TInstalled Run(QPromise<TInstalled>& promise, std::shared_ptr<const TInstallPlan> plan, const TPackSource& packs,
+                   const TAppSettings& settings)
     {
         // Qt passes on fewer values than are written, but always the last, 100.
         promise.setProgressRange(0, 100);
         Installing = &promise;
         const auto installed = qScopeGuard([this] { Installing = nullptr; });
         TInstalled result;
-        result.Installed = RunInstall(Transaction, packs, settings);
+        result.Plan = plan;
+        result.Installed = RunInstall(Transaction, std::move(plan), packs, settings);
         result.Kept = Transaction.KeptEntries();
         result.Failure = Transaction.Failure();
         result.Unreadable = Transaction.UnreadableGameFiles();
@@ -291,7 +294,7 @@ bool TInstallRun::Answered(const TAskedQuestion& question, const TInstallPlan& p
     return !question.Dangerous;
 }
 
-bool TInstallRun::PlayerAccepts(TInstallPlan& plan, TInstallTransaction& transaction)
+bool TInstallRun::PlayerAccepts(TInstallPlan& plan)
 {
     const QPointer<TInstallRun> alive(this);
     // A Yes kept from before holds only while the folder leads where it led then.
@@ -318,7 +321,6 @@ bool TInstallRun::PlayerAccepts(TInstallPlan& plan, TInstallTransaction& transac
             if (!alive || answer == Dialogs::TAnswer::Cancel)
                 return false;
             ApplyAnswer(plan, question.Kind, answer == Dialogs::TAnswer::Yes);
-            transaction.ApplyAnswer(question.Kind, answer == Dialogs::TAnswer::Yes);
             continue;
         }
         const bool yes = Ask(QuestionText(question.Kind, plan), question.Dangerous);
@@ -332,7 +334,7 @@ bool TInstallRun::PlayerAccepts(TInstallPlan& plan, TInstallTransaction& transac
 void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstall> install)
 {
     const QPointer<TInstallRun> alive(this);
-    const bool accepted = PlanReady(planned) && PlayerAccepts(planned.Plan, install->Transaction);
+    const bool accepted = PlanReady(planned) && PlayerAccepts(planned.Plan);
     if (!alive)
         return;
     if (accepted)
@@ -341,13 +343,14 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
         SetStage(TStage::Idle);
         return;
     }
-    InstallingPlan = planned.Plan;
-    // The settings as they are now: the install never reads the shell's state.
-    // The packs it reads are loaded once by the start-up and never changed.
+    // The plan as answered, which the install carries out and its result
+    // tells of, the settings as they are now and the packs, all the work's
+    // own: the install never reads the window's state.
+    auto answered = std::make_shared<const TInstallPlan>(std::move(planned.Plan));
     const QFutureWatcher<TInstalled>& installing = Work.RunThenCallback<TInstalled>(
         OwnThreadWorks(),
-        [install = std::move(install), settings = Data.Settings,
-         packs = Data.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, packs, settings); },
+        [install = std::move(install), plan = std::move(answered), settings = Data.Settings,
+         packs = Data.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, plan, packs, settings); },
         [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); },
         [this] {
             RunNotStarted(TUnstartedWork::Install);
@@ -389,7 +392,8 @@ void TInstallRun::ShowInstalled(const std::optional<TInstalled>& result, std::ex
         return;
     }
     // One box: its caption and icon say whether the player should look.
-    const TInstallResult shown = InstallResultOf(InstallingPlan, result->Kept, result->Unreadable, result->PastOurBounds);
+    const TInstallResult shown =
+        InstallResultOf(*result->Plan, result->Kept, result->Unreadable, result->PastOurBounds);
     if (shown.Warning)
         Dialogs::ShowWarning(Page, shown.Caption, shown.Text);
     else

@@ -111,6 +111,8 @@ private:
     // One install from its plan to its commit.
     struct TInstall;
     struct TInstalled {
+        // The plan it carried out.
+        std::shared_ptr<const NS_KVX::TInstallPlan> Plan;
         bool Installed = false;
         std::vector<NS_KVX::TKeptEntry> Kept;
         std::optional<NS_KVX::TInstallFailure> Failure;
@@ -144,8 +146,9 @@ private:
                  std::exception_ptr failure);
     // Says why the plan cannot go on; true when it can.
     bool PlanReady(const NS_KVX::TPlannedInstall& planned);
-    // Asks each question of the plan; the answers may change what it keeps aside.
-    bool PlayerAccepts(NS_KVX::TInstallPlan& plan, NS_KVX::TInstallTransaction& transaction);
+    // Asks each question of the plan, and applies to it the answers that
+    // change what it keeps aside.
+    bool PlayerAccepts(NS_KVX::TInstallPlan& plan);
     void AskAndInstall(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
     // The install's end: its result, once no other box is open.
     void Installed(const std::optional<TInstalled>& result, std::exception_ptr failure);
@@ -173,8 +176,6 @@ private:
     TAnswered AnsweredBefore;
     // The install's folders as the plan of the run found them; empty before.
     NS_KVX::TInstallFolder PlannedFolder;
-    // What the install under way leaves out, for its result.
-    NS_KVX::TInstallPlan InstallingPlan;
     // Last: its end cancels the works and drops their reports before anything they report to goes.
     TAsyncWork Work;
 };

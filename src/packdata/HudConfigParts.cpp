@@ -28,23 +28,10 @@ bool IsMarkerLine(std::string_view line, std::string_view marker)
     return line.size() > marker.size() && line.starts_with(marker);
 }
 
-} // namespace
-
-const std::string& THudConfigParts::operator[](const std::string& name) const
+// Fills `parts` from a parts text; false at the first format error, the
+// parts read before it kept.
+bool ReadParts(std::string_view text, std::unordered_map<std::string, std::string>& parts)
 {
-    static const std::string NoPart;
-    const auto found = Parts.find(name);
-    return found == Parts.end() ? NoPart : found->second;
-}
-
-bool THudConfigParts::Contains(const std::string& name) const
-{
-    return Parts.find(name) != Parts.end();
-}
-
-bool THudConfigParts::LoadFromText(std::string_view text)
-{
-    Parts.clear();
     std::string_view openName;
     std::string body;
     for (const std::string_view line : SplitCrLfLines(text)) {
@@ -58,7 +45,7 @@ bool THudConfigParts::LoadFromText(std::string_view text)
                 !line.substr(PartEndMarker.size()).starts_with(openName))
                 return false;
             body.resize(body.size() - LineEnd.size());
-            Parts.emplace(std::string(openName), std::move(body));
+            parts.emplace(std::string(openName), std::move(body));
             openName = {};
             body.clear();
         } else if (!openName.empty()) {
@@ -66,7 +53,31 @@ bool THudConfigParts::LoadFromText(std::string_view text)
             body.append(LineEnd);
         }
     }
-    return !Parts.empty();
+    return true;
+}
+
+} // namespace
+
+const std::string& THudConfigParts::operator[](const std::string& name) const
+{
+    static const std::string NoPart;
+    if (!Parts)
+        return NoPart;
+    const auto found = Parts->find(name);
+    return found == Parts->end() ? NoPart : found->second;
+}
+
+bool THudConfigParts::Contains(const std::string& name) const
+{
+    return Parts && Parts->contains(name);
+}
+
+bool THudConfigParts::LoadFromText(std::string_view text)
+{
+    TParts parts;
+    const bool read = ReadParts(text, parts);
+    Parts = std::make_shared<const TParts>(std::move(parts));
+    return read && !Parts->empty();
 }
 
 bool LoadHudConfigParts(const TPackedFileReader& reader, const std::filesystem::path& dataFolder,

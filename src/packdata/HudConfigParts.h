@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,15 +20,17 @@ inline constexpr std::string_view HudConfigPartsPackName = "HudConfigsParts.kelm
 inline constexpr std::string_view PartBeginMarker = "{BEGIN__";
 inline constexpr std::string_view PartEndMarker = "}END__";
 
+// Copies share one dictionary, which nothing changes once it is loaded:
+// loading again or clearing gives this object another one. A copy handed to
+// a work on another thread reads the parts for as long as the work holds it,
+// whatever becomes of the object it was copied from.
 class THudConfigParts {
 public:
     // The part's text; an empty text when there is no part of that name.
-    // Looking up never changes the dictionary, so any thread may do it once
-    // the start-up has loaded it.
     const std::string& operator[](const std::string& name) const;
     bool Contains(const std::string& name) const;
-    std::size_t Size() const { return Parts.size(); }
-    void Clear() { Parts.clear(); }
+    std::size_t Size() const { return Parts ? Parts->size() : 0; }
+    void Clear() { Parts.reset(); }
 
     // Clears the dictionary and fills it from a parts text. False at the first
     // format error (the parts read before it stay) and when no part was found.
@@ -35,7 +38,8 @@ public:
     bool LoadFromText(std::string_view text);
 
 private:
-    std::unordered_map<std::string, std::string> Parts;
+    using TParts = std::unordered_map<std::string, std::string>;
+    std::shared_ptr<const TParts> Parts;
 };
 
 // Fills `parts` from the parts pack in `dataFolder`. False when the pack or its

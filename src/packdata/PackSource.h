@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "model/ByteBuffer.h"
 #include "packdata/HudConfigParts.h"
@@ -14,28 +15,31 @@
 
 namespace NS_KVX {
 
-// Refers to the three, which outlive it; reading changes none of them, so any
-// thread may read through it once they are loaded.
+// Holds what it reads: the folder's path, a reader of the process's zlib
+// binding and the parts dictionary, shared read-only with the one it was made
+// from. Reading changes none of them, so a work on another thread may read
+// through its own copy for as long as it runs, whatever becomes of the
+// program's state meanwhile.
 class TPackSource {
 public:
-    TPackSource(const std::filesystem::path& dataFolder, const TPackedFileReader& reader, const THudConfigParts& parts)
-        : Folder(&dataFolder), Reader(&reader), PartsOf(&parts)
+    TPackSource(std::filesystem::path dataFolder, const TPackedFileReader& reader, THudConfigParts parts)
+        : Folder(std::move(dataFolder)), Reader(reader), PartsOf(std::move(parts))
     {
     }
 
-    const std::filesystem::path& DataFolder() const { return *Folder; }
-    const THudConfigParts& Parts() const { return *PartsOf; }
+    const std::filesystem::path& DataFolder() const { return Folder; }
+    const THudConfigParts& Parts() const { return PartsOf; }
 
     // Entry `index` of the pack of that name in the data folder; empty on any failure.
     TByteBuffer ReadEntry(std::string_view packFileName, std::uint16_t index) const
     {
-        return Reader->ReadEntryFromFile(*Folder / packFileName, index);
+        return Reader.ReadEntryFromFile(Folder / packFileName, index);
     }
 
 private:
-    const std::filesystem::path* Folder;
-    const TPackedFileReader* Reader;
-    const THudConfigParts* PartsOf;
+    std::filesystem::path Folder;
+    TPackedFileReader Reader;
+    THudConfigParts PartsOf;
 };
 
 } // namespace NS_KVX

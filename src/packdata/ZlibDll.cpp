@@ -12,10 +12,11 @@ TZlibDll::~TZlibDll()
 
 TZlibDll* TZlibDll::Instance()
 {
-    // A function-local static is created once even when threads race to it,
-    // and it outlives every global that took its address after it.
-    static TZlibDll instance;
-    return &instance;
+    // Created once even when threads race to it, and never destroyed: a work
+    // still inflating while the program exits never calls into a library
+    // already unloaded.
+    static TZlibDll* const instance = new TZlibDll;
+    return instance;
 }
 
 bool TZlibDll::Load(const char* libraryName)

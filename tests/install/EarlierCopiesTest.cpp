@@ -38,7 +38,7 @@ protected:
         TInstallTransaction install(context);
         const TPlannedInstall planned = Plan(install);
         ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
-        ASSERT_TRUE(RunInstall(install, Packs(), Settings()));
+        ASSERT_TRUE(RunInstall(install, std::make_shared<const TInstallPlan>(planned.Plan), Packs(), Settings()));
     }
 
     TInstallPlan PlanOnly()

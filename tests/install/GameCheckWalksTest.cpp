@@ -47,7 +47,7 @@ protected:
         planned = PrepareMadeCustomFolder(std::move(planned), install);
         ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
         ASSERT_TRUE(planned.Plan.PartsLeftOut.empty());
-        ASSERT_TRUE(RunInstall(install, Packs(), Settings()));
+        ASSERT_TRUE(RunInstall(install, std::make_shared<const TInstallPlan>(planned.Plan), Packs(), Settings()));
         ASSERT_FALSE(RecordedContents(Custom / "kvx").GameReads.empty());
     }
 

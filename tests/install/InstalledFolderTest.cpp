@@ -244,9 +244,9 @@ TEST(InstalledFolder, ADroppedInstallWhoseListingBreaksOffEndsQuietly)
     fs::create_directories(custom);
     TInstallContext context;
     auto install = std::make_unique<TInstallTransaction>(context);
-    ASSERT_EQ(PlanInstall(Games::Hl2Deathmatch, custom.u16string(), scratch.Path, *install).Outcome,
-              TPlanOutcome::Ready);
-    ASSERT_TRUE(install->Begin());
+    TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), scratch.Path, *install);
+    ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
+    ASSERT_TRUE(install->Begin(std::make_shared<const TInstallPlan>(std::move(planned.Plan))));
     const fs::path staging = install->TreeRoot();
     for (const char* name : {"resource/clientscheme.res", "scripts/hudlayout.res", "media/startupvids.txt"}) {
         fs::create_directories((staging / name).parent_path());

@@ -140,9 +140,10 @@ int main(int argc, char* argv[])
         {
             TInstallContext context(noPauses);
             TInstallTransaction transaction(context);
+            TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {}, transaction);
             installed =
-                PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {}, transaction).Outcome == TPlanOutcome::Ready &&
-                RunInstall(transaction, packs, settings);
+                planned.Outcome == TPlanOutcome::Ready &&
+                RunInstall(transaction, std::make_shared<const TInstallPlan>(std::move(planned.Plan)), packs, settings);
         }
         install = std::min(install, TClock::now() - installStart);
 
