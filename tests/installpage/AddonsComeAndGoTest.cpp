@@ -25,12 +25,6 @@ protected:
         Snapshot = Scratch / "before.json";
     }
 
-    void Choose(TGame game, const fs::path& folder)
-    {
-        Settings().Installation.Game = game;
-        Settings().Installation.UnpackPath = folder.u16string();
-    }
-
     // Installs through the page, answering Yes to its one question; the
     // result may go on to name an addon the game shows instead of ours.
     void InstallAnsweringYes()
@@ -95,8 +89,7 @@ TEST_F(AddonsComeAndGo, AnAddonBeforeOursRemovedLeavesTheGameRightWithoutAQuesti
 // where both have a file: installing again would change nothing it shows.
 TEST_F(AddonsComeAndGo, AnAddonBeforeOursAddedLaterAsksNothing)
 {
-    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-    Choose(Games::Hl2Deathmatch, custom);
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
     InstallAnsweringYes();
     fs::create_directories(custom / "aaa_addon/scripts");
     WriteFile(custom / "aaa_addon/scripts/weapon_smg1.txt", "WeaponData { clip_size 45 }");
@@ -109,8 +102,7 @@ TEST_F(AddonsComeAndGo, AnAddonBeforeOursAddedLaterAsksNothing)
 // the updated game, and the check that follows finds nothing to ask.
 TEST_F(AddonsComeAndGo, AnEarlierInstallUnderAnotherNameIsNamedAndNeverMergedWith)
 {
-    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Update);
-    Choose(Games::Hl2Update, custom);
+    const fs::path custom = ChooseGame(Games::Hl2Update);
     Install();
     ASSERT_EQ(LastMessage(), Success);
     Page.reset();

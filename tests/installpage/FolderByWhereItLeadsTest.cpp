@@ -21,17 +21,10 @@ const QString Success = QStringLiteral("All files successfully unpacked.");
 
 class FolderByWhereItLeads : public InstallPageTest {
 protected:
-    void Choose(TGame game, const fs::path& folder)
-    {
-        Settings().Installation.Game = game;
-        Settings().Installation.UnpackPath = folder.u16string();
-    }
-
     // Installs into the game's fake folder, chosen, and closes the page.
     fs::path InstalledInto(TGame game, const std::string& flags = "")
     {
-        const fs::path custom = MakeFakeGame(Steam, game, "intact", {}, flags);
-        Choose(game, custom);
+        const fs::path custom = ChooseGame(game, flags);
         Install();
         EXPECT_EQ(LastMessage(), Success);
         Page.reset();

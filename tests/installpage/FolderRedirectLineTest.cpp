@@ -132,8 +132,7 @@ TEST_F(FolderRedirectLine, EachFolderTakenElsewhereIsSaidUnderThePath)
 TEST_F(FolderRedirectLine, ASavedFolderTakenElsewhereIsSaidOnOpening)
 {
     const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = (custom / "kvx").u16string();
+    Choose(Games::Hl2Deathmatch, custom / "kvx");
     OpenPage();
     EXPECT_EQ(Page->TE_Path->text(), Text(custom));
     EXPECT_EQ(Page->Lbl_MainTip1->text(),
@@ -151,8 +150,7 @@ TEST_F(FolderRedirectLine, TheQuestionNamesTheFolderItLookedInAndTheEntriesFound
         fs::create_directories(custom / addon / "resource");
         WriteFile(custom / addon / "resource/notes.txt", "an addon's file");
     }
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = (custom / "kvx").u16string();
+    Choose(Games::Hl2Deathmatch, custom / "kvx");
     Dialogs->QueueNo();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);

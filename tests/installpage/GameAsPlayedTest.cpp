@@ -21,14 +21,6 @@ const QString Success = QStringLiteral("All files successfully unpacked.");
 
 class GameAsPlayed : public InstallPageTest {
 protected:
-    fs::path ChooseGame(TGame game, const std::string& flags = {})
-    {
-        const fs::path folder = MakeFakeGame(Steam, game, "intact", {}, flags);
-        Settings().Installation.Game = game;
-        Settings().Installation.UnpackPath = folder.u16string();
-        return folder;
-    }
-
     // Opens the page with that many Yes answers queued, and lets the install
     // that its question starts run to its end.
     void OpenPageAndAnswerYes(int answers)
@@ -252,8 +244,7 @@ TEST_P(MountedToTheLetter, TheGameReadsWhatItReadBefore)
     const TMountCase& c = GetParam();
     const fs::path custom = MakeFakeGame(Steam, c.Game, "intact", {}, c.Flags);
     const fs::path chosen = custom.parent_path() / c.ChosenCustom;
-    Settings().Installation.Game = c.Game;
-    Settings().Installation.UnpackPath = chosen.u16string();
+    Choose(c.Game, chosen);
     const fs::path before = Scratch / "before.json";
     ASSERT_EQ(GameView("snapshot", custom.parent_path(), c.View, before), "");
     Dialogs->Clear();

@@ -36,8 +36,7 @@ protected:
     void ChooseDeathmatch(const fs::path& steamapps)
     {
         Custom = MakeFakeGame(steamapps, Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
+        Choose(Games::Hl2Deathmatch, Custom);
     }
 
     void InstallOnce()

@@ -100,8 +100,7 @@ TEST_F(InstallPage, FolderDialogOpensAtTheStoredFolderElseTheGamesFolderInSteam)
     fs::create_directories(game);
     const fs::path stored = Scratch / "elsewhere";
     fs::create_directories(stored);
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = stored.u16string();
+    Choose(Games::Hl2Deathmatch, stored);
     OpenPage();
     for (const fs::path& expected : {stored, game}) {
         Dialogs->QueueCancel();
@@ -223,8 +222,7 @@ TEST_F(InstallPage, TheFolderReadsWholeInItsToolTipAndByBothEndsInTheField)
     const fs::path library = Scratch / "a library on the second disk with a long name" / "SteamLibrary";
     const fs::path folder = MakeFakeGame(library / "steamapps", Games::Portal);
     const QString path = QString::fromStdString(folder.string());
-    Settings().Installation.Game = Games::Portal;
-    Settings().Installation.UnpackPath = folder.u16string();
+    Choose(Games::Portal, folder);
     OpenPage();
     Page->resize(1268, 630);
     Page->activateWindow();

@@ -62,18 +62,8 @@ inline QString KeepPromise(const fs::path& kept, bool edited = false)
            Quoted(kept);
 }
 
-class InstallPage : public InstallPageTest {
-protected:
-    // The game's folder in the fake library, made and chosen as the install folder.
-    fs::path ChooseGame(NS_KVX::TGame game)
-    {
-        const fs::path folder = MakeFakeGame(Steam, game);
-        EXPECT_EQ(folder, Steam / GameFolders[game]);
-        Settings().Installation.Game = game;
-        Settings().Installation.UnpackPath = folder.u16string();
-        return folder;
-    }
-};
+// The page's own cases share its fixture as it stands.
+class InstallPage : public InstallPageTest {};
 
 // The tree a default install of the game leaves, from the file lists of each step.
 std::set<std::string> DefaultInstallTree(NS_KVX::TGame game);

@@ -71,6 +71,21 @@ protected:
         ShellInstallTest::TearDown();
     }
 
+    // The folder the player chose to install into, for the game.
+    void Choose(NS_KVX::TGame game, const fs::path& folder)
+    {
+        Settings().Installation.Game = game;
+        Settings().Installation.UnpackPath = folder.u16string();
+    }
+
+    // The game's folder in the fake library, made as `MakeFakeGame` makes it and chosen.
+    fs::path ChooseGame(NS_KVX::TGame game, const std::string& flags = {})
+    {
+        const fs::path folder = MakeFakeGame(Steam, game, "intact", {}, flags);
+        Choose(game, folder);
+        return folder;
+    }
+
     void OpenPage()
     {
         Page = std::make_unique<TF_InstallToGame>(nullptr, Data);

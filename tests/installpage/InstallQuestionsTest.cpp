@@ -18,8 +18,7 @@ TEST_F(InstallPage, WrongFolderIsQuestionedAndNoLeavesItAlone)
 {
     const fs::path folder = Steam / "common/Half-Life 2 Deathmatch/hl2mp";
     fs::create_directories(folder);
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = folder.u16string();
+    Choose(Games::Hl2Deathmatch, folder);
     Dialogs->QueueNo();
     Install();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);

@@ -49,9 +49,7 @@ TEST_F(InstallResultBoxes, EachResultIsCaptionedByWhatHappened)
          TDialogKind::Warning, WithAWarning, QStringLiteral("The files were unpacked without ")},
         {"an addon the game shows instead",
          [this] {
-             const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--addons");
-             Settings().Installation.Game = Games::Hl2Deathmatch;
-             Settings().Installation.UnpackPath = custom.u16string();
+             const fs::path custom = ChooseGame(Games::Hl2Deathmatch, "--addons");
              Dialogs->QueueYes();
          },
          TDialogKind::Warning, WithAWarning, Success + QStringLiteral("\n\nThe game loads \"aaa_addon\" before")},

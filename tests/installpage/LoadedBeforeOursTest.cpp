@@ -38,16 +38,20 @@ protected:
     // update since: what the game reads of the updated game without the copy.
     void KeepAnEarlierInstallAsAaaKvxAndUpdateTheGame()
     {
-        Custom = MakeFakeGame(Steam, Games::Hl2Update);
-        Settings().Installation.Game = Games::Hl2Update;
-        Settings().Installation.UnpackPath = Custom.u16string();
-        Install();
-        ASSERT_EQ(LastMessage(), Success);
-        Page.reset();
-        fs::copy(Custom / "kvx", Custom / "aaa_kvx", fs::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(InstallAndCopyItTo("aaa_kvx"));
         MakeFakeGame(Steam, Games::Hl2Update, "intact", {}, "--updated");
         ASSERT_EQ(SnapshotWithout(Custom.parent_path(), "native", Snapshot, Custom, {"aaa_kvx", "kvx"}), "");
         Dialogs->Clear();
+    }
+
+    // An install the player then copied under another name in "custom".
+    void InstallAndCopyItTo(const char* copy)
+    {
+        Custom = ChooseGame(Games::Hl2Update);
+        Install();
+        ASSERT_EQ(LastMessage(), Success);
+        Page.reset();
+        fs::copy(Custom / "kvx", Custom / copy, fs::copy_options::recursive);
     }
 
     QString CopyQuestion() const
@@ -87,13 +91,7 @@ TEST_F(LoadedBeforeOurs, AnEarlierCopyBeforeOursIsKeptAsideWithYesFromTheButton)
 // keeping it aside, which would hide the player's edits, is not the default.
 TEST_F(LoadedBeforeOurs, AnEditedCopyIsToldAsEditedAndLeftByDefault)
 {
-    Custom = MakeFakeGame(Steam, Games::Hl2Update);
-    Settings().Installation.Game = Games::Hl2Update;
-    Settings().Installation.UnpackPath = Custom.u16string();
-    Install();
-    ASSERT_EQ(LastMessage(), Success);
-    Page.reset();
-    fs::copy(Custom / "kvx", Custom / "_kvx_mine", fs::copy_options::recursive);
+    ASSERT_NO_FATAL_FAILURE(InstallAndCopyItTo("_kvx_mine"));
     WriteBytes(Custom / "_kvx_mine/resource/mine.res", "\"mine\" {}");
     Dialogs->Clear();
     Dialogs->QueueNo();
@@ -149,9 +147,7 @@ TEST_F(LoadedBeforeOurs, NoLeavesTheCopyAndTheResultSaysTheGameKeepsShowingIt)
 // still asks the question that names it.
 TEST_F(LoadedBeforeOurs, AnAddonBeforeOursIsNamedAfterInstallAgainNow)
 {
-    Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--addons");
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = Custom.u16string();
+    Custom = ChooseGame(Games::Hl2Deathmatch, "--addons");
     Dialogs->QueueYes();
     Install();
     Page.reset();

@@ -23,9 +23,7 @@ protected:
     void SetUp() override
     {
         InstallPageTest::SetUp();
-        Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
+        Custom = ChooseGame(Games::Hl2Deathmatch);
     }
 
     // The game's own gameinfo.txt with 100,000 more search paths ahead of its

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "gamefiles/VpkWriter.h"
+#include "install/EarlierCopyForms.h"
 #include "install/GameViewCheck.h"
 #include "install/InstallMarker.h"
 #include "install/InstallTestSupport.h"
@@ -22,28 +23,6 @@ using namespace NS_KVX;
 using namespace KvxTest;
 
 const QString Success = QStringLiteral("All files successfully unpacked.");
-
-std::vector<TVpkFile> PackedFiles(const fs::path& folder, TVpkPlace place)
-{
-    std::vector<TVpkFile> files;
-    for (const std::string& path : TreeBelow(folder))
-        if (!path.ends_with('/'))
-            files.push_back({path, ReadFile(folder / path), place});
-    return files;
-}
-
-void PackSingle(const fs::path& custom, const std::string& name)
-{
-    std::string archiveData;
-    WriteBytes(custom / name, VpkDirectoryBytes(PackedFiles(custom / "kvx", TVpkPlace::Inline), 2, archiveData));
-}
-
-void LinkCopy(const fs::path& custom, const fs::path& elsewhere, const std::string& name)
-{
-    fs::create_directories(elsewhere);
-    fs::copy(custom / "kvx", elsewhere / name, fs::copy_options::recursive);
-    fs::create_directory_symlink(elsewhere / name, custom / name);
-}
 
 class OursInEveryForm : public InstallPageTest {
 protected:
@@ -60,9 +39,7 @@ protected:
 
     void InstallFresh()
     {
-        Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
+        Custom = ChooseGame(Games::Hl2Deathmatch);
         Install();
         ASSERT_EQ(LastMessage(), Success);
         Page.reset();
@@ -324,8 +301,7 @@ TEST_F(OursInEveryForm, AStrayGameInfoInCustomNeverMakesItAGameFolder)
     Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
     fs::create_directories(Custom / "aaa_maps/maps");
     WriteFile(Custom / "gameinfo.txt", "\"GameInfo\"\n{\n\tgame\t\"Some Map Pack\"\n}\n");
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = Custom.u16string();
+    Choose(Games::Hl2Deathmatch, Custom);
     Dialogs->QueueYes();
     Install();
     EXPECT_TRUE(LastMessage().startsWith(Success)) << AllMessages();

@@ -42,9 +42,7 @@ protected:
     void SetUp() override
     {
         InstallPageTest::SetUp();
-        Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
+        Custom = ChooseGame(Games::Hl2Deathmatch);
     }
 
     ::testing::AssertionResult WorksEnd(std::chrono::milliseconds limit = HangLimit())

@@ -35,9 +35,7 @@ public:
 
     void ChooseDeathmatch(const std::string& flags = {})
     {
-        Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, flags);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
+        Custom = ChooseGame(Games::Hl2Deathmatch, flags);
     }
 
 protected:
@@ -257,8 +255,7 @@ TEST_F(TrueQuestions, AnInstallIntoNoGamesFolderSaysWhatItLeftOut)
 {
     const fs::path documents = Home / "Documents";
     fs::create_directories(documents);
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = documents.u16string();
+    Choose(Games::Hl2Deathmatch, documents);
     AnswerEveryQuestionYes();
     Install();
     const std::vector<Dialogs::TDialogCall> calls = Dialogs->Calls();

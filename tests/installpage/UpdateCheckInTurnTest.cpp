@@ -61,9 +61,7 @@ protected:
 
     void InstallDeathmatchOnce()
     {
-        Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-        Settings().Installation.Game = Games::Hl2Deathmatch;
-        Settings().Installation.UnpackPath = Custom.u16string();
+        Custom = ChooseGame(Games::Hl2Deathmatch);
         Install();
         ASSERT_EQ(LastMessage(), Success) << LastMessage().toStdString();
         Page.reset();
@@ -79,8 +77,7 @@ TEST_F(UpdateCheckInTurn, OpeningThePageNeverWaitsOnTheDisk)
     const fs::path dead = Scratch / "dead disk";
     const fs::path custom = dead / "steamapps/common/Half-Life 2 Deathmatch/hl2mp/custom";
     fs::create_directories(custom);
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = custom.u16string();
+    Choose(Games::Hl2Deathmatch, custom);
     {
         TDiskHangs hangs(dead);
         QElapsedTimer opening;
@@ -110,9 +107,7 @@ TEST_F(UpdateCheckInTurn, OpeningThePageNeverWaitsOnTheDisk)
 // answers the install runs to its end.
 TEST_F(UpdateCheckInTurn, PressingInstallNeverWaitsOnTheDisk)
 {
-    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
-    Settings().Installation.Game = Games::Hl2Deathmatch;
-    Settings().Installation.UnpackPath = custom.u16string();
+    const fs::path custom = ChooseGame(Games::Hl2Deathmatch);
     OpenPage();
     ASSERT_TRUE(CheckEnds());
     {
