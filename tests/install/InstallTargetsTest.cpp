@@ -84,14 +84,14 @@ TEST(InstallTargets, TheGameFolderHoldsTheChosenCustomFolderOrIsTheChosenFolder)
         TGame Game;
         const char* GameFolder;
     };
-    for (const Case& c : {Case{u"/s/common/Half-Life 2 Deathmatch/hl2mp/custom", 0, "/s/common/Half-Life 2 Deathmatch/hl2mp"},
-                          Case{u"/s/common/Half-Life 2 Deathmatch/hl2mp/custom//", 0,
-                               "/s/common/Half-Life 2 Deathmatch/hl2mp"},
-                          Case{u"/s/common/Half-Life 2/hl2_complete", 1, "/s/common/Half-Life 2/hl2_complete"},
-                          Case{u"/s/common/Half-Life 2/hl2_complete/", 1, "/s/common/Half-Life 2/hl2_complete"},
-                          Case{u"/s/sourcemods/HL2MMod_x/custom", 4, "/s/sourcemods/HL2MMod_x"},
-                          Case{u"/s/common/Portal/portal/custom", 5, "/s/common/Portal/portal"},
-                          Case{u"/s/common/Portal/portal", 5, ""}, Case{u"", 0, ""}})
+    for (const Case& c :
+         {Case{u"/s/common/Half-Life 2 Deathmatch/hl2mp/custom", 0, "/s/common/Half-Life 2 Deathmatch/hl2mp"},
+          Case{u"/s/common/Half-Life 2 Deathmatch/hl2mp/custom//", 0, "/s/common/Half-Life 2 Deathmatch/hl2mp"},
+          Case{u"/s/common/Half-Life 2/hl2_complete", 1, "/s/common/Half-Life 2/hl2_complete"},
+          Case{u"/s/common/Half-Life 2/hl2_complete/", 1, "/s/common/Half-Life 2/hl2_complete"},
+          Case{u"/s/sourcemods/HL2MMod_x/custom", 4, "/s/sourcemods/HL2MMod_x"},
+          Case{u"/s/common/Portal/portal/custom", 5, "/s/common/Portal/portal"},
+          Case{u"/s/common/Portal/portal", 5, ""}, Case{u"", 0, ""}})
         EXPECT_EQ(InstallFolderOf(c.Chosen, c.Game).GameFolder, std::filesystem::path(c.GameFolder))
             << std::filesystem::path(std::u16string(c.Chosen));
 }
@@ -106,6 +106,15 @@ std::vector<std::u16string> SpellingsOf(const std::u16string& folder)
     return {folder + u"/", folder + u"//", doubled, doubled + u"///"};
 }
 
+// Each game's folder with the gameinfo.txt that makes it one.
+void MakeGameFolders(std::initializer_list<std::filesystem::path> games)
+{
+    for (const std::filesystem::path& game : games) {
+        std::filesystem::create_directories(game);
+        KvxTest::WriteFile(game / "gameinfo.txt", "\"GameInfo\" { }");
+    }
+}
+
 TEST(InstallTargets, EverySpellingOfAChosenFolderGivesTheSameFolders)
 {
     namespace fs = std::filesystem;
@@ -115,10 +124,7 @@ TEST(InstallTargets, EverySpellingOfAChosenFolderGivesTheSameFolders)
     const fs::path rtx = common / "Half-Life 2 RTX/hl2rtx";
     const fs::path classic = common / "Half-Life 2/hl2_complete";
     const fs::path portal = common / "Portal/portal";
-    for (const fs::path& game : {deathmatch, rtx, classic, portal}) {
-        fs::create_directories(game);
-        KvxTest::WriteFile(game / "gameinfo.txt", "\"GameInfo\" { }");
-    }
+    MakeGameFolders({deathmatch, rtx, classic, portal});
     fs::create_directories(deathmatch / "custom");
     fs::create_directories(rtx / "Custom");
     struct Case {
@@ -170,10 +176,7 @@ TEST(InstallTargets, EachRedirectionOfTheChosenFolderIsNamedOnce)
     const fs::path common = scratch / "steamapps/common";
     const fs::path deathmatch = common / "Half-Life 2 Deathmatch/hl2mp";
     const fs::path rtx = common / "Half-Life 2 RTX/hl2rtx";
-    for (const fs::path& game : {deathmatch, rtx}) {
-        fs::create_directories(game);
-        KvxTest::WriteFile(game / "gameinfo.txt", "\"GameInfo\" { }");
-    }
+    MakeGameFolders({deathmatch, rtx});
     fs::create_directories(deathmatch / "custom/kvx");
     fs::create_directories(rtx / "Custom");
     fs::create_directories(rtx / "custom");
