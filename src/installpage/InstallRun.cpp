@@ -134,9 +134,10 @@ Dialogs::TAnswer TInstallRun::AskOrCancel(const QString& text, bool dangerous)
 {
     QuestionOpen = true;
     const QPointer<TInstallRun> alive(this);
-    const Dialogs::TAnswer answer = Dialogs::AskYesNoCancel(
-        Page, Dialogs::ConfirmationCaption, text, dangerous ? Dialogs::TDefaultAnswer::No : Dialogs::TDefaultAnswer::Yes,
-        dangerous ? Dialogs::TQuestionIcon::Warning : Dialogs::TQuestionIcon::Question);
+    const Dialogs::TAnswer answer =
+        Dialogs::AskYesNoCancel(Page, Dialogs::ConfirmationCaption, text,
+                                dangerous ? Dialogs::TDefaultAnswer::No : Dialogs::TDefaultAnswer::Yes,
+                                dangerous ? Dialogs::TQuestionIcon::Warning : Dialogs::TQuestionIcon::Question);
     if (!alive)
         return Dialogs::TAnswer::Cancel;
     QuestionOpen = false;
@@ -228,17 +229,25 @@ void TInstallRun::Begin(TAnswered answered)
 void TInstallRun::Planned(std::optional<TPlannedInstall> planned, std::shared_ptr<TInstall> install,
                           std::exception_ptr failure)
 {
+    GoOnWith(std::move(planned), failure, [this, &install](TPlannedInstall made) {
+        PlannedFolder = made.Plan.Folder;
+        Data.Settings.Installation.UnpackPath = PlannedFolder.Chosen;
+        AskAndInstall(std::move(made), std::move(install));
+    });
+}
+
+void TInstallRun::GoOnWith(std::optional<TPlannedInstall> planned, std::exception_ptr failure,
+                           const std::function<void(TPlannedInstall)>& next)
+{
     SetStage(TStage::Asking);
     if (!planned) {
         SetStage(TStage::Idle);
         ShowUnknownFailure(failure);
         return;
     }
-    PlannedFolder = planned->Plan.Folder;
-    Data.Settings.Installation.UnpackPath = PlannedFolder.Chosen;
     const QPointer<TInstallRun> alive(this);
     try {
-        AskAndInstall(std::move(*planned), std::move(install));
+        next(std::move(*planned));
     } catch (...) {
         if (!alive)
             return;
@@ -337,16 +346,42 @@ void TInstallRun::AskAndInstall(TPlannedInstall planned, std::shared_ptr<TInstal
     const bool accepted = PlanReady(planned) && PlayerAccepts(planned.Plan);
     if (!alive)
         return;
-    if (accepted)
-        planned = PrepareMadeCustomFolder(std::move(planned), install->Transaction);
-    if (!accepted || !PlanReady(planned)) {
+    if (!accepted)
         SetStage(TStage::Idle);
-        return;
-    }
+    else if (planned.Plan.MakesCustomFolder)
+        MakeCustomFolder(std::move(planned), std::move(install));
+    else
+        Write(std::move(planned.Plan), std::move(install));
+}
+
+void TInstallRun::MakeCustomFolder(TPlannedInstall planned, std::shared_ptr<TInstall> install)
+{
+    // Away from the window, as the plan was: the disk may stop answering.
+    Work.RunThenCallback<TPlannedInstall>(
+        OwnThreadWorks(),
+        [planned = std::move(planned), install](QPromise<TPlannedInstall>& promise) mutable {
+            return PrepareMadeCustomFolder(std::move(planned), install->Transaction,
+                                           {.Abandoned = [&promise] { return promise.isCanceled(); }});
+        },
+        [this, install](std::optional<TPlannedInstall> prepared, std::exception_ptr failure) {
+            GoOnWith(std::move(prepared), failure, [this, &install](TPlannedInstall made) {
+                const QPointer<TInstallRun> alive(this);
+                if (PlanReady(made))
+                    Write(std::move(made.Plan), install);
+                else if (alive)
+                    SetStage(TStage::Idle);
+            });
+        },
+        [this] { RunNotStarted(TUnstartedWork::Install); }, Testing.StartLimit);
+    SetStage(TStage::Planning);
+}
+
+void TInstallRun::Write(TInstallPlan plan, std::shared_ptr<TInstall> install)
+{
     // The plan as answered, which the install carries out and its result
     // tells of, the settings as they are now and the packs, all the work's
     // own: the install never reads the window's state.
-    auto answered = std::make_shared<const TInstallPlan>(std::move(planned.Plan));
+    auto answered = std::make_shared<const TInstallPlan>(std::move(plan));
     const QFutureWatcher<TInstalled>& installing = Work.RunThenCallback<TInstalled>(
         OwnThreadWorks(),
         [install = std::move(install), plan = std::move(answered), settings = Data.Settings,

@@ -26,7 +26,7 @@ class QWidget;
 namespace NS_KVX {
 class TAppData;
 enum class TBusyWith;
-}
+} // namespace NS_KVX
 
 class TInstallRun final : public QObject {
     Q_OBJECT
@@ -144,12 +144,20 @@ private:
     Dialogs::TAnswer AskOrCancel(const QString& text, bool dangerous);
     void Planned(std::optional<NS_KVX::TPlannedInstall> planned, std::shared_ptr<TInstall> install,
                  std::exception_ptr failure);
+    // A plan a work handed back goes on to `next`; a work that ended
+    // without one, or a `next` that throws, ends the install with a box.
+    void GoOnWith(std::optional<NS_KVX::TPlannedInstall> planned, std::exception_ptr failure,
+                  const std::function<void(NS_KVX::TPlannedInstall)>& next);
     // Says why the plan cannot go on; true when it can.
     bool PlanReady(const NS_KVX::TPlannedInstall& planned);
     // Asks each question of the plan, and applies to it the answers that
     // change what it keeps aside.
     bool PlayerAccepts(NS_KVX::TInstallPlan& plan);
     void AskAndInstall(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
+    // The "custom" folder the answered plan asks for, made away from the window.
+    void MakeCustomFolder(NS_KVX::TPlannedInstall planned, std::shared_ptr<TInstall> install);
+    // Writes the answered plan on the work's thread.
+    void Write(NS_KVX::TInstallPlan plan, std::shared_ptr<TInstall> install);
     // The install's end: its result, once no other box is open.
     void Installed(const std::optional<TInstalled>& result, std::exception_ptr failure);
     void ShowInstalled(const std::optional<TInstalled>& result, std::exception_ptr failure);

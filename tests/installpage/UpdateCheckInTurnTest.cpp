@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "install/InstallMarker.h"
@@ -122,6 +123,35 @@ TEST_F(UpdateCheckInTurn, PressingInstallNeverWaitsOnTheDisk)
     EXPECT_EQ(LastMessage(), Success) << LastMessage().toStdString();
 }
 
+// The game's "custom" folder is made only once the player has answered: the
+// disk stops answering then, and the window still looks at nothing there.
+TEST_F(UpdateCheckInTurn, MakingTheMissingCustomFolderNeverWaitsOnTheDisk)
+{
+    // A damaged archive leaves parts of ours out: a question.
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch, "damaged-archive");
+    Choose(Games::Hl2Deathmatch, custom);
+    fs::remove_all(custom);
+    OpenPage();
+    ASSERT_TRUE(CheckEnds());
+    std::optional<TDiskHangs> hangs;
+    Dialogs->WhileAsking = [&] {
+        hangs.emplace(Steam);
+        Dialogs->QueueYes();
+    };
+    Page->Btn_InstallToGame->click();
+    ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsRunning() || (hangs && hangs->CallsHeld() > 0); },
+                        "the answered install looked at the dead disk"));
+    ASSERT_TRUE(hangs) << "no question was asked: " << LastMessage().toStdString();
+    Dialogs->WhileAsking = nullptr;
+    QTest::qWait(100);
+    EXPECT_EQ(Page->Run->Stage(), TInstallRun::TStage::Planning);
+    EXPECT_EQ(hangs->CallsOfOwnThread(), 0);
+    hangs.reset();
+    ASSERT_TRUE(InstallEnds());
+    EXPECT_TRUE(fs::is_directory(custom / "kvx"));
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning")) << LastMessage().toStdString();
+}
+
 // A check of a record naming many files on a slow disk, so that it would
 // run for long: leaving the page ends it within a second.
 TEST_F(UpdateCheckInTurn, LeavingThePageDuringALargeCheckEndsIt)
@@ -209,10 +239,10 @@ TEST(WorkFailureReason, TheSystemsReasonAndThePathAreTold)
         {"a file system error",
          failure(fs::filesystem_error("cannot open", "/games/hl2mp/custom",
                                       std::make_error_code(std::errc::permission_denied))),
-         text + QStringLiteral("\n\nWhat went wrong: ") +
-             QString::fromStdString(SystemReasonText(EACCES)) +
+         text + QStringLiteral("\n\nWhat went wrong: ") + QString::fromStdString(SystemReasonText(EACCES)) +
              QStringLiteral(" (\"/games/hl2mp/custom\").")},
-        {"no memory", failure(std::bad_alloc()), text + QStringLiteral("\n\nWhat went wrong: there was not enough memory.")},
+        {"no memory", failure(std::bad_alloc()),
+         text + QStringLiteral("\n\nWhat went wrong: there was not enough memory.")},
         {"nothing said", failure(42), text},
         {"no failure", nullptr, text},
     };
