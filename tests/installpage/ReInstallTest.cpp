@@ -125,7 +125,9 @@ TEST_F(ReInstall, AHugeListedFileIsNeverReadAndTheQuestionComesAtOnce)
     InstallPrevious();
     const fs::path huge = Custom / "kvx/materials/huge.vtf";
     constexpr std::uintmax_t TwoGigabytes = std::uintmax_t(2) << 30;
-    { std::ofstream(huge, std::ios::binary).put('\0'); }
+    {
+        std::ofstream(huge, std::ios::binary).put('\0');
+    }
     fs::resize_file(huge, TwoGigabytes);
     const std::string marker = ReadFile(Custom / "kvx" / InstallMarkerFileName);
     WriteFile(Custom / "kvx" / InstallMarkerFileName,
@@ -197,27 +199,29 @@ TEST_F(ReInstall, WhatKilledInstallsLeftIsClearedByTheNext)
     EXPECT_EQ(ReadFile(KeptFolderHolding(Custom, "notes.txt") / "notes.txt"), "the player's notes");
 }
 
+// What a player does to an install of ours by hand, or by copying in a friend's.
+const std::pair<const char*, std::function<void(const fs::path&)>> PlayersEdits[] = {
+    {"files added",
+     [](const fs::path& kvx) {
+         WriteFile(kvx / "notes.txt", "the player's notes");
+         fs::create_directories(kvx / "sub");
+         WriteFile(kvx / "sub/autoexec.cfg", "bind x y");
+     }},
+    {"a file edited",
+     [](const fs::path& kvx) {
+         std::string layout = ReadFile(kvx / "scripts/hudlayout.res");
+         layout[layout.size() / 2] = layout[layout.size() / 2] == 'x' ? 'y' : 'x';
+         WriteFile(kvx / "scripts/hudlayout.res", layout);
+     }},
+    {"a file removed", [](const fs::path& kvx) { fs::remove(kvx / "scripts/hudanimations.txt"); }},
+};
+
 // A folder of ours the player changed by hand, or copied with a friend's
 // install, is kept aside whole; an unchanged one is replaced without a word.
 TEST_F(ReInstall, PlayersEditsAreKeptAsideAndAnUnchangedInstallReplaced)
 {
-    const std::pair<const char*, std::function<void(const fs::path&)>> edits[] = {
-        {"files added",
-         [](const fs::path& kvx) {
-             WriteFile(kvx / "notes.txt", "the player's notes");
-             fs::create_directories(kvx / "sub");
-             WriteFile(kvx / "sub/autoexec.cfg", "bind x y");
-         }},
-        {"a file edited",
-         [](const fs::path& kvx) {
-             std::string layout = ReadFile(kvx / "scripts/hudlayout.res");
-             layout[layout.size() / 2] = layout[layout.size() / 2] == 'x' ? 'y' : 'x';
-             WriteFile(kvx / "scripts/hudlayout.res", layout);
-         }},
-        {"a file removed", [](const fs::path& kvx) { fs::remove(kvx / "scripts/hudanimations.txt"); }},
-    };
     InstallPrevious();
-    for (const auto& [what, edit] : edits) {
+    for (const auto& [what, edit] : PlayersEdits) {
         SCOPED_TRACE(what);
         Dialogs->Clear();
         edit(Custom / "kvx");
@@ -237,6 +241,37 @@ TEST_F(ReInstall, PlayersEditsAreKeptAsideAndAnUnchangedInstallReplaced)
         EXPECT_EQ(LastMessage(), Success);
         EXPECT_EQ(CustomEntries(), (std::set<std::string>{"kvx", ".kvx-old-1"}));
         fs::remove_all(Custom / ".kvx-old-1");
+    }
+}
+
+// The plan found "kvx" unchanged, to be replaced; the player edits it while
+// a question is open. The install looks again as it replaces it: the edit
+// is kept aside whole, never deleted, and the result says where.
+TEST_F(ReInstall, AnEditMadeWhileAQuestionIsOpenIsKeptAsideWhole)
+{
+    InstallPrevious();
+    // Another addon beside ours: every install asks about it first.
+    fs::create_directories(Custom / "my_sounds/sound/player/footsteps");
+    WriteFile(Custom / "my_sounds/sound/player/footsteps/concrete1.wav", "RIFF");
+    for (const auto& [what, edit] : PlayersEdits) {
+        SCOPED_TRACE(what);
+        Dialogs->Clear();
+        std::map<std::string, std::string> edited;
+        Dialogs->WhileAsking = [this, &edit, &edited] {
+            edit(Custom / "kvx");
+            edited = TreeContents(Custom / "kvx");
+            Dialogs->QueueYes();
+        };
+        Install();
+        Dialogs->WhileAsking = nullptr;
+        ASSERT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
+        EXPECT_FALSE(Message(0).contains(QStringLiteral(".kvx-old-"))) << "the plan saw the edit before the question";
+        EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+        EXPECT_EQ(LastMessage(), Success + QStringLiteral("\n\n") + KeptText("kvx", Custom / ".kvx-old-1", true));
+        EXPECT_EQ(TreeContents(Custom / ".kvx-old-1"), edited);
+        EXPECT_EQ(InstalledState(Custom / "kvx"), TInstalledState::Unchanged);
+        fs::remove_all(Custom / ".kvx-old-1");
+        Page.reset();
     }
 }
 
