@@ -4,10 +4,15 @@
 
 namespace NS_KVX {
 
-TReadBudget::TReadBudget(std::uint64_t maxBytes, std::chrono::milliseconds maxTime,
-                         std::function<bool()> abandoned)
-    : MaxBytes(maxBytes), Deadline(std::chrono::steady_clock::now() + maxTime), Abandoned(std::move(abandoned))
+TReadBudget::TReadBudget(std::uint64_t maxBytes, std::chrono::milliseconds maxTime, std::function<bool()> abandoned,
+                         TReadClock clock)
+    : MaxBytes(maxBytes), Clock(std::move(clock)), Deadline(Now() + maxTime), Abandoned(std::move(abandoned))
 {
+}
+
+std::chrono::steady_clock::time_point TReadBudget::Now() const
+{
+    return Clock ? Clock() : std::chrono::steady_clock::now();
 }
 
 bool TReadBudget::Stop(TReadBound bound)
@@ -23,7 +28,7 @@ bool TReadBudget::Holds()
         return false;
     if (Abandoned && Abandoned())
         return Stop(TReadBound::Abandoned);
-    if (std::chrono::steady_clock::now() > Deadline)
+    if (Now() > Deadline)
         return Stop(TReadBound::Time);
     return true;
 }

@@ -14,11 +14,15 @@ namespace NS_KVX {
 // named more entries than are read, so what lies past them is not known.
 enum class TReadBound : std::uint8_t { None, Bytes, Time, Abandoned, Entries };
 
+// The clock a budget's time is read on: the steady clock unless a test moves one on.
+using TReadClock = std::function<std::chrono::steady_clock::time_point()>;
+
 class TReadBudget {
 public:
     // `abandoned`, when given, says whether nobody waits for the reading any
     // more; it is asked from the reading's thread at each look.
-    TReadBudget(std::uint64_t maxBytes, std::chrono::milliseconds maxTime, std::function<bool()> abandoned = {});
+    TReadBudget(std::uint64_t maxBytes, std::chrono::milliseconds maxTime, std::function<bool()> abandoned = {},
+                TReadClock clock = {});
 
     // Counts bytes about to be read or parsed; false, and nothing counted,
     // when they would pass the bound.
@@ -33,7 +37,10 @@ public:
 private:
     bool Stop(TReadBound bound);
 
+    std::chrono::steady_clock::time_point Now() const;
+
     std::uint64_t MaxBytes;
+    TReadClock Clock;
     std::chrono::steady_clock::time_point Deadline;
     std::function<bool()> Abandoned;
     std::uint64_t Bytes = 0;

@@ -216,7 +216,7 @@ TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths
 
 TReadBudget BudgetOf(const TGameCheckBounds& bounds)
 {
-    return {bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned};
+    return {bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned, bounds.Testing.Clock};
 }
 
 // Whether the install of that game reads every file the record names.

@@ -57,6 +57,9 @@ struct TGameFileChange {
 struct TGameCheckTestSeams {
     // Called before each recorded file is looked up; tests make the disk slow.
     std::function<void()> BeforeEachFile{};
+    // The clock the check's time bound is read on: a test makes the check
+    // late at a look of its choosing, whatever the machine's speed.
+    TReadClock Clock{};
 };
 
 // How much one check may do. A marker is ours only by its first line: one

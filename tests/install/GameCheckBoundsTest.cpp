@@ -5,8 +5,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 
+#include "install/CheckEnders.h"
 #include "install/GameReadingTestSupport.h"
 #include "install/GameUpdateCheck.h"
 #include "install/InstallMarker.h"
@@ -19,7 +19,6 @@ namespace {
 
 using namespace NS_KVX;
 using namespace KvxTest;
-using namespace std::chrono_literals;
 
 // As many entries as the largest archives of the engine's games list.
 constexpr std::size_t LargeArchiveEntries = 400000;
@@ -101,9 +100,9 @@ TEST_F(GameCheckBounds, ArchiveDirectoriesCountTowardTheByteBound)
 TEST_F(GameCheckBounds, TheCheckSaysWhichBoundEndedIt)
 {
     MakeGame(2, 1000);
-    TGameCheckBounds late;
-    late.MaxTime = 50ms;
-    late.Testing.BeforeEachFile = [] { std::this_thread::sleep_for(60ms); };
+    const TCheckEnders enders;
+    TGameCheckBounds late = enders.Bounds();
+    late.Testing.BeforeEachFile = [&enders] { *enders.Late = true; };
     EXPECT_EQ(Check(late).EndedBy, TReadBound::Time);
 
     TGameCheckBounds abandoned;
@@ -120,26 +119,20 @@ TEST_F(GameCheckBounds, TheWalkOverArchivesStopsAtTheFirstLookAfterABound)
     MakeGame(8, 1000);
     struct TCase {
         const char* Name;
-        std::chrono::milliseconds MaxTime;
-        std::function<void(std::atomic<bool>& abandoned)> OnFirstOpen;
+        std::function<void(const TCheckEnders&)> OnFirstOpen;
         TReadBound EndedBy;
     };
     const TCase cases[] = {
-        {"left behind", std::chrono::hours(1), [](std::atomic<bool>& abandoned) { abandoned = true; },
-         TReadBound::Abandoned},
-        // Long enough to reach the first archive on a busy machine, then passed at once.
-        {"late", AtOnce(), [](std::atomic<bool>&) { std::this_thread::sleep_for(AtOnce() + 50ms); }, TReadBound::Time},
+        {"left behind", [](const TCheckEnders& enders) { *enders.Abandoned = true; }, TReadBound::Abandoned},
+        {"late", [](const TCheckEnders& enders) { *enders.Late = true; }, TReadBound::Time},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto abandoned = std::make_shared<std::atomic<bool>>(false);
-        TGameCheckBounds bounds;
-        bounds.MaxBytes = UINT64_MAX;
-        bounds.MaxTime = c.MaxTime;
-        bounds.Abandoned = [abandoned] { return abandoned->load(); };
-        TStreamOpensWatched opens(Game, [&c, abandoned](const char* path) {
+        const TCheckEnders enders;
+        const TGameCheckBounds bounds = enders.Bounds();
+        TStreamOpensWatched opens(Game, [&c, &enders](const char* path) {
             if (std::string_view(path).ends_with("large00_dir.vpk"))
-                c.OnFirstOpen(*abandoned);
+                c.OnFirstOpen(enders);
         });
         EXPECT_EQ(Check(bounds).EndedBy, c.EndedBy);
         // The first archive's header, and nothing after it.

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "install/CheckEnders.h"
 #include "install/GameReadingTestSupport.h"
 #include "install/GameUpdateCheck.h"
 #include "install/InstallMarker.h"
@@ -24,7 +24,6 @@ namespace {
 
 using namespace NS_KVX;
 using namespace KvxTest;
-using namespace std::chrono_literals;
 
 // As many addons as a player could never gather, but a disk may hold.
 constexpr int ManyAddons = 20000;
@@ -86,30 +85,23 @@ TEST_F(GameCheckWalks, ABoundPassedWhileTheAddonsAreListedEndsTheCheck)
     AddAddonFolders(ManyAddons);
     struct TCase {
         const char* Name;
-        std::chrono::milliseconds MaxTime;
-        std::function<void(std::atomic<bool>& abandoned)> AtTheThousandthLook;
+        std::function<void(const TCheckEnders&)> AtTheThousandthLook;
         TReadBound EndedBy;
     };
     const TCase cases[] = {
-        // Long enough for a thousand looks on a busy machine, then passed at once.
-        {"late", AtOnce(), [](std::atomic<bool>&) { std::this_thread::sleep_for(AtOnce() + 50ms); }, TReadBound::Time},
-        {"left behind", std::chrono::hours(1), [](std::atomic<bool>& abandoned) { abandoned = true; },
-         TReadBound::Abandoned},
+        {"late", [](const TCheckEnders& enders) { *enders.Late = true; }, TReadBound::Time},
+        {"left behind", [](const TCheckEnders& enders) { *enders.Abandoned = true; }, TReadBound::Abandoned},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto abandoned = std::make_shared<std::atomic<bool>>(false);
-        TGameCheckBounds bounds;
-        bounds.MaxTime = c.MaxTime;
-        bounds.MaxBytes = UINT64_MAX;
-        bounds.Abandoned = [abandoned] { return abandoned->load(); };
+        const TCheckEnders enders;
         int calls = 0;
         {
             TDiskCallsWatched watched(Custom, [&] {
                 if (++calls == 1000)
-                    c.AtTheThousandthLook(*abandoned);
+                    c.AtTheThousandthLook(enders);
             });
-            const TGameCheck check = Check(bounds);
+            const TGameCheck check = Check(enders.Bounds());
             EXPECT_FALSE(check.Finished);
             EXPECT_EQ(check.EndedBy, c.EndedBy);
             EXPECT_TRUE(check.Changes.empty());

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <thread>
 
+#include "install/CheckEnders.h"
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageTestSupport.h"
 #include "steam/SteamTestSupport.h"
@@ -219,10 +220,11 @@ TEST_F(GameChange, AForgedRecordIsNeverReadAndALongCheckEndsWithANote)
     EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
     Page.reset();
 
-    TGameCheckBounds slow;
-    slow.MaxTime = std::chrono::milliseconds(200);
-    slow.Testing.BeforeEachFile = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
-    OpenAndLetItCheck(slow);
+    // Late at its first recorded file, however quick the machine.
+    const TCheckEnders enders;
+    TGameCheckBounds late = enders.Bounds();
+    late.Testing.BeforeEachFile = [&enders] { *enders.Late = true; };
+    OpenAndLetItCheck(late);
     EXPECT_EQ(Page->Lbl_MainTip1->text(), GameCheckEndedText(TReadBound::Time));
     EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
 }
