@@ -261,9 +261,8 @@ TEST_F(RealDialogs, FolderDialogShowsDotFoldersAndWholeToolButtons)
         const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
         return first.isValid() && !list->model()->match(first, Qt::DisplayRole, name, 1, Qt::MatchExactly).isEmpty();
     };
-    for (int turn = 0; turn < 100 && !listed(".local"); ++turn)
-        QTest::qWait(20);
-    EXPECT_TRUE(listed(".local"));
+    // The dialog lists the folder on a thread of its own, as slow as the machine.
+    ASSERT_TRUE(KvxTest::WaitFor([&listed] { return listed(".local"); }, "the home folder's \".local\" listed"));
     const QList<QToolButton*> buttons = dialog->findChildren<QToolButton*>();
     ASSERT_FALSE(buttons.isEmpty());
     for (QToolButton* button : buttons) {
