@@ -535,14 +535,12 @@ void TF_HudBuilder::PBtn_CopyColorSchemeHexToClipboardClick()
 void TF_HudBuilder::Btn_SaveHudClick()
 {
     ExportHudBuild(this, *GetEditableHud(Data.Settings));
-    setFocus();
 }
 
 void TF_HudBuilder::Btn_LoadHudClick()
 {
     if (ImportHudBuild(this, *GetEditableHud(Data.Settings)))
         RefreshHudBuilder();
-    setFocus();
 }
 
 void TF_HudBuilder::Btn_ChangePaletteClick()

@@ -68,34 +68,48 @@ void ShowInScrollAreas(const QWidget* widget, QRect rect)
     }
 }
 
-// Where the keyboard is inside widget, in its own coordinates: a grid's
-// current cell (the grid scrolled to it first), the cursor or current item
-// a control reports as Qt's cursor rectangle; an empty rectangle for a
-// control that reports none.
-QRect KeyboardPlace(QWidget& widget)
+// A grid's current cell in the grid's coordinates, the grid scrolled to it
+// first; without one, the grid's first line (its header and first row), where
+// the keyboard starts.
+QRect CurrentCell(QAbstractItemView& view)
 {
-    if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
-        if (!view->currentIndex().isValid())
-            return {};
-        view->scrollTo(view->currentIndex());
-        const QWidget* viewport = view->viewport();
-        const QRect cell = view->visualRect(view->currentIndex()).intersected(viewport->rect());
-        return cell.isEmpty() ? QRect() : cell.translated(viewport->mapTo(view, QPoint(0, 0)));
+    const QWidget* viewport = view.viewport();
+    const QPoint offset = viewport->mapTo(&view, QPoint(0, 0));
+    if (!view.currentIndex().isValid()) {
+        const QModelIndex first = view.model() ? view.model()->index(0, 0) : QModelIndex();
+        const int firstRow = first.isValid() ? view.visualRect(first).height() : 0;
+        return QRect(0, 0, view.width(), std::min(view.height(), offset.y() + firstRow));
     }
+    view.scrollTo(view.currentIndex());
+    const QRect cell = view.visualRect(view.currentIndex()).intersected(viewport->rect());
+    return cell.isEmpty() ? QRect() : cell.translated(offset);
+}
+
+// Where a control reports its cursor or current item (Qt's cursor
+// rectangle), in its own coordinates; empty for a control that reports none.
+QRect CursorPlace(QWidget& widget)
+{
     const QRect cursor = widget.inputMethodQuery(Qt::ImCursorRectangle).toRect();
     if (cursor == widget.QWidget::inputMethodQuery(Qt::ImCursorRectangle).toRect())
         return {};
     return cursor.intersected(widget.rect());
 }
 
-// The whole control where it fits, then the place inside it: a control
-// larger than the area shows where the keyboard is in it.
+// Only as far as the keyboard's place needs. A grid shows its current cell,
+// never itself whole: one nearly the page's height would push the page's
+// tabs and first lines out of sight. Another control shows whole where it
+// fits, then the place inside it.
 void ShowKeyboardPlace(QWidget& widget)
 {
     if (!widget.isVisible())
         return;
+    if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
+        if (const QRect cell = CurrentCell(*view); !cell.isEmpty())
+            ShowInScrollAreas(view, cell);
+        return;
+    }
     ShowInScrollAreas(&widget, widget.rect());
-    if (const QRect place = KeyboardPlace(widget); !place.isEmpty())
+    if (const QRect place = CursorPlace(widget); !place.isEmpty())
         ShowInScrollAreas(&widget, place);
 }
 

@@ -754,6 +754,9 @@ void TF_Main::ShowPage(std::unique_ptr<QWidget> page, QAction* button)
     Scr_Page->setWidget(page.get());
     Scr_Page->show();
     static_cast<TPageArea*>(Scr_Page)->FitPage();
+    // A page opens at its start, wherever the one before stood.
+    Scr_Page->horizontalScrollBar()->setValue(0);
+    Scr_Page->verticalScrollBar()->setValue(0);
     PageForm = std::move(page);
     PageButton = button;
     old.reset();

@@ -13,9 +13,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "ShellTestSupport.h"
@@ -115,6 +117,51 @@ QString InstallButtonOutOfSight(const TF_InstallToGame& page)
     return OutOfSight(page.Btn_InstallToGame, page.Btn_InstallToGame->rect());
 }
 
+// The room the program leaves round the keyboard's place once it scrolls.
+constexpr int FocusMargin = 8;
+
+// Where the keyboard is, in the coordinates of content: a grid's current
+// cell, else the control with the focus.
+QRect KeyboardPlaceIn(const QWidget& content)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return {};
+    QRect place = focus->rect();
+    if (const auto* grid = qobject_cast<const QAbstractItemView*>(focus); grid && grid->currentIndex().isValid())
+        place = CurrentCell(*grid);
+    return QRect(focus->mapTo(&content, place.topLeft()), place.size());
+}
+
+// Why a scroll area stands further than the keyboard needs, or nothing: one
+// that holds the focus scrolls only until the keyboard's place shows with
+// the margin round it (to the place's start where the place is larger than
+// the area), any other stays at its start.
+QString ScrolledTooFar(const QScrollArea& area)
+{
+    const QWidget* content = area.widget();
+    const QWidget* focus = QApplication::focusWidget();
+    QPoint needed(0, 0);
+    if (focus && content->isAncestorOf(focus)) {
+        const QRect place = KeyboardPlaceIn(*content);
+        const QSize room = area.viewport()->size();
+        const auto need = [](int start, int length, int room) {
+            return length > room ? start : std::max(0, start + length + FocusMargin - room);
+        };
+        needed = {need(place.x(), place.width(), room.width()), need(place.y(), place.height(), room.height())};
+    }
+    const QPoint at(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value());
+    if (at.x() <= needed.x() && at.y() <= needed.y())
+        return {};
+    return QStringLiteral("%1 stands at %2,%3 where %4,%5 shows %6")
+        .arg(NameOf(&area))
+        .arg(at.x())
+        .arg(at.y())
+        .arg(needed.x())
+        .arg(needed.y())
+        .arg(NameOf(focus));
+}
+
 // Whether the page area scrolls at all: on a screen where the page fits,
 // nothing is ever out of sight.
 bool PageAreaScrolls(const TF_Main& window)
@@ -209,6 +256,59 @@ TEST_F(ScreenFitFocus, TabShowsEveryControlItReaches)
         }
     }
     faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every page opens at its top, by a click on its button and by its Alt key,
+// though the page before was scrolled to its end: the page area and the
+// page's own scroll panels stand at their start, unless the keyboard's place
+// needs them further, and then no further; so the page's tabs, switches and
+// first lines show whole.
+TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
+{
+    TF_Main& window = StartSmall();
+    QStringList faults;
+    const auto open = [&window](QAction* button, bool byKey) {
+        if (byKey) {
+            const QString text = button->iconText();
+            const QChar letter = text.at(text.indexOf(u'&') + 1).toUpper();
+            QTest::keyClick(&window, Qt::Key(letter.unicode()), Qt::AltModifier);
+        } else if (QWidget* onBar = window.BarManager_MainBar->widgetForAction(button)) {
+            QTest::mouseClick(onBar, Qt::LeftButton);
+        } else {
+            // An item of the Editors menu, as its click does.
+            button->trigger();
+        }
+    };
+    for (QAction* button : window.PageButtons()) {
+        if (!button->isEnabled())
+            continue;
+        const bool hasKey = window.BarManager_MainBar->widgetForAction(button) ||
+                            window.findChild<QShortcut*>(QStringLiteral("Key_") + button->objectName());
+        for (const bool byKey : {false, true}) {
+            if (byKey && !hasKey)
+                continue;
+            const QString how = QStringLiteral("%1 by %2: ").arg(button->text().trimmed(), byKey ? "Alt" : "a click");
+            // From another page, scrolled to its end.
+            window.BarBtn_Click(button == window.BarBtn_Crosshair ? window.BarBtn_HudBuilder : window.BarBtn_Crosshair);
+            ASSERT_TRUE(KvxTest::WaitFor([&] { return window.isEnabled(); }, "the page before opened"));
+            QTest::qWait(20);
+            window.Scr_Page->verticalScrollBar()->setValue(window.Scr_Page->verticalScrollBar()->maximum());
+            window.Scr_Page->horizontalScrollBar()->setValue(window.Scr_Page->horizontalScrollBar()->maximum());
+            open(button, byKey);
+            ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == button && window.isEnabled(); },
+                                         "the page opened"))
+                << how.toStdString();
+            QTest::qWait(20);
+            if (const QString fault = FocusOutOfSight(); !fault.isEmpty())
+                faults << how + fault;
+            for (const QScrollArea* area : window.findChildren<QScrollArea*>())
+                if (area->isVisible() && area->widget() &&
+                    (area == window.Scr_Page || window.Page()->isAncestorOf(area)))
+                    if (const QString fault = ScrolledTooFar(*area); !fault.isEmpty())
+                        faults << how + fault;
+        }
+    }
     EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -2,12 +2,14 @@
 // focus (a page's grid on its current row), however the page was opened,
 // and keys typed while a page switch waits reach the new page.
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <cstdlib>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -134,6 +136,126 @@ TEST_F(PageFocus, KeysTypedWhileAPageSwitchWaitsReachTheNewPage)
     EXPECT_NE(afterTab, opensOn) << "the Tab typed during the switch was lost";
     EXPECT_NE(afterTab, NameOf(nullptr));
     EXPECT_EQ(window.PageButtonShown(), window.BarBtn_HudBuilder);
+}
+
+namespace {
+
+// A page's button that opens a file dialog, and the file the dialog answers
+// with: none cancels it.
+struct TDialogButton {
+    QAction* TF_Main::*Page;
+    const char* Button;
+    const char* File;
+};
+
+// Opens the page (anew when another is shown) and gives the button the
+// focus as Tab does; null when the page does not show it.
+QAbstractButton* FocusButton(TF_Main& window, QAction* page, const char* name)
+{
+    window.BarBtn_Click(page);
+    if (!KvxTest::WaitFor([&] { return window.PageButtonShown() == page && window.isEnabled(); }, "the page opened"))
+        return nullptr;
+    auto* button = window.Page()->findChild<QAbstractButton*>(QLatin1String(name));
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return nullptr;
+    button->setFocus(Qt::TabFocusReason);
+    return button;
+}
+
+// Space, to the control with the focus as the keyboard sends it.
+void PressSpace(TF_Main& window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_Space);
+}
+
+} // namespace
+
+// Wherever a page's button opens a file dialog, the focus is back on it
+// when the dialog ends, saved, loaded or cancelled: Space opens it again.
+TEST_F(PageFocus, AFileDialogGivesTheFocusBackToItsButton)
+{
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    TF_Main& window = StartBuilt();
+    // Their Save and Load buttons work on a build of the player's own.
+    Data.Settings.HudBuilder.UseCustomHud = true;
+    Data.Settings.GUI.UseCustomGuiTheme = true;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Each file is saved before it is loaded.
+    const TDialogButton buttons[] = {
+        {&TF_Main::BarBtn_HudBuilder, "Btn_SaveHud", "hud.ini"},
+        {&TF_Main::BarBtn_HudBuilder, "Btn_SaveHud", nullptr},
+        {&TF_Main::BarBtn_HudBuilder, "Btn_LoadHud", "hud.ini"},
+        {&TF_Main::BarBtn_HudBuilder, "Btn_LoadHud", nullptr},
+        {&TF_Main::BarBtn_GuiThemeEditor, "Btn_GuiTheme_Save", "theme.ini"},
+        {&TF_Main::BarBtn_GuiThemeEditor, "Btn_GuiTheme_Load", "theme.ini"},
+        {&TF_Main::BarBtn_GuiThemeEditor, "Btn_GuiTheme_Load", nullptr},
+        {&TF_Main::BarBtn_MainCommandsAndFonts, "Btn_CmdBuilderTable_Save", "menu.kvx_commands"},
+        {&TF_Main::BarBtn_MainCommandsAndFonts, "Btn_CmdBuilderTable_Load", "menu.kvx_commands"},
+        {&TF_Main::BarBtn_MainCommandsAndFonts, "Btn_CmdBuilderTable_Load", nullptr},
+    };
+    for (const TDialogButton& row : buttons) {
+        SCOPED_TRACE(std::string(row.Button) + (row.File ? " answered " : " cancelled ") + (row.File ? row.File : ""));
+        QAbstractButton* button = FocusButton(window, window.*row.Page, row.Button);
+        ASSERT_NE(button, nullptr);
+        if (row.File)
+            dialogs->QueueFileName(files.filePath(QLatin1String(row.File)));
+        else
+            dialogs->QueueCancel();
+        const std::size_t before = dialogs->Calls().size();
+        PressSpace(window);
+        ASSERT_EQ(dialogs->Calls().size(), before + 1);
+        EXPECT_EQ(QApplication::focusWidget(), button) << NameOf(QApplication::focusWidget()).toStdString();
+        dialogs->QueueCancel();
+        PressSpace(window);
+        EXPECT_EQ(dialogs->Calls().size(), before + 2) << "Space did not open the dialog again";
+    }
+    EXPECT_EQ(dialogs->Unanswered(), 0);
+}
+
+// Qt's own dialogs closed by Escape: the focus is back on the button that
+// opened them once the window is active again.
+TEST_F(PageFocus, EscapeGivesTheFocusBackToTheDialogsButton)
+{
+    TF_Main& window = StartBuilt();
+    Data.Settings.HudBuilder.UseCustomHud = true;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int closed = 0;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&closed] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            ++closed;
+        }
+    });
+    closer.start();
+    Dialogs::TDialogBackend* fake = Dialogs::SetBackend(nullptr);
+    const std::pair<QAction * TF_Main::*, const char*> buttons[] = {
+        {&TF_Main::BarBtn_HudBuilder, "Btn_SaveHud"},
+        {&TF_Main::BarBtn_HudBuilder, "Btn_LoadHud"},
+        {&TF_Main::BarBtn_SpectatorModeEditor, "Btn_AboutCustomFontForPlayer"},
+    };
+    for (const auto& [page, name] : buttons) {
+        SCOPED_TRACE(name);
+        QAbstractButton* button = FocusButton(window, window.*page, name);
+        if (!button)
+            ADD_FAILURE() << "no button";
+        for (int press = 0; button && press < 2; ++press) {
+            const int before = closed;
+            PressSpace(window);
+            EXPECT_EQ(closed, before + 1) << "Space opened no dialog";
+            // The window manager makes the window active again.
+            window.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_TRUE(KvxTest::WaitFor([&] { return QApplication::focusWidget() == button; }, "the button focused"))
+                << NameOf(QApplication::focusWidget()).toStdString();
+        }
+    }
+    Dialogs::SetBackend(fake);
 }
 
 namespace {
