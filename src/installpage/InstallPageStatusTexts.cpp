@@ -256,33 +256,37 @@ QString WithReasonOf(const QString& text, const std::exception_ptr& failure)
     return reason.isEmpty() ? text : text + QStringLiteral("\n\nWhat went wrong: %1.").arg(reason);
 }
 
-QString WorkNotStartedText(TUnstartedWork work)
+QString WorkNotStartedText(TUnstartedWork work, TNotBegun why)
 {
-    const QString cause = QStringLiteral("Too many programs or threads may be running, or earlier "
-                                         "work of KVX may still wait on a disk that stopped "
-                                         "answering.");
-    const QString advice = QStringLiteral("Close programs you do not need, then try again. If it "
-                                          "happens again, restart KVX.");
+    const QString cause = QStringLiteral(
+        "Too many programs or threads may be running, or earlier work of KVX may still wait on a disk that stopped "
+        "answering.");
+    const QString advice =
+        QStringLiteral("Close programs you do not need, then try again. If it happens again, restart KVX.");
+    const bool behind = why == TNotBegun::BehindRunningWorks;
     switch (work) {
     case TUnstartedWork::FolderSearch:
-        return QStringLiteral("KVX could not start looking for the game's folder: "
-                              "the system gave it no thread for "
-                              "it. If the folder shown is not the game's, choose "
-                              "it with the button on the right.");
+        if (behind)
+            return QStringLiteral("KVX could not start looking for the game's folder: earlier work of KVX still "
+                                  "waits on a disk that stopped answering. If the folder shown is not the game's, "
+                                  "choose it with the button on the right.");
+        return QStringLiteral("KVX could not start looking for the game's folder: the system gave it no thread for "
+                              "it. If the folder shown is not the game's, choose it with the button on the right.");
     case TUnstartedWork::FolderCheck:
-        return QStringLiteral("The install could not start: the system gave KVX no "
-                              "thread to check the chosen folder "
+        return QStringLiteral("The install could not start: the system gave KVX no thread to check the chosen folder "
                               "on. %1\n\n%2")
             .arg(cause, advice);
     case TUnstartedWork::Install:
-        return QStringLiteral("The install could not start writing: the system "
-                              "gave KVX no thread to write the "
+        return QStringLiteral("The install could not start writing: the system gave KVX no thread to write the "
                               "files on, and no file was written. %1\n\n%2")
             .arg(cause, advice);
     case TUnstartedWork::GameCheck: break;
     }
-    return QStringLiteral("The check of the game's files since the last install could not start: "
-                          "the system gave "
+    if (behind)
+        return QStringLiteral("The check of the game's files since the last install did not run: an earlier check "
+                              "is still reading the game's files, whose disk is slow or stopped answering. Install "
+                              "again if the game was updated.");
+    return QStringLiteral("The check of the game's files since the last install could not start: the system gave "
                           "KVX no thread for it. Install again if the game was updated.");
 }
 
