@@ -528,7 +528,8 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
         questions.push_back({TInstallQuestion::StopsTheGame, false, true});
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
-    if (!plan.LoadedBeside.empty() || playersEntryKept)
+    // A folder left where it stops the game is asked about once more, before the install.
+    if (!plan.LoadedBeside.empty() || playersEntryKept || !plan.StopsTheGame.empty())
         questions.push_back({TInstallQuestion::EntriesBeside,
                              !plan.StopsTheGame.empty() || !plan.DropsOurs.empty() || playersEntryKept,
                              !plan.DropsOurs.empty() || !plan.Mount.AddonsUsedInsteadOfOurs.empty()});

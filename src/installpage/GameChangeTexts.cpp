@@ -188,7 +188,8 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
             .arg(other, QString::fromUtf16(GameName(game)));
     }
     case TGameChange::OursDropped:
-        return QStringLiteral("The game does not load the KVX-HUD while \"%1\" is in \"custom\": %2")
+        return QStringLiteral("The game does not load the KVX-HUD while \"%1\" is in \"custom\": %2 Installing "
+                              "again does not change that.")
             .arg(addon, WhyOursIsDroppedText(cause.Addon));
     case TGameChange::MergedWithEarlierCopy:
         return QStringLiteral("The KVX-HUD's copies of %2 were merged with \"%1\", an earlier KVX-HUD install kept "
@@ -243,7 +244,9 @@ TGameChangeQuestion GameChangeQuestion(const TGameCheck& check, TGame game)
     for (const auto& [cause, files] : causes) {
         if (paragraphs.size() < MostChangeParagraphs)
             paragraphs << ChangeParagraph(cause, files, Quoted(check.GameFolder), game);
-        question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone;
+        // Installing again loses what is gone, and brings back nothing the game leaves out.
+        question.Dangerous =
+            question.Dangerous || cause.Kind == TGameChange::FilesGone || cause.Kind == TGameChange::OursDropped;
     }
     if (causes.size() > std::size_t(MostChangeParagraphs))
         paragraphs << QStringLiteral("And %1 more changes of the game's files or of addons, which installing again "

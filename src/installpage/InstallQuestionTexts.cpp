@@ -139,8 +139,9 @@ QString StopsTheGameQuestion(const TInstallPlan& plan)
                           "mistake, and stops with an error.\n\nBy pressing \"Yes\" the program keeps %4, with "
                           "everything in %5, where the game does not look: %6. Nothing in %4 is deleted; to use %7 "
                           "files, move them into a folder of their own inside \"custom\" (\"custom/my_addon/scripts\", "
-                          "for scripts).\n\nBy pressing \"No\" the program installs and leaves %4 where %2, and the "
-                          "game does not start.\n\nDo you want to move %4 aside?")
+                          "for scripts).\n\nBy pressing \"No\" the program leaves %4 where %2 and asks once more "
+                          "before it installs beside %5; the game does not start while %2 there.\n\nDo you want to "
+                          "move %4 aside?")
         .arg(NamesText(stoppers), one ? QStringLiteral("it is") : QStringLiteral("they are"),
              one ? QStringLiteral("that") : QStringLiteral("such a"),
              one ? QStringLiteral("it") : QStringLiteral("them"), one ? QStringLiteral("it") : QStringLiteral("them"),
