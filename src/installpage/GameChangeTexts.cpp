@@ -176,6 +176,14 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
         const std::optional<TGame> madeFor = files.front()->MadeFor;
         const QString other = madeFor ? QStringLiteral("another game, %1").arg(QString::fromUtf16(GameName(*madeFor)))
                                       : QStringLiteral("another game");
+        // Through a shared custom folder it is that game's own, and loaded by it.
+        if (!files.front()->SharedCustom.empty())
+            return QStringLiteral("The folder \"custom\" leads to %3, the \"custom\" folder of %1, which the two "
+                                  "games share: the KVX-HUD in it is the one installed for %1, and %1 loads it. "
+                                  "Installing again replaces it with one made for %2, which %1 then loads in its "
+                                  "place.")
+                .arg(QString::fromUtf16(GameName(*madeFor)), QString::fromUtf16(GameName(game)),
+                     Quoted(files.front()->SharedCustom));
         // Written through a link, it was never copied: it is the other game's install itself.
         if (!files.front()->LinkTo.empty())
             return QStringLiteral("The KVX-HUD in this folder is a link to %3, where it was installed for %1: its "
@@ -244,9 +252,10 @@ TGameChangeQuestion GameChangeQuestion(const TGameCheck& check, TGame game)
     for (const auto& [cause, files] : causes) {
         if (paragraphs.size() < MostChangeParagraphs)
             paragraphs << ChangeParagraph(cause, files, Quoted(check.GameFolder), game);
-        // Installing again loses what is gone, and brings back nothing the game leaves out.
-        question.Dangerous =
-            question.Dangerous || cause.Kind == TGameChange::FilesGone || cause.Kind == TGameChange::OursDropped;
+        // Installing again loses what is gone, brings back nothing the game
+        // leaves out, and replaces another game's interface in a shared folder.
+        question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone ||
+                             cause.Kind == TGameChange::OursDropped || !files.front()->SharedCustom.empty();
     }
     if (causes.size() > std::size_t(MostChangeParagraphs))
         paragraphs << QStringLiteral("And %1 more changes of the game's files or of addons, which installing again "

@@ -184,6 +184,19 @@ QString CustomLeadsOutQuestion(const TInstallPlan& plan)
                                       "what stands in its way."));
 }
 
+// The game's custom folder is another's, by a link: the install there is
+// that game's, which the new one replaces for both.
+QString AnotherGamesInstallQuestion(const TInstallPlan& plan)
+{
+    const QString other = QString::fromUtf16(GameName(plan.SharedWith.value_or(plan.Game)));
+    return QStringLiteral("The folder %1 leads to %2, the \"custom\" folder of %3, which the two games share: the "
+                          "folder \"kvx\" in it is the KVX-HUD installed for %3, and %3 loads it.\n\nBy pressing "
+                          "\"Yes\" the program replaces it with a KVX-HUD made for %4, which %3 then loads in its "
+                          "place, with this game's values.\n\nBy pressing \"No\" the program installs nothing, and "
+                          "%3 keeps its KVX-HUD.\n\nDo you want to replace the KVX-HUD of %3?")
+        .arg(Quoted(plan.Folder.Workspace), Quoted(plan.SharedCustom), other, QString::fromUtf16(GameName(plan.Game)));
+}
+
 QString MismatchQuestion(TGame game)
 {
     return QStringLiteral("The selected path doesn't correspond to the selected game correctly. The path must end "
@@ -358,6 +371,7 @@ QString QuestionTextOf(TInstallQuestion question, const TInstallPlan& plan)
     case TInstallQuestion::CustomLeadsOut: return CustomLeadsOutQuestion(plan);
     case TInstallQuestion::WrongPath: return MismatchQuestion(plan.Game);
     case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Folder.Target, plan.Mount);
+    case TInstallQuestion::AnotherGamesInstall: return AnotherGamesInstallQuestion(plan);
     case TInstallQuestion::PartsLeftOut: return PartsLeftOutQuestion(plan);
     case TInstallQuestion::EarlierCopiesBeforeOurs: return EarlierCopiesBeforeOursQuestion(plan);
     case TInstallQuestion::StopsTheGame: return StopsTheGameQuestion(plan);

@@ -39,6 +39,10 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
                                     "name there for files put there by mistake. Move its files into a folder of "
                                     "their own inside \"custom\".")
                          .arg(NameOf(plan.StopsTheGame.front()));
+    if (plan.SharedWith)
+        sentences << QStringLiteral("%1, which shares the folder \"custom\" with this game, now loads this KVX-HUD "
+                                    "too, in place of the one installed for it.")
+                         .arg(QString::fromUtf16(GameName(*plan.SharedWith)));
     if (!mount.AddonsUsedInsteadOfOurs.empty())
         sentences << QStringLiteral("The game loads %1 before the KVX-HUD and shows the files there instead of the "
                                     "KVX-HUD's where both have one.")
