@@ -648,6 +648,44 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
                       .arg(lost.Parts.empty() ? QString() : QStringLiteral(" without them"));
 }
 
+// What the game has there once ours is not written: the bytes its archive
+// holds, which it reads unchecked, or nothing.
+QString WhatTheGameKeepsSentence(const std::vector<TUnreadableGameFile>& files)
+{
+    const auto readsIt = [](const TUnreadableGameFile& file) { return file.GameReadsIt; };
+    if (std::all_of(files.begin(), files.end(), readsIt))
+        return QStringLiteral("The game keeps its own there.");
+    if (std::none_of(files.begin(), files.end(), readsIt))
+        return QStringLiteral("The game cannot read them either: until they can be read, it has none of them.");
+    return QStringLiteral("The game keeps its own only where their data is there; it cannot read the others either.");
+}
+
+bool AnyOfTheGame(const std::vector<TUnreadableGameFile>& files)
+{
+    return std::any_of(files.begin(), files.end(), [](const TUnreadableGameFile& file) { return file.Addon.empty(); });
+}
+
+// Where each file lies, and the part of ours left out for it.
+QString UnreadableLines(const std::vector<TUnreadableGameFile>& files);
+
+QString GameFilesUnreadableQuestion(const TInstallPlan& plan)
+{
+    const std::vector<TUnreadableGameFile>& files = plan.UnreadableGameFiles;
+    const QString parts = PartsText(PartsOf(files));
+    QString text = QStringLiteral("The game has its own files for %1, but they could not be read: they are listed, but "
+                                  "their data is missing or damaged.%2")
+                       .arg(parts, UnreadableLines(files));
+    if (AnyOfTheGame(files))
+        text += QStringLiteral("\n\n") + SteamMayBeBusy.toString();
+    text += QStringLiteral("\n\nBy pressing \"Yes\" the program installs without %1").arg(parts);
+    if (plan.ReplacesUnreadableParts)
+        text += QStringLiteral(", and the KVX-HUD's copies of them from the last install are removed");
+    text += QStringLiteral(". ") + WhatTheGameKeepsSentence(files);
+    text += AnyOfTheGame(files) ? QStringLiteral(" Wait until Steam has finished, then install again.")
+                                : QStringLiteral(" Mend or remove the addon, then install again.");
+    return text + QStringLiteral("\n\nDo you want to continue unpacking without them?");
+}
+
 } // namespace
 
 QString OneLineText(const QString& text, qsizetype longest)
@@ -732,6 +770,7 @@ QString QuestionTextOf(TInstallQuestion question, const TInstallPlan& plan)
     case TInstallQuestion::WrongPath: return MismatchQuestion(plan.Game);
     case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Folder.Target, plan.Mount);
     case TInstallQuestion::PartsLeftOut: return PartsLeftOutQuestion(plan);
+    case TInstallQuestion::GameFilesUnreadable: return GameFilesUnreadableQuestion(plan);
     case TInstallQuestion::EarlierCopiesBeforeOurs: return EarlierCopiesBeforeOursQuestion(plan);
     case TInstallQuestion::StopsTheGame: return StopsTheGameQuestion(plan);
     case TInstallQuestion::EntriesBeside: return EntriesBesideQuestion(plan);
@@ -806,7 +845,7 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
 } // namespace
 
 TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
-                               const std::vector<std::string>& unreadable,
+                               const std::vector<TUnreadableGameFile>& unreadable,
                                const std::vector<std::filesystem::path>& pastOurBounds)
 {
     TInstallResult result;
@@ -1063,6 +1102,17 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "was installed. The KVX-HUD's copies still carry what the addon gave there; installing "
                               "again merges them with what the game has now.")
             .arg(addon, changed);
+    case TGameChange::FilesUnreadable: {
+        const QString without = cause.Copied ? QStringLiteral("leave %1 out and remove the KVX-HUD's copies of them")
+                                             : QStringLiteral("leave %1 out");
+        if (!cause.Addon.empty())
+            return QStringLiteral("The addon \"%1\" lists files for %2 that cannot be read: their data is missing "
+                                  "or damaged. Installing again now would %3: mend or remove the addon first.")
+                .arg(addon, LeftOutPartsOf(files), without.arg(LeftOutPartsOf(files)));
+        return QStringLiteral("The game's own files for %1 cannot be read in %2: they are listed, but their data is "
+                              "missing or damaged. %3 Installing again now would %4: wait until Steam has finished.")
+            .arg(LeftOutPartsOf(files), gameFolder, SteamMayBeBusy.toString(), without.arg(LeftOutPartsOf(files)));
+    }
     case TGameChange::FilesGone:
         return (PartsOf(files).empty()
                     ? QStringLiteral("These files of the game were not found in %2: %1.").arg(FilesText(files), gameFolder)
@@ -1141,7 +1191,8 @@ TGameChangeQuestion GameChangeQuestion(const TGameCheck& check, TGame game)
     for (const auto& [cause, files] : causes) {
         if (paragraphs.size() < MostChangeParagraphs)
             paragraphs << ChangeParagraph(cause, files, Quoted(check.GameFolder), game);
-        question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone;
+        question.Dangerous =
+            question.Dangerous || cause.Kind == TGameChange::FilesGone || cause.Kind == TGameChange::FilesUnreadable;
     }
     if (causes.size() > std::size_t(MostChangeParagraphs))
         paragraphs << QStringLiteral("And %1 more changes of the game's files or of addons, which installing again "
@@ -1166,15 +1217,29 @@ QString GameFolderMovedText(const QString& folder)
         .arg(OneLineText(folder, LongestPath));
 }
 
-QString UnreadableGameFilesText(const std::vector<std::string>& paths,
-                                const std::vector<std::filesystem::path>& pastOurBounds)
+namespace {
+
+QString UnreadableLines(const std::vector<TUnreadableGameFile>& files)
 {
     constexpr std::size_t Shown = 10;
     QString lines;
-    for (std::size_t i = 0; i < paths.size() && i < Shown; ++i)
-        lines += QStringLiteral("\n\"%1\": %2").arg(NameText(paths[i]), MergedFilePart(paths[i]));
-    if (paths.size() > Shown)
-        lines += QStringLiteral("\nAnd %1 more.").arg(paths.size() - Shown);
+    for (std::size_t i = 0; i < files.size() && i < Shown; ++i) {
+        lines += QStringLiteral("\n\"%1\"").arg(NameText(files[i].Path));
+        if (!files[i].Addon.empty())
+            lines += QStringLiteral(" in the addon \"%1\"").arg(NameText(files[i].Addon));
+        lines += QStringLiteral(": ") + MergedFilePart(files[i].Path);
+    }
+    if (files.size() > Shown)
+        lines += QStringLiteral("\nAnd %1 more.").arg(files.size() - Shown);
+    return lines;
+}
+
+} // namespace
+
+QString UnreadableGameFilesText(const std::vector<TUnreadableGameFile>& files,
+                                const std::vector<std::filesystem::path>& pastOurBounds)
+{
+    const QString lines = UnreadableLines(files);
     if (!pastOurBounds.empty()) {
         QStringList names;
         for (const std::filesystem::path& place : pastOurBounds)
@@ -1188,9 +1253,11 @@ QString UnreadableGameFilesText(const std::vector<std::string>& paths,
             .arg(ListText(names, 3), lines);
     }
     return QStringLiteral("The game has these files but they could not be read, so the KVX-HUD left these parts "
-                          "out and the game keeps its own:\n%1\n\nVerify the integrity of the game's files in "
-                          "Steam, then install again.")
-        .arg(lines);
+                          "out. %1\n%2\n\n%3")
+        .arg(WhatTheGameKeepsSentence(files), lines,
+             AnyOfTheGame(files) ? QStringLiteral("Verify the integrity of the game's files in Steam, then install "
+                                                  "again.")
+                                 : QStringLiteral("Mend or remove the addon named, then install again."));
 }
 
 QString GameFolderChosenText()
