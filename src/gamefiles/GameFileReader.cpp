@@ -144,7 +144,8 @@ TUnreadableGameFile TGameFileReader::UnreadableOf(std::string_view path, const T
     unreadable.Source = Paths.RelativeSource(place.Location);
     if (place.IsAddon)
         unreadable.Addon = place.Location.filename().string();
-    unreadable.GameReadsIt = lookup.GameReadsUnreadable;
+    unreadable.GameReadsIt = lookup.GameReadsUnreadable || !lookup.PastOurBoundAt.empty();
+    unreadable.PastOurBound = !lookup.PastOurBoundAt.empty();
     return unreadable;
 }
 

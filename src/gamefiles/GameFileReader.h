@@ -43,6 +43,8 @@ struct TUnreadableGameFile {
     // when it reads), so it keeps them where ours is not written; with the
     // data missing it reads nothing there either.
     bool GameReadsIt = false;
+    // Held back by a bound of ours, not by damage: the game reads it.
+    bool PastOurBound = false;
 
     bool operator==(const TUnreadableGameFile&) const = default;
 };

@@ -101,7 +101,10 @@ std::vector<TUnreadableGameFile> UnreadableGameFilesOf(const TGameFileReader& re
                 if (path.starts_with("resource/valve_"))
                     files.ReadFile(path, TSearchPathId::Game);
     }
-    return files.UnreadableFiles();
+    // A bound of ours is told apart, after the install.
+    std::vector<TUnreadableGameFile> unreadable = files.UnreadableFiles();
+    std::erase_if(unreadable, [](const TUnreadableGameFile& file) { return file.PastOurBound || file.Source.empty(); });
+    return unreadable;
 }
 
 std::vector<TMergedPart> PartsOf(const std::vector<TUnreadableGameFile>& files)

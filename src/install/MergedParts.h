@@ -42,7 +42,8 @@ std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, con
 
 // The game's files that every install of that game merges with and that the
 // game has but cannot be read, in the order of TMergedPart, each with where
-// it lies: the install leaves their parts out.
+// it lies: the install leaves their parts out. Those held back by a bound of
+// ours are not among them.
 std::vector<TUnreadableGameFile> UnreadableGameFilesOf(const TGameFileReader& reader, TGame game);
 
 // The parts those files carry, each once; the weapon scripts among them.

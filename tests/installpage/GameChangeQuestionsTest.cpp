@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -171,7 +172,12 @@ TEST_F(GameChange, AListedPackWhoseDataIsGoneIsAskedWithNoAndNothingIsLostWithou
     ASSERT_NE(unreadableAsked, Dialogs->Calls().end());
     const Dialogs::TDialogCall asked = *unreadableAsked;
     EXPECT_EQ(asked.Default, Dialogs::TDefaultAnswer::No);
-    EXPECT_TRUE(asked.Text.contains(QStringLiteral("\"scripts/hud_textures.txt\": the HUD's icons")))
+    EXPECT_TRUE(asked.Text.startsWith(QStringLiteral(
+        "The game has its own files for the weapons' icons and crosshairs, the HUD's icons and the icons of the kill "
+        "feed, but they could not be read")))
+        << asked.Text.toStdString();
+    EXPECT_TRUE(asked.Text.contains(QRegularExpression(QStringLiteral("\n\"scripts/weapon_\\w+\\.ctx\": the "
+                                                                      "weapons' icons and crosshairs\n"))))
         << asked.Text.toStdString();
     EXPECT_TRUE(asked.Text.contains(QStringLiteral("the KVX-HUD's copies of them from the last install are removed")))
         << asked.Text.toStdString();
@@ -183,7 +189,8 @@ TEST_F(GameChange, AListedPackWhoseDataIsGoneIsAskedWithNoAndNothingIsLostWithou
     Dialogs->QueueYes();
     Install();
     EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"scripts/weapon_pistol.ctx\": the weapons' icons")))
+    EXPECT_TRUE(LastMessage().contains(QRegularExpression(QStringLiteral("\n\"scripts/weapon_\\w+\\.ctx\": the "
+                                                                         "weapons' icons and crosshairs\n"))))
         << LastMessage().toStdString();
     EXPECT_FALSE(LastMessage().contains(QStringLiteral("keeps its own"))) << LastMessage().toStdString();
     for (const char* leftOut : {"scripts/weapon_pistol.txt", "scripts/hud_textures.txt", "scripts/mod_textures.txt"})
