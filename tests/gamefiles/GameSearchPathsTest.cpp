@@ -283,7 +283,7 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
              WriteBytes(game / name, "");
              fs::resize_file(game / name, std::uintmax_t(MaxVpkEntrySize) + 1);
          },
-         TFurther::Hidden},
+         TFurther::Hidden, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

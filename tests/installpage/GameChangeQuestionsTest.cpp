@@ -186,8 +186,8 @@ TEST_F(GameChange, AListedPackWhoseDataIsGoneIsAskedWithNoAndNothingIsLostWithou
 
     Dialogs->Clear();
     Dialogs->QueueYes();
-    Dialogs->QueueYes();
     Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
     EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
     EXPECT_TRUE(LastMessage().contains(QRegularExpression(QStringLiteral("\n\"scripts/weapon_\\w+\\.ctx\": the "
                                                                          "weapons' icons and crosshairs\n"))))
@@ -232,7 +232,7 @@ TEST_F(GameChange, AnAddonsUnreadableIconListIsNamedAndNeverMergedWithTheStockLi
         const Dialogs::TDialogCall asked = Dialogs->LastCall();
         EXPECT_EQ(asked.Default, Dialogs::TDefaultAnswer::No);
         EXPECT_TRUE(asked.Text.contains(
-            QStringLiteral("\"scripts/hud_textures.txt\" in the addon \"zzz_addon\": the HUD's icons")))
+            QStringLiteral("\"scripts/hud_textures.txt\" in the addon \"zzz_addon_dir.vpk\": the HUD's icons")))
             << asked.Text.toStdString();
         EXPECT_TRUE(asked.Text.contains(QLatin1String(c.GameKeeps))) << asked.Text.toStdString();
         EXPECT_FALSE(fs::exists(Custom / "kvx"));
@@ -243,7 +243,8 @@ TEST_F(GameChange, AnAddonsUnreadableIconListIsNamedAndNeverMergedWithTheStockLi
         Dialogs->QueueYes();
         Install();
         EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
-        EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"scripts/hud_textures.txt\" in the addon \"zzz_addon\"")))
+        EXPECT_TRUE(
+            LastMessage().contains(QStringLiteral("\"scripts/hud_textures.txt\" in the addon \"zzz_addon_dir.vpk\"")))
             << LastMessage().toStdString();
         EXPECT_TRUE(LastMessage().contains(QLatin1String(c.GameKeeps))) << LastMessage().toStdString();
         EXPECT_FALSE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
