@@ -276,6 +276,21 @@ std::optional<TGameFileChange> MadeForAnotherGame(const TMarkerContents& recorde
 
 } // namespace
 
+std::optional<TGame> CustomSharedWith(const TInstallFolder& folder, TGame game)
+{
+    if (folder.LeadsOutTo.empty() || InstallsIntoOwnFolder(game))
+        return std::nullopt;
+    const std::optional<TGameFileChange> made = MadeForAnotherGame(RecordedContents(folder.Target), game);
+    if (!made)
+        return std::nullopt;
+    // Known by where the folder leads: a copy made elsewhere is no other game's own.
+    for (TGame other = 0; other < GameCount; ++other)
+        if (other != game && (!made->MadeFor || *made->MadeFor == other) &&
+            !IsFolderMismatch(folder.LeadsOutTo.u16string(), other))
+            return other;
+    return std::nullopt;
+}
+
 TGameCheck CheckGameFiles(const fs::path& installed, const TGameSearchPaths& game, const TGameCheckBounds& bounds)
 {
     TReadBudget budget = BudgetOf(bounds);
@@ -303,6 +318,10 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
         std::error_code error;
         if (fs::is_symlink(fs::symlink_status(folder.Target, error)))
             madeFor->LinkTo = fs::read_symlink(folder.Target, error);
+        if (const std::optional<TGame> sharedWith = CustomSharedWith(folder, game)) {
+            madeFor->MadeFor = sharedWith;
+            madeFor->SharedCustom = folder.LeadsOutTo;
+        }
         TGameCheck check;
         check.Changes.push_back(std::move(*madeFor));
         return found(std::move(check));

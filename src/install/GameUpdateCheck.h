@@ -15,6 +15,7 @@
 
 #include "files/ReadBudget.h"
 #include "gamefiles/GameSearchPaths.h"
+#include "install/InstallTargets.h"
 #include "model/Games.h"
 
 namespace NS_KVX {
@@ -50,6 +51,9 @@ struct TGameFileChange {
     // Where the install leads when it is a link, written there, not copied
     // here; empty when it is a folder of its own.
     std::filesystem::path LinkTo{};
+    // Where this game's custom folder leads when it is MadeFor's own, shared
+    // by a link: the install is that game's, and replacing it replaces its.
+    std::filesystem::path SharedCustom{};
 
     bool operator==(const TGameFileChange&) const = default;
 };
@@ -93,6 +97,11 @@ struct TGameCheck {
 // changed. A recorded path outside the game (absolute, or with "..") is never read.
 TGameCheck CheckGameFiles(const std::filesystem::path& installed, const TGameSearchPaths& game,
                           const TGameCheckBounds& bounds = {});
+
+// The game whose own custom folder `folder`'s leads to (a link the two
+// games share), when the install in it was made for that game: installing
+// for `game` replaces that game's interface. Nothing otherwise.
+std::optional<TGame> CustomSharedWith(const TInstallFolder& folder, TGame game);
 
 // The same for the install into the chosen folder of that game, with the
 // game's files read as the install reads them.

@@ -11,6 +11,7 @@
 #include "gamefiles/CustomFolderMounts.h"
 #include "gamefiles/GameFileReader.h"
 #include "gamefiles/VpkArchive.h"
+#include "install/GameUpdateCheck.h"
 #include "install/InstallFiles.h"
 #include "install/InstallGameFolders.h"
 #include "install/InstallMarker.h"
@@ -525,6 +526,9 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
         questions.push_back({TInstallQuestion::WrongPath, true});
     if (plan.Mount.LeavesInstallUnloaded())
         questions.push_back({TInstallQuestion::UnloadedFolder, true, true});
+    // Yes replaces another game's interface: never taken as answered by an earlier Yes.
+    if (plan.SharedWith)
+        questions.push_back({TInstallQuestion::AnotherGamesInstall, true, true});
     // A folder that is no game's has been asked about as such.
     if (!plan.PartsLeftOut.empty() && !plan.Folder.GameFolder.empty())
         questions.push_back({TInstallQuestion::PartsLeftOut, true});
@@ -544,7 +548,8 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
         questions.push_back({TInstallQuestion::StopsTheGame, false, true});
     const bool playersEntryKept = std::any_of(plan.KeptAside.begin(), plan.KeptAside.end(),
                                               [](const TKeptEntry& kept) { return kept.PlayersLoadedFolder; });
-    if (!plan.LoadedBeside.empty() || playersEntryKept)
+    // A folder left where it stops the game is asked about once more, before the install.
+    if (!plan.LoadedBeside.empty() || playersEntryKept || !plan.StopsTheGame.empty())
         questions.push_back({TInstallQuestion::EntriesBeside,
                              !plan.StopsTheGame.empty() || !plan.DropsOurs.empty() || playersEntryKept,
                              !plan.DropsOurs.empty() || !plan.Mount.AddonsUsedInsteadOfOurs.empty()});
@@ -580,6 +585,8 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
     TInstallPlan& plan = planned.Plan;
     plan.Game = game;
     plan.Folder = InstallFolderOf(chosenFolder, game);
+    if ((plan.SharedWith = CustomSharedWith(plan.Folder, game)))
+        plan.SharedCustom = plan.Folder.LeadsOutTo;
     if (!LeadsAmongPlayersFiles(plan.Folder.LeadsOutTo, home))
         plan.Folder.LeadsOutTo.clear();
     std::error_code error;

@@ -100,6 +100,11 @@ struct TInstallPlan {
     // Its LeadsOutTo is kept only where the custom folder leads to the root
     // or the home folder (or above it).
     TInstallFolder Folder;
+    // The game's custom folder is another game's own, by a link, with that
+    // game's install in it, which this one replaces: the game, and where
+    // the folder leads.
+    std::optional<TGame> SharedWith;
+    std::filesystem::path SharedCustom;
     // The game's "custom" folder is not there yet: it is made after the last answer.
     bool MakesCustomFolder = false;
     // The Steam library a chosen folder that is not there lies in, when the
@@ -182,6 +187,7 @@ enum class TInstallQuestion {
     CustomLeadsOut,
     WrongPath,
     UnloadedFolder,
+    AnotherGamesInstall,
     PartsLeftOut,
     GameFilesUnreadable,
     EarlierCopiesBeforeOurs,

@@ -14,6 +14,7 @@
 #include "install/GameUpdateCheck.h"
 #include "install/InstallPlan.h"
 #include "install/MergedParts.h"
+#include "ui/AsyncWork.h"
 
 namespace NS_KVX {
 
@@ -129,8 +130,9 @@ QString GameCheckEndedText(TReadBound bound);
 // questions, the install's writing, and the check of the game's files.
 enum class TUnstartedWork { FolderSearch, FolderCheck, Install, GameCheck };
 
-// What the player is told of a work that could not start: a line on the page
-// for the searches and checks the page makes by itself, a box for the install.
-QString WorkNotStartedText(TUnstartedWork work);
+// What the player is told of a work that could not start, by `why`: a line
+// on the page for the searches and checks the page makes by itself, a box
+// for the install.
+QString WorkNotStartedText(TUnstartedWork work, TNotBegun why = TNotBegun::NoThread);
 
 } // namespace NS_KVX

@@ -218,7 +218,7 @@ void TInstallRun::Begin(TAnswered answered)
             [this, install](std::optional<TPlannedInstall> planned, std::exception_ptr failure) {
                 Planned(std::move(planned), install, failure);
             },
-            [this] { RunNotStarted(TUnstartedWork::FolderCheck); }, Testing.StartLimit);
+            [this](TNotBegun) { RunNotStarted(TUnstartedWork::FolderCheck); }, Testing.StartLimit);
     } catch (...) {
         ShowUnknownFailure();
         return;
@@ -375,7 +375,7 @@ void TInstallRun::MakeCustomFolder(TPlannedInstall planned, std::shared_ptr<TIns
                     SetStage(TStage::Idle);
             });
         },
-        [this] { RunNotStarted(TUnstartedWork::Install); }, Testing.StartLimit);
+        [this](TNotBegun) { RunNotStarted(TUnstartedWork::Install); }, Testing.StartLimit);
     SetStage(TStage::Planning);
 }
 
@@ -390,7 +390,7 @@ void TInstallRun::Write(TInstallPlan plan, std::shared_ptr<TInstall> install)
         [install = std::move(install), plan = std::move(answered), settings = Data.Settings,
          packs = Data.Packs()](QPromise<TInstalled>& promise) { return install->Run(promise, plan, packs, settings); },
         [this](const std::optional<TInstalled>& result, std::exception_ptr failure) { Installed(result, failure); },
-        [this] {
+        [this](TNotBegun) {
             RunNotStarted(TUnstartedWork::Install);
             emit InstallEnded();
         },
@@ -456,9 +456,9 @@ void TInstallRun::CheckGame(const std::u16string& folder)
             [this, request](const std::optional<TGameCheck>& check, std::exception_ptr) {
                 GameChecked(request, check);
             },
-            [this] {
+            [this](TNotBegun why) {
                 CheckRunning = false;
-                emit WorkNotStarted(TUnstartedWork::GameCheck);
+                emit WorkNotStarted(TUnstartedWork::GameCheck, why);
             },
             Testing.StartLimit);
     } catch (...) {
@@ -489,13 +489,13 @@ void TInstallRun::Open(std::function<TFolderShown()> find)
                 if (shown)
                     CheckGame(shown->Folder);
             },
-            [this, choicesBefore] {
+            [this, choicesBefore](TNotBegun why) {
                 Opening = false;
                 // The saved folder, unlooked at, unless the player chose one meanwhile.
                 if (choicesBefore == FolderChoices)
                     ChosenFolder = Data.Settings.Installation.UnpackPath;
                 emit FolderFound(QString::fromStdU16String(ChosenFolder), false);
-                emit WorkNotStarted(TUnstartedWork::FolderSearch);
+                emit WorkNotStarted(TUnstartedWork::FolderSearch, why);
             },
             Testing.StartLimit);
     } catch (...) {

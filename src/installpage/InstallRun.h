@@ -100,8 +100,9 @@ signals:
     // The check of the game's files passed its bounds: nothing is known.
     void GameCheckUnfinished(NS_KVX::TReadBound bound);
     // The search for the folder or the check of the game's files got no
-    // thread; the page is as it would be after them, with nothing found.
-    void WorkNotStarted(NS_KVX::TUnstartedWork work);
+    // thread, or waited behind earlier ones still running; the page is as
+    // it would be after them, with nothing found.
+    void WorkNotStarted(NS_KVX::TUnstartedWork work, TNotBegun why);
     // An install has ended, whether it wrote or not.
     void InstallEnded();
 

@@ -219,11 +219,11 @@ TF_InstallToGame::TF_InstallToGame(QWidget* owner, TAppData& data) : QWidget(own
     connect(Run, &TInstallRun::ProgressChanged, PB_Install, &QProgressBar::setValue);
     connect(Run, &TInstallRun::GameCheckUnfinished, this,
             [this](TReadBound bound) { ShowCheckLine(GameCheckEndedText(bound)); });
-    connect(Run, &TInstallRun::WorkNotStarted, this, [this](TUnstartedWork work) {
+    connect(Run, &TInstallRun::WorkNotStarted, this, [this](TUnstartedWork work, TNotBegun why) {
         if (work == TUnstartedWork::GameCheck)
-            ShowCheckLine(WorkNotStartedText(work));
+            ShowCheckLine(WorkNotStartedText(work, why));
         else
-            ShowMessageLine(WorkNotStartedText(work));
+            ShowMessageLine(WorkNotStartedText(work, why));
     });
     // What the check could not tell, an install has made out of date.
     connect(Run, &TInstallRun::InstallEnded, this, [this] {

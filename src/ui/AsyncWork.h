@@ -31,24 +31,36 @@ QThreadPool& MakeWorkPool(int threads);
 // Asked on the window's thread only.
 class TWorkPool {
 public:
-    explicit TWorkPool(int threads) : Threads(threads) { Made.push_back(&MakeWorkPool(threads)); }
+    explicit TWorkPool(int threads) : Threads(threads) { Add(); }
     TWorkPool(const TWorkPool&) = delete;
     TWorkPool& operator=(const TWorkPool&) = delete;
 
     // Where a new work goes.
-    QThreadPool& Pool() const { return *Made.back(); }
+    QThreadPool& Pool() const { return *Made.back().Pool; }
+    // How many works begun in that pool have not ended yet.
+    std::shared_ptr<std::atomic<int>> Running() const { return Made.back().Running; }
     // A work handed to `stuck` has not begun in time: later works go elsewhere.
     void Leave(const QThreadPool& stuck)
     {
         if (&Pool() == &stuck)
-            Made.push_back(&MakeWorkPool(Threads));
+            Add();
     }
 
 private:
+    struct TMade {
+        QThreadPool* Pool;
+        std::shared_ptr<std::atomic<int>> Running;
+    };
+    void Add() { Made.push_back({&MakeWorkPool(Threads), std::make_shared<std::atomic<int>>(0)}); }
+
     const int Threads;
     // Every pool made, the one in use last: those left stay known while this lives.
-    std::vector<QThreadPool*> Made;
+    std::vector<TMade> Made;
 };
+
+// Why a work did not begin in time: the system refused its thread, or every
+// thread of its pool still runs an earlier work (one stuck on a slow disk).
+enum class TNotBegun { NoThread, BehindRunningWorks };
 
 // For works that wait for none other: each starts at once.
 TWorkPool& OwnThreadWorks();
@@ -124,8 +136,8 @@ public:
     }
 
     // The same in the pool's current pool, where a work that has not begun
-    // within `startLimit` never begins: `notStarted`, void(), is called
-    // instead of the callback, what the work holds is dropped at once, and
+    // within `startLimit` never begins: `notStarted`, void(TNotBegun), is
+    // called instead of the callback, what the work holds is dropped at once, and
     // later works go to another pool. A work whose watcher goes before it
     // began never begins either, and drops what it holds. `pools` outlives
     // the work, as the program's do.
@@ -138,13 +150,17 @@ public:
             std::optional<TWork> Work;
         };
         QThreadPool& pool = pools.Pool();
+        const std::shared_ptr<std::atomic<int>> running = pools.Running();
         const auto waiting = std::make_shared<TWaiting>();
         waiting->Work.emplace(std::move(work));
         QFutureWatcher<T>& watcher = Watch<T>(
             pool,
-            [waiting](QPromise<T>& promise) {
-                if (waiting->Start.Begin())
-                    Report(promise, *waiting->Work);
+            [waiting, running](QPromise<T>& promise) {
+                if (!waiting->Start.Begin())
+                    return;
+                ++*running;
+                Report(promise, *waiting->Work);
+                --*running;
             },
             std::move(callback));
         // What a work that never begins holds (a lock, a folder's descriptor) is let go on this thread.
@@ -155,16 +171,18 @@ public:
         auto* const timer = new QTimer(&watcher);
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, &watcher,
-                         [&watcher, &pools, &pool, waiting, notStarted = std::move(notStarted)]() mutable {
+                         [&watcher, &pools, &pool, waiting, running, notStarted = std::move(notStarted)]() mutable {
                              if (!waiting->Start.GiveUp())
                                  return;
+                             const TNotBegun why = *running >= pool.maxThreadCount() ? TNotBegun::BehindRunningWorks
+                                                                                     : TNotBegun::NoThread;
                              waiting->Work.reset();
                              pools.Leave(pool);
                              QObject::disconnect(&watcher, &QFutureWatcherBase::finished, nullptr, nullptr);
                              watcher.cancel();
                              watcher.setParent(nullptr);
                              watcher.deleteLater();
-                             notStarted();
+                             notStarted(why);
                          });
         timer->start(startLimit);
         return watcher;

@@ -296,6 +296,54 @@ TEST_F(FolderByWhereItLeads, AnInstallCopiedFromAnotherGameIsToldAsSuch)
                                .arg(QString::fromStdString((deathmatch / "kvx").string())));
 }
 
+// Deathmatch's "custom" a link to Portal's, with Portal's install in it:
+// the check and the install name it as Portal's, Return and No leave it
+// byte for byte, and only Yes replaces it, said in the result.
+TEST_F(FolderByWhereItLeads, AnotherGamesCustomSharedByALinkIsAskedAboutBeforeItsInstallIsReplaced)
+{
+    const fs::path portal = InstalledInto(Games::Portal);
+    const fs::path deathmatch = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    fs::remove_all(deathmatch);
+    fs::create_directory_symlink(portal, deathmatch);
+    const std::map<std::string, std::string> portals = TreeContents(portal / "kvx");
+    Choose(Games::Hl2Deathmatch, deathmatch);
+
+    const QString where = QString::fromStdString(fs::canonical(portal).string());
+    EXPECT_EQ(CheckAsks(), QStringLiteral("The folder \"custom\" leads to \"%1\", the \"custom\" folder of Portal, "
+                                          "which the two games share: the KVX-HUD in it is the one installed for "
+                                          "Portal, and Portal loads it. Installing again replaces it with one made "
+                                          "for Half-Life 2: Deathmatch, which Portal then loads in its place.\n\nDo "
+                                          "you want to install again now?")
+                               .arg(where));
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    Page.reset();
+
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u) << LastMessage().toStdString();
+    EXPECT_EQ(Message(0),
+              QStringLiteral("The folder \"%1\" leads to \"%2\", the \"custom\" folder of Portal, which the two games "
+                             "share: the folder \"kvx\" in it is the KVX-HUD installed for Portal, and Portal loads "
+                             "it.\n\nBy pressing \"Yes\" the program replaces it with a KVX-HUD made for Half-Life 2: "
+                             "Deathmatch, which Portal then loads in its place, with this game's values.\n\nBy "
+                             "pressing \"No\" the program installs nothing, and Portal keeps its KVX-HUD.\n\nDo you "
+                             "want to replace the KVX-HUD of Portal?")
+                  .arg(QString::fromStdString(deathmatch.string()), where));
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_EQ(TreeContents(portal / "kvx"), portals);
+
+    Dialogs->Clear();
+    Dialogs->WhileAsking = [this] { Dialogs->QueueYes(); };
+    Install();
+    Dialogs->WhileAsking = nullptr;
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("Portal, which shares the folder \"custom\" with this game, now "
+                                                      "loads this KVX-HUD too")))
+        << LastMessage().toStdString();
+    EXPECT_EQ(RecordedContents(portal / "kvx").Game, Games::Hl2Deathmatch);
+}
+
 // The marker as an earlier version wrote it, without the game it was made for.
 void AsAnEarlierVersionWroteIt(const fs::path& installed)
 {

@@ -303,8 +303,9 @@ TEST_F(InstallPage, AGameFolderNameInCustomIsOfferedToBeMovedAside)
                   ToQString((folder / ".Resource-old-1").u16string()) +
                   QStringLiteral("\". Nothing in it is deleted; to use its files, move them into a folder of their "
                                  "own inside \"custom\" (\"custom/my_addon/scripts\", for scripts).\n\nBy pressing "
-                                 "\"No\" the program installs and leaves it where it is, and the game does not "
-                                 "start.\n\nDo you want to move it aside?"));
+                                 "\"No\" the program leaves it where it is and asks once more before it "
+                                 "installs beside it; the game does not start while it is there.\n\nDo you want "
+                                 "to move it aside?"));
     EXPECT_EQ(Dialogs->Calls()[0].Default, Dialogs::TDefaultAnswer::Yes);
     // Left where it is, it is named again, and the install is dangerous.
     EXPECT_EQ(Message(1),

@@ -290,8 +290,10 @@ TEST_F(OursInEveryForm, AnArchiveThatDropsOursIsNamedByTheCheck)
     EXPECT_EQ(Message(0), QStringLiteral("The game does not load the KVX-HUD while \"kvx_dir.vpk\" is in \"custom\": "
                                          "beside an archive named \"kvx_dir.vpk\" it leaves out the entries sorted "
                                          "just before it whose names start with \"kvx\", and \"kvx\" is one. Rename "
-                                         "or remove \"kvx_dir.vpk\" so that the KVX-HUD is loaded.\n\nDo you want to "
-                                         "install again now?"));
+                                         "or remove \"kvx_dir.vpk\" so that the KVX-HUD is loaded. Installing again "
+                                         "does not change that.\n\nDo you want to install again now?"));
+    // Return leads to renaming it, not to an install that cannot help.
+    EXPECT_EQ(Dialogs->Calls()[0].Default, Dialogs::TDefaultAnswer::No);
 }
 
 // An addon unpacked one level too high left its gameinfo.txt in "custom":

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "common/HeldPool.h"
 #include "common/WaitFor.h"
@@ -167,6 +168,39 @@ TEST_F(WorkNotStarted, ACheckWithoutAThreadIsToldAndTheNextDoesNotWaitBehindIt)
     ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsCheckingGame(); }, "the next check ended"));
     EXPECT_TRUE(checked->load());
     EXPECT_NE(Line(), WorkNotStartedText(TUnstartedWork::GameCheck));
+    EXPECT_TRUE(Dialogs->Calls().empty());
+}
+
+// A check that waits in its lane behind an earlier one stuck on a slow disk
+// is told as waiting behind it, never as refused a thread.
+TEST_F(WorkNotStarted, ACheckBehindAStuckOneIsToldAsWaitingBehindIt)
+{
+    Install();
+    ASSERT_EQ(LastMessage(), Success) << LastMessage().toStdString();
+    Page.reset();
+    Dialogs->Clear();
+
+    // The first page's check reads a disk that stopped answering, and the page goes.
+    const auto reading = std::make_shared<std::atomic<bool>>(false);
+    const auto answers = std::make_shared<std::atomic<bool>>(false);
+    MakePage();
+    Page->Run->Testing.CheckBounds.Testing.BeforeEachFile = [reading, answers] {
+        *reading = true;
+        while (!*answers)
+            std::this_thread::sleep_for(2ms);
+    };
+    Page->show();
+    ASSERT_TRUE(WaitFor([&] { return reading->load(); }, "the first check is stuck reading"));
+    Page.reset();
+
+    MakePage();
+    TellSoon();
+    Page->show();
+    ASSERT_TRUE(WaitFor([&] { return !Page->Run->IsCheckingGame(); }, "the check behind was given up"));
+    *answers = true;
+    EXPECT_EQ(Line(), WorkNotStartedText(TUnstartedWork::GameCheck, TNotBegun::BehindRunningWorks));
+    EXPECT_NE(Line(), WorkNotStartedText(TUnstartedWork::GameCheck));
+    EXPECT_TRUE(PageIsFree());
     EXPECT_TRUE(Dialogs->Calls().empty());
 }
 

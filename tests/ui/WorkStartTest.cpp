@@ -36,12 +36,13 @@ struct THeld {};
 struct TOutcome {
     bool Called = false;
     bool NotStarted = false;
+    TNotBegun Why = TNotBegun::NoThread;
     std::optional<int> Value;
 };
 
 // Runs a work that notes that it ran and holds `held`.
-void RunNoting(TAsyncWork& work, TWorkPool& pools, std::shared_ptr<THeld> held,
-               std::shared_ptr<std::atomic<bool>> ran, TOutcome& outcome, std::chrono::milliseconds startLimit)
+void RunNoting(TAsyncWork& work, TWorkPool& pools, std::shared_ptr<THeld> held, std::shared_ptr<std::atomic<bool>> ran,
+               TOutcome& outcome, std::chrono::milliseconds startLimit)
 {
     work.RunThenCallback<int>(
         pools,
@@ -53,7 +54,11 @@ void RunNoting(TAsyncWork& work, TWorkPool& pools, std::shared_ptr<THeld> held,
             outcome.Called = true;
             outcome.Value = value;
         },
-        [&outcome] { outcome.NotStarted = true; }, startLimit);
+        [&outcome](TNotBegun why) {
+            outcome.NotStarted = true;
+            outcome.Why = why;
+        },
+        startLimit);
 }
 
 TEST(WorkStart, AWorkWithoutAThreadIsToldAndTheNextGoesElsewhere)
@@ -70,6 +75,7 @@ TEST(WorkStart, AWorkWithoutAThreadIsToldAndTheNextGoesElsewhere)
     TOutcome waiting;
     RunNoting(work, lanes, std::move(held), ran, waiting, 200ms);
     ASSERT_TRUE(WaitFor([&] { return waiting.NotStarted; }, "the work was told as not started"));
+    EXPECT_EQ(waiting.Why, TNotBegun::NoThread);
     EXPECT_FALSE(waiting.Called);
     // What it held is let go at once: a lock it holds is free for the next install.
     EXPECT_TRUE(holds.expired());
@@ -112,7 +118,7 @@ TEST(WorkStart, AWorkThatBeganInTimeIsNeverToldAsNotStarted)
             outcome.Called = true;
             outcome.Value = value;
         },
-        [&outcome] { outcome.NotStarted = true; }, limit);
+        [&outcome](TNotBegun) { outcome.NotStarted = true; }, limit);
     ASSERT_TRUE(WaitFor([&] { return began->load(); }, "the work began"));
     bool limitPassed = false;
     QTimer::singleShot(2 * limit, [&limitPassed] { limitPassed = true; });
@@ -121,6 +127,46 @@ TEST(WorkStart, AWorkThatBeganInTimeIsNeverToldAsNotStarted)
     ASSERT_TRUE(WaitFor([&] { return outcome.Called; }, "the work reported"));
     EXPECT_EQ(outcome.Value, 8);
     EXPECT_FALSE(outcome.NotStarted);
+}
+
+// A work that waits in a lane behind an earlier work of ours still running
+// (one stuck on a slow disk) is told as waiting behind it, not as refused a
+// thread, and the next goes to another lane.
+TEST(WorkStart, AWorkBehindARunningOneIsToldAsWaitingBehindIt)
+{
+    TWorkPool& lanes = NewWorkPool(1);
+    QThreadPool& busy = lanes.Pool();
+    TAsyncWork work;
+    const auto began = std::make_shared<std::atomic<bool>>(false);
+    const auto release = std::make_shared<std::atomic<bool>>(false);
+    TOutcome first;
+    work.RunThenCallback<int>(
+        lanes,
+        [began, release](QPromise<int>&) {
+            *began = true;
+            while (!*release)
+                std::this_thread::sleep_for(2ms);
+            return 1;
+        },
+        [&first](std::optional<int> value, std::exception_ptr) {
+            first.Called = true;
+            first.Value = value;
+        },
+        [&first](TNotBegun) { first.NotStarted = true; }, WorkStartLimit);
+    ASSERT_TRUE(WaitFor([&] { return began->load(); }, "the first work began"));
+
+    const auto ran = std::make_shared<std::atomic<bool>>(false);
+    TOutcome behind;
+    RunNoting(work, lanes, std::make_shared<THeld>(), ran, behind, 200ms);
+    ASSERT_TRUE(WaitFor([&] { return behind.NotStarted; }, "the work behind was told as not started"));
+    EXPECT_EQ(behind.Why, TNotBegun::BehindRunningWorks);
+    EXPECT_NE(&lanes.Pool(), &busy);
+
+    *release = true;
+    ASSERT_TRUE(WaitFor([&] { return first.Called; }, "the first work reported"));
+    EXPECT_EQ(first.Value, 1);
+    ASSERT_TRUE(WaitFor([&] { return busy.activeThreadCount() == 0; }, "the busy lane emptied"));
+    EXPECT_FALSE(ran->load());
 }
 
 // An owner that goes while its work waits for a thread: the work never
