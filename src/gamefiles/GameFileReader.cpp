@@ -55,7 +55,11 @@ std::optional<TGameFileFound> TGameFileReader::FindInArchive(std::size_t place, 
     }
     if (std::optional<std::string> bytes = archive->Read(name, budget))
         return TGameFileFound{std::move(*bytes), location, place};
-    lookup.Unreadable = lookup.Unreadable || archive->Lists(name);
+    if (!archive->Lists(name))
+        return std::nullopt;
+    lookup.Unreadable = true;
+    lookup.UnreadablePlace = place;
+    lookup.GameReadsUnreadable = archive->HoldsDataOf(name);
     if (archive->SizeOf(name) > MaxVpkEntrySize)
         lookup.PastOurBoundAt = location;
     return std::nullopt;
@@ -70,7 +74,11 @@ std::optional<TGameFileFound> TGameFileReader::FindLoose(std::size_t place, cons
     std::optional<std::string> bytes = ReadLoose(file, budget);
     if (!bytes) {
         std::error_code error;
-        lookup.Unreadable = lookup.Unreadable || fs::exists(file, error);
+        if (fs::exists(file, error)) {
+            lookup.Unreadable = true;
+            lookup.UnreadablePlace = place;
+            lookup.GameReadsUnreadable = false;
+        }
         if (const std::uintmax_t size = fs::file_size(file, error); !error && size > MaxVpkEntrySize)
             lookup.PastOurBoundAt = file;
         return std::nullopt;
@@ -103,7 +111,8 @@ TGameFileLookup TGameFileReader::Find(std::string_view path, TSearchPathId id, T
             return {};
         if (lookup.Found)
             return {std::move(lookup.Found), false};
-        if (!lookup.PastOurBoundAt.empty())
+        // The engine opens what an archive lists, and goes no further.
+        if (!lookup.PastOurBoundAt.empty() || (place.IsArchive && lookup.UnreadablePlace == i))
             return lookup;
     }
     return lookup;
@@ -124,6 +133,20 @@ TGameFileRead TGameFileReader::ReadOf(std::string_view path, TSearchPathId id, c
     const TSearchPath& place = Paths.Places()[found.Place];
     return {std::string(path), id, Paths.RelativeSource(found.Source), Sha256Hex(found.Bytes),
             place.IsAddon ? place.Location.filename().string() : std::string()};
+}
+
+TUnreadableGameFile TGameFileReader::UnreadableOf(std::string_view path, const TGameFileLookup& lookup) const
+{
+    TUnreadableGameFile unreadable{std::string(path)};
+    if (!lookup.UnreadablePlace)
+        return unreadable;
+    const TSearchPath& place = Paths.Places()[*lookup.UnreadablePlace];
+    unreadable.Source = Paths.RelativeSource(place.Location);
+    if (place.IsAddon)
+        unreadable.Addon = place.Location.filename().string();
+    unreadable.GameReadsIt = lookup.GameReadsUnreadable || !lookup.PastOurBoundAt.empty();
+    unreadable.PastOurBound = !lookup.PastOurBoundAt.empty();
+    return unreadable;
 }
 
 std::optional<TGameFileRead> TGameFileReader::Locate(std::string_view path, TSearchPathId id, TReadBudget* budget) const

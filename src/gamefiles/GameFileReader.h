@@ -32,6 +32,23 @@ struct TGameFileRead {
     bool operator==(const TGameFileRead&) const = default;
 };
 
+// A file the game has that cannot be read: the path asked, where the lookup
+// stopped (see TGameSearchPaths::RelativeSource) and the player's addon
+// there; the place is empty when a bound of ours ended the lookup.
+struct TUnreadableGameFile {
+    std::string Path;
+    std::string Source{};
+    std::string Addon{};
+    // The game reads the bytes there all the same (it checks no checksum
+    // when it reads), so it keeps them where ours is not written; with the
+    // data missing it reads nothing there either.
+    bool GameReadsIt = false;
+    // Held back by a bound of ours, not by damage: the game reads it.
+    bool PastOurBound = false;
+
+    bool operator==(const TUnreadableGameFile&) const = default;
+};
+
 // A file one lookup found: its bytes, the loose file or archive directory
 // file it came from, and the place's number in the search paths.
 struct TGameFileFound {
@@ -48,6 +65,10 @@ struct TGameFileLookup {
     // The place where it stopped, unreadable, because the file or archive
     // there passes a bound of ours, not the game's; empty when none did.
     std::filesystem::path PastOurBoundAt{};
+    // The place of the file that cannot be read, and whether the game reads
+    // what is there.
+    std::optional<std::size_t> UnreadablePlace{};
+    bool GameReadsUnreadable = false;
 };
 
 class TGameFileReader final : public TGameFiles {
@@ -70,11 +91,13 @@ public:
 
     const TGameSearchPaths& SearchPaths() const { return Paths; }
 
-    // The game's version of the file below our install. A file there but
-    // unreadable in one search path gives way to a readable one further on,
-    // as the engine goes on when it cannot open a file; but one past a bound
-    // of ours (a file or archive the engine does read) stops the lookup
-    // there, unreadable, for what lies below is not what the game reads.
+    // The game's version of the file below our install. A loose file that
+    // cannot be opened gives way to one further on, as the engine goes on
+    // when it cannot open a file. An archive's entry is opened by its
+    // directory alone: one listed whose bytes cannot be read (its data file
+    // missing, out of range, or not matching its checksum) stops the lookup
+    // there, unreadable, as does one past a bound of ours; what lies below
+    // is not what the game reads.
     // Every byte read or parsed on the way, archive directories included,
     // counts toward `budget` (else the reader's own), which is looked at at
     // every search path; once it is passed nothing is found and the file is
@@ -82,6 +105,8 @@ public:
     TGameFileLookup Look(std::string_view path, TSearchPathId id, TReadBudget* budget = nullptr) const;
     // Where a file a lookup found lies, and the SHA-256 of its bytes.
     TGameFileRead ReadOf(std::string_view path, TSearchPathId id, const TGameFileFound& found) const;
+    // Where a file a lookup found unreadable lies.
+    TUnreadableGameFile UnreadableOf(std::string_view path, const TGameFileLookup& lookup) const;
     // Where the game's version of the file is found now below our install;
     // nothing when the game has none, or `budget` was passed on the way.
     std::optional<TGameFileRead> Locate(std::string_view path, TSearchPathId id, TReadBudget* budget = nullptr) const;

@@ -11,8 +11,10 @@ TGameFileBytes TGameFileRecorder::ReadFile(std::string_view path, TSearchPathId 
         std::vector<std::string>& unreadables = Record.Unreadables;
         if (!lookup.Unreadable)
             Record.Misses.insert({std::string(path), id});
-        else if (std::find(unreadables.begin(), unreadables.end(), path) == unreadables.end())
+        else if (std::find(unreadables.begin(), unreadables.end(), path) == unreadables.end()) {
             unreadables.emplace_back(path);
+            Record.UnreadableFiles.push_back(Reader.UnreadableOf(path, lookup));
+        }
         std::vector<std::filesystem::path>& bounds = Record.PastOurBounds;
         if (!lookup.PastOurBoundAt.empty() &&
             std::find(bounds.begin(), bounds.end(), lookup.PastOurBoundAt) == bounds.end())

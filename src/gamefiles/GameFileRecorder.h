@@ -42,6 +42,8 @@ public:
     std::vector<TGameFileAsked> MissesMade() const { return {Record.Misses.begin(), Record.Misses.end()}; }
     // The paths asked whose file the game has but a read could not read, in order.
     const std::vector<std::string>& UnreadableReads() const { return Record.Unreadables; }
+    // The same, each with where it lies.
+    const std::vector<TUnreadableGameFile>& UnreadableFiles() const { return Record.UnreadableFiles; }
     // Of the places that held them, those past a bound of ours, not the game's, once each.
     const std::vector<std::filesystem::path>& PlacesPastOurBounds() const { return Record.PastOurBounds; }
 
@@ -50,6 +52,7 @@ private:
         std::map<std::pair<std::string, TSearchPathId>, TGameFileRead> Reads;
         std::set<TGameFileAsked> Misses;
         std::vector<std::string> Unreadables;
+        std::vector<TUnreadableGameFile> UnreadableFiles;
         std::vector<std::filesystem::path> PastOurBounds;
     };
 

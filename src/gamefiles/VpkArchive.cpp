@@ -19,15 +19,19 @@ constexpr std::size_t EntriesBetweenLooks = 4096;
 // the map and its fields.
 constexpr std::uint64_t KeptEntryMemory = 96;
 
-// Reads bytes of a regular file; nothing when the range lies outside it.
-std::optional<std::string> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset,
-                                         std::uint64_t length)
+bool RangeInside(const std::filesystem::path& path, std::uint64_t offset, std::uint64_t length)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
+        return false;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || offset > size || length > size - offset)
+    return !error && offset <= size && length <= size - offset;
+}
+
+// Reads bytes of a regular file; nothing when the range lies outside it.
+std::optional<std::string> ReadFileRange(const std::filesystem::path& path, std::uint64_t offset, std::uint64_t length)
+{
+    if (!RangeInside(path, offset, length))
         return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     std::string bytes(static_cast<std::size_t>(length), '\0');
@@ -269,6 +273,20 @@ std::filesystem::path TVpkArchive::ArchivePath(std::uint16_t index) const
 bool TVpkArchive::Lists(std::string_view path) const
 {
     return Entries.contains(ToLowerString(std::string(path)));
+}
+
+bool TVpkArchive::HoldsDataOf(std::string_view path) const
+{
+    const auto found = Entries.find(ToLowerString(std::string(path)));
+    if (found == Entries.end())
+        return false;
+    const TEntry& entry = found->second;
+    if (entry.Length == 0)
+        return true;
+    if (entry.ArchiveIndex == InlineArchive)
+        return RangeInside(DirectoryFile, InlineDataStart + entry.Offset, entry.Length);
+    return DirectoryFile.stem().string().ends_with("_dir") &&
+           RangeInside(ArchivePath(entry.ArchiveIndex), entry.Offset, entry.Length);
 }
 
 std::uint64_t TVpkArchive::SizeOf(std::string_view path) const

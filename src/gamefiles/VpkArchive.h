@@ -67,6 +67,11 @@ public:
     // Whether the directory lists an entry at that path, readable or not.
     bool Lists(std::string_view path) const;
 
+    // Whether the listed entry's bytes lie where its directory says, whatever
+    // their checksum: the game reads them then, for it checks no checksum
+    // when it reads; with its data file missing it reads nothing.
+    bool HoldsDataOf(std::string_view path) const;
+
     // The bytes the entry at that path holds, as its directory says; 0 when none is listed.
     std::uint64_t SizeOf(std::string_view path) const;
 

@@ -62,6 +62,10 @@ public:
                 return false;
             if (now == &Unknown)
                 continue;
+            if (now == &Unreadable) {
+                changes.push_back(UnreadableChange(read.Path, read.Id, true));
+                continue;
+            }
             if (std::optional<TGameFileChange> change = ChangeOfRead(read, *now))
                 changes.push_back(std::move(*change));
         }
@@ -74,7 +78,9 @@ public:
             const std::optional<TGameFileRead>* now = Look(miss.Path, miss.Id);
             if (now == nullptr)
                 return false;
-            if (now != &Unknown && *now)
+            if (now == &Unreadable)
+                changes.push_back(UnreadableChange(miss.Path, miss.Id, copiedStems.contains(StemOf(miss.Path))));
+            else if (now != &Unknown && *now)
                 changes.push_back(ChangeOfMiss(**now, copiedStems));
         }
         return true;
@@ -87,6 +93,8 @@ private:
     const std::optional<TGameFileRead>* Look(const std::string& path, TSearchPathId id)
     {
         const auto key = std::pair(path, id);
+        if (UnreadableFiles.contains(key))
+            return &Unreadable;
         if (const auto seen = Seen.find(key); seen != Seen.end())
             return seen->second ? &*seen->second : &Unknown;
         if (Bounds.Testing.BeforeEachFile)
@@ -96,6 +104,10 @@ private:
         const TGameFileLookup lookup = Game.Look(path, id, &Budget);
         if (!Budget.Holds())
             return nullptr;
+        if (lookup.PastOurBoundAt.empty() && !lookup.Found && lookup.Unreadable) {
+            UnreadableFiles.emplace(key, Game.UnreadableOf(path, lookup));
+            return &Unreadable;
+        }
         auto& found = Seen[key];
         if (!lookup.PastOurBoundAt.empty())
             return &Unknown;
@@ -105,13 +117,22 @@ private:
         return &now;
     }
 
+    // Listed where the game reads it, but unreadable: neither changed nor
+    // gone, and the install would leave it out.
+    TGameFileChange UnreadableChange(const std::string& path, TSearchPathId id, bool copied) const
+    {
+        return {.Kind = TGameChange::FilesUnreadable,
+                .Path = path,
+                .Addon = UnreadableFiles.at(std::pair(path, id)).Addon,
+                .Copied = copied};
+    }
+
     // The whole addon gone, or only the file it gave.
     TGameChange RemovalKind(const std::string& addon) const
     {
         const std::vector<TSearchPath> addons = Paths.MountedAddons();
-        const bool there = std::any_of(addons.begin(), addons.end(), [&addon](const TSearchPath& path) {
-            return path.Location.filename() == addon;
-        });
+        const bool there = std::any_of(addons.begin(), addons.end(),
+                                       [&addon](const TSearchPath& path) { return path.Location.filename() == addon; });
         return there ? TGameChange::AddonFileRemoved : TGameChange::AddonRemoved;
     }
 
@@ -134,8 +155,7 @@ private:
         if (!now) {
             if (!recorded.Addon.empty())
                 return CopiedChange(RemovalKind(recorded.Addon), recorded.Path, recorded.Addon);
-            return CopiedChange(IsLanguageText(recorded.Path) ? TGameChange::LanguageChanged
-                                                              : TGameChange::FilesGone,
+            return CopiedChange(IsLanguageText(recorded.Path) ? TGameChange::LanguageChanged : TGameChange::FilesGone,
                                 recorded.Path, {});
         }
         // The same bytes from the game's own places, wherever they lie now, show the same.
@@ -173,7 +193,9 @@ private:
     TReadBudget& Budget;
     // Empty for a file Unknown.
     std::map<std::pair<std::string, TSearchPathId>, std::optional<std::optional<TGameFileRead>>> Seen;
+    std::map<std::pair<std::string, TSearchPathId>, TUnreadableGameFile> UnreadableFiles;
     const std::optional<TGameFileRead> Unknown;
+    const std::optional<TGameFileRead> Unreadable;
 };
 
 TGameCheck Unfinished(TReadBound bound)
@@ -192,8 +214,8 @@ std::vector<std::string> PathsLookedUp(const TMarkerContents& recorded)
     return paths;
 }
 
-TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths& game,
-                         const TGameCheckBounds& bounds, TReadBudget& budget)
+TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths& game, const TGameCheckBounds& bounds,
+                         TReadBudget& budget)
 {
     // The game reads files from places past those known: none of them is gone.
     if (game.SearchPathsCut())

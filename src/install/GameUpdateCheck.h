@@ -21,17 +21,18 @@
 namespace NS_KVX {
 
 enum class TGameChange {
-    GameUpdated,     // the game's own version changed, or it has one it lacked
-    LanguageChanged, // a language's texts came or went
-    AddonBeforeOurs, // our copies took it from an addon the game loads before ours
-    AddonAfterOurs,  // likewise, an addon loaded after ours
-    FilesGone,       // the game's own version is found nowhere now
-    AddonRemoved,    // an addon that gave it is gone
-    AddonFileRemoved, // an addon that gave it is there but gives it no more
+    GameUpdated,           // the game's own version changed, or it has one it lacked
+    LanguageChanged,       // a language's texts came or went
+    AddonBeforeOurs,       // our copies took it from an addon the game loads before ours
+    AddonAfterOurs,        // likewise, an addon loaded after ours
+    FilesGone,             // the game's own version is found nowhere now
+    FilesUnreadable,       // the game has it but it cannot be read (in Addon when an addon's)
+    AddonRemoved,          // an addon that gave it is gone
+    AddonFileRemoved,      // an addon that gave it is there but gives it no more
     EarlierCopyBeforeOurs, // an earlier install of ours (Addon) is loaded before ours and hides it
-    OursDropped,     // the game leaves ours out beside the player's archive (Addon, "kvx_dir.vpk")
+    OursDropped,           // the game leaves ours out beside the player's archive (Addon, "kvx_dir.vpk")
     MergedWithEarlierCopy, // our copies took it from an earlier install of ours (Addon), not from the game
-    MadeForAnotherGame, // the install was made for another game (MadeFor, when known), copied here
+    MadeForAnotherGame,    // the install was made for another game (MadeFor, when known), copied here
 };
 
 struct TGameFileChange {

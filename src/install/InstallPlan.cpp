@@ -281,6 +281,16 @@ bool ReplacesLeftOutFile(const TInstallPlan& plan, const std::string& path)
                                  plan.WeaponsLeftOut.end();
 }
 
+// Whether the folder holds the file of ours the install writes from that
+// game's file ("scripts/weapon_pistol.txt" for its ".ctx").
+bool HoldsOurCopyOf(const fs::path& target, const TUnreadableGameFile& file)
+{
+    const std::set<std::string> weapon = WeaponScriptNames({file.Path});
+    const fs::path ours = weapon.empty() ? fs::path(file.Path) : fs::path("scripts") / *weapon.begin();
+    std::error_code error;
+    return fs::exists(fs::symlink_status(target / ours, error));
+}
+
 // The game's files as the install will read them, and what of ours goes
 // without them: Steam may be updating, verifying or moving the game. A
 // folder that is no game's "custom" has no game to read: the install leaves
@@ -300,6 +310,10 @@ void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home, TReadBudget& bud
     plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);
     for (const std::string& path : recorded)
         plan.ReplacesMergedParts = plan.ReplacesMergedParts || ReplacesLeftOutFile(plan, path);
+    plan.UnreadableGameFiles = UnreadableGameFilesOf(files, plan.Game);
+    plan.ReplacesUnreadableParts =
+        std::any_of(plan.UnreadableGameFiles.begin(), plan.UnreadableGameFiles.end(),
+                    [&plan](const TUnreadableGameFile& file) { return HoldsOurCopyOf(plan.Folder.Target, file); });
 }
 
 // The Steam library the folder lies in ("<library>/steamapps/..."), when the
@@ -518,6 +532,8 @@ std::vector<TAskedQuestion> QuestionsOf(const TInstallPlan& plan)
     // A folder that is no game's has been asked about as such.
     if (!plan.PartsLeftOut.empty() && !plan.Folder.GameFolder.empty())
         questions.push_back({TInstallQuestion::PartsLeftOut, true});
+    if (!plan.UnreadableGameFiles.empty())
+        questions.push_back({TInstallQuestion::GameFilesUnreadable, true});
     // Yes would hide the player's own edits in a copy: Return answers No then.
     if (!plan.EarlierCopiesBeforeOurs.empty())
         questions.push_back({TInstallQuestion::EarlierCopiesBeforeOurs,

@@ -149,6 +149,12 @@ struct TInstallPlan {
     // lie past them.
     bool GameSearchPathsCut = false;
     bool ReplacesMergedParts = false;
+    // The game's files the install merges with that the game has but that
+    // cannot be read (a pack's data file missing, a damaged entry): the
+    // install leaves their parts out, and whether the install replaced has
+    // files of those parts.
+    std::vector<TUnreadableGameFile> UnreadableGameFiles;
+    bool ReplacesUnreadableParts = false;
     // The player's "<p>_dir.vpk" for which the engine leaves our install
     // unmounted ("kvx_dir.vpk"); empty when it mounts ours.
     std::filesystem::path DropsOurs;
@@ -183,6 +189,7 @@ enum class TInstallQuestion {
     UnloadedFolder,
     AnotherGamesInstall,
     PartsLeftOut,
+    GameFilesUnreadable,
     EarlierCopiesBeforeOurs,
     StopsTheGame,
     EntriesBeside

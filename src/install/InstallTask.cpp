@@ -234,8 +234,8 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
             return false;
     }
     if (used != nullptr)
-        *used = {game.ReadsMade(), game.MissesMade(), game.UnreadableReads(), game.PlacesPastOurBounds(),
-                 settings.Installation.Game};
+        *used = {game.ReadsMade(),       game.MissesMade(),          game.UnreadableReads(),
+                 game.UnreadableFiles(), game.PlacesPastOurBounds(), settings.Installation.Game};
     return true;
 }
 

@@ -52,6 +52,8 @@ struct TGameFilesUsed {
     std::vector<TGameFileAsked> Misses;
     // The files that are there but could not be read, whose part of ours is left out.
     std::vector<std::string> Unreadable;
+    // The same, each with where it lies.
+    std::vector<TUnreadableGameFile> UnreadableFiles;
     // The files and archives among their places past a bound of ours, not the game's.
     std::vector<std::filesystem::path> PastOurBounds;
     // Whose files they are: the game the install was made for.

@@ -76,7 +76,7 @@ public:
     const TInstallFolder& Folder() const { return Locked; }
     const std::vector<TKeptEntry>& KeptEntries() const { return Kept; }
     // The game's files that are there but could not be read: ours of them is left out.
-    const std::vector<std::string>& UnreadableGameFiles() const { return GameFiles.Unreadable; }
+    const std::vector<TUnreadableGameFile>& UnreadableGameFiles() const { return GameFiles.UnreadableFiles; }
     const std::vector<std::filesystem::path>& GameFilesPastOurBounds() const { return GameFiles.PastOurBounds; }
     // What stopped the install, when the system said why, named as the player
     // knows the folder: the install's own hidden entries never show.

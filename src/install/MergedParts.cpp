@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "gamefiles/GameFileRecorder.h"
 #include "gamefiles/GameWeaponScript.h"
 #include "generators/LocalisationFiles.h"
 #include "generators/WeaponScripts.h"
@@ -82,6 +83,45 @@ std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame ga
             missing.push_back(part.Part);
     }
     return missing;
+}
+
+std::vector<TUnreadableGameFile> UnreadableGameFilesOf(const TGameFileReader& reader, TGame game)
+{
+    const TGameFileRecorder files(reader);
+    const std::optional<TIceKey> key = WeaponScriptKey(game);
+    for (std::size_t i = 0; i < WeaponScriptsOf(game); ++i)
+        ReadGameWeaponScriptFile(files, WeaponScripts[i].GameStem(), key);
+    for (const TPartFiles& part : PartFiles) {
+        if (!MergesPart(part, game) || part.Shipped.empty())
+            continue;
+        files.ReadFile(part.Shipped, TSearchPathId::Game);
+        // Every HUD merges the engine's texts in every language; the game's own only some.
+        if (part.Part == TMergedPart::Texts)
+            for (const std::string& path : GameLocalisationFiles())
+                if (path.starts_with("resource/valve_"))
+                    files.ReadFile(path, TSearchPathId::Game);
+    }
+    // A bound of ours is told apart, after the install.
+    std::vector<TUnreadableGameFile> unreadable = files.UnreadableFiles();
+    std::erase_if(unreadable, [](const TUnreadableGameFile& file) { return file.PastOurBound || file.Source.empty(); });
+    return unreadable;
+}
+
+std::vector<TMergedPart> PartsOf(const std::vector<TUnreadableGameFile>& files)
+{
+    std::vector<TMergedPart> parts;
+    for (const TUnreadableGameFile& file : files)
+        if (const std::optional<TMergedPart> part = MergedPartOf(file.Path))
+            parts.push_back(*part);
+    return DistinctParts(std::move(parts));
+}
+
+std::set<std::string> WeaponScriptsAmong(const std::vector<TUnreadableGameFile>& files)
+{
+    std::vector<std::string> paths;
+    for (const TUnreadableGameFile& file : files)
+        paths.push_back(file.Path);
+    return WeaponScriptNames(paths);
 }
 
 std::vector<std::string> GameFilesMerged()

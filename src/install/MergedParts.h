@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamefiles/GameFileReader.h"
 #include "gamefiles/GameFiles.h"
 #include "model/Games.h"
 
@@ -38,6 +39,16 @@ std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame ga
 // scripts the last install wrote, that the game lacks now. A weapon the game
 // never had (Deathmatch's bugbait) is none of them.
 std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, const std::set<std::string>& copied = {});
+
+// The game's files that every install of that game merges with and that the
+// game has but cannot be read, in the order of TMergedPart, each with where
+// it lies: the install leaves their parts out. Those held back by a bound of
+// ours are not among them.
+std::vector<TUnreadableGameFile> UnreadableGameFilesOf(const TGameFileReader& reader, TGame game);
+
+// The parts those files carry, each once; the weapon scripts among them.
+std::vector<TMergedPart> PartsOf(const std::vector<TUnreadableGameFile>& files);
+std::set<std::string> WeaponScriptsAmong(const std::vector<TUnreadableGameFile>& files);
 
 // The script names of the weapon scripts among recorded paths as asked
 // ("scripts/weapon_pistol.ctx" gives "weapon_pistol.txt").

@@ -221,6 +221,17 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "was installed. The KVX-HUD's copies still carry what the addon gave there; installing "
                               "again merges them with what the game has now.")
             .arg(addon, changed);
+    case TGameChange::FilesUnreadable: {
+        const QString without = cause.Copied ? QStringLiteral("leave %1 out and remove the KVX-HUD's copies of them")
+                                             : QStringLiteral("leave %1 out");
+        if (!cause.Addon.empty())
+            return QStringLiteral("The addon \"%1\" lists files for %2 that cannot be read: their data is missing "
+                                  "or damaged. Installing again now would %3: mend or remove the addon first.")
+                .arg(addon, LeftOutPartsOf(files), without.arg(LeftOutPartsOf(files)));
+        return QStringLiteral("The game's own files for %1 cannot be read in %2: they are listed, but their data is "
+                              "missing or damaged. %3 Installing again now would %4: wait until Steam has finished.")
+            .arg(LeftOutPartsOf(files), gameFolder, SteamMayBeBusy.toString(), without.arg(LeftOutPartsOf(files)));
+    }
     case TGameChange::FilesGone:
         return (PartsOf(files).empty() ? QStringLiteral("These files of the game were not found in %2: %1.")
                                              .arg(FilesText(files), gameFolder)
@@ -252,10 +263,11 @@ TGameChangeQuestion GameChangeQuestion(const TGameCheck& check, TGame game)
     for (const auto& [cause, files] : causes) {
         if (paragraphs.size() < MostChangeParagraphs)
             paragraphs << ChangeParagraph(cause, files, Quoted(check.GameFolder), game);
-        // Installing again loses what is gone, brings back nothing the game
+        // Installing again loses what is gone or unreadable, brings back nothing the game
         // leaves out, and replaces another game's interface in a shared folder.
         question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone ||
-                             cause.Kind == TGameChange::OursDropped || !files.front()->SharedCustom.empty();
+                             cause.Kind == TGameChange::FilesUnreadable || cause.Kind == TGameChange::OursDropped ||
+                             !files.front()->SharedCustom.empty();
     }
     if (causes.size() > std::size_t(MostChangeParagraphs))
         paragraphs << QStringLiteral("And %1 more changes of the game's files or of addons, which installing again "

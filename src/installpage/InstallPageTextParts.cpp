@@ -1,5 +1,7 @@
 #include "installpage/InstallPageTextParts.h"
 
+#include <algorithm>
+
 #include "model/TextConversions.h"
 #include "platform/QtText.h"
 
@@ -141,6 +143,42 @@ QString ListText(const QStringList& items, qsizetype shown)
 QString WordsText(const QStringList& words)
 {
     return ListText(words, words.size());
+}
+
+QString MergedFilePart(std::string_view path)
+{
+    const std::optional<TMergedPart> part = MergedPartOf(path);
+    return part ? PartWords[int(*part)].LeftOut.toString() : QStringLiteral("its part of the interface");
+}
+
+QString UnreadableLines(const std::vector<TUnreadableGameFile>& files)
+{
+    constexpr std::size_t Shown = 10;
+    QString lines;
+    for (std::size_t i = 0; i < files.size() && i < Shown; ++i) {
+        lines += QStringLiteral("\n\"%1\"").arg(NameText(files[i].Path));
+        if (!files[i].Addon.empty())
+            lines += QStringLiteral(" in the addon \"%1\"").arg(NameText(files[i].Addon));
+        lines += QStringLiteral(": ") + MergedFilePart(files[i].Path);
+    }
+    if (files.size() > Shown)
+        lines += QStringLiteral("\nAnd %1 more.").arg(files.size() - Shown);
+    return lines;
+}
+
+QString WhatTheGameKeepsSentence(const std::vector<TUnreadableGameFile>& files)
+{
+    const auto readsIt = [](const TUnreadableGameFile& file) { return file.GameReadsIt; };
+    if (std::all_of(files.begin(), files.end(), readsIt))
+        return QStringLiteral("The game keeps its own there.");
+    if (std::none_of(files.begin(), files.end(), readsIt))
+        return QStringLiteral("The game cannot read them either: until they can be read, it has none of them.");
+    return QStringLiteral("The game keeps its own only where their data is there; it cannot read the others either.");
+}
+
+bool AnyOfTheGame(const std::vector<TUnreadableGameFile>& files)
+{
+    return std::any_of(files.begin(), files.end(), [](const TUnreadableGameFile& file) { return file.Addon.empty(); });
 }
 
 QString DataFileNames(const std::vector<std::string>& files, const TKeptEntry* kept)

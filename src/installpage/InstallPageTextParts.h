@@ -82,4 +82,16 @@ constexpr TPartWords PartWords[] = {
     {u"the texts of the menus, chat and scoreboard", u"the texts of the menus, chat and scoreboard"},
 };
 
+// The part of ours a merged file of the game carries, in words.
+QString MergedFilePart(std::string_view path);
+
+// Each game file that cannot be read, one a line, with the addon it is in
+// and the part of ours left out for it.
+QString UnreadableLines(const std::vector<TUnreadableGameFile>& files);
+// What the game has there once ours is not written: the bytes its archive
+// holds, which it reads unchecked, or nothing.
+QString WhatTheGameKeepsSentence(const std::vector<TUnreadableGameFile>& files);
+// Some of them are the game's own, not an addon's: Steam may mend them.
+bool AnyOfTheGame(const std::vector<TUnreadableGameFile>& files);
+
 } // namespace NS_KVX::PageTexts

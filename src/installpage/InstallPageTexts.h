@@ -56,7 +56,7 @@ struct TInstallResult {
     QStringView Caption;
 };
 TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
-                               const std::vector<std::string>& unreadable = {},
+                               const std::vector<TUnreadableGameFile>& unreadable = {},
                                const std::vector<std::filesystem::path>& pastOurBounds = {});
 
 // After an install: the game's files that are there but could not be read
@@ -64,7 +64,7 @@ TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKept
 // interface left out for it.
 // `pastOurBounds`: the files and archives that held them past a bound of
 // ours, which the player cannot mend in Steam.
-QString UnreadableGameFilesText(const std::vector<std::string>& paths,
+QString UnreadableGameFilesText(const std::vector<TUnreadableGameFile>& files,
                                 const std::vector<std::filesystem::path>& pastOurBounds = {});
 
 // A name or path as one line of a box: control characters shown as escapes

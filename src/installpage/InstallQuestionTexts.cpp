@@ -365,6 +365,24 @@ QString PartsLeftOutQuestion(const TInstallPlan& plan)
                       .arg(lost.Parts.empty() ? QString() : QStringLiteral(" without them"));
 }
 
+QString GameFilesUnreadableQuestion(const TInstallPlan& plan)
+{
+    const std::vector<TUnreadableGameFile>& files = plan.UnreadableGameFiles;
+    const QString parts = PartsText(PartsOf(files));
+    QString text = QStringLiteral("The game has its own files for %1, but they could not be read: they are listed, but "
+                                  "their data is missing or damaged.%2")
+                       .arg(parts, UnreadableLines(files));
+    if (AnyOfTheGame(files))
+        text += QStringLiteral("\n\n") + SteamMayBeBusy.toString();
+    text += QStringLiteral("\n\nBy pressing \"Yes\" the program installs without %1").arg(parts);
+    if (plan.ReplacesUnreadableParts)
+        text += QStringLiteral(", and the KVX-HUD's copies of them from the last install are removed");
+    text += QStringLiteral(". ") + WhatTheGameKeepsSentence(files);
+    text += AnyOfTheGame(files) ? QStringLiteral(" Wait until Steam has finished, then install again.")
+                                : QStringLiteral(" Mend or remove the addon, then install again.");
+    return text + QStringLiteral("\n\nDo you want to continue unpacking without them?");
+}
+
 QString QuestionTextOf(TInstallQuestion question, const TInstallPlan& plan)
 {
     switch (question) {
@@ -373,6 +391,7 @@ QString QuestionTextOf(TInstallQuestion question, const TInstallPlan& plan)
     case TInstallQuestion::UnloadedFolder: return UnloadedFolderQuestion(plan.Folder.Target, plan.Mount);
     case TInstallQuestion::AnotherGamesInstall: return AnotherGamesInstallQuestion(plan);
     case TInstallQuestion::PartsLeftOut: return PartsLeftOutQuestion(plan);
+    case TInstallQuestion::GameFilesUnreadable: return GameFilesUnreadableQuestion(plan);
     case TInstallQuestion::EarlierCopiesBeforeOurs: return EarlierCopiesBeforeOursQuestion(plan);
     case TInstallQuestion::StopsTheGame: return StopsTheGameQuestion(plan);
     case TInstallQuestion::EntriesBeside: return EntriesBesideQuestion(plan);

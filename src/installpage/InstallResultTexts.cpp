@@ -50,12 +50,6 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
     return sentences;
 }
 
-QString MergedFilePart(std::string_view path)
-{
-    const std::optional<TMergedPart> part = MergedPartOf(path);
-    return part ? PartWords[int(*part)].LeftOut.toString() : QStringLiteral("its part of the interface");
-}
-
 // The weapons left out when not all are: "the icons and crosshairs of 2
 // weapons (weapon_357.txt and weapon_pistol.txt)".
 QString WeaponsText(const TLeftOut& leftOut)
@@ -78,7 +72,7 @@ QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
 }
 
 TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
-                               const std::vector<std::string>& unreadable,
+                               const std::vector<TUnreadableGameFile>& unreadable,
                                const std::vector<std::filesystem::path>& pastOurBounds)
 {
     TInstallResult result;
@@ -146,15 +140,10 @@ QString PartsLeftOutResultText(const std::vector<TMergedPart>& parts)
     return PartsLeftOutResultText(leftOut);
 }
 
-QString UnreadableGameFilesText(const std::vector<std::string>& paths,
+QString UnreadableGameFilesText(const std::vector<TUnreadableGameFile>& files,
                                 const std::vector<std::filesystem::path>& pastOurBounds)
 {
-    constexpr std::size_t Shown = 10;
-    QString lines;
-    for (std::size_t i = 0; i < paths.size() && i < Shown; ++i)
-        lines += QStringLiteral("\n\"%1\": %2").arg(NameText(paths[i]), MergedFilePart(paths[i]));
-    if (paths.size() > Shown)
-        lines += QStringLiteral("\nAnd %1 more.").arg(paths.size() - Shown);
+    const QString lines = UnreadableLines(files);
     if (!pastOurBounds.empty()) {
         QStringList names;
         for (const std::filesystem::path& place : pastOurBounds)
@@ -168,9 +157,11 @@ QString UnreadableGameFilesText(const std::vector<std::string>& paths,
             .arg(ListText(names, 3), lines);
     }
     return QStringLiteral("The game has these files but they could not be read, so the KVX-HUD left these parts "
-                          "out and the game keeps its own:\n%1\n\nVerify the integrity of the game's files in "
-                          "Steam, then install again.")
-        .arg(lines);
+                          "out. %1\n%2\n\n%3")
+        .arg(WhatTheGameKeepsSentence(files), lines,
+             AnyOfTheGame(files) ? QStringLiteral("Verify the integrity of the game's files in Steam, then install "
+                                                  "again.")
+                                 : QStringLiteral("Mend or remove the addon named, then install again."));
 }
 
 } // namespace NS_KVX

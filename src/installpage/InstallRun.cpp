@@ -294,12 +294,15 @@ bool TInstallRun::Answered(const TAskedQuestion& question, const TInstallPlan& p
     // What the game will show instead of the new install is always told.
     if (!AnsweredBefore.InstallAgain || question.TellsWhatTheGameShows)
         return false;
-    if (question.Kind == TInstallQuestion::PartsLeftOut) {
-        const std::vector<TMergedPart>& named = AnsweredBefore.PartsLeftOut;
-        return std::all_of(plan.PartsLeftOut.begin(), plan.PartsLeftOut.end(), [&named](TMergedPart part) {
+    const auto allNamed = [](const std::vector<TMergedPart>& parts, const std::vector<TMergedPart>& named) {
+        return std::all_of(parts.begin(), parts.end(), [&named](TMergedPart part) {
             return std::find(named.begin(), named.end(), part) != named.end();
         });
-    }
+    };
+    if (question.Kind == TInstallQuestion::PartsLeftOut)
+        return allNamed(plan.PartsLeftOut, AnsweredBefore.PartsLeftOut);
+    if (question.Kind == TInstallQuestion::GameFilesUnreadable)
+        return allNamed(PartsOf(plan.UnreadableGameFiles), AnsweredBefore.PartsUnreadable);
     return !question.Dangerous;
 }
 
@@ -521,10 +524,13 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     const TGameChangeQuestion question = GameChangeQuestion(*check, request.Game);
     if (!Ask(question.Text, question.Dangerous))
         return;
-    TAnswered answered{true, {}};
-    for (const TGameFileChange& change : check->Changes)
-        if (const std::optional<TMergedPart> part = MergedPartOf(change.Path);
-            part && change.Kind == TGameChange::FilesGone)
+    TAnswered answered{true, {}, {}};
+    for (const TGameFileChange& change : check->Changes) {
+        const std::optional<TMergedPart> part = MergedPartOf(change.Path);
+        if (part && change.Kind == TGameChange::FilesGone)
             answered.PartsLeftOut.push_back(*part);
+        if (part && change.Kind == TGameChange::FilesUnreadable)
+            answered.PartsUnreadable.push_back(*part);
+    }
     Begin(std::move(answered));
 }

@@ -117,7 +117,7 @@ private:
         bool Installed = false;
         std::vector<NS_KVX::TKeptEntry> Kept;
         std::optional<NS_KVX::TInstallFailure> Failure;
-        std::vector<std::string> Unreadable;
+        std::vector<NS_KVX::TUnreadableGameFile> Unreadable;
         std::vector<std::filesystem::path> PastOurBounds;
     };
     struct TCheckRequest {
@@ -132,6 +132,7 @@ private:
     struct TAnswered {
         bool InstallAgain = false;
         std::vector<NS_KVX::TMergedPart> PartsLeftOut;
+        std::vector<NS_KVX::TMergedPart> PartsUnreadable;
     };
 
     void Begin(TAnswered answered);

@@ -79,10 +79,9 @@ TEST_F(GameSearchPathsTest, SearchPathsInTheGamesOrderWithoutCustomFolders)
 
 TEST_F(GameSearchPathsTest, TheEnginesFolderOfEachKindOfGame)
 {
-    const std::map<std::string, fs::path> apps = {
-        {"243730", "/s/steamapps/common/Source SDK Base 2013 Singleplayer"},
-        {"243750", "/lib2/steamapps/common/Source SDK Base 2013 Multiplayer"},
-        {"1234560", "/s/steamapps/common/A Base Made In 2025"}};
+    const std::map<std::string, fs::path> apps = {{"243730", "/s/steamapps/common/Source SDK Base 2013 Singleplayer"},
+                                                  {"243750", "/lib2/steamapps/common/Source SDK Base 2013 Multiplayer"},
+                                                  {"1234560", "/s/steamapps/common/A Base Made In 2025"}};
     const TSteamAppsInfo steam{[&apps](std::string_view id) {
                                    const auto found = apps.find(std::string(id));
                                    return found == apps.end() ? fs::path() : found->second;
@@ -128,8 +127,7 @@ TEST_F(GameSearchPathsTest, TheEnginesFolderOfEachKindOfGame)
 // The engine reads its tokens in any letter case and strips the spaces around path ids.
 TEST_F(GameSearchPathsTest, TokensAndPathIdsWrittenLoosely)
 {
-    const TSteamAppsInfo steam{[](std::string_view id) { return id == "243750" ? fs::path("/base") : fs::path(); },
-                               {}};
+    const TSteamAppsInfo steam{[](std::string_view id) { return id == "243750" ? fs::path("/base") : fs::path(); }, {}};
     const auto paths = [&steam](const std::string& entries) {
         return GameSearchPaths(GameInfo(entries), "/r/mod", "/r", steam);
     };
@@ -219,8 +217,9 @@ TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCase
     const TGameFileReader files(paths);
     ASSERT_TRUE(paths.HasGameInfo());
     // The one archive is searched once, under the name that exists.
-    EXPECT_EQ(std::count_if(paths.Places().begin(), paths.Places().end(),
-                            [](const TSearchPath& path) { return path.Location.filename().string().ends_with("misc_dir.vpk"); }),
+    EXPECT_EQ(std::count_if(
+                  paths.Places().begin(), paths.Places().end(),
+                  [](const TSearchPath& path) { return path.Location.filename().string().ends_with("misc_dir.vpk"); }),
               1);
     EXPECT_EQ(files.Read("scripts/weapon_ar2.txt"), "from the archive");
     EXPECT_EQ(files.Read("Scripts/Weapon_SMG1.txt"), "loose") << "asked in any case, opened in lower case";
@@ -241,38 +240,53 @@ TEST_F(GameSearchPathsTest, FilesComeFromTheFirstPathThatHasThemByTheirLowerCase
     EXPECT_FALSE(TGameSearchPaths(Scratch / "mixed").HasGameInfo());
 }
 
-// A file the game has but that cannot be read is told apart from one it lacks;
-// a readable copy further along the search paths is still taken.
+// A file the game has but that cannot be read is told apart from one it lacks.
+// The engine opens an archive's entry by its directory alone and reads what
+// is there, its checksum unchecked: a listed entry ends the lookup, and a
+// readable copy further along is never what the game shows. A loose file it
+// cannot open gives way to the next.
 TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
 {
+    enum class TFurther { Taken, Hidden };
     struct TCase {
         const char* What;
         std::function<void(const fs::path& game)> Make;
-        // Past a bound of ours, which the engine does not have: it reads
-        // that file, so what lies below it is not what the game shows.
-        bool OurBound = false;
+        TFurther Further;
+        // The game reads the bytes that are there.
+        bool GameReadsIt = false;
     };
     const std::string name = "scripts/hud_textures.txt";
     const TCase cases[] = {
-        {"a damaged archive entry",
+        {"an entry whose bytes do not match its checksum",
          [&](const fs::path& game) {
              WriteVpk(game, "pak01", {{name, "TextureData { }", TVpkPlace::Archive}});
              WriteBytes(game / "pak01_000.vpk", "TextureData { ]");
-         }},
+         },
+         TFurther::Hidden, true},
         {"an entry whose archive is gone",
          [&](const fs::path& game) {
              WriteVpk(game, "pak01", {{name, "TextureData { }", TVpkPlace::Archive}});
              fs::remove(game / "pak01_000.vpk");
-         }},
-        {"a folder in the file's place", [&](const fs::path& game) { fs::create_directories(game / name); }},
+         },
+         TFurther::Hidden},
+        {"an entry past its archive's end",
+         [&](const fs::path& game) {
+             WriteVpk(game, "pak01", {{name, "TextureData { }", TVpkPlace::Archive}});
+             WriteBytes(game / "pak01_000.vpk", "Tex");
+         },
+         TFurther::Hidden},
+        {"a folder in the file's place", [&](const fs::path& game) { fs::create_directories(game / name); },
+         TFurther::Taken},
+        // Past a bound of ours, which the engine does not have: it reads that file.
         {"a file past the size bound",
          [&](const fs::path& game) {
              WriteBytes(game / name, "");
              fs::resize_file(game / name, std::uintmax_t(MaxVpkEntrySize) + 1);
          },
-         true},
+         TFurther::Hidden, true},
     };
     for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
         const fs::path game = Scratch / c.What / "hl2mp";
         WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
         c.Make(game);
@@ -280,17 +294,20 @@ TEST_F(GameSearchPathsTest, AFileThereButUnreadableIsNotAMissingOne)
         const TGameFileReader reader(paths);
         const TGameFileRecorder files(reader);
         const TGameFileBytes read = files.ReadFile(name);
-        EXPECT_FALSE(read.Bytes.has_value()) << c.What;
-        EXPECT_TRUE(read.Unreadable) << c.What;
-        EXPECT_TRUE(files.ReadsMade().empty()) << c.What;
+        EXPECT_FALSE(read.Bytes.has_value());
+        EXPECT_TRUE(read.Unreadable);
+        EXPECT_TRUE(files.ReadsMade().empty());
+        ASSERT_EQ(files.UnreadableFiles().size(), 1u);
+        EXPECT_EQ(files.UnreadableFiles()[0].GameReadsIt, c.GameReadsIt);
 
         WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. game "
                                           "|all_source_engine_paths|hl2 } } }");
         WriteBytes(game.parent_path() / "hl2" / name, "further on");
         const TGameSearchPaths furtherPaths(game);
         const TGameFileBytes further = TGameFileReader(furtherPaths).ReadFile(name);
-        EXPECT_EQ(further.Bytes, c.OurBound ? std::nullopt : std::optional<std::string>("further on")) << c.What;
-        EXPECT_EQ(further.Unreadable, c.OurBound) << c.What;
+        const bool taken = c.Further == TFurther::Taken;
+        EXPECT_EQ(further.Bytes, taken ? std::optional<std::string>("further on") : std::nullopt);
+        EXPECT_EQ(further.Unreadable, !taken);
     }
     const fs::path plain = Scratch / "plain/hl2mp";
     WriteBytes(plain / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
@@ -391,8 +408,7 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
     const TGameSearchPaths paths(game, {}, options);
     const TGameFileReader reader(paths);
     const TGameFileRecorder files(reader);
-    const std::vector<fs::path> expected = {game / "custom/alpha_dir.vpk", game / "custom/beta",
-                                            game / "custom/Zeta"};
+    const std::vector<fs::path> expected = {game / "custom/alpha_dir.vpk", game / "custom/beta", game / "custom/Zeta"};
     std::vector<fs::path> mounted;
     for (const TSearchPath& addon : paths.MountedAddons())
         mounted.push_back(addon.Location);

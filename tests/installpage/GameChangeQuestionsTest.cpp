@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "gamefiles/VpkWriter.h"
 #include "install/CheckEnders.h"
 #include "install/InstallMarker.h"
 #include "installpage/InstallPageTestSupport.h"
@@ -88,9 +90,11 @@ TEST_F(GameChange, AGonePackIsAskedWithNoAndNothingIsLostWithoutAYes)
     const Dialogs::TDialogCall asked = Dialogs->LastCall();
     EXPECT_EQ(asked.Default, Dialogs::TDefaultAnswer::No);
     EXPECT_EQ(asked.Icon, Dialogs::TQuestionIcon::Warning);
-    EXPECT_TRUE(asked.Text.startsWith(QStringLiteral(
-        "The game's own files for the weapons' icons and crosshairs, the HUD's icons and the icons of the kill "
-        "feed were not found in \"") + QString::fromStdString(Game().string())))
+    EXPECT_TRUE(asked.Text.startsWith(
+        QStringLiteral(
+            "The game's own files for the weapons' icons and crosshairs, the HUD's icons and the icons of the kill "
+            "feed were not found in \"") +
+        QString::fromStdString(Game().string())))
         << asked.Text.toStdString();
     EXPECT_TRUE(asked.Text.contains(QStringLiteral("Steam may be updating or verifying the game")));
     EXPECT_TRUE(asked.Text.endsWith(QStringLiteral("Do you want to install again now?")));
@@ -132,6 +136,124 @@ TEST_F(GameChange, AGonePackIsAskedWithNoAndNothingIsLostWithoutAYes)
         << LastMessage().toStdString();
 }
 
+// The pack's data file moved away while its directory still lists the
+// files, as while Steam updates the game: they are there but unreadable, not
+// gone. The page and the install say so and ask with No as the default; No
+// to every question leaves the KVX-HUD byte for byte as it was, and Yes
+// leaves those parts out, never writing an icon list alone over files the
+// game has.
+TEST_F(GameChange, AListedPackWhoseDataIsGoneIsAskedWithNoAndNothingIsLostWithoutAYes)
+{
+    ChooseDeathmatch(Steam);
+    InstallOnce();
+    const std::map<std::string, std::string> installed = TreeContents(Custom / "kvx");
+    fs::rename(Game() / "hl2mp_pak_000.vpk", Scratch / "hl2mp_pak_000.vpk");
+
+    OpenAndLetItCheck();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    const Dialogs::TDialogCall checked = Dialogs->LastCall();
+    EXPECT_EQ(checked.Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_TRUE(checked.Text.startsWith(
+        QStringLiteral(
+            "The game's own files for the weapons' icons and crosshairs, the HUD's icons and the icons of the kill "
+            "feed cannot be read in \"") +
+        QString::fromStdString(Game().string())))
+        << checked.Text.toStdString();
+    EXPECT_FALSE(checked.Text.contains(QStringLiteral("not found"))) << checked.Text.toStdString();
+    EXPECT_FALSE(checked.Text.contains(QStringLiteral("alone"))) << checked.Text.toStdString();
+    Page.reset();
+
+    // Nothing queued: every question is answered No.
+    Dialogs->Clear();
+    Install();
+    const auto unreadableAsked =
+        std::find_if(Dialogs->Calls().begin(), Dialogs->Calls().end(), [](const Dialogs::TDialogCall& call) {
+            return call.Text.contains(QStringLiteral("but they could not be read"));
+        });
+    ASSERT_NE(unreadableAsked, Dialogs->Calls().end());
+    const Dialogs::TDialogCall asked = *unreadableAsked;
+    EXPECT_EQ(asked.Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_TRUE(asked.Text.startsWith(QStringLiteral(
+        "The game has its own files for the weapons' icons and crosshairs, the HUD's icons and the icons of the kill "
+        "feed, but they could not be read")))
+        << asked.Text.toStdString();
+    EXPECT_TRUE(asked.Text.contains(QRegularExpression(QStringLiteral("\n\"scripts/weapon_\\w+\\.ctx\": the "
+                                                                      "weapons' icons and crosshairs\n"))))
+        << asked.Text.toStdString();
+    EXPECT_TRUE(asked.Text.contains(QStringLiteral("the KVX-HUD's copies of them from the last install are removed")))
+        << asked.Text.toStdString();
+    EXPECT_TRUE(asked.Text.contains(QStringLiteral("The game cannot read them either"))) << asked.Text.toStdString();
+    EXPECT_EQ(TreeContents(Custom / "kvx"), installed);
+
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->Calls().size(), 2u);
+    EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+    EXPECT_TRUE(LastMessage().contains(QRegularExpression(QStringLiteral("\n\"scripts/weapon_\\w+\\.ctx\": the "
+                                                                         "weapons' icons and crosshairs\n"))))
+        << LastMessage().toStdString();
+    EXPECT_FALSE(LastMessage().contains(QStringLiteral("keeps its own"))) << LastMessage().toStdString();
+    for (const char* leftOut : {"scripts/weapon_pistol.txt", "scripts/hud_textures.txt", "scripts/mod_textures.txt"})
+        EXPECT_FALSE(fs::exists(Custom / "kvx" / leftOut)) << leftOut;
+}
+
+// An addon loaded after ours lists the HUD's icon list, but its bytes cannot
+// be read: the game never reads the stock list below it, so ours is never
+// merged with that. The addon is named in the question and in the result,
+// which says whether the game keeps the addon's own: it reads what is there
+// without checking it, and nothing where the data file is gone.
+TEST_F(GameChange, AnAddonsUnreadableIconListIsNamedAndNeverMergedWithTheStockList)
+{
+    const std::string list = "sprites/zzz\n{\n\tTextureData\n\t{\n\t\tzzz_addon_icon\n\t\t{\n\t\t\tfile "
+                             "sprites/zzz\n\t\t\tx 0\n\t\t\ty 0\n\t\t\twidth 8\n\t\t\theight 8\n\t\t}\n\t}\n}\n";
+    struct TCase {
+        const char* What;
+        std::function<void(const fs::path& data)> Damage;
+        const char* GameKeeps;
+    };
+    const TCase cases[] = {
+        {"bytes that do not match the checksum",
+         [&list](const fs::path& data) {
+             WriteBytes(data, std::string(list).replace(list.find("width 8"), 7, "width 9"));
+         },
+         "The game keeps its own there."},
+        {"its data file gone", [](const fs::path& data) { fs::remove(data); }, "The game cannot read them either"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Steam = Scratch / c.What / "steamapps";
+        ChooseDeathmatch(Steam);
+        WriteVpk(Custom, "zzz_addon", {{"scripts/hud_textures.txt", list, TVpkPlace::Archive}});
+        c.Damage(Custom / "zzz_addon_000.vpk");
+
+        Dialogs->Clear();
+        Install();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        const Dialogs::TDialogCall asked = Dialogs->LastCall();
+        EXPECT_EQ(asked.Default, Dialogs::TDefaultAnswer::No);
+        EXPECT_TRUE(asked.Text.contains(
+            QStringLiteral("\"scripts/hud_textures.txt\" in the addon \"zzz_addon_dir.vpk\": the HUD's icons")))
+            << asked.Text.toStdString();
+        EXPECT_TRUE(asked.Text.contains(QLatin1String(c.GameKeeps))) << asked.Text.toStdString();
+        EXPECT_FALSE(fs::exists(Custom / "kvx"));
+
+        // The addon beside ours is asked about too.
+        Dialogs->Clear();
+        Dialogs->QueueYes();
+        Dialogs->QueueYes();
+        Install();
+        EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+        EXPECT_TRUE(
+            LastMessage().contains(QStringLiteral("\"scripts/hud_textures.txt\" in the addon \"zzz_addon_dir.vpk\"")))
+            << LastMessage().toStdString();
+        EXPECT_TRUE(LastMessage().contains(QLatin1String(c.GameKeeps))) << LastMessage().toStdString();
+        EXPECT_FALSE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
+        EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/weapon_pistol.txt"));
+        Page.reset();
+    }
+}
+
 // The same files reached through Steam's link ~/.steam/steam, and the game
 // moved by Steam to another library: nothing to ask; the page follows the
 // move and says so.
@@ -154,7 +276,8 @@ TEST_F(GameChange, AGameReachedThroughALinkOrMovedIsNotAskedAbout)
 
     fs::rename(steamRoot / "steamapps" / DeathmatchFolder, second / "steamapps" / DeathmatchFolder);
     OpenAndLetItCheck();
-    const QString moved = QString::fromStdString((fs::canonical(second) / "steamapps" / DeathmatchFolder / "hl2mp/custom").string());
+    const QString moved =
+        QString::fromStdString((fs::canonical(second) / "steamapps" / DeathmatchFolder / "hl2mp/custom").string());
     EXPECT_EQ(Page->TE_Path->text(), moved);
     EXPECT_EQ(Page->Run->Folder(), moved.toStdU16String());
     EXPECT_EQ(Page->Lbl_MainTip1->text(), GameFolderMovedText(moved));

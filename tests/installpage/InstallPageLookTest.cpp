@@ -118,7 +118,7 @@ TEST(InstallPageTexts, UnreadableGameFilesNameEachFileAndItsPart)
         {"scripts/weapon_pistol.ctx", "the weapons' icons and crosshairs"},
     };
     for (const auto& [path, part] : cases) {
-        const QString text = UnreadableGameFilesText({path});
+        const QString text = UnreadableGameFilesText({{path}});
         EXPECT_TRUE(text.contains(QStringLiteral("\"%1\": %2").arg(QString::fromStdString(path), QLatin1String(part))))
             << text.toStdString();
     }
@@ -128,7 +128,7 @@ TEST(InstallPageTexts, UnreadableGameFilesNameEachFileAndItsPart)
 // bound, with the archive that passes it: verifying in Steam mends nothing.
 TEST(InstallPageTexts, ABoundOfOursIsNamedAsOurs)
 {
-    const QString text = UnreadableGameFilesText({"scripts/hud_textures.txt"}, {"/game/hl2mp/custom/zzz_big.vpk"});
+    const QString text = UnreadableGameFilesText({{"scripts/hud_textures.txt"}}, {"/game/hl2mp/custom/zzz_big.vpk"});
     EXPECT_TRUE(text.startsWith(QStringLiteral("KVX reads at most 400000 entries of one archive"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\"zzz_big.vpk\" passes it"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\"scripts/hud_textures.txt\": the HUD's icons"))) << text.toStdString();

@@ -94,10 +94,10 @@ TEST(InstallResultTexts, UnreadableGameFilesAreToldInTheOneResultWithAWarning)
 {
     TInstallPlan plan;
     plan.Game = Games::Hl2Deathmatch;
-    const TInstallResult shown = InstallResultOf(plan, {}, {"scripts/hud_textures.txt"});
+    const TInstallResult shown = InstallResultOf(plan, {}, {{"scripts/hud_textures.txt"}});
     EXPECT_TRUE(shown.Warning);
     EXPECT_EQ(shown.Caption, WithAWarning);
-    EXPECT_EQ(shown.Text, UnreadableGameFilesText({"scripts/hud_textures.txt"}));
+    EXPECT_EQ(shown.Text, UnreadableGameFilesText({{"scripts/hud_textures.txt"}}));
 
     const TInstallResult plain = InstallResultOf(plan, {});
     EXPECT_FALSE(plain.Warning);
