@@ -1,5 +1,6 @@
 #include "gamefiles/VpkArchive.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -190,7 +191,7 @@ TVpkOpenResult TVpkArchive::Open(const std::filesystem::path& directoryFile, con
     const std::uintmax_t fileSize = std::filesystem::file_size(directoryFile, error);
     if (error || fileSize < headerSize + std::uint64_t(treeSize))
         return TVpkOpenError::Damaged;
-    if (budget && !budget->Spend(headerSize + std::uint64_t(treeSize)))
+    if (budget && !budget->Spend(headerSize + std::uint64_t(treeSize), TReadCost::ArchiveDirectories))
         return TVpkOpenError::BudgetPassed;
     if (!file.seekg(std::streamoff(headerSize)))
         return TVpkOpenError::Damaged;
@@ -251,7 +252,7 @@ TVpkOpenError TVpkArchive::ReadEntry(TTreeStream& tree, const std::string& path,
         return TVpkOpenError::None;
     if (Entries.size() >= MaxVpkEntries)
         return TVpkOpenError::TooLarge;
-    if (budget && !budget->Spend(KeptEntryMemory + path.size() + entry.Preload.size()))
+    if (budget && !budget->Spend(KeptEntryMemory + path.size() + entry.Preload.size(), TReadCost::Memory))
         return TVpkOpenError::BudgetPassed;
     Entries.emplace(path, std::move(entry));
     return TVpkOpenError::None;
@@ -269,6 +270,11 @@ std::filesystem::path TVpkArchive::ArchivePath(std::uint16_t index) const
 bool TVpkArchive::Lists(std::string_view path) const
 {
     return Entries.contains(ToLowerString(std::string(path)));
+}
+
+bool TVpkArchive::ListsAnyOf(const TVpkEntryFilter& paths) const
+{
+    return std::any_of(Entries.begin(), Entries.end(), [&paths](const auto& entry) { return paths(entry.first); });
 }
 
 std::uint64_t TVpkArchive::SizeOf(std::string_view path) const

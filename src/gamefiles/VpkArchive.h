@@ -67,6 +67,9 @@ public:
     // Whether the directory lists an entry at that path, readable or not.
     bool Lists(std::string_view path) const;
 
+    // Whether the directory keeps an entry that `paths` passes.
+    bool ListsAnyOf(const TVpkEntryFilter& paths) const;
+
     // The bytes the entry at that path holds, as its directory says; 0 when none is listed.
     std::uint64_t SizeOf(std::string_view path) const;
 

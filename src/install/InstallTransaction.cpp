@@ -382,13 +382,16 @@ bool RunInstall(TInstallTransaction& install, std::shared_ptr<const TInstallPlan
                 const TAppSettings& settings)
 {
     TInstallContext& context = install.Context();
+    TPlannedReading planned{plan->GameRead, {}};
+    for (const TKeptEntry& kept : plan->KeptAside)
+        planned.KeptAside.push_back(kept.From);
     if (!install.Begin(std::move(plan))) {
         context.SetProgress(0);
         return false;
     }
     TGameFilesUsed used;
     try {
-        if (!InstallToGame(packs, settings, install.Folder(), install.TreeRoot(), install, context, &used)) {
+        if (!InstallToGame(packs, settings, install.Folder(), install.TreeRoot(), install, context, &used, planned)) {
             install.Rollback();
             return false;
         }
