@@ -10,7 +10,7 @@ std::vector<std::filesystem::directory_entry> FolderEntries(const std::filesyste
     error.clear();
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         // The entry, and room for the list to grow.
-        if (budget && !budget->Spend(2 * sizeof(fs::directory_entry) + it->path().native().size()))
+        if (budget && !budget->Spend(2 * sizeof(fs::directory_entry) + it->path().native().size(), TReadCost::Memory))
             break;
         entries.push_back(*it);
     }

@@ -33,21 +33,26 @@ bool TReadBudget::Holds()
     return true;
 }
 
-bool TReadBudget::Spend(std::uint64_t bytes)
+bool TReadBudget::Spend(std::uint64_t bytes, TReadCost cost)
 {
     if (!Holds())
         return false;
-    if (bytes > MaxBytes - Bytes)
+    if (bytes > MaxBytes - Bytes) {
+        Cost = cost;
         return Stop(TReadBound::Bytes);
+    }
     Bytes += bytes;
     return true;
 }
 
-bool TReadBudget::Count(std::uint64_t bytes)
+bool TReadBudget::Count(std::uint64_t bytes, TReadCost cost)
 {
     Bytes += bytes;
-    if (Bytes > MaxBytes)
+    if (Bytes > MaxBytes) {
+        if (Bound == TReadBound::None)
+            Cost = cost;
         return Stop(TReadBound::Bytes);
+    }
     return Holds();
 }
 

@@ -17,6 +17,12 @@ enum class TReadBound : std::uint8_t { None, Bytes, Time, Abandoned, Entries };
 // The clock a budget's time is read on: the steady clock unless a test moves one on.
 using TReadClock = std::function<std::chrono::steady_clock::time_point()>;
 
+// What bytes counted are: a file's own bytes, the directories of archives
+// parsed, or the memory of what a walk keeps (the entries it listed, the
+// places and archive entries it holds). A bound of bytes passed is told by
+// the kind that passed it.
+enum class TReadCost : std::uint8_t { Files, ArchiveDirectories, Memory };
+
 class TReadBudget {
 public:
     // `abandoned`, when given, says whether nobody waits for the reading any
@@ -26,12 +32,14 @@ public:
 
     // Counts bytes about to be read or parsed; false, and nothing counted,
     // when they would pass the bound.
-    bool Spend(std::uint64_t bytes);
+    bool Spend(std::uint64_t bytes, TReadCost cost = TReadCost::Files);
     // Counts bytes already read; false once past the bound.
-    bool Count(std::uint64_t bytes);
+    bool Count(std::uint64_t bytes, TReadCost cost = TReadCost::Files);
     // False once a bound is passed; the first bound passed is kept.
     bool Holds();
     TReadBound Passed() const { return Bound; }
+    // The kind of bytes that passed a bound of bytes.
+    TReadCost PassedBy() const { return Cost; }
     std::uint64_t BytesCounted() const { return Bytes; }
 
 private:
@@ -45,6 +53,7 @@ private:
     std::function<bool()> Abandoned;
     std::uint64_t Bytes = 0;
     TReadBound Bound = TReadBound::None;
+    TReadCost Cost = TReadCost::Files;
 };
 
 } // namespace NS_KVX

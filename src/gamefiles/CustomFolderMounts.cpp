@@ -78,7 +78,7 @@ std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder, 
         if (isArchive && ToLowerString(name).find(".vpk") == std::string::npos)
             continue;
         // The entry, and room for the list to grow.
-        if (budget && !budget->Spend(2 * sizeof(TFolderEntry) + name.size()))
+        if (budget && !budget->Spend(2 * sizeof(TFolderEntry) + name.size(), TReadCost::Memory))
             break;
         entries.push_back({name, isArchive, {}});
     }
@@ -123,7 +123,7 @@ TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TO
     bool beforeOurs = holdsOurs;
     for (TFolderEntry& entry : EngineMountOrder(std::move(entries))) {
         // Each entry is looked at on the disk, and kept with room for the list to grow.
-        if (budget && !budget->Spend(2 * sizeof(TCustomMount) + entry.Name.size()))
+        if (budget && !budget->Spend(2 * sizeof(TCustomMount) + entry.Name.size(), TReadCost::Memory))
             break;
         if (IsMistakenFolder(entry))
             walk.StopsTheEngine.push_back(entry.Name);

@@ -35,8 +35,9 @@ bool Passed(TReadBudget* budget)
 } // namespace
 
 TGameFileReader::TGameFileReader(const TGameSearchPaths& paths, TReadBudget* budget,
-                                 const std::vector<std::string>& archiveEntriesWanted)
-    : Paths(paths), Budget(budget), Names(paths.Names()), Archives(archiveEntriesWanted)
+                                 const std::vector<std::string>& archiveEntriesWanted,
+                                 const TArchiveDirectories* sharedArchives)
+    : Paths(paths), Budget(budget), Names(paths.Names()), Archives(archiveEntriesWanted, sharedArchives)
 {
 }
 

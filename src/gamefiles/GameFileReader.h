@@ -77,16 +77,19 @@ public:
     // looked up (see TArchiveCache): a reader told every path it will look
     // up reads each archive's directory once, and keeps only those entries.
     // `budget`, when given, bounds the reads of ReadFile and
-    // FoundBeforeOurs: once it is passed, every file is unreadable.
+    // FoundBeforeOurs: once it is passed, every file is unreadable. With
+    // `sharedArchives`, which outlives it, the archives read there already
+    // are not read again.
     explicit TGameFileReader(const TGameSearchPaths& paths, TReadBudget* budget = nullptr,
-                             const std::vector<std::string>& archiveEntriesWanted = {});
+                             const std::vector<std::string>& archiveEntriesWanted = {},
+                             const TArchiveDirectories* sharedArchives = nullptr);
     TGameFileReader(const TGameSearchPaths& paths, const std::vector<std::string>& archiveEntriesWanted)
         : TGameFileReader(paths, nullptr, archiveEntriesWanted)
     {
     }
     // The reader reads through the list it is given, which must outlive it.
-    explicit TGameFileReader(const TGameSearchPaths&&, TReadBudget* = nullptr,
-                             const std::vector<std::string>& = {}) = delete;
+    explicit TGameFileReader(const TGameSearchPaths&&, TReadBudget* = nullptr, const std::vector<std::string>& = {},
+                             const TArchiveDirectories* = nullptr) = delete;
     TGameFileReader(const TGameSearchPaths&&, const std::vector<std::string>&) = delete;
 
     const TGameSearchPaths& SearchPaths() const { return Paths; }

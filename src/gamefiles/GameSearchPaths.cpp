@@ -323,7 +323,7 @@ std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFiles
             continue;
         const fs::path place = folder / mount.Entry.Name;
         // Each entry is looked at on the disk, and its place kept.
-        if (budget && !budget->Spend(MemoryOfMountedPlace(place)))
+        if (budget && !budget->Spend(MemoryOfMountedPlace(place), TReadCost::Memory))
             break;
         mounted.push_back({.Location = place,
                            .IsArchive = mount.Entry.IsArchive,
@@ -523,6 +523,24 @@ std::vector<fs::path> TGameSearchPaths::EarlierCopiesBeforeOurs() const
         if (path.IsEarlierCopy && path.BeforeOurs)
             copies.push_back(path.Location);
     return copies;
+}
+
+TGameSearchPaths TGameSearchPaths::Without(const std::vector<fs::path>& entries) const
+{
+    // The entries are gone from where they were: compared by name, in the same folder.
+    const auto sameEntry = [](const fs::path& a, const fs::path& b) {
+        std::error_code error;
+        return a.filename() == b.filename() &&
+               (a.parent_path().lexically_normal() == b.parent_path().lexically_normal() ||
+                fs::equivalent(a.parent_path(), b.parent_path(), error));
+    };
+    TGameSearchPaths rest = *this;
+    std::erase_if(rest.Paths, [&](const TSearchPath& place) {
+        return std::any_of(entries.begin(), entries.end(), [&](const fs::path& entry) {
+            return sameEntry(place.Location, entry) || sameEntry(place.Location.parent_path(), entry);
+        });
+    });
+    return rest;
 }
 
 bool TGameSearchPaths::IsEarlierCopyNamed(std::string_view name) const

@@ -136,6 +136,11 @@ public:
     // The places that are there, in order, each once; our install is not among them.
     const std::vector<TSearchPath>& Places() const { return Paths; }
 
+    // The same list without the places at or directly in these entries of a
+    // custom folder: the game as it stands once an install moved them out of
+    // its sight, read no further.
+    TGameSearchPaths Without(const std::vector<std::filesystem::path>& entries) const;
+
     // Whether the game loads loose files from that folder: an entry of its
     // gameinfo.txt names it, or a wildcard entry ("custom/*") the folder it
     // lies in. Custom folders count here.

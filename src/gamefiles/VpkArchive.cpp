@@ -1,5 +1,6 @@
 #include "gamefiles/VpkArchive.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -194,7 +195,7 @@ TVpkOpenResult TVpkArchive::Open(const std::filesystem::path& directoryFile, con
     const std::uintmax_t fileSize = std::filesystem::file_size(directoryFile, error);
     if (error || fileSize < headerSize + std::uint64_t(treeSize))
         return TVpkOpenError::Damaged;
-    if (budget && !budget->Spend(headerSize + std::uint64_t(treeSize)))
+    if (budget && !budget->Spend(headerSize + std::uint64_t(treeSize), TReadCost::ArchiveDirectories))
         return TVpkOpenError::BudgetPassed;
     if (!file.seekg(std::streamoff(headerSize)))
         return TVpkOpenError::Damaged;
@@ -255,7 +256,7 @@ TVpkOpenError TVpkArchive::ReadEntry(TTreeStream& tree, const std::string& path,
         return TVpkOpenError::None;
     if (Entries.size() >= MaxVpkEntries)
         return TVpkOpenError::TooLarge;
-    if (budget && !budget->Spend(KeptEntryMemory + path.size() + entry.Preload.size()))
+    if (budget && !budget->Spend(KeptEntryMemory + path.size() + entry.Preload.size(), TReadCost::Memory))
         return TVpkOpenError::BudgetPassed;
     Entries.emplace(path, std::move(entry));
     return TVpkOpenError::None;
@@ -287,6 +288,11 @@ bool TVpkArchive::HoldsDataOf(std::string_view path) const
         return RangeInside(DirectoryFile, InlineDataStart + entry.Offset, entry.Length);
     return DirectoryFile.stem().string().ends_with("_dir") &&
            RangeInside(ArchivePath(entry.ArchiveIndex), entry.Offset, entry.Length);
+}
+
+bool TVpkArchive::ListsAnyOf(const TVpkEntryFilter& paths) const
+{
+    return std::any_of(Entries.begin(), Entries.end(), [&paths](const auto& entry) { return paths(entry.first); });
 }
 
 std::uint64_t TVpkArchive::SizeOf(std::string_view path) const

@@ -72,6 +72,9 @@ public:
     // when it reads; with its data file missing it reads nothing.
     bool HoldsDataOf(std::string_view path) const;
 
+    // Whether the directory keeps an entry that `paths` passes.
+    bool ListsAnyOf(const TVpkEntryFilter& paths) const;
+
     // The bytes the entry at that path holds, as its directory says; 0 when none is listed.
     std::uint64_t SizeOf(std::string_view path) const;
 

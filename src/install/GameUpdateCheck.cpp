@@ -214,8 +214,9 @@ std::vector<std::string> PathsLookedUp(const TMarkerContents& recorded)
     return paths;
 }
 
+// `archives`, when given, keeps every path the record names.
 TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths& game, const TGameCheckBounds& bounds,
-                         TReadBudget& budget)
+                         TReadBudget& budget, const TArchiveDirectories* archives = nullptr)
 {
     // The game reads files from places past those known: none of them is gone.
     if (game.SearchPathsCut())
@@ -229,7 +230,7 @@ TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths
     for (const fs::path& copy : game.EarlierCopiesBeforeOurs())
         check.Changes.push_back(
             {.Kind = TGameChange::EarlierCopyBeforeOurs, .Addon = copy.filename().string(), .Copied = false});
-    const TGameFileReader reader(game, PathsLookedUp(recorded));
+    const TGameFileReader reader(game, nullptr, PathsLookedUp(recorded), archives);
     TChecker checker(reader, bounds, budget);
     if (!checker.Check(recorded, check.Changes))
         return Unfinished(budget.Passed());
@@ -328,7 +329,11 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     }
     if (recorded.GameReads.empty() && recorded.GameMisses.empty())
         return {};
-    const TGameSearchPaths paths = GameSearchPathsIn(folder.GameFolder, game, home, &budget);
+    // Each archive's directory read once, for the earlier copies and the lookups alike.
+    std::vector<std::string> entries = PathsLookedUp(recorded);
+    entries.emplace_back(InstallMarkerFileName);
+    const TArchiveDirectories archives(entries);
+    const TGameSearchPaths paths = GameSearchPathsIn(folder.GameFolder, game, home, &budget, &archives);
     // A list too long to read whole is known from gameinfo.txt alone, however
     // long the walk of what was read took.
     if (paths.SearchPathsCut())
@@ -338,7 +343,7 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
         return Unfinished(TReadBound::Bytes);
     if (!budget.Holds())
         return Unfinished(budget.Passed());
-    return found(CheckRecorded(recorded, paths, bounds, budget));
+    return found(CheckRecorded(recorded, paths, bounds, budget, &archives));
 }
 
 } // namespace NS_KVX

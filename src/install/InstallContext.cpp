@@ -41,10 +41,11 @@ void TInstallContext::NoteFailure(TFileAction action, const fs::path& path, int 
     First = TInstallFailure{action, path, error};
 }
 
-void TInstallContext::NoteReadingBound(const fs::path& gameFolder, TReadBound bound)
+void TInstallContext::NoteReadingBound(const fs::path& gameFolder, TReadBound bound, TReadCost passedBy)
 {
     if (!First)
-        First = TInstallFailure{.Action = TFileAction::ReadGameFiles, .Path = gameFolder, .Error = 0, .Bound = bound};
+        First = TInstallFailure{
+            .Action = TFileAction::ReadGameFiles, .Path = gameFolder, .Error = 0, .Bound = bound, .PassedBy = passedBy};
 }
 
 bool TInstallContext::FailsWrite(const fs::path& path) const

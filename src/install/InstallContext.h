@@ -50,7 +50,8 @@ public:
     void NoteFailure(TFileAction action, const std::filesystem::path& path, int error);
     const std::optional<TInstallFailure>& FirstFailure() const { return First; }
     // The reading of the game's files in `gameFolder` passed our bound.
-    void NoteReadingBound(const std::filesystem::path& gameFolder, TReadBound bound);
+    void NoteReadingBound(const std::filesystem::path& gameFolder, TReadBound bound,
+                          TReadCost passedBy = TReadCost::Files);
     const TGameReadBounds& GameReadBounds() const { return Hooks.Testing.GameReading; }
 
     // Whether a test makes this write fail halfway.

@@ -41,8 +41,9 @@ struct TInstallFailure {
     TFileAction Action = TFileAction::Write;
     std::filesystem::path Path;
     int Error = 0; // errno
-    // The bound that ended a ReadGameFiles.
+    // The bound that ended a ReadGameFiles, and for one of bytes, what passed it.
     TReadBound Bound = TReadBound::None;
+    TReadCost PassedBy = TReadCost::Files;
 };
 
 // How much the plan's and the install's reading of the game's files may do,

@@ -7,6 +7,7 @@
 #include "install/InstallMarker.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTargets.h"
+#include "install/MergedParts.h"
 #include "model/Sha256.h"
 #include "steam/SteamAppManifests.h"
 
@@ -104,13 +105,15 @@ std::optional<fs::path> FindGameInstallFolder(TGame game, const std::vector<fs::
     return std::nullopt;
 }
 
-TGameSearchPaths GameSearchPathsIn(const fs::path& gameFolder, TGame game, const fs::path& home, TReadBudget* budget)
+TGameSearchPaths GameSearchPathsIn(const fs::path& gameFolder, TGame game, const fs::path& home, TReadBudget* budget,
+                                   const TArchiveDirectories* archives)
 {
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
     const fs::path folder = gameFolder.has_filename() ? gameFolder : gameFolder.parent_path();
-    const TOursInFolder ours =
-        OursIn(InstallsIntoOwnFolder(game) ? folder : CustomFolderIn(folder, game) / std::u16string(InstalledFolderName));
+    const TOursInFolder ours = OursIn(
+        InstallsIntoOwnFolder(game) ? folder : CustomFolderIn(folder, game) / std::u16string(InstalledFolderName),
+        archives);
     options.OwnInstall = ours.OwnInstall;
     options.IsOwnEntry = ours.IsOwnEntry;
     options.IsEarlierCopy = ours.IsEarlierCopy;
@@ -124,6 +127,25 @@ TGameSearchPaths GameSearchPathsIn(const fs::path& gameFolder, TGame game, const
         };
     return TGameSearchPaths(gameFolder, SteamAppsIn(LibrariesOfGame(gameFolder, home, budget), budget),
                             std::move(options), budget);
+}
+
+namespace {
+
+// The paths every question of a plan and its install keeps of an archive.
+std::vector<std::string> EntriesAskedAbout()
+{
+    std::vector<std::string> paths = GameFilesMerged();
+    paths.emplace_back(InstallMarkerFileName);
+    return paths;
+}
+
+} // namespace
+
+TGameReading::TGameReading(const fs::path& gameFolder, TGame game, const fs::path& home, const fs::path& target,
+                           TReadBudget* budget)
+    : Folder(gameFolder), Directories(EntriesAskedAbout(), FilesInstallWrites(target)),
+      SearchPaths(GameSearchPathsIn(gameFolder, game, home, budget, &Directories))
+{
 }
 
 } // namespace NS_KVX

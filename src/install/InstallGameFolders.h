@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "gamefiles/ArchiveCache.h"
 #include "gamefiles/GameSearchPaths.h"
 #include "model/Games.h"
 
@@ -28,7 +29,32 @@ std::optional<std::filesystem::path> FindGameInstallFolder(TGame game,
 // TFileNames), with the player's addons but without our own install, and
 // with what Steam records for the user of this home folder. Every step of
 // finding them counts toward `budget` and looks at it (see TGameSearchPaths).
+// Archives are read through `archives`, when given, which must outlive the call.
 TGameSearchPaths GameSearchPathsIn(const std::filesystem::path& gameFolder, TGame game,
-                                   const std::filesystem::path& home, TReadBudget* budget = nullptr);
+                                   const std::filesystem::path& home, TReadBudget* budget = nullptr,
+                                   const TArchiveDirectories* archives = nullptr);
+
+// One reading of the game for the install at `target`: its search paths and
+// each archive's directory, read once, with the entries of every question
+// the plan and the install ask (the files merged with, an earlier copy's
+// marker, the files the install writes that an addon may hold). The plan
+// makes it and hands it on to the install; a thread may ask it after another.
+class TGameReading {
+public:
+    // Every step counts toward `budget` and looks at it, as GameSearchPathsIn.
+    TGameReading(const std::filesystem::path& gameFolder, TGame game, const std::filesystem::path& home,
+                 const std::filesystem::path& target, TReadBudget* budget);
+    TGameReading(const TGameReading&) = delete;
+    TGameReading& operator=(const TGameReading&) = delete;
+
+    const std::filesystem::path& GameFolder() const { return Folder; }
+    const TGameSearchPaths& Paths() const { return SearchPaths; }
+    const TArchiveDirectories& Archives() const { return Directories; }
+
+private:
+    std::filesystem::path Folder;
+    TArchiveDirectories Directories;
+    TGameSearchPaths SearchPaths;
+};
 
 } // namespace NS_KVX

@@ -428,18 +428,29 @@ bool HasInstallMarker(const fs::path& folder)
     return InstallFiles::IsRealFolder(folder) && FolderHoldsMarker(folder);
 }
 
-bool HoldsOurMarker(const fs::path& entry, TReadBudget* budget)
+namespace {
+
+// Read only when it is no larger than a marker.
+bool ArchiveHoldsMarker(const TVpkOpenResult& archive)
 {
-    std::error_code error;
-    if (fs::is_directory(entry, error))
-        return FolderHoldsMarker(entry);
-    // Only the marker's entry is kept, and read only when it is no larger than a marker.
-    const TVpkOpenResult archive = TVpkArchive::Open(
-        entry, [](std::string_view path) { return path == InstallMarkerFileName; }, budget);
     if (!archive || archive->SizeOf(InstallMarkerFileName) > MaxMarkerBytes)
         return false;
     const std::optional<std::string> marker = archive->Read(InstallMarkerFileName);
     return marker && marker->starts_with(MarkerHead);
+}
+
+} // namespace
+
+bool HoldsOurMarker(const fs::path& entry, TReadBudget* budget, const TArchiveDirectories* archives)
+{
+    std::error_code error;
+    if (fs::is_directory(entry, error))
+        return FolderHoldsMarker(entry);
+    if (archives && archives->Keeps(InstallMarkerFileName))
+        return ArchiveHoldsMarker(archives->Open(entry, budget));
+    // Only the marker's entry is kept.
+    return ArchiveHoldsMarker(TVpkArchive::Open(
+        entry, [](std::string_view path) { return path == InstallMarkerFileName; }, budget));
 }
 
 TInstalledState InstalledState(const fs::path& folder)

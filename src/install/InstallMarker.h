@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/ReadBudget.h"
+#include "gamefiles/ArchiveCache.h"
 #include "gamefiles/GameFileRecorder.h"
 #include "model/Games.h"
 
@@ -84,7 +85,8 @@ bool HasInstallMarker(const std::filesystem::path& folder);
 // Whether an entry the game mounts holds a marker of ours, in any form it
 // mounts: a folder, a link to one (read through, as the game reads it), a
 // VPK or the directory file of a "_dir.vpk" set. An archive's directory
-// counts toward `budget`.
-bool HoldsOurMarker(const std::filesystem::path& entry, TReadBudget* budget = nullptr);
+// counts toward `budget`, unless `archives` read it already.
+bool HoldsOurMarker(const std::filesystem::path& entry, TReadBudget* budget = nullptr,
+                    const TArchiveDirectories* archives = nullptr);
 
 } // namespace NS_KVX

@@ -133,11 +133,27 @@ std::vector<std::string> DataFilesIn(const TCustomFolderWalk& walk, const TFolde
     return files;
 }
 
+// The archives the plan read the game with; none before it read the game.
+const TArchiveDirectories* ArchivesOf(const TInstallPlan& plan)
+{
+    return plan.GameRead ? &plan.GameRead->Archives() : nullptr;
+}
+
+TVpkOpenError ArchiveOpenError(const TInstallPlan& plan, const fs::path& entry, TReadBudget& budget)
+{
+    if (const TArchiveDirectories* archives = ArchivesOf(plan))
+        return archives->Open(entry, &budget).Error();
+    // Whether it opens is all that is asked: none of its entries is kept.
+    const auto keepNone = [](std::string_view) { return false; };
+    return TVpkArchive::Open(entry, keepNone, &budget).Error();
+}
+
 // What the engine mounts beside ours, in its order, with our install there
 // as it will be.
 void PlanMountedBeside(TInstallPlan& plan, TReadBudget& budget)
 {
-    const TCustomFolderWalk walk = WalkCustomFolder(plan.Folder.Workspace, OursIn(plan.Folder.Target), &budget);
+    const TCustomFolderWalk walk =
+        WalkCustomFolder(plan.Folder.Workspace, OursIn(plan.Folder.Target, ArchivesOf(plan)), &budget);
     if (!walk.DropsOurs.empty())
         plan.DropsOurs = plan.Folder.Workspace / walk.DropsOurs;
     // Named even where a "_dir.vpk" drops it: the engine stops before it drops anything.
@@ -178,14 +194,12 @@ bool IsArchiveDataFile(const std::string& name)
 
 void PlanUnopenableArchives(TInstallPlan& plan, TReadBudget& budget)
 {
-    // Whether it opens is all that is asked: none of its entries is kept.
-    const auto keepNone = [](std::string_view) { return false; };
     for (const fs::path& entry : plan.LoadedBeside) {
         if (!budget.Holds())
             return;
         const std::string name = entry.filename().native();
         if (IsRegularFile(entry) && !IsArchiveDataFile(name) &&
-            GameLoadsNothingFrom(TVpkArchive::Open(entry, keepNone, &budget).Error()))
+            GameLoadsNothingFrom(ArchiveOpenError(plan, entry, budget)))
             plan.UnopenableArchives.push_back(entry);
     }
 }
@@ -295,10 +309,10 @@ bool HoldsOurCopyOf(const fs::path& target, const TUnreadableGameFile& file)
 // without them: Steam may be updating, verifying or moving the game. A
 // folder that is no game's "custom" has no game to read: the install leaves
 // out all it would merge, and the player has been asked about the folder.
-void PlanPartsLeftOut(TInstallPlan& plan, const fs::path& home, TReadBudget& budget)
+void PlanPartsLeftOut(TInstallPlan& plan, TReadBudget& budget)
 {
-    const TGameSearchPaths paths = GameSearchPathsIn(plan.Folder.GameFolder, plan.Game, home, &budget);
-    const TGameFileReader files(paths, &budget, GameFilesMerged());
+    const TGameSearchPaths& paths = plan.GameRead->Paths();
+    const TGameFileReader files(paths, &budget, GameFilesMerged(), &plan.GameRead->Archives());
     std::vector<std::string> recorded;
     for (const TGameFileRead& read : RecordedContents(plan.Folder.Target).GameReads)
         recorded.push_back(read.Path);
@@ -342,10 +356,9 @@ fs::path GameFolderInLibraryOf(std::u16string_view folder, TGame game)
     return {};
 }
 
-TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& target, const fs::path& home,
-                   TReadBudget& budget)
+TGameMount MountIn(const TGameSearchPaths& files, const fs::path& gameFolder, const fs::path& target,
+                   TReadBudget& budget, const TArchiveDirectories* archives)
 {
-    const TGameSearchPaths files = GameSearchPathsIn(gameFolder, game, home, &budget);
     // Past a bound, or abandoned, it looks at the disk no more.
     if (!files.HasGameInfo() || !budget.Holds())
         return {};
@@ -360,16 +373,18 @@ TGameMount MountIn(const fs::path& gameFolder, TGame game, const fs::path& targe
     mount.HasAddonsAfterOurs =
         std::any_of(addons.begin(), addons.end(),
                     [&files](const TSearchPath& addon) { return !files.AddonMountedBeforeOurs(addon); });
-    mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target, &budget);
+    mount.AddonsUsedInsteadOfOurs = AddonsUsedInsteadOfOurs(files, target, &budget, archives);
     return mount;
 }
 
-// What the game makes of the chosen folder: the game it leads to, else the
-// game above it, else the selected game in the same Steam library. Each is
-// looked for only while the reading holds: past a bound, or abandoned, the
-// plan looks at the disk no more.
-TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& home, TReadBudget& budget)
+// What the game makes of the chosen folder: the game it leads to (as the
+// plan read it), else the game above it, else the selected game in the same
+// Steam library. Each is looked for only while the reading holds: past a
+// bound, or abandoned, the plan looks at the disk no more.
+TGameMount MountOf(const TInstallPlan& plan, const fs::path& home, TReadBudget& budget)
 {
+    const TInstallFolder& folder = plan.Folder;
+    const TGame game = plan.Game;
     const std::function<fs::path()> gameFolders[] = {
         [&folder] { return folder.GameFolder; },
         [&folder, game] { return GameFolderAbove(folder.Chosen, game); },
@@ -378,9 +393,16 @@ TGameMount MountOf(const TInstallFolder& folder, TGame game, const fs::path& hom
     for (const std::function<fs::path()>& gameFolder : gameFolders) {
         if (!budget.Holds())
             return {};
-        if (const fs::path found = gameFolder(); !found.empty())
-            if (TGameMount mount = MountIn(found, game, folder.Target, home, budget); !mount.GameInfoFolder.empty())
-                return mount;
+        const fs::path found = gameFolder();
+        if (found.empty())
+            continue;
+        TGameMount mount;
+        if (found == plan.GameRead->GameFolder())
+            mount = MountIn(plan.GameRead->Paths(), found, folder.Target, budget, &plan.GameRead->Archives());
+        else
+            mount = MountIn(GameSearchPathsIn(found, game, home, &budget), found, folder.Target, budget, nullptr);
+        if (!mount.GameInfoFolder.empty())
+            return mount;
     }
     return {};
 }
@@ -396,7 +418,8 @@ bool ReadingEnded(TPlannedInstall& planned, TReadBudget& budget)
     planned.Failure = TInstallFailure{.Action = TFileAction::ReadGameFiles,
                                       .Path = folder.GameFolder.empty() ? folder.Workspace : folder.GameFolder,
                                       .Error = 0,
-                                      .Bound = budget.Passed()};
+                                      .Bound = budget.Passed(),
+                                      .PassedBy = budget.PassedBy()};
     return true;
 }
 
@@ -598,10 +621,12 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
             return planned;
         }
     }
-    plan.Mount = MountOf(plan.Folder, game, home, budget);
+    plan.GameRead =
+        std::make_shared<const TGameReading>(plan.Folder.GameFolder, game, home, plan.Folder.Target, &budget);
+    plan.Mount = MountOf(plan, home, budget);
     if (ReadingEnded(planned, budget))
         return planned;
-    PlanPartsLeftOut(plan, home, budget);
+    PlanPartsLeftOut(plan, budget);
     if (ReadingEnded(planned, budget))
         return planned;
     if (plan.MakesCustomFolder) {
@@ -653,15 +678,17 @@ bool IsOwnCustomEntry(std::string_view name)
     return false;
 }
 
-bool IsEarlierCopyOfOurs(const fs::path& entry, TReadBudget* budget)
+bool IsEarlierCopyOfOurs(const fs::path& entry, TReadBudget* budget, const TArchiveDirectories* archives)
 {
-    return !IsOwnCustomEntry(entry.filename().native()) && HoldsOurMarker(entry, budget);
+    return !IsOwnCustomEntry(entry.filename().native()) && HoldsOurMarker(entry, budget, archives);
 }
 
-TOursInFolder OursIn(const fs::path& ownInstall)
+TOursInFolder OursIn(const fs::path& ownInstall, const TArchiveDirectories* archives)
 {
     return {ownInstall, [](const fs::path& entry) { return IsOwnCustomEntry(entry.filename().native()); },
-            IsEarlierCopyOfOurs};
+            [archives](const fs::path& entry, TReadBudget* budget) {
+                return IsEarlierCopyOfOurs(entry, budget, archives);
+            }};
 }
 
 bool HasOwnPrefix(const fs::path& path, std::string_view prefix)

@@ -17,12 +17,14 @@
 // the questions are texts over it and the transaction carries out exactly it.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "gamefiles/ArchiveCache.h"
 #include "gamefiles/CustomFolderMounts.h"
 #include "install/InstallFailure.h"
 #include "install/InstallTargets.h"
@@ -32,6 +34,7 @@
 
 namespace NS_KVX {
 
+class TGameReading;
 class TInstallTransaction;
 
 // A folder (or file) that stands in the way, kept under another name.
@@ -158,6 +161,9 @@ struct TInstallPlan {
     // The player's "<p>_dir.vpk" for which the engine leaves our install
     // unmounted ("kvx_dir.vpk"); empty when it mounts ours.
     std::filesystem::path DropsOurs;
+    // The game as the plan read it (Folder.GameFolder), handed on to the
+    // install so that it reads nothing twice.
+    std::shared_ptr<const TGameReading> GameRead;
 
     // The entries named above that are no folder of their own (links,
     // archives), as the plan found them.
@@ -273,12 +279,14 @@ bool IsOwnCustomEntry(std::string_view name);
 // ("kvx_backup", "kvx_backup.vpk"): an entry of "custom" under another name
 // holding our marker, in any form the game mounts. The game loads it where
 // its name sorts, but its files are ours, never the game's. What it reads
-// counts toward `budget`.
-bool IsEarlierCopyOfOurs(const std::filesystem::path& entry, TReadBudget* budget = nullptr);
+// counts toward `budget`, unless `archives` read it already.
+bool IsEarlierCopyOfOurs(const std::filesystem::path& entry, TReadBudget* budget = nullptr,
+                         const TArchiveDirectories* archives = nullptr);
 // The one rule of what is ours in a custom folder, for the install at
 // `ownInstall`: the plan, its questions, the reads of the game's files and
-// the update check all walk the folder with it.
-TOursInFolder OursIn(const std::filesystem::path& ownInstall);
+// the update check all walk the folder with it. Archives are read through
+// `archives`, when given, which must outlive the rule.
+TOursInFolder OursIn(const std::filesystem::path& ownInstall, const TArchiveDirectories* archives = nullptr);
 
 bool HasOwnPrefix(const std::filesystem::path& path, std::string_view prefix);
 // A name of this process's own: the prefix followed by the process id.

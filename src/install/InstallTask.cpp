@@ -202,13 +202,17 @@ TInstallFolders::TInstallFolders(const std::filesystem::path& target, const TGam
 }
 
 bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const TInstallFolder& folder,
-                   const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context, TGameFilesUsed* used)
+                   const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context, TGameFilesUsed* used,
+                   const TPlannedReading& planned)
 {
     context.SetProgress(0);
     TReadBudget budget = context.GameReadBounds().Budget();
+    const TGameReading* read =
+        planned.Reading && planned.Reading->GameFolder() == folder.GameFolder ? planned.Reading.get() : nullptr;
     const TGameSearchPaths paths =
-        GameSearchPathsIn(folder.GameFolder, settings.Installation.Game, HomeFolder(), &budget);
-    const TGameFileReader reader(paths, &budget, GameFilesMerged());
+        read ? read->Paths().Without(planned.KeptAside)
+             : GameSearchPathsIn(folder.GameFolder, settings.Installation.Game, HomeFolder(), &budget);
+    const TGameFileReader reader(paths, &budget, GameFilesMerged(), read ? &read->Archives() : nullptr);
     const TGameFileRecorder game(reader);
     const TInstallFolders folders(tree, game, &packs);
     // What was read past a bound is not the game's: nothing of it is
@@ -216,7 +220,7 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
     const auto readingHolds = [&] {
         if (budget.Passed() == TReadBound::None)
             return true;
-        context.NoteReadingBound(folder.GameFolder, budget.Passed());
+        context.NoteReadingBound(folder.GameFolder, budget.Passed(), budget.PassedBy());
         return false;
     };
     if (!readingHolds() || !MakeInstallFolders(folders, settings.Installation.Game, context))

@@ -4,6 +4,7 @@
 // the settings it is handed, to the file writer it is handed.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "files/FileWriter.h"
 #include "gamefiles/GameFileRecorder.h"
 #include "install/InstallContext.h"
+#include "install/InstallGameFolders.h"
 #include "install/InstallTargets.h"
 #include "model/AppSettings.h"
 #include "packdata/PackSource.h"
@@ -60,16 +62,25 @@ struct TGameFilesUsed {
     std::optional<TGame> Game;
 };
 
+// The game as a plan read it, and the entries of "custom" its install moves
+// out of the game's sight before it reads, which the install then reads no
+// further.
+struct TPlannedReading {
+    std::shared_ptr<const TGameReading> Reading{};
+    std::vector<std::filesystem::path> KeptAside{};
+};
+
 // Runs every step the selected game allows, in order, and returns true when
 // none failed. The steps build the tree below `tree` (the target, or where it
 // is staged), read the shipped packs from `packs` and write their files to
 // `out`; folders are made, the progress set and the first failure noted
 // through `context`. The game's own files are read from the game's folder of
-// `folder`, the one the plan read. Files written before a failure stay. An
-// exception of a step leaves the task. `used`, when given, gets what the
-// steps asked of the game's files.
+// `folder`, the one the plan read, through `planned` when the plan's reading
+// is of that folder: nothing it read is read again. Files written before a
+// failure stay. An exception of a step leaves the task. `used`, when given,
+// gets what the steps asked of the game's files.
 bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const TInstallFolder& folder,
                    const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context,
-                   TGameFilesUsed* used = nullptr);
+                   TGameFilesUsed* used = nullptr, const TPlannedReading& planned = {});
 
 } // namespace NS_KVX

@@ -382,13 +382,19 @@ bool RunInstall(TInstallTransaction& install, std::shared_ptr<const TInstallPlan
                 const TAppSettings& settings)
 {
     TInstallContext& context = install.Context();
+    TPlannedReading planned{plan->GameRead, {}};
     if (!install.Begin(std::move(plan))) {
         context.SetProgress(0);
         return false;
     }
+    // What Begin moved out of the game's sight, not what it was to move: one
+    // that could not be moved stays where the game reads it.
+    for (const TKeptEntry& kept : install.KeptEntries())
+        if (kept.To != kept.From)
+            planned.KeptAside.push_back(kept.From);
     TGameFilesUsed used;
     try {
-        if (!InstallToGame(packs, settings, install.Folder(), install.TreeRoot(), install, context, &used)) {
+        if (!InstallToGame(packs, settings, install.Folder(), install.TreeRoot(), install, context, &used, planned)) {
             install.Rollback();
             return false;
         }

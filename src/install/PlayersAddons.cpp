@@ -47,12 +47,17 @@ bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool a
     return false;
 }
 
-bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase, TReadBudget* budget)
+bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase, TReadBudget* budget,
+                      const TArchiveDirectories* archives)
 {
     std::error_code error;
     if (fs::is_directory(addon, error))
         return FolderHoldsWrittenFile(addon, writes, anyCase, budget) ||
-               HoldsWrittenFile(addon / "pak01_dir.vpk", writes, anyCase, budget);
+               HoldsWrittenFile(addon / "pak01_dir.vpk", writes, anyCase, budget, archives);
+    if (archives) {
+        const TVpkOpenResult& archive = archives->Open(addon, budget);
+        return archive && archive->ListsAnyOf(writes);
+    }
     // Only the entries asked about are kept: an addon's archive may list many.
     const TVpkOpenResult archive = TVpkArchive::Open(addon, writes, budget);
     return archive && archive->EntryCount() > 0;
@@ -60,7 +65,8 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
 
 } // namespace
 
-std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, const fs::path& target, TReadBudget* budget)
+std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, const fs::path& target, TReadBudget* budget,
+                                              const TArchiveDirectories* archives)
 {
     const TWrites writes = FilesInstallWrites(target);
     std::vector<fs::path> addons;
@@ -68,7 +74,7 @@ std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, cons
         if (budget && !budget->Holds())
             break;
         if (game.AddonMountedBeforeOurs(addon) &&
-            HoldsWrittenFile(addon.Location, writes, game.NamesInAnyCase(), budget))
+            HoldsWrittenFile(addon.Location, writes, game.NamesInAnyCase(), budget, archives))
             addons.push_back(addon.Location);
     }
     return addons;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamefiles/ArchiveCache.h"
 #include "gamefiles/GameSearchPaths.h"
 
 namespace NS_KVX {
@@ -14,8 +15,11 @@ namespace NS_KVX {
 // theirs instead of ours. The others come after ours, and the install lays
 // its files over theirs. Each walk of an addon looks at `budget`, and what
 // it reads counts toward it; once it is passed, no more addons are looked at.
+// Archives are taken from `archives`, when given, which must keep the files
+// the install writes.
 std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game,
                                                            const std::filesystem::path& target,
-                                                           TReadBudget* budget = nullptr);
+                                                           TReadBudget* budget = nullptr,
+                                                           const TArchiveDirectories* archives = nullptr);
 
 } // namespace NS_KVX

@@ -26,11 +26,23 @@ QString ReadingBoundSentence(const TInstallFailure& failure)
                               "stopped and changed nothing.")
             .arg(MaxGameReadTime.count())
             .arg(game);
-    return QStringLiteral("KVX reads at most %1 MB of the game's files for an "
-                          "install: the game in %2 passes it, so "
-                          "the install stopped and changed nothing.")
+    // Each byte counts once: what passed the bound is named, never a size of the game's.
+    QString passedBy;
+    switch (failure.PassedBy) {
+    case TReadCost::Files: passedBy = QStringLiteral("the files it reads of the game in %1 pass it"); break;
+    case TReadCost::ArchiveDirectories:
+        passedBy = QStringLiteral("the directories of the archives the game in %1 names pass it, with what it read "
+                                  "before them");
+        break;
+    case TReadCost::Memory:
+        passedBy = QStringLiteral("the game in %1 names more folders, entries and archive entries than fit in it");
+        break;
+    }
+    return QStringLiteral("KVX reads at most %1 MB of the game's files for an install, archive directories and what "
+                          "it keeps of folders and archives included: %2, so the install stopped and changed "
+                          "nothing.")
         .arg(MaxGameReadBytes >> 20)
-        .arg(game);
+        .arg(passedBy.arg(game));
 }
 
 // What the install did not manage, with the system's reason.

@@ -424,6 +424,10 @@ TEST_F(GameSearchPathsTest, ThePlayersAddonsAreMountedAsTheEngineMountsThem)
     EXPECT_EQ(reads[0].Addon, "beta");
     EXPECT_EQ(reads[1].Source, "|gameinfo_path|custom/alpha_dir.vpk");
     EXPECT_EQ(reader.Locate("scripts/weapon_pistol.txt", TSearchPathId::Game), reads[0]);
+    // An entry an install moved out of the game's sight is read no further.
+    const TGameSearchPaths betaKeptAside = paths.Without({game / "custom/beta"});
+    EXPECT_EQ(TGameFileReader(betaKeptAside).Locate("scripts/weapon_pistol.txt", TSearchPathId::Game)->Source,
+              "|gameinfo_path|custom/Zeta/scripts/weapon_pistol.txt");
     fs::remove_all(game / "custom/beta");
     const TGameSearchPaths withoutBeta(game, {}, options);
     EXPECT_EQ(TGameFileReader(withoutBeta).Locate("scripts/weapon_pistol.txt", TSearchPathId::Game)->Source,
@@ -529,6 +533,33 @@ TEST_F(GameSearchPathsTest, AReaderToldItsPathsReadsEachArchiveOnce)
     EXPECT_GE(budget.BytesCounted() - once, directoryBytes) << "the directory read again";
     EXPECT_EQ(iconsOnly.Read("scripts/weapon_smg1.txt"), "loose");
     EXPECT_EQ(everything.Read("scripts/hud_textures.txt"), "icons");
+}
+
+// Readers sharing one reading of the archives (the plan's, handed on to
+// the install) read each directory once between them: the second counts
+// the file's bytes alone, and a path the shared archives do not keep is
+// read with a directory of the reader's own.
+TEST_F(GameSearchPathsTest, ReadersSharingTheArchivesReadEachDirectoryOnce)
+{
+    const fs::path game = Scratch / "common/Game/hl2mp";
+    WriteBytes(game / "gameinfo.txt", "GameInfo { FileSystem { SearchPaths { game |gameinfo_path|. } } }");
+    const fs::path directory = WriteVpk(game, "pak01",
+                                        {{"scripts/hud_textures.txt", "icons", TVpkPlace::Archive},
+                                         {"resource/valve_english.txt", "texts", TVpkPlace::Inline}});
+    const std::uint64_t directoryBytes = fs::file_size(directory) - 5;
+    const TGameSearchPaths paths(game);
+    const TArchiveDirectories shared({"Scripts\\HUD_Textures.txt"});
+
+    TReadBudget plan(UINT64_MAX, std::chrono::hours(1));
+    EXPECT_EQ(TGameFileReader(paths, &plan, {"scripts/hud_textures.txt"}, &shared).Read("scripts/hud_textures.txt"),
+              "icons");
+    EXPECT_GE(plan.BytesCounted(), directoryBytes);
+    TReadBudget install(UINT64_MAX, std::chrono::hours(1));
+    const TGameFileReader installs(paths, &install, {"scripts/hud_textures.txt"}, &shared);
+    EXPECT_EQ(installs.Read("scripts/hud_textures.txt"), "icons");
+    EXPECT_EQ(install.BytesCounted(), 5u) << "the file's bytes alone";
+    EXPECT_EQ(installs.Read("resource/valve_english.txt"), "texts");
+    EXPECT_GE(install.BytesCounted(), 5u + directoryBytes) << "the directory read again for a path not kept";
 }
 
 // A file in an archive past the bounds of the archive reader is

@@ -1,10 +1,8 @@
 // The plan's and the install's reading of the game's files, on games a
 // downloaded addon or a copied folder can make: they end within bounds of
-// their own and say which, a folder reached under many names is read once,
-// and large archives of the player's neither starve the game's own nor keep
-// their files from the install.
+// their own and say which, and a folder reached under many names is read
+// once. Large addon archives: LargeAddonArchivesTest.cpp.
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,16 +15,6 @@ namespace {
 
 using namespace NS_KVX;
 using namespace KvxTest;
-
-const std::string HudTextures = "scripts/hud_textures.txt";
-
-// A single-file addon archive listing `fillers` empty entries in `folder`
-// ("materials/big", as an addon lists its textures), then the files given.
-std::string AddonArchive(std::size_t fillers, const std::vector<TVpkFile>& files,
-                         const std::string& folder = "materials/big")
-{
-    return FillerVpkDirectory(fillers, folder, "txt", files);
-}
 
 class GameReadingBounds : public FakeGameInstallTest {
 protected:
@@ -72,8 +60,7 @@ TEST_F(GameReadingBounds, ManyNamesOfOneLargeFolderAreReadOnce)
     ASSERT_NO_FATAL_FAILURE(PutSearchPathsFirst(entries));
 
     const TPlannedInstall planned = Plan();
-    ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready)
-        << (planned.Failure ? int(planned.Failure->Bound) : -1);
+    ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready) << (planned.Failure ? int(planned.Failure->Bound) : -1);
     EXPECT_TRUE(planned.Plan.PartsLeftOut.empty());
     TGameFilesUsed used;
     EXPECT_TRUE(Install(used)) << Said();
@@ -109,42 +96,6 @@ TEST_F(GameReadingBounds, ABoundPassedEndsThePlanAndTheInstallNamingIt)
     ASSERT_TRUE(Failure.has_value());
     EXPECT_EQ(Failure->Action, TFileAction::ReadGameFiles);
     EXPECT_EQ(Failure->Bound, TReadBound::Bytes);
-}
-
-// An addon archive of 400,001 entries, mounted after ours, holds the icon
-// list the game reads: the install merges with the addon's list, whichever
-// folder its other entries lie in, for our reader keeps only the entries it
-// looks up.
-TEST_F(GameReadingBounds, ALargeAddonArchiveGivesItsFiles)
-{
-    const std::vector<TVpkFile> icons{{HudTextures, "TextureData { }"}};
-    for (const char* folder : {"materials/big", "scripts"}) {
-        SCOPED_TRACE(folder);
-        WriteFile(Custom / "zzz_big.vpk", AddonArchive(MaxVpkEntries, icons, folder));
-        TGameFilesUsed used;
-        ASSERT_TRUE(Install(used)) << Said();
-        EXPECT_TRUE(used.Unreadable.empty());
-        EXPECT_TRUE(std::any_of(used.Reads.begin(), used.Reads.end(), [](const TGameFileRead& read) {
-            return read.Path == HudTextures && read.Addon == "zzz_big.vpk";
-        }));
-    }
-}
-
-// Twenty addon archives of twenty thousand entries each, in a folder the
-// install reads but holding none of its files: the game's own are all read.
-TEST_F(GameReadingBounds, ManyLargeAddonArchivesLeaveNoPartOut)
-{
-    const std::string archive = AddonArchive(20001, {});
-    for (int i = 0; i < 20; ++i)
-        WriteFile(Custom / ("addon" + std::to_string(i) + ".vpk"), archive);
-    const TPlannedInstall planned = Plan();
-    ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
-    EXPECT_TRUE(planned.Plan.PartsLeftOut.empty());
-    TGameFilesUsed used;
-    ASSERT_TRUE(Install(used)) << Said();
-    EXPECT_TRUE(used.Unreadable.empty());
-    EXPECT_TRUE(std::any_of(used.Reads.begin(), used.Reads.end(),
-                            [](const TGameFileRead& read) { return read.Path == HudTextures; }));
 }
 
 } // namespace

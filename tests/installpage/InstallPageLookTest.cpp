@@ -134,14 +134,25 @@ TEST(InstallPageTexts, ABoundOfOursIsNamedAsOurs)
     EXPECT_TRUE(text.contains(QStringLiteral("\"scripts/hud_textures.txt\": the HUD's icons"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Steam"))) << text.toStdString();
 
-    const QString ended = FailureText(Games::Hl2Deathmatch, "/game/hl2mp/custom/kvx",
-                                      TInstallFailure{.Action = TFileAction::ReadGameFiles,
-                                                      .Path = "/game/hl2mp",
-                                                      .Bound = TReadBound::Bytes});
-    EXPECT_TRUE(ended.contains(QStringLiteral("KVX reads at most 192 MB of the game's files for an install: the game "
-                                              "in \"/game/hl2mp\" passes it")))
-        << ended.toStdString();
-    EXPECT_FALSE(ended.contains(QStringLiteral("Steam"))) << ended.toStdString();
+    // What passed the bound is named as it is, never as a size the game has.
+    const std::pair<TReadCost, const char*> passed[] = {
+        {TReadCost::Files, "the files it reads of the game in \"/game/hl2mp\" pass it"},
+        {TReadCost::ArchiveDirectories, "the directories of the archives the game in \"/game/hl2mp\" names pass it"},
+        {TReadCost::Memory,
+         "the game in \"/game/hl2mp\" names more folders, entries and archive entries than fit in it"},
+    };
+    for (const auto& [cost, sentence] : passed) {
+        const QString ended = FailureText(Games::Hl2Deathmatch, "/game/hl2mp/custom/kvx",
+                                          TInstallFailure{.Action = TFileAction::ReadGameFiles,
+                                                          .Path = "/game/hl2mp",
+                                                          .Bound = TReadBound::Bytes,
+                                                          .PassedBy = cost});
+        EXPECT_TRUE(ended.contains(QStringLiteral("KVX reads at most 192 MB of the game's files for an install")))
+            << ended.toStdString();
+        EXPECT_TRUE(ended.contains(QLatin1String(sentence))) << ended.toStdString();
+        EXPECT_FALSE(ended.contains(QStringLiteral("passes it"))) << ended.toStdString();
+        EXPECT_FALSE(ended.contains(QStringLiteral("Steam"))) << ended.toStdString();
+    }
 }
 
 } // namespace

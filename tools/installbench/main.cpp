@@ -1,14 +1,17 @@
 // kvx_installbench <data folder>
 //
 // Installs the interface of Half-Life 2: Deathmatch with every option on into
-// a temporary "custom" folder as the page does (the plan, then the
-// transaction: staging, syncs, hashes, marker; without the pauses), copies
-// the installed tree with "cp -r" followed by "sync" in the same run, and
-// prints both times (the best of three rounds) and their ratio, which must
-// be at most 2. Then installs
-// into a hostile game folder (a gameinfo.txt of 30,000 search paths, one
-// archive named in many letter cases and by links, 5,000 loose files), which
-// must take no more than 5 seconds.
+// the "custom" folder of a game of real size (its packs about 96,000
+// entries, 10 addon folders of 300 files and 10 addon archives of 2,000
+// entries beside ours) as the page does (the plan, then the transaction:
+// staging, syncs, hashes, marker; without the pauses), copies the installed
+// tree with "cp -r" followed by "sync" in the same run, and prints the
+// times side by side (the best of three rounds): the plan, which the
+// player's first question waits for, must take no longer than the copy, and
+// the whole install at most twice as long. Then installs into a hostile game
+// folder (a gameinfo.txt of 30,000 search paths, one archive named in many
+// letter cases and by links, 5,000 loose files), which must take no more
+// than 5 seconds.
 
 #include <algorithm>
 #include <chrono>
@@ -17,9 +20,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
+#include "gamefiles/VpkArchive.h"
 #include "install/InstallFiles.h"
+#include "install/MergedParts.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
 #include "install/InstallTransaction.h"
@@ -100,6 +106,111 @@ fs::path MakeHostileGame(const fs::path& steamapps)
     return game / "custom";
 }
 
+// A game of real size: its packs list RealPackEntries entries in all, the
+// files the install merges with among them; beside ours, addon folders and
+// addon archives as players keep them.
+constexpr int RealPackEntries = 96000;
+constexpr int AddonFolders = 10;
+constexpr int AddonFolderFiles = 300;
+constexpr int AddonArchives = 10;
+constexpr int AddonArchiveEntries = 2000;
+
+void PutNumber(std::string& out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xff);
+}
+
+struct TPackedFile {
+    std::string Path;
+    std::string Bytes;
+};
+
+// A version 1 "_dir.vpk" of `fillers` empty entries in `folder`, then the
+// files given, their bytes inline.
+std::string VpkDirectory(int fillers, const std::string& folder, const std::vector<TPackedFile>& files)
+{
+    std::string tree, data;
+    const auto entry = [&tree, &data](const std::string& name, const std::string& bytes) {
+        tree += name + '\0';
+        PutNumber(tree, Crc32(bytes), 4);
+        PutNumber(tree, 0, 2);
+        PutNumber(tree, 0x7fff, 2);
+        PutNumber(tree, data.size(), 4);
+        PutNumber(tree, bytes.size(), 4);
+        PutNumber(tree, 0xffff, 2);
+        data += bytes;
+    };
+    tree += "vtf" + std::string(1, '\0') + folder + '\0';
+    for (int i = 0; i < fillers; ++i)
+        entry("f" + std::to_string(100000 + i), {});
+    tree += std::string(2, '\0');
+    for (const TPackedFile& file : files) {
+        const fs::path path(file.Path);
+        tree += path.extension().string().substr(1) + '\0' + path.parent_path().string() + '\0';
+        entry(path.stem().string(), file.Bytes);
+        tree += std::string(2, '\0');
+    }
+    tree += '\0';
+    std::string out;
+    PutNumber(out, VpkSignature, 4);
+    PutNumber(out, 1, 4);
+    PutNumber(out, tree.size(), 4);
+    return out + tree + data;
+}
+
+// The game's own version of a file the install merges with, small but of its kind.
+std::string StockFile(const std::string& path)
+{
+    if (path.starts_with("resource/")) {
+        const std::string text =
+            "\"lang\"\n{\n\"Language\" \"English\"\n\"Tokens\"\n{\n\"HL2_Pistol\" \"PISTOL\"\n}\n}\n";
+        std::string utf16 = "\xff\xfe";
+        for (const char c : text)
+            utf16 += std::string{c, '\0'};
+        return utf16;
+    }
+    if (path.ends_with("hud_textures.txt") || path.ends_with("mod_textures.txt"))
+        return "TextureData\n{\n\t\"crosshair_default\"\n\t{\n\t\t\"file\"\t\"sprites/crosshairs\"\n"
+               "\t\t\"x\"\t\"0\"\n\t\t\"y\"\t\"48\"\n\t\t\"width\"\t\"24\"\n\t\t\"height\"\t\"24\"\n\t}\n}\n";
+    return "WeaponData\n{\n\t\"printname\"\t\"#HL2_Pistol\"\n\t\"clip_size\"\t\"18\"\n}\n";
+}
+
+// Half-Life 2: Deathmatch of real size in a Steam library; its "custom" folder.
+fs::path MakeRealSizeGame(const fs::path& steamapps)
+{
+    const fs::path root = steamapps / "common/Half-Life 2 Deathmatch";
+    const fs::path game = root / "hl2mp";
+    WriteText(game / "gameinfo.txt", "\"GameInfo\"\n{\n\tgame \"Half-Life 2: Deathmatch\"\n\tFileSystem\n\t{\n"
+                                     "\t\tSteamAppId 320\n\t\tSearchPaths\n\t\t{\n"
+                                     "\t\t\tgame+mod hl2mp/custom/*\n"
+                                     "\t\t\tgame+mod+mod_write+default_write_path |gameinfo_path|.\n"
+                                     "\t\t\tgame+mod |gameinfo_path|hl2mp_pak.vpk\n"
+                                     "\t\t\tgame |all_source_engine_paths|hl2/hl2_misc.vpk\n"
+                                     "\t\t\tgame |all_source_engine_paths|hl2/hl2_textures.vpk\n"
+                                     "\t\t\tgame |all_source_engine_paths|hl2\n"
+                                     "\t\t\tplatform |all_source_engine_paths|platform\n\t\t}\n\t}\n}\n");
+    std::vector<TPackedFile> stock;
+    for (const std::string& path : GameFilesMerged())
+        if (!path.ends_with(".ctx"))
+            stock.push_back({path, StockFile(path)});
+    const int each = RealPackEntries / 3;
+    WriteText(game / "hl2mp_pak_dir.vpk", VpkDirectory(each - int(stock.size()), "materials/hl2mp", stock));
+    WriteText(root / "hl2/hl2_misc_dir.vpk", VpkDirectory(each, "models/misc", {}));
+    WriteText(root / "hl2/hl2_textures_dir.vpk", VpkDirectory(each, "materials/textures", {}));
+    const fs::path custom = game / "custom";
+    for (int i = 0; i < AddonFolders; ++i) {
+        const std::string name = "addon" + std::to_string(10 + i);
+        for (int f = 0; f < AddonFolderFiles; ++f)
+            WriteText(custom / name / "materials" / name / ("f" + std::to_string(f) + ".vmt"),
+                      "\"UnlitGeneric\" { }\n");
+    }
+    for (int i = 0; i < AddonArchives; ++i)
+        WriteText(custom / ("zz_addon" + std::to_string(10 + i) + ".vpk"),
+                  VpkDirectory(AddonArchiveEntries, "materials/zz_addon", {}));
+    return custom;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -125,12 +236,12 @@ int main(int argc, char* argv[])
     const fs::path work = fs::temp_directory_path() / ("kvx_installbench_" + std::to_string(::getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
-    const fs::path custom = work / "custom";
-    fs::create_directories(custom);
+    const fs::path custom = MakeRealSizeGame(work / "Steam/steamapps");
     settings.Installation.UnpackPath = custom.u16string();
 
     // Best of a few rounds, each from a clean disk cache: what other programs
     // left to write is not counted against either side.
+    TClock::duration plan = TClock::duration::max();
     TClock::duration install = TClock::duration::max();
     TClock::duration copying = TClock::duration::max();
     for (int round = 0; round < BenchRounds; ++round) {
@@ -140,7 +251,8 @@ int main(int argc, char* argv[])
         {
             TInstallContext context(noPauses);
             TInstallTransaction transaction(context);
-            TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), {}, transaction);
+            TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), work / "home", transaction);
+            plan = std::min(plan, TClock::now() - installStart);
             installed =
                 planned.Outcome == TPlanOutcome::Ready &&
                 RunInstall(transaction, std::make_shared<const TInstallPlan>(std::move(planned.Plan)), packs, settings);
@@ -163,11 +275,16 @@ int main(int argc, char* argv[])
     }
     fs::remove_all(work);
 
+    const double planRatio = Seconds(plan) / Seconds(copying);
     const double ratio = Seconds(install) / Seconds(copying);
-    std::printf("install (plan, staging, syncs, hashes, marker): %.3f s\ncp -r, then sync: %.3f s\n"
-                "ratio to cp -r and sync: %.2f (limit %.1f)\n",
-                Seconds(install), Seconds(copying), ratio, CopyRatioLimit);
-    if (ratio > CopyRatioLimit)
+    std::printf("game of real size: packs of %d entries, %d addon folders of %d files, %d addon archives of %d "
+                "entries\n",
+                RealPackEntries, AddonFolders, AddonFolderFiles, AddonArchives, AddonArchiveEntries);
+    std::printf("plan (until the first question): %.3f s\ninstall (plan, staging, syncs, hashes, marker): %.3f s\n"
+                "cp -r, then sync: %.3f s\nplan to cp -r and sync: %.2f (limit 1.0)\n"
+                "install to cp -r and sync: %.2f (limit %.1f)\n",
+                Seconds(plan), Seconds(install), Seconds(copying), planRatio, ratio, CopyRatioLimit);
+    if (ratio > CopyRatioLimit || planRatio > 1.0)
         return 1;
 
     fs::create_directories(work);
