@@ -72,7 +72,8 @@ protected:
         result.Installed =
             RunInstall(install, std::make_shared<const TInstallPlan>(result.Planned.Plan), Packs(), Settings());
         result.Failure = install.Failure();
-        result.Unreadable = install.UnreadableGameFiles();
+        for (const TUnreadableGameFile& file : install.UnreadableGameFiles())
+            result.Unreadable.push_back(file.Path);
         result.PastOurBounds = install.GameFilesPastOurBounds();
         result.Recorded = RecordedContents(Custom / "kvx");
         return result;
