@@ -145,7 +145,8 @@ TEST_F(TileStripTest, AGridTallerThanTheStripScrollsByItsBarAndHasNoneWhenItFits
     strip.resize(260, 120);
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->geometry().right(), strip.width() - 1);
-    EXPECT_EQ(bar->maximum(), 250 - 120);
+    // By whole rows of 60 px, to the last row whole at the bottom.
+    EXPECT_EQ(bar->maximum(), 120);
     const int top = strip.tileRect(0).top() + bar->value();
     const_cast<QScrollBar*>(bar)->setValue(60);
     EXPECT_EQ(strip.tileRect(0).top(), top - 60);
@@ -156,4 +157,34 @@ TEST_F(TileStripTest, AGridTallerThanTheStripScrollsByItsBarAndHasNoneWhenItFits
     EXPECT_TRUE(strip.rect().contains(strip.tileRect(6)));
     EXPECT_EQ(strip.tileRect(0).top(), top - bar->value());
     EXPECT_GT(bar->value(), 60);
+}
+
+// A grid scrolls by whole rows, and only as far as the current tile needs:
+// the top row never shows cut.
+TEST_F(TileStripTest, AGridScrollsByWholeRowsOnlyAsFarAsTheCurrentTileNeeds)
+{
+    strip.setGridRows(4, 10); // 2 columns of 4 rows, 60 px apart from 10 px down
+    strip.resize(260, 125);   // shows the first two rows whole, with their frames
+    strip.setCurrentIndex(0);
+    strip.setFocus();
+    const auto rowTop = [this] { return strip.tileRect(0).top(); };
+    struct TStep {
+        Qt::Key Key;
+        int Current;
+        int FirstRowTop;
+    };
+    const TStep steps[] = {
+        {Qt::Key_Down, 2, 10},                           // in view already
+        {Qt::Key_Down, 4, -50}, {Qt::Key_Down, 6, -110}, // one row each
+        {Qt::Key_Up, 4, -110},  {Qt::Key_Up, 2, -50},    {Qt::Key_Up, 0, 10},
+    };
+    for (const TStep& step : steps) {
+        QTest::keyClick(&strip, step.Key);
+        EXPECT_EQ(strip.currentIndex(), step.Current);
+        EXPECT_EQ(rowTop(), step.FirstRowTop) << "at tile " << step.Current;
+    }
+    QWheelEvent down(QPointF(50, 50), strip.mapToGlobal(QPointF(50, 50)), {}, {0, -120}, Qt::NoButton, {},
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&strip, &down);
+    EXPECT_EQ(rowTop(), -50);
 }

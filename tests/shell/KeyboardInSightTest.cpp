@@ -26,6 +26,7 @@
 #include "editors/U_MenuCommandsAndFonts.h"
 #include "installpage/U_InstallToGame.h"
 #include "platform/Dialogs.h"
+#include "platform/widgets/TileStrip.h"
 
 using namespace NS_KVX;
 
@@ -160,6 +161,52 @@ QString ScrolledTooFar(const QScrollArea& area)
         .arg(needed.x())
         .arg(needed.y())
         .arg(NameOf(focus));
+}
+
+// The part of widget its window shows, in the widget's coordinates.
+QRect ShownPart(const QWidget& widget)
+{
+    QRect shown = widget.rect();
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+        shown &= QRect(widget.mapFrom(up, QPoint(0, 0)), up->size());
+        if (up->isWindow())
+            break;
+    }
+    return shown;
+}
+
+// Why a tile strip shows a row of tiles cut at its top, or its current tile
+// not whole where it has the room, or scrolled a row further than the
+// current tile needs; or nothing.
+QString TilesCut(const TileStrip& strip)
+{
+    const QRect shown = ShownPart(strip);
+    const int current = strip.currentIndex();
+    if (shown.isEmpty() || current < 0)
+        return {};
+    const QString name = NameOf(&strip);
+    for (int tile = 0; tile < strip.count(); ++tile) {
+        const QRect at = strip.tileRect(tile);
+        if (at.top() < shown.top() && at.bottom() >= shown.top())
+            return QStringLiteral("%1 shows tile %2 cut at its top (%3 of %4 px hidden)")
+                .arg(name)
+                .arg(tile)
+                .arg(shown.top() - at.top())
+                .arg(at.height());
+    }
+    const QRect chosen = strip.tileRect(current);
+    const int pitch =
+        strip.count() > strip.gridColumns() ? strip.tileRect(strip.gridColumns()).top() - strip.tileRect(0).top() : 0;
+    if (chosen.height() <= shown.height() && !shown.contains(chosen))
+        return QStringLiteral("%1 shows its current tile %2 at %3 cut, in %4..%5")
+            .arg(name)
+            .arg(current)
+            .arg(chosen.top())
+            .arg(shown.top())
+            .arg(shown.bottom());
+    if (pitch > 0 && strip.tileRect(0).top() < 0 && shown.contains(chosen.translated(0, pitch)))
+        return QStringLiteral("%1 is scrolled a row further than its current tile %2 needs").arg(name).arg(current);
+    return {};
 }
 
 // Whether the page area scrolls at all: on a screen where the page fits,
@@ -306,6 +353,10 @@ TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
                 if (area->isVisible() && area->widget() &&
                     (area == window.Scr_Page || window.Page()->isAncestorOf(area)))
                     if (const QString fault = ScrolledTooFar(*area); !fault.isEmpty())
+                        faults << how + fault;
+            for (const TileStrip* strip : window.Page()->findChildren<TileStrip*>())
+                if (strip->isVisible())
+                    if (const QString fault = TilesCut(*strip); !fault.isEmpty())
                         faults << how + fault;
         }
     }

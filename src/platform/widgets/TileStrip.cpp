@@ -55,7 +55,7 @@ void TileStrip::syncScrollBar()
     const QSignalBlocker blocker(GridBar);
     GridBar->setRange(0, range);
     GridBar->setPageStep(height());
-    GridBar->setSingleStep((TileSize.height() + Gap) / 2);
+    GridBar->setSingleStep(rowPitch());
     GridBar->setValue(Scroll);
     GridBar->show();
 }
@@ -182,10 +182,13 @@ int TileStrip::contentWidth() const
     return 2 * Indent + columns * TileSize.width() + (columns - 1) * Gap;
 }
 
+// A grid scrolls by whole rows, to its last row whole at the bottom.
 int TileStrip::maxScroll() const
 {
-    if (isGrid())
-        return Tiles.empty() ? 0 : std::max(0, contentHeight() - height());
+    if (isGrid()) {
+        const int over = Tiles.empty() ? 0 : std::max(0, contentHeight() - GridMargin - height());
+        return (over + rowPitch() - 1) / rowPitch() * rowPitch();
+    }
     return std::max(0, contentWidth() - width());
 }
 
@@ -254,16 +257,46 @@ QRect TileStrip::rightButtonRect() const
     return canScrollRight() ? QRect(width() - ScrollButtonWidth, 0, ScrollButtonWidth, height()) : QRect();
 }
 
+int TileStrip::rowPitch() const
+{
+    return std::max(1, TileSize.height() + Gap);
+}
+
+QRect TileStrip::shownRect() const
+{
+    QRect shown = rect();
+    for (const QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        shown &= QRect(mapFrom(up, QPoint(0, 0)), up->size());
+        if (up->isWindow())
+            break;
+    }
+    return shown.isEmpty() ? rect() : shown;
+}
+
+// By whole rows and only as far as needed, to what the page shows of the
+// grid: a row never shows cut at the top, and a tile taller than that room
+// shows its top.
+void TileStrip::ensureGridRowVisible(int index)
+{
+    const QRect shown = shownRect();
+    const int pitch = rowPitch();
+    const int top = GridMargin + index / gridColumns() * pitch;
+    const int keepsTop = std::max(0, (top - shown.top() - FrameWidth) / pitch);
+    const int over = top + TileSize.height() + FrameWidth - 1 - shown.bottom();
+    const int showsBottom = over > 0 ? (over + pitch - 1) / pitch : 0;
+    if (Scroll > keepsTop * pitch)
+        scrollBy(keepsTop * pitch - Scroll);
+    else if (Scroll < showsBottom * pitch)
+        scrollBy(std::min(showsBottom, keepsTop) * pitch - Scroll);
+}
+
 void TileStrip::ensureVisible(int index)
 {
     const QRect tile = tileRect(index);
     if (tile.isNull() || maxScroll() == 0)
         return;
     if (isGrid()) {
-        if (tile.top() < FrameWidth)
-            scrollBy(tile.top() - FrameWidth);
-        else if (tile.bottom() > height() - 1 - FrameWidth)
-            scrollBy(tile.bottom() - (height() - 1 - FrameWidth));
+        ensureGridRowVisible(index);
         return;
     }
     const int margin = ScrollButtonWidth + FrameWidth;
@@ -367,8 +400,7 @@ void TileStrip::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    const int tile = isGrid() ? TileSize.height() : TileSize.width();
-    scrollBy(-steps * (tile + Gap) / 2);
+    scrollBy(isGrid() ? -steps * rowPitch() : -steps * (TileSize.width() + Gap) / 2);
     event->accept();
 }
 

@@ -90,7 +90,11 @@ private:
     int contentLeft() const;
     QRect leftButtonRect() const;
     QRect rightButtonRect() const;
+    int rowPitch() const;
+    // The part of the strip its parents leave in sight.
+    QRect shownRect() const;
     void ensureVisible(int index);
+    void ensureGridRowVisible(int index);
     void activateCurrent();
     void paintTile(QPainter& painter, int index) const;
     void paintScrollButton(QPainter& painter, const QRect& rect, bool left) const;
