@@ -162,6 +162,13 @@ TEST_F(EarlierCopies, KeepingASetAsideTakesInWhatItDropped)
                   "");
 
         const fs::path beside = Custom / c.Beside;
+        // No leaves the set, which goes on dropping what it dropped.
+        TInstallPlan leftLoaded = PlanOnly();
+        ApplyAnswer(leftLoaded, TInstallQuestion::EarlierCopiesBeforeOurs, false);
+        EXPECT_EQ(leftLoaded.EarlierCopiesLeftBeforeOurs(), std::vector<fs::path>({Custom / "aaa_kvx_dir.vpk"}));
+        EXPECT_TRUE(leftLoaded.AddonsLoadedOnceCopiesKeptAside().empty());
+        EXPECT_FALSE(Contains(leftLoaded.LoadedBeside, beside));
+
         const TInstallPlan plan = InstallAnsweringYes();
         EXPECT_TRUE(Contains(plan.EarlierCopiesBeforeOurs, Custom / "aaa_kvx_dir.vpk"));
         EXPECT_EQ(Contains(plan.EarlierCopiesBeforeOurs, beside), c.Ours);
