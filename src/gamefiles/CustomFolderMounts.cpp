@@ -109,6 +109,9 @@ TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TO
                                    TReadBudget* budget)
 {
     std::vector<TFolderEntry> entries = MountableEntries(folder, budget);
+    std::erase_if(entries, [&ours](const TFolderEntry& entry) {
+        return std::find(ours.SetAside.begin(), ours.SetAside.end(), entry.Name) != ours.SetAside.end();
+    });
     // Past a bound, or abandoned, it looks at the disk no more.
     if (budget && !budget->Holds())
         return {};

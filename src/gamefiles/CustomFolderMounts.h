@@ -53,6 +53,9 @@ struct TOursInFolder {
     // mounts: its files are ours, never the game's. What it reads counts
     // toward the walk's budget.
     std::function<bool(const std::filesystem::path& entry, TReadBudget* budget)> IsEarlierCopy;
+    // Entries the install keeps aside: the folder is walked as it will stand
+    // without them, since what they dropped is then mounted.
+    std::vector<std::string> SetAside{};
 };
 
 // What a mounted entry is to the install.

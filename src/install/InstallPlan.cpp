@@ -148,11 +148,75 @@ TVpkOpenError ArchiveOpenError(const TInstallPlan& plan, const fs::path& entry, 
     return TVpkArchive::Open(entry, keepNone, &budget).Error();
 }
 
+// Notes what the plan needs of an earlier copy of ours the engine mounts.
+void NoteEarlierCopy(TInstallPlan& plan, const TCustomFolderWalk& walk, const TFolderEntry& entry, const fs::path& path)
+{
+    if (std::vector<std::string> data = DataFilesIn(walk, entry); !data.empty())
+        plan.DataFiles.emplace_back(path, std::move(data));
+    if (IsRealFolder(path) && InstalledState(path) == TInstalledState::Changed)
+        plan.EditedCopies.push_back(path);
+}
+
+// Whether an entry mounted by the walk is the player's, or an earlier copy
+// of ours: our install and what we kept aside by name are neither.
+bool IsMountedBeside(const TInstallPlan& plan, const TCustomMount& mount, const fs::path& upper)
+{
+    const fs::path path = plan.Folder.Workspace / mount.Entry.Name;
+    return mount.Entry.Mounted() && mount.As != TMountedAs::Ours && mount.As != TMountedAs::OwnEntry &&
+           (upper.empty() || !SameEntry(path, upper));
+}
+
+bool WasMounted(const TCustomFolderWalk& walk, const std::string& name)
+{
+    return std::any_of(walk.Entries.begin(), walk.Entries.end(), [&name](const TCustomMount& mount) {
+        return mount.Entry.Name == name && mount.Entry.Mounted();
+    });
+}
+
+// The entries of the earlier copies before ours, their data files with them.
+std::vector<std::string> CopiesBeforeOursEntries(const TInstallPlan& plan)
+{
+    std::vector<std::string> names;
+    for (const fs::path& copy : plan.EarlierCopiesBeforeOurs) {
+        names.push_back(copy.filename().native());
+        for (const std::string& data : plan.DataFilesOf(copy))
+            names.push_back(data);
+    }
+    return names;
+}
+
+// Kept aside, the earlier copies before ours no longer drop what sorts just
+// before them ("aaa_kvx" beside "aaa_kvx_dir.vpk"): walked again without
+// them, until nothing more comes in. An earlier copy that comes in joins
+// them; anything else is loaded once they are aside.
+void PlanMountedOnceCopiesKeptAside(TInstallPlan& plan, TCustomFolderWalk previous, const fs::path& upper,
+                                    TReadBudget& budget)
+{
+    for (std::size_t kept = 0; kept < plan.EarlierCopiesBeforeOurs.size() && budget.Holds();) {
+        kept = plan.EarlierCopiesBeforeOurs.size();
+        TOursInFolder ours = OursIn(plan.Folder.Target, ArchivesOf(plan));
+        ours.SetAside = CopiesBeforeOursEntries(plan);
+        TCustomFolderWalk walk = WalkCustomFolder(plan.Folder.Workspace, ours, &budget);
+        for (const TCustomMount& mount : walk.Entries) {
+            if (!IsMountedBeside(plan, mount, upper) || WasMounted(previous, mount.Entry.Name))
+                continue;
+            const fs::path path = plan.Folder.Workspace / mount.Entry.Name;
+            NoteForm(plan, path);
+            plan.MountedOnceCopiesKeptAside.push_back(path);
+            if (mount.As == TMountedAs::EarlierCopy && mount.BeforeOurs) {
+                NoteEarlierCopy(plan, walk, mount.Entry, path);
+                plan.EarlierCopiesBeforeOurs.push_back(path);
+            }
+        }
+        previous = std::move(walk);
+    }
+}
+
 // What the engine mounts beside ours, in its order, with our install there
 // as it will be.
 void PlanMountedBeside(TInstallPlan& plan, TReadBudget& budget)
 {
-    const TCustomFolderWalk walk =
+    TCustomFolderWalk walk =
         WalkCustomFolder(plan.Folder.Workspace, OursIn(plan.Folder.Target, ArchivesOf(plan)), &budget);
     if (!walk.DropsOurs.empty())
         plan.DropsOurs = plan.Folder.Workspace / walk.DropsOurs;
@@ -163,17 +227,12 @@ void PlanMountedBeside(TInstallPlan& plan, TReadBudget& budget)
     for (const TCustomMount& mount : walk.Entries) {
         if (!budget.Holds())
             return;
-        const fs::path path = plan.Folder.Workspace / mount.Entry.Name;
-        if (!mount.Entry.Mounted() || mount.As == TMountedAs::Ours || mount.As == TMountedAs::OwnEntry ||
-            (!upper.empty() && SameEntry(path, upper)))
+        if (!IsMountedBeside(plan, mount, upper))
             continue;
+        const fs::path path = plan.Folder.Workspace / mount.Entry.Name;
         NoteForm(plan, path);
         if (mount.As == TMountedAs::EarlierCopy)
-            if (std::vector<std::string> data = DataFilesIn(walk, mount.Entry); !data.empty())
-                plan.DataFiles.emplace_back(path, std::move(data));
-        if (mount.As == TMountedAs::EarlierCopy && IsRealFolder(path) &&
-            InstalledState(path) == TInstalledState::Changed)
-            plan.EditedCopies.push_back(path);
+            NoteEarlierCopy(plan, walk, mount.Entry, path);
         if (mount.As == TMountedAs::EarlierCopy && mount.BeforeOurs) {
             plan.EarlierCopiesBeforeOurs.push_back(path);
             continue;
@@ -182,6 +241,7 @@ void PlanMountedBeside(TInstallPlan& plan, TReadBudget& budget)
         if (mount.As == TMountedAs::EarlierCopy)
             plan.EarlierCopies.push_back(path);
     }
+    PlanMountedOnceCopiesKeptAside(plan, std::move(walk), upper, budget);
 }
 
 // A "_000.vpk" holds an archive's data, not its directory.
@@ -517,6 +577,22 @@ std::vector<fs::path> TInstallPlan::EarlierCopiesLeftBeforeOurs() const
 void LeaveEarlierCopiesLoaded(TInstallPlan& plan)
 {
     std::erase_if(plan.KeptAside, [](const TKeptEntry& kept) { return kept.EarlierCopyBeforeOurs; });
+    // Left where they are, the copies still drop what they dropped.
+    std::erase_if(plan.EarlierCopiesBeforeOurs, [&plan](const fs::path& copy) {
+        return std::find(plan.MountedOnceCopiesKeptAside.begin(), plan.MountedOnceCopiesKeptAside.end(), copy) !=
+               plan.MountedOnceCopiesKeptAside.end();
+    });
+    plan.MountedOnceCopiesKeptAside.clear();
+}
+
+std::vector<fs::path> TInstallPlan::AddonsLoadedOnceCopiesKeptAside() const
+{
+    std::vector<fs::path> addons;
+    for (const fs::path& entry : MountedOnceCopiesKeptAside)
+        if (std::find(EarlierCopiesBeforeOurs.begin(), EarlierCopiesBeforeOurs.end(), entry) ==
+            EarlierCopiesBeforeOurs.end())
+            addons.push_back(entry);
+    return addons;
 }
 
 bool OffersChoice(TInstallQuestion question)
@@ -528,6 +604,10 @@ void ApplyAnswer(TInstallPlan& plan, TInstallQuestion question, bool yes)
 {
     if (question == TInstallQuestion::EarlierCopiesBeforeOurs && !yes)
         LeaveEarlierCopiesLoaded(plan);
+    // With the copies aside, the engine loads what they dropped.
+    if (question == TInstallQuestion::EarlierCopiesBeforeOurs && yes)
+        for (const fs::path& addon : plan.AddonsLoadedOnceCopiesKeptAside())
+            plan.LoadedBeside.push_back(addon);
     if (question != TInstallQuestion::StopsTheGame)
         return;
     if (!yes) {

@@ -132,6 +132,10 @@ struct TInstallPlan {
     // it reads their files instead of the new install's. Not among those
     // loaded beside: they are asked about on their own, and kept aside on Yes.
     std::vector<std::filesystem::path> EarlierCopiesBeforeOurs;
+    // What the engine drops now and mounts once those copies are kept aside
+    // ("aaa_kvx" beside "aaa_kvx_dir.vpk"): earlier copies of ours, which
+    // join them, and the player's addons, loaded beside ours after a Yes.
+    std::vector<std::filesystem::path> MountedOnceCopiesKeptAside;
     // Of the earlier copies, before or after ours, the folders with files
     // added or changed since they were installed: the player's own edits.
     std::vector<std::filesystem::path> EditedCopies;
@@ -178,6 +182,9 @@ struct TInstallPlan {
     std::vector<std::string> DataFilesOf(const std::filesystem::path& entry) const;
     // The planned name of an entry moved aside; empty when it is not.
     std::filesystem::path KeptNameOf(const std::filesystem::path& entry) const;
+    // The player's addons the engine loads once the earlier copies before
+    // ours are kept aside.
+    std::vector<std::filesystem::path> AddonsLoadedOnceCopiesKeptAside() const;
     // The earlier copies before ours that stay where the game loads them.
     std::vector<std::filesystem::path> EarlierCopiesLeftBeforeOurs() const;
 };

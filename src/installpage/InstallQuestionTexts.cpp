@@ -82,6 +82,31 @@ bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesy
     return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
+// An entry sorted just before a "_dir.vpk" whose name starts like it is
+// dropped only while that archive is there: set aside, it comes back.
+QString TakenInWithCopiesText(const TInstallPlan& plan)
+{
+    std::vector<std::filesystem::path> joined;
+    for (const std::filesystem::path& copy : plan.EarlierCopiesBeforeOurs)
+        if (Contains(plan.MountedOnceCopiesKeptAside, copy))
+            joined.push_back(copy);
+    if (joined.empty())
+        return {};
+    return QStringLiteral(" The game leaves %1 out for now, as it does an entry sorted just before an archive "
+                          "\"_dir.vpk\" whose name starts like it, but loads %2 once that archive is kept aside.")
+        .arg(NamesText(joined), joined.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+QString LoadedOnceCopiesKeptAsideText(const TInstallPlan& plan)
+{
+    const std::vector<std::filesystem::path> addons = plan.AddonsLoadedOnceCopiesKeptAside();
+    if (addons.empty())
+        return {};
+    return QStringLiteral(" The game then loads %1, which it leaves out for now, before the new KVX-HUD, and "
+                          "shows the files there instead of the KVX-HUD's where both have one.")
+        .arg(NamesText(addons));
+}
+
 // Earlier installs the game loads before the new one hide it wherever they
 // have a file: Yes keeps them aside, No leaves them and installs.
 QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
@@ -107,19 +132,21 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
         !edited ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it was installed")
         : one   ? QStringLiteral("the files changed in it since it was installed, and the rest as it was then")
                 : QStringLiteral("the files changed in them since they were installed, and the rest as it was then");
-    return QStringLiteral("The program has detected %1 inside the folder %11: %2 KVX-HUD %3 kept under another "
-                          "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
-                          "%5 a file, the game reads it instead of the new KVX-HUD's: %10.\n\nBy pressing \"Yes\" the "
-                          "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
-                          "%6 is deleted; to bring %6 back, %8.\n\nBy pressing \"No\" the "
-                          "program installs and leaves %6 where %9, and the game keeps showing %6 wherever %5 a "
-                          "file.\n\nDo you want to keep %6 aside?")
+    return QStringLiteral(
+               "The program has detected %1 inside the folder %11: %2 KVX-HUD %3 kept under another "
+               "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
+               "%5 a file, the game reads it instead of the new KVX-HUD's: %10.%12\n\nBy pressing \"Yes\" the "
+               "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
+               "%6 is deleted; to bring %6 back, %8.%13\n\nBy pressing \"No\" the "
+               "program installs and leaves %6 where %9, and the game keeps showing %6 wherever %5 a "
+               "file.\n\nDo you want to keep %6 aside?")
         .arg(NamesText(copies), one ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
              one ? QStringLiteral("install") : QStringLiteral("installs"),
              one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
              one ? QStringLiteral("it has") : QStringLiteral("they have"),
              one ? QStringLiteral("it") : QStringLiteral("them"), ListText(kept, 5), restore,
-             one ? QStringLiteral("it is") : QStringLiteral("they are"), shown, Quoted(plan.Folder.Workspace));
+             one ? QStringLiteral("it is") : QStringLiteral("they are"), shown, Quoted(plan.Folder.Workspace),
+             TakenInWithCopiesText(plan), LoadedOnceCopiesKeptAsideText(plan));
 }
 
 // Folders the game stops at when it starts: Yes keeps them aside under

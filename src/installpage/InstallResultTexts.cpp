@@ -34,6 +34,12 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
                                            "and keeps showing their files wherever they have one: delete them from "
                                            "\"custom\" (or move them out of \"custom\") to see the new KVX-HUD."))
                          .arg(NamesText(copies, &plan));
+    // Left out while the earlier copies stood, loaded now that they are aside.
+    if (const std::vector<std::filesystem::path> addons = plan.AddonsLoadedOnceCopiesKeptAside(); !addons.empty())
+        sentences << QStringLiteral("With the earlier KVX-HUD install kept aside, the game now loads %1, which it left "
+                                    "out beside it, before the KVX-HUD and shows the files there instead of the "
+                                    "KVX-HUD's where both have one.")
+                         .arg(NamesText(addons));
     if (!plan.StopsTheGame.empty())
         sentences << QStringLiteral("The game does not start while %1 is in \"custom\": it takes a folder of that "
                                     "name there for files put there by mistake. Move its files into a folder of "

@@ -4,6 +4,8 @@
 // it for an addon, and the install merges with the updated game's own files.
 // Judged by what the game reads, as check_game_view.py reads it.
 
+#include <functional>
+
 #include "install/EarlierCopyForms.h"
 #include "install/GameUpdateCheck.h"
 #include "install/GameViewCheck.h"
@@ -39,6 +41,22 @@ protected:
         const TPlannedInstall planned = Plan(install);
         ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
         ASSERT_TRUE(RunInstall(install, std::make_shared<const TInstallPlan>(planned.Plan), Packs(), Settings()));
+    }
+
+    // Planned, each choice it offers answered Yes, and run; the plan as answered.
+    TInstallPlan InstallAnsweringYes()
+    {
+        Settings().Installation.Game = Games::Hl2Deathmatch;
+        Settings().Installation.UnpackPath = Custom.u16string();
+        TInstallContext context(Hooks);
+        TInstallTransaction install(context);
+        TPlannedInstall planned = Plan(install);
+        EXPECT_EQ(planned.Outcome, TPlanOutcome::Ready);
+        for (const TAskedQuestion& question : QuestionsOf(planned.Plan))
+            if (OffersChoice(question.Kind))
+                ApplyAnswer(planned.Plan, question.Kind, true);
+        EXPECT_TRUE(RunInstall(install, std::make_shared<const TInstallPlan>(planned.Plan), Packs(), Settings()));
+        return planned.Plan;
     }
 
     TInstallPlan PlanOnly()
@@ -96,6 +114,71 @@ TEST_F(EarlierCopies, EveryFormOfAnEarlierCopyIsOursAndNeverTheGames)
                 EXPECT_TRUE(HasInstallMarker(Scratch / "elsewhere/aaa_kvx"));
             }
         }
+    }
+}
+
+// An earlier copy packed as "aaa_kvx_dir.vpk" beside the folder it was
+// packed from: the engine drops the folder "aaa_kvx" for the set, and loads
+// it once the set is kept aside, so it goes aside with the set. A player's
+// addon the set hid is loaded then, and named so.
+TEST_F(EarlierCopies, KeepingASetAsideTakesInWhatItDropped)
+{
+    struct TCase {
+        const char* What;
+        std::string Beside;
+        std::function<void(const fs::path& custom)> Make;
+        bool Ours;
+    };
+    const TCase cases[] = {
+        {"our folder beside the set", "aaa_kvx",
+         [](const fs::path& custom) { fs::copy(custom / "kvx", custom / "aaa_kvx", fs::copy_options::recursive); },
+         true},
+        {"a player's addon hidden by the set", "aaa_kvx_colors",
+         [](const fs::path& custom) {
+             fs::create_directories(custom / "aaa_kvx_colors/resource");
+             WriteFile(custom / "aaa_kvx_colors/resource/ClientScheme.res", "Scheme\n{\n}\n");
+         },
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        fs::remove_all(Scratch / "Steam");
+        Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+        ASSERT_NO_FATAL_FAILURE(InstallForReal());
+        WriteVpk(Custom, "aaa_kvx", PackedFiles(Custom / "kvx", TVpkPlace::Archive));
+        std::vector<std::string> set;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Custom))
+            if (entry.path().filename().native().starts_with("aaa_kvx_"))
+                set.push_back(entry.path().filename().native());
+        ASSERT_GE(set.size(), 2u);
+        c.Make(Custom);
+        MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--updated");
+        // What the game should read: the update, and the player's addon.
+        std::vector<std::string> aside = set;
+        aside.push_back("kvx");
+        if (c.Ours)
+            aside.push_back(c.Beside);
+        ASSERT_EQ(SnapshotWithout(Custom.parent_path(), "native+mod-weapons", Scratch / "before.json", Custom, aside),
+                  "");
+
+        const fs::path beside = Custom / c.Beside;
+        // No leaves the set, which goes on dropping what it dropped.
+        TInstallPlan leftLoaded = PlanOnly();
+        ApplyAnswer(leftLoaded, TInstallQuestion::EarlierCopiesBeforeOurs, false);
+        EXPECT_EQ(leftLoaded.EarlierCopiesLeftBeforeOurs(), std::vector<fs::path>({Custom / "aaa_kvx_dir.vpk"}));
+        EXPECT_TRUE(leftLoaded.AddonsLoadedOnceCopiesKeptAside().empty());
+        EXPECT_FALSE(Contains(leftLoaded.LoadedBeside, beside));
+
+        const TInstallPlan plan = InstallAnsweringYes();
+        EXPECT_TRUE(Contains(plan.EarlierCopiesBeforeOurs, Custom / "aaa_kvx_dir.vpk"));
+        EXPECT_EQ(Contains(plan.EarlierCopiesBeforeOurs, beside), c.Ours);
+        EXPECT_EQ(plan.KeptNameOf(beside).empty(), !c.Ours);
+        EXPECT_EQ(Contains(plan.AddonsLoadedOnceCopiesKeptAside(), beside), !c.Ours);
+        EXPECT_EQ(Contains(plan.LoadedBeside, beside), !c.Ours);
+        EXPECT_EQ(GameView("compare", Custom.parent_path(), "native+mod-weapons", Scratch / "before.json"), "");
+        EXPECT_EQ(fs::exists(beside), !c.Ours);
+        for (const std::string& entry : set)
+            EXPECT_FALSE(fs::exists(Custom / entry)) << entry;
     }
 }
 

@@ -246,6 +246,42 @@ TEST_F(OursInEveryForm, ASetBeforeOursIsKeptAsideWithItsDataFiles)
     EXPECT_TRUE(fs::exists(Custom / "aaa_kvx_000.vpk"));
 }
 
+// A set packed from ours drops the folder "aaa_kvx" it was packed from and
+// a player's "aaa_kvx_colors": Yes keeps the folder aside with the set, and
+// every sentence says what the game loads once the set is gone.
+TEST_F(OursInEveryForm, WhatASetKeptAsideLetsInIsNamed)
+{
+    ASSERT_NO_FATAL_FAILURE(InstallFresh());
+    PackSet(Custom, "aaa_kvx");
+    fs::copy(Custom / "kvx", Custom / "aaa_kvx", fs::copy_options::recursive);
+    fs::create_directories(Custom / "aaa_kvx_colors/resource");
+    WriteFile(Custom / "aaa_kvx_colors/resource/ClientScheme.res", "Scheme\n{\n}\n");
+    Dialogs->QueueNo();
+    OpenPageAndLetItCheck();
+    Dialogs->Clear();
+    Dialogs->WhileAsking = [this] { Dialogs->QueueYes(); };
+    Install();
+    Dialogs->WhileAsking = nullptr;
+    ASSERT_GE(Dialogs->Calls().size(), 2u) << AllMessages();
+    EXPECT_TRUE(Message(0).contains(QStringLiteral(
+        "The game leaves \"aaa_kvx\" out for now, as it does an entry sorted just before an archive \"_dir.vpk\" "
+        "whose name starts like it, but loads it once that archive is kept aside.")))
+        << AllMessages();
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("\"aaa_kvx\" as %1").arg(Quoted(Custom / ".kvx-old-2"))))
+        << AllMessages();
+    EXPECT_TRUE(Message(0).contains(QStringLiteral("The game then loads \"aaa_kvx_colors\", which it leaves out for "
+                                                   "now, before the new KVX-HUD")))
+        << AllMessages();
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"aaa_kvx\", an earlier KVX-HUD install"))) << AllMessages();
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"aaa_kvx_dir.vpk\", an earlier KVX-HUD install")))
+        << AllMessages();
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral(
+        "With the earlier KVX-HUD install kept aside, the game now loads \"aaa_kvx_colors\", which it left out "
+        "beside it, before the KVX-HUD and shows the files there instead of the KVX-HUD's where both have one.")))
+        << AllMessages();
+    EXPECT_EQ(MountedNames(Custom), std::set<std::string>({"aaa_kvx_colors", "kvx"}));
+}
+
 // The player keeps the HUD in a synced folder and links it in as
 // "custom/kvx": the update is seen through the link, and the install puts
 // a folder of its own where the game loads it, keeping the link.
