@@ -253,10 +253,12 @@ TEST_F(ReInstall, AnEditMadeWhileAQuestionIsOpenIsKeptAsideWhole)
     // Another addon beside ours: every install asks about it first.
     fs::create_directories(Custom / "my_sounds/sound/player/footsteps");
     WriteFile(Custom / "my_sounds/sound/player/footsteps/concrete1.wav", "RIFF");
-    for (const auto& [what, edit] : PlayersEdits) {
+    for (const auto& [what, playersEdit] : PlayersEdits) {
         SCOPED_TRACE(what);
         Dialogs->Clear();
         std::map<std::string, std::string> edited;
+        // A structured binding cannot be captured under clang 14.
+        const auto& edit = playersEdit;
         Dialogs->WhileAsking = [this, &edit, &edited] {
             edit(Custom / "kvx");
             edited = TreeContents(Custom / "kvx");
