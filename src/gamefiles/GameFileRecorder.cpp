@@ -9,11 +9,14 @@ TGameFileBytes TGameFileRecorder::ReadFile(std::string_view path, TSearchPathId 
     TGameFileLookup lookup = Reader.Look(path, id);
     if (!lookup.Found) {
         std::vector<std::string>& unreadables = Record.Unreadables;
-        if (!lookup.Unreadable)
+        if (!lookup.Unreadable) {
             Record.Misses.insert({std::string(path), id});
-        else if (std::find(unreadables.begin(), unreadables.end(), path) == unreadables.end()) {
-            unreadables.emplace_back(path);
-            Record.UnreadableFiles.push_back(Reader.UnreadableOf(path, lookup));
+        } else {
+            Record.UnreadablesAsked.insert({std::string(path), id});
+            if (std::find(unreadables.begin(), unreadables.end(), path) == unreadables.end()) {
+                unreadables.emplace_back(path);
+                Record.UnreadableFiles.push_back(Reader.UnreadableOf(path, lookup));
+            }
         }
         std::vector<std::filesystem::path>& bounds = Record.PastOurBounds;
         if (!lookup.PastOurBoundAt.empty() &&

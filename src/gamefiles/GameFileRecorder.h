@@ -44,6 +44,11 @@ public:
     const std::vector<std::string>& UnreadableReads() const { return Record.Unreadables; }
     // The same, each with where it lies.
     const std::vector<TUnreadableGameFile>& UnreadableFiles() const { return Record.UnreadableFiles; }
+    // The same as asked, each with its search path once, for the marker.
+    std::vector<TGameFileAsked> UnreadablesAsked() const
+    {
+        return {Record.UnreadablesAsked.begin(), Record.UnreadablesAsked.end()};
+    }
     // Of the places that held them, those past a bound of ours, not the game's, once each.
     const std::vector<std::filesystem::path>& PlacesPastOurBounds() const { return Record.PastOurBounds; }
 
@@ -53,6 +58,7 @@ private:
         std::set<TGameFileAsked> Misses;
         std::vector<std::string> Unreadables;
         std::vector<TUnreadableGameFile> UnreadableFiles;
+        std::set<TGameFileAsked> UnreadablesAsked;
         std::vector<std::filesystem::path> PastOurBounds;
     };
 

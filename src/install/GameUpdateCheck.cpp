@@ -83,10 +83,32 @@ public:
             else if (now != &Unknown && *now)
                 changes.push_back(ChangeOfMiss(**now, copiedStems));
         }
-        return true;
+        return CheckUnreadables(recorded.GameUnreadables, copiedStems, changes);
     }
 
 private:
+    // What the install left out for want of them: still so, or the game's
+    // file reads now and installing again adds it. One the game has nowhere
+    // now would be left out again.
+    bool CheckUnreadables(const std::vector<TGameFileAsked>& unreadables, const std::set<std::string_view>& copiedStems,
+                          std::vector<TGameFileChange>& changes)
+    {
+        for (const TGameFileAsked& unreadable : unreadables) {
+            if (!StaysInsideGame(unreadable.Path))
+                continue;
+            const std::optional<TGameFileRead>* now = Look(unreadable.Path, unreadable.Id);
+            if (now == nullptr)
+                return false;
+            if (now == &Unreadable)
+                changes.push_back(UnreadableChange(unreadable.Path, unreadable.Id,
+                                                   copiedStems.contains(StemOf(unreadable.Path))));
+            else if (now != &Unknown && *now)
+                changes.push_back(
+                    {.Kind = TGameChange::FilesReadableNow, .Path = unreadable.Path, .Addon = (*now)->Addon});
+        }
+        return true;
+    }
+
     // Each path once, however often it is recorded; nothing once a bound is
     // passed; Unknown where a file or archive past a bound of ours hides
     // what the game reads, which is then neither changed nor gone.
@@ -211,6 +233,8 @@ std::vector<std::string> PathsLookedUp(const TMarkerContents& recorded)
         paths.push_back(read.Path);
     for (const TGameFileAsked& miss : recorded.GameMisses)
         paths.push_back(miss.Path);
+    for (const TGameFileAsked& unreadable : recorded.GameUnreadables)
+        paths.push_back(unreadable.Path);
     return paths;
 }
 
@@ -327,7 +351,7 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
         check.Changes.push_back(std::move(*madeFor));
         return found(std::move(check));
     }
-    if (recorded.GameReads.empty() && recorded.GameMisses.empty())
+    if (recorded.GameReads.empty() && recorded.GameMisses.empty() && recorded.GameUnreadables.empty())
         return {};
     // Each archive's directory read once, for the earlier copies and the lookups alike.
     std::vector<std::string> entries = PathsLookedUp(recorded);

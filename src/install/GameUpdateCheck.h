@@ -27,6 +27,7 @@ enum class TGameChange {
     AddonAfterOurs,        // likewise, an addon loaded after ours
     FilesGone,             // the game's own version is found nowhere now
     FilesUnreadable,       // the game has it but it cannot be read (in Addon when an addon's)
+    FilesReadableNow,      // unreadable when installed, so left out, and read now (from Addon when an addon's)
     AddonRemoved,          // an addon that gave it is gone
     AddonFileRemoved,      // an addon that gave it is there but gives it no more
     EarlierCopyBeforeOurs, // an earlier install of ours (Addon) is loaded before ours and hides it
@@ -94,8 +95,8 @@ struct TGameCheck {
 };
 
 // Every recorded file of the install in `installed` that the game now gives
-// otherwise, and every one it looked for and did not find that the game has
-// now. A file found at the same place (relative to the game) with the same
+// otherwise, every one it looked for and did not find that the game has
+// now, and every one it could not read that is still unreadable or reads now. A file found at the same place (relative to the game) with the same
 // bytes, or with the same bytes elsewhere among the game's own, has not
 // changed. A recorded path outside the game (absolute, or with "..") is never read.
 TGameCheck CheckGameFiles(const std::filesystem::path& installed, const TGameSearchPaths& game,

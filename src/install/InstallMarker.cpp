@@ -30,6 +30,8 @@ constexpr std::string_view ListLine = "Files, names escaped (SHA-256, size in by
 constexpr std::string_view ReadsLine =
     "The game's files merged with, names escaped (SHA-256, search path, path, where found, addon):";
 constexpr std::string_view MissesLine = "The game's files looked for and not found, names escaped (search path, path):";
+constexpr std::string_view UnreadablesLine =
+    "The game's files found but unreadable, names escaped (search path, path):";
 constexpr std::string_view GameLine = "Made for the game (its number in KVX):";
 // How every marker of ours begins.
 constexpr std::string_view MarkerHead = "KVX ";
@@ -234,8 +236,8 @@ std::optional<TGameFileRead> EarlierReadLine(std::string_view line)
                          std::string(line.substr(pathEnd + 1)), std::string(line.substr(0, Sha256HexLength)), {}};
 }
 
-// "<game|mod> <path>", the path escaped.
-std::optional<TGameFileAsked> MissLine(std::string_view line)
+// "<game|mod> <path>", the path escaped: a miss or an unreadable file.
+std::optional<TGameFileAsked> AskedLine(std::string_view line)
 {
     const std::vector<std::string_view> fields = Fields(line);
     if (fields.size() != 2)
@@ -247,13 +249,14 @@ std::optional<TGameFileAsked> MissLine(std::string_view line)
     return TGameFileAsked{std::move(*path), *id};
 }
 
-enum class TSection { None, Game, Reads, EarlierReads, Misses, List, EarlierList };
+enum class TSection { None, Game, Reads, EarlierReads, Misses, Unreadables, List, EarlierList };
 
 TSection SectionOf(std::string_view heading)
 {
     constexpr std::pair<std::string_view, TSection> Headings[] = {
         {GameLine, TSection::Game},   {ReadsLine, TSection::Reads},     {EarlierReadsLine, TSection::EarlierReads},
-        {MissesLine, TSection::Misses}, {ListLine, TSection::List},     {EarlierListLine, TSection::EarlierList},
+        {MissesLine, TSection::Misses}, {UnreadablesLine, TSection::Unreadables},
+        {ListLine, TSection::List},     {EarlierListLine, TSection::EarlierList},
     };
     for (const auto& [line, section] : Headings)
         if (heading == line)
@@ -279,10 +282,14 @@ void AddRecord(TMarkerContents& contents, TSection section, std::string_view lin
                 contents.GameReads.push_back(std::move(*read));
         return;
     case TSection::Misses:
-        if (contents.GameMisses.size() < MaxRecords)
-            if (auto miss = MissLine(line))
-                contents.GameMisses.push_back(std::move(*miss));
+    case TSection::Unreadables: {
+        std::vector<TGameFileAsked>& asked =
+            section == TSection::Misses ? contents.GameMisses : contents.GameUnreadables;
+        if (asked.size() < MaxRecords)
+            if (auto file = AskedLine(line))
+                asked.push_back(std::move(*file));
         return;
+    }
     case TSection::List:
     case TSection::EarlierList:
         // A line that does not read counts as a file that cannot be there.
@@ -349,6 +356,16 @@ TInstalledState StateByList(const fs::path& folder, const TFileList& files)
     return seen == files.size() ? TInstalledState::Unchanged : TInstalledState::PartlyRemoved;
 }
 
+void AddAskedSection(std::string& text, std::string_view heading, const std::vector<TGameFileAsked>& files)
+{
+    if (files.empty())
+        return;
+    text += std::string(heading) + "\n";
+    for (const TGameFileAsked& file : files)
+        text += std::string(IdWord(file.Id)) + " " + Escaped(file.Path) + "\n";
+    text += "\n";
+}
+
 } // namespace
 
 std::string MarkerText(std::string head, const TMarkerContents& contents)
@@ -363,12 +380,10 @@ std::string MarkerText(std::string head, const TMarkerContents& contents)
                     Escaped(read.Source) + " " + Escaped(read.Addon) + "\n";
         text += "\n";
     }
-    if (!contents.GameMisses.empty()) {
-        text += std::string(MissesLine) + "\n";
-        for (const TGameFileAsked& miss : contents.GameMisses)
-            text += std::string(IdWord(miss.Id)) + " " + Escaped(miss.Path) + "\n";
-        text += "\n";
-    }
+    AddAskedSection(text, MissesLine, contents.GameMisses);
+    // Before the list, which runs to the end: a version that knows no such
+    // section passes over it as over any line outside its sections.
+    AddAskedSection(text, UnreadablesLine, contents.GameUnreadables);
     if (contents.Files) {
         text += std::string(ListLine) + "\n";
         for (const auto& [path, file] : *contents.Files)

@@ -33,8 +33,8 @@ using TFileList = std::map<std::string, TListedFile>;
 
 // What a marker records below its head: the game it was made for, the game's files the install merged
 // its own with (the path asked, the reads, where the game's version was found
-// and its SHA-256), the game's files it looked for and did not find, and
-// every file it wrote with its size and SHA-256.
+// and its SHA-256), the game's files it looked for and did not find, those
+// it found but could not read, and every file it wrote with its size and SHA-256.
 struct TMarkerContents {
     std::vector<TGameFileRead> GameReads;
     std::vector<TGameFileAsked> GameMisses;
@@ -42,6 +42,9 @@ struct TMarkerContents {
     std::optional<TFileList> Files;
     // The game the install was made for; nothing in an earlier version's marker.
     std::optional<TGame> Game{};
+    // Listed where the game reads them but unreadable, so their parts were
+    // left out; none in an earlier version's marker.
+    std::vector<TGameFileAsked> GameUnreadables{};
 
     bool operator==(const TMarkerContents&) const = default;
 };

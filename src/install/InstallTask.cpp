@@ -238,8 +238,9 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
             return false;
     }
     if (used != nullptr)
-        *used = {game.ReadsMade(),       game.MissesMade(),          game.UnreadableReads(),
-                 game.UnreadableFiles(), game.PlacesPastOurBounds(), settings.Installation.Game};
+        *used = {game.ReadsMade(),          game.MissesMade(),          game.UnreadableReads(),
+                 game.UnreadableFiles(),    game.PlacesPastOurBounds(), settings.Installation.Game,
+                 game.UnreadablesAsked()};
     return true;
 }
 

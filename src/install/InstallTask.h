@@ -60,6 +60,8 @@ struct TGameFilesUsed {
     std::vector<std::filesystem::path> PastOurBounds;
     // Whose files they are: the game the install was made for.
     std::optional<TGame> Game;
+    // The unreadable files as asked, each with its search path, for the marker.
+    std::vector<TGameFileAsked> UnreadablesAsked{};
 };
 
 // The game as a plan read it, and the entries of "custom" its install moves

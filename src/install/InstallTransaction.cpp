@@ -236,7 +236,7 @@ bool TInstallTransaction::Commit(const TGameFilesUsed& used)
 
 TMarkerContents TInstallTransaction::MarkerContents() const
 {
-    return {GameFiles.Reads, GameFiles.Misses, Written, GameFiles.Game};
+    return {GameFiles.Reads, GameFiles.Misses, Written, GameFiles.Game, GameFiles.UnreadablesAsked};
 }
 
 // The marker with every file written, put over the first one in one rename.

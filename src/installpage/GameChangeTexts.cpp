@@ -232,6 +232,18 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "missing or damaged. %3 Installing again now would %4: wait until Steam has finished.")
             .arg(LeftOutPartsOf(files), gameFolder, SteamMayBeBusy.toString(), without.arg(LeftOutPartsOf(files)));
     }
+    case TGameChange::FilesReadableNow: {
+        const QString parts = LeftOutPartsOf(files);
+        if (!cause.Addon.empty())
+            return QStringLiteral("The addon \"%1\" has files for %2 that can be read now, but could not be read "
+                                  "when the KVX-HUD was installed, so the KVX-HUD was installed without %2. "
+                                  "Installing again now adds them, merged with the addon's.")
+                .arg(addon, parts);
+        return QStringLiteral("The game's own files for %1 can be read now in %2, but could not be read when the "
+                              "KVX-HUD was installed, so the KVX-HUD was installed without %1. Installing again now "
+                              "adds them, merged with the game's.")
+            .arg(parts, gameFolder);
+    }
     case TGameChange::FilesGone:
         return (PartsOf(files).empty() ? QStringLiteral("These files of the game were not found in %2: %1.")
                                              .arg(FilesText(files), gameFolder)

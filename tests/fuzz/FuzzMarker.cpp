@@ -35,7 +35,7 @@ private:
     std::string_view Rest;
 };
 
-// Reads, misses and listed files named by the input, in turn.
+// Reads, misses, unreadable files and listed files named by the input, in turn.
 TMarkerContents ContentsOf(std::string_view data)
 {
     TMarkerContents contents;
@@ -44,10 +44,11 @@ TMarkerContents ContentsOf(std::string_view data)
     for (std::size_t i = 0; !names.Empty() && i < 300; ++i) {
         const std::string name = names.Next();
         const TSearchPathId id = name.size() % 2 == 0 ? TSearchPathId::Game : TSearchPathId::Mod;
-        switch (i % 3) {
+        switch (i % 4) {
         case 0: contents.GameReads.push_back({name, id, names.Next(), Sha256Hex(name), names.Next()}); break;
         case 1: contents.GameMisses.push_back({name, id}); break;
-        case 2: (*contents.Files)[name] = {name.size() * 1000003u, Sha256Hex(name)}; break;
+        case 2: contents.GameUnreadables.push_back({name, id}); break;
+        case 3: (*contents.Files)[name] = {name.size() * 1000003u, Sha256Hex(name)}; break;
         }
     }
     return contents;

@@ -120,12 +120,70 @@ TEST(InstalledFolder, MarkerNamesReadBackWholeWhateverTheirBytes)
         (*contents.Files)[name] = {text.size(), Sha256Hex(text)};
         contents.GameReads.push_back({name, TSearchPathId::Mod, "/games/a b/" + name, Sha256Hex(name), "zz " + name});
         contents.GameMisses.push_back({name, TSearchPathId::Game});
+        contents.GameUnreadables.push_back({name, TSearchPathId::Mod});
     }
     const std::string marker = MarkerText("KVX 2.4\n", contents);
     WriteFile(folder / InstallMarkerFileName, marker);
     EXPECT_EQ(ParseMarker(marker), contents) << marker;
     EXPECT_EQ(ListedFiles(folder), *contents.Files);
     EXPECT_EQ(InstalledState(folder), TInstalledState::Unchanged);
+}
+
+// A marker records what the game had unreadable, and an earlier version's,
+// without that record, reads as it did. A section this version does not know,
+// as a later one may write, is passed over: its lines are neither records nor
+// listed files, so the install still reads as unchanged.
+TEST(InstalledFolder, AMarkerReadsAcrossVersions)
+{
+    const std::string hash(64, 'a');
+    const std::string game = "Made for the game (its number in KVX):\n1\n\n";
+    const std::string reads = "The game's files merged with, names escaped (SHA-256, search path, path, where found, "
+                              "addon):\n" +
+                              hash + " game scripts/hud_textures.txt |gameinfo_path|hl2mp_pak_dir.vpk \n\n";
+    const std::string misses =
+        "The game's files looked for and not found, names escaped (search path, path):\nmod scripts/weapon_pistol.txt\n\n";
+    const std::string unreadables =
+        "The game's files found but unreadable, names escaped (search path, path):\nmod scripts/weapon_pistol.ctx\n"
+        "game scripts/mod_textures.txt\n\n";
+    const std::string later = "Something a later version records:\nmod scripts/weapon_smg1.ctx\n" + hash + " 5 x.res\n\n";
+    const std::string list = "Files, names escaped (SHA-256, size in bytes, path):\n" + Sha256Hex("Scheme {}") +
+                             " 9 resource/clientscheme.res\n";
+
+    TMarkerContents earlier;
+    earlier.Game = 1;
+    earlier.GameReads.push_back(
+        {"scripts/hud_textures.txt", TSearchPathId::Game, "|gameinfo_path|hl2mp_pak_dir.vpk", hash, ""});
+    earlier.GameMisses.push_back({"scripts/weapon_pistol.txt", TSearchPathId::Mod});
+    earlier.Files = TFileList{{"resource/clientscheme.res", {9, Sha256Hex("Scheme {}")}}};
+    TMarkerContents today = earlier;
+    today.GameUnreadables = {{"scripts/weapon_pistol.ctx", TSearchPathId::Mod},
+                             {"scripts/mod_textures.txt", TSearchPathId::Game}};
+
+    const std::string head = "KVX 2.4\nThis folder was installed by KVX.\n";
+    const std::string written = game + reads + misses + unreadables + list;
+    struct TCase {
+        const char* What;
+        std::string Text;
+        TMarkerContents Expected;
+        // As this version writes the contents read.
+        std::string Rewritten;
+    };
+    const TCase cases[] = {
+        {"an earlier version's", game + reads + misses + list, earlier, game + reads + misses + list},
+        {"this version's", written, today, written},
+        {"a later version's", game + reads + misses + unreadables + later + list, today, written},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(ParseMarker(head + c.Text), c.Expected);
+        EXPECT_EQ(MarkerText(head, c.Expected), head + c.Rewritten);
+        KvxTest::TScratchFolder scratch;
+        const fs::path folder = scratch / "kvx";
+        fs::create_directories(folder / "resource");
+        WriteFile(folder / "resource/clientscheme.res", "Scheme {}");
+        WriteFile(folder / InstallMarkerFileName, head + c.Text);
+        EXPECT_EQ(InstalledState(folder), TInstalledState::Unchanged);
+    }
 }
 
 // The first entry the plan names: what the game mounts from "custom" beside

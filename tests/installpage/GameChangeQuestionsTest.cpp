@@ -198,6 +198,56 @@ TEST_F(GameChange, AListedPackWhoseDataIsGoneIsAskedWithNoAndNothingIsLostWithou
         EXPECT_FALSE(fs::exists(Custom / "kvx" / leftOut)) << leftOut;
 }
 
+// An install made while the pack's data file was away left those parts out.
+// While it is still away the page says the files cannot be read, with No as
+// the default; once Steam has put it back, the page says they read now and
+// that installing again adds them, with Yes as the default, and the install
+// it starts brings them.
+TEST_F(GameChange, WhatAnInstallLeftOutUnreadableIsOfferedOnceItReads)
+{
+    ChooseDeathmatch(Steam);
+    fs::rename(Game() / "hl2mp_pak_000.vpk", Scratch / "hl2mp_pak_000.vpk");
+    Dialogs->QueueYes();
+    Install();
+    ASSERT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+    ASSERT_FALSE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
+    Page.reset();
+
+    const QString folder = QString::fromStdString(Game().string());
+    const QString parts =
+        QStringLiteral("the weapons' icons and crosshairs, the HUD's icons and the icons of the kill feed");
+    Dialogs->Clear();
+    Dialogs->QueueNo();
+    OpenAndLetItCheck();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
+    EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("The game's own files for %1 cannot be read in \"%2\"")
+                                             .arg(parts, folder)))
+        << LastMessage().toStdString();
+    Page.reset();
+
+    fs::rename(Scratch / "hl2mp_pak_000.vpk", Game() / "hl2mp_pak_000.vpk");
+    Dialogs->Clear();
+    Dialogs->QueueYes();
+    OpenAndLetItCheck();
+    ASSERT_EQ(Dialogs->Calls().size(), 1u);
+    EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::Yes);
+    EXPECT_EQ(LastMessage(), QStringLiteral("The game's own files for %1 can be read now in \"%2\", but could not be "
+                                            "read when the KVX-HUD was installed, so the KVX-HUD was installed "
+                                            "without %1. Installing again now adds them, merged with the game's.\n\n"
+                                            "Do you want to install again now?")
+                                 .arg(parts, folder));
+    ASSERT_TRUE(InstallEnds());
+    EXPECT_EQ(LastMessage(), Success);
+    for (const char* brought : {"scripts/weapon_pistol.txt", "scripts/hud_textures.txt", "scripts/mod_textures.txt"})
+        EXPECT_TRUE(fs::exists(Custom / "kvx" / brought)) << brought;
+    Page.reset();
+
+    Dialogs->Clear();
+    OpenAndLetItCheck();
+    EXPECT_TRUE(Dialogs->Calls().empty()) << LastMessage().toStdString();
+}
+
 // An addon loaded after ours lists the HUD's icon list, but its bytes cannot
 // be read: the game never reads the stock list below it, so ours is never
 // merged with that. The addon is named in the question and in the result,

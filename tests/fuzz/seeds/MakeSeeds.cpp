@@ -141,6 +141,7 @@ void AddMarkerSeeds(const TCorpus& corpus)
                                   "|gameinfo_path|custom/x Files (SHA-256, size in bytes, path):\n_dir.vpk",
                                   Sha256Hex("pistol"), "x Files (SHA-256, size in bytes, path):\n_dir.vpk"});
     contents.GameMisses.push_back({"resource/valve_german.txt", TSearchPathId::Game});
+    contents.GameUnreadables.push_back({"scripts/weapon_smg1.ctx", TSearchPathId::Mod});
     contents.Files = TFileList{{"scripts/hudlayout.res", {12, Sha256Hex("layout")}}};
     corpus.Add("marker", "today", MarkerText(head, contents));
     corpus.Add("marker", "earlier",
