@@ -100,8 +100,8 @@ private:
             if (now == nullptr)
                 return false;
             if (now == &Unreadable)
-                changes.push_back(UnreadableChange(unreadable.Path, unreadable.Id,
-                                                   copiedStems.contains(StemOf(unreadable.Path))));
+                changes.push_back(
+                    UnreadableChange(unreadable.Path, unreadable.Id, copiedStems.contains(StemOf(unreadable.Path))));
             else if (now != &Unknown && *now)
                 changes.push_back(
                     {.Kind = TGameChange::FilesReadableNow, .Path = unreadable.Path, .Addon = (*now)->Addon});

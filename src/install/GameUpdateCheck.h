@@ -96,7 +96,8 @@ struct TGameCheck {
 
 // Every recorded file of the install in `installed` that the game now gives
 // otherwise, every one it looked for and did not find that the game has
-// now, and every one it could not read that is still unreadable or reads now. A file found at the same place (relative to the game) with the same
+// now, and every one it could not read that is still unreadable or reads
+// now. A file found at the same place (relative to the game) with the same
 // bytes, or with the same bytes elsewhere among the game's own, has not
 // changed. A recorded path outside the game (absolute, or with "..") is never read.
 TGameCheck CheckGameFiles(const std::filesystem::path& installed, const TGameSearchPaths& game,

@@ -254,9 +254,13 @@ enum class TSection { None, Game, Reads, EarlierReads, Misses, Unreadables, List
 TSection SectionOf(std::string_view heading)
 {
     constexpr std::pair<std::string_view, TSection> Headings[] = {
-        {GameLine, TSection::Game},   {ReadsLine, TSection::Reads},     {EarlierReadsLine, TSection::EarlierReads},
-        {MissesLine, TSection::Misses}, {UnreadablesLine, TSection::Unreadables},
-        {ListLine, TSection::List},     {EarlierListLine, TSection::EarlierList},
+        {GameLine, TSection::Game},
+        {ReadsLine, TSection::Reads},
+        {EarlierReadsLine, TSection::EarlierReads},
+        {MissesLine, TSection::Misses},
+        {UnreadablesLine, TSection::Unreadables},
+        {ListLine, TSection::List},
+        {EarlierListLine, TSection::EarlierList},
     };
     for (const auto& [line, section] : Headings)
         if (heading == line)

@@ -238,9 +238,8 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
             return false;
     }
     if (used != nullptr)
-        *used = {game.ReadsMade(),          game.MissesMade(),          game.UnreadableReads(),
-                 game.UnreadableFiles(),    game.PlacesPastOurBounds(), settings.Installation.Game,
-                 game.UnreadablesAsked()};
+        *used = {game.ReadsMade(),           game.MissesMade(),          game.UnreadableReads(), game.UnreadableFiles(),
+                 game.PlacesPastOurBounds(), settings.Installation.Game, game.UnreadablesAsked()};
     return true;
 }
 

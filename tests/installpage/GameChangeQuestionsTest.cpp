@@ -221,8 +221,8 @@ TEST_F(GameChange, WhatAnInstallLeftOutUnreadableIsOfferedOnceItReads)
     OpenAndLetItCheck();
     ASSERT_EQ(Dialogs->Calls().size(), 1u);
     EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::No);
-    EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("The game's own files for %1 cannot be read in \"%2\"")
-                                             .arg(parts, folder)))
+    EXPECT_TRUE(LastMessage().startsWith(
+        QStringLiteral("The game's own files for %1 cannot be read in \"%2\"").arg(parts, folder)))
         << LastMessage().toStdString();
     Page.reset();
 
@@ -300,6 +300,20 @@ TEST_F(GameChange, AnAddonsUnreadableIconListIsNamedAndNeverMergedWithTheStockLi
         EXPECT_TRUE(LastMessage().contains(QLatin1String(c.GameKeeps))) << LastMessage().toStdString();
         EXPECT_FALSE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
         EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/weapon_pistol.txt"));
+        Page.reset();
+
+        // Mended, the addon's list reads now: installing again adds the HUD's icons.
+        WriteVpk(Custom, "zzz_addon", {{"scripts/hud_textures.txt", list, TVpkPlace::Archive}});
+        Dialogs->Clear();
+        Dialogs->QueueNo();
+        OpenAndLetItCheck();
+        ASSERT_EQ(Dialogs->Calls().size(), 1u);
+        EXPECT_EQ(Dialogs->LastCall().Default, Dialogs::TDefaultAnswer::Yes);
+        EXPECT_TRUE(LastMessage().startsWith(QStringLiteral(
+            "The addon \"zzz_addon_dir.vpk\" has files for the HUD's icons that can be read now, but could not be "
+            "read when the KVX-HUD was installed, so the KVX-HUD was installed without the HUD's icons. Installing "
+            "again now adds them, merged with the addon's.")))
+            << LastMessage().toStdString();
         Page.reset();
     }
 }
