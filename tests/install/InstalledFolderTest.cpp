@@ -140,8 +140,8 @@ TEST(InstalledFolder, AMarkerReadsAcrossVersions)
     const std::string reads = "The game's files merged with, names escaped (SHA-256, search path, path, where found, "
                               "addon):\n" +
                               hash + " game scripts/hud_textures.txt |gameinfo_path|hl2mp_pak_dir.vpk \n\n";
-    const std::string misses = "The game's files looked for and not found, names escaped (search path, path):\nmod "
-                               "scripts/weapon_pistol.txt\n\n";
+    const std::string misses = "The game's files looked for and not found, names escaped (search path, path):\n"
+                               "mod scripts/weapon_pistol.txt\n\n";
     const std::string unreadables =
         "The game's files found but unreadable, names escaped (search path, path):\nmod scripts/weapon_pistol.ctx\n"
         "game scripts/mod_textures.txt\n\n";
