@@ -58,16 +58,20 @@ struct TGameFilesUsed {
     std::vector<TUnreadableGameFile> UnreadableFiles;
     // The files and archives among their places past a bound of ours, not the game's.
     std::vector<std::filesystem::path> PastOurBounds;
+    // Of the addons the game loads only once the keep-aside is done, those
+    // it loads before ours that hold a file the install writes.
+    std::vector<std::filesystem::path> LoadedOnceKeptAsideInsteadOfOurs;
     // Whose files they are: the game the install was made for.
     std::optional<TGame> Game;
 };
 
 // The game as a plan read it, and the entries of "custom" its install moves
 // out of the game's sight before it reads, which the install then reads no
-// further.
+// further, and the addons the plan found they drop.
 struct TPlannedReading {
     std::shared_ptr<const TGameReading> Reading{};
     std::vector<std::filesystem::path> KeptAside{};
+    std::vector<std::filesystem::path> LoadedOnceKeptAside{};
 };
 
 // Runs every step the selected game allows, in order, and returns true when

@@ -129,14 +129,18 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
                                   : QStringLiteral("rename them to their old names again");
     // One the player edited on purpose is not called stale.
     const QString shown =
-        !edited ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it was installed")
+        !edited ? (one ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it was "
+                                        "installed")
+                       : QStringLiteral("their weapon values, icons, layouts and schemes as they were when they "
+                                        "were installed"))
         : one   ? QStringLiteral("the files changed in it since it was installed, and the rest as it was then")
-                : QStringLiteral("the files changed in them since they were installed, and the rest as it was then");
+                : QStringLiteral("the files changed in them since they were installed, and the rest as they were "
+                                 "then");
     return QStringLiteral(
                "The program has detected %1 inside the folder %11: %2 KVX-HUD %3 kept under another "
                "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
                "%5 a file, the game reads it instead of the new KVX-HUD's: %10.%12\n\nBy pressing \"Yes\" the "
-               "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
+               "program keeps %6, with everything in %6, where the game does not load %6: %7. Nothing in "
                "%6 is deleted; to bring %6 back, %8.%13\n\nBy pressing \"No\" the "
                "program installs and leaves %6 where %9, and the game keeps showing %6 wherever %5 a "
                "file.\n\nDo you want to keep %6 aside?")
