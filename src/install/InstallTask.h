@@ -80,9 +80,11 @@ struct TPlannedReading {
 // `out`; folders are made, the progress set and the first failure noted
 // through `context`. The game's own files are read from the game's folder of
 // `folder`, the one the plan read, through `planned` when the plan's reading
-// is of that folder: nothing it read is read again. Files written before a
-// failure stay. An exception of a step leaves the task. `used`, when given,
-// gets what the steps asked of the game's files.
+// is of that folder, as the game stands once the kept entries are aside
+// (see TGameReading::PathsOnceKeptAside): no archive it read is read again,
+// and its places are listed again only when a set kept aside lets others
+// in. Files written before a failure stay. An exception of a step leaves the
+// task. `used`, when given, gets what the steps asked of the game's files.
 bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const TInstallFolder& folder,
                    const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context,
                    TGameFilesUsed* used = nullptr, const TPlannedReading& planned = {});
