@@ -49,6 +49,11 @@ struct TFolderHandle {
 
 } // namespace
 
+bool DropsEntriesBeforeIt(const std::string& name)
+{
+    return DirVpkAt(name) != std::string::npos;
+}
+
 bool MountsBefore(const std::string& a, const std::string& b)
 {
     return ToLowerString(a) < ToLowerString(b);

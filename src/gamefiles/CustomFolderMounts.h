@@ -90,6 +90,9 @@ struct TCustomFolderWalk {
 TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TOursInFolder& ours,
                                    TReadBudget* budget = nullptr);
 
+// Whether an entry of that name drops entries sorted before it ("<p>_dir.vpk").
+bool DropsEntriesBeforeIt(const std::string& name);
+
 // Whether the engine sorts name `a` before name `b` in such a folder.
 bool MountsBefore(const std::string& a, const std::string& b);
 

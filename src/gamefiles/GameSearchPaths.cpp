@@ -308,13 +308,26 @@ std::uint64_t MemoryOfMountedPlace(const fs::path& place)
     return 3 * (2 * sizeof(TSearchPath) + MemoryOfPath(place)) + 2 * (96 + place.native().size());
 }
 
+// The names of the entries set aside that lie directly in that folder.
+std::vector<std::string> SetAsideIn(const fs::path& folder, const std::vector<fs::path>& entries)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::path& entry : entries)
+        if (entry.parent_path().lexically_normal() == folder.lexically_normal() ||
+            fs::equivalent(entry.parent_path(), folder, error))
+            names.push_back(entry.filename().native());
+    return names;
+}
+
 } // namespace
 
 std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFilesOptions& options, TReadBudget* budget,
                                         fs::path* dropsOurs)
 {
-    const TCustomFolderWalk walk =
-        WalkCustomFolder(folder, {options.OwnInstall, options.IsOwnEntry, options.IsEarlierCopy}, budget);
+    const TCustomFolderWalk walk = WalkCustomFolder(
+        folder, {options.OwnInstall, options.IsOwnEntry, options.IsEarlierCopy, SetAsideIn(folder, options.SetAside)},
+        budget);
     if (dropsOurs && !walk.DropsOurs.empty())
         *dropsOurs = folder / walk.DropsOurs;
     std::vector<TSearchPath> mounted;

@@ -40,6 +40,9 @@ struct TGameFilesOptions {
     // A loose file that is our own, written by an earlier install into the
     // game's own folders, with the bytes it holds: never the game's.
     std::function<bool(const std::filesystem::path& file, std::string_view bytes)> IsOwnFile;
+    // Entries of a custom folder an install keeps aside: the folder is
+    // mounted as it will stand without them, what they dropped included.
+    std::vector<std::filesystem::path> SetAside{};
 };
 
 // One place the game searches: a loose folder or a VPK directory file, and

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "gamefiles/CustomFolderMounts.h"
 #include "install/InstallMarker.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTargets.h"
@@ -106,7 +107,7 @@ std::optional<fs::path> FindGameInstallFolder(TGame game, const std::vector<fs::
 }
 
 TGameSearchPaths GameSearchPathsIn(const fs::path& gameFolder, TGame game, const fs::path& home, TReadBudget* budget,
-                                   const TArchiveDirectories* archives)
+                                   const TArchiveDirectories* archives, std::vector<fs::path> setAside)
 {
     TGameFilesOptions options;
     options.Names = RunsThroughProton(game, gameFolder) ? TFileNames::AnyCase : TFileNames::LowerCase;
@@ -117,6 +118,7 @@ TGameSearchPaths GameSearchPathsIn(const fs::path& gameFolder, TGame game, const
     options.OwnInstall = ours.OwnInstall;
     options.IsOwnEntry = ours.IsOwnEntry;
     options.IsEarlierCopy = ours.IsEarlierCopy;
+    options.SetAside = std::move(setAside);
     // Into the game's own folder an earlier install left its files among the
     // game's; those still as it wrote them are not the game's.
     if (InstallsIntoOwnFolder(game))
@@ -143,9 +145,20 @@ std::vector<std::string> EntriesAskedAbout()
 
 TGameReading::TGameReading(const fs::path& gameFolder, TGame game, const fs::path& home, const fs::path& target,
                            TReadBudget* budget)
-    : Folder(gameFolder), Directories(EntriesAskedAbout(), FilesInstallWrites(target)),
+    : Folder(gameFolder), Game(game), Home(home), Directories(EntriesAskedAbout(), FilesInstallWrites(target)),
       SearchPaths(GameSearchPathsIn(gameFolder, game, home, budget, &Directories))
 {
+}
+
+TGameSearchPaths TGameReading::PathsOnceKeptAside(const std::vector<fs::path>& keptAside, TReadBudget* budget) const
+{
+    // Only the going of an entry that drops others lets any in.
+    const bool dropsEntries = std::any_of(keptAside.begin(), keptAside.end(), [](const fs::path& entry) {
+        return DropsEntriesBeforeIt(entry.filename().native());
+    });
+    if (!dropsEntries)
+        return SearchPaths.Without(keptAside);
+    return GameSearchPathsIn(Folder, Game, Home, budget, &Directories, keptAside).Without(keptAside);
 }
 
 } // namespace NS_KVX

@@ -29,10 +29,12 @@ std::optional<std::filesystem::path> FindGameInstallFolder(TGame game,
 // TFileNames), with the player's addons but without our own install, and
 // with what Steam records for the user of this home folder. Every step of
 // finding them counts toward `budget` and looks at it (see TGameSearchPaths).
-// Archives are read through `archives`, when given, which must outlive the call.
+// Archives are read through `archives`, when given, which must outlive the
+// call. Entries of "custom" in `setAside` are mounted as though gone.
 TGameSearchPaths GameSearchPathsIn(const std::filesystem::path& gameFolder, TGame game,
                                    const std::filesystem::path& home, TReadBudget* budget = nullptr,
-                                   const TArchiveDirectories* archives = nullptr);
+                                   const TArchiveDirectories* archives = nullptr,
+                                   std::vector<std::filesystem::path> setAside = {});
 
 // One reading of the game for the install at `target`: its search paths and
 // each archive's directory, read once, with the entries of every question
@@ -50,9 +52,18 @@ public:
     const std::filesystem::path& GameFolder() const { return Folder; }
     const TGameSearchPaths& Paths() const { return SearchPaths; }
     const TArchiveDirectories& Archives() const { return Directories; }
+    // The search paths once an install moved these entries of "custom" out
+    // of the game's sight: what an archive set among them dropped is then
+    // mounted, so the folders are listed again (each archive still read
+    // once); without such a set the reading is only narrowed. Counts toward
+    // `budget` as GameSearchPathsIn.
+    TGameSearchPaths PathsOnceKeptAside(const std::vector<std::filesystem::path>& keptAside,
+                                        TReadBudget* budget) const;
 
 private:
     std::filesystem::path Folder;
+    TGame Game;
+    std::filesystem::path Home;
     TArchiveDirectories Directories;
     TGameSearchPaths SearchPaths;
 };

@@ -302,7 +302,14 @@ std::error_code PlanEntriesBeside(TInstallPlan& plan, TReadBudget& budget)
     PlanUnopenableArchives(plan, budget);
     // Kept aside like an edited "kvx": nothing of the player's is deleted.
     for (const fs::path& copy : plan.EarlierCopiesBeforeOurs)
-        Keep(plan, {.From = copy, .EarlierCopyBeforeOurs = true, .DataFiles = plan.DataFilesOf(copy)}, number);
+        Keep(plan,
+             {.From = copy,
+              .EarlierCopyBeforeOurs = true,
+              .LeftOutBesideSet = std::find(plan.MountedOnceCopiesKeptAside.begin(),
+                                            plan.MountedOnceCopiesKeptAside.end(),
+                                            copy) != plan.MountedOnceCopiesKeptAside.end(),
+              .DataFiles = plan.DataFilesOf(copy)},
+             number);
     // Each under its own name, numbered on its own.
     for (const fs::path& stopper : plan.StopsTheGame) {
         int own = 0;

@@ -49,6 +49,10 @@ struct TKeptEntry {
     // An earlier install of ours that the game loads before the new one
     // ("aaa_kvx"): kept aside unless the player says to leave it.
     bool EarlierCopyBeforeOurs = false;
+    // Such a copy the game left out beside an archive set of ours kept aside
+    // ("aaa_kvx" beside "aaa_kvx_dir.vpk"): never loaded, it would be once
+    // the set was gone.
+    bool LeftOutBesideSet = false;
     // A folder the game stops at when it starts ("scripts"): kept as
     // ".scripts-old-N" unless the player says to leave it.
     bool StopsTheGame = false;

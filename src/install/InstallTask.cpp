@@ -14,6 +14,7 @@
 #include "install/InstallSteps.h"
 #include "install/InstallTargets.h"
 #include "install/MergedParts.h"
+#include "install/PlayersAddons.h"
 #include "steam/SteamAppManifests.h"
 
 namespace NS_KVX {
@@ -209,10 +210,11 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
     TReadBudget budget = context.GameReadBounds().Budget();
     const TGameReading* read =
         planned.Reading && planned.Reading->GameFolder() == folder.GameFolder ? planned.Reading.get() : nullptr;
+    const TArchiveDirectories* archives = read ? &read->Archives() : nullptr;
     const TGameSearchPaths paths =
-        read ? read->Paths().Without(planned.KeptAside)
+        read ? read->PathsOnceKeptAside(planned.KeptAside, &budget)
              : GameSearchPathsIn(folder.GameFolder, settings.Installation.Game, HomeFolder(), &budget);
-    const TGameFileReader reader(paths, &budget, GameFilesMerged(), read ? &read->Archives() : nullptr);
+    const TGameFileReader reader(paths, &budget, GameFilesMerged(), archives);
     const TGameFileRecorder game(reader);
     const TInstallFolders folders(tree, game, &packs);
     // What was read past a bound is not the game's: nothing of it is
@@ -237,9 +239,14 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
         if (!written)
             return false;
     }
-    if (used != nullptr)
-        *used = {game.ReadsMade(),           game.MissesMade(),          game.UnreadableReads(), game.UnreadableFiles(),
-                 game.PlacesPastOurBounds(), settings.Installation.Game, game.UnreadablesAsked()};
+    if (used == nullptr)
+        return true;
+    // Looked at as the plan looked at the addons it loads before ours.
+    std::vector<std::filesystem::path> uncovered;
+    if (read && !planned.LoadedOnceKeptAside.empty())
+        uncovered = AddonsUsedInsteadOfOurs(paths, folder.Target, &budget, archives, &planned.LoadedOnceKeptAside);
+    *used = {game.ReadsMade(),           game.MissesMade(), game.UnreadableReads(), game.UnreadableFiles(),
+             game.PlacesPastOurBounds(), std::move(uncovered), settings.Installation.Game, game.UnreadablesAsked()};
     return true;
 }
 

@@ -58,6 +58,9 @@ struct TGameFilesUsed {
     std::vector<TUnreadableGameFile> UnreadableFiles;
     // The files and archives among their places past a bound of ours, not the game's.
     std::vector<std::filesystem::path> PastOurBounds;
+    // Of the addons the game loads only once the keep-aside is done, those
+    // it loads before ours that hold a file the install writes.
+    std::vector<std::filesystem::path> LoadedOnceKeptAsideInsteadOfOurs;
     // Whose files they are: the game the install was made for.
     std::optional<TGame> Game;
     // The unreadable files as asked, each with its search path, for the marker.
@@ -66,10 +69,11 @@ struct TGameFilesUsed {
 
 // The game as a plan read it, and the entries of "custom" its install moves
 // out of the game's sight before it reads, which the install then reads no
-// further.
+// further, and the addons the plan found they drop.
 struct TPlannedReading {
     std::shared_ptr<const TGameReading> Reading{};
     std::vector<std::filesystem::path> KeptAside{};
+    std::vector<std::filesystem::path> LoadedOnceKeptAside{};
 };
 
 // Runs every step the selected game allows, in order, and returns true when
@@ -78,9 +82,11 @@ struct TPlannedReading {
 // `out`; folders are made, the progress set and the first failure noted
 // through `context`. The game's own files are read from the game's folder of
 // `folder`, the one the plan read, through `planned` when the plan's reading
-// is of that folder: nothing it read is read again. Files written before a
-// failure stay. An exception of a step leaves the task. `used`, when given,
-// gets what the steps asked of the game's files.
+// is of that folder, as the game stands once the kept entries are aside
+// (see TGameReading::PathsOnceKeptAside): no archive it read is read again,
+// and its places are listed again only when a set kept aside lets others
+// in. Files written before a failure stay. An exception of a step leaves the
+// task. `used`, when given, gets what the steps asked of the game's files.
 bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const TInstallFolder& folder,
                    const std::filesystem::path& tree, TFileWriter& out, TInstallContext& context,
                    TGameFilesUsed* used = nullptr, const TPlannedReading& planned = {});

@@ -382,7 +382,7 @@ bool RunInstall(TInstallTransaction& install, std::shared_ptr<const TInstallPlan
                 const TAppSettings& settings)
 {
     TInstallContext& context = install.Context();
-    TPlannedReading planned{plan->GameRead, {}};
+    TPlannedReading planned{plan->GameRead, {}, plan->AddonsLoadedOnceCopiesKeptAside()};
     if (!install.Begin(std::move(plan))) {
         context.SetProgress(0);
         return false;

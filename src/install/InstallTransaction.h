@@ -78,6 +78,10 @@ public:
     // The game's files that are there but could not be read: ours of them is left out.
     const std::vector<TUnreadableGameFile>& UnreadableGameFiles() const { return GameFiles.UnreadableFiles; }
     const std::vector<std::filesystem::path>& GameFilesPastOurBounds() const { return GameFiles.PastOurBounds; }
+    const std::vector<std::filesystem::path>& LoadedOnceKeptAsideInsteadOfOurs() const
+    {
+        return GameFiles.LoadedOnceKeptAsideInsteadOfOurs;
+    }
     // What stopped the install, when the system said why, named as the player
     // knows the folder: the install's own hidden entries never show.
     std::optional<TInstallFailure> Failure() const;

@@ -1,5 +1,6 @@
 #include "install/PlayersAddons.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -66,14 +67,20 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
 } // namespace
 
 std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, const fs::path& target, TReadBudget* budget,
-                                              const TArchiveDirectories* archives)
+                                              const TArchiveDirectories* archives, const std::vector<fs::path>* among)
 {
     const TWrites writes = FilesInstallWrites(target);
+    const auto asked = [among](const fs::path& addon) {
+        std::error_code error;
+        return among == nullptr || std::any_of(among->begin(), among->end(), [&](const fs::path& named) {
+                   return named.filename() == addon.filename() && fs::equivalent(named, addon, error);
+               });
+    };
     std::vector<fs::path> addons;
     for (const TSearchPath& addon : game.MountedAddons()) {
         if (budget && !budget->Holds())
             break;
-        if (game.AddonMountedBeforeOurs(addon) &&
+        if (asked(addon.Location) && game.AddonMountedBeforeOurs(addon) &&
             HoldsWrittenFile(addon.Location, writes, game.NamesInAnyCase(), budget, archives))
             addons.push_back(addon.Location);
     }

@@ -16,10 +16,11 @@ namespace NS_KVX {
 // its files over theirs. Each walk of an addon looks at `budget`, and what
 // it reads counts toward it; once it is passed, no more addons are looked at.
 // Archives are taken from `archives`, when given, which must keep the files
-// the install writes.
+// the install writes. With `among`, only those addons are looked at.
 std::vector<std::filesystem::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game,
                                                            const std::filesystem::path& target,
                                                            TReadBudget* budget = nullptr,
-                                                           const TArchiveDirectories* archives = nullptr);
+                                                           const TArchiveDirectories* archives = nullptr,
+                                                           const std::vector<std::filesystem::path>* among = nullptr);
 
 } // namespace NS_KVX

@@ -44,6 +44,9 @@ struct TKeptTexts {
     QStringView EarlierCopy;
     // Such a copy as an archive set: %3 says where its data files go.
     QStringView EarlierSet;
+    // Such copies the game left out beside a set kept aside with them.
+    QStringView EarlierCopyLeftOut;
+    QStringView EarlierSetLeftOut;
     QStringView StopsTheGame;
     // A link the game loaded as our folder: %3 is where it leads.
     QStringView Link;
@@ -59,6 +62,11 @@ constexpr TKeptTexts KeptTexts[] = {
      u"does not load it.",
      u"%1, an earlier KVX-HUD install that the game loads before the new one, will be kept as %2%3, where the game "
      u"does not load them.",
+     u"%1, an earlier KVX-HUD install that the game leaves out beside an archive set kept aside with it, and "
+     u"would load before the new one once that set is gone, will be kept as %2, where the game does not load it.",
+     u"%1, an earlier KVX-HUD install that the game leaves out beside an archive set kept aside with it, and "
+     u"would load before the new one once that set is gone, will be kept as %2%3, where the game does not load "
+     u"them.",
      u"%1, which stops the game at its start, will be kept as %2, where the game does not look.",
      u"%1 is a link to %3, which the game loads through it: by pressing \"Yes\" the program will keep the link as "
      u"%2, where the game does not load it, and put the new KVX-HUD in its place as a folder of its own. Nothing in "
@@ -76,6 +84,12 @@ constexpr TKeptTexts KeptTexts[] = {
      u"%1, an earlier KVX-HUD install that the game loaded before the new one, is now kept as %2 beside it%3, where "
      u"the game does not load them; nothing in them was deleted. To bring it back, rename each of them to its old "
      u"name again.",
+     u"%1, an earlier KVX-HUD install that the game left out beside an archive set kept aside with it, and would "
+     u"have loaded before the new one once that set was gone, is now kept as %2 beside it, where the game does not "
+     u"load it; nothing in it was deleted. To bring it back, rename %2 to %1 again.",
+     u"%1, an earlier KVX-HUD install that the game left out beside an archive set kept aside with it, and would "
+     u"have loaded before the new one once that set was gone, is now kept as %2 beside it%3, where the game does "
+     u"not load them; nothing in them was deleted. To bring it back, rename each of them to its old name again.",
      u"%1, which stopped the game at its start, is now kept as %2 beside it, where the game does not look; nothing "
      u"in it was deleted. To use its files, move them into a folder of their own inside \"custom\".",
      u"The link %1 to %3 is now kept as %2 beside it, where the game does not load it; the new KVX-HUD is a folder "
@@ -90,6 +104,8 @@ QStringView KeptText(const TKeptTexts& texts, const TKeptEntry& kept)
 {
     if (kept.KeptByEarlierVersion)
         return texts.KeptByEarlierVersion;
+    if (kept.EarlierCopyBeforeOurs && kept.LeftOutBesideSet)
+        return kept.DataFiles.empty() ? texts.EarlierCopyLeftOut : texts.EarlierSetLeftOut;
     if (kept.EarlierCopyBeforeOurs)
         return kept.DataFiles.empty() ? texts.EarlierCopy : texts.EarlierSet;
     if (kept.StopsTheGame)

@@ -49,7 +49,9 @@ QString KeptEntriesText(const std::vector<TKeptEntry>& entries);
 // nothing was left out, kept aside or unreadable; else "Installed, with a
 // warning" (warning icon), with what the game shows instead, what was left
 // out, the game's files that could not be read (paths as asked,
-// "scripts/hud_textures.txt") and what was kept aside.
+// "scripts/hud_textures.txt") and what was kept aside. `uncovered`: the
+// addons the install found the game loads before it once the keep-aside let
+// them in, which hold a file it writes.
 struct TInstallResult {
     QString Text;
     bool Warning = false;
@@ -57,7 +59,8 @@ struct TInstallResult {
 };
 TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
                                const std::vector<TUnreadableGameFile>& unreadable = {},
-                               const std::vector<std::filesystem::path>& pastOurBounds = {});
+                               const std::vector<std::filesystem::path>& pastOurBounds = {},
+                               const std::vector<std::filesystem::path>& uncovered = {});
 
 // After an install: the game's files that are there but could not be read
 // (paths as asked, "scripts/hud_textures.txt"), each with the part of the

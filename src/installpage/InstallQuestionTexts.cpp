@@ -82,19 +82,31 @@ bool Contains(const std::vector<std::filesystem::path>& paths, const std::filesy
     return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
+// The earlier copies the game loads now (`loaded`), or those it leaves out
+// beside a set among them, to be kept aside with it.
+std::vector<std::filesystem::path> EarlierCopiesBeforeOurs(const TInstallPlan& plan, bool loaded)
+{
+    std::vector<std::filesystem::path> copies;
+    for (const std::filesystem::path& copy : plan.EarlierCopiesBeforeOurs)
+        if (Contains(plan.MountedOnceCopiesKeptAside, copy) != loaded)
+            copies.push_back(copy);
+    return copies;
+}
+
 // An entry sorted just before a "_dir.vpk" whose name starts like it is
 // dropped only while that archive is there: set aside, it comes back.
 QString TakenInWithCopiesText(const TInstallPlan& plan)
 {
-    std::vector<std::filesystem::path> joined;
-    for (const std::filesystem::path& copy : plan.EarlierCopiesBeforeOurs)
-        if (Contains(plan.MountedOnceCopiesKeptAside, copy))
-            joined.push_back(copy);
+    const std::vector<std::filesystem::path> joined = EarlierCopiesBeforeOurs(plan, false);
     if (joined.empty())
         return {};
-    return QStringLiteral(" The game leaves %1 out for now, as it does an entry sorted just before an archive "
-                          "\"_dir.vpk\" whose name starts like it, but loads %2 once that archive is kept aside.")
-        .arg(NamesText(joined), joined.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    const bool one = joined.size() == 1;
+    return QStringLiteral(" %1 %3 kept under another name. The game leaves %1 out for now, as it does an entry "
+                          "sorted just before an archive \"_dir.vpk\" whose name starts like it, but loads %2 once "
+                          "that archive is kept aside.")
+        .arg(NamesText(joined), one ? QStringLiteral("it") : QStringLiteral("them"),
+             one ? QStringLiteral("is also an earlier KVX-HUD install")
+                 : QStringLiteral("are also earlier KVX-HUD installs"));
 }
 
 QString LoadedOnceCopiesKeptAsideText(const TInstallPlan& plan)
@@ -108,11 +120,14 @@ QString LoadedOnceCopiesKeptAsideText(const TInstallPlan& plan)
 }
 
 // Earlier installs the game loads before the new one hide it wherever they
-// have a file: Yes keeps them aside, No leaves them and installs.
+// have a file: Yes keeps them aside, with those they leave out, and No
+// leaves them and installs. The opening speaks of those the game loads.
 QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
 {
     const std::vector<std::filesystem::path>& copies = plan.EarlierCopiesBeforeOurs;
+    const std::vector<std::filesystem::path> loaded = EarlierCopiesBeforeOurs(plan, true);
     const bool one = copies.size() == 1;
+    const bool oneLoaded = loaded.size() == 1;
     QStringList kept;
     bool sets = false;
     for (const TKeptEntry& entry : plan.KeptAside)
@@ -120,7 +135,7 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
             kept << QStringLiteral("%1 as %2%3").arg(NameOf(entry.From), Quoted(entry.To), DataFilesKeptText(entry));
             sets = sets || !entry.DataFiles.empty();
         }
-    const bool edited = std::any_of(copies.begin(), copies.end(), [&plan](const std::filesystem::path& copy) {
+    const bool edited = std::any_of(loaded.begin(), loaded.end(), [&plan](const std::filesystem::path& copy) {
         return Contains(plan.EditedCopies, copy);
     });
     // An archive set goes aside as several files, each renamed back on its own.
@@ -129,24 +144,30 @@ QString EarlierCopiesBeforeOursQuestion(const TInstallPlan& plan)
                                   : QStringLiteral("rename them to their old names again");
     // One the player edited on purpose is not called stale.
     const QString shown =
-        !edited ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it was installed")
-        : one   ? QStringLiteral("the files changed in it since it was installed, and the rest as it was then")
-                : QStringLiteral("the files changed in them since they were installed, and the rest as it was then");
+        !edited ? (oneLoaded ? QStringLiteral("its weapon values, icons, layouts and schemes as they were when it "
+                                              "was installed")
+                             : QStringLiteral("their weapon values, icons, layouts and schemes as they were when "
+                                              "they were installed"))
+        : oneLoaded ? QStringLiteral("the files changed in it since it was installed, and the rest as it was then")
+                    : QStringLiteral("the files changed in them since they were installed, and the rest as they "
+                                     "were then");
+    const QString them = one ? QStringLiteral("it") : QStringLiteral("them");
+    // Left where they are, those left out beside a set stay out.
+    const QString stillShown = loaded.size() == copies.size() ? them : NamesText(loaded);
     return QStringLiteral(
                "The program has detected %1 inside the folder %11: %2 KVX-HUD %3 kept under another "
                "name, which the game loads before the new KVX-HUD (%4 sorted before \"kvx\"). Wherever "
                "%5 a file, the game reads it instead of the new KVX-HUD's: %10.%12\n\nBy pressing \"Yes\" the "
-               "program keeps %6, with everything in it, where the game does not load it: %7. Nothing in "
+               "program keeps %6, with everything in %6, where the game does not load %6: %7. Nothing in "
                "%6 is deleted; to bring %6 back, %8.%13\n\nBy pressing \"No\" the "
-               "program installs and leaves %6 where %9, and the game keeps showing %6 wherever %5 a "
+               "program installs and leaves %6 where %9, and the game keeps showing %14 wherever %5 a "
                "file.\n\nDo you want to keep %6 aside?")
-        .arg(NamesText(copies), one ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
-             one ? QStringLiteral("install") : QStringLiteral("installs"),
-             one ? QStringLiteral("its name is") : QStringLiteral("their names are"),
-             one ? QStringLiteral("it has") : QStringLiteral("they have"),
-             one ? QStringLiteral("it") : QStringLiteral("them"), ListText(kept, 5), restore,
+        .arg(NamesText(loaded), oneLoaded ? QStringLiteral("an earlier") : QStringLiteral("earlier"),
+             oneLoaded ? QStringLiteral("install") : QStringLiteral("installs"),
+             oneLoaded ? QStringLiteral("its name is") : QStringLiteral("their names are"),
+             oneLoaded ? QStringLiteral("it has") : QStringLiteral("they have"), them, ListText(kept, 5), restore,
              one ? QStringLiteral("it is") : QStringLiteral("they are"), shown, Quoted(plan.Folder.Workspace),
-             TakenInWithCopiesText(plan), LoadedOnceCopiesKeptAsideText(plan));
+             TakenInWithCopiesText(plan), LoadedOnceCopiesKeptAsideText(plan), stillShown);
 }
 
 // Folders the game stops at when it starts: Yes keeps them aside under

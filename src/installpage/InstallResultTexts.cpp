@@ -13,7 +13,7 @@ using namespace PageTexts;
 namespace {
 
 // What the game shows instead of the new install, one sentence each.
-QStringList ShownInsteadSentences(const TInstallPlan& plan)
+QStringList ShownInsteadSentences(const TInstallPlan& plan, const std::vector<std::filesystem::path>& uncovered)
 {
     QStringList sentences;
     const TGameMount& mount = plan.Mount;
@@ -34,12 +34,13 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan)
                                            "and keeps showing their files wherever they have one: delete them from "
                                            "\"custom\" (or move them out of \"custom\") to see the new KVX-HUD."))
                          .arg(NamesText(copies, &plan));
-    // Left out while the earlier copies stood, loaded now that they are aside.
-    if (const std::vector<std::filesystem::path> addons = plan.AddonsLoadedOnceCopiesKeptAside(); !addons.empty())
+    // Left out while the earlier copies stood, loaded now that they are aside,
+    // named as the plan names the addons loaded before ours.
+    if (!uncovered.empty())
         sentences << QStringLiteral("With the earlier KVX-HUD install kept aside, the game now loads %1, which it left "
                                     "out beside it, before the KVX-HUD and shows the files there instead of the "
                                     "KVX-HUD's where both have one.")
-                         .arg(NamesText(addons));
+                         .arg(NamesText(uncovered));
     if (!plan.StopsTheGame.empty())
         sentences << QStringLiteral("The game does not start while %1 is in \"custom\": it takes a folder of that "
                                     "name there for files put there by mistake. Move its files into a folder of "
@@ -79,7 +80,8 @@ QString KeptEntriesText(const std::vector<TKeptEntry>& entries)
 
 TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKeptEntry>& kept,
                                const std::vector<TUnreadableGameFile>& unreadable,
-                               const std::vector<std::filesystem::path>& pastOurBounds)
+                               const std::vector<std::filesystem::path>& pastOurBounds,
+                               const std::vector<std::filesystem::path>& uncovered)
 {
     TInstallResult result;
     QStringList paragraphs;
@@ -87,7 +89,7 @@ TInstallResult InstallResultOf(const TInstallPlan& plan, const std::vector<TKept
         paragraphs << PartsLeftOutResultText(LeftOutOf(plan));
     else if (unreadable.empty())
         paragraphs << QStringLiteral("All files successfully unpacked.");
-    const QStringList shownInstead = ShownInsteadSentences(plan);
+    const QStringList shownInstead = ShownInsteadSentences(plan, uncovered);
     paragraphs << shownInstead;
     if (!unreadable.empty())
         paragraphs << UnreadableGameFilesText(unreadable, pastOurBounds);

@@ -43,6 +43,7 @@ struct TInstallRun::TInstall {
         result.Failure = Transaction.Failure();
         result.Unreadable = Transaction.UnreadableGameFiles();
         result.PastOurBounds = Transaction.GameFilesPastOurBounds();
+        result.LoadedOnceKeptAsideInsteadOfOurs = Transaction.LoadedOnceKeptAsideInsteadOfOurs();
         return result;
     }
 
@@ -431,7 +432,8 @@ void TInstallRun::ShowInstalled(const std::optional<TInstalled>& result, std::ex
     }
     // One box: its caption and icon say whether the player should look.
     const TInstallResult shown =
-        InstallResultOf(*result->Plan, result->Kept, result->Unreadable, result->PastOurBounds);
+        InstallResultOf(*result->Plan, result->Kept, result->Unreadable, result->PastOurBounds,
+                        result->LoadedOnceKeptAsideInsteadOfOurs);
     if (shown.Warning)
         Dialogs::ShowWarning(Page, shown.Caption, shown.Text);
     else

@@ -119,6 +119,7 @@ private:
         std::optional<NS_KVX::TInstallFailure> Failure;
         std::vector<NS_KVX::TUnreadableGameFile> Unreadable;
         std::vector<std::filesystem::path> PastOurBounds;
+        std::vector<std::filesystem::path> LoadedOnceKeptAsideInsteadOfOurs;
     };
     struct TCheckRequest {
         std::u16string Folder;

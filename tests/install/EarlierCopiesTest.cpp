@@ -43,8 +43,10 @@ protected:
         ASSERT_TRUE(RunInstall(install, std::make_shared<const TInstallPlan>(planned.Plan), Packs(), Settings()));
     }
 
-    // Planned, each choice it offers answered Yes, and run; the plan as answered.
-    TInstallPlan InstallAnsweringYes()
+    // Planned, each choice it offers answered Yes, and run; the plan as
+    // answered. `shownInstead` gets the addons the keep-aside let in that
+    // the install found the game shows instead of ours.
+    TInstallPlan InstallAnsweringYes(std::vector<fs::path>* shownInstead = nullptr)
     {
         Settings().Installation.Game = Games::Hl2Deathmatch;
         Settings().Installation.UnpackPath = Custom.u16string();
@@ -56,6 +58,8 @@ protected:
             if (OffersChoice(question.Kind))
                 ApplyAnswer(planned.Plan, question.Kind, true);
         EXPECT_TRUE(RunInstall(install, std::make_shared<const TInstallPlan>(planned.Plan), Packs(), Settings()));
+        if (shownInstead)
+            *shownInstead = install.LoadedOnceKeptAsideInsteadOfOurs();
         return planned.Plan;
     }
 
@@ -180,6 +184,36 @@ TEST_F(EarlierCopies, KeepingASetAsideTakesInWhatItDropped)
         for (const std::string& entry : set)
             EXPECT_FALSE(fs::exists(Custom / entry)) << entry;
     }
+}
+
+// A player's outdated HUD archive "aaa_kvx_classic.vpk" holds the engine's
+// strings, and a set packed from ours drops it. Once Yes keeps the set
+// aside the game loads the archive before ours: the install reads it so, and
+// writes what it writes beside any addon loaded before ours, and names it.
+TEST_F(EarlierCopies, AnAddonASetKeptAsideLetsInIsTreatedAsLoadedBeforeOurs)
+{
+    Custom = MakeFakeGame(Steam, Games::Hl2Deathmatch, "intact", {}, "--layout=old-strings-before");
+    const fs::path addon = Custom / "aaa_kvx_classic.vpk";
+    fs::rename(Custom / "aaa_oldhud.vpk", addon);
+    // What the install writes with that archive plainly loaded before ours.
+    ASSERT_NO_FATAL_FAILURE(InstallForReal());
+    std::map<std::string, std::string> expected = TreeContents(Custom / "kvx");
+    expected.erase(InstallMarkerFileName);
+
+    WriteVpk(Custom, "aaa_kvx", PackedFiles(Custom / "kvx", TVpkPlace::Archive));
+    const TInstallPlan dropped = PlanOnly();
+    ASSERT_EQ(dropped.AddonsLoadedOnceCopiesKeptAside(), std::vector<fs::path>({addon}));
+    std::vector<fs::path> shownInstead;
+    InstallAnsweringYes(&shownInstead);
+    ASSERT_FALSE(fs::exists(Custom / "aaa_kvx_dir.vpk"));
+
+    std::map<std::string, std::string> written = TreeContents(Custom / "kvx");
+    written.erase(InstallMarkerFileName);
+    EXPECT_EQ(written.size(), expected.size());
+    for (const auto& [file, bytes] : expected)
+        EXPECT_TRUE(written.count(file) && written[file] == bytes) << file << " differs";
+    EXPECT_EQ(CheckInstalledTree(Custom / "kvx"), "");
+    EXPECT_EQ(shownInstead, std::vector<fs::path>({addon}));
 }
 
 // An archive packed from ours named "kvx_dir.vpk" makes the engine leave our

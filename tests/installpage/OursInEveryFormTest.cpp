@@ -255,7 +255,8 @@ TEST_F(OursInEveryForm, WhatASetKeptAsideLetsInIsNamed)
     PackSet(Custom, "aaa_kvx");
     fs::copy(Custom / "kvx", Custom / "aaa_kvx", fs::copy_options::recursive);
     fs::create_directories(Custom / "aaa_kvx_colors/resource");
-    WriteFile(Custom / "aaa_kvx_colors/resource/ClientScheme.res", "Scheme\n{\n}\n");
+    // A file the install writes too, spelled as the game opens it.
+    WriteFile(Custom / "aaa_kvx_colors/resource/clientscheme.res", "Scheme\n{\n}\n");
     Dialogs->QueueNo();
     OpenPageAndLetItCheck();
     Dialogs->Clear();
@@ -272,7 +273,11 @@ TEST_F(OursInEveryForm, WhatASetKeptAsideLetsInIsNamed)
     EXPECT_TRUE(Message(0).contains(QStringLiteral("The game then loads \"aaa_kvx_colors\", which it leaves out for "
                                                    "now, before the new KVX-HUD")))
         << AllMessages();
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"aaa_kvx\", an earlier KVX-HUD install"))) << AllMessages();
+    // Left out beside the set, the folder was never loaded: it is not said to have been.
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral(
+        "\"aaa_kvx\", an earlier KVX-HUD install that the game left out beside an archive set kept aside with it, "
+        "and would have loaded before the new one once that set was gone, is now kept as")))
+        << AllMessages();
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("\"aaa_kvx_dir.vpk\", an earlier KVX-HUD install")))
         << AllMessages();
     EXPECT_TRUE(LastMessage().contains(QStringLiteral(
