@@ -362,6 +362,8 @@ TGameSearchPaths::TGameSearchPaths(const fs::path& gameFolder, const TSteamAppsI
         return;
     TGameFileNames names(Options.Names);
     const fs::path gameInfoFile = names.Existing(gameFolder / "gameinfo.txt");
+    if (budget)
+        budget->Note(gameInfoFile.empty() ? gameFolder / "gameinfo.txt" : gameInfoFile);
     std::optional<std::string> text;
     if (!gameInfoFile.empty()) {
         const TRegularFile file(gameInfoFile);
@@ -440,6 +442,8 @@ void TGameSearchPaths::KeepThoseThatExist(TGameFileNames& names, TReadBudget* bu
     for (TSearchPath& path : Paths) {
         if (budget && !budget->Holds())
             break;
+        if (budget)
+            budget->Note(path.Location, TSourceUse::Presence);
         path.Location = names.Existing(path.Location);
         struct stat status {};
         if (path.Location.empty() || ::stat(path.Location.c_str(), &status) != 0 ||
