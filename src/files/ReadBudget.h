@@ -58,10 +58,10 @@ public:
     // While set, the readers that count toward it note there what they read
     // from (see TReadSources); `sources` outlives that.
     void NoteSourcesIn(TReadSources* sources) { Sources = sources; }
-    // Notes a source, when a reading keeps them.
+    // Notes a source, when a reading keeps them; what it holds counts as memory.
     void Note(const std::filesystem::path& path, TSourceUse use = TSourceUse::Contents)
     {
-        if (Sources)
+        if (Sources && Spend(TReadSources::MemoryOf(path), TReadCost::Memory))
             Sources->Note(path, use);
     }
     // Every byte counted from now is added there too; `tally` outlives the budget.

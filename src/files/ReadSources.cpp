@@ -85,6 +85,13 @@ bool TReadSources::Unchanged() const
     return true;
 }
 
+std::uint64_t TReadSources::MemoryOf(const std::filesystem::path& path)
+{
+    // The map's node and its links beside the path and what is noted of it.
+    constexpr std::uint64_t MapNode = 4 * sizeof(void*);
+    return MapNode + sizeof(std::filesystem::path) + path.native().size() + sizeof(TNoted);
+}
+
 void TReadSources::Spoil()
 {
     const std::lock_guard<std::mutex> lock(Guard);

@@ -47,6 +47,8 @@ public:
     bool Unchanged() const;
     // What was read from cannot all be told: the reading is never used again.
     void Spoil();
+    // The memory one source noted at `path` holds.
+    static std::uint64_t MemoryOf(const std::filesystem::path& path);
 
 private:
     struct TNoted {

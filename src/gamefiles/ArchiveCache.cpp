@@ -36,8 +36,11 @@ const TVpkOpenResult& TArchiveDirectories::Open(const std::filesystem::path& dir
     const std::lock_guard<std::mutex> lock(Opening);
     if (const auto known = Opened.find(directoryFile); known != Opened.end())
         return known->second;
-    if (Sources)
+    if (Sources) {
+        if (budget && !budget->Spend(TReadSources::MemoryOf(directoryFile), TReadCost::Memory))
+            return BudgetEnded;
         Sources->Note(directoryFile);
+    }
     TVpkOpenResult archive = TVpkArchive::Open(
         directoryFile, [this](std::string_view entry) { return Keeps(entry); }, budget);
     if (archive.Error() == TVpkOpenError::BudgetPassed)

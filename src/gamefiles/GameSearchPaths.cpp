@@ -442,7 +442,8 @@ void TGameSearchPaths::KeepThoseThatExist(TGameFileNames& names, TReadBudget* bu
     for (TSearchPath& path : Paths) {
         if (budget && !budget->Holds())
             break;
-        if (budget)
+        // An entry of a custom folder comes and goes with the folder's listing, noted as that.
+        if (budget && !path.IsAddon && !path.IsOwn && !path.IsEarlierCopy)
             budget->Note(path.Location, TSourceUse::Presence);
         path.Location = names.Existing(path.Location);
         struct stat status {};

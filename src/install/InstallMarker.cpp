@@ -444,13 +444,8 @@ bool ArchiveHoldsMarker(const TVpkOpenResult& archive)
 bool HoldsOurMarker(const fs::path& entry, TReadBudget* budget, const TArchiveDirectories* archives)
 {
     std::error_code error;
-    if (fs::is_directory(entry, error)) {
-        if (budget)
-            budget->Note(entry / InstallMarkerFileName);
+    if (fs::is_directory(entry, error))
         return FolderHoldsMarker(entry);
-    }
-    if (budget)
-        budget->Note(entry);
     if (archives && archives->Keeps(InstallMarkerFileName))
         return ArchiveHoldsMarker(archives->Open(entry, budget));
     // Only the marker's entry is kept.
