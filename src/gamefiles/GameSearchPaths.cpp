@@ -442,10 +442,11 @@ void TGameSearchPaths::KeepThoseThatExist(TGameFileNames& names, TReadBudget* bu
     for (TSearchPath& path : Paths) {
         if (budget && !budget->Holds())
             break;
+        const fs::path named = path.Location;
+        path.Location = names.Existing(named);
         // An entry of a custom folder comes and goes with the folder's listing, noted as that.
         if (budget && !path.IsAddon && !path.IsOwn && !path.IsEarlierCopy)
-            budget->Note(path.Location, TSourceUse::Presence);
-        path.Location = names.Existing(path.Location);
+            budget->Note(path.Location.empty() ? named : path.Location, TSourceUse::Presence);
         struct stat status {};
         if (path.Location.empty() || ::stat(path.Location.c_str(), &status) != 0 ||
             (path.IsArchive ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)))

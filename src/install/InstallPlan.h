@@ -165,8 +165,9 @@ struct TInstallPlan {
     // The player's "<p>_dir.vpk" for which the engine leaves our install
     // unmounted ("kvx_dir.vpk"); empty when it mounts ours.
     std::filesystem::path DropsOurs;
-    // The game as the plan read it (Folder.GameFolder), handed on to the
-    // install so that it reads nothing twice.
+    // The game as the plan read it (Folder.GameFolder), or as the update
+    // check read it while that is current, handed on to the install so that
+    // it reads nothing twice.
     std::shared_ptr<const TGameReading> GameRead;
 
     // The entries named above that are no folder of their own (links,
