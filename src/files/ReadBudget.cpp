@@ -22,6 +22,12 @@ bool TReadBudget::Stop(TReadBound bound)
     return false;
 }
 
+void TReadBudget::AddToTally(std::uint64_t bytes, TReadCost cost)
+{
+    if (Tally)
+        Tally->Bytes[std::size_t(cost)] += bytes;
+}
+
 bool TReadBudget::Holds()
 {
     if (Bound != TReadBound::None)
@@ -42,12 +48,14 @@ bool TReadBudget::Spend(std::uint64_t bytes, TReadCost cost)
         return Stop(TReadBound::Bytes);
     }
     Bytes += bytes;
+    AddToTally(bytes, cost);
     return true;
 }
 
 bool TReadBudget::Count(std::uint64_t bytes, TReadCost cost)
 {
     Bytes += bytes;
+    AddToTally(bytes, cost);
     if (Bytes > MaxBytes) {
         if (Bound == TReadBound::None)
             Cost = cost;

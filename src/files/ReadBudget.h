@@ -4,9 +4,14 @@
 // every walk that may grow with what a game holds, so that no game, however
 // large, holds the work past its bounds.
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+
+#include "files/ReadSources.h"
 
 namespace NS_KVX {
 
@@ -22,6 +27,14 @@ using TReadClock = std::function<std::chrono::steady_clock::time_point()>;
 // places and archive entries it holds). A bound of bytes passed is told by
 // the kind that passed it.
 enum class TReadCost : std::uint8_t { Files, ArchiveDirectories, Memory };
+
+// A seam for tests: the bytes every budget that names it counted, by kind,
+// so that a test counts the work of several pieces of reading together.
+struct TReadTally {
+    std::array<std::atomic<std::uint64_t>, 3> Bytes{};
+
+    std::uint64_t Of(TReadCost cost) const { return Bytes[std::size_t(cost)].load(); }
+};
 
 class TReadBudget {
 public:
@@ -42,8 +55,21 @@ public:
     TReadCost PassedBy() const { return Cost; }
     std::uint64_t BytesCounted() const { return Bytes; }
 
+    // While set, the readers that count toward it note there what they read
+    // from (see TReadSources); `sources` outlives that.
+    void NoteSourcesIn(TReadSources* sources) { Sources = sources; }
+    // Notes a source, when a reading keeps them; what it holds counts as memory.
+    void Note(const std::filesystem::path& path, TSourceUse use = TSourceUse::Contents)
+    {
+        if (Sources && Spend(TReadSources::MemoryOf(path), TReadCost::Memory))
+            Sources->Note(path, use);
+    }
+    // Every byte counted from now is added there too; `tally` outlives the budget.
+    void TallyIn(TReadTally* tally) { Tally = tally; }
+
 private:
     bool Stop(TReadBound bound);
+    void AddToTally(std::uint64_t bytes, TReadCost cost);
 
     std::chrono::steady_clock::time_point Now() const;
 
@@ -54,6 +80,8 @@ private:
     std::uint64_t Bytes = 0;
     TReadBound Bound = TReadBound::None;
     TReadCost Cost = TReadCost::Files;
+    TReadSources* Sources = nullptr;
+    TReadTally* Tally = nullptr;
 };
 
 } // namespace NS_KVX

@@ -18,8 +18,9 @@ const TVpkOpenResult BudgetEnded(TVpkOpenError::BudgetPassed);
 
 } // namespace
 
-TArchiveDirectories::TArchiveDirectories(const std::vector<std::string>& wanted, TVpkEntryFilter alsoKeep)
-    : AlsoKeep(std::move(alsoKeep))
+TArchiveDirectories::TArchiveDirectories(const std::vector<std::string>& wanted, TVpkEntryFilter alsoKeep,
+                                         TReadSources* sources)
+    : AlsoKeep(std::move(alsoKeep)), Sources(sources)
 {
     for (const std::string& path : wanted)
         Wanted.insert(LookedUpName(path));
@@ -35,6 +36,11 @@ const TVpkOpenResult& TArchiveDirectories::Open(const std::filesystem::path& dir
     const std::lock_guard<std::mutex> lock(Opening);
     if (const auto known = Opened.find(directoryFile); known != Opened.end())
         return known->second;
+    if (Sources) {
+        if (budget && !budget->Spend(TReadSources::MemoryOf(directoryFile), TReadCost::Memory))
+            return BudgetEnded;
+        Sources->Note(directoryFile);
+    }
     TVpkOpenResult archive = TVpkArchive::Open(
         directoryFile, [this](std::string_view entry) { return Keeps(entry); }, budget);
     if (archive.Error() == TVpkOpenError::BudgetPassed)

@@ -25,8 +25,10 @@ namespace NS_KVX {
 class TArchiveDirectories {
 public:
     // Archives keep the entries of these paths (any case, "\\" or "/"), and
-    // those `alsoKeep` passes (lower case, "/").
-    explicit TArchiveDirectories(const std::vector<std::string>& wanted, TVpkEntryFilter alsoKeep = {});
+    // those `alsoKeep` passes (lower case, "/"). Each directory file opened
+    // is noted in `sources`, when given, which outlives it.
+    explicit TArchiveDirectories(const std::vector<std::string>& wanted, TVpkEntryFilter alsoKeep = {},
+                                 TReadSources* sources = nullptr);
     TArchiveDirectories(const TArchiveDirectories&) = delete;
     TArchiveDirectories& operator=(const TArchiveDirectories&) = delete;
 
@@ -40,6 +42,7 @@ public:
 private:
     std::set<std::string, std::less<>> Wanted;
     TVpkEntryFilter AlsoKeep;
+    TReadSources* Sources = nullptr;
     mutable std::mutex Opening;
     // Never erased: what Open handed out stays.
     mutable std::map<std::filesystem::path, TVpkOpenResult> Opened;

@@ -62,6 +62,8 @@ bool MountsBefore(const std::string& a, const std::string& b)
 std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder, TReadBudget* budget)
 {
     std::vector<TFolderEntry> entries;
+    if (budget)
+        budget->Note(folder);
     // Read without following the folder's own link twice and without a
     // throwing iterator: a name that is not UTF-8 or an entry that vanished
     // is simply passed over.

@@ -375,6 +375,8 @@ TGameSearchPaths::TGameSearchPaths(const fs::path& gameFolder, const TSteamAppsI
         return;
     TGameFileNames names(Options.Names);
     const fs::path gameInfoFile = names.Existing(gameFolder / "gameinfo.txt");
+    if (budget)
+        budget->Note(gameInfoFile.empty() ? gameFolder / "gameinfo.txt" : gameInfoFile);
     std::optional<std::string> text;
     if (!gameInfoFile.empty()) {
         const TRegularFile file(gameInfoFile);
@@ -453,7 +455,11 @@ void TGameSearchPaths::KeepThoseThatExist(TGameFileNames& names, TReadBudget* bu
     for (TSearchPath& path : Paths) {
         if (budget && !budget->Holds())
             break;
-        path.Location = names.Existing(path.Location);
+        const fs::path named = path.Location;
+        path.Location = names.Existing(named);
+        // An entry of a custom folder comes and goes with the folder's listing, noted as that.
+        if (budget && !path.IsAddon && !path.IsOwn && !path.IsEarlierCopy)
+            budget->Note(path.Location.empty() ? named : path.Location, TSourceUse::Presence);
         struct stat status {};
         if (path.Location.empty() || ::stat(path.Location.c_str(), &status) != 0 ||
             (path.IsArchive ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)))

@@ -263,7 +263,9 @@ TGameCheck CheckRecorded(const TMarkerContents& recorded, const TGameSearchPaths
 
 TReadBudget BudgetOf(const TGameCheckBounds& bounds)
 {
-    return {bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned, bounds.Testing.Clock};
+    TReadBudget budget(bounds.MaxBytes, bounds.MaxTime, bounds.Abandoned, bounds.Testing.Clock);
+    budget.TallyIn(bounds.Testing.Tally);
+    return budget;
 }
 
 // Whether the install of that game reads every file the record names.
@@ -353,11 +355,11 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
     }
     if (recorded.GameReads.empty() && recorded.GameMisses.empty() && recorded.GameUnreadables.empty())
         return {};
-    // Each archive's directory read once, for the earlier copies and the lookups alike.
-    std::vector<std::string> entries = PathsLookedUp(recorded);
-    entries.emplace_back(InstallMarkerFileName);
-    const TArchiveDirectories archives(entries);
-    const TGameSearchPaths paths = GameSearchPathsIn(folder.GameFolder, game, home, &budget, &archives);
+    // Each archive's directory read once, for the earlier copies and the
+    // lookups alike, and kept for the plan with what it asks too.
+    auto reading = std::make_shared<const TGameReading>(folder.GameFolder, game, home, folder.Target, &budget,
+                                                        PathsLookedUp(recorded));
+    const TGameSearchPaths& paths = reading->Paths();
     // A list too long to read whole is known from gameinfo.txt alone, however
     // long the walk of what was read took.
     if (paths.SearchPathsCut())
@@ -367,7 +369,10 @@ TGameCheck CheckGameFiles(std::u16string_view chosenFolder, TGame game, const fs
         return Unfinished(TReadBound::Bytes);
     if (!budget.Holds())
         return Unfinished(budget.Passed());
-    return found(CheckRecorded(recorded, paths, bounds, budget, &archives));
+    TGameCheck check = found(CheckRecorded(recorded, paths, bounds, budget, &reading->Archives()));
+    if (check.Finished)
+        check.Reading = std::move(reading);
+    return check;
 }
 
 } // namespace NS_KVX

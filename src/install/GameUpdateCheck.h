@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@
 #include "model/Games.h"
 
 namespace NS_KVX {
+
+class TGameReading;
 
 enum class TGameChange {
     GameUpdated,           // the game's own version changed, or it has one it lacked
@@ -66,6 +69,8 @@ struct TGameCheckTestSeams {
     // The clock the check's time bound is read on: a test makes the check
     // late at a look of its choosing, whatever the machine's speed.
     TReadClock Clock{};
+    // Counts what the check read, with whatever else counts there.
+    TReadTally* Tally = nullptr;
 };
 
 // How much one check may do. A marker is ours only by its first line: one
@@ -92,6 +97,9 @@ struct TGameCheck {
     // games), for the texts about the changes.
     std::filesystem::path GameFolder{};
     std::filesystem::path CustomFolder{};
+    // The game as this finished check read it, for the install's plan to use
+    // again while it is current (TGameReading::CurrentFor); none when it read none.
+    std::shared_ptr<const TGameReading> Reading{};
 };
 
 // Every recorded file of the install in `installed` that the game now gives

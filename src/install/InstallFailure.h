@@ -59,9 +59,16 @@ struct TGameReadBounds {
     std::chrono::milliseconds MaxTime = MaxGameReadTime;
     // True once nobody waits for the work any more; asked from its thread.
     std::function<bool()> Abandoned{};
+    // A seam for tests: counts what the work read, with whatever else counts there.
+    TReadTally* Tally = nullptr;
 
     // Made before the first listing, so that every step counts.
-    TReadBudget Budget() const { return {MaxBytes, MaxTime, Abandoned}; }
+    TReadBudget Budget() const
+    {
+        TReadBudget budget(MaxBytes, MaxTime, Abandoned);
+        budget.TallyIn(Tally);
+        return budget;
+    }
 };
 
 // The system's reason in words, the same whatever the user's language.

@@ -119,6 +119,8 @@ TGameSearchPaths GameSearchPathsIn(const fs::path& gameFolder, TGame game, const
     options.IsOwnEntry = ours.IsOwnEntry;
     options.IsEarlierCopy = ours.IsEarlierCopy;
     options.SetAside = std::move(setAside);
+    if (budget && InstallsIntoOwnFolder(game))
+        budget->Note(gameFolder / InstallMarkerFileName);
     // Into the game's own folder an earlier install left its files among the
     // game's; those still as it wrote them are not the game's.
     if (InstallsIntoOwnFolder(game))
@@ -133,21 +135,57 @@ TGameSearchPaths GameSearchPathsIn(const fs::path& gameFolder, TGame game, const
 
 namespace {
 
-// The paths every question of a plan and its install keeps of an archive.
-std::vector<std::string> EntriesAskedAbout()
+// The paths every question of a plan and its install keeps of an archive,
+// and those asked besides.
+std::vector<std::string> EntriesAskedAbout(const std::vector<std::string>& alsoAsked)
 {
     std::vector<std::string> paths = GameFilesMerged();
     paths.emplace_back(InstallMarkerFileName);
+    paths.insert(paths.end(), alsoAsked.begin(), alsoAsked.end());
+    return paths;
+}
+
+// What the install at `target` writes, by its marker, which is noted as read.
+TVpkEntryFilter WritesNoted(const fs::path& target, TReadSources& sources)
+{
+    sources.Note(target / InstallMarkerFileName);
+    return FilesInstallWrites(target);
+}
+
+// The search paths, each thing read for them noted in `sources`.
+TGameSearchPaths NotedSearchPaths(const fs::path& gameFolder, TGame game, const fs::path& home, TReadBudget* budget,
+                                  const TArchiveDirectories& archives, TReadSources& sources)
+{
+    if (!budget) {
+        sources.Spoil();
+        return GameSearchPathsIn(gameFolder, game, home, budget, &archives);
+    }
+    struct TNoting {
+        TReadBudget& Budget;
+        ~TNoting() { Budget.NoteSourcesIn(nullptr); }
+    } noting{*budget};
+    budget->NoteSourcesIn(&sources);
+    TGameSearchPaths paths = GameSearchPathsIn(gameFolder, game, home, budget, &archives);
+    // Cut short: not the game's whole reading, never used again.
+    if (!budget->Holds())
+        sources.Spoil();
     return paths;
 }
 
 } // namespace
 
 TGameReading::TGameReading(const fs::path& gameFolder, TGame game, const fs::path& home, const fs::path& target,
-                           TReadBudget* budget)
-    : Folder(gameFolder), Game(game), Home(home), Directories(EntriesAskedAbout(), FilesInstallWrites(target)),
-      SearchPaths(GameSearchPathsIn(gameFolder, game, home, budget, &Directories))
+                           TReadBudget* budget, const std::vector<std::string>& alsoAsked)
+    : Folder(gameFolder), Game(game), Home(home), Target(target),
+      Directories(EntriesAskedAbout(alsoAsked), WritesNoted(target, Sources), &Sources),
+      SearchPaths(NotedSearchPaths(gameFolder, game, home, budget, Directories, Sources))
 {
+}
+
+bool TGameReading::CurrentFor(const fs::path& gameFolder, TGame game, const fs::path& home,
+                              const fs::path& target) const
+{
+    return gameFolder == Folder && game == Game && home == Home && target == Target && Sources.Unchanged();
 }
 
 TGameSearchPaths TGameReading::PathsOnceKeptAside(const std::vector<fs::path>& keptAside, TReadBudget* budget) const

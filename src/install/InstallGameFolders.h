@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "files/ReadSources.h"
 
 #include "gamefiles/ArchiveCache.h"
 #include "gamefiles/GameSearchPaths.h"
@@ -39,13 +42,16 @@ TGameSearchPaths GameSearchPathsIn(const std::filesystem::path& gameFolder, TGam
 // One reading of the game for the install at `target`: its search paths and
 // each archive's directory, read once, with the entries of every question
 // the plan and the install ask (the files merged with, an earlier copy's
-// marker, the files the install writes that an addon may hold). The plan
-// makes it and hands it on to the install; a thread may ask it after another.
+// marker, the files the install writes that an addon may hold) and those of
+// `alsoAsked`. The update check makes it and the plan uses it again while it
+// is current; else the plan makes its own. Handed on to the install; a
+// thread may ask it after another.
 class TGameReading {
 public:
     // Every step counts toward `budget` and looks at it, as GameSearchPathsIn.
     TGameReading(const std::filesystem::path& gameFolder, TGame game, const std::filesystem::path& home,
-                 const std::filesystem::path& target, TReadBudget* budget);
+                 const std::filesystem::path& target, TReadBudget* budget,
+                 const std::vector<std::string>& alsoAsked = {});
     TGameReading(const TGameReading&) = delete;
     TGameReading& operator=(const TGameReading&) = delete;
 
@@ -60,10 +66,19 @@ public:
     TGameSearchPaths PathsOnceKeptAside(const std::vector<std::filesystem::path>& keptAside,
                                         TReadBudget* budget) const;
 
+    // Whether it is still the reading of that game in that game folder for
+    // that home and install: made for them, whole, and nothing it was made
+    // from (gameinfo.txt, Steam's records, each custom folder listed, each
+    // archive directory opened, our marker) changed since. Stats each; reads nothing.
+    bool CurrentFor(const std::filesystem::path& gameFolder, TGame game, const std::filesystem::path& home,
+                    const std::filesystem::path& target) const;
+
 private:
     std::filesystem::path Folder;
     TGame Game;
     std::filesystem::path Home;
+    std::filesystem::path Target;
+    TReadSources Sources;
     TArchiveDirectories Directories;
     TGameSearchPaths SearchPaths;
 };

@@ -688,7 +688,8 @@ fs::path NamedEntry(const TInstallPlan& plan)
 }
 
 TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const fs::path& home,
-                            TInstallTransaction& install, const TGameReadBounds& bounds)
+                            TInstallTransaction& install, const TGameReadBounds& bounds,
+                            std::shared_ptr<const TGameReading> kept)
 {
     TReadBudget budget = bounds.Budget();
     TPlannedInstall planned;
@@ -708,8 +709,13 @@ TPlannedInstall PlanInstall(TGame game, std::u16string_view chosenFolder, const 
             return planned;
         }
     }
-    plan.GameRead =
-        std::make_shared<const TGameReading>(plan.Folder.GameFolder, game, home, plan.Folder.Target, &budget);
+    // Read again only when something it was made from changed: its reading
+    // counted toward the check's budget once, never again.
+    if (kept && kept->CurrentFor(plan.Folder.GameFolder, game, home, plan.Folder.Target))
+        plan.GameRead = std::move(kept);
+    else
+        plan.GameRead =
+            std::make_shared<const TGameReading>(plan.Folder.GameFolder, game, home, plan.Folder.Target, &budget);
     plan.Mount = MountOf(plan, home, budget);
     if (ReadingEnded(planned, budget))
         return planned;

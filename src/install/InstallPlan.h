@@ -169,8 +169,9 @@ struct TInstallPlan {
     // The player's "<p>_dir.vpk" for which the engine leaves our install
     // unmounted ("kvx_dir.vpk"); empty when it mounts ours.
     std::filesystem::path DropsOurs;
-    // The game as the plan read it (Folder.GameFolder), handed on to the
-    // install so that it reads nothing twice.
+    // The game as the plan read it (Folder.GameFolder), or as the update
+    // check read it while that is current, handed on to the install so that
+    // it reads nothing twice.
     std::shared_ptr<const TGameReading> GameRead;
 
     // The entries named above that are no folder of their own (links,
@@ -259,8 +260,11 @@ struct TPlannedInstall {
 // its reading of the game's files and its own listings of the install
 // folder are held to `bounds`, made before the first listing, so that a
 // hostile game or custom folder ends it soon (ReadingBound).
+// `kept`, the update check's reading of the game, is used instead of a
+// reading of its own while it is current for the plan (TGameReading::CurrentFor).
 TPlannedInstall PlanInstall(TGame game, std::u16string_view folder, const std::filesystem::path& home,
-                            TInstallTransaction& install, const TGameReadBounds& bounds = {});
+                            TInstallTransaction& install, const TGameReadBounds& bounds = {},
+                            std::shared_ptr<const TGameReading> kept = {});
 
 // Makes the "custom" folder a plan asks for and prepares the transaction.
 // The outcome as PlanInstall gives it, its listing held to `bounds`; a

@@ -206,15 +206,19 @@ void TInstallRun::Begin(TAnswered answered)
     Data.Settings.Installation.UnpackPath = folder;
     PlannedFolder = {};
     ++InstallsStarted;
+    // The install changes what the check read: its reading goes to this plan only.
+    std::shared_ptr<const TGameReading> checked = TakeKeptReading(folder, game);
     // The folder is read away from the window: a large one takes a while.
     try {
         auto install = std::make_shared<TInstall>(Testing.InstallHooks);
         Work.RunThenCallback<TPlannedInstall>(
             OwnThreadWorks(),
-            [game, folder, home = HomeFolder(), install](QPromise<TPlannedInstall>& promise) {
+            [game, folder, home = HomeFolder(), install, checked = std::move(checked),
+             tally = Testing.InstallHooks.Testing.GameReading.Tally](QPromise<TPlannedInstall>& promise) {
                 // The page cancels its works when it goes.
                 return PlanInstall(game, folder, home, install->Transaction,
-                                   {.Abandoned = [&promise] { return promise.isCanceled(); }});
+                                   {.Abandoned = [&promise] { return promise.isCanceled(); }, .Tally = tally},
+                                   checked);
             },
             [this, install](std::optional<TPlannedInstall> planned, std::exception_ptr failure) {
                 Planned(std::move(planned), install, failure);
@@ -444,6 +448,7 @@ void TInstallRun::ShowInstalled(const std::optional<TInstalled>& result, std::ex
 void TInstallRun::CheckGame(const std::u16string& folder)
 {
     ChosenFolder = folder;
+    Kept = {};
     if (CheckRunning || folder.empty())
         return;
     const TCheckRequest request{folder, Data.Settings.Installation.Game, InstallsStarted};
@@ -470,10 +475,19 @@ void TInstallRun::CheckGame(const std::u16string& folder)
     CheckRunning = true;
 }
 
+std::shared_ptr<const TGameReading> TInstallRun::TakeKeptReading(const std::u16string& folder, TGame game)
+{
+    TKeptReading kept = std::exchange(Kept, {});
+    if (kept.Folder != folder || kept.Game != game)
+        return nullptr;
+    return std::move(kept.Reading);
+}
+
 void TInstallRun::Open(std::function<TFolderShown()> find)
 {
     if (Opening)
         return;
+    Kept = {};
     const int choicesBefore = FolderChoices;
     try {
         Work.RunThenCallback<TFolderShown>(
@@ -521,6 +535,8 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
         emit GameCheckUnfinished(check->EndedBy);
         return;
     }
+    if (check->Reading)
+        Kept = {request.Folder, request.Game, check->Reading};
     if (check->Changes.empty())
         return;
     const TGameChangeQuestion question = GameChangeQuestion(*check, request.Game);

@@ -81,6 +81,7 @@ public:
     {
         ChosenFolder = folder;
         ++FolderChoices;
+        Kept = {};
     }
     const std::u16string& Folder() const { return ChosenFolder; }
     // Takes the folder the page shows as the chosen folder, looks whether the
@@ -126,6 +127,14 @@ private:
         NS_KVX::TGame Game = 0;
         int InstallsBefore = 0;
     };
+    // The last finished check's reading of the game, for the next install's
+    // plan, with the folder and game it was asked for. Only held here: the
+    // window's thread never reads through it.
+    struct TKeptReading {
+        std::u16string Folder;
+        NS_KVX::TGame Game = 0;
+        std::shared_ptr<const NS_KVX::TGameReading> Reading;
+    };
 
     // What the player answered Yes to before the run began: the question
     // whether to install again after the game's files changed, and the
@@ -168,6 +177,8 @@ private:
     void RunNotStarted(NS_KVX::TUnstartedWork work);
     static TWorkPool& GameCheckLanes();
     void GameChecked(const TCheckRequest& request, const std::optional<NS_KVX::TGameCheck>& check);
+    // The kept reading when it was made for that folder and game; none kept after.
+    std::shared_ptr<const NS_KVX::TGameReading> TakeKeptReading(const std::u16string& folder, NS_KVX::TGame game);
     // Where the install writes: the chosen folder, or the game's folder
     // itself, as the last plan found it on the disk.
     std::filesystem::path ChosenTarget() const;
@@ -185,6 +196,7 @@ private:
     // Counts the installs asked for: a check begun before one is out of date.
     int InstallsStarted = 0;
     TAnswered AnsweredBefore;
+    TKeptReading Kept;
     // The install's folders as the plan of the run found them; empty before.
     NS_KVX::TInstallFolder PlannedFolder;
     // Last: its end cancels the works and drops their reports before anything they report to goes.

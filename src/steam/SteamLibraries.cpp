@@ -37,11 +37,13 @@ bool IsFolder(const fs::path& path)
 }
 
 // The real path of a library folder, when it is one (it holds "steamapps").
-std::optional<fs::path> RealLibraryPath(const fs::path& candidate)
+std::optional<fs::path> RealLibraryPath(const fs::path& candidate, TReadBudget* budget)
 {
     std::error_code error;
     if (!candidate.is_absolute())
         return std::nullopt;
+    if (budget)
+        budget->Note(candidate / "steamapps", TSourceUse::Presence);
     fs::path library = fs::canonical(candidate, error);
     if (error || !IsFolder(library / "steamapps"))
         return std::nullopt;
@@ -92,6 +94,8 @@ std::optional<std::string> ReadSteamFile(const fs::path& path, TReadBudget* budg
 {
     if (budget && !budget->Holds())
         return std::nullopt;
+    if (budget)
+        budget->Note(path);
     std::optional<std::string> text = ReadSteamFile(path);
     if (text && budget && !budget->Count(text->size()))
         return std::nullopt;
@@ -104,13 +108,13 @@ std::vector<fs::path> SteamLibraries(const fs::path& home, TReadBudget* budget)
     TPathsOnce libraries;
     TPathsOnce steams; // each Steam once, though several places may lead to it
     for (const std::string_view place : SteamPlacesBelowHome)
-        if (const std::optional<fs::path> steam = holds() ? RealLibraryPath(home / place) : std::nullopt)
+        if (const std::optional<fs::path> steam = holds() ? RealLibraryPath(home / place, budget) : std::nullopt)
             steams.Add(*steam);
     for (const fs::path& steam : steams.List()) {
         libraries.Add(steam);
         if (const std::optional<std::string> text = ReadSteamFile(steam / "steamapps/libraryfolders.vdf", budget))
             for (const fs::path& listed : LibraryFoldersInVdf(*text))
-                if (const std::optional<fs::path> library = holds() ? RealLibraryPath(listed) : std::nullopt)
+                if (const std::optional<fs::path> library = holds() ? RealLibraryPath(listed, budget) : std::nullopt)
                     libraries.Add(*library);
     }
     return libraries.Take();

@@ -8,7 +8,10 @@
 // tree with "cp -r" followed by "sync" in the same run, and prints the
 // times side by side (the best of three rounds): the plan, which the
 // player's first question waits for, must take no longer than the copy, and
-// the whole install at most twice as long. Then installs into a hostile game
+// the whole install at most twice as long. Then, after an install, runs the
+// page's check and the plan handed its reading, which must use it, and
+// prints the archive directory bytes and the plan's time beside those of
+// the plan alone. Then installs into a hostile game
 // folder (a gameinfo.txt of 30,000 search paths, one archive named in many
 // letter cases and by links, 5,000 loose files), which must take no more
 // than 5 seconds.
@@ -20,11 +23,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 #include <unistd.h>
 
 #include "gamefiles/VpkArchive.h"
+#include "install/GameUpdateCheck.h"
 #include "install/InstallFiles.h"
+#include "install/InstallGameFolders.h"
 #include "install/MergedParts.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
@@ -211,6 +218,46 @@ fs::path MakeRealSizeGame(const fs::path& steamapps)
     return custom;
 }
 
+// The page's check of the game, then the plan handed its reading, against
+// the plan alone, after an install that left its record of the game: the
+// archive directory bytes each reads, and how long the plan takes. Files
+// written a moment ago are never taken as unchanged, so the game rests first.
+bool ShowSharedReading(const fs::path& custom, const fs::path& home, const TPackSource& packs,
+                       const TAppSettings& settings, const TInstallHooks& hooks)
+{
+    {
+        TInstallContext context(hooks);
+        TInstallTransaction transaction(context);
+        TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), home, transaction);
+        if (planned.Outcome != TPlanOutcome::Ready ||
+            !RunInstall(transaction, std::make_shared<const TInstallPlan>(std::move(planned.Plan)), packs, settings))
+            return false;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    TReadTally shared;
+    TGameCheckBounds checkBounds;
+    checkBounds.Testing.Tally = &shared;
+    const TGameCheck check = CheckGameFiles(custom.u16string(), Games::Hl2Deathmatch, home, checkBounds);
+    const auto plan = [&custom, &home, &hooks](TReadTally& tally, std::shared_ptr<const TGameReading> kept) {
+        TInstallContext context(hooks);
+        TInstallTransaction transaction(context);
+        const TClock::time_point start = TClock::now();
+        const TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), home, transaction,
+                                                    {.Tally = &tally}, kept);
+        return std::pair(planned.Outcome == TPlanOutcome::Ready && (!kept || planned.Plan.GameRead == kept),
+                         TClock::now() - start);
+    };
+    const auto [usedCheck, afterCheck] = plan(shared, check.Reading);
+    TReadTally single;
+    const auto [plannedAlone, alone] = plan(single, nullptr);
+    std::printf("check, then the plan with its reading: %llu bytes of archive directories, plan %.3f s%s\n"
+                "the plan alone: %llu bytes of archive directories, plan %.3f s\n",
+                static_cast<unsigned long long>(shared.Of(TReadCost::ArchiveDirectories)), Seconds(afterCheck),
+                usedCheck ? "" : " (the check's reading not used)",
+                static_cast<unsigned long long>(single.Of(TReadCost::ArchiveDirectories)), Seconds(alone));
+    return check.Finished && usedCheck && plannedAlone;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -273,7 +320,12 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
+    const bool shared = ShowSharedReading(custom, work / "home", packs, settings, noPauses);
     fs::remove_all(work);
+    if (!shared) {
+        std::fprintf(stderr, "the plan did not use the check's reading of an unchanged game\n");
+        return 1;
+    }
 
     const double planRatio = Seconds(plan) / Seconds(copying);
     const double ratio = Seconds(install) / Seconds(copying);
