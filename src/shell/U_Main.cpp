@@ -292,10 +292,11 @@ protected:
     }
 };
 
-// The page's scroll area. A page keeps about the size it has in the window
-// it was made for (less a scroll bar's width, so a window only a little too
-// short scrolls up and down, not sideways too), never less than its own
-// least size; only a smaller area scrolls. (Qt's own resizing would take a
+// The page's scroll area. A page keeps the height it has in the window it
+// was made for, never less than its own least size, and takes the area's
+// width where it can narrow to it; only a smaller area scrolls. A page that
+// cannot narrow that far keeps the width it was made for (less a scroll
+// bar's), as it scrolls sideways anyway. (Qt's own resizing would take a
 // page's preferred height for its wrapped texts and scroll a page that fits.)
 class TPageArea : public QScrollArea {
 public:
@@ -312,15 +313,18 @@ public:
         if (!page)
             return;
         const QSize room = maximumViewportSize();
+        const int bar = verticalScrollBar()->sizeHint().width();
         // What the bar takes of the window, as laid out now.
         const QSize chrome = window()->size() - room;
-        const QSize least = (DesignedClient - chrome - QSize(verticalScrollBar()->sizeHint().width(), 0))
-                                .expandedTo(page->minimumSizeHint())
-                                .expandedTo(page->minimumSize());
+        const QSize designed = DesignedClient - chrome - QSize(bar, 0);
+        const QSize own = page->minimumSizeHint().expandedTo(page->minimumSize());
+        const int height = std::max(own.height(), designed.height());
+        const int across = room.width() - (height > room.height() ? bar : 0);
+        const QSize least(own.width() <= across ? own.width() : std::max(own.width(), designed.width()), height);
         QSize size = room.expandedTo(least);
         // A scroll bar one way takes room the other way.
         if (least.height() > room.height())
-            size.setWidth(std::max(least.width(), room.width() - verticalScrollBar()->sizeHint().width()));
+            size.setWidth(std::max(least.width(), room.width() - bar));
         if (least.width() > room.width())
             size.setHeight(std::max(least.height(), room.height() - horizontalScrollBar()->sizeHint().height()));
         page->resize(size);

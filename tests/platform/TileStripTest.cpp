@@ -159,6 +159,30 @@ TEST_F(TileStripTest, AGridTallerThanTheStripScrollsByItsBarAndHasNoneWhenItFits
     EXPECT_GT(bar->value(), 60);
 }
 
+// A grid asks for the width of its preferred rows, but lays out only the
+// columns its width holds, one at least: no tile reaches past its edges.
+TEST_F(TileStripTest, AGridNeverLaysOutWiderThanItself)
+{
+    strip.setGridRows(2, 10); // 7 tiles in 2 rows want 4 columns: 2 * 20 + 4 * 100 + 3 * 10 = 470
+    EXPECT_EQ(strip.sizeHint().width(), 470);
+    EXPECT_EQ(strip.minimumSizeHint().width(), 140);
+    struct TCase {
+        int Width;
+        int Columns;
+    };
+    for (const TCase& width : {TCase{470, 4}, TCase{469, 3}, TCase{260, 2}, TCase{140, 1}, TCase{100, 1}}) {
+        strip.resize(width.Width, 200);
+        EXPECT_EQ(strip.gridColumns(), width.Columns) << width.Width;
+        if (width.Width < strip.minimumSizeHint().width())
+            continue;
+        for (int tile = 0; tile < strip.count(); ++tile) {
+            const QRect at = strip.tileRect(tile);
+            EXPECT_TRUE(at.left() >= 0 && at.right() < strip.width())
+                << "tile " << tile << " at x " << at.left() << ".." << at.right() << " in " << width.Width;
+        }
+    }
+}
+
 // A grid scrolls by whole rows, and only as far as the current tile needs:
 // the top row never shows cut.
 TEST_F(TileStripTest, AGridScrollsByWholeRowsOnlyAsFarAsTheCurrentTileNeeds)

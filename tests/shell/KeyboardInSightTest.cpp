@@ -209,6 +209,54 @@ QString TilesCut(const TileStrip& strip)
     return {};
 }
 
+// Why a page needs a sideways scroll though it could narrow to the page
+// area, or opens scrolled sideways, or shows a tile strip wider than the
+// part of it in sight; or nothing: only the page's height scrolls.
+QString Sideways(const TF_Main& window)
+{
+    const QScrollBar* across = window.Scr_Page->horizontalScrollBar();
+    const int room = window.Scr_Page->viewport()->width();
+    const int least = window.Page()->minimumSizeHint().expandedTo(window.Page()->minimumSize()).width();
+    if ((least <= room && across->maximum() > 0) || across->value() > 0)
+        return QStringLiteral("the page is %1 px wide (%2 at least) in a %3 px area, scrolled %4 px sideways")
+            .arg(window.Page()->width())
+            .arg(least)
+            .arg(room)
+            .arg(across->value());
+    for (const QScrollArea* area : window.Page()->findChildren<QScrollArea*>())
+        if (area->isVisible() && area->horizontalScrollBar()->value() > 0)
+            return QStringLiteral("%1 opens scrolled %2 px sideways")
+                .arg(NameOf(area))
+                .arg(area->horizontalScrollBar()->value());
+    // A page that cannot narrow to the area shows its strips as far as it scrolls.
+    if (least > room)
+        return {};
+    for (const TileStrip* strip : window.Page()->findChildren<TileStrip*>()) {
+        if (!strip->isVisible() || strip->count() == 0)
+            continue;
+        const QRect shown = ShownPart(*strip);
+        if (shown.left() > 0 || shown.right() < strip->width() - 1)
+            return QStringLiteral("%1 is %2 px wide, of which x %3..%4 shows")
+                .arg(NameOf(strip))
+                .arg(strip->width())
+                .arg(shown.left())
+                .arg(shown.right());
+        // A one-row strip scrolls its tiles itself, by its arrow buttons.
+        if (strip->canScrollLeft() || strip->canScrollRight())
+            continue;
+        for (int tile = 0; tile < strip->count(); ++tile)
+            if (const QRect at = strip->tileRect(tile); at.left() < shown.left() || at.right() > shown.right())
+                return QStringLiteral("%1 shows tile %2 at x %3..%4 cut, in %5..%6")
+                    .arg(NameOf(strip))
+                    .arg(tile)
+                    .arg(at.left())
+                    .arg(at.right())
+                    .arg(shown.left())
+                    .arg(shown.right());
+    }
+    return {};
+}
+
 // Whether the page area scrolls at all: on a screen where the page fits,
 // nothing is ever out of sight.
 bool PageAreaScrolls(const TF_Main& window)
@@ -358,6 +406,8 @@ TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
                 if (strip->isVisible())
                     if (const QString fault = TilesCut(*strip); !fault.isEmpty())
                         faults << how + fault;
+            if (const QString fault = Sideways(window); !fault.isEmpty())
+                faults << how + fault;
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();

@@ -103,9 +103,9 @@ void TileStrip::setSpacing(int gap, int indent)
     update();
 }
 
-void TileStrip::setGridRows(int maxRows, int margin)
+void TileStrip::setGridRows(int preferredRows, int margin)
 {
-    GridRows = std::max(0, maxRows);
+    GridRows = std::max(0, preferredRows);
     GridMargin = std::max(0, margin);
     setSizePolicy(QSizePolicy::Expanding, isGrid() ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     Scroll = 0;
@@ -114,14 +114,14 @@ void TileStrip::setGridRows(int maxRows, int margin)
     update();
 }
 
-// As many columns as the width holds, but enough to keep within the rows.
+// As many columns as the width holds: a column more would reach past the
+// strip's edge, where the page would have to scroll sideways to show it.
 int TileStrip::gridColumns() const
 {
     if (!isGrid() || Tiles.empty())
         return std::max(1, count());
     const int fit = (width() - 2 * Indent + Gap) / std::max(1, TileSize.width() + Gap);
-    const int needed = (count() + GridRows - 1) / GridRows;
-    return std::clamp(std::max(fit, needed), 1, count());
+    return std::clamp(fit, 1, count());
 }
 
 int TileStrip::gridRowCount() const
@@ -178,7 +178,11 @@ int TileStrip::contentWidth() const
 {
     if (Tiles.empty())
         return 0;
-    const int columns = isGrid() ? gridColumns() : count();
+    return widthOfColumns(isGrid() ? gridColumns() : count());
+}
+
+int TileStrip::widthOfColumns(int columns) const
+{
     return 2 * Indent + columns * TileSize.width() + (columns - 1) * Gap;
 }
 
@@ -316,10 +320,22 @@ void TileStrip::activateCurrent()
 
 QSize TileStrip::sizeHint() const
 {
-    if (isGrid())
-        return {contentWidth(), contentHeight()};
+    if (isGrid()) {
+        if (Tiles.empty())
+            return minimumSizeHint();
+        const int columns = (count() + GridRows - 1) / GridRows;
+        const int rows = (count() + columns - 1) / columns;
+        return {widthOfColumns(columns), 2 * GridMargin + rows * TileSize.height() + (rows - 1) * Gap};
+    }
     const int width = Tiles.empty() ? TileSize.width() + 2 * Indent : contentWidth();
     return {width, TileSize.height() + 2 * FrameWidth + 2};
+}
+
+QSize TileStrip::minimumSizeHint() const
+{
+    if (!isGrid())
+        return QWidget::minimumSizeHint();
+    return {widthOfColumns(1), 2 * GridMargin + TileSize.height()};
 }
 
 void TileStrip::mousePressEvent(QMouseEvent* event)
