@@ -102,6 +102,34 @@ TEST_F(TileStripTest, ANarrowStripScrollsByItsButtonsAndKeepsTheCurrentTileInVie
     EXPECT_FALSE(strip.canScrollRight());
 }
 
+// Keys that reach the first or last tile show the strip's end, with no
+// arrow button left there, though the indent is wider than the button;
+// likewise a strip that had its current tile scrolled in while it was small.
+TEST_F(TileStripTest, TheFirstAndLastTilesShowTheStripsEnds)
+{
+    strip.setSpacing(10, 40);
+    strip.resize(300, 80);
+    strip.setFocus();
+    QTest::keyClick(&strip, Qt::Key_End);
+    EXPECT_FALSE(strip.canScrollRight());
+    EXPECT_EQ(strip.tileRect(6).right(), strip.width() - 1 - 40);
+    QTest::keyClick(&strip, Qt::Key_Home);
+    EXPECT_FALSE(strip.canScrollLeft());
+    EXPECT_EQ(strip.tileRect(0).left(), 40);
+
+    TileStrip fresh;
+    fresh.setTileSize({100, 50});
+    fresh.setSpacing(10, 40);
+    for (int i = 0; i < 7; ++i)
+        fresh.addTile(QIcon(), QString("Game %1").arg(i));
+    fresh.resize(100, 80);
+    fresh.show();
+    fresh.setCurrentIndex(0);
+    fresh.resize(400, 80);
+    EXPECT_FALSE(fresh.canScrollLeft());
+    EXPECT_EQ(fresh.tileRect(0).left(), 40);
+}
+
 // A tile scrolled under the left scroll button leaves the button's band
 // plain: neither its picture nor its caption shows through.
 TEST_F(TileStripTest, ATileScrolledUnderAScrollButtonDoesNotShowThrough)

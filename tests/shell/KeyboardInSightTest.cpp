@@ -358,7 +358,9 @@ TEST_F(ScreenFitFocus, TabShowsEveryControlItReaches)
 // though the page before was scrolled to its end: the page area and the
 // page's own scroll panels stand at their start, unless the keyboard's place
 // needs them further, and then no further; so the page's tabs, switches and
-// first lines show whole.
+// first lines show whole. A page that can narrow to the window's width
+// never scrolls sideways, and its tile grids lay out only the columns that
+// show.
 TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
 {
     TF_Main& window = StartSmall();

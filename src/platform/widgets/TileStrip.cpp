@@ -303,11 +303,22 @@ void TileStrip::ensureVisible(int index)
         ensureGridRowVisible(index);
         return;
     }
+    // Where only the indent would stay out of sight, the strip shows its end
+    // instead, if the tile still shows: the arrow button there would offer
+    // nothing but the indent.
     const int margin = ScrollButtonWidth + FrameWidth;
-    if (tile.left() < margin)
-        scrollBy(tile.left() - margin);
-    else if (tile.right() > width() - 1 - margin)
-        scrollBy(tile.right() - (width() - 1 - margin));
+    const int shownRight = width() - 1 - margin;
+    int scroll = Scroll;
+    if (tile.left() < margin) {
+        scroll += tile.left() - margin;
+        if (scroll <= Indent && tile.right() + Scroll <= shownRight)
+            scroll = 0;
+    } else if (tile.right() > shownRight) {
+        scroll += tile.right() - shownRight;
+        if (scroll >= maxScroll() - Indent && tile.left() + Scroll - maxScroll() >= margin)
+            scroll = maxScroll();
+    }
+    scrollBy(scroll - Scroll);
 }
 
 void TileStrip::activateCurrent()
