@@ -292,12 +292,12 @@ protected:
     }
 };
 
-// The page's scroll area. A page keeps the height it has in the window it
-// was made for, never less than its own least size, and takes the area's
-// width where it can narrow to it; only a smaller area scrolls. A page that
-// cannot narrow that far keeps the width it was made for (less a scroll
-// bar's), as it scrolls sideways anyway. (Qt's own resizing would take a
-// page's preferred height for its wrapped texts and scroll a page that fits.)
+// The page's scroll area. Each way, a page takes the area's size where its
+// own least size fits in it, so it never scrolls that way; where it does
+// not fit, it keeps the size it has in the window it was made for (less a
+// scroll bar's width), never less than its least size, and scrolls. (Qt's
+// own resizing would take a page's preferred height for its wrapped texts
+// and scroll a page that fits.)
 class TPageArea : public QScrollArea {
 public:
     TPageArea(QWidget* parent, QSize designedClient) : QScrollArea(parent), DesignedClient(designedClient)
@@ -318,7 +318,8 @@ public:
         const QSize chrome = window()->size() - room;
         const QSize designed = DesignedClient - chrome - QSize(bar, 0);
         const QSize own = page->minimumSizeHint().expandedTo(page->minimumSize());
-        const int height = std::max(own.height(), designed.height());
+        const int down = room.height() - (own.width() > room.width() ? horizontalScrollBar()->sizeHint().height() : 0);
+        const int height = own.height() <= down ? own.height() : std::max(own.height(), designed.height());
         const int across = room.width() - (height > room.height() ? bar : 0);
         const QSize least(own.width() <= across ? own.width() : std::max(own.width(), designed.width()), height);
         QSize size = room.expandedTo(least);

@@ -209,27 +209,33 @@ QString TilesCut(const TileStrip& strip)
     return {};
 }
 
-// Why a page needs a sideways scroll though it could narrow to the page
-// area, or opens scrolled sideways, or shows a tile strip wider than the
-// part of it in sight; or nothing: only the page's height scrolls.
-QString Sideways(const TF_Main& window)
+// Why a page scrolls either way though its least size fits the page area
+// that way, or opens scrolled sideways, or shows a tile strip wider than
+// the part of it in sight; or nothing.
+QString ScrollsNeedlessly(const TF_Main& window)
 {
     const QScrollBar* across = window.Scr_Page->horizontalScrollBar();
-    const int room = window.Scr_Page->viewport()->width();
-    const int least = window.Page()->minimumSizeHint().expandedTo(window.Page()->minimumSize()).width();
-    if ((least <= room && across->maximum() > 0) || across->value() > 0)
-        return QStringLiteral("the page is %1 px wide (%2 at least) in a %3 px area, scrolled %4 px sideways")
-            .arg(window.Page()->width())
-            .arg(least)
-            .arg(room)
-            .arg(across->value());
+    const QScrollBar* down = window.Scr_Page->verticalScrollBar();
+    const QSize room = window.Scr_Page->viewport()->size();
+    const QSize least = window.Page()->minimumSizeHint().expandedTo(window.Page()->minimumSize());
+    const QString sizes = QStringLiteral("the page is %1x%2 (%3x%4 at least) in a %5x%6 area")
+                              .arg(window.Page()->width())
+                              .arg(window.Page()->height())
+                              .arg(least.width())
+                              .arg(least.height())
+                              .arg(room.width())
+                              .arg(room.height());
+    if ((least.width() <= room.width() && across->maximum() > 0) || across->value() > 0)
+        return QStringLiteral("%1, scrolled %2 px sideways").arg(sizes).arg(across->value());
+    if (least.height() <= room.height() && down->maximum() > 0)
+        return QStringLiteral("%1 and scrolls up and down").arg(sizes);
     for (const QScrollArea* area : window.Page()->findChildren<QScrollArea*>())
         if (area->isVisible() && area->horizontalScrollBar()->value() > 0)
             return QStringLiteral("%1 opens scrolled %2 px sideways")
                 .arg(NameOf(area))
                 .arg(area->horizontalScrollBar()->value());
     // A page that cannot narrow to the area shows its strips as far as it scrolls.
-    if (least > room)
+    if (least.width() > room.width())
         return {};
     for (const TileStrip* strip : window.Page()->findChildren<TileStrip*>()) {
         if (!strip->isVisible() || strip->count() == 0)
@@ -358,9 +364,9 @@ TEST_F(ScreenFitFocus, TabShowsEveryControlItReaches)
 // though the page before was scrolled to its end: the page area and the
 // page's own scroll panels stand at their start, unless the keyboard's place
 // needs them further, and then no further; so the page's tabs, switches and
-// first lines show whole. A page that can narrow to the window's width
-// never scrolls sideways, and its tile grids lay out only the columns that
-// show.
+// first lines show whole. A page that fits the window's width or height at
+// its least size never scrolls that way, and its tile grids lay out only
+// the columns that show.
 TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
 {
     TF_Main& window = StartSmall();
@@ -408,7 +414,7 @@ TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
                 if (strip->isVisible())
                     if (const QString fault = TilesCut(*strip); !fault.isEmpty())
                         faults << how + fault;
-            if (const QString fault = Sideways(window); !fault.isEmpty())
+            if (const QString fault = ScrollsNeedlessly(window); !fault.isEmpty())
                 faults << how + fault;
         }
     }
