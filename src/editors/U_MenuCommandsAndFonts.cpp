@@ -53,6 +53,8 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, int visibleRows)
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setMaxVisibleItems(visibleRows);
+    // Its longest item shows whole, however narrow the window.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
 

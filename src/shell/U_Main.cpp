@@ -292,11 +292,12 @@ protected:
     }
 };
 
-// The page's scroll area. A page keeps about the size it has in the window
-// it was made for (less a scroll bar's width, so a window only a little too
-// short scrolls up and down, not sideways too), never less than its own
-// least size; only a smaller area scrolls. (Qt's own resizing would take a
-// page's preferred height for its wrapped texts and scroll a page that fits.)
+// The page's scroll area. Each way, a page takes the area's size where its
+// own least size fits in it, so it never scrolls that way; where it does
+// not fit, it keeps the size it has in the window it was made for (less a
+// scroll bar's width), never less than its least size, and scrolls. (Qt's
+// own resizing would take a page's preferred height for its wrapped texts
+// and scroll a page that fits.)
 class TPageArea : public QScrollArea {
 public:
     TPageArea(QWidget* parent, QSize designedClient) : QScrollArea(parent), DesignedClient(designedClient)
@@ -312,15 +313,19 @@ public:
         if (!page)
             return;
         const QSize room = maximumViewportSize();
+        const int bar = verticalScrollBar()->sizeHint().width();
         // What the bar takes of the window, as laid out now.
         const QSize chrome = window()->size() - room;
-        const QSize least = (DesignedClient - chrome - QSize(verticalScrollBar()->sizeHint().width(), 0))
-                                .expandedTo(page->minimumSizeHint())
-                                .expandedTo(page->minimumSize());
+        const QSize designed = DesignedClient - chrome - QSize(bar, 0);
+        const QSize own = page->minimumSizeHint().expandedTo(page->minimumSize());
+        const int down = room.height() - (own.width() > room.width() ? horizontalScrollBar()->sizeHint().height() : 0);
+        const int height = own.height() <= down ? own.height() : std::max(own.height(), designed.height());
+        const int across = room.width() - (height > room.height() ? bar : 0);
+        const QSize least(own.width() <= across ? own.width() : std::max(own.width(), designed.width()), height);
         QSize size = room.expandedTo(least);
         // A scroll bar one way takes room the other way.
         if (least.height() > room.height())
-            size.setWidth(std::max(least.width(), room.width() - verticalScrollBar()->sizeHint().width()));
+            size.setWidth(std::max(least.width(), room.width() - bar));
         if (least.width() > room.width())
             size.setHeight(std::max(least.height(), room.height() - horizontalScrollBar()->sizeHint().height()));
         page->resize(size);

@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <algorithm>
 #include <utility>
 
 #include "ui/ControlHelpers.h"
@@ -98,6 +100,11 @@ TPaintedGridView::TPaintedGridView(QWidget* parent) : QTableView(parent)
     setTabKeyNavigation(false);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractItemView::doubleClicked, this, &TPaintedGridView::RowChosen);
+    // A column set wider or shown again asks the page for the room.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (horizontalHeader()->sectionResizeMode(column) != QHeaderView::Stretch)
+            updateGeometry();
+    });
 }
 
 void TPaintedGridView::SetModelAndDelegate(QAbstractItemModel* model, QAbstractItemDelegate* delegate)
@@ -129,6 +136,24 @@ QRect TPaintedGridView::CurrentRowRect() const
 QRect TPaintedGridView::CurrentCellRect() const
 {
     return currentIndex().isValid() ? visualRect(currentIndex()) : QRect();
+}
+
+QSize TPaintedGridView::minimumSizeHint() const
+{
+    QSize least = QTableView::minimumSizeHint();
+    const QHeaderView* header = horizontalHeader();
+    if (!model())
+        return least;
+    int columns = 0;
+    for (int column = 0; column < header->count(); ++column)
+        if (!header->isSectionHidden(column))
+            columns += header->sectionResizeMode(column) == QHeaderView::Stretch
+                           ? std::max(header->minimumSectionSize(), header->sectionSizeHint(column))
+                           : header->sectionSize(column);
+    const int beside = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    const int bar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : verticalScrollBar()->sizeHint().width();
+    least.setWidth(std::max(least.width(), 2 * frameWidth() + beside + columns + bar));
+    return least;
 }
 
 void TPaintedGridView::keyPressEvent(QKeyEvent* event)

@@ -52,6 +52,10 @@ public:
     QRect CurrentRowRect() const;
     // The rectangle of the current cell in the viewport; empty without one.
     QRect CurrentCellRect() const;
+    // Wide enough for every column of a fixed width and the caption of a
+    // column that stretches, beside the scroll bar: a narrower grid would
+    // hide its last columns or scroll sideways to them.
+    QSize minimumSizeHint() const override;
 
 signals:
     // A double click on a row, or Return or Space on the current row.

@@ -102,6 +102,34 @@ TEST_F(TileStripTest, ANarrowStripScrollsByItsButtonsAndKeepsTheCurrentTileInVie
     EXPECT_FALSE(strip.canScrollRight());
 }
 
+// Keys that reach the first or last tile show the strip's end, with no
+// arrow button left there, though the indent is wider than the button;
+// likewise a strip that had its current tile scrolled in while it was small.
+TEST_F(TileStripTest, TheFirstAndLastTilesShowTheStripsEnds)
+{
+    strip.setSpacing(10, 40);
+    strip.resize(300, 80);
+    strip.setFocus();
+    QTest::keyClick(&strip, Qt::Key_End);
+    EXPECT_FALSE(strip.canScrollRight());
+    EXPECT_EQ(strip.tileRect(6).right(), strip.width() - 1 - 40);
+    QTest::keyClick(&strip, Qt::Key_Home);
+    EXPECT_FALSE(strip.canScrollLeft());
+    EXPECT_EQ(strip.tileRect(0).left(), 40);
+
+    TileStrip fresh;
+    fresh.setTileSize({100, 50});
+    fresh.setSpacing(10, 40);
+    for (int i = 0; i < 7; ++i)
+        fresh.addTile(QIcon(), QString("Game %1").arg(i));
+    fresh.resize(100, 80);
+    fresh.show();
+    fresh.setCurrentIndex(0);
+    fresh.resize(400, 80);
+    EXPECT_FALSE(fresh.canScrollLeft());
+    EXPECT_EQ(fresh.tileRect(0).left(), 40);
+}
+
 // A tile scrolled under the left scroll button leaves the button's band
 // plain: neither its picture nor its caption shows through.
 TEST_F(TileStripTest, ATileScrolledUnderAScrollButtonDoesNotShowThrough)
@@ -157,6 +185,30 @@ TEST_F(TileStripTest, AGridTallerThanTheStripScrollsByItsBarAndHasNoneWhenItFits
     EXPECT_TRUE(strip.rect().contains(strip.tileRect(6)));
     EXPECT_EQ(strip.tileRect(0).top(), top - bar->value());
     EXPECT_GT(bar->value(), 60);
+}
+
+// A grid asks for the width of its preferred rows, but lays out only the
+// columns its width holds, one at least: no tile reaches past its edges.
+TEST_F(TileStripTest, AGridNeverLaysOutWiderThanItself)
+{
+    strip.setGridRows(2, 10); // 7 tiles in 2 rows want 4 columns: 2 * 20 + 4 * 100 + 3 * 10 = 470
+    EXPECT_EQ(strip.sizeHint().width(), 470);
+    EXPECT_EQ(strip.minimumSizeHint().width(), 140);
+    struct TCase {
+        int Width;
+        int Columns;
+    };
+    for (const TCase& width : {TCase{470, 4}, TCase{469, 3}, TCase{260, 2}, TCase{140, 1}, TCase{100, 1}}) {
+        strip.resize(width.Width, 200);
+        EXPECT_EQ(strip.gridColumns(), width.Columns) << width.Width;
+        if (width.Width < strip.minimumSizeHint().width())
+            continue;
+        for (int tile = 0; tile < strip.count(); ++tile) {
+            const QRect at = strip.tileRect(tile);
+            EXPECT_TRUE(at.left() >= 0 && at.right() < strip.width())
+                << "tile " << tile << " at x " << at.left() << ".." << at.right() << " in " << width.Width;
+        }
+    }
 }
 
 // A grid scrolls by whole rows, and only as far as the current tile needs:

@@ -209,6 +209,60 @@ QString TilesCut(const TileStrip& strip)
     return {};
 }
 
+// Why a page scrolls either way though its least size fits the page area
+// that way, or opens scrolled sideways, or shows a tile strip wider than
+// the part of it in sight; or nothing.
+QString ScrollsNeedlessly(const TF_Main& window)
+{
+    const QScrollBar* across = window.Scr_Page->horizontalScrollBar();
+    const QScrollBar* down = window.Scr_Page->verticalScrollBar();
+    const QSize room = window.Scr_Page->viewport()->size();
+    const QSize least = window.Page()->minimumSizeHint().expandedTo(window.Page()->minimumSize());
+    const QString sizes = QStringLiteral("the page is %1x%2 (%3x%4 at least) in a %5x%6 area")
+                              .arg(window.Page()->width())
+                              .arg(window.Page()->height())
+                              .arg(least.width())
+                              .arg(least.height())
+                              .arg(room.width())
+                              .arg(room.height());
+    if ((least.width() <= room.width() && across->maximum() > 0) || across->value() > 0)
+        return QStringLiteral("%1, scrolled %2 px sideways").arg(sizes).arg(across->value());
+    if (least.height() <= room.height() && down->maximum() > 0)
+        return QStringLiteral("%1 and scrolls up and down").arg(sizes);
+    for (const QScrollArea* area : window.Page()->findChildren<QScrollArea*>())
+        if (area->isVisible() && area->horizontalScrollBar()->value() > 0)
+            return QStringLiteral("%1 opens scrolled %2 px sideways")
+                .arg(NameOf(area))
+                .arg(area->horizontalScrollBar()->value());
+    // A page that cannot narrow to the area shows its strips as far as it scrolls.
+    if (least.width() > room.width())
+        return {};
+    for (const TileStrip* strip : window.Page()->findChildren<TileStrip*>()) {
+        if (!strip->isVisible() || strip->count() == 0)
+            continue;
+        const QRect shown = ShownPart(*strip);
+        if (shown.left() > 0 || shown.right() < strip->width() - 1)
+            return QStringLiteral("%1 is %2 px wide, of which x %3..%4 shows")
+                .arg(NameOf(strip))
+                .arg(strip->width())
+                .arg(shown.left())
+                .arg(shown.right());
+        // A one-row strip scrolls its tiles itself, by its arrow buttons.
+        if (strip->canScrollLeft() || strip->canScrollRight())
+            continue;
+        for (int tile = 0; tile < strip->count(); ++tile)
+            if (const QRect at = strip->tileRect(tile); at.left() < shown.left() || at.right() > shown.right())
+                return QStringLiteral("%1 shows tile %2 at x %3..%4 cut, in %5..%6")
+                    .arg(NameOf(strip))
+                    .arg(tile)
+                    .arg(at.left())
+                    .arg(at.right())
+                    .arg(shown.left())
+                    .arg(shown.right());
+    }
+    return {};
+}
+
 // Whether the page area scrolls at all: on a screen where the page fits,
 // nothing is ever out of sight.
 bool PageAreaScrolls(const TF_Main& window)
@@ -310,7 +364,9 @@ TEST_F(ScreenFitFocus, TabShowsEveryControlItReaches)
 // though the page before was scrolled to its end: the page area and the
 // page's own scroll panels stand at their start, unless the keyboard's place
 // needs them further, and then no further; so the page's tabs, switches and
-// first lines show whole.
+// first lines show whole. A page that fits the window's width or height at
+// its least size never scrolls that way, and its tile grids lay out only
+// the columns that show.
 TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
 {
     TF_Main& window = StartSmall();
@@ -358,6 +414,8 @@ TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
                 if (strip->isVisible())
                     if (const QString fault = TilesCut(*strip); !fault.isEmpty())
                         faults << how + fault;
+            if (const QString fault = ScrollsNeedlessly(window); !fault.isEmpty())
+                faults << how + fault;
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();

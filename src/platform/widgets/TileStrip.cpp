@@ -103,9 +103,9 @@ void TileStrip::setSpacing(int gap, int indent)
     update();
 }
 
-void TileStrip::setGridRows(int maxRows, int margin)
+void TileStrip::setGridRows(int preferredRows, int margin)
 {
-    GridRows = std::max(0, maxRows);
+    GridRows = std::max(0, preferredRows);
     GridMargin = std::max(0, margin);
     setSizePolicy(QSizePolicy::Expanding, isGrid() ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     Scroll = 0;
@@ -114,14 +114,14 @@ void TileStrip::setGridRows(int maxRows, int margin)
     update();
 }
 
-// As many columns as the width holds, but enough to keep within the rows.
+// As many columns as the width holds: a column more would reach past the
+// strip's edge, where the page would have to scroll sideways to show it.
 int TileStrip::gridColumns() const
 {
     if (!isGrid() || Tiles.empty())
         return std::max(1, count());
     const int fit = (width() - 2 * Indent + Gap) / std::max(1, TileSize.width() + Gap);
-    const int needed = (count() + GridRows - 1) / GridRows;
-    return std::clamp(std::max(fit, needed), 1, count());
+    return std::clamp(fit, 1, count());
 }
 
 int TileStrip::gridRowCount() const
@@ -178,7 +178,11 @@ int TileStrip::contentWidth() const
 {
     if (Tiles.empty())
         return 0;
-    const int columns = isGrid() ? gridColumns() : count();
+    return widthOfColumns(isGrid() ? gridColumns() : count());
+}
+
+int TileStrip::widthOfColumns(int columns) const
+{
     return 2 * Indent + columns * TileSize.width() + (columns - 1) * Gap;
 }
 
@@ -299,11 +303,22 @@ void TileStrip::ensureVisible(int index)
         ensureGridRowVisible(index);
         return;
     }
+    // Where only the indent would stay out of sight, the strip shows its end
+    // instead, if the tile still shows: the arrow button there would offer
+    // nothing but the indent.
     const int margin = ScrollButtonWidth + FrameWidth;
-    if (tile.left() < margin)
-        scrollBy(tile.left() - margin);
-    else if (tile.right() > width() - 1 - margin)
-        scrollBy(tile.right() - (width() - 1 - margin));
+    const int shownRight = width() - 1 - margin;
+    int scroll = Scroll;
+    if (tile.left() < margin) {
+        scroll += tile.left() - margin;
+        if (scroll <= Indent && tile.right() + Scroll <= shownRight)
+            scroll = 0;
+    } else if (tile.right() > shownRight) {
+        scroll += tile.right() - shownRight;
+        if (scroll >= maxScroll() - Indent && tile.left() + Scroll - maxScroll() >= margin)
+            scroll = maxScroll();
+    }
+    scrollBy(scroll - Scroll);
 }
 
 void TileStrip::activateCurrent()
@@ -316,10 +331,22 @@ void TileStrip::activateCurrent()
 
 QSize TileStrip::sizeHint() const
 {
-    if (isGrid())
-        return {contentWidth(), contentHeight()};
+    if (isGrid()) {
+        if (Tiles.empty())
+            return minimumSizeHint();
+        const int columns = (count() + GridRows - 1) / GridRows;
+        const int rows = (count() + columns - 1) / columns;
+        return {widthOfColumns(columns), 2 * GridMargin + rows * TileSize.height() + (rows - 1) * Gap};
+    }
     const int width = Tiles.empty() ? TileSize.width() + 2 * Indent : contentWidth();
     return {width, TileSize.height() + 2 * FrameWidth + 2};
+}
+
+QSize TileStrip::minimumSizeHint() const
+{
+    if (!isGrid())
+        return QWidget::minimumSizeHint();
+    return {widthOfColumns(1), 2 * GridMargin + TileSize.height()};
 }
 
 void TileStrip::mousePressEvent(QMouseEvent* event)

@@ -12,9 +12,11 @@
 // mouse wheel scroll it, and the current tile is kept in view.
 //
 // As a grid (setGridRows), the tiles fill rows from left to right, as many
-// columns as the width holds but never more than the given rows; a grid
-// taller than the widget scrolls up and down with the wheel or the scroll bar
-// at its right edge, and Up and Down move the current tile by a row.
+// columns as the width holds (one at least): a grid is never wider than the
+// strip, so nothing round it scrolls sideways. It asks for the width that
+// keeps its tiles within the given rows; a grid taller than the widget
+// scrolls up and down with the wheel or the scroll bar at its right edge, and
+// Up and Down move the current tile by a row.
 
 #include <QColor>
 #include <QIcon>
@@ -39,9 +41,9 @@ public:
     QSize tileSize() const { return TileSize; }
     // Space between tiles, and before the first and after the last tile.
     void setSpacing(int gap, int indent);
-    // Lays the tiles out as a grid of at most maxRows rows, margin above
-    // and below; 0 makes the strip one row again.
-    void setGridRows(int maxRows, int margin);
+    // Lays the tiles out as a grid, margin above and below, asking for the
+    // width of at most preferredRows rows; 0 makes the strip one row again.
+    void setGridRows(int preferredRows, int margin);
     int gridColumns() const;
     void setTextColor(const QColor& color);
     void setHighlightColor(const QColor& color);
@@ -59,6 +61,8 @@ public:
     void scrollBy(int pixels);
 
     QSize sizeHint() const override;
+    // A grid takes one column's width at least.
+    QSize minimumSizeHint() const override;
     // The current tile is where the keyboard is (Qt's cursor rectangle):
     // the scroll areas round the strip keep it in sight.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -86,6 +90,7 @@ private:
     int gridRowCount() const;
     int contentHeight() const;
     int contentWidth() const;
+    int widthOfColumns(int columns) const;
     int maxScroll() const;
     int contentLeft() const;
     QRect leftButtonRect() const;
