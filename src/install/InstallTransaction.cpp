@@ -156,7 +156,7 @@ bool TInstallTransaction::Begin(std::shared_ptr<const TInstallPlan> plan)
     // that whatever a kill leaves in the folder is known to be ours. A power
     // cut may empty it: the folder is then kept aside, never removed.
     const fs::path marker = staging.string() + std::string(StagingMarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerHead, true, Notes))
+    if (!StagingSync.Open(Locked.Workspace, Notes) || !WriteWholeFile(marker, MarkerHead, true, Notes))
         return false;
     if (!MakeFolder(staging, Notes)) {
         ::unlink(marker.c_str());
@@ -262,8 +262,9 @@ bool TInstallTransaction::CommitStaged()
     if (Staging.empty() || !WriteListingMarker())
         return false;
     Notes.BeginPhase(TInstallPhase::Sync);
-    if (!SyncFileSystemOf(Staging, Notes))
+    if (!StagingSync.Sync(Notes))
         return false;
+    StagingSync.Close();
     Notes.BeginPhase(TInstallPhase::Rename);
     const bool hadOld = Exists(Locked.Target);
     // As planned, and only while it still holds exactly what its marker lists.
