@@ -125,9 +125,6 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes, bool createOnl
     }
     const bool written = WriteAllOrFailHalfway(fd, bytes, path, context);
     const int writeError = errno;
-    // Only begun: a failure of it is the sync's to report.
-    if (written)
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     const bool closed = ::close(fd) == 0;
     if (written && closed)
         return true;

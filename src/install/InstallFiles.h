@@ -23,9 +23,9 @@ bool IsRegularFile(const std::filesystem::path& path);
 bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // The file holds all the bytes, or it is gone; a file already there is
-// replaced unless createOnly. Its way to the disk is begun, not waited for:
-// one TFileSystemSync after many files waits for them all at once, while
-// the next are made. The context's hooks can make it fail halfway.
+// replaced unless createOnly. It is left in memory: one TFileSystemSync
+// after many files puts them all on the disk at once. The context's hooks can
+// make it fail halfway.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, bool createOnly,
                     TInstallContext& context);
 
@@ -38,9 +38,10 @@ std::optional<TPendingFile> PrepareReplacement(const std::filesystem::path& path
 bool CommitReplacement(TPendingFile& file, const std::filesystem::path& path, TInstallContext& context);
 
 // Every file and folder entry of the file system that holds a folder, on
-// the disk: what WriteWholeFile began, and the entries of its folders.
-// Opened before those files are written, so that the system's failure to
-// write one back reaches Sync whenever it came.
+// the disk: what WriteWholeFile left in memory, and the entries of its
+// folders. Opened before those files are written: the system reports a
+// failed write-back only to a sync through a descriptor opened before it
+// came, and it may write a file back long before the sync.
 class TFileSystemSync {
 public:
     TFileSystemSync() = default;
