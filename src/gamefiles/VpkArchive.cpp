@@ -49,14 +49,21 @@ struct TTreeString {
     bool Whole = true;
 };
 
-// A tree's " " stands for an empty folder or extension.
-std::string EntryPath(const std::string& folder, const std::string& name, const std::string& extension)
+// A tree's " " stands for an empty folder or extension. Into `path`, whose
+// room one entry after another reuses: a directory lists many thousands.
+void EntryPath(const std::string& folder, const std::string& name, const std::string& extension, std::string& path)
 {
-    std::string path = folder == " " || folder.empty() ? std::string() : folder + "/";
+    path.clear();
+    if (folder != " " && !folder.empty()) {
+        path += folder;
+        path += '/';
+    }
     path += name;
-    if (extension != " " && !extension.empty())
-        path += "." + extension;
-    return ToLowerString(path);
+    if (extension != " " && !extension.empty()) {
+        path += '.';
+        path += extension;
+    }
+    path = ToLowerString(std::move(path));
 }
 
 std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at)
@@ -212,6 +219,7 @@ TVpkOpenError TVpkArchive::ReadTree(TTreeStream& tree, const TVpkEntryFilter& ke
 {
     // Extensions hold folders, which hold names; each list ends with an empty string.
     TTreeString extension, folder, name;
+    std::string path;
     std::size_t parsed = 0;
     for (;;) {
         if (!tree.String(extension))
@@ -230,8 +238,10 @@ TVpkOpenError TVpkArchive::ReadTree(TTreeStream& tree, const TVpkEntryFilter& ke
                     break;
                 if (++parsed % EntriesBetweenLooks == 0 && budget && !budget->Holds())
                     return TVpkOpenError::BudgetPassed;
-                const bool whole = extension.Whole && folder.Whole && name.Whole;
-                const std::string path = whole ? EntryPath(folder.Text, name.Text, extension.Text) : std::string();
+                if (extension.Whole && folder.Whole && name.Whole)
+                    EntryPath(folder.Text, name.Text, extension.Text, path);
+                else
+                    path.clear();
                 if (const TVpkOpenError error = ReadEntry(tree, path, keep, budget); error != TVpkOpenError::None)
                     return error;
             }

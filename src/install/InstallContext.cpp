@@ -75,4 +75,10 @@ void TInstallContext::Pause() const
         std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
+void TInstallContext::BeginPhase(TInstallPhase phase) const
+{
+    if (Hooks.Testing.PhaseBegins)
+        Hooks.Testing.PhaseBegins(phase);
+}
+
 } // namespace NS_KVX

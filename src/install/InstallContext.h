@@ -12,6 +12,11 @@
 
 namespace NS_KVX {
 
+// Where an install's time goes, for a bench to weigh against a plain copy.
+// Reading the game covers the game's files the steps merge with; writing,
+// the steps' own work and the staged files.
+enum class TInstallPhase { Starting, ReadingGame, Writing, Hashing, Marker, Sync, Rename, Removal, Done };
+
 // Seams for tests: the program never sets them, so an install runs with
 // the defaults.
 struct TInstallTestSeams {
@@ -26,6 +31,8 @@ struct TInstallTestSeams {
     bool RefuseRenameFlags = false;
     // The bounds of the install's reading of the game's files.
     TGameReadBounds GameReading{};
+    // Told as each phase begins, on the install's thread.
+    std::function<void(TInstallPhase)> PhaseBegins{};
 };
 
 // How an install reports, apart from the settings.
@@ -63,6 +70,7 @@ public:
     void SetProgress(float value);
     // Sleeps one second unless a test turned the pauses off.
     void Pause() const;
+    void BeginPhase(TInstallPhase phase) const;
 
 private:
     TInstallHooks Hooks;

@@ -153,19 +153,40 @@ bool CommitReplacement(TPendingFile& file, const fs::path& path, TInstallContext
     return false;
 }
 
-bool SyncFileSystemOf(const fs::path& folder, TInstallContext& context)
+TFileSystemSync::~TFileSystemSync()
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        context.NoteFailure(TFileAction::Write, folder, errno);
+    Close();
+}
+
+bool TFileSystemSync::Open(const fs::path& folder, TInstallContext& context)
+{
+    Close();
+    // A "custom" folder may be a link to another disk: the one it leads to is synced.
+    Fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Folder = folder;
+    if (Fd >= 0)
+        return true;
+    context.NoteFailure(TFileAction::Write, folder, errno);
+    return false;
+}
+
+bool TFileSystemSync::Sync(TInstallContext& context) const
+{
+    if (Fd < 0) {
+        context.NoteFailure(TFileAction::Write, Folder, EBADF);
         return false;
     }
-    const bool synced = ::syncfs(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!synced)
-        context.NoteFailure(TFileAction::Write, folder, error);
-    return synced;
+    if (::syncfs(Fd) == 0)
+        return true;
+    context.NoteFailure(TFileAction::Write, Folder, errno);
+    return false;
+}
+
+void TFileSystemSync::Close()
+{
+    if (Fd >= 0)
+        ::close(Fd);
+    Fd = -1;
 }
 
 bool MakeFolder(const fs::path& folder, TInstallContext& context)

@@ -23,7 +23,7 @@ bool IsRegularFile(const std::filesystem::path& path);
 bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // The file holds all the bytes, or it is gone; a file already there is
-// replaced unless createOnly. It is left in memory: one SyncFileSystemOf
+// replaced unless createOnly. It is left in memory: one TFileSystemSync
 // after many files puts them all on the disk at once. The context's hooks can
 // make it fail halfway.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes, bool createOnly,
@@ -37,9 +37,28 @@ std::optional<TPendingFile> PrepareReplacement(const std::filesystem::path& path
                                                TInstallContext& context);
 bool CommitReplacement(TPendingFile& file, const std::filesystem::path& path, TInstallContext& context);
 
-// Every file and folder entry of the file system that holds the folder:
-// what WriteWholeFile left in memory, and the entries of its folders.
-bool SyncFileSystemOf(const std::filesystem::path& folder, TInstallContext& context);
+// Every file and folder entry of the file system that holds a folder, on
+// the disk: what WriteWholeFile left in memory, and the entries of its
+// folders. Opened before those files are written: the system reports a
+// failed write-back only to a sync through a descriptor opened before it
+// came, and it may write a file back long before the sync.
+class TFileSystemSync {
+public:
+    TFileSystemSync() = default;
+    ~TFileSystemSync();
+    TFileSystemSync(const TFileSystemSync&) = delete;
+    TFileSystemSync& operator=(const TFileSystemSync&) = delete;
+
+    // False, noted, when the folder cannot be opened.
+    bool Open(const std::filesystem::path& folder, TInstallContext& context);
+    // False, noted, when the file system reports a failure; false too when not open.
+    bool Sync(TInstallContext& context) const;
+    void Close();
+
+private:
+    int Fd = -1;
+    std::filesystem::path Folder;
+};
 
 // One folder, its parent already there.
 bool MakeFolder(const std::filesystem::path& folder, TInstallContext& context);

@@ -76,16 +76,19 @@ constexpr TWrittenName WrittenNames[] = {
     {"scripts/", "", ".res"},
 };
 
+// Asked of every entry of a game's archives: the folder is split off once
+// and compared whole, which most entries fail at its length.
 bool IsWrittenName(std::string_view relative)
 {
-    for (const TWrittenName& written : WrittenNames) {
-        if (!relative.starts_with(written.Folder))
-            continue;
-        const std::string_view name = relative.substr(written.Folder.size());
-        if (name.find('/') == std::string_view::npos && name.size() >= written.Prefix.size() + written.Suffix.size() &&
+    const std::size_t slash = relative.rfind('/');
+    if (slash == std::string_view::npos)
+        return false;
+    const std::string_view folder = relative.substr(0, slash + 1);
+    const std::string_view name = relative.substr(slash + 1);
+    for (const TWrittenName& written : WrittenNames)
+        if (folder == written.Folder && name.size() >= written.Prefix.size() + written.Suffix.size() &&
             name.starts_with(written.Prefix) && name.ends_with(written.Suffix))
             return true;
-    }
     return false;
 }
 

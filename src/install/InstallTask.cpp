@@ -177,6 +177,31 @@ bool MakeInstallFolders(const TInstallFolders& f, TGame game, TInstallContext& c
     return true;
 }
 
+// The game's files as the steps read them, each read told as a phase of its own.
+class TPhasedGameFiles final : public TGameFiles {
+public:
+    TPhasedGameFiles(const TGameFiles& game, const TInstallContext& context) : Game(game), Context(context) {}
+    using TGameFiles::ReadFile;
+    TGameFileBytes ReadFile(std::string_view path, TSearchPathId id) const override
+    {
+        Context.BeginPhase(TInstallPhase::ReadingGame);
+        TGameFileBytes bytes = Game.ReadFile(path, id);
+        Context.BeginPhase(TInstallPhase::Writing);
+        return bytes;
+    }
+    bool FoundBeforeOurs(std::string_view path) const override
+    {
+        Context.BeginPhase(TInstallPhase::ReadingGame);
+        const bool found = Game.FoundBeforeOurs(path);
+        Context.BeginPhase(TInstallPhase::Writing);
+        return found;
+    }
+
+private:
+    const TGameFiles& Game;
+    const TInstallContext& Context;
+};
+
 } // namespace
 
 std::vector<std::filesystem::path> FoldersMadeFor(const TInstallFolders& f, TGame game)
@@ -207,6 +232,7 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
                    const TPlannedReading& planned)
 {
     context.SetProgress(0);
+    context.BeginPhase(TInstallPhase::ReadingGame);
     TReadBudget budget = context.GameReadBounds().Budget();
     const TGameReading* read =
         planned.Reading && planned.Reading->GameFolder() == folder.GameFolder ? planned.Reading.get() : nullptr;
@@ -216,7 +242,8 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
              : GameSearchPathsIn(folder.GameFolder, settings.Installation.Game, HomeFolder(), &budget);
     const TGameFileReader reader(paths, &budget, GameFilesMerged(), archives);
     const TGameFileRecorder game(reader);
-    const TInstallFolders folders(tree, game, &packs);
+    const TPhasedGameFiles phased(game, context);
+    const TInstallFolders folders(tree, phased, &packs);
     // What was read past a bound is not the game's: nothing of it is
     // written. Only a reading passes it, never the writing between them.
     const auto readingHolds = [&] {
@@ -225,6 +252,7 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
         context.NoteReadingBound(folder.GameFolder, budget.Passed(), budget.PassedBy());
         return false;
     };
+    context.BeginPhase(TInstallPhase::Writing);
     if (!readingHolds() || !MakeInstallFolders(folders, settings.Installation.Game, context))
         return false;
 
@@ -243,6 +271,7 @@ bool InstallToGame(const TPackSource& packs, const TAppSettings& settings, const
         return true;
     // Looked at as the plan looked at the addons it loads before ours.
     std::vector<std::filesystem::path> uncovered;
+    context.BeginPhase(TInstallPhase::ReadingGame);
     if (read && !planned.LoadedOnceKeptAside.empty())
         uncovered = AddonsUsedInsteadOfOurs(paths, folder.Target, &budget, archives, &planned.LoadedOnceKeptAside);
     *used = {game.ReadsMade(),           game.MissesMade(), game.UnreadableReads(), game.UnreadableFiles(),

@@ -141,6 +141,7 @@ bool TInstallTransaction::Begin(std::shared_ptr<const TInstallPlan> plan)
         return false;
     }
     Plan = std::move(plan);
+    Notes.BeginPhase(TInstallPhase::Starting);
     // Again: a link may have come since the plan.
     if (!StaysInsideGameFolder(Plan->Game))
         return false;
@@ -155,7 +156,7 @@ bool TInstallTransaction::Begin(std::shared_ptr<const TInstallPlan> plan)
     // that whatever a kill leaves in the folder is known to be ours. A power
     // cut may empty it: the folder is then kept aside, never removed.
     const fs::path marker = staging.string() + std::string(StagingMarkerSuffix);
-    if (!WriteWholeFile(marker, MarkerHead, true, Notes))
+    if (!StagingSync.Open(Locked.Workspace, Notes) || !WriteWholeFile(marker, MarkerHead, true, Notes))
         return false;
     if (!MakeFolder(staging, Notes)) {
         ::unlink(marker.c_str());
@@ -207,7 +208,9 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
     const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
     if (Mode == TMode::Staged ? !WriteWholeFile(path, bytes, false, Notes) : !PendReplacement(path, bytes))
         return false;
+    Notes.BeginPhase(TInstallPhase::Hashing);
     Written[relative] = {bytes.size(), Sha256Hex(bytes)};
+    Notes.BeginPhase(TInstallPhase::Writing);
     return true;
 }
 
@@ -228,6 +231,7 @@ bool TInstallTransaction::PendReplacement(const fs::path& path, std::string_view
 bool TInstallTransaction::Commit(const TGameFilesUsed& used)
 {
     GameFiles = used;
+    Notes.BeginPhase(TInstallPhase::Marker);
     const bool committed = Mode == TMode::Staged ? CommitStaged() : CommitInPlace();
     if (!committed)
         Rollback();
@@ -255,8 +259,13 @@ bool TInstallTransaction::CommitStaged()
 {
     // One sync of the file system puts every staged file and folder on the
     // disk before the renames, as a sync of each would.
-    if (Staging.empty() || !WriteListingMarker() || !SyncFileSystemOf(Staging, Notes))
+    if (Staging.empty() || !WriteListingMarker())
         return false;
+    Notes.BeginPhase(TInstallPhase::Sync);
+    if (!StagingSync.Sync(Notes))
+        return false;
+    StagingSync.Close();
+    Notes.BeginPhase(TInstallPhase::Rename);
     const bool hadOld = Exists(Locked.Target);
     // As planned, and only while it still holds exactly what its marker lists.
     const bool oldIsRemovable = hadOld &&
@@ -288,8 +297,11 @@ bool TInstallTransaction::CommitStaged()
         else
             KeepAside(upper, PlannedKeeping(upper));
     }
+    Notes.BeginPhase(TInstallPhase::Removal);
     RemoveOldInstalls(removable);
-    return HasInstallMarker(Locked.Target);
+    const bool inPlace = HasInstallMarker(Locked.Target);
+    Notes.BeginPhase(TInstallPhase::Done);
+    return inPlace;
 }
 
 // The marker in the game's folder lists the game's files this install

@@ -28,6 +28,7 @@
 
 #include "files/AtomicFile.h"
 #include "install/InstallContext.h"
+#include "install/InstallFiles.h"
 #include "install/InstallLock.h"
 #include "install/InstallMarker.h"
 #include "install/InstallPlan.h"
@@ -125,6 +126,8 @@ private:
     // What the install asked of the game's files, for the marker.
     TGameFilesUsed GameFiles;
     TInstallContext& Notes;
+    // Opened before the first staged file, synced before the tree goes in.
+    InstallFiles::TFileSystemSync StagingSync;
 };
 
 // The install the page starts: the plan the player answered, of the settings

@@ -21,6 +21,17 @@ constexpr std::size_t MaxAddonEntries = 20000;
 
 using TWrites = std::function<bool(std::string_view)>;
 
+// The walk names each entry as the addon's path, then its own below it: the
+// part below is cut from that name, never worked out element by element.
+std::string RelativeBelow(const fs::path& entry, const fs::path& addon)
+{
+    const std::string& name = entry.native();
+    if (!name.starts_with(addon.native()))
+        return entry.lexically_relative(addon).generic_string();
+    const std::size_t below = name.find_first_not_of('/', addon.native().size());
+    return below == std::string::npos ? std::string() : name.substr(below);
+}
+
 // A subfolder that cannot be read is passed over, never the end of the
 // walk: the files the game uses may lie in the next one.
 bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase, TReadBudget* budget)
@@ -31,7 +42,7 @@ bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool a
     for (; !error && it != fs::recursive_directory_iterator() && seen++ < MaxAddonEntries;) {
         if (budget && !budget->Holds())
             return false;
-        std::string relative = it->path().lexically_relative(addon).generic_string();
+        std::string relative = RelativeBelow(it->path(), addon);
         if (anyCase)
             relative = ToLowerString(std::move(relative));
         std::error_code typeError;

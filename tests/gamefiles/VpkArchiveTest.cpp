@@ -46,6 +46,24 @@ TEST_F(VpkArchiveTest, EveryEntryReadsBackInBothVersionsWhereverItsBytesLie)
     }
 }
 
+// An archive packed on Windows may list its names in any case; the engine
+// finds them whatever the case it is asked in, and so do we.
+TEST_F(VpkArchiveTest, EntriesListedInAnyCaseAreFoundInAnyCase)
+{
+    const std::vector<TVpkFile> mixed = {
+        {"Scripts/HUD_Textures.TXT", "\"sprites/640_hud\" { }", TVpkPlace::Inline},
+        {"Resource/Valve_English.txt", "\xFF\xFEl\0"s, TVpkPlace::Preload},
+        {"ReadMe", "no folder, no extension", TVpkPlace::Inline},
+    };
+    const TVpkOpenResult archive = TVpkArchive::Open(WriteVpk(Scratch, "pak01", mixed, 2));
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(archive->Read("scripts/hud_textures.txt"), mixed[0].Bytes);
+    EXPECT_EQ(archive->Read("SCRIPTS/hud_textures.Txt"), mixed[0].Bytes);
+    EXPECT_EQ(archive->Read("resource/valve_english.txt"), mixed[1].Bytes);
+    EXPECT_EQ(archive->Read("readme"), mixed[2].Bytes);
+    EXPECT_TRUE(archive->Lists("Scripts/HUD_Textures.TXT"));
+}
+
 // Each refused directory says why: the reader of the game's files takes one
 // the engine cannot open either as holding nothing of the game's, but one
 // past our bounds as holding files that are not known.

@@ -8,15 +8,20 @@
 // tree with "cp -r" followed by "sync" in the same run, and prints the
 // times side by side (the best of three rounds): the plan, which the
 // player's first question waits for, must take no longer than the copy, and
-// the whole install at most twice as long. Then, after an install, runs the
-// page's check and the plan handed its reading, which must use it, and
-// prints the archive directory bytes and the plan's time beside those of
-// the plan alone. Then installs into a hostile game
+// the whole install at most twice as long. Each round installs where no
+// earlier install stands (the bench removes the last round's tree and copy
+// untimed), as the copy goes where nothing stands: no removal of a replaced
+// install is timed on either side. The phases of the fastest install round
+// are printed after the ratios. Then, after an install, runs the page's
+// check and the plan handed its reading, which must use it, and prints the
+// archive directory bytes and the plan's time beside those of the plan
+// alone. Then installs into a hostile game
 // folder (a gameinfo.txt of 30,000 search paths, one archive named in many
 // letter cases and by links, 5,000 loose files), which must take no more
 // than 5 seconds.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +71,37 @@ double Seconds(TClock::duration duration)
 {
     return std::chrono::duration<double>(duration).count();
 }
+
+// The time an install spends in each phase, from the context's phase seam.
+struct TPhaseTimes {
+    static constexpr std::size_t Count = std::size_t(TInstallPhase::Done) + 1;
+    std::array<TClock::duration, Count> Spent{};
+    TInstallPhase Current = TInstallPhase::Starting;
+    TClock::time_point Since = TClock::now();
+    TClock::duration Plan{};
+
+    // What the phases told before now was the plan's, begun at start.
+    void PlanEnded(TClock::time_point start)
+    {
+        Since = TClock::now();
+        Plan = Since - start;
+        Spent = {};
+        Current = TInstallPhase::Starting;
+    }
+
+    void Begin(TInstallPhase phase)
+    {
+        const TClock::time_point now = TClock::now();
+        Spent[std::size_t(Current)] += now - Since;
+        Current = phase;
+        Since = now;
+    }
+};
+
+constexpr std::array<const char*, TPhaseTimes::Count> PhaseNames{
+    "clearing leftovers, staging folder", "reading the game's files", "generating, writing the staged files",
+    "hashing what was written", "the marker", "sync of the file system", "renames into place",
+    "removal of the replaced install", "after"};
 
 constexpr double CopyRatioLimit = 2.0;
 constexpr int BenchRounds = 3;
@@ -291,20 +327,28 @@ int main(int argc, char* argv[])
     TClock::duration plan = TClock::duration::max();
     TClock::duration install = TClock::duration::max();
     TClock::duration copying = TClock::duration::max();
+    TPhaseTimes fastestPhases;
     for (int round = 0; round < BenchRounds; ++round) {
         ::sync();
         const TClock::time_point installStart = TClock::now();
         bool installed = false;
+        TPhaseTimes phases;
+        TInstallHooks timed = noPauses;
+        timed.Testing.PhaseBegins = [&phases](TInstallPhase phase) { phases.Begin(phase); };
         {
-            TInstallContext context(noPauses);
+            TInstallContext context(timed);
             TInstallTransaction transaction(context);
             TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, custom.u16string(), work / "home", transaction);
-            plan = std::min(plan, TClock::now() - installStart);
+            phases.PlanEnded(installStart);
+            plan = std::min(plan, phases.Plan);
             installed =
                 planned.Outcome == TPlanOutcome::Ready &&
                 RunInstall(transaction, std::make_shared<const TInstallPlan>(std::move(planned.Plan)), packs, settings);
         }
-        install = std::min(install, TClock::now() - installStart);
+        if (TClock::now() - installStart < install) {
+            install = TClock::now() - installStart;
+            fastestPhases = phases;
+        }
 
         const fs::path copied = work / ("copy" + std::to_string(round));
         const std::string copy = "cp -r '" + (custom / "kvx").string() + "' '" + copied.string() + "' && sync";
@@ -336,6 +380,9 @@ int main(int argc, char* argv[])
                 "cp -r, then sync: %.3f s\nplan to cp -r and sync: %.2f (limit 1.0)\n"
                 "install to cp -r and sync: %.2f (limit %.1f)\n",
                 Seconds(plan), Seconds(install), Seconds(copying), planRatio, ratio, CopyRatioLimit);
+    std::printf("the fastest install round by phase:\n  %-40s %.3f s\n", "plan", Seconds(fastestPhases.Plan));
+    for (std::size_t phase = 0; phase + 1 < TPhaseTimes::Count; ++phase)
+        std::printf("  %-40s %.3f s\n", PhaseNames[phase], Seconds(fastestPhases.Spent[phase]));
     if (ratio > CopyRatioLimit || planRatio > 1.0)
         return 1;
 
