@@ -440,9 +440,12 @@ TEST_F(IniFileTest, ReadingALargeFileIsLinear)
         }
         return least;
     };
+    // Eight times the bytes: linear costs about 8 times as much, quadratic
+    // 64. The bound sits far from both, as a processor shared with other
+    // tests slows one run more than another.
     const auto small = costOf(1024 * 1024);
-    const auto large = costOf(4 * 1024 * 1024);
-    EXPECT_LT(large, 8 * small) << "1 MiB: " << small.count() << " ns, 4 MiB: " << large.count() << " ns";
+    const auto large = costOf(8 * 1024 * 1024);
+    EXPECT_LT(large, 24 * small) << "1 MiB: " << small.count() << " ns, 8 MiB: " << large.count() << " ns";
 }
 
 TEST_F(IniFileTest, EmptySectionDoesNotExist)
