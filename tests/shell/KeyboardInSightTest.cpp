@@ -20,6 +20,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ShellTestSupport.h"
 #include "common/WaitFor.h"
@@ -296,9 +300,29 @@ QString LabelTextCut(const QLabel& label)
         .arg(label.height());
 }
 
+// Why a visible control of page reaches past x 0..width of root, or a
+// label of it shows its text cut; or nothing.
+QString CutWithin(const QWidget& page, const QWidget& root, int width)
+{
+    for (const QWidget* widget : page.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const int left = widget->mapTo(&root, QPoint(0, 0)).x();
+        if (left < 0 || left + widget->width() > width)
+            return QStringLiteral("%1 at x %2..%3 is cut by the %4 px there are")
+                .arg(NameOf(widget))
+                .arg(left)
+                .arg(left + widget->width() - 1)
+                .arg(width);
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            if (const QString cut = LabelTextCut(*label); !cut.isEmpty())
+                return cut;
+    }
+    return {};
+}
+
 // Why the page does not take the area's width whole: it scrolls sideways,
-// or a control of it reaches past the area's right edge, or a label of it
-// shows its text cut; or nothing.
+// or a control or text of it is cut; or nothing.
 QString CutAcross(const TF_Main& window)
 {
     const QWidget* area = window.Scr_Page->viewport();
@@ -308,21 +332,7 @@ QString CutAcross(const TF_Main& window)
             .arg(page->width())
             .arg(page->minimumSizeHint().expandedTo(page->minimumSize()).width())
             .arg(area->width());
-    for (const QWidget* widget : page->findChildren<QWidget*>()) {
-        if (!widget->isVisible())
-            continue;
-        const int left = widget->mapTo(area, QPoint(0, 0)).x();
-        if (left < 0 || left + widget->width() > area->width())
-            return QStringLiteral("%1 at x %2..%3 is cut by the area's %4 px")
-                .arg(NameOf(widget))
-                .arg(left)
-                .arg(left + widget->width() - 1)
-                .arg(area->width());
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            if (const QString cut = LabelTextCut(*label); !cut.isEmpty())
-                return cut;
-    }
-    return {};
+    return CutWithin(*page, *area, area->width());
 }
 
 class ScreenFitFocus : public ShellFixture {
@@ -504,6 +514,35 @@ TEST_F(ScreenFitFocus, TheFirstPagesFitTheAreasWidthForEveryGame)
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Narrowed to their least size, the first pages still show every text
+// whole, whatever game is chosen: their wrapped captions and tips narrow no
+// further than their rows hold them.
+TEST_F(ScreenFitFocus, TheFirstPagesShowEveryTextAtTheirLeastSize)
+{
+    StartSmall();
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> pages{
+        {"Game", [this] { return std::make_unique<TF_Game>(nullptr, Data); }},
+        {"Install To Game", [this] { return std::make_unique<TF_InstallToGame>(nullptr, Data); }},
+    };
+    QStringList faults;
+    for (TGame game = 0; game < GameCount; ++game) {
+        Data.Settings.Installation.Game = game;
+        for (const auto& [name, make] : pages) {
+            const std::unique_ptr<QWidget> page = make();
+            page->resize(page->minimumSizeHint().expandedTo(page->minimumSize()));
+            page->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+            QTest::qWait(20);
+            if (const QString fault = CutWithin(*page, *page, page->width()); !fault.isEmpty())
+                faults << QStringLiteral("%1, %2 at %3 px: %4")
+                              .arg(QString::fromStdU16String(GameName(game)), QString::fromLatin1(name))
+                              .arg(page->width())
+                              .arg(fault);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The arrows walk a crosshair grid to its last row and across to the Edit
