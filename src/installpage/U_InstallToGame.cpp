@@ -39,6 +39,15 @@ constexpr std::uint16_t NormalGlyphImage = 3;
 constexpr int RowHeight = 48;
 constexpr int HeaderWidth = 120;
 constexpr int FolderGlyphSize = 32;
+constexpr int TopPanelHeight = 270;
+constexpr int TopPanelMargin = 10;
+// The tips' width and their gap from the folder rows where the page has the
+// room it was made for. On a narrower page the tips wrap onto more lines,
+// down to the least width at which they still fit the panel's height, and
+// the gap gives way down to the part the tips column keeps as its margin.
+constexpr int TipsWidth = 400;
+constexpr int TipsGap = 30;
+constexpr int TipsLeastGap = 10;
 
 const QString CustomFolderTip1 = QStringLiteral("The install creates the \"custom\" folder if it is missing.");
 const QString CustomFolderTip2 = QStringLiteral(
@@ -174,6 +183,23 @@ QWidget* Row(const QString& name, QWidget* parent)
     return row;
 }
 
+// The tips beside the folder rows, which narrow no further than their
+// wrapped texts still fit the column's height.
+class TTipsColumn : public QWidget {
+public:
+    TTipsColumn(int room, QWidget* parent) : QWidget(parent), Room(room) {}
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QWidget::minimumSizeHint();
+        least.setWidth(LeastWidthForHeight(*this, Room, least.width(), maximumWidth()));
+        return least;
+    }
+
+private:
+    int Room;
+};
+
 } // namespace
 
 QColor TInstallButton::CaptionColor() const
@@ -245,11 +271,12 @@ QWidget* TF_InstallToGame::BuildTopPanel()
 {
     auto* top = new QWidget(this);
     top->setObjectName("Pnl_Main_Top");
-    top->setFixedHeight(270);
+    top->setFixedHeight(TopPanelHeight);
     auto* layout = new QHBoxLayout(top);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(30);
+    layout->setContentsMargins(TopPanelMargin, TopPanelMargin, TopPanelMargin, TopPanelMargin);
+    layout->setSpacing(0);
     layout->addWidget(BuildGameAndPathPanel(), 1);
+    layout->addSpacerItem(new QSpacerItem(TipsGap - TipsLeastGap, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     layout->addWidget(BuildTipsPanel());
     return top;
 }
@@ -319,11 +346,11 @@ QWidget* TF_InstallToGame::BuildGameAndPathPanel()
 
 QWidget* TF_InstallToGame::BuildTipsPanel()
 {
-    auto* panel = new QWidget(this);
+    auto* panel = new TTipsColumn(TopPanelHeight - 2 * TopPanelMargin, this);
     panel->setObjectName("Pnl_Tips");
-    panel->setFixedWidth(400);
+    panel->setMaximumWidth(TipsLeastGap + TipsWidth);
     auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(0, 8, 0, 8);
+    layout->setContentsMargins(TipsLeastGap, 8, 0, 8);
     auto* bevel = new QFrame(panel);
     bevel->setObjectName("Bvl_Tips");
     bevel->setFrameShape(QFrame::VLine);

@@ -44,6 +44,13 @@ constexpr std::uint16_t NoGlyphImage = 1;
 constexpr QSize GlyphSize(24, 24);
 constexpr QSize GamePictureSize(398, 224);
 constexpr int RowHeight = 44;
+// The widths the two columns under the game tiles were laid out for: the
+// feature column takes no more, and gives up width with the quick start
+// where the page is narrower than it was made for.
+constexpr int FeatureColumnWidth = 580;
+constexpr int LanguageCaptionWidth = 374;
+constexpr int LanguageRowHeight = 48;
+constexpr int LanguageRowMargin = 4;
 
 // One row of the availability table: which game groups offer the feature.
 struct TFeatureRow {
@@ -88,6 +95,28 @@ void SetTextColor(QLabel* label, const QColor& color)
     label->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
 }
 
+// A caption that wraps onto the lines its row holds: it narrows down to the
+// least width at which its text still fits the row's height.
+class TRowCaption : public QLabel {
+public:
+    TRowCaption(const QString& text, int room, QWidget* parent) : QLabel(text, parent), Room(room)
+    {
+        setWordWrap(true);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QLabel::minimumSizeHint();
+        // On one line, with room to spare for the label's margins.
+        const int oneLine = least.width() + fontMetrics().horizontalAdvance(text());
+        least.setWidth(LeastWidthForHeight(*this, Room, least.width(), oneLine));
+        return least;
+    }
+
+private:
+    int Room;
+};
+
 } // namespace
 
 void FillLanguageComboBox(QComboBox& box, const std::function<const char16_t*(TLanguage)>& name)
@@ -113,7 +142,7 @@ TF_Game::TF_Game(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
 
     auto* settings = new QHBoxLayout;
     settings->setSpacing(0);
-    settings->addWidget(BuildFeatureColumn());
+    settings->addWidget(BuildFeatureColumn(), 1);
     auto* separator = Line(QFrame::VLine, this);
     separator->setLineWidth(4);
     settings->addWidget(separator);
@@ -166,8 +195,7 @@ QWidget* TF_Game::BuildFeatureColumn()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName("Pnl_Settings_Left");
-    // Wide enough for the longest caption and game name in the fonts of this system.
-    panel->setFixedWidth(580);
+    panel->setMaximumWidth(FeatureColumnWidth);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(10, 0, 0, 10);
     column->setSpacing(0);
@@ -231,20 +259,21 @@ QWidget* TF_Game::BuildQuickStartColumn()
 
     auto* languageRow = new QWidget(panel);
     languageRow->setObjectName("Pnl_KvxLanguage");
-    languageRow->setFixedHeight(48);
+    languageRow->setFixedHeight(LanguageRowHeight);
     auto* line = new QHBoxLayout(languageRow);
-    line->setContentsMargins(0, 4, 0, 4);
-    Lbl_KvxLanguage = new QLabel(QStringLiteral("KVX features language (scoreboard, textures, etc):"), languageRow);
+    line->setContentsMargins(0, LanguageRowMargin, 0, LanguageRowMargin);
+    Lbl_KvxLanguage = new TRowCaption(QStringLiteral("KVX features language (scoreboard, textures, etc):"),
+                                      LanguageRowHeight - 2 * LanguageRowMargin, languageRow);
     Lbl_KvxLanguage->setObjectName("Lbl_KvxLanguage");
-    Lbl_KvxLanguage->setWordWrap(true);
-    Lbl_KvxLanguage->setFixedWidth(374);
+    Lbl_KvxLanguage->setMaximumWidth(LanguageCaptionWidth);
     CB_KvxLanguage = new QComboBox(languageRow);
     CB_KvxLanguage->setObjectName("CB_KvxLanguage");
     CB_KvxLanguage->setFixedWidth(200);
     CB_KvxLanguage->setMaxVisibleItems(20);
-    line->addWidget(Lbl_KvxLanguage);
+    // The caption takes the room up to its width; what is left stays after the box.
+    line->addWidget(Lbl_KvxLanguage, 1);
     line->addWidget(CB_KvxLanguage);
-    line->addStretch(1);
+    line->addStretch(0);
     column->addWidget(languageRow);
     return panel;
 }

@@ -183,6 +183,22 @@ void SetWidthAtLeast(QWidget* control, int width)
     control->setSizePolicy(policy);
 }
 
+int LeastWidthForHeight(const QWidget& widget, int height, int narrow, int wide)
+{
+    wide = std::max(narrow, wide);
+    if (widget.heightForWidth(wide) > height)
+        return wide;
+    // The height a wrapped text needs only grows as its width shrinks.
+    while (narrow < wide) {
+        const int middle = narrow + (wide - narrow) / 2;
+        if (widget.heightForWidth(middle) <= height)
+            wide = middle;
+        else
+            narrow = middle + 1;
+    }
+    return wide;
+}
+
 void EnableControlGroup(bool enabled, QWidget* r, QWidget* g, QWidget* b, QWidget* a)
 {
     for (QWidget* control : {r, g, b, a})

@@ -49,6 +49,10 @@ void UnhighlightLabelAndEdit(QLabel* label, QWidget* edit);
 // item) needs more, so no text is cut in a wider face.
 void SetWidthAtLeast(QWidget* control, int width);
 
+// The least width, from narrow up to wide, at which the widget's wrapped
+// texts still fit in height; wide where they need more even there.
+int LeastWidthForHeight(const QWidget& widget, int height, int narrow, int wide);
+
 void EnableControlGroup(bool enabled, QWidget* r, QWidget* g, QWidget* b, QWidget* a);
 // Gives the four colour spin edits the range 0..255.
 void SetupSpinEdits(QSpinBox* r, QSpinBox* g, QSpinBox* b, QSpinBox* a);

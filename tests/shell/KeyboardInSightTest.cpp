@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -19,6 +20,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "ShellTestSupport.h"
 #include "common/WaitFor.h"
@@ -27,6 +32,7 @@
 #include "installpage/U_InstallToGame.h"
 #include "platform/Dialogs.h"
 #include "platform/widgets/TileStrip.h"
+#include "shell/U_Game.h"
 
 using namespace NS_KVX;
 
@@ -270,6 +276,65 @@ bool PageAreaScrolls(const TF_Main& window)
     return window.Scr_Page->verticalScrollBar()->maximum() > 0 || window.Scr_Page->horizontalScrollBar()->maximum() > 0;
 }
 
+// The pages a player meets first, which take the page area's width on every
+// screen these tests run on, down to a 1366x768 laptop's at 125 %.
+bool FitsTheAreasWidth(const TF_Main& window, const QAction* button)
+{
+    return button == window.BarBtn_Game || button == window.BarBtn_InstallToGame;
+}
+
+// Why a label does not show its whole text, or nothing.
+QString LabelTextCut(const QLabel& label)
+{
+    if (label.text().trimmed().isEmpty())
+        return {};
+    const QSize needs = label.wordWrap() ? QSize(label.width(), label.heightForWidth(label.width())) : label.sizeHint();
+    if (needs.width() <= label.width() && needs.height() <= label.height())
+        return {};
+    return QStringLiteral("%1 needs %2x%3 for \"%4\", has %5x%6")
+        .arg(NameOf(&label))
+        .arg(needs.width())
+        .arg(needs.height())
+        .arg(label.text())
+        .arg(label.width())
+        .arg(label.height());
+}
+
+// Why a visible control of page reaches past x 0..width of root, or a
+// label of it shows its text cut; or nothing.
+QString CutWithin(const QWidget& page, const QWidget& root, int width)
+{
+    for (const QWidget* widget : page.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const int left = widget->mapTo(&root, QPoint(0, 0)).x();
+        if (left < 0 || left + widget->width() > width)
+            return QStringLiteral("%1 at x %2..%3 is cut by the %4 px there are")
+                .arg(NameOf(widget))
+                .arg(left)
+                .arg(left + widget->width() - 1)
+                .arg(width);
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            if (const QString cut = LabelTextCut(*label); !cut.isEmpty())
+                return cut;
+    }
+    return {};
+}
+
+// Why the page does not take the area's width whole: it scrolls sideways,
+// or a control or text of it is cut; or nothing.
+QString CutAcross(const TF_Main& window)
+{
+    const QWidget* area = window.Scr_Page->viewport();
+    const QWidget* page = window.Page();
+    if (window.Scr_Page->horizontalScrollBar()->maximum() > 0)
+        return QStringLiteral("the page is %1 px wide (%2 at least) in a %3 px area and scrolls sideways")
+            .arg(page->width())
+            .arg(page->minimumSizeHint().expandedTo(page->minimumSize()).width())
+            .arg(area->width());
+    return CutWithin(*page, *area, area->width());
+}
+
 class ScreenFitFocus : public ShellFixture {
 protected:
     // The program at its least size on the screen, active.
@@ -366,7 +431,8 @@ TEST_F(ScreenFitFocus, TabShowsEveryControlItReaches)
 // needs them further, and then no further; so the page's tabs, switches and
 // first lines show whole. A page that fits the window's width or height at
 // its least size never scrolls that way, and its tile grids lay out only
-// the columns that show.
+// the columns that show. The first pages a player meets fit the area's
+// width whole.
 TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
 {
     TF_Main& window = StartSmall();
@@ -416,9 +482,67 @@ TEST_F(ScreenFitFocus, EveryPageOpensAtItsTop)
                         faults << how + fault;
             if (const QString fault = ScrollsNeedlessly(window); !fault.isEmpty())
                 faults << how + fault;
+            if (FitsTheAreasWidth(window, button))
+                if (const QString fault = CutAcross(window); !fault.isEmpty())
+                    faults << how + fault;
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The first pages fit the area's width whatever game is chosen: the game's
+// name and its folder's example are the widest texts they show.
+TEST_F(ScreenFitFocus, TheFirstPagesFitTheAreasWidthForEveryGame)
+{
+    TF_Main& window = StartSmall();
+    QStringList faults;
+    for (TGame game = 0; game < GameCount; ++game) {
+        window.BarBtn_Click(window.BarBtn_Game);
+        auto* choice = qobject_cast<TF_Game*>(window.Page());
+        ASSERT_NE(choice, nullptr);
+        choice->TC_Games->setCurrentIndex(int(game));
+        QTest::keyClick(choice->TC_Games, Qt::Key_Space);
+        ASSERT_EQ(Data.Settings.Installation.Game, game);
+        for (QAction* button : {window.BarBtn_Game, window.BarBtn_InstallToGame}) {
+            window.BarBtn_Click(button);
+            ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == button && window.isEnabled(); },
+                                         "the page opened"));
+            QTest::qWait(20);
+            if (const QString fault = CutAcross(window); !fault.isEmpty())
+                faults << QStringLiteral("%1, %2: %3")
+                              .arg(QString::fromStdU16String(GameName(game)), button->text().trimmed(), fault);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << ScreenOf(window) << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Narrowed to their least size, the first pages still show every text
+// whole, whatever game is chosen: their wrapped captions and tips narrow no
+// further than their rows hold them.
+TEST_F(ScreenFitFocus, TheFirstPagesShowEveryTextAtTheirLeastSize)
+{
+    StartSmall();
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> pages{
+        {"Game", [this] { return std::make_unique<TF_Game>(nullptr, Data); }},
+        {"Install To Game", [this] { return std::make_unique<TF_InstallToGame>(nullptr, Data); }},
+    };
+    QStringList faults;
+    for (TGame game = 0; game < GameCount; ++game) {
+        Data.Settings.Installation.Game = game;
+        for (const auto& [name, make] : pages) {
+            const std::unique_ptr<QWidget> page = make();
+            page->resize(page->minimumSizeHint().expandedTo(page->minimumSize()));
+            page->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+            QTest::qWait(20);
+            if (const QString fault = CutWithin(*page, *page, page->width()); !fault.isEmpty())
+                faults << QStringLiteral("%1, %2 at %3 px: %4")
+                              .arg(QString::fromStdU16String(GameName(game)), QString::fromLatin1(name))
+                              .arg(page->width())
+                              .arg(fault);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The arrows walk a crosshair grid to its last row and across to the Edit
