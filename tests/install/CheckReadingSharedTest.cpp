@@ -37,9 +37,7 @@ protected:
     {
         TInstallContext context(Hooks);
         TInstallTransaction install(context);
-        TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, Custom.u16string(), Home, install);
-        ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
-        planned = PrepareMadeCustomFolder(std::move(planned), install);
+        const TPlannedInstall planned = PlanAsThePageDoes(Custom, Home, install);
         ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
         ASSERT_TRUE(RunInstall(install, std::make_shared<const TInstallPlan>(planned.Plan), Packs(), Settings()));
         ASSERT_FALSE(RecordedContents(Custom / "kvx").GameReads.empty());

@@ -27,8 +27,7 @@ protected:
 
     TPlannedInstall Plan(TInstallTransaction& install)
     {
-        TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, Custom.u16string(), Home, install);
-        return PrepareMadeCustomFolder(std::move(planned), install);
+        return PlanAsThePageDoes(Custom, Home, install);
     }
 
     // The install as the page runs it with every question answered Yes.

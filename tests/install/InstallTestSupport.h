@@ -23,6 +23,7 @@
 
 #include "common/PackFolder.h"
 #include "install/InstallFiles.h"
+#include "install/InstallPlan.h"
 #include "install/InstallTask.h"
 #include "model/AppSettings.h"
 #include "packdata/PackTestSupport.h"
@@ -30,6 +31,18 @@
 namespace KvxTest {
 
 namespace fs = std::filesystem;
+
+// The Deathmatch install into `custom` planned as the page plans it, with
+// "custom" made where the plan asks for it.
+inline NS_KVX::TPlannedInstall PlanAsThePageDoes(const fs::path& custom, const fs::path& home,
+                                                 NS_KVX::TInstallTransaction& install)
+{
+    NS_KVX::TPlannedInstall planned =
+        NS_KVX::PlanInstall(NS_KVX::Games::Hl2Deathmatch, custom.u16string(), home, install);
+    if (planned.Outcome != NS_KVX::TPlanOutcome::Ready)
+        return planned;
+    return NS_KVX::PrepareMadeCustomFolder(std::move(planned), install);
+}
 
 // Every file and folder below the root, as paths relative to it with "/".
 inline std::set<std::string> TreeBelow(const fs::path& root)

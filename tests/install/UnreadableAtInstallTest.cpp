@@ -27,9 +27,7 @@ protected:
         fs::rename(PackData(), PackDataAway());
         TInstallContext context(Hooks);
         TInstallTransaction install(context);
-        TPlannedInstall planned = PlanInstall(Games::Hl2Deathmatch, Custom.u16string(), Home, install);
-        ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
-        planned = PrepareMadeCustomFolder(std::move(planned), install);
+        const TPlannedInstall planned = PlanAsThePageDoes(Custom, Home, install);
         ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
         const std::vector<TAskedQuestion> asked = QuestionsOf(planned.Plan);
         ASSERT_TRUE(std::any_of(asked.begin(), asked.end(), [](const TAskedQuestion& question) {
