@@ -12,10 +12,11 @@ TGameFileBytes TGameFileRecorder::ReadFile(std::string_view path, TSearchPathId 
         if (!lookup.Unreadable) {
             Record.Misses.insert({std::string(path), id});
         } else {
-            Record.UnreadablesAsked.insert({std::string(path), id});
+            TUnreadableGameFile unreadable = Reader.UnreadableOf(path, lookup);
+            Record.UnreadablesAsked.insert({std::string(path), id, unreadable.Addon});
             if (std::find(unreadables.begin(), unreadables.end(), path) == unreadables.end()) {
                 unreadables.emplace_back(path);
-                Record.UnreadableFiles.push_back(Reader.UnreadableOf(path, lookup));
+                Record.UnreadableFiles.push_back(std::move(unreadable));
             }
         }
         std::vector<std::filesystem::path>& bounds = Record.PastOurBounds;

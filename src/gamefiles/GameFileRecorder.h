@@ -17,10 +17,13 @@
 
 namespace NS_KVX {
 
-// A file a read asked for that the game does not have.
+// A file a read asked for that the game does not have, or has but cannot read.
 struct TGameFileAsked {
     std::string Path;
     TSearchPathId Id = TSearchPathId::Game;
+    // The addon that lists an unreadable file; empty for the game's own and
+    // for a file not found.
+    std::string Addon{};
 
     auto operator<=>(const TGameFileAsked&) const = default;
 };
@@ -44,7 +47,7 @@ public:
     const std::vector<std::string>& UnreadableReads() const { return Record.Unreadables; }
     // The same, each with where it lies.
     const std::vector<TUnreadableGameFile>& UnreadableFiles() const { return Record.UnreadableFiles; }
-    // The same as asked, each with its search path once, for the marker.
+    // The same as asked, each with its search path and addon once, for the marker.
     std::vector<TGameFileAsked> UnreadablesAsked() const
     {
         return {Record.UnreadablesAsked.begin(), Record.UnreadablesAsked.end()};

@@ -87,9 +87,10 @@ public:
     }
 
 private:
-    // What the install left out for want of them: still so, or the game's
-    // file reads now and installing again adds it. One the game has nowhere
-    // now would be left out again.
+    // What the install left out for want of them: still so, the game's file
+    // reads now and installing again adds it, or it is found nowhere now and
+    // installing again does what it does for any file the game lacks. One
+    // whose script the install read under another name is told by that read.
     bool CheckUnreadables(const std::vector<TGameFileAsked>& unreadables, const std::set<std::string_view>& copiedStems,
                           std::vector<TGameFileChange>& changes)
     {
@@ -105,8 +106,20 @@ private:
             else if (now != &Unknown && *now)
                 changes.push_back(
                     {.Kind = TGameChange::FilesReadableNow, .Path = unreadable.Path, .Addon = (*now)->Addon});
+            else if (now != &Unknown && !copiedStems.contains(StemOf(unreadable.Path)))
+                changes.push_back(GoneChange(unreadable));
         }
         return true;
+    }
+
+    // An unreadable file found nowhere now, with whether the addon that
+    // listed it is gone or only lists it no more.
+    TGameFileChange GoneChange(const TGameFileAsked& unreadable) const
+    {
+        return {.Kind = TGameChange::UnreadableGone,
+                .Path = unreadable.Path,
+                .Addon = unreadable.Addon,
+                .AddonGone = !unreadable.Addon.empty() && RemovalKind(unreadable.Addon) == TGameChange::AddonRemoved};
     }
 
     // Each path once, however often it is recorded; nothing once a bound is

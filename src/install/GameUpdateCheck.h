@@ -31,6 +31,7 @@ enum class TGameChange {
     FilesGone,             // the game's own version is found nowhere now
     FilesUnreadable,       // the game has it but it cannot be read (in Addon when an addon's)
     FilesReadableNow,      // unreadable when installed, so left out, and read now (from Addon when an addon's)
+    UnreadableGone,        // unreadable when installed, so left out, and found nowhere now (Addon listed it then)
     AddonRemoved,          // an addon that gave it is gone
     AddonFileRemoved,      // an addon that gave it is there but gives it no more
     EarlierCopyBeforeOurs, // an earlier install of ours (Addon) is loaded before ours and hides it
@@ -49,6 +50,9 @@ struct TGameFileChange {
     // lacked the file then. Never claimed unless the change is made from a
     // record of such a copy.
     bool Copied = false;
+    // For UnreadableGone of an addon's file: the addon itself is gone, not
+    // only that file of it.
+    bool AddonGone = false;
     // The game an install made for another game was made for; nothing when
     // an earlier version's marker does not tell it apart from others.
     std::optional<TGame> MadeFor{};
@@ -104,9 +108,9 @@ struct TGameCheck {
 
 // Every recorded file of the install in `installed` that the game now gives
 // otherwise, every one it looked for and did not find that the game has
-// now, and every one it could not read that is still unreadable or reads
-// now. A file found at the same place (relative to the game) with the same
-// bytes, or with the same bytes elsewhere among the game's own, has not
+// now, and every one it could not read that is still unreadable, reads now
+// or is found nowhere now. A file found at the same place (relative to the
+// game) with the same bytes, or with the same bytes elsewhere among the game's own, has not
 // changed. A recorded path outside the game (absolute, or with "..") is never read.
 TGameCheck CheckGameFiles(const std::filesystem::path& installed, const TGameSearchPaths& game,
                           const TGameCheckBounds& bounds = {});

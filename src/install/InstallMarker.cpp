@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 // The headings of a marker's sections. Each record is one line below its
 // heading and a section ends at an empty line or the end; the names a record
 // holds are escaped, so no name can end a line, a record or a section. The
-// first two are read as earlier versions wrote them, with names whole.
+// first two are read as earlier versions wrote them, with names whole; the
+// third as they wrote it, without the addon of an unreadable file.
 constexpr std::string_view EarlierListLine = "Files (SHA-256, size in bytes, path):";
 constexpr std::string_view EarlierReadsLine =
     "The game's files merged with (SHA-256, search path, path, where found):";
@@ -30,8 +31,10 @@ constexpr std::string_view ListLine = "Files, names escaped (SHA-256, size in by
 constexpr std::string_view ReadsLine =
     "The game's files merged with, names escaped (SHA-256, search path, path, where found, addon):";
 constexpr std::string_view MissesLine = "The game's files looked for and not found, names escaped (search path, path):";
-constexpr std::string_view UnreadablesLine =
+constexpr std::string_view EarlierUnreadablesLine =
     "The game's files found but unreadable, names escaped (search path, path):";
+constexpr std::string_view UnreadablesLine =
+    "The game's files found but unreadable, names escaped (search path, path, addon):";
 constexpr std::string_view GameLine = "Made for the game (its number in KVX):";
 // How every marker of ours begins.
 constexpr std::string_view MarkerHead = "KVX ";
@@ -239,20 +242,22 @@ std::optional<TGameFileRead> EarlierReadLine(std::string_view line)
                          std::string(line.substr(pathEnd + 1)), std::string(line.substr(0, Sha256HexLength)), {}};
 }
 
-// "<game|mod> <path>", the path escaped: a miss or an unreadable file.
-std::optional<TGameFileAsked> AskedLine(std::string_view line)
+// "<game|mod> <path>", the path escaped: a miss, or an unreadable file as
+// earlier versions wrote it; with `withAddon`, " <addon>" after it, escaped.
+std::optional<TGameFileAsked> AskedLine(std::string_view line, bool withAddon)
 {
     const std::vector<std::string_view> fields = Fields(line);
-    if (fields.size() != 2)
+    if (fields.size() != (withAddon ? 3u : 2u))
         return std::nullopt;
     const std::optional<TSearchPathId> id = IdOfWord(fields[0]);
     std::optional<std::string> path = Unescaped(fields[1]);
-    if (!id || !path)
+    std::optional<std::string> addon = withAddon ? Unescaped(fields[2]) : std::string();
+    if (!id || !path || !addon)
         return std::nullopt;
-    return TGameFileAsked{std::move(*path), *id};
+    return TGameFileAsked{std::move(*path), *id, std::move(*addon)};
 }
 
-enum class TSection { None, Game, Reads, EarlierReads, Misses, Unreadables, List, EarlierList };
+enum class TSection { None, Game, Reads, EarlierReads, Misses, Unreadables, EarlierUnreadables, List, EarlierList };
 
 TSection SectionOf(std::string_view heading)
 {
@@ -262,6 +267,7 @@ TSection SectionOf(std::string_view heading)
         {EarlierReadsLine, TSection::EarlierReads},
         {MissesLine, TSection::Misses},
         {UnreadablesLine, TSection::Unreadables},
+        {EarlierUnreadablesLine, TSection::EarlierUnreadables},
         {ListLine, TSection::List},
         {EarlierListLine, TSection::EarlierList},
     };
@@ -289,11 +295,12 @@ void AddRecord(TMarkerContents& contents, TSection section, std::string_view lin
                 contents.GameReads.push_back(std::move(*read));
         return;
     case TSection::Misses:
-    case TSection::Unreadables: {
+    case TSection::Unreadables:
+    case TSection::EarlierUnreadables: {
         std::vector<TGameFileAsked>& asked =
             section == TSection::Misses ? contents.GameMisses : contents.GameUnreadables;
         if (asked.size() < MaxRecords)
-            if (auto file = AskedLine(line))
+            if (auto file = AskedLine(line, section == TSection::Unreadables))
                 asked.push_back(std::move(*file));
         return;
     }
@@ -363,13 +370,15 @@ TInstalledState StateByList(const fs::path& folder, const TFileList& files)
     return seen == files.size() ? TInstalledState::Unchanged : TInstalledState::PartlyRemoved;
 }
 
-void AddAskedSection(std::string& text, std::string_view heading, const std::vector<TGameFileAsked>& files)
+void AddAskedSection(std::string& text, std::string_view heading, const std::vector<TGameFileAsked>& files,
+                     bool withAddon)
 {
     if (files.empty())
         return;
     text += std::string(heading) + "\n";
     for (const TGameFileAsked& file : files)
-        text += std::string(IdWord(file.Id)) + " " + Escaped(file.Path) + "\n";
+        text += std::string(IdWord(file.Id)) + " " + Escaped(file.Path) +
+                (withAddon ? " " + Escaped(file.Addon) : std::string()) + "\n";
     text += "\n";
 }
 
@@ -387,10 +396,10 @@ std::string MarkerText(std::string head, const TMarkerContents& contents)
                     Escaped(read.Source) + " " + Escaped(read.Addon) + "\n";
         text += "\n";
     }
-    AddAskedSection(text, MissesLine, contents.GameMisses);
+    AddAskedSection(text, MissesLine, contents.GameMisses, false);
     // Before the list, which runs to the end: a version that knows no such
     // section passes over it as over any line outside its sections.
-    AddAskedSection(text, UnreadablesLine, contents.GameUnreadables);
+    AddAskedSection(text, UnreadablesLine, contents.GameUnreadables, true);
     if (contents.Files) {
         text += std::string(ListLine) + "\n";
         for (const auto& [path, file] : *contents.Files)

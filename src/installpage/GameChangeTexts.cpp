@@ -76,13 +76,15 @@ TPartsApart PartsApart(const std::vector<TMergedPart>& parts)
 }
 
 // What installing while the game's files of these parts are gone does: the
-// parts ours serves alone lose the game's share, the others are left out.
-QString WhatInstallingNowDoes(const std::vector<TMergedPart>& parts)
+// parts ours serves alone lose the game's share, the others are left out,
+// and with them the copies of ours the last install wrote, where it wrote any.
+QString WhatInstallingNowDoes(const std::vector<TMergedPart>& parts, bool copied = true)
 {
     const auto [lost, alone] = PartsApart(parts);
     QStringList does;
     if (!lost.isEmpty() || alone.isEmpty())
-        does << QStringLiteral("leave %1 out and remove the KVX-HUD's copies of them")
+        does << (copied ? QStringLiteral("leave %1 out and remove the KVX-HUD's copies of them")
+                        : QStringLiteral("leave %1 out again"))
                     .arg(lost.isEmpty() ? QStringLiteral("these files") : WordsText(lost));
     if (!alone.isEmpty())
         does << QStringLiteral("write the KVX-HUD's own icon lists alone for %1, without the game's other icons")
@@ -148,6 +150,32 @@ QString NewFilesParagraph(const TCause& cause, const QString& addon, const QStri
     default: break;
     }
     return {};
+}
+
+// Left out for want of reading them when the KVX-HUD was installed, and found
+// nowhere now: installing again does what it does for any file the game
+// lacks, and the game's own may come back once Steam has finished.
+QString UnreadableGoneParagraph(const std::vector<const TGameFileChange*>& files, const QString& gameFolder)
+{
+    const TGameFileChange& first = *files.front();
+    const QString parts = LeftOutPartsOf(files);
+    const QString does = WhatInstallingNowDoes(PartsOf(files), false);
+    if (first.Addon.empty())
+        return QStringLiteral("The game's own files for %1 could not be read in %2 when the KVX-HUD was installed, "
+                              "so the KVX-HUD was installed without %1, and now they are not found there at all. "
+                              "%3 Installing again now would %4: wait until Steam has finished, which may bring the "
+                              "game's files back.")
+            .arg(parts, gameFolder, SteamMayBeBusy.toString(), does);
+    const QString addonNow = first.AddonGone
+                                 ? QStringLiteral("The addon \"%1\", whose files for %2 could not be read when the "
+                                                  "KVX-HUD was installed, was removed since")
+                                 : QStringLiteral("The addon \"%1\" no longer has the files for %2 that could not be "
+                                                  "read when the KVX-HUD was installed");
+    return addonNow.arg(NameText(first.Addon), parts) +
+           QStringLiteral(", and the game has none of its own for them in %1: the KVX-HUD was installed without %2, "
+                          "and installing again now would %3. If Steam is updating or verifying the game, wait until "
+                          "it has finished, which may bring the game's own files back.")
+               .arg(gameFolder, parts, does);
 }
 
 QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileChange*>& files,
@@ -244,6 +272,7 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
                               "adds them, merged with the game's.")
             .arg(parts, gameFolder);
     }
+    case TGameChange::UnreadableGone: return UnreadableGoneParagraph(files, gameFolder);
     case TGameChange::FilesGone:
         return (PartsOf(files).empty() ? QStringLiteral("These files of the game were not found in %2: %1.")
                                              .arg(FilesText(files), gameFolder)
@@ -275,11 +304,14 @@ TGameChangeQuestion GameChangeQuestion(const TGameCheck& check, TGame game)
     for (const auto& [cause, files] : causes) {
         if (paragraphs.size() < MostChangeParagraphs)
             paragraphs << ChangeParagraph(cause, files, Quoted(check.GameFolder), game);
-        // Installing again loses what is gone or unreadable, brings back nothing the game
-        // leaves out, and replaces another game's interface in a shared folder.
+        // Installing again loses what is gone or unreadable, brings back
+        // nothing the game leaves out, replaces another game's interface in a
+        // shared folder, and, while what was left out unreadable is gone,
+        // gains nothing waiting for Steam would not, but may write an icon
+        // list of ours alone over the game's own that Steam brings back.
         question.Dangerous = question.Dangerous || cause.Kind == TGameChange::FilesGone ||
-                             cause.Kind == TGameChange::FilesUnreadable || cause.Kind == TGameChange::OursDropped ||
-                             !files.front()->SharedCustom.empty();
+                             cause.Kind == TGameChange::FilesUnreadable || cause.Kind == TGameChange::UnreadableGone ||
+                             cause.Kind == TGameChange::OursDropped || !files.front()->SharedCustom.empty();
     }
     if (causes.size() > std::size_t(MostChangeParagraphs))
         paragraphs << QStringLiteral("And %1 more changes of the game's files or of addons, which installing again "

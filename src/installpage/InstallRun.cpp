@@ -545,7 +545,7 @@ void TInstallRun::GameChecked(const TCheckRequest& request, const std::optional<
     TAnswered answered{true, {}, {}};
     for (const TGameFileChange& change : check->Changes) {
         const std::optional<TMergedPart> part = MergedPartOf(change.Path);
-        if (part && change.Kind == TGameChange::FilesGone)
+        if (part && (change.Kind == TGameChange::FilesGone || change.Kind == TGameChange::UnreadableGone))
             answered.PartsLeftOut.push_back(*part);
         if (part && change.Kind == TGameChange::FilesUnreadable)
             answered.PartsUnreadable.push_back(*part);

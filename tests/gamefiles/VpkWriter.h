@@ -9,6 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -107,6 +110,25 @@ inline std::filesystem::path WriteVpk(const std::filesystem::path& folder, const
     if (!archiveData.empty())
         WriteBytes(folder / (stem + "_000.vpk"), archiveData);
     return directory;
+}
+
+// Writes "<stem>_dir.vpk" in the folder again, with every entry among
+// `paths` it reads now but those `dropped`, their bytes in "<stem>_000.vpk":
+// the archive as an update leaves it, no longer listing those files.
+inline void RewriteVpkWithout(const std::filesystem::path& folder, const std::string& stem,
+                              const std::vector<std::string>& paths, const std::set<std::string>& dropped)
+{
+    std::vector<TVpkFile> kept;
+    {
+        const NS_KVX::TVpkOpenResult archive = NS_KVX::TVpkArchive::Open(folder / (stem + "_dir.vpk"));
+        if (!archive)
+            throw std::runtime_error("the archive to rewrite does not open: " + (folder / stem).string());
+        for (const std::string& path : paths)
+            if (!dropped.contains(path))
+                if (std::optional<std::string> bytes = archive->Read(path))
+                    kept.push_back({path, std::move(*bytes), TVpkPlace::Archive});
+    }
+    WriteVpk(folder, stem, kept);
 }
 
 // A version 1 directory file listing `fillers` empty entries

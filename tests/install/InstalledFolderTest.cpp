@@ -120,7 +120,7 @@ TEST(InstalledFolder, MarkerNamesReadBackWholeWhateverTheirBytes)
         (*contents.Files)[name] = {text.size(), Sha256Hex(text)};
         contents.GameReads.push_back({name, TSearchPathId::Mod, "/games/a b/" + name, Sha256Hex(name), "zz " + name});
         contents.GameMisses.push_back({name, TSearchPathId::Game});
-        contents.GameUnreadables.push_back({name, TSearchPathId::Mod});
+        contents.GameUnreadables.push_back({name, TSearchPathId::Mod, "zz " + name});
     }
     const std::string marker = MarkerText("KVX 2.4\n", contents);
     WriteFile(folder / InstallMarkerFileName, marker);
@@ -129,8 +129,9 @@ TEST(InstalledFolder, MarkerNamesReadBackWholeWhateverTheirBytes)
     EXPECT_EQ(InstalledState(folder), TInstalledState::Unchanged);
 }
 
-// A marker records what the game had unreadable, and an earlier version's,
-// without that record, reads as it did. A section this version does not know,
+// A marker records what the game had unreadable and the addon that listed
+// it, and an earlier version's, without that record or without the addons,
+// reads as it did. A section this version does not know,
 // as a later one may write, is passed over: its lines are neither records nor
 // listed files, so the install still reads as unchanged.
 TEST(InstalledFolder, AMarkerReadsAcrossVersions)
@@ -142,9 +143,12 @@ TEST(InstalledFolder, AMarkerReadsAcrossVersions)
                               hash + " game scripts/hud_textures.txt |gameinfo_path|hl2mp_pak_dir.vpk \n\n";
     const std::string misses = "The game's files looked for and not found, names escaped (search path, path):\n"
                                "mod scripts/weapon_pistol.txt\n\n";
-    const std::string unreadables =
+    const std::string unreadablesWithoutAddons =
         "The game's files found but unreadable, names escaped (search path, path):\nmod scripts/weapon_pistol.ctx\n"
         "game scripts/mod_textures.txt\n\n";
+    const std::string unreadables = "The game's files found but unreadable, names escaped (search path, path, "
+                                    "addon):\nmod scripts/weapon_pistol.ctx \n"
+                                    "game scripts/mod_textures.txt zzz%20addon_dir.vpk\n\n";
     const std::string later =
         "Something a later version records:\nmod scripts/weapon_smg1.ctx\n" + hash + " 5 x.res\n\n";
     const std::string list = "Files, names escaped (SHA-256, size in bytes, path):\n" + Sha256Hex("Scheme {}") +
@@ -156,9 +160,11 @@ TEST(InstalledFolder, AMarkerReadsAcrossVersions)
         {"scripts/hud_textures.txt", TSearchPathId::Game, "|gameinfo_path|hl2mp_pak_dir.vpk", hash, ""});
     earlier.GameMisses.push_back({"scripts/weapon_pistol.txt", TSearchPathId::Mod});
     earlier.Files = TFileList{{"resource/clientscheme.res", {9, Sha256Hex("Scheme {}")}}};
-    TMarkerContents today = earlier;
-    today.GameUnreadables = {{"scripts/weapon_pistol.ctx", TSearchPathId::Mod},
-                             {"scripts/mod_textures.txt", TSearchPathId::Game}};
+    TMarkerContents withoutAddons = earlier;
+    withoutAddons.GameUnreadables = {{"scripts/weapon_pistol.ctx", TSearchPathId::Mod},
+                                     {"scripts/mod_textures.txt", TSearchPathId::Game}};
+    TMarkerContents today = withoutAddons;
+    today.GameUnreadables.back().Addon = "zzz addon_dir.vpk";
 
     const std::string head = "KVX 2.4\nThis folder was installed by KVX.\n";
     const std::string written = game + reads + misses + unreadables + list;
@@ -171,6 +177,11 @@ TEST(InstalledFolder, AMarkerReadsAcrossVersions)
     };
     const TCase cases[] = {
         {"an earlier version's", game + reads + misses + list, earlier, game + reads + misses + list},
+        {"a version's that recorded no addons", game + reads + misses + unreadablesWithoutAddons + list, withoutAddons,
+         game + reads + misses +
+             "The game's files found but unreadable, names escaped (search path, path, addon):\n"
+             "mod scripts/weapon_pistol.ctx \ngame scripts/mod_textures.txt \n\n" +
+             list},
         {"this version's", written, today, written},
         {"a later version's", game + reads + misses + unreadables + later + list, today, written},
     };

@@ -1,7 +1,8 @@
 // An install made while Steam updates the game finds the pack's directory
 // but not its data: it leaves out the parts merged with those files and
 // records them. The later check says whether they read now, so that
-// installing again brings those parts, or are still unreadable.
+// installing again brings those parts, are still unreadable, or are found
+// nowhere now, the game's own or an addon's.
 
 #include <algorithm>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "install/GameReadingTestSupport.h"
 #include "install/GameUpdateCheck.h"
 #include "install/InstallMarker.h"
+#include "install/MergedParts.h"
 
 namespace {
 
@@ -37,6 +39,22 @@ protected:
     }
 
     TGameCheck Check() { return CheckGameFiles(Custom.u16string(), Games::Hl2Deathmatch, Home); }
+
+    // The game's pack as an update leaves it, its data in place and those files no longer listed.
+    void PackWithout(const std::set<std::string>& dropped)
+    {
+        RewriteVpkWithout(Custom.parent_path(), "hl2mp_pak", GameFilesMerged(), dropped);
+    }
+
+    // The install as the page runs it, every question answered Yes.
+    void InstallAgain()
+    {
+        TInstallContext context(Hooks);
+        TInstallTransaction install(context);
+        const TPlannedInstall planned = PlanAsThePageDoes(Custom, Home, install);
+        ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
+        ASSERT_TRUE(RunInstall(install, std::make_shared<const TInstallPlan>(planned.Plan), Packs(), Settings()));
+    }
 };
 
 std::set<std::string> PathsOf(const std::vector<TGameFileAsked>& files)
@@ -83,6 +101,93 @@ TEST_F(UnreadableAtInstall, TheCheckTellsWhetherWhatWasLeftOutReadsNow)
             told.insert(change.Path);
         }
         EXPECT_EQ(told, unreadable);
+    }
+}
+
+// Left out unreadable, then no longer listed anywhere: the check tells
+// those files apart from the ones that read now, with the addon that listed
+// them and whether it is gone; installing again writes the HUD's icon list
+// of ours alone and leaves the weapon without a script out again.
+TEST_F(UnreadableAtInstall, TheCheckTellsWhatWasLeftOutUnreadableAndIsFoundNowhereNow)
+{
+    const std::set<std::string> gone = {"scripts/hud_textures.txt", "scripts/weapon_pistol.ctx"};
+    ASSERT_NO_FATAL_FAILURE(InstallWhileTheDataIsAway());
+    const std::set<std::string> unreadable = PathsOf(RecordedContents(Custom / "kvx").GameUnreadables);
+    for (const std::string& path : gone)
+        ASSERT_TRUE(unreadable.contains(path)) << path;
+    fs::rename(PackDataAway(), PackData());
+    PackWithout(gone);
+
+    const TGameCheck check = Check();
+    ASSERT_TRUE(check.Finished);
+    std::set<std::string> told;
+    for (const TGameFileChange& change : check.Changes) {
+        const bool isGone = gone.contains(change.Path);
+        EXPECT_EQ(change.Kind, isGone ? TGameChange::UnreadableGone : TGameChange::FilesReadableNow) << change.Path;
+        EXPECT_EQ(change.Addon, "") << change.Path;
+        EXPECT_FALSE(change.Copied) << change.Path;
+        told.insert(change.Path);
+    }
+    EXPECT_EQ(told, unreadable);
+
+    ASSERT_NO_FATAL_FAILURE(InstallAgain());
+    EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
+    EXPECT_FALSE(fs::exists(Custom / "kvx/scripts/weapon_pistol.txt"));
+    EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/weapon_smg1.txt"));
+    EXPECT_EQ(CheckInstalledTree(Custom / "kvx"), "");
+}
+
+// An addon after ours lists the HUD's icon list, but its data file is gone:
+// the install leaves the list out and records the addon with it. Once the
+// addon is removed, or lists the file no more, and the game has no list of
+// its own, the check names the addon and whether it is gone.
+TEST_F(UnreadableAtInstall, AnAddonsFileLeftOutUnreadableAndGoneNowNamesTheAddon)
+{
+    const std::string list = "sprites/zzz\n{\n\tTextureData\n\t{\n\t\tzzz_addon_icon\n\t\t{\n\t\t\tfile "
+                             "sprites/zzz\n\t\t\tx 0\n\t\t\ty 0\n\t\t\twidth 8\n\t\t\theight 8\n\t\t}\n\t}\n}\n";
+    struct TCase {
+        const char* What;
+        std::function<void()> Addon;
+        bool AddonGone;
+    };
+    const TCase cases[] = {
+        {"the addon removed",
+         [this] {
+             fs::remove(Custom / "zzz_addon_dir.vpk");
+             fs::remove(Custom / "zzz_addon_000.vpk");
+         },
+         true},
+        {"the addon without the list",
+         [this] {
+             WriteVpk(Custom, "zzz_addon", {{"materials/zzz/readme.txt", "zzz", TVpkPlace::Archive}});
+         },
+         false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Custom = MakeFakeGame(Scratch / c.What / "Steam/steamapps", Games::Hl2Deathmatch);
+        Settings().Installation.UnpackPath = Custom.u16string();
+        WriteVpk(Custom, "zzz_addon", {{"scripts/hud_textures.txt", list, TVpkPlace::Archive}});
+        fs::remove(Custom / "zzz_addon_000.vpk");
+        ASSERT_NO_FATAL_FAILURE(InstallAgain());
+        const std::vector<TGameFileAsked> recorded = RecordedContents(Custom / "kvx").GameUnreadables;
+        ASSERT_EQ(recorded.size(), 1u);
+        EXPECT_EQ(recorded.front().Path, "scripts/hud_textures.txt");
+        EXPECT_EQ(recorded.front().Addon, "zzz_addon_dir.vpk");
+        ASSERT_FALSE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
+
+        c.Addon();
+        PackWithout({"scripts/hud_textures.txt"});
+        const TGameCheck check = Check();
+        ASSERT_TRUE(check.Finished);
+        const TGameFileChange expected{.Kind = TGameChange::UnreadableGone,
+                                       .Path = "scripts/hud_textures.txt",
+                                       .Addon = "zzz_addon_dir.vpk",
+                                       .AddonGone = c.AddonGone};
+        EXPECT_EQ(check.Changes, std::vector<TGameFileChange>{expected});
+
+        ASSERT_NO_FATAL_FAILURE(InstallAgain());
+        EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
     }
 }
 

@@ -12,11 +12,14 @@
 #include <QRegularExpression>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include "gamefiles/VpkWriter.h"
 #include "install/CheckEnders.h"
 #include "install/InstallMarker.h"
+#include "install/MergedParts.h"
 #include "installpage/InstallPageTestSupport.h"
 #include "steam/SteamTestSupport.h"
 #include "installpage/InstallPageTexts.h"
@@ -314,6 +317,104 @@ TEST_F(GameChange, AnAddonsUnreadableIconListIsNamedAndNeverMergedWithTheStockLi
             "read when the KVX-HUD was installed, so the KVX-HUD was installed without the HUD's icons. Installing "
             "again now adds them, merged with the addon's.")))
             << LastMessage().toStdString();
+        Page.reset();
+    }
+}
+
+// Left out unreadable, then listed nowhere: the game's own files gone from
+// its pack, or the addon that listed them removed or listing them no more,
+// with no list of the game's below. The page says so, what installing now
+// does and that waiting for Steam may bring the game's files back, with No as
+// the default; Yes installs at once, which writes the HUD's icon list of
+// ours alone and still leaves the weapon out.
+TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingDoes)
+{
+    const std::string list = "sprites/zzz\n{\n\tTextureData\n\t{\n\t\tzzz_addon_icon\n\t\t{\n\t\t\tfile "
+                             "sprites/zzz\n\t\t\tx 0\n\t\t\ty 0\n\t\t\twidth 8\n\t\t\theight 8\n\t\t}\n\t}\n}\n";
+    const auto packWithout = [this](const std::set<std::string>& dropped) {
+        RewriteVpkWithout(Game(), "hl2mp_pak", GameFilesMerged(), dropped);
+    };
+    const auto addonUnreadable = [this, &list] {
+        WriteVpk(Custom, "zzz_addon", {{"scripts/hud_textures.txt", list, TVpkPlace::Archive}});
+        fs::remove(Custom / "zzz_addon_000.vpk");
+    };
+    const QString alone = QStringLiteral("write the KVX-HUD's own icon lists alone for the HUD's icons, without the "
+                                         "game's other icons");
+    const QString addonsSay = QStringLiteral(
+        ", and the game has none of its own for them in \"%1\": the KVX-HUD was installed without the HUD's icons, "
+        "and installing again now would %2. If Steam is updating or verifying the game, wait until it has finished, "
+        "which may bring the game's own files back.");
+    struct TCase {
+        const char* What;
+        std::function<void()> LeaveOut;
+        int QuestionsAtInstall;
+        std::function<void()> Since;
+        QString Told;
+        std::vector<const char*> WeaponsLeftOut;
+    };
+    const TCase cases[] = {
+        {"the game's own gone from its pack",
+         [this] { fs::rename(Game() / "hl2mp_pak_000.vpk", Scratch / "hl2mp_pak_000.vpk"); }, 1,
+         [this, &packWithout] {
+             fs::rename(Scratch / "hl2mp_pak_000.vpk", Game() / "hl2mp_pak_000.vpk");
+             packWithout({"scripts/hud_textures.txt", "scripts/weapon_pistol.ctx"});
+         },
+         QStringLiteral("The game's own files for the weapons' icons and crosshairs and the HUD's icons could not be "
+                        "read in \"%1\" when the KVX-HUD was installed, so the KVX-HUD was installed without the "
+                        "weapons' icons and crosshairs and the HUD's icons, and now they are not found there at all. "
+                        "Steam may be updating or verifying the game, or moving it to another library. Installing "
+                        "again now would leave the weapons' icons and crosshairs out again, and %2: wait until Steam "
+                        "has finished, which may bring the game's files back."),
+         {"scripts/weapon_pistol.txt"}},
+        {"the addon removed", addonUnreadable, 2,
+         [this, &packWithout] {
+             packWithout({"scripts/hud_textures.txt"});
+             fs::remove(Custom / "zzz_addon_dir.vpk");
+         },
+         QStringLiteral("The addon \"zzz_addon_dir.vpk\", whose files for the HUD's icons could not be read when the "
+                        "KVX-HUD was installed, was removed since") +
+             addonsSay,
+         {}},
+        {"the addon without the list", addonUnreadable, 2,
+         [this, &packWithout] {
+             packWithout({"scripts/hud_textures.txt"});
+             WriteVpk(Custom, "zzz_addon", {{"materials/zzz/readme.txt", "zzz", TVpkPlace::Archive}});
+         },
+         QStringLiteral("The addon \"zzz_addon_dir.vpk\" no longer has the files for the HUD's icons that could "
+                        "not be read when the KVX-HUD was installed") +
+             addonsSay,
+         {}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE(c.What);
+        Steam = Scratch / ("library" + std::to_string(i)) / "steamapps";
+        ChooseDeathmatch(Steam);
+        c.LeaveOut();
+        Dialogs->Clear();
+        for (int question = 0; question < c.QuestionsAtInstall; ++question)
+            Dialogs->QueueYes();
+        Install();
+        ASSERT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+        ASSERT_FALSE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
+        Page.reset();
+
+        c.Since();
+        Dialogs->Clear();
+        Dialogs->QueueYes();
+        OpenAndLetItCheck();
+        ASSERT_GE(Dialogs->Calls().size(), 1u);
+        const Dialogs::TDialogCall asked = Dialogs->Calls().front();
+        EXPECT_EQ(asked.Default, Dialogs::TDefaultAnswer::No);
+        EXPECT_TRUE(asked.Text.contains(c.Told.arg(QString::fromStdString(Game().string()), alone)))
+            << asked.Text.toStdString();
+        ASSERT_TRUE(InstallEnds());
+        // Yes to the page's question was Yes to what it told: nothing more is asked.
+        EXPECT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
+        EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
+        for (const char* leftOut : c.WeaponsLeftOut)
+            EXPECT_FALSE(fs::exists(Custom / "kvx" / leftOut)) << leftOut;
+        EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/weapon_smg1.txt"));
         Page.reset();
     }
 }
