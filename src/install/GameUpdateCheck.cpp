@@ -104,8 +104,7 @@ private:
                 changes.push_back(
                     UnreadableChange(unreadable.Path, unreadable.Id, copiedStems.contains(StemOf(unreadable.Path))));
             else if (now != &Unknown && *now)
-                changes.push_back(
-                    {.Kind = TGameChange::FilesReadableNow, .Path = unreadable.Path, .Addon = (*now)->Addon});
+                changes.push_back(ReadableNowChange(unreadable, **now));
             else if (now != &Unknown && !copiedStems.contains(StemOf(unreadable.Path)))
                 changes.push_back(GoneChange(unreadable));
         }
@@ -120,6 +119,18 @@ private:
                 .Path = unreadable.Path,
                 .Addon = unreadable.Addon,
                 .AddonGone = !unreadable.Addon.empty() && RemovalKind(unreadable.Addon) == TGameChange::AddonRemoved};
+    }
+
+    // An unreadable file that reads now: where it was unreadable, or, when
+    // the addon that listed it gives it no more, from wherever the game reads it now.
+    TGameFileChange ReadableNowChange(const TGameFileAsked& unreadable, const TGameFileRead& now) const
+    {
+        if (unreadable.Addon.empty() || unreadable.Addon == now.Addon)
+            return {.Kind = TGameChange::FilesReadableNow, .Path = unreadable.Path, .Addon = now.Addon};
+        return {.Kind = TGameChange::UnreadableAddonLeft,
+                .Path = unreadable.Path,
+                .Addon = unreadable.Addon,
+                .AddonGone = RemovalKind(unreadable.Addon) == TGameChange::AddonRemoved};
     }
 
     // Each path once, however often it is recorded; nothing once a bound is

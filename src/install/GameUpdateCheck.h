@@ -32,6 +32,7 @@ enum class TGameChange {
     FilesUnreadable,       // the game has it but it cannot be read (in Addon when an addon's)
     FilesReadableNow,      // unreadable when installed, so left out, and read now (from Addon when an addon's)
     UnreadableGone,        // unreadable when installed, so left out, and found nowhere now (Addon listed it then)
+    UnreadableAddonLeft,   // unreadable in Addon when installed, so left out, and read now from elsewhere
     AddonRemoved,          // an addon that gave it is gone
     AddonFileRemoved,      // an addon that gave it is there but gives it no more
     EarlierCopyBeforeOurs, // an earlier install of ours (Addon) is loaded before ours and hides it
@@ -50,8 +51,8 @@ struct TGameFileChange {
     // lacked the file then. Never claimed unless the change is made from a
     // record of such a copy.
     bool Copied = false;
-    // For UnreadableGone of an addon's file: the addon itself is gone, not
-    // only that file of it.
+    // For UnreadableGone and UnreadableAddonLeft: the addon itself is gone,
+    // not only that file of it.
     bool AddonGone = false;
     // The game an install made for another game was made for; nothing when
     // an earlier version's marker does not tell it apart from others.

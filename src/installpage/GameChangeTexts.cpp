@@ -152,6 +152,24 @@ QString NewFilesParagraph(const TCause& cause, const QString& addon, const QStri
     return {};
 }
 
+// The addon whose files for the parts could not be read when the KVX-HUD was
+// installed, and how it gives them no more: removed, or no longer listing
+// them where the game has none, or the game reads them elsewhere now.
+QString AddonLeftText(const TGameFileChange& first, const QString& parts)
+{
+    QStringView text;
+    if (first.AddonGone)
+        text = u"The addon \"%1\", whose files for %2 could not be read when the KVX-HUD was installed, was removed "
+               u"since";
+    else if (first.Kind == TGameChange::UnreadableGone)
+        text = u"The addon \"%1\" no longer has the files for %2 that could not be read when the KVX-HUD was "
+               u"installed";
+    else
+        text = u"The game no longer takes the files for %2 from the addon \"%1\", where they could not be read when "
+               u"the KVX-HUD was installed";
+    return text.toString().arg(NameText(first.Addon), parts);
+}
+
 // Left out for want of reading them when the KVX-HUD was installed, and found
 // nowhere now: installing again does what it does for any file the game
 // lacks, and the game's own may come back once Steam has finished.
@@ -166,12 +184,7 @@ QString UnreadableGoneParagraph(const std::vector<const TGameFileChange*>& files
                               "%3 Installing again now would %4: wait until Steam has finished, which may bring the "
                               "game's files back.")
             .arg(parts, gameFolder, SteamMayBeBusy.toString(), does);
-    const QString addonNow = first.AddonGone
-                                 ? QStringLiteral("The addon \"%1\", whose files for %2 could not be read when the "
-                                                  "KVX-HUD was installed, was removed since")
-                                 : QStringLiteral("The addon \"%1\" no longer has the files for %2 that could not be "
-                                                  "read when the KVX-HUD was installed");
-    return addonNow.arg(NameText(first.Addon), parts) +
+    return AddonLeftText(first, parts) +
            QStringLiteral(", and the game has none of its own for them in %1: the KVX-HUD was installed without %2, "
                           "and installing again now would %3. If Steam is updating or verifying the game, wait until "
                           "it has finished, which may bring the game's own files back.")
@@ -273,6 +286,13 @@ QString ChangeParagraph(const TCause& cause, const std::vector<const TGameFileCh
             .arg(parts, gameFolder);
     }
     case TGameChange::UnreadableGone: return UnreadableGoneParagraph(files, gameFolder);
+    case TGameChange::UnreadableAddonLeft: {
+        const QString parts = LeftOutPartsOf(files);
+        return AddonLeftText(*files.front(), parts) +
+               QStringLiteral(", so the KVX-HUD was installed without %1. The game reads other files for them now, "
+                              "which can be read: installing again now adds them, merged with those.")
+                   .arg(parts);
+    }
     case TGameChange::FilesGone:
         return (PartsOf(files).empty() ? QStringLiteral("These files of the game were not found in %2: %1.")
                                              .arg(FilesText(files), gameFolder)

@@ -139,9 +139,11 @@ TEST_F(UnreadableAtInstall, TheCheckTellsWhatWasLeftOutUnreadableAndIsFoundNowhe
 
 // An addon after ours lists the HUD's icon list, but its data file is gone:
 // the install leaves the list out and records the addon with it. Once the
-// addon is removed, or lists the file no more, and the game has no list of
-// its own, the check names the addon and whether it is gone.
-TEST_F(UnreadableAtInstall, AnAddonsFileLeftOutUnreadableAndGoneNowNamesTheAddon)
+// addon is removed, or lists the file no more, the check names the addon and
+// whether it is gone, and whether the game has a list of its own to merge
+// with now; installing again writes the list, and the next check finds
+// nothing changed.
+TEST_F(UnreadableAtInstall, AnAddonsFileLeftOutUnreadableIsToldByTheAddonOnceItGivesItNoMore)
 {
     const std::string list = "sprites/zzz\n{\n\tTextureData\n\t{\n\t\tzzz_addon_icon\n\t\t{\n\t\t\tfile "
                              "sprites/zzz\n\t\t\tx 0\n\t\t\ty 0\n\t\t\twidth 8\n\t\t\theight 8\n\t\t}\n\t}\n}\n";
@@ -149,23 +151,27 @@ TEST_F(UnreadableAtInstall, AnAddonsFileLeftOutUnreadableAndGoneNowNamesTheAddon
         const char* What;
         std::function<void()> Addon;
         bool AddonGone;
+        bool GameListGone;
+        TGameChange Told;
+    };
+    const auto removed = [this] {
+        fs::remove(Custom / "zzz_addon_dir.vpk");
+        fs::remove(Custom / "zzz_addon_000.vpk");
+    };
+    const auto withoutTheList = [this] {
+        WriteVpk(Custom, "zzz_addon", {{"materials/zzz/readme.txt", "zzz", TVpkPlace::Archive}});
     };
     const TCase cases[] = {
-        {"the addon removed",
-         [this] {
-             fs::remove(Custom / "zzz_addon_dir.vpk");
-             fs::remove(Custom / "zzz_addon_000.vpk");
-         },
-         true},
-        {"the addon without the list",
-         [this] {
-             WriteVpk(Custom, "zzz_addon", {{"materials/zzz/readme.txt", "zzz", TVpkPlace::Archive}});
-         },
-         false},
+        {"the addon removed, the game's list gone", removed, true, true, TGameChange::UnreadableGone},
+        {"the addon without the list, the game's list gone", withoutTheList, false, true, TGameChange::UnreadableGone},
+        {"the addon removed, the game's list there", removed, true, false, TGameChange::UnreadableAddonLeft},
+        {"the addon without the list, the game's list there", withoutTheList, false, false,
+         TGameChange::UnreadableAddonLeft},
     };
-    for (const TCase& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const TCase& c = cases[i];
         SCOPED_TRACE(c.What);
-        Custom = MakeFakeGame(Scratch / c.What / "Steam/steamapps", Games::Hl2Deathmatch);
+        Custom = MakeFakeGame(Scratch / ("library" + std::to_string(i)) / "steamapps", Games::Hl2Deathmatch);
         Settings().Installation.UnpackPath = Custom.u16string();
         WriteVpk(Custom, "zzz_addon", {{"scripts/hud_textures.txt", list, TVpkPlace::Archive}});
         fs::remove(Custom / "zzz_addon_000.vpk");
@@ -177,10 +183,11 @@ TEST_F(UnreadableAtInstall, AnAddonsFileLeftOutUnreadableAndGoneNowNamesTheAddon
         ASSERT_FALSE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
 
         c.Addon();
-        PackWithout({"scripts/hud_textures.txt"});
+        if (c.GameListGone)
+            PackWithout({"scripts/hud_textures.txt"});
         const TGameCheck check = Check();
         ASSERT_TRUE(check.Finished);
-        const TGameFileChange expected{.Kind = TGameChange::UnreadableGone,
+        const TGameFileChange expected{.Kind = c.Told,
                                        .Path = "scripts/hud_textures.txt",
                                        .Addon = "zzz_addon_dir.vpk",
                                        .AddonGone = c.AddonGone};
@@ -188,6 +195,9 @@ TEST_F(UnreadableAtInstall, AnAddonsFileLeftOutUnreadableAndGoneNowNamesTheAddon
 
         ASSERT_NO_FATAL_FAILURE(InstallAgain());
         EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
+        const TGameCheck after = Check();
+        ASSERT_TRUE(after.Finished);
+        EXPECT_TRUE(after.Changes.empty());
     }
 }
 

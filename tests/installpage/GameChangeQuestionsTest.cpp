@@ -326,7 +326,8 @@ TEST_F(GameChange, AnAddonsUnreadableIconListIsNamedAndNeverMergedWithTheStockLi
 // with no list of the game's below. The page says so, what installing now
 // does and that waiting for Steam may bring the game's files back, with No as
 // the default; Yes installs at once, which writes the HUD's icon list of
-// ours alone and still leaves the weapon out.
+// ours alone and still leaves the weapon out. Where the game's own list
+// reads below the addon gone, installing merges with it, Yes the default.
 TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingDoes)
 {
     const std::string list = "sprites/zzz\n{\n\tTextureData\n\t{\n\t\tzzz_addon_icon\n\t\t{\n\t\t\tfile "
@@ -349,7 +350,9 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
         std::function<void()> LeaveOut;
         int QuestionsAtInstall;
         std::function<void()> Since;
+        // With %1 for the game's folder and %2 for what writing ours alone does.
         QString Told;
+        Dialogs::TDefaultAnswer Default;
         std::vector<const char*> WeaponsLeftOut;
     };
     const TCase cases[] = {
@@ -365,7 +368,7 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
                         "Steam may be updating or verifying the game, or moving it to another library. Installing "
                         "again now would leave the weapons' icons and crosshairs out again, and %2: wait until Steam "
                         "has finished, which may bring the game's files back."),
-         {"scripts/weapon_pistol.txt"}},
+         Dialogs::TDefaultAnswer::No, {"scripts/weapon_pistol.txt"}},
         {"the addon removed", addonUnreadable, 2,
          [this, &packWithout] {
              packWithout({"scripts/hud_textures.txt"});
@@ -374,7 +377,7 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
          QStringLiteral("The addon \"zzz_addon_dir.vpk\", whose files for the HUD's icons could not be read when the "
                         "KVX-HUD was installed, was removed since") +
              addonsSay,
-         {}},
+         Dialogs::TDefaultAnswer::No, {}},
         {"the addon without the list", addonUnreadable, 2,
          [this, &packWithout] {
              packWithout({"scripts/hud_textures.txt"});
@@ -383,7 +386,15 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
          QStringLiteral("The addon \"zzz_addon_dir.vpk\" no longer has the files for the HUD's icons that could "
                         "not be read when the KVX-HUD was installed") +
              addonsSay,
-         {}},
+         Dialogs::TDefaultAnswer::No, {}},
+        // The game's own list below the addon reads: installing merges with it.
+        {"the addon removed, the game's list there", addonUnreadable, 2,
+         [this] { fs::remove(Custom / "zzz_addon_dir.vpk"); },
+         QStringLiteral("The addon \"zzz_addon_dir.vpk\", whose files for the HUD's icons could not be read when the "
+                        "KVX-HUD was installed, was removed since, so the KVX-HUD was installed without the HUD's "
+                        "icons. The game reads other files for them now, which can be read: installing again now adds "
+                        "them, merged with those."),
+         Dialogs::TDefaultAnswer::Yes, {}},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const TCase& c = cases[i];
@@ -405,8 +416,9 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
         OpenAndLetItCheck();
         ASSERT_GE(Dialogs->Calls().size(), 1u);
         const Dialogs::TDialogCall asked = Dialogs->Calls().front();
-        EXPECT_EQ(asked.Default, Dialogs::TDefaultAnswer::No);
-        EXPECT_TRUE(asked.Text.contains(c.Told.arg(QString::fromStdString(Game().string()), alone)))
+        EXPECT_EQ(asked.Default, c.Default);
+        const QString told = QString(c.Told).replace(QStringLiteral("%1"), QString::fromStdString(Game().string()));
+        EXPECT_TRUE(asked.Text.contains(QString(told).replace(QStringLiteral("%2"), alone)))
             << asked.Text.toStdString();
         ASSERT_TRUE(InstallEnds());
         // Yes to the page's question was Yes to what it told: nothing more is asked.
