@@ -1,5 +1,7 @@
 #include "files/ReadSources.h"
 
+#include "files/HeapSize.h"
+
 #include <cerrno>
 #include <chrono>
 
@@ -62,7 +64,7 @@ void TReadSources::Note(const std::filesystem::path& path, TSourceUse use)
 {
     std::optional<TFileIdentity> identity = KeptIdentityOf(path, use);
     const std::lock_guard<std::mutex> lock(Guard);
-    const auto [noted, added] = Noted.try_emplace(path, TNoted{use, std::move(identity)});
+    const auto [noted, added] = Noted.try_emplace(path.native(), TNoted{use, std::move(identity)});
     if (added || use == TSourceUse::Presence || noted->second.Use == TSourceUse::Contents)
         return;
     // Read now where it was only found before: its bytes count from now, as
@@ -87,9 +89,9 @@ bool TReadSources::Unchanged() const
 
 std::uint64_t TReadSources::MemoryOf(const std::filesystem::path& path)
 {
-    // The map's node and its links beside the path and what is noted of it.
-    constexpr std::uint64_t MapNode = 4 * sizeof(void*);
-    return MapNode + sizeof(std::filesystem::path) + path.native().size() + sizeof(TNoted);
+    // The map's node (its links, the key and what is noted) and the key's text.
+    constexpr std::uint64_t MapLinks = 4 * sizeof(void*);
+    return HeapBlockOf(MapLinks + sizeof(std::string) + sizeof(TNoted)) + TextHeapOf(path.native().size());
 }
 
 void TReadSources::Spoil()

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace NS_KVX {
 
@@ -56,7 +57,8 @@ private:
         std::optional<TFileIdentity> Identity;
     };
     mutable std::mutex Guard;
-    std::map<std::filesystem::path, TNoted> Noted;
+    // Keyed by the path's text alone: a path's parts would hold several times as much.
+    std::map<std::string, TNoted> Noted;
     bool Spoiled = false;
 };
 

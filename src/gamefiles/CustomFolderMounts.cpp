@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/HeapSize.h"
 #include "model/TextConversions.h"
 
 namespace NS_KVX {
@@ -85,7 +86,7 @@ std::vector<TFolderEntry> MountableEntries(const std::filesystem::path& folder, 
         if (isArchive && ToLowerString(name).find(".vpk") == std::string::npos)
             continue;
         // The entry, and room for the list to grow.
-        if (budget && !budget->Spend(2 * sizeof(TFolderEntry) + name.size(), TReadCost::Memory))
+        if (budget && !budget->Spend(2 * sizeof(TFolderEntry) + TextHeapOf(name.size()), TReadCost::Memory))
             break;
         entries.push_back({name, isArchive, {}});
     }
@@ -130,10 +131,11 @@ TCustomFolderWalk WalkCustomFolder(const std::filesystem::path& folder, const TO
                                   [&](const TFolderEntry& entry) { return entry.Name == ownName; }))
         entries.push_back({ownName, false, {}});
     TCustomFolderWalk walk;
+    walk.Entries.reserve(entries.size());
     bool beforeOurs = holdsOurs;
     for (TFolderEntry& entry : EngineMountOrder(std::move(entries))) {
-        // Each entry is looked at on the disk, and kept with room for the list to grow.
-        if (budget && !budget->Spend(2 * sizeof(TCustomMount) + entry.Name.size(), TReadCost::Memory))
+        // Each entry is looked at on the disk, and kept; its name moves with it.
+        if (budget && !budget->Spend(sizeof(TCustomMount), TReadCost::Memory))
             break;
         if (IsMistakenFolder(entry))
             walk.StopsTheEngine.push_back(entry.Name);

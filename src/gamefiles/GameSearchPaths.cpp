@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include <sys/stat.h>
 
+#include "files/HeapSize.h"
 #include "files/RegularFile.h"
 #include "gamefiles/CustomFolderMounts.h"
 #include "model/TextConversions.h"
@@ -91,18 +93,36 @@ std::string WhereItLeads(const fs::path& folder)
     return error ? folder.native() : resolved.native();
 }
 
+// The archive the engine searches first in each loose folder.
+constexpr std::string_view FolderPack = "pak01_dir.vpk";
+
+// The archive a mounted folder brings before it, ours or an earlier copy as the folder is.
+TSearchPath FolderPackOf(const TSearchPath& folder)
+{
+    return {.Location = folder.Location / FolderPack,
+            .IsArchive = true,
+            .IsGame = folder.IsGame,
+            .IsMod = folder.IsMod,
+            .IsAddon = false,
+            .IsOwn = folder.IsOwn,
+            .BeforeOurs = folder.BeforeOurs,
+            .IsEarlierCopy = folder.IsEarlierCopy};
+}
+
 // The search paths in order, each place once, where it was first named.
 class TSearchPathList {
 public:
     // Where the place stands in the list.
     std::size_t Add(TSearchPath path)
     {
-        const auto [known, added] = Index.emplace(path.Location.native(), Paths.size());
-        if (added)
-            Paths.push_back(std::move(path));
-        else
-            JoinReads(Paths[known->second], path);
-        return known->second;
+        // Looked up where it will stand, so that the index holds no copy of its text.
+        Paths.push_back(std::move(path));
+        const auto [known, added] = Index.insert(Paths.size() - 1);
+        if (!added) {
+            JoinReads(Paths[*known], Paths.back());
+            Paths.pop_back();
+        }
+        return *known;
     }
 
     // Each place a wildcard entry mounts, once for every entry that lists
@@ -116,16 +136,14 @@ public:
                 JoinReads(Paths[index], {.IsGame = ids.Game, .IsMod = ids.Mod});
             return;
         }
-        for (TSearchPath place : listMounted(folder)) {
+        std::vector<TSearchPath> mounted = listMounted(folder);
+        // Each folder brings its archive: room for both at once.
+        Paths.reserve(Paths.size() + 2 * mounted.size());
+        for (TSearchPath& place : mounted) {
             place.IsGame = ids.Game;
             place.IsMod = ids.Mod;
-            if (!place.IsArchive) {
-                TSearchPath pack = place;
-                pack.Location /= "pak01_dir.vpk";
-                pack.IsArchive = true;
-                pack.IsAddon = false;
-                listed->second.push_back(Add(std::move(pack)));
-            }
+            if (!place.IsArchive)
+                listed->second.push_back(Add(FolderPackOf(place)));
             listed->second.push_back(Add(std::move(place)));
         }
     }
@@ -133,8 +151,22 @@ public:
     std::vector<TSearchPath> Take() { return std::move(Paths); }
 
 private:
+    // The index keeps the places' positions, keyed by their text where they stand in the list.
+    struct TTextOf {
+        const std::vector<TSearchPath>* Paths;
+        const std::string& operator()(std::size_t index) const { return (*Paths)[index].Location.native(); }
+    };
+    struct THash {
+        TTextOf Text;
+        std::size_t operator()(std::size_t index) const { return std::hash<std::string>()(Text(index)); }
+    };
+    struct TSame {
+        TTextOf Text;
+        bool operator()(std::size_t a, std::size_t b) const { return Text(a) == Text(b); }
+    };
+
     std::vector<TSearchPath> Paths;
-    std::map<std::string, std::size_t> Index;
+    std::unordered_set<std::size_t, THash, TSame> Index{0, THash{{&Paths}}, TSame{{&Paths}}};
     std::map<std::string, std::vector<std::size_t>> Listed;
 };
 
@@ -180,7 +212,7 @@ void AddPlaces(TSearchPathList& paths, const fs::path& location, bool isArchive,
                    .IsMod = ids.Mod});
         return;
     }
-    paths.Add({.Location = location / "pak01_dir.vpk", .IsArchive = true, .IsGame = ids.Game, .IsMod = ids.Mod});
+    paths.Add({.Location = location / FolderPack, .IsArchive = true, .IsGame = ids.Game, .IsMod = ids.Mod});
     paths.Add({.Location = location, .IsArchive = false, .IsGame = ids.Game, .IsMod = ids.Mod});
 }
 
@@ -291,21 +323,21 @@ std::vector<TSearchPath> GameSearchPaths(const TKeyValuesList& gameInfo, const f
 
 namespace {
 
-// The memory a path holds: its text, and each of its parts a path of its own.
-std::uint64_t MemoryOfPath(const fs::path& path)
+// What one mounted folder or archive holds while the game's places are
+// found, as the heap gives it: its text, its place in the walk's list, in
+// the game's list with its index entry and position there; a folder brings
+// its archive beside it, held the same way.
+std::uint64_t MemoryOfMountedPlace(const fs::path& place, bool isArchive)
 {
-    std::uint64_t memory = sizeof(fs::path) + path.native().size() + 32;
-    for (const fs::path& part : path)
-        memory += sizeof(fs::path) + part.native().size();
-    return memory;
-}
-
-// What one mounted place holds while the game's places are found: itself in
-// the listing, the place and the archive beside it in the game's list, room
-// for both lists to grow, and the list's index of them.
-std::uint64_t MemoryOfMountedPlace(const fs::path& place)
-{
-    return 3 * (2 * sizeof(TSearchPath) + MemoryOfPath(place)) + 2 * (96 + place.native().size());
+    constexpr std::uint64_t IndexEntry = HeapBlockOf(3 * sizeof(void*)) + 2 * sizeof(void*);
+    constexpr std::uint64_t Position = 2 * sizeof(std::size_t);
+    // Where it is known by its file's identity once it is found there.
+    constexpr std::uint64_t FoundThere = HeapBlockOf(4 * sizeof(void*) + 2 * sizeof(std::uint64_t) + sizeof(std::size_t));
+    constexpr std::uint64_t InGameList = sizeof(TSearchPath) + IndexEntry + Position + FoundThere;
+    const std::uint64_t folderOrArchive = sizeof(TSearchPath) + InGameList + TextHeapOf(place.native().size());
+    if (isArchive)
+        return folderOrArchive;
+    return folderOrArchive + InGameList + TextHeapOf(place.native().size() + 1 + FolderPack.size());
 }
 
 // The names of the entries set aside that lie directly in that folder.
@@ -331,12 +363,13 @@ std::vector<TSearchPath> MountedEntries(const fs::path& folder, const TGameFiles
     if (dropsOurs && !walk.DropsOurs.empty())
         *dropsOurs = folder / walk.DropsOurs;
     std::vector<TSearchPath> mounted;
+    mounted.reserve(walk.Entries.size());
     for (const TCustomMount& mount : walk.Entries) {
         if (!mount.Entry.Mounted() || mount.As == TMountedAs::OwnEntry)
             continue;
         const fs::path place = folder / mount.Entry.Name;
         // Each entry is looked at on the disk, and its place kept.
-        if (budget && !budget->Spend(MemoryOfMountedPlace(place), TReadCost::Memory))
+        if (budget && !budget->Spend(MemoryOfMountedPlace(place, mount.Entry.IsArchive), TReadCost::Memory))
             break;
         mounted.push_back({.Location = place,
                            .IsArchive = mount.Entry.IsArchive,
@@ -451,7 +484,8 @@ void TGameSearchPaths::RememberLooseMounts(const TKeyValuesList& gameInfo, const
 void TGameSearchPaths::KeepThoseThatExist(TGameFileNames& names, TReadBudget* budget)
 {
     std::map<std::pair<dev_t, ino_t>, std::size_t> seen;
-    std::vector<TSearchPath> kept;
+    // Kept in place: a second list of many thousand addons would hold as much again.
+    std::size_t kept = 0;
     for (TSearchPath& path : Paths) {
         if (budget && !budget->Holds())
             break;
@@ -459,18 +493,18 @@ void TGameSearchPaths::KeepThoseThatExist(TGameFileNames& names, TReadBudget* bu
         path.Location = names.Existing(named);
         // An entry of a custom folder comes and goes with the folder's listing, noted as that.
         if (budget && !path.IsAddon && !path.IsOwn && !path.IsEarlierCopy)
-            budget->Note(path.Location.empty() ? named : path.Location, TSourceUse::Presence);
+            budget->Note(path.Location.empty() ? named : path.Location.Path(), TSourceUse::Presence);
         struct stat status {};
         if (path.Location.empty() || ::stat(path.Location.c_str(), &status) != 0 ||
             (path.IsArchive ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode)))
             continue;
-        const auto [known, added] = seen.emplace(std::pair(status.st_dev, status.st_ino), kept.size());
-        if (added)
-            kept.push_back(std::move(path));
-        else
-            JoinReads(kept[known->second], path);
+        const auto [known, added] = seen.emplace(std::pair(status.st_dev, status.st_ino), kept);
+        if (!added)
+            JoinReads(Paths[known->second], path);
+        else if (&Paths[kept++] != &path)
+            Paths[kept - 1] = std::move(path);
     }
-    Paths = std::move(kept);
+    Paths.resize(kept);
 }
 
 bool TGameSearchPaths::LoadsFolder(const fs::path& folder) const

@@ -15,6 +15,7 @@
 #include "gamefiles/GameFileNames.h"
 #include "gamefiles/GameFiles.h"
 #include "gamefiles/KeyValuesText.h"
+#include "gamefiles/PlacePath.h"
 
 namespace NS_KVX {
 
@@ -48,7 +49,7 @@ struct TGameFilesOptions {
 // One place the game searches: a loose folder or a VPK directory file, and
 // the reads that go through it.
 struct TSearchPath {
-    std::filesystem::path Location{};
+    TPlacePath Location{};
     bool IsArchive = false;
     bool IsGame = true;
     bool IsMod = false;

@@ -173,7 +173,7 @@ TEST_F(GameSearchPathsTest, AHostileListIsBounded)
         entries += "game |gameinfo_path|folder" + std::to_string(i % 5000) + "\n";
     const std::vector<TSearchPath> paths = GameSearchPaths(GameInfo(entries), "/g", "/r");
     EXPECT_EQ(paths.size(), 2 * MaxGameInfoSearchPaths);
-    EXPECT_EQ(paths.back().Location, fs::path("/g/folder" + std::to_string(MaxGameInfoSearchPaths - 1)));
+    EXPECT_EQ(paths.back().Location.Path(), fs::path("/g/folder" + std::to_string(MaxGameInfoSearchPaths - 1)));
 
     entries = "game |gameinfo_path|custom/*\n";
     for (int i = 0; i < 1000; ++i)

@@ -133,6 +133,36 @@ TEST_F(GameCheckWalks, ManyAddonsHoldNoMoreThanTheByteBound)
     EXPECT_LT(most - before, small.MaxBytes);
 }
 
+// What the check counts of many empty addons is what it holds, and far from
+// its bound: a player with many addons never meets a false "too much to
+// read", and a count far above the memory would make one.
+TEST_F(GameCheckWalks, ManyAddonsAreCountedAsTheyAreHeld)
+{
+    AddAddonFolders(ManyAddons);
+    TReadTally tally;
+    TGameCheckBounds bounds;
+    bounds.MaxTime = std::chrono::hours(1);
+    bounds.Testing.Tally = &tally;
+    const std::size_t before = HeapInUse();
+    std::size_t most = before;
+    int looks = 0;
+    {
+        TDiskCallsWatched calls(Custom, [&] {
+            if (++looks % 64 == 0)
+                most = std::max(most, HeapInUse());
+        });
+        const TGameCheck check = Check(bounds);
+        ASSERT_TRUE(check.Finished) << "ended by bound " << int(check.EndedBy);
+        most = std::max(most, HeapInUse());
+    }
+    const std::uint64_t counted = tally.Of(TReadCost::Files) + tally.Of(TReadCost::ArchiveDirectories) +
+                                  tally.Of(TReadCost::Memory);
+    EXPECT_LT(counted, bounds.MaxBytes / 2);
+    // The game's own files and the record, read beside the addons, are small.
+    constexpr std::size_t Margin = 1u << 20;
+    EXPECT_LE(most - before, counted + Margin);
+}
+
 // Addons holding a large file named like our marker: each is known as the
 // player's by the few bytes the marker begins with, never read whole.
 TEST_F(GameCheckWalks, AFileNamedLikeOurMarkerIsReadOnlyAsFarAsItsHead)
@@ -188,3 +218,4 @@ TEST_F(GameCheckWalks, ALongListOfSearchPathsIsReadWholeOrKnownAsCut)
 }
 
 } // namespace
+
