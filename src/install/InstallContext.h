@@ -15,7 +15,7 @@ namespace NS_KVX {
 // Where an install's time goes, for a bench to weigh against a plain copy.
 // Reading the game covers the game's files the steps merge with; writing,
 // the steps' own work and the staged files.
-enum class TInstallPhase { Starting, ReadingGame, Writing, Hashing, Marker, Sync, Rename, Removal, Done };
+enum class TInstallPhase { Starting, ReadingGame, Writing, FinishingWrites, Marker, Sync, Rename, Removal, Done };
 
 // Seams for tests: the program never sets them, so an install runs with
 // the defaults.
@@ -63,6 +63,9 @@ public:
 
     // Whether a test makes this write fail halfway.
     bool FailsWrite(const std::filesystem::path& path) const;
+    // The hooks a context that writes apart from this one needs: a test's
+    // failing write, nothing that reports.
+    TInstallHooks WriteHooks() const { return {.Testing = {.FailWrite = Hooks.Testing.FailWrite}}; }
     // Whether the file system refused the rename, or a test makes it do so;
     // once refused, the install asks no more.
     bool RenameRefused(TRenameFlag flag) const;

@@ -169,6 +169,7 @@ bool TInstallTransaction::Begin(std::shared_ptr<const TInstallPlan> plan)
         return false;
     }
     Root = Staging;
+    Writer.emplace(Notes);
     return true;
 }
 
@@ -206,11 +207,11 @@ bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes
     if (Root.empty() || !IsInside(path, Root))
         return false;
     const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
-    if (Mode == TMode::Staged ? !WriteWholeFile(path, bytes, false, Notes) : !PendReplacement(path, bytes))
+    if (Mode == TMode::Staged)
+        return Writer && Writer->Write(path, relative, bytes);
+    if (!PendReplacement(path, bytes))
         return false;
-    Notes.BeginPhase(TInstallPhase::Hashing);
     Written[relative] = {bytes.size(), Sha256Hex(bytes)};
-    Notes.BeginPhase(TInstallPhase::Writing);
     return true;
 }
 
@@ -231,6 +232,11 @@ bool TInstallTransaction::PendReplacement(const fs::path& path, std::string_view
 bool TInstallTransaction::Commit(const TGameFilesUsed& used)
 {
     GameFiles = used;
+    Notes.BeginPhase(TInstallPhase::FinishingWrites);
+    if (Writer && !Writer->Finish(Written)) {
+        Rollback();
+        return false;
+    }
     Notes.BeginPhase(TInstallPhase::Marker);
     const bool committed = Mode == TMode::Staged ? CommitStaged() : CommitInPlace();
     if (!committed)
@@ -381,6 +387,7 @@ std::optional<TInstallFailure> TInstallTransaction::Failure() const
 
 void TInstallTransaction::Rollback()
 {
+    Writer.reset(); // nothing more is written into what is removed
     // What stays is ours, marked: the next install clears it. Named as the
     // folder it is in, the staging folder's name meaning nothing to the player.
     if (!Staging.empty())

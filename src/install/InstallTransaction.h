@@ -33,6 +33,7 @@
 #include "install/InstallMarker.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTask.h"
+#include "install/StagedWriter.h"
 #include "model/AppSettings.h"
 
 namespace NS_KVX {
@@ -128,6 +129,8 @@ private:
     TInstallContext& Notes;
     // Opened before the first staged file, synced before the tree goes in.
     InstallFiles::TFileSystemSync StagingSync;
+    // Writes the staged files while the steps make the next ones.
+    std::optional<TStagedWriter> Writer;
 };
 
 // The install the page starts: the plan the player answered, of the settings

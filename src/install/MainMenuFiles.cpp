@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "files/WholeFiles.h"
 #include "generators/GeneratorFrame.h"
@@ -57,11 +58,12 @@ std::uint16_t BackgroundBlockStart(std::uint16_t background)
     return start;
 }
 
-bool WriteBackgroundFile(const TPackSource& packs, const TFolder& console, const char* name, std::uint16_t entry,
-                         TFileWriter& out)
-{
-    return WritePackedEntry(packs, entry, MenuBackgroundsPackName, GameFilePath(console, name), {}, out);
-}
+// One picture of a menu background, and the progress once it is written.
+struct TBackgroundFile {
+    const char* Name;
+    std::uint16_t Entry;
+    float ProgressAfter;
+};
 
 } // namespace
 
@@ -108,19 +110,25 @@ bool WriteMenuBackgrounds(const TPackSource& packs, const TAppSettings& settings
     const std::uint16_t ratio = ClampedIndex(settings.Installation.AspectRatio, AspectRatioCount);
     const std::uint16_t wide = base + std::max<std::uint16_t>(ratio, 1);
 
-    const bool firstPair = WriteBackgroundFile(packs, console, "background01.vtf", base, out);
-    context.SetProgress(9);
-    const bool secondFile = firstPair && WriteBackgroundFile(packs, console, "background01_widescreen.vtf", wide, out);
-    context.SetProgress(10);
-    if (!secondFile || !IsTexturedMenuTheme(background))
-        return secondFile;
-
-    const bool thirdFile = WriteBackgroundFile(packs, console, "background02.vtf", base + SecondLayerOffset, out);
-    context.SetProgress(12);
-    const bool fourthFile =
-        thirdFile && WriteBackgroundFile(packs, console, "background02_widescreen.vtf", wide + SecondLayerOffset, out);
-    context.SetProgress(14);
-    return fourthFile;
+    std::vector<TBackgroundFile> files{{"background01.vtf", base, 9}, {"background01_widescreen.vtf", wide, 10}};
+    if (IsTexturedMenuTheme(background))
+        files.insert(files.end(), {{"background02.vtf", std::uint16_t(base + SecondLayerOffset), 12},
+                                   {"background02_widescreen.vtf", std::uint16_t(wide + SecondLayerOffset), 14}});
+    std::vector<std::uint16_t> entries;
+    for (const TBackgroundFile& file : files)
+        entries.push_back(file.Entry);
+    const std::vector<TByteBuffer> pictures = ReadPackedEntriesSideBySide(packs, MenuBackgroundsPackName, entries);
+    // The progress goes on through a pair whose first picture failed, as
+    // the bar is drawn by pairs; the next pair is not begun.
+    bool written = true;
+    for (std::size_t i = 0; i < files.size() && (written || i % 2 != 0); ++i) {
+        const TByteBuffer& picture = pictures[i];
+        written = written && !picture.Empty() &&
+                  out.WriteFile(GameFilePath(console, files[i].Name),
+                                {reinterpret_cast<const char*>(picture.Data.get()), picture.Size});
+        context.SetProgress(files[i].ProgressAfter);
+    }
+    return written;
 }
 
 bool WriteStartupLoadingTexture(const TPackSource& packs, TLanguage language, const TFolder& console, TFileWriter& out,

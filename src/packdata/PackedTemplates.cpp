@@ -1,7 +1,9 @@
 #include "packdata/PackedTemplates.h"
 
+#include <future>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <vector>
 
 namespace NS_KVX {
@@ -117,6 +119,27 @@ bool WritePackedEntry(const TPackSource& packs, std::uint16_t index, std::string
     }
     const std::string text = ReadPackedEntryWithReplacements(packs, index, packFileName, placeholders);
     return !text.empty() && out.WriteFile(target, text);
+}
+
+std::vector<TByteBuffer> ReadPackedEntriesSideBySide(const TPackSource& packs, std::string_view packFileName,
+                                                     const std::vector<std::uint16_t>& indices)
+{
+    const auto read = [&packs, packFileName](std::uint16_t index) { return packs.ReadEntry(packFileName, index); };
+    std::vector<std::future<TByteBuffer>> later;
+    for (std::size_t i = 1; i < indices.size(); ++i) {
+        try {
+            later.push_back(std::async(std::launch::async, read, indices[i]));
+        } catch (const std::system_error&) {
+            // No thread to be had: read here, in turn.
+            later.push_back(std::async(std::launch::deferred, read, indices[i]));
+        }
+    }
+    std::vector<TByteBuffer> entries;
+    if (!indices.empty())
+        entries.push_back(read(indices.front()));
+    for (std::future<TByteBuffer>& entry : later)
+        entries.push_back(entry.get());
+    return entries;
 }
 
 } // namespace NS_KVX

@@ -70,6 +70,12 @@ bool ReadPackedEntryText(const TPackSource& packs, std::uint16_t index, std::str
 bool WritePackedEntry(const TPackSource& packs, std::uint16_t index, std::string_view packFileName,
                       const std::filesystem::path& target, const TPlaceholderList& placeholders, TFileWriter& out);
 
+// Entries of one pack, each read whole (empty on failure), the later ones
+// on threads of their own while the first is read here: large entries
+// take as long as the largest alone.
+std::vector<TByteBuffer> ReadPackedEntriesSideBySide(const TPackSource& packs, std::string_view packFileName,
+                                                     const std::vector<std::uint16_t>& indices);
+
 template <typename TTag>
 bool ExtractPackedEntry(const TPackSource& packs, TTag index, const std::filesystem::path& target,
                         const TPlaceholderList& placeholders, TFileWriter& out)

@@ -100,7 +100,7 @@ struct TPhaseTimes {
 
 constexpr std::array<const char*, TPhaseTimes::Count> PhaseNames{
     "clearing leftovers, staging folder", "reading the game's files", "generating, writing the staged files",
-    "hashing what was written", "the marker", "sync of the file system", "renames into place",
+    "waiting for the last writes and hashes", "the marker", "sync of the file system", "renames into place",
     "removal of the replaced install", "after"};
 
 constexpr double CopyRatioLimit = 2.0;
