@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -448,10 +449,23 @@ TFileList ListedFiles(const fs::path& folder)
 
 std::function<bool(std::string_view)> FilesInstallWrites(const fs::path& installed)
 {
+    return WritesOfInstall(installed).File;
+}
+
+TInstallWrites WritesOfInstall(const fs::path& installed)
+{
     TFileList files = ListedFiles(installed);
     if (files.empty())
-        return IsWrittenName;
-    return [files = std::move(files)](std::string_view relative) { return files.contains(std::string(relative)); };
+        return {IsWrittenName, [](std::string_view folder) {
+                    return std::any_of(std::begin(WrittenNames), std::end(WrittenNames),
+                                       [folder](const TWrittenName& written) { return written.Folder.starts_with(folder); });
+                }};
+    std::set<std::string, std::less<>> folders;
+    for (const auto& [relative, listed] : files)
+        for (std::size_t slash = relative.find('/'); slash != std::string::npos; slash = relative.find('/', slash + 1))
+            folders.insert(relative.substr(0, slash + 1));
+    return {[files = std::move(files)](std::string_view relative) { return files.contains(std::string(relative)); },
+            [folders = std::move(folders)](std::string_view folder) { return folders.contains(folder); }};
 }
 
 bool HasInstallMarker(const fs::path& folder)

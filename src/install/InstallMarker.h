@@ -79,6 +79,15 @@ TInstalledState InstalledState(const std::filesystem::path& folder);
 // names an install writes.
 std::function<bool(std::string_view relative)> FilesInstallWrites(const std::filesystem::path& installed);
 
+// Those files, and the folders that may hold one of them.
+struct TInstallWrites {
+    std::function<bool(std::string_view relative)> File;
+    // Asked with the folder's relative path ending in '/' ("materials/"): a
+    // walk for the files enters no other folder.
+    std::function<bool(std::string_view folder)> MayHoldFile;
+};
+TInstallWrites WritesOfInstall(const std::filesystem::path& installed);
+
 // The files the marker of the folder lists; none without a marker or a list.
 TFileList ListedFiles(const std::filesystem::path& folder);
 

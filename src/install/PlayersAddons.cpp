@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 // An addon's files are looked at this far.
 constexpr std::size_t MaxAddonEntries = 20000;
 
-using TWrites = std::function<bool(std::string_view)>;
-
 // The walk names each entry as the addon's path, then its own below it: the
 // part below is cut from that name, never worked out element by element.
 std::string RelativeBelow(const fs::path& entry, const fs::path& addon)
@@ -33,8 +31,9 @@ std::string RelativeBelow(const fs::path& entry, const fs::path& addon)
 }
 
 // A subfolder that cannot be read is passed over, never the end of the
-// walk: the files the game uses may lie in the next one.
-bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase, TReadBudget* budget)
+// walk: the files the game uses may lie in the next one. One that holds no
+// file the install writes (an addon's own models, maps, sounds) is not entered.
+bool FolderHoldsWrittenFile(const fs::path& addon, const TInstallWrites& writes, bool anyCase, TReadBudget* budget)
 {
     std::error_code error;
     std::size_t seen = 0;
@@ -46,8 +45,12 @@ bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool a
         if (anyCase)
             relative = ToLowerString(std::move(relative));
         std::error_code typeError;
-        if (it->is_regular_file(typeError) && writes(relative))
+        if (it->is_directory(typeError)) {
+            if (!writes.MayHoldFile(relative + '/'))
+                it.disable_recursion_pending();
+        } else if (it->is_regular_file(typeError) && writes.File(relative)) {
             return true;
+        }
         it.increment(error);
         if (error && it != fs::recursive_directory_iterator()) {
             // The entry that failed to open: step past it and go on.
@@ -59,7 +62,7 @@ bool FolderHoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool a
     return false;
 }
 
-bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase, TReadBudget* budget,
+bool HoldsWrittenFile(const fs::path& addon, const TInstallWrites& writes, bool anyCase, TReadBudget* budget,
                       const TArchiveDirectories* archives)
 {
     std::error_code error;
@@ -68,10 +71,10 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
                HoldsWrittenFile(addon / "pak01_dir.vpk", writes, anyCase, budget, archives);
     if (archives) {
         const TVpkOpenResult& archive = archives->Open(addon, budget);
-        return archive && archive->ListsAnyOf(writes);
+        return archive && archive->ListsAnyOf(writes.File);
     }
     // Only the entries asked about are kept: an addon's archive may list many.
-    const TVpkOpenResult archive = TVpkArchive::Open(addon, writes, budget);
+    const TVpkOpenResult archive = TVpkArchive::Open(addon, writes.File, budget);
     return archive && archive->EntryCount() > 0;
 }
 
@@ -80,7 +83,7 @@ bool HoldsWrittenFile(const fs::path& addon, const TWrites& writes, bool anyCase
 std::vector<fs::path> AddonsUsedInsteadOfOurs(const TGameSearchPaths& game, const fs::path& target, TReadBudget* budget,
                                               const TArchiveDirectories* archives, const std::vector<fs::path>* among)
 {
-    const TWrites writes = FilesInstallWrites(target);
+    const TInstallWrites writes = WritesOfInstall(target);
     const auto asked = [among](const fs::path& addon) {
         std::error_code error;
         return among == nullptr || std::any_of(among->begin(), among->end(), [&](const fs::path& named) {

@@ -8,6 +8,8 @@
 #include "install/InstallMarker.h"
 #include "install/InstallTargets.h"
 #include "install/InstallTestSupport.h"
+#include "install/InstallTransaction.h"
+#include "install/PlayersAddons.h"
 
 namespace {
 
@@ -102,6 +104,35 @@ TEST_F(AddonsBesideOurs, ARenamedEarlierInstallIsNeverTakenForTheGame)
 
     InstallInto(Games::Hl2Update, custom);
     EXPECT_EQ(GameView("compare", gameFolder, "native", Scratch / "before.json"), "");
+}
+
+// An addon before ours is walked only where the install writes: one that
+// holds such a file however deep is found, one full of its own models is
+// not, by the list our marker keeps as by the names an install writes.
+TEST_F(AddonsBesideOurs, AnAddonIsFoundByWhatItHoldsWhereTheInstallWrites)
+{
+    const fs::path custom = MakeFakeGame(Steam, Games::Hl2Deathmatch);
+    Settings().Installation.UnpackPath = custom.u16string();
+    {
+        TInstallContext context(Hooks);
+        TInstallTransaction install(context);
+        const TPlannedInstall planned = PlanAsThePageDoes(custom, Scratch / "home", install);
+        ASSERT_EQ(planned.Outcome, TPlanOutcome::Ready);
+        ASSERT_TRUE(RunInstall(install, std::make_shared<const TInstallPlan>(planned.Plan), Packs(), Settings()));
+    }
+    ASSERT_TRUE(ListedFiles(custom / "kvx").contains("materials/vgui/gfx/vgui/crosshair.vtf"));
+    for (const char* folder :
+         {"aaa_models/materials/models/props", "aaa_models/scripts/weapons", "aab_crosshair/materials/vgui/gfx/vgui"})
+        fs::create_directories(custom / folder);
+    for (int i = 0; i < 300; ++i)
+        WriteFile(custom / "aaa_models/materials/models/props" / ("prop" + std::to_string(i) + ".vtf"), "VTF");
+    WriteFile(custom / "aaa_models/scripts/weapons/readme.txt", "the addon's own");
+    WriteFile(custom / "aab_crosshair/materials/vgui/gfx/vgui/crosshair.vtf", "VTF");
+
+    const TGameSearchPaths game = GameSearchPathsIn(custom.parent_path(), Games::Hl2Deathmatch, Scratch / "home");
+    const std::vector<fs::path> expected{custom / "aab_crosshair"};
+    EXPECT_EQ(AddonsUsedInsteadOfOurs(game, custom / "kvx"), expected) << "by our marker's list";
+    EXPECT_EQ(AddonsUsedInsteadOfOurs(game, custom / "no_install"), expected) << "by the names an install writes";
 }
 
 } // namespace
