@@ -202,17 +202,29 @@ void TInstallTransaction::CleanLeftovers()
             KeepAside(kept.From, kept);
 }
 
+std::string TInstallTransaction::RelativeToRoot(const fs::path& path) const
+{
+    return path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
+}
+
 bool TInstallTransaction::WriteFile(const fs::path& path, std::string_view bytes)
 {
     if (Root.empty() || !IsInside(path, Root))
         return false;
-    const std::string relative = path.lexically_normal().lexically_relative(Root.lexically_normal()).generic_string();
+    const std::string relative = RelativeToRoot(path);
     if (Mode == TMode::Staged)
         return Writer && Writer->Write(path, relative, bytes);
     if (!PendReplacement(path, bytes))
         return false;
     Written[relative] = {bytes.size(), Sha256Hex(bytes)};
     return true;
+}
+
+bool TInstallTransaction::WriteOwnedFile(const fs::path& path, TByteBuffer bytes)
+{
+    if (Mode != TMode::Staged || Root.empty() || !IsInside(path, Root))
+        return TFileWriter::WriteOwnedFile(path, std::move(bytes));
+    return Writer && Writer->Write(path, RelativeToRoot(path), std::move(bytes));
 }
 
 bool TInstallTransaction::PendReplacement(const fs::path& path, std::string_view bytes)

@@ -67,6 +67,7 @@ public:
     const std::filesystem::path& TreeRoot() const { return Root; }
     // Writes one file of the tree whole, or not at all.
     bool WriteFile(const std::filesystem::path& path, std::string_view bytes) override;
+    bool WriteOwnedFile(const std::filesystem::path& path, TByteBuffer bytes) override;
     // Puts the new tree in place, then removes the old install; true when
     // the new tree stands at the target. The marker lists what the steps
     // asked of the game's files.
@@ -92,6 +93,8 @@ public:
 
 private:
     bool CanChangeEntriesBeside();
+    // As the marker lists it ("scripts/hudlayout.res").
+    std::string RelativeToRoot(const std::filesystem::path& path) const;
     // In place: no folder the install writes in is reached through a link
     // that leads out of the game's folder; false, noted, when one is.
     bool StaysInsideGameFolder(TGame game);

@@ -117,15 +117,13 @@ bool WriteMenuBackgrounds(const TPackSource& packs, const TAppSettings& settings
     std::vector<std::uint16_t> entries;
     for (const TBackgroundFile& file : files)
         entries.push_back(file.Entry);
-    const std::vector<TByteBuffer> pictures = ReadPackedEntriesSideBySide(packs, MenuBackgroundsPackName, entries);
+    std::vector<TByteBuffer> pictures = ReadPackedEntriesSideBySide(packs, MenuBackgroundsPackName, entries);
     // The progress goes on through a pair whose first picture failed, as
     // the bar is drawn by pairs; the next pair is not begun.
     bool written = true;
     for (std::size_t i = 0; i < files.size() && (written || i % 2 != 0); ++i) {
-        const TByteBuffer& picture = pictures[i];
-        written = written && !picture.Empty() &&
-                  out.WriteFile(GameFilePath(console, files[i].Name),
-                                {reinterpret_cast<const char*>(picture.Data.get()), picture.Size});
+        written = written && !pictures[i].Empty() &&
+                  out.WriteOwnedFile(GameFilePath(console, files[i].Name), std::move(pictures[i]));
         context.SetProgress(files[i].ProgressAfter);
     }
     return written;

@@ -31,7 +31,17 @@ TStagedWriter::~TStagedWriter()
 
 bool TStagedWriter::Write(const std::filesystem::path& path, const std::string& relative, std::string_view bytes)
 {
-    TFile file{path, relative, std::string(bytes)};
+    return Queue({path, relative, std::string(bytes), {}});
+}
+
+bool TStagedWriter::Write(const std::filesystem::path& path, const std::string& relative, TByteBuffer bytes)
+{
+    return Queue({path, relative, {}, std::move(bytes)});
+}
+
+bool TStagedWriter::Queue(TFile file)
+{
+    const std::size_t size = file.Bytes().size();
     {
         std::unique_lock<std::mutex> lock(Lock);
         if (Stopping)
@@ -41,12 +51,11 @@ bool TStagedWriter::Write(const std::filesystem::path& path, const std::string& 
             WriteOne(file);
             return !Failed || NoteFailure();
         }
-        Changed.wait(lock, [this, &bytes] {
-            return Failed || QueuedBytes == 0 || QueuedBytes + bytes.size() <= MostQueuedBytes;
-        });
+        Changed.wait(lock,
+                     [this, size] { return Failed || QueuedBytes == 0 || QueuedBytes + size <= MostQueuedBytes; });
         if (!Failed) {
-            QueuedBytes += file.Bytes.size();
-            Queue.push_back(std::move(file));
+            QueuedBytes += size;
+            Waiting.push_back(std::move(file));
             Changed.notify_all();
             return true;
         }
@@ -58,7 +67,7 @@ bool TStagedWriter::Finish(TFileList& written)
 {
     {
         std::unique_lock<std::mutex> lock(Lock);
-        Changed.wait(lock, [this] { return Failed || (Queue.empty() && !Busy); });
+        Changed.wait(lock, [this] { return Failed || (Waiting.empty() && !Busy); });
         if (!Failed) {
             for (auto& [relative, listed] : Done)
                 written.insert_or_assign(relative, std::move(listed));
@@ -73,29 +82,29 @@ void TStagedWriter::Run()
 {
     std::unique_lock<std::mutex> lock(Lock);
     while (true) {
-        Changed.wait(lock, [this] { return Stopping || !Queue.empty(); });
-        if (Queue.empty() || Failed)
+        Changed.wait(lock, [this] { return Stopping || !Waiting.empty(); });
+        if (Waiting.empty() || Failed)
             return;
-        const TFile file = std::move(Queue.front());
-        Queue.pop_front();
+        const TFile file = std::move(Waiting.front());
+        Waiting.pop_front();
         Busy = true;
         lock.unlock();
         WriteOne(file);
         lock.lock();
         Busy = false;
-        QueuedBytes -= file.Bytes.size();
+        QueuedBytes -= file.Bytes().size();
         Changed.notify_all();
     }
 }
 
 void TStagedWriter::WriteOne(const TFile& file)
 {
-    if (!InstallFiles::WriteWholeFile(file.Path, file.Bytes, false, WorkerNotes)) {
+    if (!InstallFiles::WriteWholeFile(file.Path, file.Bytes(), false, WorkerNotes)) {
         const std::lock_guard<std::mutex> lock(Lock);
         Failed = true;
         return;
     }
-    TListedFile listed{file.Bytes.size(), Sha256Hex(file.Bytes)};
+    TListedFile listed{file.Bytes().size(), Sha256Hex(file.Bytes())};
     const std::lock_guard<std::mutex> lock(Lock);
     Done.insert_or_assign(file.Relative, std::move(listed));
 }
@@ -114,7 +123,7 @@ void TStagedWriter::Stop()
         const std::lock_guard<std::mutex> lock(Lock);
         // What is still queued is not wanted: the install failed or is undone.
         Stopping = true;
-        Queue.clear();
+        Waiting.clear();
     }
     Changed.notify_all();
     if (Worker.joinable())

@@ -15,6 +15,7 @@
 
 #include "install/InstallContext.h"
 #include "install/InstallMarker.h"
+#include "model/ByteBuffer.h"
 
 namespace NS_KVX {
 
@@ -31,6 +32,8 @@ public:
     // Queues a file, its bytes copied; false, the failure noted, once an
     // earlier write failed. Written here when no thread could be had.
     bool Write(const std::filesystem::path& path, const std::string& relative, std::string_view bytes);
+    // The same, the bytes kept, not copied.
+    bool Write(const std::filesystem::path& path, const std::string& relative, TByteBuffer bytes);
     // Waits until every file asked is on its way to the disk and adds each
     // written one to `written`; false, the failure noted, when one failed.
     bool Finish(TFileList& written);
@@ -39,9 +42,17 @@ private:
     struct TFile {
         std::filesystem::path Path;
         std::string Relative;
-        std::string Bytes;
+        std::string Copied;
+        TByteBuffer Kept;
+
+        std::string_view Bytes() const
+        {
+            return Kept.Empty() ? std::string_view(Copied)
+                                : std::string_view(reinterpret_cast<const char*>(Kept.Data.get()), Kept.Size);
+        }
     };
 
+    bool Queue(TFile file);
     void Run();
     void WriteOne(const TFile& file);
     // The first failure, moved into the install's notes.
@@ -53,7 +64,7 @@ private:
     TInstallContext WorkerNotes;
     std::mutex Lock;
     std::condition_variable Changed;
-    std::deque<TFile> Queue;
+    std::deque<TFile> Waiting;
     std::size_t QueuedBytes = 0;
     bool Busy = false;
     bool Stopping = false;

@@ -114,8 +114,8 @@ bool WritePackedEntry(const TPackSource& packs, std::uint16_t index, std::string
     // Textures and fonts, most of an install's bytes, have nothing to fill:
     // written from the block read, without a copy.
     if (placeholders.empty()) {
-        const TByteBuffer entry = packs.ReadEntry(packFileName, index);
-        return !entry.Empty() && out.WriteFile(target, BytesOf(entry));
+        TByteBuffer entry = packs.ReadEntry(packFileName, index);
+        return !entry.Empty() && out.WriteOwnedFile(target, std::move(entry));
     }
     const std::string text = ReadPackedEntryWithReplacements(packs, index, packFileName, placeholders);
     return !text.empty() && out.WriteFile(target, text);

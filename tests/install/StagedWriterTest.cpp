@@ -26,13 +26,18 @@ TEST_F(StagedWriter, TheListAndTheDiskAgreeAndTheLastWriteStands)
         const std::string large(12u << 20, 'x');
         for (int i = 0; i < 4; ++i)
             ASSERT_TRUE(writer.Write(Scratch / ("large" + std::to_string(i)), "large" + std::to_string(i), large));
+        TByteBuffer kept(3);
+        std::copy_n("VTF", 3, kept.Data.get());
+        ASSERT_TRUE(writer.Write(Scratch / "crosshair.vtf", "materials/crosshair.vtf", std::move(kept)));
         ASSERT_TRUE(writer.Write(Scratch / "hudlayout.res", "scripts/hudlayout.res", "first"));
         ASSERT_TRUE(writer.Write(Scratch / "hudlayout.res", "scripts/hudlayout.res", "second"));
         ASSERT_TRUE(writer.Finish(written));
     }
     EXPECT_EQ(ReadFile(Scratch / "hudlayout.res"), "second");
     EXPECT_EQ(written.at("scripts/hudlayout.res"), (TListedFile{6, Sha256Hex("second")}));
-    EXPECT_EQ(written.size(), 5u);
+    EXPECT_EQ(ReadFile(Scratch / "crosshair.vtf"), "VTF");
+    EXPECT_EQ(written.at("materials/crosshair.vtf"), (TListedFile{3, Sha256Hex("VTF")}));
+    EXPECT_EQ(written.size(), 6u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(fs::file_size(Scratch / ("large" + std::to_string(i))), 12u << 20);
     EXPECT_FALSE(notes.FirstFailure());
