@@ -34,6 +34,17 @@ bool Passed(TReadBudget* budget)
 
 } // namespace
 
+namespace {
+
+std::size_t PastTheLastBeforeOurs(const std::vector<TSearchPath>& places)
+{
+    const auto last =
+        std::find_if(places.rbegin(), places.rend(), [](const TSearchPath& place) { return place.BeforeOurs; });
+    return std::size_t(last.base() - places.begin());
+}
+
+} // namespace
+
 TGameFileReader::TGameFileReader(const TGameSearchPaths& paths, TReadBudget* budget,
                                  const std::vector<std::string>& archiveEntriesWanted,
                                  const TArchiveDirectories* sharedArchives)
@@ -99,7 +110,8 @@ TGameFileLookup TGameFileReader::Find(std::string_view path, TSearchPathId id, T
     Archives.WillLookUp(name);
     TGameFileLookup lookup;
     const std::vector<TSearchPath>& places = Paths.Places();
-    for (std::size_t i = 0; i < places.size(); ++i) {
+    const std::size_t end = reach == TReach::UpToOurs ? PastTheLastBeforeOurs(places) : places.size();
+    for (std::size_t i = 0; i < end; ++i) {
         if (Passed(budget))
             return {};
         const TSearchPath& place = places[i];
@@ -170,7 +182,7 @@ bool TGameFileReader::FoundBeforeOurs(std::string_view path) const
 {
     if (Paths.OursUnmounted())
         return true;
-    const TGameFileLookup lookup = Find(path, TSearchPathId::Game, TReach::Everywhere, Budget);
+    const TGameFileLookup lookup = Find(path, TSearchPathId::Game, TReach::UpToOurs, Budget);
     return lookup.Found && Paths.Places()[lookup.Found->Place].BeforeOurs;
 }
 

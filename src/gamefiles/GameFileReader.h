@@ -121,8 +121,10 @@ public:
     bool FoundBeforeOurs(std::string_view path) const override;
 
 private:
-    // Which search paths a lookup goes through.
-    enum class TReach { BelowOurs, Everywhere };
+    // Which search paths a lookup goes through. UpToOurs: none past the
+    // last place searched before ours, where a lookup would only find what
+    // lies after ours.
+    enum class TReach { BelowOurs, Everywhere, UpToOurs };
     TGameFileLookup Find(std::string_view path, TSearchPathId id, TReach reach, TReadBudget* budget) const;
     // Nothing when the place has none; `lookup` notes one that cannot be read.
     std::optional<TGameFileFound> FindInArchive(std::size_t place, const std::string& name, TGameFileLookup& lookup,

@@ -26,8 +26,7 @@ namespace fs = std::filesystem;
 // first two are read as earlier versions wrote them, with names whole; the
 // third as they wrote it, without the addon of an unreadable file.
 constexpr std::string_view EarlierListLine = "Files (SHA-256, size in bytes, path):";
-constexpr std::string_view EarlierReadsLine =
-    "The game's files merged with (SHA-256, search path, path, where found):";
+constexpr std::string_view EarlierReadsLine = "The game's files merged with (SHA-256, search path, path, where found):";
 constexpr std::string_view ListLine = "Files, names escaped (SHA-256, size in bytes, path):";
 constexpr std::string_view ReadsLine =
     "The game's files merged with, names escaped (SHA-256, search path, path, where found, addon):";
@@ -176,8 +175,9 @@ std::vector<std::string_view> Fields(std::string_view line)
 
 bool IsSha256Hex(std::string_view text)
 {
-    return text.size() == Sha256HexLength &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == Sha256HexLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string_view IdWord(TSearchPathId id)
@@ -200,8 +200,8 @@ std::optional<std::pair<std::string, TListedFile>> ListedLine(std::string_view l
     const std::size_t sizeStart = Sha256HexLength + 1;
     const std::size_t sizeEnd = line.find(' ', sizeStart);
     TListedFile file;
-    if (line.size() <= sizeStart + 1 || !IsSha256Hex(line.substr(0, Sha256HexLength)) ||
-        line[Sha256HexLength] != ' ' || sizeEnd == std::string_view::npos ||
+    if (line.size() <= sizeStart + 1 || !IsSha256Hex(line.substr(0, Sha256HexLength)) || line[Sha256HexLength] != ' ' ||
+        sizeEnd == std::string_view::npos ||
         std::from_chars(line.data() + sizeStart, line.data() + sizeEnd, file.Size).ptr != line.data() + sizeEnd)
         return std::nullopt;
     file.Sha256 = line.substr(0, Sha256HexLength);
@@ -239,8 +239,11 @@ std::optional<TGameFileRead> EarlierReadLine(std::string_view line)
     const std::optional<TSearchPathId> id = IdOfWord(line.substr(Sha256HexLength + 1, idEnd - Sha256HexLength - 1));
     if (!id)
         return std::nullopt;
-    return TGameFileRead{std::string(line.substr(idEnd + 1, pathEnd - idEnd - 1)), *id,
-                         std::string(line.substr(pathEnd + 1)), std::string(line.substr(0, Sha256HexLength)), {}};
+    return TGameFileRead{std::string(line.substr(idEnd + 1, pathEnd - idEnd - 1)),
+                         *id,
+                         std::string(line.substr(pathEnd + 1)),
+                         std::string(line.substr(0, Sha256HexLength)),
+                         {}};
 }
 
 // "<game|mod> <path>", the path escaped: a miss, or an unreadable file as
@@ -457,8 +460,9 @@ TInstallWrites WritesOfInstall(const fs::path& installed)
     TFileList files = ListedFiles(installed);
     if (files.empty())
         return {IsWrittenName, [](std::string_view folder) {
-                    return std::any_of(std::begin(WrittenNames), std::end(WrittenNames),
-                                       [folder](const TWrittenName& written) { return written.Folder.starts_with(folder); });
+                    return std::any_of(
+                        std::begin(WrittenNames), std::end(WrittenNames),
+                        [folder](const TWrittenName& written) { return written.Folder.starts_with(folder); });
                 }};
     std::set<std::string, std::less<>> folders;
     for (const auto& [relative, listed] : files)
