@@ -10,11 +10,14 @@ namespace {
 constexpr char FilterName[] = "ButtonClickFocus";
 
 // A tool button Tab reaches but a click would pass by (Qt's own default for
-// tool buttons), outside a dialog; Qt's dialogs keep their own rule.
+// tool buttons), outside a dialog or a menu; Qt's dialogs keep their own rule.
 bool TakesFocusOnClick(QObject* watched)
 {
     auto* button = qobject_cast<QToolButton*>(watched);
-    if (!button || !button->isEnabled() || qobject_cast<QDialog*>(button->window()))
+    if (!button || !button->isEnabled())
+        return false;
+    const QWidget* window = button->window();
+    if (qobject_cast<const QDialog*>(window) || window->windowType() == Qt::Popup)
         return false;
     const Qt::FocusPolicy policy = button->focusPolicy();
     return (policy & Qt::TabFocus) && !(policy & Qt::ClickFocus);
