@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/PrivateFonts.h"
+#include "shell/ButtonClickFocus.h"
 #include "shell/DialogScreenFit.h"
 #include "shell/EnterPressFilter.h"
 #include "shell/FocusInView.h"
@@ -28,6 +29,7 @@ void PrepareApplication(QApplication& app, const std::filesystem::path& dataFold
     ApplyInterfaceFont(dataFolder);
     InstallWheelFocusFilter(app);
     InstallEnterPressFilter(app);
+    InstallButtonClickFocus(app);
     InstallDialogScreenFit(app);
     InstallFocusInView(app);
 }

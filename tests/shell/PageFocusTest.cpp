@@ -215,6 +215,54 @@ TEST_F(PageFocus, AFileDialogGivesTheFocusBackToItsButton)
     EXPECT_EQ(dialogs->Unanswered(), 0);
 }
 
+// A dialog's button clicked by the mouse takes the focus, as the keyboard
+// would give it: once the dialog is cancelled, Space opens it again, and
+// never reaches the control the player was on before (a switch it would
+// turn, a list it would open).
+TEST_F(PageFocus, AClickedDialogButtonKeepsTheFocusForSpace)
+{
+    TF_Main& window = StartBuilt();
+    Data.Settings.HudBuilder.UseCustomHud = true;
+    Data.Settings.GUI.UseCustomGuiTheme = true;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const std::pair<QAction * TF_Main::*, const char*> buttons[] = {
+        {&TF_Main::BarBtn_HudBuilder, "Btn_SaveHud"},
+        {&TF_Main::BarBtn_HudBuilder, "Btn_LoadHud"},
+        {&TF_Main::BarBtn_GuiThemeEditor, "Btn_GuiTheme_Save"},
+        {&TF_Main::BarBtn_GuiThemeEditor, "Btn_GuiTheme_Load"},
+        {&TF_Main::BarBtn_MainCommandsAndFonts, "Btn_CmdBuilderTable_Save"},
+        {&TF_Main::BarBtn_MainCommandsAndFonts, "Btn_CmdBuilderTable_Load"},
+        {&TF_Main::BarBtn_InstallToGame, "Btn_ChoosePath"},
+    };
+    for (const auto& [page, name] : buttons) {
+        SCOPED_TRACE(name);
+        // The page anew, on the control it opens on.
+        window.BarBtn_Click(window.BarBtn_About);
+        window.BarBtn_Click(window.*page);
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == window.*page && window.isEnabled(); },
+                                     "the page opened"));
+        auto* button = window.Page()->findChild<QAbstractButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        // The Install To Game page opens on its folder button: the player
+        // has gone on to another control.
+        if (QApplication::focusWidget() == button)
+            QTest::keyClick(button, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), button);
+        window.Scr_Page->ensureWidgetVisible(button);
+        QTest::qWait(20);
+        dialogs->QueueCancel();
+        const std::size_t before = dialogs->Calls().size();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(dialogs->Calls().size(), before + 1) << "the click opened no dialog";
+        EXPECT_EQ(QApplication::focusWidget(), button) << NameOf(QApplication::focusWidget()).toStdString();
+        dialogs->QueueCancel();
+        PressSpace(window);
+        EXPECT_EQ(dialogs->Calls().size(), before + 2) << "Space did not open the dialog again";
+    }
+}
+
 // Qt's own dialogs closed by Escape: the focus is back on the button that
 // opened them once the window is active again.
 TEST_F(PageFocus, EscapeGivesTheFocusBackToTheDialogsButton)
