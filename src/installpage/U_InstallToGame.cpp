@@ -1,5 +1,7 @@
 #include "installpage/U_InstallToGame.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QEvent>
@@ -200,7 +202,40 @@ private:
     int Room;
 };
 
+constexpr int InstallButtonWidth = 640;
+constexpr int FullGlyph = 256;
+constexpr int LeastGlyph = FullGlyph / 2;
+// Between the glyph and the caption, and around both.
+constexpr int CaptionGap = 8;
+constexpr int GlyphMargin = 10;
+
 } // namespace
+
+int TInstallButton::HeightFor(int glyph) const
+{
+    return glyph + CaptionGap + QFontMetrics(font()).height() + 2 * GlyphMargin;
+}
+
+QSize TInstallButton::sizeHint() const
+{
+    return {InstallButtonWidth, HeightFor(FullGlyph)};
+}
+
+QSize TInstallButton::minimumSizeHint() const
+{
+    return {InstallButtonWidth, HeightFor(LeastGlyph)};
+}
+
+int TInstallButton::GlyphRoom() const
+{
+    return std::clamp(height() - HeightFor(0), LeastGlyph, FullGlyph);
+}
+
+int TInstallButton::GlyphExtent() const
+{
+    const int room = GlyphRoom();
+    return isDown() ? room * 15 / 16 : room;
+}
 
 QColor TInstallButton::CaptionColor() const
 {
@@ -216,16 +251,17 @@ void TInstallButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
     const QFontMetrics metrics(font());
+    const int room = GlyphRoom();
     const int extent = GlyphExtent();
     const int captionHeight = metrics.height();
-    const int top = (height() - 256 - captionHeight - 8) / 2;
+    const int top = (height() - room - captionHeight - CaptionGap) / 2;
     if (!Glyph.isNull()) {
-        const QRect glyphRect((width() - extent) / 2, top + (256 - extent) / 2, extent, extent);
+        const QRect glyphRect((width() - extent) / 2, top + (room - extent) / 2, extent, extent);
         painter.drawPixmap(glyphRect, Glyph);
     }
     painter.setFont(font());
     painter.setPen(CaptionColor());
-    painter.drawText(QRect(0, top + 256 + 8, width(), captionHeight), Qt::AlignCenter, text());
+    painter.drawText(QRect(0, top + room + CaptionGap, width(), captionHeight), Qt::AlignCenter, text());
 }
 
 TF_InstallToGame::TF_InstallToGame(QWidget* owner, TAppData& data) : QWidget(owner), Data(data)
@@ -388,10 +424,12 @@ QWidget* TF_InstallToGame::BuildClientPanel()
 
     Btn_InstallToGame = new TInstallButton(QStringLiteral("Install To Game"), client);
     Btn_InstallToGame->setObjectName("Btn_InstallToGame");
-    Btn_InstallToGame->setFixedSize(640, 300);
     QFont bold = Btn_InstallToGame->font();
     bold.setBold(true);
     Btn_InstallToGame->setFont(bold);
+    // As tall as its glyph whole where the screen has room; shorter on a
+    // laptop's, so that the page fits without scrolling.
+    Btn_InstallToGame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     Btn_InstallToGame->setEnabled(false);
     Btn_InstallToGame->installEventFilter(this);
     connect(Btn_InstallToGame, &QPushButton::clicked, this, &TF_InstallToGame::Btn_InstallToGameClick);

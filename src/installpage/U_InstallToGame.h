@@ -25,12 +25,21 @@ public:
     using QPushButton::QPushButton;
     QPixmap Glyph;
 
-    // The glyph's edge: smaller while the button is held down.
-    int GlyphExtent() const { return isDown() ? 240 : 256; }
+    // The glyph's edge: its full size where the button is tall enough, less
+    // on a short screen, and smaller again while the button is held down.
+    int GlyphExtent() const;
     QColor CaptionColor() const;
+    // The full glyph, and at least half of it, above the caption.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The room the glyph has, held down or not.
+    int GlyphRoom() const;
+    int HeightFor(int glyph) const;
 };
 
 namespace NS_KVX {

@@ -350,7 +350,8 @@ protected:
 };
 
 // Alt+I opens the install page on its Install button, which shows, however
-// far the page scrolls.
+// far the page scrolls; on every screen these tests run on, down to a
+// laptop's at 125 %, with the page at its top, its first lines whole.
 TEST_F(ScreenFitFocus, AltIShowsTheInstallButton)
 {
     QTemporaryDir custom;
@@ -368,6 +369,8 @@ TEST_F(ScreenFitFocus, AltIShowsTheInstallButton)
     EXPECT_TRUE(KvxTest::WaitFor([&] { return InstallButtonOutOfSight(*page).isEmpty(); },
                                  "the Install button in sight", KvxTest::AtOnce()))
         << InstallButtonOutOfSight(*page).toStdString() << ScreenOf(window);
+    EXPECT_EQ(window.Scr_Page->verticalScrollBar()->value(), 0) << ScreenOf(window);
+    EXPECT_EQ(ScrollsNeedlessly(window), QString()) << ScreenOf(window);
     // Scrolled away and back by the keyboard: Alt+I from another page again.
     window.BarBtn_Click(window.BarBtn_Game);
     QTest::keyClick(&window, Qt::Key_I, Qt::AltModifier);

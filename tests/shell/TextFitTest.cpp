@@ -76,11 +76,21 @@ QString LabelCut(const QLabel* label)
     return {};
 }
 
+// What a button needs: its size hint, or its least size in a direction its
+// policy lets it shrink, where it draws what it shows to the size it has.
+QSize ButtonNeeds(const QAbstractButton* button)
+{
+    const QSizePolicy policy = button->sizePolicy();
+    const QSize hint = button->sizeHint(), least = button->minimumSizeHint();
+    return {policy.horizontalPolicy() & QSizePolicy::ShrinkFlag ? least.width() : hint.width(),
+            policy.verticalPolicy() & QSizePolicy::ShrinkFlag ? least.height() : hint.height()};
+}
+
 QString ButtonCut(const QAbstractButton* button)
 {
     if (button->text().trimmed().isEmpty())
         return {};
-    const QSize hint = button->sizeHint();
+    const QSize hint = ButtonNeeds(button);
     if (hint.width() > button->width() || hint.height() > button->height())
         return QStringLiteral("needs %1, has %2").arg(Describe(hint), Describe(button->size()));
     return {};
