@@ -240,7 +240,8 @@ TEST_F(PageFocus, AClickedDialogButtonKeepsTheFocusForSpace)
         // The page anew, on the control it opens on.
         window.BarBtn_Click(window.BarBtn_About);
         window.BarBtn_Click(window.*page);
-        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == window.*page && window.isEnabled(); },
+        QAction* const shown = window.*page; // a binding clang 14 cannot capture
+        ASSERT_TRUE(KvxTest::WaitFor([&] { return window.PageButtonShown() == shown && window.isEnabled(); },
                                      "the page opened"));
         auto* button = window.Page()->findChild<QAbstractButton*>(QLatin1String(name));
         ASSERT_NE(button, nullptr);
