@@ -61,6 +61,26 @@ protected:
     {
         return CheckGameFiles(Custom.u16string(), Games::Hl2Deathmatch, Home, bounds);
     }
+
+    // The check, and the most the heap grew by while it looked at the disk
+    // and once it had ended.
+    std::pair<TGameCheck, std::size_t> CheckWatchingTheHeap(const TGameCheckBounds& bounds)
+    {
+        const std::size_t before = HeapInUse();
+        std::size_t most = before;
+        int looks = 0;
+        TGameCheck check;
+        {
+            TDiskCallsWatched calls(Custom, [&] {
+                if (++looks % 64 == 0)
+                    most = std::max(most, HeapInUse());
+            });
+            check = Check(bounds);
+            most = std::max(most, HeapInUse());
+        }
+        EXPECT_GT(looks, 0);
+        return {std::move(check), most - before};
+    }
 };
 
 // Nothing changed but the addons beside ours: however many there are, the
@@ -117,20 +137,10 @@ TEST_F(GameCheckWalks, ManyAddonsHoldNoMoreThanTheByteBound)
     TGameCheckBounds small;
     small.MaxBytes = 4u << 20;
     small.MaxTime = std::chrono::hours(1);
-    const std::size_t before = HeapInUse();
-    std::size_t most = before;
-    int looks = 0;
-    {
-        TDiskCallsWatched calls(Custom, [&] {
-            if (++looks % 64 == 0)
-                most = std::max(most, HeapInUse());
-        });
-        const TGameCheck check = Check(small);
-        EXPECT_FALSE(check.Finished);
-        EXPECT_EQ(check.EndedBy, TReadBound::Bytes);
-    }
-    EXPECT_GT(looks, 0);
-    EXPECT_LT(most - before, small.MaxBytes);
+    const auto [check, grown] = CheckWatchingTheHeap(small);
+    EXPECT_FALSE(check.Finished);
+    EXPECT_EQ(check.EndedBy, TReadBound::Bytes);
+    EXPECT_LT(grown, small.MaxBytes);
 }
 
 // What the check counts of many empty addons is what it holds, and far from
@@ -143,24 +153,14 @@ TEST_F(GameCheckWalks, ManyAddonsAreCountedAsTheyAreHeld)
     TGameCheckBounds bounds;
     bounds.MaxTime = std::chrono::hours(1);
     bounds.Testing.Tally = &tally;
-    const std::size_t before = HeapInUse();
-    std::size_t most = before;
-    int looks = 0;
-    {
-        TDiskCallsWatched calls(Custom, [&] {
-            if (++looks % 64 == 0)
-                most = std::max(most, HeapInUse());
-        });
-        const TGameCheck check = Check(bounds);
-        ASSERT_TRUE(check.Finished) << "ended by bound " << int(check.EndedBy);
-        most = std::max(most, HeapInUse());
-    }
+    const auto [check, grown] = CheckWatchingTheHeap(bounds);
+    ASSERT_TRUE(check.Finished) << "ended by bound " << int(check.EndedBy);
     const std::uint64_t counted = tally.Of(TReadCost::Files) + tally.Of(TReadCost::ArchiveDirectories) +
                                   tally.Of(TReadCost::Memory);
     EXPECT_LT(counted, bounds.MaxBytes / 2);
     // The game's own files and the record, read beside the addons, are small.
     constexpr std::size_t Margin = 1u << 20;
-    EXPECT_LE(most - before, counted + Margin);
+    EXPECT_LE(grown, counted + Margin);
 }
 
 // Addons holding a large file named like our marker: each is known as the
