@@ -380,15 +380,21 @@ void PlanPartsLeftOut(TInstallPlan& plan, TReadBudget& budget)
 {
     const TGameSearchPaths& paths = plan.GameRead->Paths();
     const TGameFileReader files(paths, &budget, GameFilesMerged(), &plan.GameRead->Archives());
+    const TMarkerContents last = RecordedContents(plan.Folder.Target);
     std::vector<std::string> recorded;
-    for (const TGameFileRead& read : RecordedContents(plan.Folder.Target).GameReads)
+    for (const TGameFileRead& read : last.GameReads)
         recorded.push_back(read.Path);
-    const std::set<std::string> copied = WeaponScriptNames(recorded);
+    // The weapons the game had when the last install looked, read or not: one
+    // it could not read then and lacks now is left out as surely as one copied.
+    std::vector<std::string> found = recorded;
+    for (const TGameFileAsked& unreadable : last.GameUnreadables)
+        found.push_back(unreadable.Path);
+    const std::set<std::string> hadThen = WeaponScriptNames(found);
     plan.GameInfoFound = paths.HasGameInfo();
     plan.GameInfoTooLarge = paths.GameInfoTooLarge();
     plan.GameSearchPathsCut = paths.SearchPathsCut();
-    plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, copied);
-    plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, copied);
+    plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, hadThen);
+    plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, hadThen);
     for (const std::string& path : recorded)
         plan.ReplacesMergedParts = plan.ReplacesMergedParts || ReplacesLeftOutFile(plan, path);
     plan.UnreadableGameFiles = UnreadableGameFilesOf(files, plan.Game);

@@ -36,7 +36,8 @@ std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame ga
 // The weapon scripts ("weapon_pistol.txt") the install of that game leaves
 // out, in the order it writes them: every one when the game has none where
 // its weapon loader reads them (its files gone), else those of `copied`, the
-// scripts the last install wrote, that the game lacks now. A weapon the game
+// scripts the game had when the last install looked (written, or left out
+// as unreadable), that the game lacks now. A weapon the game
 // never had (Deathmatch's bugbait) is none of them.
 std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, const std::set<std::string>& copied = {});
 

@@ -353,6 +353,8 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
         // With %1 for the game's folder and %2 for what writing ours alone does.
         QString Told;
         Dialogs::TDefaultAnswer Default;
+        // Installing again still leaves out (or writes alone) a part of the game's.
+        bool Warned;
         std::vector<const char*> WeaponsLeftOut;
     };
     const TCase cases[] = {
@@ -368,7 +370,7 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
                         "Steam may be updating or verifying the game, or moving it to another library. Installing "
                         "again now would leave the weapons' icons and crosshairs out again, and %2: wait until Steam "
                         "has finished, which may bring the game's files back."),
-         Dialogs::TDefaultAnswer::No, {"scripts/weapon_pistol.txt"}},
+         Dialogs::TDefaultAnswer::No, true, {"scripts/weapon_pistol.txt"}},
         {"the addon removed", addonUnreadable, 2,
          [this, &packWithout] {
              packWithout({"scripts/hud_textures.txt"});
@@ -377,7 +379,7 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
          QStringLiteral("The addon \"zzz_addon_dir.vpk\", whose files for the HUD's icons could not be read when the "
                         "KVX-HUD was installed, was removed since") +
              addonsSay,
-         Dialogs::TDefaultAnswer::No, {}},
+         Dialogs::TDefaultAnswer::No, true, {}},
         {"the addon without the list", addonUnreadable, 2,
          [this, &packWithout] {
              packWithout({"scripts/hud_textures.txt"});
@@ -386,7 +388,7 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
          QStringLiteral("The addon \"zzz_addon_dir.vpk\" no longer has the files for the HUD's icons that could "
                         "not be read when the KVX-HUD was installed") +
              addonsSay,
-         Dialogs::TDefaultAnswer::No, {}},
+         Dialogs::TDefaultAnswer::No, true, {}},
         // The game's own list below the addon reads: installing merges with it.
         {"the addon removed, the game's list there", addonUnreadable, 2,
          [this] { fs::remove(Custom / "zzz_addon_dir.vpk"); },
@@ -394,7 +396,7 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
                         "KVX-HUD was installed, was removed since, so the KVX-HUD was installed without the HUD's "
                         "icons. The game reads other files for them now, which can be read: installing again now adds "
                         "them, merged with those."),
-         Dialogs::TDefaultAnswer::Yes, {}},
+         Dialogs::TDefaultAnswer::Yes, false, {}},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const TCase& c = cases[i];
@@ -424,8 +426,14 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
         // Yes to the page's question was Yes to what it told: nothing more is asked.
         EXPECT_EQ(Dialogs->Calls().size(), 2u) << LastMessage().toStdString();
         EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/hud_textures.txt"));
-        for (const char* leftOut : c.WeaponsLeftOut)
+        // The result names every weapon left out, as the page's question did.
+        EXPECT_EQ(Dialogs->LastCall().Caption,
+                  c.Warned ? QStringLiteral("Installed, with a warning") : QStringLiteral("Success"));
+        for (const char* leftOut : c.WeaponsLeftOut) {
             EXPECT_FALSE(fs::exists(Custom / "kvx" / leftOut)) << leftOut;
+            const QString script = QString::fromStdString(fs::path(leftOut).filename().string());
+            EXPECT_TRUE(LastMessage().contains(script)) << leftOut << "\n" << LastMessage().toStdString();
+        }
         EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/weapon_smg1.txt"));
         Page.reset();
     }
