@@ -36,6 +36,7 @@ constexpr std::string_view EarlierUnreadablesLine =
 constexpr std::string_view UnreadablesLine =
     "The game's files found but unreadable, names escaped (search path, path, addon):";
 constexpr std::string_view GameLine = "Made for the game (its number in KVX):";
+constexpr std::string_view WeaponsLeftOutLine = "Weapon scripts the game had before and lacked, left out, names escaped:";
 // How every marker of ours begins.
 constexpr std::string_view MarkerHead = "KVX ";
 // Far above the files an install merges or looks for.
@@ -261,7 +262,18 @@ std::optional<TGameFileAsked> AskedLine(std::string_view line, bool withAddon)
     return TGameFileAsked{std::move(*path), *id, std::move(*addon)};
 }
 
-enum class TSection { None, Game, Reads, EarlierReads, Misses, Unreadables, EarlierUnreadables, List, EarlierList };
+enum class TSection {
+    None,
+    Game,
+    Reads,
+    EarlierReads,
+    Misses,
+    Unreadables,
+    EarlierUnreadables,
+    WeaponsLeftOut,
+    List,
+    EarlierList
+};
 
 TSection SectionOf(std::string_view heading)
 {
@@ -272,6 +284,7 @@ TSection SectionOf(std::string_view heading)
         {MissesLine, TSection::Misses},
         {UnreadablesLine, TSection::Unreadables},
         {EarlierUnreadablesLine, TSection::EarlierUnreadables},
+        {WeaponsLeftOutLine, TSection::WeaponsLeftOut},
         {ListLine, TSection::List},
         {EarlierListLine, TSection::EarlierList},
     };
@@ -308,6 +321,11 @@ void AddRecord(TMarkerContents& contents, TSection section, std::string_view lin
                 asked.push_back(std::move(*file));
         return;
     }
+    case TSection::WeaponsLeftOut:
+        if (contents.WeaponsLeftOut.size() < MaxRecords)
+            if (std::optional<std::string> script = Unescaped(line))
+                contents.WeaponsLeftOut.push_back(std::move(*script));
+        return;
     case TSection::List:
     case TSection::EarlierList:
         // A line that does not read counts as a file that cannot be there.
@@ -404,6 +422,12 @@ std::string MarkerText(std::string head, const TMarkerContents& contents)
     // Before the list, which runs to the end: a version that knows no such
     // section passes over it as over any line outside its sections.
     AddAskedSection(text, UnreadablesLine, contents.GameUnreadables, true);
+    if (!contents.WeaponsLeftOut.empty()) {
+        text += std::string(WeaponsLeftOutLine) + "\n";
+        for (const std::string& script : contents.WeaponsLeftOut)
+            text += Escaped(script) + "\n";
+        text += "\n";
+    }
     if (contents.Files) {
         text += std::string(ListLine) + "\n";
         for (const auto& [path, file] : *contents.Files)

@@ -45,6 +45,10 @@ struct TMarkerContents {
     // Listed where the game reads them but unreadable, so their parts were
     // left out; none in an earlier version's marker.
     std::vector<TGameFileAsked> GameUnreadables{};
+    // The weapon scripts it left out that the game had had ("weapon_pistol.txt"):
+    // the next install leaves them out too while the game lacks them, and
+    // says so. None in an earlier version's marker.
+    std::vector<std::string> WeaponsLeftOut{};
 
     bool operator==(const TMarkerContents&) const = default;
 };

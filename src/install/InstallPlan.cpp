@@ -372,6 +372,22 @@ bool HoldsOurCopyOf(const fs::path& target, const TUnreadableGameFile& file)
     return fs::exists(fs::symlink_status(target / ours, error));
 }
 
+// The weapon scripts the game had, as the last install recorded them: those
+// it wrote, those it could not read and those it left out the game having
+// had them before. One the game lacks now is left out, and named, however
+// the last install came to be without it.
+std::set<std::string> WeaponsTheGameHad(const TMarkerContents& last)
+{
+    std::vector<std::string> paths;
+    for (const TGameFileRead& read : last.GameReads)
+        paths.push_back(read.Path);
+    for (const TGameFileAsked& unreadable : last.GameUnreadables)
+        paths.push_back(unreadable.Path);
+    std::set<std::string> had = WeaponScriptNames(paths);
+    had.insert(last.WeaponsLeftOut.begin(), last.WeaponsLeftOut.end());
+    return had;
+}
+
 // The game's files as the install will read them, and what of ours goes
 // without them: Steam may be updating, verifying or moving the game. A
 // folder that is no game's "custom" has no game to read: the install leaves
@@ -384,17 +400,15 @@ void PlanPartsLeftOut(TInstallPlan& plan, TReadBudget& budget)
     std::vector<std::string> recorded;
     for (const TGameFileRead& read : last.GameReads)
         recorded.push_back(read.Path);
-    // The weapons the game had when the last install looked, read or not: one
-    // it could not read then and lacks now is left out as surely as one copied.
-    std::vector<std::string> found = recorded;
-    for (const TGameFileAsked& unreadable : last.GameUnreadables)
-        found.push_back(unreadable.Path);
-    const std::set<std::string> hadThen = WeaponScriptNames(found);
+    const std::set<std::string> hadThen = WeaponsTheGameHad(last);
     plan.GameInfoFound = paths.HasGameInfo();
     plan.GameInfoTooLarge = paths.GameInfoTooLarge();
     plan.GameSearchPathsCut = paths.SearchPathsCut();
     plan.PartsLeftOut = PartsWithoutGameFiles(files, plan.Game, hadThen);
     plan.WeaponsLeftOut = WeaponsLeftOut(files, plan.Game, hadThen);
+    for (const std::string& weapon : plan.WeaponsLeftOut)
+        if (hadThen.contains(weapon))
+            plan.WeaponsGoneSince.push_back(weapon);
     for (const std::string& path : recorded)
         plan.ReplacesMergedParts = plan.ReplacesMergedParts || ReplacesLeftOutFile(plan, path);
     plan.UnreadableGameFiles = UnreadableGameFilesOf(files, plan.Game);

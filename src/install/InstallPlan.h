@@ -151,8 +151,11 @@ struct TInstallPlan {
     // holds a gameinfo.txt at all, and whether the install replaced has those
     // parts.
     std::vector<TMergedPart> PartsLeftOut;
-    // Of the weapons' part, the scripts left out ("weapon_pistol.txt").
+    // Of the weapons' part, the scripts left out ("weapon_pistol.txt"), and
+    // of those the ones the game had when the last install looked: the
+    // install records them, so the next one still names them.
     std::vector<std::string> WeaponsLeftOut;
+    std::vector<std::string> WeaponsGoneSince;
     bool GameInfoFound = false;
     // Its gameinfo.txt is larger than is read: where the files lie is not known.
     bool GameInfoTooLarge = false;

@@ -65,6 +65,8 @@ struct TGameFilesUsed {
     std::optional<TGame> Game;
     // The unreadable files as asked, each with its search path, for the marker.
     std::vector<TGameFileAsked> UnreadablesAsked{};
+    // The weapon scripts left out that the game had before, for the marker.
+    std::vector<std::string> WeaponsLeftOut{};
 };
 
 // The game as a plan read it, and the entries of "custom" its install moves

@@ -258,7 +258,8 @@ bool TInstallTransaction::Commit(const TGameFilesUsed& used)
 
 TMarkerContents TInstallTransaction::MarkerContents() const
 {
-    return {GameFiles.Reads, GameFiles.Misses, Written, GameFiles.Game, GameFiles.UnreadablesAsked};
+    return {GameFiles.Reads, GameFiles.Misses,           Written,
+            GameFiles.Game,  GameFiles.UnreadablesAsked, GameFiles.WeaponsLeftOut};
 }
 
 // The marker with every file written, put over the first one in one rename.
@@ -414,6 +415,8 @@ bool RunInstall(TInstallTransaction& install, std::shared_ptr<const TInstallPlan
 {
     TInstallContext& context = install.Context();
     TPlannedReading planned{plan->GameRead, {}, plan->AddonsLoadedOnceCopiesKeptAside()};
+    // Recorded so that the next install still names them while the game lacks them.
+    const std::vector<std::string> goneSince = plan->WeaponsGoneSince;
     if (!install.Begin(std::move(plan))) {
         context.SetProgress(0);
         return false;
@@ -433,6 +436,7 @@ bool RunInstall(TInstallTransaction& install, std::shared_ptr<const TInstallPlan
         install.Rollback();
         throw;
     }
+    used.WeaponsLeftOut = goneSince;
     return install.Commit(used);
 }
 

@@ -121,6 +121,7 @@ TEST(InstalledFolder, MarkerNamesReadBackWholeWhateverTheirBytes)
         contents.GameReads.push_back({name, TSearchPathId::Mod, "/games/a b/" + name, Sha256Hex(name), "zz " + name});
         contents.GameMisses.push_back({name, TSearchPathId::Game});
         contents.GameUnreadables.push_back({name, TSearchPathId::Mod, "zz " + name});
+        contents.WeaponsLeftOut.push_back(name);
     }
     const std::string marker = MarkerText("KVX 2.4\n", contents);
     WriteFile(folder / InstallMarkerFileName, marker);
@@ -130,7 +131,7 @@ TEST(InstalledFolder, MarkerNamesReadBackWholeWhateverTheirBytes)
 }
 
 // A marker records what the game had unreadable and the addon that listed
-// it, and an earlier version's, without that record or without the addons,
+// it, and the weapons left out that the game had had; an earlier version's, without that record or without the addons,
 // reads as it did. A section this version does not know,
 // as a later one may write, is passed over: its lines are neither records nor
 // listed files, so the install still reads as unchanged.
@@ -149,6 +150,8 @@ TEST(InstalledFolder, AMarkerReadsAcrossVersions)
     const std::string unreadables = "The game's files found but unreadable, names escaped (search path, path, "
                                     "addon):\nmod scripts/weapon_pistol.ctx \n"
                                     "game scripts/mod_textures.txt zzz%20addon_dir.vpk\n\n";
+    const std::string weaponsLeftOut =
+        "Weapon scripts the game had before and lacked, left out, names escaped:\nweapon_357.txt\n\n";
     const std::string later =
         "Something a later version records:\nmod scripts/weapon_smg1.ctx\n" + hash + " 5 x.res\n\n";
     const std::string list = "Files, names escaped (SHA-256, size in bytes, path):\n" + Sha256Hex("Scheme {}") +
@@ -165,9 +168,10 @@ TEST(InstalledFolder, AMarkerReadsAcrossVersions)
                                      {"scripts/mod_textures.txt", TSearchPathId::Game}};
     TMarkerContents today = withoutAddons;
     today.GameUnreadables.back().Addon = "zzz addon_dir.vpk";
+    today.WeaponsLeftOut = {"weapon_357.txt"};
 
     const std::string head = "KVX 2.4\nThis folder was installed by KVX.\n";
-    const std::string written = game + reads + misses + unreadables + list;
+    const std::string written = game + reads + misses + unreadables + weaponsLeftOut + list;
     struct TCase {
         const char* What;
         std::string Text;
@@ -183,7 +187,7 @@ TEST(InstalledFolder, AMarkerReadsAcrossVersions)
              "mod scripts/weapon_pistol.ctx \ngame scripts/mod_textures.txt \n\n" +
              list},
         {"this version's", written, today, written},
-        {"a later version's", game + reads + misses + unreadables + later + list, today, written},
+        {"a later version's", game + reads + misses + unreadables + weaponsLeftOut + later + list, today, written},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);

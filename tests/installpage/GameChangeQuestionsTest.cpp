@@ -326,7 +326,8 @@ TEST_F(GameChange, AnAddonsUnreadableIconListIsNamedAndNeverMergedWithTheStockLi
 // with no list of the game's below. The page says so, what installing now
 // does and that waiting for Steam may bring the game's files back, with No as
 // the default; Yes installs at once, which writes the HUD's icon list of
-// ours alone and still leaves the weapon out. Where the game's own list
+// ours alone and still leaves the weapon out, which its result names, as
+// does the next install's while the script is gone. Where the game's own list
 // reads below the addon gone, installing merges with it, Yes the default.
 TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingDoes)
 {
@@ -435,6 +436,21 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
             EXPECT_TRUE(LastMessage().contains(script)) << leftOut << "\n" << LastMessage().toStdString();
         }
         EXPECT_TRUE(fs::exists(Custom / "kvx/scripts/weapon_smg1.txt"));
+        Page.reset();
+
+        // Still gone at the next install, which names them again.
+        if (c.WeaponsLeftOut.empty())
+            continue;
+        Dialogs->Clear();
+        Dialogs->WhileAsking = [this] { Dialogs->QueueYes(); };
+        Install();
+        Dialogs->WhileAsking = nullptr;
+        EXPECT_EQ(Dialogs->LastCall().Caption, QStringLiteral("Installed, with a warning"));
+        for (const char* leftOut : c.WeaponsLeftOut) {
+            EXPECT_FALSE(fs::exists(Custom / "kvx" / leftOut)) << leftOut;
+            const QString script = QString::fromStdString(fs::path(leftOut).filename().string());
+            EXPECT_TRUE(LastMessage().contains(script)) << leftOut << "\n" << LastMessage().toStdString();
+        }
         Page.reset();
     }
 }
