@@ -58,7 +58,7 @@ QStringList ShownInsteadSentences(const TInstallPlan& plan, const std::vector<st
 }
 
 // The weapons left out when not all are: "the icons and crosshairs of 2
-// weapons (weapon_357.txt and weapon_pistol.txt)".
+// weapons (weapon_357.txt and weapon_pistol.txt)", or of "1 weapon".
 QString WeaponsText(const TLeftOut& leftOut)
 {
     if (leftOut.Weapons.empty() || leftOut.Weapons.size() >= leftOut.WeaponCount)
@@ -66,6 +66,8 @@ QString WeaponsText(const TLeftOut& leftOut)
     QStringList scripts;
     for (const std::string& weapon : leftOut.Weapons)
         scripts << NameText(weapon);
+    if (scripts.size() == 1)
+        return QStringLiteral("the icons and crosshair of 1 weapon (%1)").arg(scripts.front());
     return QStringLiteral("the icons and crosshairs of %1 weapons (%2)")
         .arg(leftOut.Weapons.size())
         .arg(WordsText(scripts));

@@ -430,6 +430,11 @@ TEST_F(GameChange, WhatWasLeftOutUnreadableAndIsGoneNowIsToldWithWhatInstallingD
         // The result names every weapon left out, as the page's question did.
         EXPECT_EQ(Dialogs->LastCall().Caption,
                   c.Warned ? QStringLiteral("Installed, with a warning") : QStringLiteral("Success"));
+        if (c.WeaponsLeftOut.size() == 1) {
+            EXPECT_TRUE(LastMessage().startsWith(QStringLiteral(
+                "The files were unpacked without the icons and crosshair of 1 weapon (weapon_pistol.txt): ")))
+                << LastMessage().toStdString();
+        }
         for (const char* leftOut : c.WeaponsLeftOut) {
             EXPECT_FALSE(fs::exists(Custom / "kvx" / leftOut)) << leftOut;
             const QString script = QString::fromStdString(fs::path(leftOut).filename().string());
