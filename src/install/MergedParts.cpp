@@ -70,14 +70,15 @@ bool OursServesAlone(TMergedPart part)
                        [part](const TPartFiles& files) { return files.Part == part && files.OursAlone; });
 }
 
-std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game, const std::set<std::string>& copied)
+std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game,
+                                               const std::set<std::string>& hadThen)
 {
     std::vector<TMergedPart> missing;
     for (const TPartFiles& part : PartFiles) {
         if (!MergesPart(part, game))
             continue;
         const bool had = part.Part == TMergedPart::WeaponIcons
-                             ? WeaponsLeftOut(files, game, copied).empty()
+                             ? WeaponsLeftOut(files, game, hadThen).empty()
                              : HasOrCannotRead(files.ReadFile(part.Shipped, TSearchPathId::Game));
         if (!had)
             missing.push_back(part.Part);
@@ -143,11 +144,11 @@ std::size_t WeaponScriptsOf(TGame game)
     return game == Games::Hl2Mmod ? WeaponScriptCount : WeaponScriptCountWithoutMmod;
 }
 
-std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, const std::set<std::string>& copied)
+std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, const std::set<std::string>& hadThen)
 {
     std::vector<std::string> missing = WeaponsWithoutGameScripts(files, game);
     if (missing.size() < WeaponScriptsOf(game))
-        std::erase_if(missing, [&copied](const std::string& weapon) { return !copied.contains(weapon); });
+        std::erase_if(missing, [&hadThen](const std::string& weapon) { return !hadThen.contains(weapon); });
     return missing;
 }
 

@@ -31,15 +31,15 @@ bool OursServesAlone(TMergedPart part);
 // names any. A file that is there but unreadable is not counted: the install
 // says so apart.
 std::vector<TMergedPart> PartsWithoutGameFiles(const TGameFiles& files, TGame game,
-                                               const std::set<std::string>& copied = {});
+                                               const std::set<std::string>& hadThen = {});
 
 // The weapon scripts ("weapon_pistol.txt") the install of that game leaves
 // out, in the order it writes them: every one when the game has none where
-// its weapon loader reads them (its files gone), else those of `copied`, the
-// scripts the game had when the last install looked (written, or left out
-// as unreadable), that the game lacks now. A weapon the game
-// never had (Deathmatch's bugbait) is none of them.
-std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, const std::set<std::string>& copied = {});
+// its weapon loader reads them (its files gone), else those of `hadThen`,
+// the scripts the game had when the last install looked (written, or left
+// out as unreadable), that the game lacks now. A weapon the game never had
+// (Deathmatch's bugbait) is none of them.
+std::vector<std::string> WeaponsLeftOut(const TGameFiles& files, TGame game, const std::set<std::string>& hadThen = {});
 
 // The game's files that every install of that game merges with and that the
 // game has but cannot be read, in the order of TMergedPart, each with where
